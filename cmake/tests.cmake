@@ -1,0 +1,39 @@
+# Tests, journeys and benchmarks.
+
+include(GoogleTest)
+doorstep_content(test-content tests/content)
+
+# Fixtures and test-only components, shared by the tests and the benchmarks.
+doorstep_library(doorstep_support tests/support)
+target_include_directories(doorstep_support PUBLIC tests)
+target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock)
+
+doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz)/")
+target_link_libraries(doorstep_tests PUBLIC doorstep_support PkgConfig::HTTPLIB PkgConfig::SQLITE)
+target_precompile_headers(doorstep_tests PRIVATE ${DOORSTEP_PRECOMPILED} <gmock/gmock.h>)
+# Optimising the assertion macros takes far longer than it saves.
+target_compile_options(doorstep_tests PRIVATE -O0)
+
+add_executable(doorstep-tests cmake/empty.cpp)
+target_link_libraries(doorstep-tests PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_tests
+                      GTest::gmock_main)
+add_dependencies(doorstep-tests content test-content)
+gtest_discover_tests(doorstep-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+
+doorstep_library(doorstep_bench bench)
+target_include_directories(doorstep_bench PRIVATE .)
+target_link_libraries(doorstep_bench PUBLIC doorstep_support benchmark::benchmark PkgConfig::HTTPLIB)
+target_precompile_headers(doorstep_bench PRIVATE ${DOORSTEP_PRECOMPILED} <benchmark/benchmark.h>)
+
+add_executable(doorstep-bench cmake/empty.cpp)
+target_link_libraries(doorstep-bench PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_bench)
+add_dependencies(doorstep-bench content test-content)
+
+file(GLOB tool_tests CONFIGURE_DEPENDS tests/tools/test_*.py)
+foreach(script ${tool_tests})
+  cmake_path(GET script STEM name)
+  add_test(NAME tools.${name} COMMAND ${PYTHON} -B ${script}
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endforeach()
+
+include(cmake/journeys.cmake OPTIONAL)
