@@ -1,0 +1,159 @@
+#include "platform/storage/preference_store.h"
+
+#include <utility>
+
+#include "platform/base/format.h"
+#include "platform/base/log.h"
+#include "platform/storage/profile.h"
+
+namespace doorstep {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keeps a damaged file, and the log that belongs to it, for whoever may be able to mend it.
+void MoveAside(const fs::path& path) {
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    aside = Concat(path.string(), ".damaged-", number);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+  }
+}
+
+}  // namespace
+
+void PreferenceStore::Open(const fs::path& path) {
+  path_ = path;
+  try {
+    if (!fs::exists(path_) && !fs::exists(BackupPath())) {
+      MoveAside(path_);  // a log left from a deleted game must not be replayed into the new one
+      PrefsFile::Create(path_);
+    }
+    if (!TryLoad()) Recover();
+  } catch (const std::runtime_error& error) {
+    throw ProfileError(Concat("Cannot open the saved game ", path_.string(), ": ", error.what()));
+  }
+  pending_.clear();
+  CommitAndBackUp();
+}
+
+bool PreferenceStore::TryLoad() {
+  try {
+    if (!fs::exists(path_) || fs::is_empty(path_)) return false;
+    values_ = file_.emplace(path_).ReadAll();
+    return true;
+  } catch (const PrefsFileError& error) {
+    file_.reset();
+    if (!error.Damaged()) throw;
+    LogError("The saved game {} is damaged: {}", path_.string(), error.what());
+    return false;
+  }
+}
+
+void PreferenceStore::Recover() {
+  MoveAside(path_);
+  if (fs::exists(BackupPath())) {
+    fs::copy_file(BackupPath(), path_);
+    if (TryLoad()) {
+      LogWarning("The saved game was restored from its backup.");
+      notices_.push_back(StoreNotice::kRestoredFromBackup);
+      return;
+    }
+    MoveAside(path_);
+  }
+  LogError("There is no usable backup of the saved game; starting afresh.");
+  PrefsFile::Create(path_);
+  file_.emplace(path_);
+  notices_.push_back(StoreNotice::kStartedAfresh);
+}
+
+const PrefValue* PreferenceStore::Find(std::string_view key) const {
+  const auto entry = values_.find(key);
+  return entry == values_.end() ? nullptr : &entry->second;
+}
+
+void PreferenceStore::Set(std::string_view key, PrefValue value) {
+  if (const auto entry = values_.find(key); entry == values_.end()) {
+    NoteChange(key, nullptr);
+    values_.emplace(key, std::move(value));
+  } else if (entry->second != value) {
+    NoteChange(key, &entry->second);
+    entry->second = std::move(value);
+  }
+}
+
+void PreferenceStore::Erase(std::string_view key) {
+  const auto entry = values_.find(key);
+  if (entry == values_.end()) return;
+  NoteChange(key, &entry->second);
+  values_.erase(entry);
+}
+
+void PreferenceStore::Clear() {
+  for (const auto& [key, value] : values_) NoteChange(key, &value);
+  values_.clear();
+}
+
+void PreferenceStore::NoteChange(std::string_view key, const PrefValue* old_value) {
+  if (file_ && !pending_.contains(key)) pending_.emplace(key);
+  if (holds_ == 0) return;
+  const auto [entry, first] = before_hold_.try_emplace(std::string(key));
+  if (first && old_value) entry->second = *old_value;
+}
+
+void PreferenceStore::EndHold(bool keep) {
+  hold_abandoned_ |= !keep;
+  if (--holds_ > 0) return;
+  if (std::exchange(hold_abandoned_, false)) {
+    for (auto& [key, value] : before_hold_) {
+      if (value) {
+        Set(key, std::move(*value));
+      } else {
+        Erase(key);
+      }
+    }
+  }
+  before_hold_.clear();
+}
+
+void PreferenceStore::EndFrame() {
+  if (failing_ && --frames_until_retry_ > 0) return;
+  Commit();
+}
+
+void PreferenceStore::Commit() {
+  if (pending_.empty() || holds_ > 0) return;
+  try {
+    file_->Write(pending_, values_);
+    pending_.clear();
+    backup_is_stale_ = true;
+    if (std::exchange(failing_, false)) LogWarning("Saving works again.");
+  } catch (const PrefsFileError& error) {
+    frames_until_retry_ = kFramesBetweenRetries;
+    if (std::exchange(failing_, true)) return;
+    LogError("Cannot save to {}: {}", path_.string(), error.what());
+    notices_.push_back(StoreNotice::kCannotWrite);
+  }
+}
+
+void PreferenceStore::CommitAndBackUp() {
+  Commit();
+  if (!file_ || !backup_is_stale_) return;
+  try {
+    file_->CopyTo(BackupPath());
+    backup_is_stale_ = false;
+  } catch (const PrefsFileError& error) {
+    LogError("Cannot back up the saved game: {}", error.what());
+  }
+}
+
+std::optional<StoreNotice> PreferenceStore::TakeNotice() {
+  if (notices_.empty()) return std::nullopt;
+  const StoreNotice notice = notices_.front();
+  notices_.pop_front();
+  return notice;
+}
+
+}  // namespace doorstep

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/storage/prefs.h"
+#include "platform/storage/prefs_file.h"
+
+namespace doorstep {
+
+// What stands behind Prefs: every value in memory, the keys changed since the last commit, and the
+// file with its backup. Until it is opened it works in memory alone. The engine drives it.
+class PreferenceStore {
+ public:
+  static constexpr int kFramesBetweenRetries = 60;
+
+  PreferenceStore() = default;
+  ~PreferenceStore() { CommitAndBackUp(); }
+
+  // A damaged file is moved aside and the backup takes its place. Throws ProfileError when the
+  // file cannot be used for any other reason.
+  void Open(const std::filesystem::path& path);
+
+  const PrefValue* Find(std::string_view key) const;
+  const PrefTable& Values() const { return values_; }
+  void Set(std::string_view key, PrefValue value);
+  void Erase(std::string_view key);
+  void Clear();
+
+  // Commits the frame's writes. Those of a commit that failed stay pending and are tried again.
+  void EndFrame();
+  // For pausing and quitting: a backup waits for the disk, which an ordinary frame must not.
+  void CommitAndBackUp();
+
+  void BeginHold() { ++holds_; }
+  void EndHold(bool keep);
+
+  std::optional<StoreNotice> TakeNotice();
+
+ private:
+  bool TryLoad();
+  void Recover();
+  void NoteChange(std::string_view key, const PrefValue* old_value);
+  void Commit();
+  std::filesystem::path BackupPath() const { return path_.string() + ".backup"; }
+
+  PrefTable values_;
+  PrefKeys pending_;
+  std::deque<StoreNotice> notices_;
+
+  std::filesystem::path path_;
+  std::optional<PrefsFile> file_;
+  bool backup_is_stale_ = true;
+  bool failing_ = false;
+  int frames_until_retry_ = 0;
+
+  int holds_ = 0;
+  bool hold_abandoned_ = false;
+  std::unordered_map<std::string, std::optional<PrefValue>> before_hold_;
+};
+
+}  // namespace doorstep

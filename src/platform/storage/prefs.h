@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace doorstep {
+
+using PrefValue = std::variant<int, float, std::string>;
+
+// What the player should be told about the saved game.
+enum class StoreNotice : uint8_t {
+  kRestoredFromBackup,  // the file was damaged; recent progress may be gone
+  kStartedAfresh,       // the file was damaged and there was no usable backup
+  kCannotWrite,         // progress is only in memory until the disk takes it again
+};
+
+// The saved game: integers, floats and texts by key. Reads come from memory. Everything written in
+// one frame reaches the disk together at the frame's end, so there is nothing to flush. Most code
+// names its values with the types of saved.h and does not come here.
+//
+// No read throws: an integer and a float read as each other, and any other mismatch reads as the
+// fallback.
+class Prefs {
+ public:
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = "");
+  static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+  // Valid until the next write.
+  static const PrefValue* Find(std::string_view key);
+
+  static void SetInt(std::string_view key, int value) { Set(key, value); }
+  static void SetFloat(std::string_view key, float value) { Set(key, value); }
+  static void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+  }
+  static void Set(std::string_view key, PrefValue value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // The oldest notice that has not been taken yet.
+  static std::optional<StoreNotice> TakeNotice();
+};
+
+// Makes a change that takes several frames all or nothing. Nothing reaches the disk while a hold
+// lives. If it ends without Release, because the game quit or the work threw, every write since it
+// began is undone. Holds nest.
+class CommitHold {
+ public:
+  CommitHold();
+  CommitHold(const CommitHold&) = delete;
+  CommitHold& operator=(const CommitHold&) = delete;
+  ~CommitHold() { End(false); }
+
+  void Release() { End(true); }
+
+ private:
+  void End(bool keep);
+
+  bool held_ = true;
+};
+
+}  // namespace doorstep
