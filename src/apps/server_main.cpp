@@ -1,0 +1,53 @@
+// doorstep-server: the game's server on its own. See docs/server.md.
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "server/game_server.h"
+
+namespace {
+
+constexpr int kThreads = 8;
+
+// The build puts the compiled content beside the executables.
+std::filesystem::path ShippedContent() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content" / "server";
+}
+
+void Serve(doorstep::server::ServerOptions options) {
+  // Blocked before any thread starts, so that they all leave these signals to the wait below.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGTERM);
+  sigaddset(&stop_signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+  doorstep::server::GameServer server(std::move(options));
+  server.OpenStore();
+  std::cout << "Listening on " << server.Url() << std::endl;
+  int signal = 0;
+  sigwait(&stop_signals, &signal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  doorstep::server::ServerOptions options{.content_dir = ShippedContent(), .threads = kThreads};
+  CLI::App app("Doorstep's game server: time, cloud saves, switches, gift codes and content.");
+  app.add_option("--port", options.port, "Port to listen on; any free one by default")
+      ->check(CLI::Range(0, 65535));
+  app.add_option("--data", options.data_dir, "Folder for the database")->required();
+  app.add_option("--listen", options.address, "Address to listen on")->capture_default_str();
+  app.add_option("--content", options.content_dir, "Folder of switches, gift codes and files")
+      ->check(CLI::ExistingDirectory);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    Serve(std::move(options));
+  } catch (const std::exception& error) {
+    std::cerr << "doorstep-server: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,21 @@
+#include "save/client/data_net_config.h"
+
+#include "platform/base/per_run.h"
+#include "platform/base/strings.h"
+#include "wire/protocol.h"
+
+namespace doorstep {
+
+DataNetConfig& DataNetConfig::Instance() { return PerRun<DataNetConfig>(); }
+
+void DataNetConfig::UseServer(std::string url) {
+  server_url = id_verify_url = TrimEnd(url, "/");
+  cos_browser_url = cos_browser_url_debug = server_url + std::string(protocol::kContentRoot);
+}
+
+const std::string& DataNetConfig::CosBrowserUrl() const {
+  // TODO(Vals): cos_browser_url_debug in debug mode.
+  return cos_browser_url;
+}
+
+}  // namespace doorstep

@@ -1,0 +1,229 @@
+#include "server/endpoints.h"
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "server/catalog.h"
+#include "server/store.h"
+#include "wire/protocol.h"
+#include "wire/security_util.h"
+#include "wire/system_code.h"
+
+namespace doorstep::server {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Reply = ResponseDataDomain;
+using namespace SystemCode;
+
+// Thrown by a check to end the call with a code.
+struct Refusal {
+  int code;
+};
+
+constexpr size_t kMaxNameLength = 256;
+
+const std::string& Field(const Call& call, std::string_view field) {
+  const std::string* value = call.form.Find(field);
+  if (!value) throw Refusal{DATA_ERROR};
+  return *value;
+}
+
+// A field that names something: an account, a record, a user.
+const std::string& Name(const Call& call, std::string_view field) {
+  const std::string& name = Field(call, field);
+  if (name.empty() || name.size() > kMaxNameLength) throw Refusal{DATA_ERROR};
+  return name;
+}
+
+Reply Accept(const Call&) { return {SUCCESS}; }
+
+// Accounts
+
+const std::string& Account(const Call& call) {
+  const std::string& account = Name(call, "account");
+  if (call.catalog.IsBanned(account)) throw Refusal{ACCOUNT_BAN};
+  return account;
+}
+
+const std::string& SignedInAccount(const Call& call) {
+  const std::string* token = call.form.Find("token");
+  if (!token || token->empty()) throw Refusal{NO_LOGIN};
+  const std::string& account = Account(call);
+  const auto key = call.store.FindKey(account);
+  if (!key) throw Refusal{ACCOUNT_NOT_EXIST};
+  const std::string expected = SecurityUtil::Encrypt(account, *key);
+  if (token->size() != expected.size() ||
+      CRYPTO_memcmp(token->data(), expected.data(), expected.size()) != 0) {
+    throw Refusal{VALIDATE_ERROR};
+  }
+  return account;
+}
+
+Reply Login(const Call& call) {
+  return {SUCCESS, Json{{"pKey", call.store.SignIn(Account(call))}}.dump()};
+}
+
+Reply CheckAccount(const Call& call) {
+  return {call.store.FindKey(Account(call)) ? SUCCESS : ACCOUNT_NOT_EXIST};
+}
+
+Reply GetTime(const Call& call) { return {SUCCESS, ToTimeText(call.now)}; }
+
+// Archives and keyed records
+
+// The game shows the save time as it stands, so it is written in the game's time zone.
+StoredText Stamped(const Call& call, std::string_view field) {
+  return {ToTimeText(call.now + protocol::kGameTimeZone), Field(call, field)};
+}
+
+Reply SaveArchive(const Call& call) {
+  const std::string& account = SignedInAccount(call);
+  call.store.SaveArchive(account, Stamped(call, "data"));
+  return {SUCCESS};
+}
+
+Reply LoadArchive(const Call& call) {
+  const auto archive = call.store.LoadArchive(SignedInAccount(call));
+  if (!archive) return {SUCCESS};
+  return {SUCCESS, Json{{"saveTime", archive->save_time}, {"data", archive->text}}.dump()};
+}
+
+Reply SaveRecord(const Call& call) {
+  const std::string& account = SignedInAccount(call);
+  call.store.SaveRecord(account, Name(call, "dataKey"), Stamped(call, "content"));
+  return {SUCCESS};
+}
+
+Reply LoadRecord(const Call& call) {
+  const std::string& account = SignedInAccount(call);
+  const std::string& key = Name(call, "dataKey");
+  const auto record = call.store.LoadRecord(account, key);
+  if (!record) return {SUCCESS};
+  return {
+      SUCCESS,
+      Json{{"saveTime", record->save_time}, {"dataKey", key}, {"content", record->text}}.dump()};
+}
+
+// Switches and gift codes
+
+Reply LoadSwitch(const Call& call) {
+  const std::string* value = call.catalog.FindSwitch(Field(call, "key"));
+  return value ? Reply{SUCCESS, *value} : Reply{CONFIG_NOT_EXIST};
+}
+
+const GiftCode& LiveGiftCode(const Call& call) {
+  const GiftCode* code = call.catalog.FindGiftCode(Field(call, "code"));
+  if (!code) throw Refusal{REDEMPTION_CODE_NOT_EXIST};
+  if (code->expires && call.now >= *code->expires) throw Refusal{REDEMPTION_CODE_EXPIRED};
+  return *code;
+}
+
+void RequireOpen(Claim claim) {
+  if (claim == Claim::kTakenBySelf) throw Refusal{REDEMPTION_CODE_RECEIVED_BY_SELF};
+  if (claim == Claim::kTakenByOthers) throw Refusal{REDEMPTION_CODE_RECEIVED_BY_OTHER};
+}
+
+Reply CheckCode(const Call& call) {
+  const GiftCode& code = LiveGiftCode(call);
+  RequireOpen(call.store.CheckCode(code.name, Name(call, "userId"), code.max_uses));
+  return {SUCCESS};
+}
+
+Reply ReceiveCode(const Call& call) {
+  const GiftCode& code = LiveGiftCode(call);
+  RequireOpen(call.store.RedeemCode(code.name, Name(call, "userId"), code.max_uses));
+  return {SUCCESS, code.reward};
+}
+
+// Identity. There is no registry to ask: a number is only read for its date of birth, and neither
+// it nor the name is kept or logged.
+
+constexpr int kAdultClass = 5;
+constexpr int kMinorClass = 4;
+constexpr std::chrono::years kAgeOfMajority{18};
+
+std::chrono::year_month_day Today(const Call& call) {
+  return std::chrono::floor<std::chrono::days>(call.now + protocol::kGameTimeZone);
+}
+
+std::optional<std::chrono::year_month_day> Birthday(const Call& call) {
+  const std::string& number = Field(call, "idNum");
+  if (number.size() != 18 && number.size() != 15) return std::nullopt;
+  // The older, shorter numbers leave out the century.
+  const std::string date = number.size() == 18 ? number.substr(6, 8) : "19" + number.substr(6, 6);
+  const auto birth = ParseTimeText(date.substr(0, 4) + '-' + date.substr(4, 2) + '-' +
+                                   date.substr(6, 2) + " 00:00:00");
+  if (!birth) return std::nullopt;
+  const std::chrono::year_month_day birthday = std::chrono::floor<std::chrono::days>(*birth);
+  if (birthday > Today(call)) return std::nullopt;
+  return birthday;
+}
+
+// "true" lets players in without verifying.
+Reply IdentityConfig(const Call&) { return {SUCCESS, "true"}; }
+
+Reply CheckIdentity(const Call& call) {
+  return {!Field(call, "name").empty() && Birthday(call) ? SUCCESS : ID_VERIFY_EROOR};
+}
+
+Reply IdentityData(const Call& call) {
+  const auto birthday = Birthday(call);
+  if (!birthday) return {ID_NO_VERIFY};
+  const bool adult = *birthday + kAgeOfMajority <= Today(call);
+  return {SUCCESS, Json{{"id", adult ? kAdultClass : kMinorClass},
+                        {"maxPayOnce", 0},
+                        {"maxPayMon", 0},
+                        {"totalPlayTime", 0.0},
+                        {"dayPlayTime", 0.0},
+                        {"banTimes", ""}}
+                       .dump()};
+}
+
+struct Endpoint {
+  std::string_view path;
+  Reply (*answer)(const Call&);
+};
+
+constexpr Endpoint kEndpoints[] = {
+    {protocol::kLogin, Login},
+    {protocol::kVersionCheck, Accept},
+    {protocol::kAccountCheck, CheckAccount},
+    {protocol::kGetTime, GetTime},
+    {protocol::kArchiveSave, SaveArchive},
+    {protocol::kArchiveLoad, LoadArchive},
+    {protocol::kDataSave, SaveRecord},
+    {protocol::kDataLoad, LoadRecord},
+    {protocol::kConfigLoad, LoadSwitch},
+    {protocol::kCodeCheck, CheckCode},
+    {protocol::kCodeReceive, ReceiveCode},
+    {protocol::kIdConfig, IdentityConfig},
+    {protocol::kIdLogin, Accept},
+    {protocol::kIdLogout, Accept},
+    {protocol::kIdCheck, CheckIdentity},
+    {protocol::kIdNewCheck, CheckIdentity},
+    {protocol::kIdData, IdentityData},
+};
+
+const Endpoint* FindEndpoint(std::string_view path) {
+  const auto* endpoint = std::ranges::find(kEndpoints, path, &Endpoint::path);
+  return endpoint == std::end(kEndpoints) ? nullptr : endpoint;
+}
+
+}  // namespace
+
+bool IsEndpoint(std::string_view path) { return FindEndpoint(path) != nullptr; }
+
+ResponseDataDomain Answer(std::string_view path, const Call& call) {
+  const Endpoint* endpoint = FindEndpoint(path);
+  if (!endpoint) return {FAILED};
+  try {
+    return endpoint->answer(call);
+  } catch (const Refusal& refusal) {
+    return {refusal.code};
+  }
+}
+
+}  // namespace doorstep::server

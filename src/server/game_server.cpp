@@ -1,0 +1,175 @@
+#include "server/game_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "server/catalog.h"
+#include "server/content_files.h"
+#include "server/endpoints.h"
+#include "server/store.h"
+#include "wire/protocol.h"
+#include "wire/system_code.h"
+
+namespace doorstep::server {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kNotAllowed = 405, kTooLarge = 413 };
+
+// How long a connection that says nothing may hold a thread.
+constexpr time_t kIdleSeconds = 2;
+
+Time SystemTime() {
+  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+// The library's default lets a second server share the port and take half of the requests.
+void ReuseAddressOnly(socket_t socket) {
+  const int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+// Sets the status and gives nothing when the body is cut off or too large. The library checks only
+// a declared length, not a chunked or a compressed body.
+std::optional<std::string> ReadBody(const httplib::ContentReader& read, Response& response) {
+  std::string body;
+  bool too_large = false;
+  const bool whole = read([&](const char* data, size_t size) {
+    too_large = size > kMaxBodySize - body.size();
+    if (!too_large) body.append(data, size);
+    return !too_large;
+  });
+  if (whole) return body;
+  if (too_large) response.status = kTooLarge;
+  if (response.status != kTooLarge) response.status = kBadRequest;
+  return std::nullopt;
+}
+
+}  // namespace
+
+class GameServer::Listener : private httplib::Server {
+ public:
+  explicit Listener(ServerOptions options)
+      : options_(std::move(options)),
+        catalog_(options_.content_dir),
+        store_(options_.data_dir / "server.db") {
+    if (!options_.clock) options_.clock = SystemTime;
+    Configure();
+    Bind();
+    thread_ = std::thread([this] { listen_after_bind(); });
+  }
+
+  // The library's own stop() does nothing until the thread has begun to listen.
+  ~Listener() override {
+    const socket_t socket = svr_sock_.exchange(INVALID_SOCKET);
+    shutdown(socket, SHUT_RDWR);
+    thread_.join();
+    close(socket);
+  }
+
+  void OpenStore() { store_.Open(); }
+  const std::string& Url() const { return url_; }
+
+ private:
+  void Configure() {
+    new_task_queue = [this] {
+      return new httplib::ThreadPool(static_cast<size_t>(options_.threads));
+    };
+    set_socket_options(ReuseAddressOnly);
+    set_tcp_nodelay(true);
+    // A connection that is kept open keeps its thread too.
+    set_keep_alive_max_count(1);
+    set_keep_alive_timeout(kIdleSeconds);
+    set_payload_max_length(kMaxBodySize);
+    set_pre_routing_handler([this](const Request& request, Response& response) {
+      return AnswerWithoutBody(request, response) ? HandlerResponse::Handled
+                                                  : HandlerResponse::Unhandled;
+    });
+    Put(".*", [this](const Request& request, Response& response,
+                     const httplib::ContentReader& read) { ServeCall(request, response, read); });
+  }
+
+  void Bind() {
+    const std::string& address = options_.address;
+    int port = options_.port;
+    if (port == 0) {
+      port = bind_to_any_port(address);
+    } else if (!bind_to_port(address, port)) {
+      port = -1;
+    }
+    if (port < 0) {
+      throw std::runtime_error(fmt::format("cannot listen on {} port {}", address, options_.port));
+    }
+    ::listen(svr_sock_, SOMAXCONN);  // The library queues only five waiting connections.
+    const bool ipv6 = address.find(':') != address.npos;
+    url_ = fmt::format("http://{}:{}", ipv6 ? '[' + address + ']' : address, port);
+  }
+
+  // Deals with everything but a proper call, so that no other request has its body read.
+  bool AnswerWithoutBody(const Request& request, Response& response) const {
+    if (request.method == "GET" || request.method == "HEAD") {
+      ServeFile(request.path, response);
+    } else if (request.method != "PUT") {
+      response.status = kNotAllowed;
+    } else if (!IsEndpoint(request.path)) {
+      response.status = kNotFound;
+    } else if (request.get_header_value(protocol::kModeHeader) != protocol::kMode ||
+               request.is_multipart_form_data()) {
+      response.status = kBadRequest;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void ServeFile(std::string_view path, Response& response) const {
+    response.status = kNotFound;
+    if (!path.starts_with(protocol::kContentRoot)) return;
+    path.remove_prefix(protocol::kContentRoot.size());
+    if (const auto file = ReadContentFile(options_.content_dir / "files", path)) {
+      response.status = -1;  // The library chooses between the whole and a range.
+      response.set_content(file->bytes, file->media_type);
+    }
+  }
+
+  void ServeCall(const Request& request, Response& response, const httplib::ContentReader& read) {
+    if (auto body = ReadBody(read, response)) {
+      response.status = kOk;
+      response.set_content(Reply(request.path, std::move(*body)).ToBody(),
+                           "application/octet-stream");
+    }
+  }
+
+  ResponseDataDomain Reply(const std::string& path, std::string body) {
+    const auto form = Form::FromBody(std::move(body));
+    if (!form) return {SystemCode::DATA_ERROR};
+    try {
+      return Answer(path, {*form, options_.clock(), catalog_, store_});
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "server: {} failed: {}\n", path, error.what());
+      return {SystemCode::FAILED};
+    }
+  }
+
+  ServerOptions options_;
+  const Catalog catalog_;
+  Store store_;
+  std::string url_;
+  std::thread thread_;
+};
+
+GameServer::GameServer(ServerOptions options)
+    : listener_(std::make_unique<Listener>(std::move(options))) {}
+GameServer::~GameServer() = default;
+
+void GameServer::OpenStore() { listener_->OpenStore(); }
+const std::string& GameServer::Url() const { return listener_->Url(); }
+
+}  // namespace doorstep::server
