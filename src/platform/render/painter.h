@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/base/math.h"
+#include "platform/render/sprite.h"
+#include "platform/render/view.h"
+
+namespace doorstep {
+
+class Batch;
+class Gpu;
+
+// How something is coloured.
+struct Paint {
+  Color color{1, 1, 1, 1};
+  bool grey = false;
+  // Adds light instead of covering what lies behind.
+  bool additive = false;
+};
+
+// A corner of a triangle. `uv` runs from (0, 0) at a picture's bottom left to (1, 1).
+struct Vertex {
+  Vec2 position{0, 0};
+  Vec2 uv{0, 0};
+  Color color{1, 1, 1, 1};
+};
+
+// What renderers draw with. Shapes are given in local coordinates (y up) with the transform that
+// takes them to the world, and appear in the order of the calls. The painter skips what is out of
+// sight, chooses each picture's resolution and joins calls into batches.
+class Painter {
+ public:
+  Painter(Gpu& gpu, const View& view);
+  ~Painter();
+
+  const View& CurrentView() const { return view_; }
+  // Screen pixels per local unit: the resolution at which to prepare text.
+  float PixelScale(const Affine& to_world) const;
+  // Whether any of `local` is on the screen and inside the clip.
+  bool IsVisible(const Rect& local, const Affine& to_world) const;
+
+  // Draws the picture at its own size in world units, its pivot on the origin.
+  void DrawSprite(const Sprite& sprite, const Affine& to_world, const Paint& paint = {});
+  // Stretches the picture over `local`. One made from pixels that lands upright at its own
+  // resolution is snapped to the screen's pixels, which keeps text sharp.
+  void DrawSprite(const Sprite& sprite, const Rect& local, const Affine& to_world,
+                  const Paint& paint = {});
+  // Stretches the middle and keeps the borders, each picture unit of which takes `border_scale`
+  // local units. Borders that do not fit shrink in proportion.
+  void DrawSliced(const Sprite& sprite, const Rect& local, const Affine& to_world,
+                  const Paint& paint = {}, float border_scale = 1);
+  // Draws textured triangles, or flat ones with the empty sprite.
+  void DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertices,
+                     std::span<const int> indices, const Affine& to_world, const Paint& paint = {});
+  void FillRect(const Rect& local, const Affine& to_world, const Paint& paint);
+  // A line with soft edges, `width` local units wide and never thinner than a pixel.
+  void DrawLine(std::span<const Vec2> points, bool closed, float width, const Affine& to_world,
+                const Paint& paint);
+
+  // Until the matching PopClip, draws only inside the upright box around `local`. Clips nest.
+  void PushClip(const Rect& local, const Affine& to_world);
+  void PopClip();
+
+  // Multiplies everything drawn from now on: the day and night tint.
+  void SetLight(Color light);
+
+ private:
+  View view_;
+  // Pixels count from the top left.
+  Affine world_to_pixels_;
+  std::unique_ptr<Batch> batch_;
+};
+
+}  // namespace doorstep

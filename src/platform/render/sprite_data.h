@@ -1,0 +1,47 @@
+#pragma once
+
+// Private to the platform: what a Sprite is a handle to.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/sprite.h"
+
+namespace doorstep {
+
+struct TexturePage;
+
+// A picture at one resolution, in its place on a texture.
+struct Raster {
+  Vec2 ToTexture(Vec2 uv) const { return origin + uv * extent; }
+
+  int width = 0;  // In pixels; it names the resolution.
+  bool grey = false;
+  TexturePage* page = nullptr;
+  std::weak_ptr<TexturePage> page_alive;
+  Vec2 origin{0, 0};
+  Vec2 extent{0, 0};
+  // A convex polygon around the ink, in uv: painting only that saves filling empty corners.
+  std::vector<Vec2> hull;
+};
+
+struct SpriteData : std::enable_shared_from_this<SpriteData> {
+  bool IsDrawing() const { return !svg.empty(); }
+  // The drawing at `width` pixels across. Safe on any thread.
+  Pixels Rasterise(int width) const;
+
+  std::string path;
+  std::string svg;
+  Vec2 size{0, 0};
+  Vec2 pivot{0.5f, 0.5f};
+  float pixels_per_unit = 100;
+  Slice borders;
+  // The picture itself, or for a drawing a coarse copy made at the first alpha test.
+  Pixels pixels;
+
+  std::vector<Raster> rasters;
+  bool sharpening = false;
+};
+
+}  // namespace doorstep

@@ -1,0 +1,248 @@
+#include "platform/render/texture_cache.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "platform/base/fault.h"
+#include "platform/render/screen.h"
+#include "platform/render/surface.h"
+
+namespace doorstep {
+namespace {
+
+using Kind = TexturePage::Kind;
+
+constexpr float kStepsPerOctave = 3;
+// How far, in steps, a picture may be enlarged before the next resolution is taken.
+constexpr float kStepTolerance = 0.1f;
+constexpr float kLargestSide = 4000;
+constexpr int kDrawingPageSide = 2048;
+constexpr int kPixelPageSide = 1024;
+constexpr size_t kMostPixelPages = 4;
+constexpr size_t kMemoryBudget = size_t{192} << 20;
+constexpr size_t kJobsAtOnce = 24;
+constexpr size_t kUploadedPixelsPerFrame = 400'000;
+// Below this many pixels a hull's extra triangles cost more than the corners they cut.
+constexpr int kSmallestHullArea = 96 * 96;
+
+uint32_t Grey(uint32_t pixel) {
+  const uint32_t light =
+      (77 * (pixel >> 16 & 255) + 150 * (pixel >> 8 & 255) + 29 * (pixel & 255)) >> 8;
+  return (pixel & 0xFF000000) | light * 0x010101;
+}
+
+// Repeats the outermost pixels once, so that filtering never reaches a neighbour on the page.
+Pixels WithMargin(const Pixels& pixels) {
+  Pixels padded(pixels.width + 2, pixels.height + 2);
+  for (int y = 0; y < padded.height; ++y) {
+    const size_t source_row = std::clamp(y - 1, 0, pixels.height - 1);
+    const uint32_t* from = &pixels.data[source_row * pixels.width];
+    uint32_t* to = &padded.At(0, y);
+    to[0] = from[0];
+    std::copy_n(from, pixels.width, to + 1);
+    to[pixels.width + 1] = from[pixels.width - 1];
+  }
+  return padded;
+}
+
+// Keeps the part of a convex polygon where dot(point, normal) <= limit.
+void Cut(std::vector<Vec2>& polygon, Vec2 normal, float limit) {
+  std::vector<Vec2> kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i];
+    const Vec2 b = polygon[(i + 1) % polygon.size()];
+    const float over_a = a.x * normal.x + a.y * normal.y - limit;
+    const float over_b = b.x * normal.x + b.y * normal.y - limit;
+    if (over_a <= 0) kept.push_back(a);
+    if (over_a * over_b < 0) kept.push_back(a + (b - a) * (over_a / (over_a - over_b)));
+  }
+  polygon = std::move(kept);
+}
+
+// The ink's outline along the upright and the isometric directions. `covered` is the part of
+// `pixels` that the picture takes, which may end in the middle of a row.
+std::vector<Vec2> InkHull(const Pixels& pixels, Vec2 covered) {
+  constexpr int kNormals[][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                 {1, 2}, {-1, 2}, {1, -2}, {-1, -2}};
+  const int sides = pixels.width * pixels.height < kSmallestHullArea ? 4 : 8;
+  std::vector<int> limits(sides, INT_MIN);
+  for (int y = 0; y < pixels.height; ++y) {
+    const uint32_t* row = &pixels.data[static_cast<size_t>(y) * pixels.width];
+    int first = 0;
+    int last = pixels.width - 1;
+    while (first <= last && row[first] == 0) ++first;
+    while (last > first && row[last] == 0) --last;
+    if (first > last) continue;
+    for (int i = 0; i < sides; ++i) {
+      // The pixel's far corner, and one pixel more for what filtering smears.
+      const auto [nx, ny] = kNormals[i];
+      const int reach = nx * (nx > 0 ? last + 2 : first - 1) + ny * (ny > 0 ? y + 2 : y - 1);
+      limits[i] = std::max(limits[i], reach);
+    }
+  }
+  if (limits[0] == INT_MIN) return {};
+
+  std::vector<Vec2> hull{{0, 0}, {covered.x, 0}, covered, {0, covered.y}};
+  for (int i = 0; i < sides; ++i) {
+    Cut(hull, Vec2(kNormals[i][0], kNormals[i][1]), static_cast<float>(limits[i]));
+  }
+  for (Vec2& point : hull) point = {point.x / covered.x, 1 - point.y / covered.y};
+  return hull;
+}
+
+}  // namespace
+
+bool TexturePage::Reserve(SDL_Rect& place) {
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
+    return s.height >= place.h && s.height <= place.h * 4 / 3 + 8 && s.used + place.w <= width;
+  });
+  if (shelf == shelves.end()) {
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (top + place.h > height) return false;
+    shelf = shelves.insert(shelves.end(), {top, std::min((place.h + 7) / 8 * 8, height - top), 0});
+  }
+  place.x = std::exchange(shelf->used, shelf->used + place.w);
+  place.y = shelf->top;
+  return true;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, SDL_BlendMode blend_mode)
+    : renderer_(renderer), blend_mode_(blend_mode) {}
+
+void TextureCache::BeginFrame(bool exact) {
+  exact_ = exact;
+  canvas_scale_ = Screen::CanvasScale();
+  Evict();
+  ++frame_;
+  Sharpen();
+}
+
+int TextureCache::WidthFor(const SpriteData& sprite, float scale) const {
+  if (!sprite.IsDrawing()) return sprite.pixels.width;
+  const float wanted = std::log2(std::max(scale / canvas_scale_, 1.0f / 32)) * kStepsPerOctave;
+  const float stepped =
+      canvas_scale_ * std::exp2(std::ceil(wanted - kStepTolerance) / kStepsPerOctave);
+  const float largest = kLargestSide / std::max(sprite.size.x, sprite.size.y);
+  return std::max(2, static_cast<int>(std::lround(sprite.size.x * std::min(stepped, largest))));
+}
+
+const Raster* TextureCache::Get(SpriteData& sprite, float scale, bool grey) {
+  const int width = WidthFor(sprite, scale);
+  // A raster that is too coarse looks worse than one that is too fine.
+  auto misfit = [&](const Raster& r) {
+    return r.width < width ? 2 * (width - r.width) : r.width - width;
+  };
+  const Raster* best = nullptr;
+  for (const Raster& raster : sprite.rasters) {
+    if (raster.grey != grey || raster.page_alive.expired()) continue;
+    if (!best || misfit(raster) < misfit(*best)) best = &raster;
+  }
+  if (!best || (exact_ && best->width != width)) {
+    if (!sprite.IsDrawing()) return Upload(sprite, sprite.pixels, width, grey);
+    return Upload(sprite, sprite.Rasterise(width), width, grey);
+  }
+  if (best->width != width && !sprite.sharpening && waiting_.size() < kJobsAtOnce) {
+    sprite.sharpening = true;
+    waiting_.push_back({sprite.shared_from_this(), width, grey, {}});
+  }
+  best->page->last_used = frame_;
+  return best;
+}
+
+const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int width, bool grey) {
+  if (pixels.Empty()) return nullptr;
+  Pixels padded = WithMargin(pixels);
+  if (grey) std::ranges::transform(padded.data, padded.data.begin(), Grey);
+  if (blend_mode_ == SDL_BLENDMODE_BLEND) {
+    std::ranges::transform(padded.data, padded.data.begin(), Unpremultiply);
+  }
+  SDL_Rect place{0, 0, padded.width, padded.height};
+  const auto page = FindRoom(sprite.IsDrawing() ? Kind::kDrawings : Kind::kPixels, place);
+  if (!page) return nullptr;
+  SDL_UpdateTexture(page->texture, &place, padded.data.data(), padded.width * 4);
+  page->last_used = frame_;
+
+  const Vec2 covered(width, std::min<float>(pixels.height, sprite.size.y * width / sprite.size.x));
+  const Vec2 page_size(page->width, page->height);
+  std::erase_if(sprite.rasters, [&](const Raster& raster) {
+    return raster.page_alive.expired() || (raster.width == width && raster.grey == grey);
+  });
+  return &sprite.rasters.emplace_back(Raster{
+      .width = width,
+      .grey = grey,
+      .page = page.get(),
+      .page_alive = page,
+      .origin = Vec2(place.x + 1, place.y + 1 + covered.y) / page_size,
+      .extent = Vec2(covered.x, -covered.y) / page_size,
+      .hull = InkHull(pixels, covered),
+  });
+}
+
+std::shared_ptr<TexturePage> TextureCache::FindRoom(Kind kind, SDL_Rect& place) {
+  const int side = kind == Kind::kDrawings ? kDrawingPageSide : kPixelPageSide;
+  if (place.w > side || place.h > side / 4) kind = Kind::kSingle;
+  for (auto page = pages_.rbegin(); kind != Kind::kSingle && page != pages_.rend(); ++page) {
+    if ((*page)->kind == kind && (*page)->Reserve(place)) return *page;
+  }
+
+  const int width = kind == Kind::kSingle ? place.w : side;
+  const int height = kind == Kind::kSingle ? place.h : side;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) {
+    Fault("No texture of {} x {} pixels: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, blend_mode_);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  auto page = pages_.emplace_back(std::make_shared<TexturePage>());
+  page->texture = texture;
+  page->kind = kind;
+  page->width = width;
+  page->height = height;
+  page->Reserve(place);
+  return page;
+}
+
+void TextureCache::Sharpen() {
+  if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    for (Job& job : running_.get()) finished_.push_back(std::move(job));
+  }
+  for (size_t sent = 0; !finished_.empty() && sent < kUploadedPixelsPerFrame;) {
+    const Job& job = finished_.front();
+    Upload(*job.sprite, job.result, job.width, job.grey);
+    job.sprite->sharpening = false;
+    sent += job.result.data.size();
+    finished_.pop_front();
+  }
+  if (running_.valid() || waiting_.empty()) return;
+  running_ = std::async(std::launch::async, [jobs = std::exchange(waiting_, {})]() mutable {
+    for (Job& job : jobs) job.result = job.sprite->Rasterise(job.width);
+    return std::move(jobs);
+  });
+}
+
+void TextureCache::Evict() {
+  // One label that never changes would keep a page of dead text alive, so the oldest goes anyway.
+  auto holds_pixels = [](const auto& page) { return page->kind == Kind::kPixels; };
+  if (static_cast<size_t>(std::ranges::count_if(pages_, holds_pixels)) > kMostPixelPages) {
+    pages_.erase(std::ranges::find_if(pages_, holds_pixels));
+  }
+  while (Bytes() > kMemoryBudget) {
+    const auto stalest = std::ranges::min_element(pages_, {}, &TexturePage::last_used);
+    // What the last frame showed stays, unless pages kept by a few pictures have piled up.
+    if ((*stalest)->last_used == frame_ && Bytes() < 2 * kMemoryBudget) break;
+    pages_.erase(stalest);
+  }
+}
+
+size_t TextureCache::Bytes() const {
+  size_t bytes = 0;
+  for (const auto& page : pages_) bytes += page->Bytes();
+  return bytes;
+}
+
+}  // namespace doorstep
