@@ -1,0 +1,97 @@
+#include "platform/scene/engine.h"
+
+#include "platform/base/assets.h"
+#include "platform/base/clock.h"
+#include "platform/base/fault.h"
+#include "platform/base/per_run.h"
+#include "platform/base/random.h"
+#include "platform/scene/input.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/stage.h"
+
+namespace doorstep {
+namespace {
+
+struct RunState {
+  EngineOptions options;
+  bool paused = false;
+  bool quit_requested = false;
+};
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+  EndRun();  // Whatever was made before the engine belongs to no run.
+  if (options.seed) Random::Seed(*options.seed);
+  if (options.simulated_clock) Clock::Simulate(*options.simulated_clock);
+  for (const auto& folder : options.content_overlays) Assets::AddOverlay(folder);
+  PerRun<RunState>().options = std::move(options);
+}
+
+Engine::~Engine() {
+  Quit();
+  EndRun();
+}
+
+const EngineOptions& Engine::Options() { return PerRun<RunState>().options; }
+
+void Engine::Step(const Action& draw) {
+  Stage& stage = Stage::Get();
+  Clock::Advance();
+  stage.RunStarts();
+
+  // Input
+  Input::BeginFrame();
+
+  // Replies
+
+  stage.Update();
+
+  // Animators
+
+  // Skeleton events
+
+  // Routines and tweens
+  StepRoutines();
+
+  stage.LateUpdate();
+
+  // Layout
+
+  stage.DestroyDoomed();
+  SceneManager::Step();
+  stage.RunStarts();
+
+  if (draw) Guarded("drawing", draw);
+
+  StepEndOfFrameRoutines();
+
+  // Commit
+}
+
+void Engine::Pause() {
+  if (std::exchange(PerRun<RunState>().paused, true)) return;
+  Input::FeedCancel();
+  Stage::Get().SendPause();
+}
+
+void Engine::Resume() {
+  if (!std::exchange(PerRun<RunState>().paused, false)) return;
+  Stage::Get().SendResume();
+}
+
+bool Engine::Paused() { return PerRun<RunState>().paused; }
+void Engine::RequestQuit() { PerRun<RunState>().quit_requested = true; }
+bool Engine::QuitRequested() { return PerRun<RunState>().quit_requested; }
+
+void Engine::Quit() {
+  if (std::exchange(quit_, true)) return;
+  RequestQuit();
+  Pause();
+  Stage::Get().SendQuit();
+  Stage::Get().DestroyEverything();
+  DropRoutines();
+}
+
+}  // namespace doorstep
