@@ -1,0 +1,90 @@
+#include "platform/android/device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/base/assets.h"
+#include "platform/base/log.h"
+#include "platform/base/per_run.h"
+#include "platform/base/random.h"
+
+namespace doorstep {
+namespace {
+
+struct DeviceState {
+  std::filesystem::path profile;
+  bool has_desktop = false;
+  std::map<std::string, std::string, std::less<>> ids;
+  std::vector<std::string> opened_urls;
+  std::string last_copied;
+};
+
+bool IsId(std::string_view text, int digits) {
+  return std::ssize(text) == digits &&
+         text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool IsWebAddress(std::string_view url) {
+  return (url.starts_with("http://") || url.starts_with("https://")) &&
+         std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+}  // namespace
+
+void Device::SetProfile(std::filesystem::path folder) {
+  auto& device = PerRun<DeviceState>();
+  device.profile = std::move(folder);
+  device.ids.clear();
+}
+
+void Device::AttachDesktop() { PerRun<DeviceState>().has_desktop = true; }
+
+std::filesystem::path Device::InProfile(std::string_view name) {
+  const auto& profile = PerRun<DeviceState>().profile;
+  return profile.empty() ? profile : profile / name;
+}
+
+std::string Device::KeptId(std::string_view name, int digits) {
+  auto& ids = PerRun<DeviceState>().ids;
+  if (const auto known = ids.find(name); known != ids.end()) return known->second;
+
+  const std::filesystem::path file = InProfile(name);
+  std::string id = ReadFile(file).value_or("");
+  id.erase(id.find_last_not_of(" \r\n") + 1);
+  if (!IsId(id, digits)) {
+    id = Random::SecureHex(digits);
+    if (!file.empty() && !WriteFile(file, id + "\n")) LogError("Cannot write {}", file.string());
+  }
+  ids.emplace(name, id);
+  return id;
+}
+
+bool Device::OpenUrl(std::string_view url) {
+  if (!IsWebAddress(url)) {
+    LogWarning("Not opening \"{}\": only http and https links are opened", url);
+    return false;
+  }
+  auto& device = PerRun<DeviceState>();
+  const std::string& address = device.opened_urls.emplace_back(url);
+  if (device.has_desktop && SDL_OpenURL(address.c_str()) != 0) {
+    LogWarning("Cannot open the browser: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+const std::vector<std::string>& Device::OpenedUrls() { return PerRun<DeviceState>().opened_urls; }
+
+void Device::CopyToClipboard(std::string_view text) {
+  auto& device = PerRun<DeviceState>();
+  device.last_copied = text;
+  if (device.has_desktop && SDL_SetClipboardText(device.last_copied.c_str()) != 0) {
+    LogWarning("Cannot copy to the clipboard: {}", SDL_GetError());
+  }
+}
+
+const std::string& Device::LastCopied() { return PerRun<DeviceState>().last_copied; }
+
+}  // namespace doorstep

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace doorstep {
+
+// The machine that stands in for the phone: its id, the profile's folders, the browser and the
+// clipboard. Until a desktop is attached, links and copied text are only remembered, so that a test
+// or a play script never reaches outside.
+class Device {
+ public:
+  // Without a profile the ids last for the run, the folders are empty paths and nothing is written.
+  static void SetProfile(std::filesystem::path folder);
+  static void AttachDesktop();
+
+  static std::filesystem::path InProfile(std::string_view name);
+  static std::filesystem::path PicturesDir() { return InProfile("pictures"); }
+  // Whatever is kept here can be fetched again: clearing the cache deletes it.
+  static std::filesystem::path DownloadsDir() { return InProfile("downloads"); }
+
+  static std::string PlatformName() { return "Linux"; }
+  static std::string UniqueIdentifier() { return KeptId("device-id", 32); }
+  // Random hexadecimal digits, drawn once and then kept in the profile under this name.
+  static std::string KeptId(std::string_view name, int digits);
+
+  // Opens an http or https address in the browser and refuses any other.
+  static bool OpenUrl(std::string_view url);
+  static const std::vector<std::string>& OpenedUrls();
+
+  static void CopyToClipboard(std::string_view text);
+  static const std::string& LastCopied();
+};
+
+}  // namespace doorstep

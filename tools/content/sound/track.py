@@ -1,0 +1,82 @@
+"""A timeline on which a recipe places its waves."""
+
+import math
+import random
+from operator import add, mul
+
+from sound.instruments import note_number
+from sound.waves import RATE, curve, hiss, reverberation, samples_in, scaled, tone
+
+
+class Track:
+    """Grows to hold what is added, or, given a length, is a loop.
+
+    Whatever runs over a loop's end is added to its start, so the seam cannot be heard.
+    """
+
+    def __init__(self, seed, loop_seconds=None):
+        self.loop_seconds = loop_seconds
+        self.samples = [0.0] * samples_in(loop_seconds or 0)
+        self.random = random.Random(seed)
+
+    def add(self, wave, at=0.0, gain=1.0):
+        start = samples_in(at)
+        if self.loop_seconds:
+            start %= len(self.samples)
+            room = len(self.samples) - start
+            if len(wave) > room:
+                self.add(wave[room:], 0, gain)
+                wave = wave[:room]
+        else:
+            self.samples += [0.0] * (start + len(wave) - len(self.samples))
+        end = start + len(wave)
+        self.samples[start:end] = [a + gain * b for a, b in zip(self.samples[start:end], wave)]
+
+    def notes(self, voice, names, step=0.08, at=0.0, gain=1.0, hold=None):
+        """Plays notes `step` seconds apart. "C5+E5" is a chord and "." a rest."""
+        for index, chord in enumerate(names.split()):
+            for name in chord.split("+") if chord != "." else ():
+                self.add(voice(note_number(name), hold or step), at + index * step, gain)
+
+    def repeat(self, wave, count, step, at=0.0, gain=1.0):
+        """Plays a wave at a steady pace, never twice equally loud."""
+        for index in range(count):
+            self.add(wave, at + index * step, gain * self.random.uniform(0.7, 1))
+
+    def scatter(self, make, count, gain=1.0, at=0.0, seconds=None):
+        """Spreads `count` waves from `make(random)` unevenly over `seconds`, or the whole loop."""
+        slot = (seconds or self.loop_seconds) / count
+        for index in range(count):
+            when = at + slot * (index + self.random.uniform(0, 0.8))
+            self.add(make(self.random), when, gain * self.random.uniform(0.5, 1))
+
+    def bed(self, hz, gain, q=0.7, swell=None):
+        """Fills the loop with a band of noise whose volume passes through the levels `swell`."""
+        count, overlap = len(self.samples), RATE // 4
+        wave = hiss(hz, (count + overlap) / RATE, q, self.random.random())
+        for i in range(overlap):  # An equal-power cross-fade joins the end to the start.
+            angle = math.pi / 2 * i / overlap
+            wave[i] = wave[i] * math.sin(angle) + wave[count + i] * math.cos(angle)
+        self._fill(wave[:count], gain, swell)
+
+    def drone(self, hz, gain, harmonics=(1, 0.5, 0.2), swell=None):
+        """Fills the loop with a hum, tuned so that a whole number of cycles fits."""
+        fitted = round(hz * self.loop_seconds) / self.loop_seconds
+        self._fill(tone(fitted, self.loop_seconds, harmonics), gain, swell)
+
+    def _fill(self, wave, gain, swell):
+        if swell:
+            wave = list(map(mul, wave, curve((*swell, swell[0]), len(wave))))
+        self.add(wave, 0, gain)
+
+    def in_room(self, seconds, amount, side=0):
+        """The samples as heard in a room that rings for `seconds`."""
+        tail = samples_in(seconds)
+        if self.loop_seconds:
+            dry = self.samples
+            lead_in = dry[-tail:]
+            wet = reverberation(lead_in + dry, seconds, side)[len(lead_in) :]
+        else:
+            dry = self.samples + [0.0] * tail
+            wet = reverberation(dry, seconds, side)
+        return list(map(add, dry, scaled(wet, amount)))
