@@ -54,7 +54,7 @@ class _Run:
         records = [self.records[name] for name in sorted(self.records)]
         rows = [entry for record in records for entry in record["rows"]]
         texts = [entry for record in records for entry in record["texts"]]
-        by_hand = [path for folder in ("tables", "texts")
+        by_hand = [path for folder in ("schemas", "tables", "texts")
                    for path in self.sources.below(self.sources.root, folder)]
         linker = self.sources.below(TOOLS, "tables")
         if linker and (rows or texts or by_hand):
