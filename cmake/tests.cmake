@@ -8,7 +8,7 @@ doorstep_library(doorstep_support tests/support)
 target_include_directories(doorstep_support PUBLIC tests)
 target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock)
 
-doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz)/")
+doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz|journeys)/")
 target_link_libraries(doorstep_tests PUBLIC doorstep_support PkgConfig::HTTPLIB PkgConfig::SQLITE)
 target_precompile_headers(doorstep_tests PRIVATE ${DOORSTEP_PRECOMPILED} <gmock/gmock.h>)
 # Optimising the assertion macros takes far longer than it saves.

@@ -80,6 +80,11 @@ Sprite Sprite::Load(std::string_view path) {
   return sprite;
 }
 
+bool ParseValue(std::string_view path, Sprite& value) {
+  value = path.empty() ? Sprite() : Sprite::Find(path);
+  return value || path.empty();
+}
+
 Sprite Sprite::FromPixels(Pixels pixels, Vec2 pivot, float pixels_per_unit) {
   if (pixels.Empty()) return {};
   auto data = std::make_shared<SpriteData>();

@@ -66,4 +66,7 @@ class Sprite {
   std::shared_ptr<SpriteData> data_;
 };
 
+// Lets a template give a sprite by its path; the empty text is the empty sprite.
+bool ParseValue(std::string_view path, Sprite& value);
+
 }  // namespace doorstep

@@ -5,6 +5,8 @@
 #include "platform/base/fault.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
+#include "platform/render/collider.h"
+#include "platform/render/screen.h"
 #include "platform/scene/input.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_manager.h"
@@ -23,6 +25,7 @@ struct RunState {
 
 Engine::Engine(EngineOptions options) {
   EndRun();  // Whatever was made before the engine belongs to no run.
+  Screen::SetSize(options.screen_size.x, options.screen_size.y);
   if (options.seed) Random::Seed(*options.seed);
   if (options.simulated_clock) Clock::Simulate(*options.simulated_clock);
   for (const auto& folder : options.content_overlays) Assets::AddOverlay(folder);
@@ -43,6 +46,8 @@ void Engine::Step(const Action& draw) {
 
   // Input
   Input::BeginFrame();
+  // TODO(EventSystem): pass whether the pointer is over a canvas.
+  Collider::DispatchPointer(/*covered=*/false);
 
   // Replies
 

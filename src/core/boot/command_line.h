@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/boot/launch.h"
+
+namespace doorstep {
+
+// Reads a program's arguments into `options`, leaving alone what they do not mention. Passing
+// `script` adds the play-script runner's options and its one required argument. Returns an exit
+// status if the program should end now, after printing the help or naming a bad option.
+std::optional<int> ParseCommandLine(std::vector<std::string> arguments, LaunchOptions& options,
+                                    std::string* script = nullptr);
+
+}  // namespace doorstep

@@ -1,0 +1,24 @@
+#include "core/boot/game.h"
+
+#include <cstdio>
+
+#include "platform/render/window.h"
+#include "platform/scene/engine.h"
+
+namespace doorstep {
+
+int RunInWindow(LaunchOptions options) {
+  options.windowed = true;
+  try {
+    const std::unique_ptr<Engine> engine = Launch(options);
+    Window window(*engine, "门前小区 Doorstep");
+    window.Run();
+    engine->Quit();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace doorstep

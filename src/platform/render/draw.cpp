@@ -1,0 +1,65 @@
+#include "platform/render/draw.h"
+
+#include <climits>
+
+#include "platform/base/fault.h"
+#include "platform/render/camera.h"
+#include "platform/render/day_cycle.h"
+#include "platform/render/gpu.h"
+#include "platform/render/painter.h"
+#include "platform/render/render_list.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kAllLayers = INT_MAX;
+
+void Clear(Gpu& gpu, Color color) {
+  auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
+  SDL_SetRenderDrawColor(gpu.SdlRenderer(), byte(color.r), byte(color.g), byte(color.b), 255);
+  SDL_RenderClear(gpu.SdlRenderer());
+}
+
+void DrawScene(Gpu& gpu, const View& view, int end_layer) {
+  const Color light = DayCycle::CurrentLight();
+  const Ref<Camera> camera = Camera::Main();
+  Clear(gpu, (camera ? camera->Background() : Camera::kDefaultBackground) * light);
+
+  Painter painter(gpu, view);
+  for (const RenderList::Entry* entry : RenderList::Get().Visible(view.WorldRect())) {
+    if (entry->keys[0].layer >= end_layer) break;
+    painter.SetLight(entry->lit ? light : kWhite);
+    Guarded("drawing", [&] { entry->renderer->Draw(painter); });
+  }
+}
+
+Pixels Capture(const View& view, int end_layer) {
+  Gpu& gpu = Gpu::Get();
+  gpu.Textures().BeginFrame(/*exact=*/true);
+  const Vec2i size(view.screen_size);
+  return gpu.DrawOffScreen(size.x, size.y, [&] { DrawScene(gpu, view, end_layer); });
+}
+
+}  // namespace
+
+void DrawFrame() {
+  Gpu& gpu = Gpu::Get();
+  gpu.Textures().BeginFrame(/*exact=*/false);
+  DrawScene(gpu, View::Current(), kAllLayers);
+  gpu.Present();
+}
+
+Pixels CaptureScreen() { return Capture(View::Current(), kAllLayers); }
+
+Pixels CaptureScreen(const Rect& screen_rect) {
+  const Pixels whole = CaptureScreen();
+  const Vec2i corner(screen_rect.min);
+  const Vec2i size(screen_rect.Size());
+  return whole.Crop(corner.x, whole.height - corner.y - size.y, size.x, size.y);
+}
+
+Pixels CaptureWorld(const View& view) { return Capture(view, SortingLayerValue("WorldUI")); }
+
+size_t TextureBytes() { return Gpu::Exists() ? Gpu::Get().Textures().Bytes() : 0; }
+
+}  // namespace doorstep

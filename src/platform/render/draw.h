@@ -1,0 +1,26 @@
+#pragma once
+
+// Drawing the scene: to the window, or into a picture. Drawing changes no game state, so a capture
+// may be taken at any moment; at the end of a frame it shows just what the player sees.
+
+#include <cstddef>
+
+#include "platform/render/pixels.h"
+#include "platform/render/view.h"
+
+namespace doorstep {
+
+// Draws the current view and shows it. Without a window it draws to a hidden one.
+void DrawFrame();
+
+// Everything on the screen, canvases included.
+Pixels CaptureScreen();
+// The part of it in `screen_rect` (pixels from the bottom left; fractions are cut off).
+Pixels CaptureScreen(const Rect& screen_rect);
+// The world as `view` sees it, at the view's size, without the layers from "WorldUI" up.
+Pixels CaptureWorld(const View& view);
+
+// Texture memory in use; 0 until something has been drawn.
+size_t TextureBytes();
+
+}  // namespace doorstep

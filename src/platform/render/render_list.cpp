@@ -1,0 +1,63 @@
+#include "platform/render/render_list.h"
+
+#include <algorithm>
+
+#include "platform/base/per_run.h"
+
+namespace doorstep {
+
+RenderList& RenderList::Get() { return PerRun<RenderList>(); }
+
+void RenderList::Add(Renderer& renderer) {
+  renderers_.insert(&renderer);
+  if (!renderer.JoinsSortingGroups()) groups_[&renderer.GetObject()] = {&renderer, true};
+}
+
+void RenderList::Remove(Renderer& renderer) {
+  renderers_.erase(&renderer);
+  RemoveGroup(renderer);
+}
+
+void RenderList::AddGroup(Sortable& group) { groups_[&group.GetObject()] = {&group, false}; }
+
+void RenderList::RemoveGroup(Sortable& group) {
+  const auto found = groups_.find(&group.GetObject());
+  if (found != groups_.end() && found->second.head == &group) groups_.erase(found);
+}
+
+RenderList::Entry RenderList::Place(Renderer& renderer) const {
+  Entry entry{.keys = {renderer.Key()}, .depth = 1, .lit = renderer.Lit(), .renderer = &renderer};
+  if (!renderer.JoinsSortingGroups()) return entry;
+  for (const Object* object = &renderer.GetObject(); object; object = object->Parent().Get()) {
+    const auto group = groups_.find(object);
+    if (group == groups_.end()) continue;
+    // With more groups than there are keys, the innermost key drops out.
+    std::shift_right(entry.keys.begin(), entry.keys.end(), 1);
+    entry.keys[0] = group->second.head->Key();
+    entry.depth = std::min<int>(entry.depth + 1, entry.keys.size());
+    if (group->second.is_canvas) {
+      entry.lit = false;
+      break;
+    }
+  }
+  return entry;
+}
+
+const std::vector<const RenderList::Entry*>& RenderList::Visible(const Rect& world) {
+  entries_.clear();
+  for (Renderer* renderer : renderers_) {
+    const std::optional<Rect> bounds = renderer->WorldBounds();
+    if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) {
+      entries_.push_back(Place(*renderer));
+    }
+  }
+  sorted_.clear();
+  for (const Entry& entry : entries_) sorted_.push_back(&entry);
+  std::sort(sorted_.begin(), sorted_.end(), [](const Entry* a, const Entry* b) {
+    return std::lexicographical_compare(a->keys.data(), a->keys.data() + a->depth, b->keys.data(),
+                                        b->keys.data() + b->depth);
+  });
+  return sorted_;
+}
+
+}  // namespace doorstep

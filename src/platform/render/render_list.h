@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+namespace doorstep {
+
+// The enabled renderers and sorting groups of the run, and the order in which they are drawn.
+class RenderList {
+ public:
+  struct Entry {
+    // From the outermost group down to the renderer itself.
+    std::array<SortKey, 4> keys;
+    int depth = 0;
+    bool lit = true;
+    Renderer* renderer = nullptr;
+  };
+
+  static RenderList& Get();
+
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  void AddGroup(Sortable& group);
+  void RemoveGroup(Sortable& group);
+
+  // What shows inside `world`, from back to front. The result holds until the next call.
+  const std::vector<const Entry*>& Visible(const Rect& world);
+
+ private:
+  struct Group {
+    Sortable* head;
+    bool is_canvas;
+  };
+
+  Entry Place(Renderer& renderer) const;
+
+  std::unordered_set<Renderer*> renderers_;
+  std::unordered_map<const Object*, Group> groups_;
+  std::vector<Entry> entries_;
+  std::vector<const Entry*> sorted_;
+};
+
+}  // namespace doorstep

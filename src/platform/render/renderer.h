@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+
+namespace doorstep {
+
+class Painter;
+
+// From back to front. "WorldUI" is for canvases that stand in the world, "UI" for those that follow
+// the camera, and "Top" for what must cover them all.
+inline constexpr std::array<std::string_view, 18> kSortingLayers{
+    "Ground", "Default", "Floor0", "Floor1",  "Floor2",  "Floor3", "Floor4",  "Floor5", "Floor6",
+    "Floor7", "Floor8",  "Floor9", "Floor10", "Floor11", "Sky",    "WorldUI", "UI",     "Top"};
+
+// A layer's place in that order, "Default" being 0. The empty name is "Default"; any other unknown
+// name is a fault.
+int SortingLayerValue(std::string_view name);
+
+// Where something comes in the drawing order: by layer, then order, then from the top of the screen
+// down, then by age. The greater key is drawn later, in front.
+struct SortKey {
+  int layer = 0;
+  int order = 0;
+  float nearness = 0;
+  uint32_t serial = 0;
+
+  auto operator<=>(const SortKey&) const = default;
+};
+
+// A component with a place in the drawing order. Attributes: layer, order, and sortOffset, which is
+// added to the object's y for sorting.
+class Sortable : public Component {
+ public:
+  Sortable();
+
+  std::string_view SortingLayer() const;
+  void SetSortingLayer(std::string_view name) { layer_ = SortingLayerValue(name); }
+  int SortingOrder() const { return order_; }
+  void SetSortingOrder(int order) { order_ = order; }
+  SortKey Key() const;
+
+ protected:
+  void Load(const Attributes& attributes) override;
+  // Canvases that follow the camera say no.
+  virtual bool SortsByY() const { return true; }
+
+ private:
+  int layer_ = 0;
+  int order_ = 0;
+  float sort_offset_ = 0;
+  uint32_t serial_;
+};
+
+// Makes the renderers on and under its object sort as one thing, at the group's place; their own
+// layers and orders then count only among themselves. Groups nest.
+class SortingGroup : public Sortable {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// The base of everything that is drawn: sprites, tile maps, particles, skeletons and canvases.
+// While enabled it is culled by its bounds, sorted with all the others and asked to draw. A
+// subclass that overrides Load, OnEnable or OnDisable calls the base's. Attributes: those of
+// Sortable, and lit.
+class Renderer : public Sortable {
+ public:
+  // The box around what Draw paints, in the world. With none it is never culled.
+  virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
+  // Must not create, destroy, enable or disable anything.
+  virtual void Draw(Painter& painter) = 0;
+  // Canvases say no: they sort by their own layer and order wherever they hang, and the particles
+  // and sprites under them are drawn just above them, unlit.
+  virtual bool JoinsSortingGroups() const { return true; }
+
+  // Whether the day and night tint applies. Lamps and canvases are unlit.
+  bool Lit() const { return lit_; }
+  void SetLit(bool lit) { lit_ = lit; }
+
+ protected:
+  void Load(const Attributes& attributes) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool lit_ = true;
+};
+
+}  // namespace doorstep

@@ -1,0 +1,34 @@
+#include "platform/render/sprite_renderer.h"
+
+#include "platform/scene/attributes.h"
+
+namespace doorstep {
+
+void SpriteRenderer::Load(const Attributes& attributes) {
+  Renderer::Load(attributes);
+  attributes.Read("sprite", sprite_);
+  attributes.Read("color", paint_.color);
+  attributes.Read("grey", paint_.grey);
+  attributes.Read("additive", paint_.additive);
+  attributes.Read("flipX", flip_x_);
+  attributes.Read("flipY", flip_y_);
+}
+
+Affine SpriteRenderer::PictureToWorld() const {
+  Affine transform = GetObject().ToWorld();
+  if (flip_x_) transform.x = -transform.x;
+  if (flip_y_) transform.y = -transform.y;
+  return transform;
+}
+
+std::optional<Rect> SpriteRenderer::WorldBounds() const {
+  return PictureToWorld().Bounds(sprite_.Bounds());
+}
+
+void SpriteRenderer::Draw(Painter& painter) {
+  painter.DrawSprite(sprite_, PictureToWorld(), paint_);
+}
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+}  // namespace doorstep

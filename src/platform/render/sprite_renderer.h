@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/painter.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+
+namespace doorstep {
+
+// Shows one picture in the world, its pivot on the object.
+//
+//   <SpriteRenderer sprite="Scenery/Tree" color="#FFFFFF" flipX="true" layer="Floor1" order="3"/>
+//
+// Also flipY, grey, and additive for glows.
+class SpriteRenderer : public Renderer {
+ public:
+  const Sprite& GetSprite() const { return sprite_; }
+  void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+  Color GetColor() const { return paint_.color; }
+  void SetColor(Color color) { paint_.color = color; }
+  void SetAlpha(float alpha) { paint_.color.a = alpha; }
+  void SetGrey(bool grey) { paint_.grey = grey; }
+  bool FlipX() const { return flip_x_; }
+  void SetFlipX(bool flip) { flip_x_ = flip; }
+  void SetFlipY(bool flip) { flip_y_ = flip; }
+
+  std::optional<Rect> WorldBounds() const override;
+  void Draw(Painter& painter) override;
+
+ protected:
+  void Load(const Attributes& attributes) override;
+
+ private:
+  Affine PictureToWorld() const;
+
+  Sprite sprite_;
+  Paint paint_;
+  bool flip_x_ = false;
+  bool flip_y_ = false;
+};
+
+}  // namespace doorstep
