@@ -34,25 +34,27 @@ class Clip:
         """The finished samples of each channel."""
         track = Track(self.name, self.loop_seconds)
         self.recipe(track)
-        if self.stereo:
-            channels = [track.in_room(1.5, self.room, side) for side in (0, 1)]
+        channels = [track.samples]
+        if self.room:
+            seconds, sides = (1.5, 2) if self.stereo else (0.9, 1)
+            channels = track.in_room(seconds, self.room, sides)
+        if self.loop_seconds:
+            loudness = rms(channels[0][::7])
         else:
-            channels = [track.in_room(0.9, self.room) if self.room else track.samples]
-        finish = _centred if self.loop_seconds else _trimmed
-        channels = [finish(channel) for channel in channels]
-        loudness = rms(channels[0]) if self.loop_seconds else _loudest_moment(channels[0])
-        peak = max(max(map(abs, channel)) for channel in channels)
+            channels = [_trimmed(channel) for channel in channels]
+            loudness = _loudest_moment(channels[0])
+        peak = max(max(max(channel), -min(channel)) for channel in channels)
         gain = min(10 ** (self.level / 20) / loudness, _PEAK / peak)
-        return [[round(32767 * gain * sample) for sample in channel] for channel in channels]
+        return [self._quantised(channel, 32767 * gain) for channel in channels]
 
-
-def _centred(samples):
-    offset = sum(samples) / len(samples)
-    return [sample - offset for sample in samples]
+    def _quantised(self, samples, scale):
+        offset = sum(samples) / len(samples) if self.loop_seconds else 0
+        return array("h", (round(scale * (sample - offset)) for sample in samples))
 
 
 def _trimmed(samples):
-    samples = samples + [0.0] * samples_in(0.03)
+    """Takes out the rumble and the silent tail, and makes sure of quiet ends."""
+    samples = list(samples) + [0.0] * samples_in(0.03)
     samples = list(map(sub, samples, low_pass(samples, 25)))
     floor = _INAUDIBLE * max(map(abs, samples))
     end = next(i for i in reversed(range(len(samples))) if abs(samples[i]) > floor)
@@ -68,7 +70,7 @@ def _loudest_moment(samples):
 def _wav_file(channels):
     frames = array("h", bytes(2 * len(channels) * len(channels[0])))
     for index, channel in enumerate(channels):
-        frames[index :: len(channels)] = array("h", channel)
+        frames[index :: len(channels)] = channel
     data = io.BytesIO()
     with wav.open(data, "wb") as file:
         file.setparams((len(channels), 2, RATE, 0, "NONE", ""))

@@ -2,10 +2,20 @@
 
 import math
 import random
-from operator import add, mul
+from array import array
+from operator import mul
 
 from sound.instruments import note_number
-from sound.waves import RATE, curve, hiss, reverberation, samples_in, scaled, tone
+from sound.waves import RATE, curve, hiss, reverberation, samples_in, tone
+
+
+# A track is an array: a list of a minute's samples would cost more to allocate than to fill.
+def _silence(count):
+    return array("d", [0]) * count
+
+
+def _sum(base, wave, gain):
+    return array("d", (a + gain * b for a, b in zip(base, wave)))
 
 
 class Track:
@@ -16,7 +26,7 @@ class Track:
 
     def __init__(self, seed, loop_seconds=None):
         self.loop_seconds = loop_seconds
-        self.samples = [0.0] * samples_in(loop_seconds or 0)
+        self.samples = _silence(samples_in(loop_seconds or 0))
         self.random = random.Random(seed)
 
     def add(self, wave, at=0.0, gain=1.0):
@@ -28,9 +38,9 @@ class Track:
                 self.add(wave[room:], 0, gain)
                 wave = wave[:room]
         else:
-            self.samples += [0.0] * (start + len(wave) - len(self.samples))
+            self.samples += _silence(start + len(wave) - len(self.samples))
         end = start + len(wave)
-        self.samples[start:end] = [a + gain * b for a, b in zip(self.samples[start:end], wave)]
+        self.samples[start:end] = _sum(self.samples[start:end], wave, gain)
 
     def notes(self, voice, names, step=0.08, at=0.0, gain=1.0, hold=None):
         """Plays notes `step` seconds apart. "C5+E5" is a chord and "." a rest."""
@@ -69,14 +79,10 @@ class Track:
             wave = list(map(mul, wave, curve((*swell, swell[0]), len(wave))))
         self.add(wave, 0, gain)
 
-    def in_room(self, seconds, amount, side=0):
-        """The samples as heard in a room that rings for `seconds`."""
+    def in_room(self, seconds, amount, sides):
+        """The samples of one or two sides, as heard in a room that rings for `seconds`."""
         tail = samples_in(seconds)
-        if self.loop_seconds:
-            dry = self.samples
-            lead_in = dry[-tail:]
-            wet = reverberation(lead_in + dry, seconds, side)[len(lead_in) :]
-        else:
-            dry = self.samples + [0.0] * tail
-            wet = reverberation(dry, seconds, side)
-        return list(map(add, dry, scaled(wet, amount)))
+        dry = self.samples if self.loop_seconds else self.samples + _silence(tail)
+        lead_in = dry[-tail:] if self.loop_seconds else _silence(0)
+        echoes = reverberation(lead_in + dry + dry[:1], seconds)
+        return [_sum(dry, wet[len(lead_in) :], amount) for wet in echoes[:sides]]

@@ -7,6 +7,8 @@ Inner loops are left to `map`, `accumulate` and comprehensions wherever they can
 import cmath
 import math
 import random
+from array import array
+from collections import deque
 from functools import lru_cache
 from itertools import accumulate, repeat
 from operator import add, mul
@@ -36,6 +38,8 @@ def curve(points, count):
     """`count` values that pass in straight lines through the evenly spaced `points`."""
     if isinstance(points, (int, float)):
         return [points] * count
+    if len(points) == 1:
+        return [points[0]] * count
     values = []
     for index, (start, end) in enumerate(zip(points, points[1:]), 1):
         length = count * index // (len(points) - 1) - len(values)
@@ -139,20 +143,32 @@ def hiss(hz, seconds, q=1.0, seed=0):
     return scaled(wave, 0.3 / rms(wave))
 
 
-def _echoes(wave, delay, feedback):
-    """Feeds the wave back on itself, a whole delay's worth of samples at a time."""
-    result = [0.0] * delay + wave[: len(wave) - delay]
-    for start in range(2 * delay, len(result), delay):
-        block = zip(result[start : start + delay], result[start - delay : start])
-        result[start : start + delay] = [now + feedback * before for now, before in block]
-    return result
+def reverberation(wave, seconds):
+    """What a room that rings for `seconds` adds to the wave, on the left and on the right.
+
+    Four delay lines feed one another. Echoes are dull, so they are worked out at half the rate.
+    """
+    delays = (283, 379, 491, 613)
+    lines = [deque([0.0] * delay, delay) for delay in delays]
+    line_a, line_b, line_c, line_d = lines
+    keep = 0.5 * 0.001 ** (2 * sum(delays) / len(delays) / RATE / seconds)
+    left, right = array("d"), array("d")
+    dull = 0.0
+    for pair in map(add, wave[::2], wave[1::2]):
+        dull += 0.6 * (pair / 2 - dull)
+        a, b, c, d = line_a[0], line_b[0], line_c[0], line_d[0]
+        sum_ab, gap_ab, sum_cd, gap_cd = a + b, a - b, c + d, c - d
+        line_a.append(dull + keep * (sum_ab + sum_cd))
+        line_b.append(dull + keep * (gap_ab + gap_cd))
+        line_c.append(dull + keep * (sum_ab - sum_cd))
+        line_d.append(dull + keep * (gap_ab - gap_cd))
+        left.append(a + d)
+        right.append(b + c)
+    return _at_full_rate(left), _at_full_rate(right)
 
 
-def reverberation(wave, seconds, side=0):
-    """What a room that rings for `seconds` adds to the wave. The two sides differ a little."""
-    dull = low_pass(wave, 2400)
-    delays = [delay + 23 * side for delay in (719, 887, 1013, 1151)]
-    wet = mix(*(_echoes(dull, d, 0.001 ** (d / RATE / seconds)) for d in delays))
-    for delay in (241, 97):  # All-pass stages smear the separate echoes.
-        wet = [0.64 * e - 0.6 * x for x, e in zip(wet, _echoes(wet, delay + 7 * side, 0.6))]
-    return wet
+def _at_full_rate(half):
+    full = half * 2
+    full[1::2] = half
+    full[::2] = array("d", ((a + b) / 2 for a, b in zip(half[:1] + half, half)))
+    return full
