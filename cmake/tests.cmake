@@ -6,7 +6,7 @@ doorstep_content(test-content tests/content)
 # Fixtures and test-only components, shared by the tests and the benchmarks.
 doorstep_library(doorstep_support tests/support)
 target_include_directories(doorstep_support PUBLIC tests)
-target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock)
+target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock PkgConfig::HTTPLIB)
 
 doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz|journeys)/")
 target_link_libraries(doorstep_tests PUBLIC doorstep_support PkgConfig::HTTPLIB PkgConfig::SQLITE)
@@ -17,7 +17,7 @@ target_compile_options(doorstep_tests PRIVATE -O0)
 add_executable(doorstep-tests cmake/empty.cpp)
 target_link_libraries(doorstep-tests PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_tests
                       GTest::gmock_main)
-add_dependencies(doorstep-tests content test-content)
+add_dependencies(doorstep-tests content test-content doorstep-server)
 gtest_discover_tests(doorstep-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 doorstep_library(doorstep_bench bench)

@@ -5,6 +5,7 @@
 #include "platform/base/fault.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
+#include "platform/net/http.h"
 #include "platform/render/collider.h"
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
@@ -50,6 +51,7 @@ void Engine::Step(const Action& draw) {
   Collider::DispatchPointer(/*covered=*/false);
 
   // Replies
+  Http::Poll();
 
   stage.Update();
 

@@ -1,5 +1,6 @@
 #include "save/client/data_net_config.h"
 
+#include "core/vals.h"
 #include "platform/base/per_run.h"
 #include "platform/base/strings.h"
 #include "wire/protocol.h"
@@ -14,8 +15,7 @@ void DataNetConfig::UseServer(std::string url) {
 }
 
 const std::string& DataNetConfig::CosBrowserUrl() const {
-  // TODO(Vals): cos_browser_url_debug in debug mode.
-  return cos_browser_url;
+  return Vals::Instance().debug_mod ? cos_browser_url_debug : cos_browser_url;
 }
 
 }  // namespace doorstep

@@ -1,0 +1,307 @@
+#include "core/session/time_manager.h"
+
+#include <algorithm>
+
+#include "core/vals.h"
+#include "platform/base/clock.h"
+#include "platform/base/fault.h"
+#include "platform/base/log.h"
+#include "platform/base/per_run.h"
+#include "platform/net/http.h"
+#include "platform/storage/saved.h"
+#include "save/client/net_dao.h"
+#include "wire/protocol.h"
+
+namespace doorstep {
+namespace {
+
+struct DayHours {
+  int day_to_night;
+  int night_to_day;
+};
+constexpr DayHours kDayHours[] = {{20, 6}, {18, 7}, {20, 6}, {18, 7}};  // By district.
+
+constexpr int kFirstHour = 9;
+constexpr int kSaveEveryMinutes = 40;  // So at minutes 0 and 40 of each hour.
+constexpr float kPoolMinutes = 240;
+constexpr float kExtendedPoolMinutes = 720;
+
+constexpr SavedInt CurrentSceneID{"CurrentSceneID", 1};  // TODO(GameDataManager): use its own.
+constexpr SavedInt FirstEnterGame{"bFirstEnterGame", 0};
+constexpr SavedFor<float, int> PoolMinutes{"OfflinePoolTotalSecondKEYscene{0}", 0};
+constexpr SavedFor<float, int> PoolMoney{"OfflinePoolTotalMoenyKEYscene{0}", 0};
+constexpr SavedFor<int, int> PoolPets{"OfflinePoolTotalPetKEYscene{0}", 0};
+
+// These keys were there before a second district was.
+std::string DistrictKey(std::string_view key, int scene_id) {
+  return scene_id == 1 ? std::string(key) : Concat(key, "scene", scene_id);
+}
+
+// The district that the clock belongs to. During a switch the saved id already names the next.
+int SessionSceneId() {
+  // TODO(GameManager): the session's district, when there is a session.
+  return CurrentSceneID();
+}
+
+bool NeedApplyOfflineTime() { return SessionSceneId() < 4; }
+
+// When the district was left; nothing if it never was, or the stamp is damaged.
+std::optional<DateTime> LeavingTime(int scene_id) {
+  const int64_t binary = SavedInt64(TimeManager::GetOfflineTimeKey(scene_id))();
+  if (binary == 0) return std::nullopt;
+  try {
+    return DateTime::FromBinary(binary);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+TimeManager& TimeManager::Instance() { return PerRun<TimeManager>(); }
+
+// The passing of time
+
+void TimeManager::OnUpdate() {
+  if (reloading_scene_ || !has_init_time_) return;
+  RefreshInternetState();
+  // At most a minute a frame: the clock falls behind rather than skip a notification.
+  time_interval_record_ += Clock::Delta();
+  if (time_interval_record_ > REAL_SECONDS_OF_ONE_MINUTE) {
+    time_interval_record_ -= REAL_SECONDS_OF_ONE_MINUTE;
+    PassMinute();
+  }
+  delay_events_.Advance(Clock::Delta());
+}
+
+void TimeManager::PassMinute() {
+  const TimeData before = time_;
+  time_.AddMinutes(1);
+  if (time_.month != before.month) OnMonthChangeHandler.Emit();
+  if (time_.day != before.day) OnDayChangeHandler.Emit();
+  if (time_.hour != before.hour) OnHourChangeHandler.Emit();
+  OnSecondChangeHandler.Emit();
+
+  const DateTime now = GetServerDateTime();
+  if (now.DayOfYear() != last_server_date_time_.DayOfYear()) OnRealDayChangedHandler.Emit();
+  last_server_date_time_ = now;
+
+  if (time_.minute % kSaveEveryMinutes == 0) {
+    // TODO(GameApp): SaveSomeData, if the root exists and GameManager's player is not idle.
+  }
+}
+
+DelayId TimeManager::AddDelay(Owner owner, detail::MethodKey method, float delay_time,
+                              Action end_action) {
+  if (reloading_scene_) {
+    LogWarning("RegisterDelayFuncEvent {}", end_action.target_type().name());
+    return 0;
+  }
+  return delay_events_.Add(owner, method, delay_time, std::move(end_action));
+}
+
+TimeData TimeManager::GetOneTimeData(int64_t total_seconds) {
+  const int64_t seconds = std::max<int64_t>(total_seconds, 0);
+  return {.month = seconds / kSecondsForOneMonth,
+          .day = seconds % kSecondsForOneMonth / kSecondsForOneDay,
+          .hour = seconds % kSecondsForOneDay / REAL_MINUTES_OF_ONE_HOUR,
+          .minute = seconds % REAL_MINUTES_OF_ONE_HOUR * 2};
+}
+
+std::string TimeManager::GetLeftTimeDesRealTime(int64_t remain_time) {
+  const int64_t seconds = std::max<int64_t>(remain_time, 0);
+  return fmt::format("{}h{}m{}s", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+// Server time
+
+void TimeManager::RequestServerTime(Action callback) {
+  requesting_time_ = true;
+  RefreshInternetState();
+  LoginNetDao::GetDateTime([this, callback = std::move(callback)](int code, DateTime utc) {
+    requesting_time_ = false;
+    get_server_time_success_ = code == SystemCode::SUCCESS;
+    real_time_when_get_time_ = Clock::RealNow();
+    server_date_time_ = utc.AddHours(protocol::kGameTimeZone.count());
+    last_server_date_time_ = server_date_time_;
+    Call(callback);
+  });
+}
+
+void TimeManager::RefreshInternetState() {
+  if (Http::IsReachable() == last_network_state_) return;
+  last_network_state_ = Http::IsReachable();
+  if (!last_network_state_) {
+    get_server_time_success_ = false;
+  } else if (!requesting_time_) {
+    ResetTime(false);
+  }
+}
+
+DateTime TimeManager::GetServerDateTime() const {
+  const bool testing = test_server_time_ && Vals::Instance().debug_mod;
+  const DateTime base = testing ? *test_server_time_ : server_date_time_;
+  return base.AddSeconds(Clock::RealNow() - real_time_when_get_time_);
+}
+
+// Entering and leaving a district
+
+void TimeManager::OnGameRestart() {
+  reloading_scene_ = true;
+  delay_events_.Clear();
+}
+
+void TimeManager::ClearTime() {
+  time_ = {};
+  has_init_time_ = false;
+}
+
+void TimeManager::ResetTime(bool first_enter_game) {
+  if (first_enter_game) has_init_time_ = false;
+  const DayHours& hours = kDayHours[std::clamp<int>(SessionSceneId(), 1, std::size(kDayHours)) - 1];
+  day_to_night_ = hours.day_to_night;
+  night_to_day_ = hours.night_to_day;
+
+  RequestServerTime([this] {
+    // TODO(LC_Helper): hand a failure to SendGameKeyPointLog.
+    Guarded("[Launch]exception", [this] {
+      OnResetTime();
+      // TODO(RecordManager): Init.
+      has_init_time_ = true;
+    });
+  });
+}
+
+void TimeManager::OnResetTime() {
+  RestoreTime();
+  // TODO(ProsperityLevelManager): Init.
+  // TODO(DeliveryCenterManager): Init, when the district has one.
+  // TODO(GameApp): SetLight.
+  SettleAbsence(true);
+  // TODO(FestivalManager): InitFestiveTime.
+  // TODO(GameDataManager): RefreshWatchAdsRewardTime.
+  // TODO(LeaderLotteryModel): CheckNewDay, if IsGetServerTime().
+  OnTimeResetHandler.Emit();
+  // TODO(MainUI): refresh the tenant-collection button.
+  // TODO(GameApp): ChangeMutexAmbientSound(time_).
+  // TODO(CollectionCardSystemManager): Init.
+}
+
+void TimeManager::RestoreTime() {
+  const int64_t saved_minutes = SavedInt64(GetOfflineTotalSecondKey(SessionSceneId()))();
+  if (FirstEnterGame() == 0 && saved_minutes == 0) {
+    FirstEnterGame.Set(1);
+    time_.hour = kFirstHour;
+    StoreTime();  // Or a game that ended before its first save would come back at midnight.
+    return;
+  }
+  time_ = {};
+  time_.AddMinutes(std::max<int64_t>(saved_minutes, 0));
+  if (NeedApplyOfflineTime()) {
+    time_.AddMinutes(GetOneTimeData(GetOfflineTimeSpan(TimeType::Second)).GetTotalTime());
+  }
+}
+
+void TimeManager::SaveCurrentTime() {
+  if (!has_init_time_) return;
+  StoreTime();
+  // TODO(GameDataManager): clear bDoubleSpeedForChangeScene.
+}
+
+void TimeManager::StoreTime() const {
+  const int scene_id = SessionSceneId();
+  if (get_server_time_success_) {
+    SavedInt64(GetOfflineTimeKey(scene_id)).Set(GetServerDateTime().ToBinary());
+  }
+  SavedInt64(GetOfflineTotalSecondKey(scene_id)).Set(time_.GetTotalTime());
+}
+
+// Time away
+
+void TimeManager::RequestServerTimeForPause(bool normal) {
+  RequestServerTime([this, normal] {
+    // Otherwise a reset is still to come, and needs the stamp as it is.
+    if (has_init_time_ && !reloading_scene_) SettleAbsence(normal);
+  });
+}
+
+void TimeManager::SettleAbsence(bool normal) {
+  if (get_server_time_success_) {
+    OpenOfflineUI(normal);
+  } else {
+    // TODO(NoNetUI): open it, unless a tutorial panel is shown.
+  }
+  // TODO(MainUI): RefreshDoubleSpeedFillAmount, which reads the time away; then store the gauge.
+
+  // The stamp moves in the frame that credits the absence, so that it is never credited again.
+  if (get_server_time_success_) StoreTime();
+}
+
+int64_t TimeManager::GetOfflineTimeSpan(TimeType type, int scene_id) const {
+  const auto left = LeavingTime(scene_id < 0 ? CurrentSceneID() : scene_id);
+  if (!left) return 0;
+  const int64_t unit = type == TimeType::Hour     ? TimeSpan::kTicksPerHour
+                       : type == TimeType::Minute ? TimeSpan::kTicksPerMinute
+                                                  : TimeSpan::kTicksPerSecond;
+  return (GetServerDateTime() - *left).Ticks() / unit;
+}
+
+void TimeManager::OpenOfflineUI([[maybe_unused]] bool normal) {
+  if (real_time_when_get_time_ == 0) return;
+  // TODO(MainUI): return when there is no HUD.
+  // A clock that has been set back takes nothing out of the pool.
+  const auto minutes =
+      static_cast<float>(std::max<int64_t>(GetOfflineTimeSpan(TimeType::Minute), 0));
+  // TODO(OfflineUI): credit through LC_Helper::GetOfflineRes instead; store its coins and pets.
+  AddOfflineMinuteToPool(minutes);
+  // TODO(OfflineUI): InitUI if BaseGuideInfo <= 0, coins > 0 and neither it nor a tutorial shows.
+  // TODO(GameApp): otherwise OpenNextUI.
+}
+
+float TimeManager::AddOfflineMinuteToPool(float offline_minute) {
+  const bool extended = false;  // TODO(GameDataManager): IsOfflineTimeLeft().
+  const float cap = extended ? kExtendedPoolMinutes : kPoolMinutes;
+  const float before = GetOfflinePoolMinute();
+  const float after = std::min(cap, before + offline_minute);
+  PoolMinutes.Set(CurrentSceneID(), after);
+  return after - before;
+}
+
+float TimeManager::GetOfflinePoolMinute() const { return PoolMinutes(CurrentSceneID()); }
+
+float TimeManager::GetOfflinePoolMinuteForMaxScene() const {
+  return PoolMinutes(CurrentSceneID());  // TODO(GameDataManager): GetMaxSceneID().
+}
+
+float TimeManager::GetOfflinePoolMoney() const { return PoolMoney(CurrentSceneID()); }
+
+void TimeManager::SetOfflinePoolMoney(float total_money) {
+  PoolMoney.Set(CurrentSceneID(), total_money);
+}
+
+int TimeManager::GetOfflinePoolPet() const { return PoolPets(CurrentSceneID()); }
+
+void TimeManager::SetOfflinePoolPet(int pet_num) { PoolPets.Set(CurrentSceneID(), pet_num); }
+
+void TimeManager::ClearOfflinePool() {
+  PoolMinutes.Set(CurrentSceneID(), 0);
+  SetOfflinePoolMoney(0);
+  SetOfflinePoolPet(0);
+  // TODO(MainUI): RefreshOfflinePoolIconState.
+}
+
+std::string TimeManager::GetOfflineTotalSecondKey(int scene_id) {
+  return DistrictKey("OfflineTotalSecond", scene_id);  // It holds game minutes.
+}
+std::string TimeManager::GetOfflineTimeKey(int scene_id) {
+  return DistrictKey("LastTimekEY", scene_id);
+}
+std::string TimeManager::GetOfflinePoolTotalMinuteKey(int scene_id) {
+  return PoolMinutes.Key(scene_id);
+}
+std::string TimeManager::GetOfflinePoolTotalMoneyKey(int scene_id) {
+  return PoolMoney.Key(scene_id);
+}
+std::string TimeManager::GetOfflinePoolTotalPetKey(int scene_id) { return PoolPets.Key(scene_id); }
+
+}  // namespace doorstep
