@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/boot/launch.h"
 #include "platform/base/assets.h"
 #include "platform/base/json.h"
 #include "platform/base/per_run.h"
@@ -14,7 +15,7 @@ struct LoadedVals : Vals {
     const std::optional<std::string> text = Assets::Read("Prefabs/Common/Vals.json");
     if (!text) throw std::runtime_error("no Vals pfb");
     const Json json = Json::Parse(*text);
-    debug_mod = json["DebugMod"].AsBool();  // TODO(LaunchOptions): --debug
+    debug_mod = json["DebugMod"].AsBool() || LaunchedWith().debug;
     debug_mod_is_show = json["DebugMod_IsShow"].AsBool();
     offline_mod = json["OfflineMod"].AsBool();
     version = ParseEnum<ActivityValidVersion>(json["Version"].AsString());

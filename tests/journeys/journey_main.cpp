@@ -9,7 +9,6 @@
 
 #include "core/boot/command_line.h"
 #include "platform/base/assets.h"
-#include "platform/base/clock.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/runner.h"
@@ -44,18 +43,15 @@ bool ApplyOptions(std::vector<std::string> words, LaunchOptions& options) {
 
 bool Restart(std::string_view arguments, LaunchOptions& options) {
   std::vector<std::string> words = SplitOptions(arguments);
-  if (const auto seconds = words.empty() ? std::nullopt : TryParseDouble(words[0])) {
-    *options.clock += static_cast<int64_t>(*seconds * Clock::kTicksPerSecond);
-    words.erase(words.begin());
-  }
-  options.prefs.clear();
-  ++*options.seed;  // The same seed would hand out the same ids again.
+  const std::optional<double> seconds = words.empty() ? std::nullopt : TryParseDouble(words[0]);
+  if (seconds) words.erase(words.begin());
+  PrepareRestart(options, *options.clock, seconds.value_or(0));
   return ApplyOptions(std::move(words), options);
 }
 
-std::string ForLanguage(const std::string& line, const std::string& language) {
+std::string ForLanguage(const std::string& line, LanguageType language) {
   if (!line.starts_with('[')) return line;
-  const std::string mark = "[" + (language.empty() ? "Chinese" : language) + "]";
+  const std::string mark = "[" + Replace(EnumName(language), "_CHS", "") + "]";
   return line.starts_with(mark) ? line.substr(mark.size()) : "";
 }
 

@@ -20,6 +20,14 @@ Vec2i ParseSize(const std::string& text) {
   return {sides[0], sides[1]};
 }
 
+LanguageType ParseLanguage(const std::string& text) {
+  if (text == "Chinese") return LanguageType::Chinese_CHS;
+  if (const auto language = TryParseEnum<LanguageType>(text)) return *language;
+  std::string known = "Chinese";
+  for (const EnumEntry& entry : EnumEntries(LanguageType{})) known += Concat(", ", entry.name);
+  throw CLI::ValidationError("--language", "expected one of " + known + "; not " + text);
+}
+
 int64_t ParseClock(const std::string& text) {
   const std::optional<DateTime> time = DateTime::TryParse(TrimEnd(text, "Z"));
   if (time) return time->Ticks();
@@ -75,7 +83,9 @@ std::optional<int> ParseCommandLine(std::vector<std::string> arguments, LaunchOp
   app.option_defaults()->take_last();
   app.add_option("--profile", options.profile, "The folder of the saved game");
   app.add_option("--server", options.server, "A server's URL, or none; by default the game's own");
-  app.add_option("--language", options.language, "Such as Chinese or English");
+  app.add_option_function<std::string>(
+      "--language", [&](const std::string& text) { options.language = ParseLanguage(text); },
+      "Such as Chinese or English");
   app.add_flag("--debug", options.debug, "Shows the developer tools");
   app.add_option_function<std::string>(
       "--size", [&](const std::string& text) { options.size = ParseSize(text); },

@@ -25,7 +25,6 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
   PerRun<LaunchOptions>() = options;
   for (const auto& [key, value] : options.prefs) Prefs::Set(key, value);
   ConnectToServer(options.server, Profile::Dir());
-  // TODO(LanguageManager): switch to options.language when it is given.
 
   // TODO(GameApp): once the scene "Login" exists, load the first scene unconditionally.
   const bool absent = options.scene == "Login" && !SceneManager::Exists(options.scene);

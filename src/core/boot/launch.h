@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/language/language_type.h"
 #include "platform/base/math.h"
 #include "platform/storage/prefs.h"
 
@@ -24,8 +25,7 @@ struct LaunchOptions {
   std::filesystem::path profile;
   // Empty for the embedded server; else "none" or a URL.
   std::string server;
-  // Empty for the player's own choice.
-  std::string language;
+  LanguageType language = LanguageType::Chinese_CHS;
   bool debug = false;
   Vec2i size{540, 960};
   bool windowed = false;

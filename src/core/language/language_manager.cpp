@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/boot/launch.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/prefs.h"
@@ -47,10 +48,7 @@ PoRepository<LanguageRow> TableOf(LanguageType type) {
   return PoRepository<LanguageRow>(LanguageOf(type, LanguageType::Chinese_TC).table);
 }
 
-LanguageType BootLanguage() {
-  // TODO(LaunchOptions): --language
-  return LanguageType::Chinese_CHS;
-}
+LanguageType BootLanguage() { return LaunchedWith().language; }
 
 }  // namespace
 

@@ -90,6 +90,7 @@ void Engine::Resume() {
 
 bool Engine::Paused() { return PerRun<RunState>().paused; }
 void Engine::RequestQuit() { PerRun<RunState>().quit_requested = true; }
+void Engine::CancelQuit() { PerRun<RunState>().quit_requested = false; }
 bool Engine::QuitRequested() { return PerRun<RunState>().quit_requested; }
 
 void Engine::Quit() {

@@ -43,6 +43,7 @@ class Engine {
 
   // Asks whoever steps the engine to stop after this frame.
   static void RequestQuit();
+  static void CancelQuit();
   static bool QuitRequested();
   // Sends pause, quit, disable and destruction, once. The destructor does so if nobody has.
   void Quit();
