@@ -1,5 +1,7 @@
 #include "platform/scene/engine.h"
 
+#include "platform/animation/stepped.h"
+#include "platform/animation/tween.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -56,10 +58,14 @@ void Engine::Step(const Action& draw) {
   stage.Update();
 
   // Animators
+  StepAnimations(AnimationPhase::kAnimators);
+  StepAnimations(AnimationPhase::kClips);
 
   // Skeleton events
+  StepAnimations(AnimationPhase::kSkeletons);
 
   // Routines and tweens
+  Tweens::Step();
   StepRoutines();
 
   stage.LateUpdate();

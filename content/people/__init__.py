@@ -1,0 +1,1 @@
+"""Everybody in the game, on one shared rig. See docs/characters.md."""

@@ -1,0 +1,58 @@
+"""The people who are not tenants: the landlords, the rich man and the staff."""
+
+from drawing.palette import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED,
+                             SLATE, TEAL, WHITE, WOOD, YELLOW)
+from people.figure import body, body_icon, head_icon, person
+from people.look import BLACK, BROWN, CHESTNUT, DEEP, FAIR, GINGER, SILVER, TAN, man, woman
+
+LANDLORD = man("crop", BLACK, "holiday", ORANGE, CREAM, NAVY, BLUE, wears="moustache keys", prop="cup")
+LANDLADY = woman("curly", CHESTNUT, "floral", RED, CREAM, None, PURPLE, FAIR, "rollers earring keys",
+                 TEAL, prop="fan")
+RICH_MAN = man("short", SILVER, "suit", PURPLE, GOLD, SLATE, BLACK, wears="top_hat monocle moustache",
+               prop="banknote")
+
+
+def _festive(look):
+    return look._replace(top="coat", color=RED, accent=WHITE,
+                         wears=look.wears.replace("rollers", "") + " festive_hat")
+
+
+def _pair(hairs, *uniform, **more):
+    """A woman and a man in one uniform."""
+    (her_hair, her_color, her_skin), (his_hair, his_color, his_skin) = hairs
+    return [woman(her_hair, her_color, *uniform, skin=her_skin, **more),
+            man(his_hair, his_color, *uniform, skin=his_skin, **more)]
+
+
+TEAM_A = ("ponytail", BROWN, FAIR), ("short", BLACK, TAN)
+TEAM_B = ("bob", BLACK, TAN), ("mop", CHESTNUT, FAIR)
+TEAM_C = ("plaits", GINGER, FAIR), ("crop", BLACK, DEEP)
+
+SKINS = {
+    "Landlord": {"bzp": LANDLORD, "sd_bzp": _festive(LANDLORD)},
+    "Landlady": {"bzp": LANDLADY, "sd_bzp": _festive(LANDLADY)},
+    "RichMan": {"tzr": RICH_MAN},
+}
+
+STAFF = {
+    "Cook": _pair(TEAM_B, "apron", WHITE, RED, wears="toque", prop="spatula"),
+    "Waiter": _pair(TEAM_A, "apron", CREAM, RED, wears="scarf", prop="tray"),
+    "Courier": _pair(TEAM_C, "tracksuit", ORANGE, NAVY, NAVY, wears="cap", trim=ORANGE, prop="parcel"),
+    "Grocer": _pair(TEAM_B, "apron", YELLOW, BLUE, wears="cap", prop="scanner"),
+    "Doctor": _pair(TEAM_A, "coat", WHITE, TEAL, wears="head_mirror stethoscope", prop="clipboard"),
+    "Greengrocer": _pair(TEAM_C, "apron", CREAM, GREEN, WOOD, wears="sunhat", prop="greens"),
+    "Tailor": _pair(TEAM_A, "apron", WHITE, PINK, wears="beret", prop="red_shirt"),
+    "Bookseller": _pair(TEAM_B, "apron", CREAM, DARK_WOOD, wears="gold_glasses", prop="book"),
+    "Coach": _pair(TEAM_A, "tracksuit", RED, WHITE, RED, WHITE, wears="headband", prop="flag"),
+    "Gardener": _pair(TEAM_B, "check", GREEN, WHITE, NAVY, wears="sunhat", trim=RED, prop="watering_can"),
+    "Lifeguard": _pair(TEAM_C, "tee", YELLOW, RED, None, RED, wears="cap", prop="flag"),
+}
+
+
+def build(out):
+    body().write(out)
+    for name, looks in {**SKINS, **STAFF}.items():
+        person(name, looks).write(out)
+        first = next(iter(looks.values())) if name in SKINS else looks[0]
+        out.picture(f"Common/roleicon/{name}", head_icon(first))
+        out.picture(f"Common/RoleBodyIcon/{name}", body_icon(first))
