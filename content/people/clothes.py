@@ -81,6 +81,7 @@ class Top(NamedTuple):
 TOPS = {
     "tee": Top(lambda k: star(MIDDLE, -30, 12, k.accent, r=2, stroke=None), long_sleeves=False),
     "stripes": Top(pattern=_stripes),
+    "swimsuit": Top(pattern=_stripes, long_sleeves=False, hem=6),
     "holiday": Top(lambda k: _collar(k.color), pattern=_dots, long_sleeves=False),
     "hoodie": Top(_hood, lambda k: path("M-22 -64 C-22 -26 28 -26 28 -64 Z", shade(k.color, 0.9))),
     "shirt": Top(lambda k: [_tie(k.accent), _collar(WHITE)]),

@@ -4,8 +4,9 @@ from functools import cache
 
 from compiler.errors import ContentError
 from drawing import Picture, clip, ellipse, rect
-from drawing.palette import INK
+from drawing.palette import BLUE, INK, RED, WHITE
 from people import clothes, heads, home_clips, poses, props, street_clips, town_clips
+from people.look import WOMAN
 from rigs import Rig, still
 from rigs.rig import DEFAULT_SKIN
 
@@ -31,13 +32,21 @@ def _parts(look):
     for name in look.extras:
         if name not in {**heads.HATS, **heads.ON_THE_FACE, **clothes.ON_THE_BODY}:
             raise ContentError(f"nobody can wear '{name}'")
-    parts = {"head": {"main": heads.front(look), "back": heads.back(look)},
-             "torso": {"main": clothes.torso(look, False), "back": clothes.torso(look, True)},
-             "hair": heads.hanging_hair(look) or {}, "cover": {"quilt": clothes.quilt(look)}}
-    for side in poses.SIDES:
-        parts.update({f"{side}_sleeve": clothes.sleeve(look), f"{side}_hand": clothes.hand(look),
-                      f"{side}_leg": clothes.legs(look)})
-    return parts
+    bare = look._replace(wears="moustache" if "moustache" in look.extras else "")
+    bather = bare._replace(top="swimsuit", color=RED if look.gender == WOMAN else BLUE, accent=WHITE,
+                           legs=None, shoes=look.skin)
+    parts = {
+        "head": {"main": heads.front(look), "back": heads.back(look),
+                 "bare": heads.front(bare), "bare_back": heads.back(bare)},
+        "hair": heads.hanging_hair(look) or {},
+        "torso": {"main": clothes.torso(look, False), "back": clothes.torso(look, True),
+                  "bathing": clothes.torso(bather, False)},
+        "cover": {"quilt": clothes.quilt(look)},
+    }
+    limbs = {"sleeve": {"main": clothes.sleeve(look), "bathing": clothes.sleeve(bather)},
+             "hand": clothes.hand(look),
+             "leg": {**clothes.legs(look), "bathing": clothes.legs(bather)["main"]}}
+    return parts | {f"{side}_{limb}": limbs[limb] for side in poses.SIDES for limb in limbs}
 
 
 def person(name, looks):

@@ -17,7 +17,8 @@ def _add_sleep(rig):
     hidden = ("shadow", "hair", "torso", "left_leg", "right_leg", "left_sleeve", "right_sleeve",
               "left_hand", "right_hand")
     in_bed = {f"{slot}.show": None for slot in hidden}
-    in_bed.update({"head.move": (0.3, -0.42), "head.scale": 0.92, "cover.scale-y": [1, 1.02]})
+    in_bed.update({"head.move": (0.3, -0.42), "head.scale": 0.92, "head.show": "bare",
+                   "cover.scale-y": [1, 1.02]})
     lying = dict(back_name=None, cover="quilt", breath=1, tracks=in_bed)
     act(rig, "sleep_rc", 1.4, once=True, face=["smile", "wow", "blink", "sleep", "sleep"],
         nod=[-8, -18, -32], **lying)
@@ -58,7 +59,7 @@ def add(rig):
     act(rig, "mirror", 2, face=["smile", "content", "happy"], left=(-0.34, 0.72), lean=[-3, 3],
         right=[(0.62, 1.6), (0.66, 1.25)] * 2, right_holds="comb", nod=[5, -3],
         effect=("sparkle", -0.75, 1.9))
-    act(rig, "shower", 1.8, face="content", cover="foam", lean=[-3, 3] * 2, nod=[4, -4] * 2,
+    act(rig, "shower", 1.8, face="content", bathing=True, cover="foam", lean=[-3, 3] * 2, nod=[4, -4] * 2,
         left=[(-0.6, 1.5), (-0.58, 1.66)] * 3, right=[(0.58, 1.66), (0.6, 1.5)] * 3,
         effect=("bubbles", -0.1, 2.1), tracks={"cover.scale-x": [1, 1.05] * 2})
     act(rig, "wardrobe", 2.4, left=[(-0.62, 1.08), (-0.22, 1.04)], nod=[6, -4], right=(0.34, 0.72),

@@ -59,9 +59,9 @@ def _each(keys, change):
 def _reach(side, hand, back):
     """The arm's angle and length for a hand."""
     x, y = hand
-    if back and x < HANGING[side][0] + (0.2 if side == "left" else -0.3) and y > 0.7:
+    if back and x < HANGING[side][0] + (0.2 if side == "left" else -0.3) and y > 0.73:
         # What is held in front of the body lies up and to the left when seen from behind.
-        x, y = min(x - 0.2, -0.6 if side == "left" else -0.42), y + 0.1
+        x, y = min(x, -0.64 if side == "left" else -0.4), y + 0.1
     dx, dy = x - SHOULDER[side][0], y - SHOULDER[side][1]
     angle = math.degrees(math.atan2(dx, -dy))
     # Keep the seam of the angle where that arm never goes: up and across the face.
@@ -119,15 +119,17 @@ _SHORTHAND = {
     "left_tilt": "left_prop.rotate", "right_tilt": "right_prop.rotate",
     "behind": "behind.show", "cover": "cover.show",
 }
+_UNDRESSED = ("torso", "left_sleeve", "right_sleeve", "left_leg", "right_leg")
 
 
-def act(rig, name, length, *, once=False, sit=False, face="smile", effect=None, events=(),
-        tracks=(), back_name="{}_b", ease="InOutSine", **moves):
+def act(rig, name, length, *, once=False, sit=False, bathing=False, face="smile", effect=None,
+        events=(), tracks=(), back_name="{}_b", ease="InOutSine", **moves):
     """Adds a clip seen from the front and, unless `back_name` is None, its twin from behind.
 
     Lists of values are spread over the clip and return to their first, unless it plays `once`.
     `left` and `right` place the hands, and _SHORTHAND names the other moves. `effect` is
-    (sign, x, y). `tracks` are any further tracks of the rig kit.
+    (sign, x, y). `bathing` swaps hat and clothes for a swimsuit. `tracks`
+    are any further tracks of the rig kit.
     """
     def closed(keys):
         return keys + keys[:1] if isinstance(keys, list) and not once else keys
@@ -150,6 +152,9 @@ def act(rig, name, length, *, once=False, sit=False, face="smile", effect=None, 
         view["face.show"] = None if back else _blinking(closed(face), name, length)
         if back:
             view.update({"head.show": "back", "torso.show": "back", "hair.show": None})
+        if bathing:
+            view.update({f"{slot}.show": "bathing" for slot in _UNDRESSED})
+            view["head.show"] = "bare_back" if back else "bare"
         view.update({track: closed(keys) for track, keys in dict(tracks).items()})
         rig.clip(back_name.format(name) if back else name, length, view, events,
                  BACK_ORDER if back else None, ease)

@@ -83,13 +83,13 @@ def _add_amenities(rig):
         events=[(0, "zxc_xh")])
 
     afloat = {f"{slot}.show": None for slot in ("shadow", "left_leg", "right_leg", "torso")}
-    water = dict(cover="swim_ring", behind="ripples", bob=[-0.76, -0.71] * 2,
+    water = dict(bathing=True, cover="swim_ring", behind="ripples", bob=[-0.76, -0.71] * 2,
                  tracks={**afloat, "behind.scale": [1, 1.12], "cover.y": [0, 0.04] * 2})
     act(rig, "yc_y", 1.6, face="happy", nod=[4, -2] * 2, left=[(-0.85, 1.2), (-0.55, 1.02)] * 2,
         right=[(0.5, 1.02), (0.8, 1.2)] * 2, **water)
     act(rig, "yc_float", 3, face="content", nod=[-6, 4], left=(-0.62, 1.08), right=(0.62, 1.08),
         effect=("notes", -0.85, 1.2), **water)
-    arms_up = dict(left=[REST, (-0.7, 1.4), (-0.7, 1.4)], face="happy", once=True,
+    arms_up = dict(left=[REST, (-0.7, 1.4), (-0.7, 1.4)], face="happy", once=True, bathing=True,
                    right=[(0.4, 0.62), (0.7, 1.4), (0.7, 1.4)])
     act(rig, "yc_rc", 0.8, **arms_up, bob={0: 0, 0.15: -0.08, 0.45: 0.55, 0.8: -0.5},
         tracks={"shadow.alpha": Keys([1, 0, 0])})

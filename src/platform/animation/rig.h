@@ -7,17 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/clip_event.h"
 #include "platform/animation/curve.h"
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 
 namespace doorstep {
-
-// A named moment of a clip.
-struct ClipEvent {
-  float time = 0;
-  std::string name;
-};
 
 // What a rig does over a stretch of time. Every list of keys is in order of time.
 struct RigClip {

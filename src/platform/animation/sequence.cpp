@@ -70,7 +70,8 @@ class SequenceState : public TweenState {
   std::vector<Entry> entries_;
 };
 
-Sequence::Sequence(Owner owner) : Tween(TweenState::Start(std::make_shared<SequenceState>(owner))) {}
+Sequence::Sequence(Owner owner)
+    : Tween(TweenState::Start(std::make_shared<SequenceState>(owner))) {}
 
 SequenceState& Sequence::State() const {
   if (!state_) throw std::logic_error("a sequence needs an owner before it can be filled");

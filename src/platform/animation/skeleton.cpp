@@ -5,12 +5,6 @@
 #include "platform/scene/attributes.h"
 
 namespace doorstep {
-namespace {
-
-// Sixty steps of a sixtieth must make a second, however they round.
-constexpr float kSlack = 1e-4f;
-
-}  // namespace
 
 void Skeleton::LoadSkeleton(const Attributes& attributes) {
   if (const auto path = attributes.Find("rig")) SetRig(*path);
@@ -130,11 +124,11 @@ bool Skeleton::Advance(Track& track, float seconds) {
     const auto interrupted = [&] { return !host || track.changes != changes; };
 
     const float reached = track.time + left;
-    const bool lap_over = reached + kSlack >= clip.duration;
+    const bool lap_over = reached + kClipSlack >= clip.duration;
     track.time = lap_over ? clip.duration : reached;
     posed_ = false;
     while (track.next_event < clip.events.size() &&
-           clip.events[track.next_event].time <= track.time + kSlack) {
+           clip.events[track.next_event].time <= track.time + kClipSlack) {
       on_event.Emit(clip.events[track.next_event++].name);
       if (interrupted()) return bool(host);
     }

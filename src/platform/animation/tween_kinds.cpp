@@ -101,7 +101,7 @@ Tween Whole(TweenTarget target, ObjectProperty of, Vec2 to, float seconds) {
   return Start(target.object, of(target.object), to, seconds).OwnedBy(target.given);
 }
 
-Tween Axis(TweenTarget target, ObjectProperty of, int axis, float to, float seconds) {
+Tween OneAxis(TweenTarget target, ObjectProperty of, int axis, float to, float seconds) {
   const auto [get, set] = of(target.object);
   return Tweens::ToAxis(target.object, get, set, axis, to, seconds).OwnedBy(target.given);
 }
@@ -167,11 +167,11 @@ Tween Move(TweenTarget target, Vec2 to, float seconds) {
 }
 
 Tween MoveX(TweenTarget target, float to, float seconds) {
-  return Axis(target, WorldPosition, 0, to, seconds);
+  return OneAxis(target, WorldPosition, 0, to, seconds);
 }
 
 Tween MoveY(TweenTarget target, float to, float seconds) {
-  return Axis(target, WorldPosition, 1, to, seconds);
+  return OneAxis(target, WorldPosition, 1, to, seconds);
 }
 
 Tween LocalMove(TweenTarget target, Vec2 to, float seconds) {
@@ -179,11 +179,11 @@ Tween LocalMove(TweenTarget target, Vec2 to, float seconds) {
 }
 
 Tween LocalMoveX(TweenTarget target, float to, float seconds) {
-  return Axis(target, LocalPosition, 0, to, seconds);
+  return OneAxis(target, LocalPosition, 0, to, seconds);
 }
 
 Tween LocalMoveY(TweenTarget target, float to, float seconds) {
-  return Axis(target, LocalPosition, 1, to, seconds);
+  return OneAxis(target, LocalPosition, 1, to, seconds);
 }
 
 Tween Path(TweenTarget target, std::vector<Vec2> points, float seconds) {
@@ -203,11 +203,11 @@ Tween Scale(TweenTarget target, float to, float seconds) {
 }
 
 Tween ScaleX(TweenTarget target, float to, float seconds) {
-  return Axis(target, LocalScale, 0, to, seconds);
+  return OneAxis(target, LocalScale, 0, to, seconds);
 }
 
 Tween ScaleY(TweenTarget target, float to, float seconds) {
-  return Axis(target, LocalScale, 1, to, seconds);
+  return OneAxis(target, LocalScale, 1, to, seconds);
 }
 
 Tween Rotate(TweenTarget target, float degrees, float seconds) {

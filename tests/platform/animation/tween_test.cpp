@@ -34,7 +34,8 @@ TEST(EaseTest, EveryEaseRunsFromEndToEndWithoutAJump) {
 
 TEST(CurveTest, EasesCarryOnAndBadTextIsRefused) {
   const Curve curve = Curve::Parse("0 0, 1 4 InQuad, 2 8, 3 12 Step, 4 0");
-  for (auto [time, value] : {std::pair{-1.f, 0.f}, {.5, 2}, {1.5, 5}, {2.5, 9}, {3.9, 12}, {9, 0}}) {
+  for (auto [time, value] :
+       {std::pair{-1.f, 0.f}, {.5, 2}, {1.5, 5}, {2.5, 9}, {3.9, 12}, {9, 0}}) {
     EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
   }
   Curve unused;
@@ -172,7 +173,7 @@ TEST_F(TweenTest, ASceneLoadEndsAllButTheSurvivors) {
   Tweens::Scale(kept, 2, 1).OnComplete(Note("kept"));
   Slide(1, 1).OnComplete(Note("lost"));
   Step(5);
-  SceneManager::Load("EmptyStage");
+  SceneManager::Load("Empty");
   Step(70);
   EXPECT_THAT(notes_, ElementsAre("kept"));
 }

@@ -2,6 +2,7 @@
 
 import math
 from dataclasses import dataclass, field
+from functools import cache
 
 from compiler.errors import ContentError
 from rigs.keys import Keys, curve_text, number
@@ -129,11 +130,11 @@ class Rig:
         """Writes `<path>.rig`, and its pictures in a folder of that name; equal ones only once."""
         lines = [f"base {self.base.path}"] if self.base else self._frame_lines()
         lines.append(f"reach {math.ceil(self._reach())}")
-        pictures = {}
+        svgs, pictures = {}, {}
         for skin, parts in self.skins.items():
             lines.append(f"skin {skin}")
             for (slot, attachment), drawing in parts.items():
-                svg = drawing.svg()
+                svg = svgs.get(drawing) or svgs.setdefault(drawing, drawing.svg())
                 if svg not in pictures:
                     pictures[svg] = f"{self.path}/{skin}-{slot}-{attachment}"
                     out.picture(pictures[svg], svg)
@@ -160,9 +161,7 @@ class Rig:
         for parts in (parts for rig in family for parts in rig.skins.values()):
             for (slot, _), drawing in parts.items():
                 distance, scale = placed[self.slots[slot].bone]
-                left, top, right, bottom = drawing.bounds()
-                size = math.hypot(max(-left, right), max(-top, bottom)) / UNIT
-                reach = max(reach, distance + scale * size)
+                reach = max(reach, distance + scale * _radius(drawing))
         return reach
 
     def _frame_lines(self):
@@ -175,6 +174,12 @@ class Rig:
     def _check(self, holds, complaint):
         if not holds:
             raise ContentError(f"rig '{self.path}' {complaint}")
+
+
+@cache
+def _radius(drawing):
+    left, top, right, bottom = drawing.bounds()
+    return math.hypot(max(-left, right), max(-top, bottom)) / UNIT
 
 
 def _clip_lines(name, clip):
