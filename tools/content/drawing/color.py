@@ -32,6 +32,7 @@ def shade(color, light):
         hue = 0.62  # White has cool shadows.
     elif 0.08 < hue < 0.18:
         hue -= (hue - 0.08) * min(1, 2 * (1 - light))  # Darkened yellow would look green.
+        saturation += (1 - light) * 0.35 * (1 - saturation)  # And cream would look grey.
     saturation = min(max(saturation + (1 - light) * (0.2 + 0.3 * saturation), 0), 1)
     return _color(colorsys.hsv_to_rgb(hue, saturation, min(value * light, 1)))
 

@@ -123,8 +123,10 @@ class Iso:
 
     def cylinder(self, x, y, z, radius, h, color, top_radius=None, **style):
         """An upright cylinder, or with `top_radius` a pot, a lampshade or a cone."""
+        step = 15 if max(radius, top_radius or 0) < 0.8 else 5
+
         def ring(r, height):
-            return [(*geometry.polar(x, y, r, 15 * i), height) for i in range(24)]
+            return [(*geometry.polar(x, y, r, angle), height) for angle in range(0, 360, step)]
 
         self.loft(ring(radius, z), ring(radius if top_radius is None else top_radius, z + h), color,
                   **style)
@@ -194,13 +196,18 @@ class Iso:
         across = math.copysign(1 / CELL, self._axes[0] - self._axes[1])
         self._plane((x, y, z), (across, 0, 0), (0, 0, -0.01), (0, 1), group(shapes))
 
+    def sheet(self, points, color, r=0, **style):
+        """A flat polygon through any (x, y, z) points, seen from both sides."""
+        points = [self.point(*point) for point in points]
+        self._add(points, polygon([project(*point) for point in points], color, r, **style))
+
     def sprite(self, x, y, z, *shapes):
         """Stands an ordinary drawing at a point, facing the viewer."""
         drawing = group(shapes).scale(self._scale())
         px, py, pz = self.point(x, y, z)
         left, top, right, bottom = drawing.bounds()
-        self._add([(px + min(left, 0) / 200, py - max(right, 0) / 200, pz - min(bottom, 0) / 100),
-                   (px + max(right, 0) / 200, py - min(left, 0) / 200, pz - top / 100)],
+        self._add([(px + min(left, 0) / 100, py - max(right, 0) / 100, pz - min(bottom, 0) / 100),
+                   (px + max(right, 0) / 100, py - min(left, 0) / 100, pz - top / 100)],
                   drawing.move(*project(px, py, pz)))
 
     def shadow(self, x, y, w, d, r=0.3):

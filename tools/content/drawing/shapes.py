@@ -3,7 +3,7 @@
 
 from drawing import geometry
 from drawing.palette import INK
-from drawing.vector import Drawing, Shape
+from drawing.vector import LINE, Drawing, Shape
 
 
 def _shape(contour, fill, **style):
@@ -70,7 +70,7 @@ def arc(x, y, radius, start, end, color=INK, width=None, **style):
                   width=width, **style)
 
 
-def union(*parts, width=2.5, color=INK):
+def union(*parts, width=LINE, color=INK):
     """Melts shapes into one, with an outline around the whole only."""
     shapes = [shape._replace(stroke=None) if shape.fill else shape for shape in group(*parts).shapes]
     return Drawing(shapes).outlined(width, color)

@@ -7,7 +7,7 @@ from drawing.color import Gradient
 from drawing.geometry import flatten
 from drawing.palette import INK
 
-LINE = 2.5  # The usual outline, in picture units.
+LINE = 3  # The usual outline, in picture units.
 
 
 class Shape(NamedTuple):

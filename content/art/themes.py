@@ -1,0 +1,34 @@
+"""The colour schemes of rooms. A theme dresses a room's shell and all of its furniture."""
+
+from typing import NamedTuple
+
+
+class Theme(NamedTuple):
+    fabric: str
+    accent: str
+    wood: str
+    wall: str
+    floor: str
+    wallpaper: str  # A key of rooms.WALLPAPERS.
+    flooring: str  # A key of rooms.FLOORINGS.
+
+
+THEMES = {
+    "Mint": Theme("#6CC7AE", "#FFD966", "#D2A373", "#DDF1D8", "#EFD5AA", "stripes", "planks"),
+    "Rose": Theme("#F597AC", "#FFE3A1", "#DDB083", "#FFE2E0", "#F3DDBD", "hearts", "parquet"),
+    "Sky": Theme("#6DB1E6", "#FFB45E", "#CFA172", "#D8EBFA", "#EDD6B0", "clouds", "planks"),
+    "Honey": Theme("#F6B04E", "#7CC5A4", "#C08F60", "#FFF0C4", "#E9C799", "dots", "parquet"),
+    "Lilac": Theme("#B198E0", "#FFC2D1", "#D9B48E", "#EBE2F8", "#F1E4D2", "stars", "checks"),
+    "Forest": Theme("#7FB46A", "#F2A65A", "#B4835A", "#EEF0CF", "#DEBD8E", "leaves", "planks"),
+    "Coral": Theme("#F28470", "#6FCBD0", "#D7A878", "#FFE8D2", "#F5E6CB", "diamonds", "tiles"),
+    "Navy": Theme("#6384C4", "#F6CB5C", "#B88A63", "#DCE4F0", "#E2C49C", "panels", "parquet"),
+    "Loft": Theme("#8493A8", "#F2895E", "#BC8B5E", "#F0BFA2", "#E0D9CE", "bricks", "tiles"),
+    "Tea": Theme("#D9715F", "#9CC487", "#A9764F", "#F9EDD3", "#E3DBA6", "panels", "mats"),
+    "Lagoon": Theme("#56BCD0", "#FF9E8A", "#E0BC8E", "#D5F3F0", "#F6EBD3", "waves", "checks"),
+    "Berry": Theme("#D9769F", "#A9D8EE", "#BE9070", "#F8E1EC", "#EBCFAE", "stripes", "planks"),
+}
+
+# For rooms that nobody lives in: one that is still to be fitted out, and the two supply rooms.
+BARE = Theme("#C9C0B0", "#C9C0B0", "#CDBB9F", "#E4DDD0", "#DAD3C5", "bricks", "tiles")
+WATER_ROOM = Theme("#62AEE8", "#FFFFFF", "#A9BCCB", "#D9EEF6", "#D5DEE3", "waves", "tiles")
+ELECTRIC_ROOM = Theme("#F6C04E", "#646B7A", "#B9B4A8", "#F7EED2", "#DCD8CE", "bricks", "checks")
