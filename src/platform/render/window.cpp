@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/base/clock.h"
+#include "platform/canvas/event_system.h"
 #include "platform/render/draw.h"
 #include "platform/render/gpu.h"
 #include "platform/render/screen.h"
@@ -87,6 +88,7 @@ Window::Window(Engine& engine, const std::string& title) : engine_(engine) {
 
 void Window::Run() {
   Timer::time_point next_step = Timer::now();
+  std::optional<Rect> typing_area;
   while (true) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     if (Engine::QuitRequested()) return;
@@ -101,6 +103,9 @@ void Window::Run() {
     while (next_step <= now && !Engine::QuitRequested()) {
       next_step += kStepTime;
       engine_.Step(next_step > now ? Action(DrawFrame) : Action());
+    }
+    if (const auto area = EventSystem::Get().TextInputArea(); area != typing_area) {
+      SetTextInput(typing_area = area);
     }
     std::this_thread::sleep_until(next_step);
   }

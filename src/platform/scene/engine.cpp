@@ -7,6 +7,7 @@
 #include "platform/base/fault.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
+#include "platform/canvas/event_system.h"
 #include "platform/net/http.h"
 #include "platform/render/collider.h"
 #include "platform/render/screen.h"
@@ -49,8 +50,9 @@ void Engine::Step(const Action& draw) {
 
   // Input
   Input::BeginFrame();
-  // TODO(EventSystem): pass whether the pointer is over a canvas.
-  Collider::DispatchPointer(/*covered=*/false);
+  const bool covered = Input::PointerDown() && EventSystem::Get().IsPointerOverUI();
+  EventSystem::Get().Step();
+  Collider::DispatchPointer(covered);
 
   // Replies
   Http::Poll();
@@ -70,11 +72,12 @@ void Engine::Step(const Action& draw) {
 
   stage.LateUpdate();
 
-  // Layout
-
+  // Layout, and again for whatever has come or gone since
+  LayOutCanvases();
   stage.DestroyDoomed();
   SceneManager::Step();
   stage.RunStarts();
+  LayOutCanvases();
 
   if (draw) Guarded("drawing", draw);
 

@@ -1,0 +1,158 @@
+#include "platform/canvas/canvas.h"
+
+#include <ranges>
+
+#include "platform/base/per_run.h"
+#include "platform/canvas/graphic.h"
+#include "platform/render/painter.h"
+#include "platform/render/screen.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(Canvas, RectTransform);
+
+namespace {
+
+struct Canvases {
+  std::vector<Ref<Canvas>> enabled;
+  View followed{.half_height = 0};
+};
+
+// Whether an object inside some canvas is left to another, or hidden with its own.
+bool StandsApart(const RectTransform& rect) {
+  return rect.roles.canvas ? rect.roles.canvas->SortsItself() : !!rect.Get<Canvas>();
+}
+
+void DrawTree(Painter& painter, const Object& object, const RectTransform* rect, float alpha) {
+  const bool masks = rect && rect->roles.mask;
+  if (rect) {
+    if (rect->roles.group) alpha *= rect->roles.group->Alpha();
+    if (alpha <= 0) return;
+    if (Graphic* graphic = rect->roles.graphic.Get(); graphic && graphic->Alpha() > 0) {
+      const Color color = graphic->GetColor().WithAlpha(graphic->Alpha() * alpha);
+      graphic->Draw(painter, object.ToWorld(), {color, graphic->Grey()});
+    }
+  }
+  if (masks) painter.PushClip(rect->CurrentRect(), object.ToWorld());
+  for (const Object* child : object.ChildView()) {
+    if (!child->Active()) continue;
+    const RectTransform* child_rect = child->Get<RectTransform>().Get();
+    if (!child_rect || !StandsApart(*child_rect)) DrawTree(painter, *child, child_rect, alpha);
+  }
+  if (masks) painter.PopClip();
+}
+
+void FindHits(Object& object, const RectTransform* rect, Vec2 world, Canvas& canvas,
+              std::vector<Hit>& hits) {
+  Vec2 local{0};
+  bool inside = false;
+  if (rect) {
+    if (rect->roles.group && !rect->roles.group->BlocksHits()) return;
+    if (object.ToWorld().Determinant() == 0) return;
+    local = object.ToWorld().Inverse().Point(world);
+    inside = rect->CurrentRect().Contains(local);
+  }
+  if (inside || !rect || !rect->roles.mask) {
+    for (Object* child : object.ChildView() | std::views::reverse) {
+      if (!child->Active()) continue;
+      const RectTransform* child_rect = child->Get<RectTransform>().Get();
+      if (!child_rect || !StandsApart(*child_rect))
+        FindHits(*child, child_rect, world, canvas, hits);
+    }
+  }
+  if (!inside) return;
+  const Graphic* graphic = rect->roles.graphic.Get();
+  if (graphic && graphic->TakesHits() ? graphic->IsSolidAt(local) : !!rect->roles.control) {
+    hits.push_back({&object, &canvas});
+  }
+}
+
+}  // namespace
+
+float InheritedAlpha(const Object& object) {
+  const Ref<CanvasGroup> group = object.Get<CanvasGroup>();
+  const float own = group && group->Enabled() ? group->Alpha() : 1;
+  return object.Parent() ? own * InheritedAlpha(*object.Parent()) : own;
+}
+
+const std::vector<Ref<Canvas>>& Canvas::All() { return PerRun<Canvases>().enabled; }
+
+void Canvas::FollowCamera() {
+  Canvases& canvases = PerRun<Canvases>();
+  const View view = View::Current();
+  const View before = std::exchange(canvases.followed, view);
+  if (view.center == before.center && view.half_height == before.half_height &&
+      view.screen_size == before.screen_size) {
+    return;
+  }
+  // By index, since a size listener may open or close a canvas.
+  for (size_t i = 0; i < canvases.enabled.size(); ++i) canvases.enabled[i]->CoverScreen();
+}
+
+Canvas::Canvas() {
+  SetLit(false);
+  SetSortingLayer("UI");
+}
+
+void Canvas::Load(const Attributes& attributes) {
+  in_world_ = attributes.Choice("space", false, {{"screen", false}, {"world", true}});
+  if (in_world_) SetSortingLayer("WorldUI");
+  Renderer::Load(attributes);
+  attributes.Read("takesInput", takes_input_);
+  names_layer_ = attributes.Has("layer");
+  overrides_sorting_ = names_layer_ || attributes.Has("order");
+  FindPlace();
+}
+
+void Canvas::OnEnable() {
+  Renderer::OnEnable();
+  rect_->roles.canvas = this;
+  PerRun<Canvases>().enabled.push_back(this);
+  FindPlace();
+}
+
+void Canvas::OnDisable() {
+  Renderer::OnDisable();
+  rect_->roles.canvas = nullptr;
+  std::erase(PerRun<Canvases>().enabled, Ref<Canvas>(this));
+}
+
+void Canvas::FindPlace() {
+  const Ref<Object> parent = GetObject().Parent();
+  const Ref<Canvas> outer = parent ? parent->GetInParent<Canvas>() : nullptr;
+  nested_ = static_cast<bool>(outer);
+  if (outer && !names_layer_) SetSortingLayer(outer->SortingLayer());
+  CoverScreen();
+}
+
+void Canvas::CoverScreen() {
+  if (!IsOnScreen()) return;
+  const View view = View::Current();
+  Object& object = GetObject();
+  const Vec2 outer_scale = object.Parent() ? object.Parent()->WorldScale() : Vec2{1};
+  rect_->SetAnchors(Vec2{0.5f}, Vec2{0.5f});
+  rect_->SetSizeDelta(view.screen_size / Screen::CanvasScale());
+  object.SetLocalScale(Screen::CanvasScale() / view.PixelsPerUnit() / outer_scale);
+  object.SetPosition(view.center);
+}
+
+std::vector<Hit> Canvas::HitsAt(Vec2 screen) {
+  std::vector<Hit> hits;
+  if (!takes_input_ || !SortsItself()) return hits;
+  FindHits(GetObject(), rect_.Get(), View::Current().ScreenToWorld(screen), *this, hits);
+  for (Ref<Object> each = ObjectRef(); each && !hits.empty(); each = each->Parent()) {
+    if (const auto group = each->Get<CanvasGroup>(); group && group->Enabled()) {
+      if (!group->BlocksHits()) return {};
+    }
+    if (const Ref<HitFilter> filter = each->Get<HitFilter>()) filter->FilterHits(screen, hits);
+  }
+  return hits;
+}
+
+void Canvas::Draw(Painter& painter) {
+  if (!SortsItself()) return;
+  const Ref<Object> parent = GetObject().Parent();
+  DrawTree(painter, GetObject(), rect_.Get(), parent ? InheritedAlpha(*parent) : 1);
+}
+
+}  // namespace doorstep

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/base/ref.h"
+
+// What a player can see and reach on the canvases, for play scripts and tests.
+
+namespace doorstep {
+
+class Object;
+class Text;
+
+// The box around an object's rectangle, in screen pixels; nothing if it has no rectangle.
+std::optional<Rect> ScreenRectOf(const Object& object);
+// The part of that which the masks above it and the screen's edges leave; may be empty.
+Rect VisibleScreenRectOf(const Object& object);
+// Whether it is active on an enabled canvas and not faded out. It may be scrolled out of sight.
+bool IsShown(const Object& object);
+
+// The labels with something to say of which some part is in sight, oldest first.
+std::vector<Ref<Text>> VisibleTexts();
+// The objects in sight that take clicks and that nothing covers.
+std::vector<Ref<Object>> TappableObjects();
+
+}  // namespace doorstep
