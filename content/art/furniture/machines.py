@@ -18,12 +18,14 @@ def _power_paint(k):
 
 def _plinth(s, k, w, d):
     s.shadow(0, 0, w + 0.1, d + 0.1)
-    s.box(0, 0, 0, w, d, 0.12, k.by(STONE, STONE, STEEL, STEEL, SLATE), 0.15, top=k.by(STONE, STONE, STEEL))
+    s.box(0, 0, 0, w, d, 0.12, k.by(STONE, STONE, STEEL, STEEL, SLATE), 0.15,
+          top=k.by(STONE, STONE, STEEL))
     return s.at(z=0.12)
 
 
 def _gauge():
-    return group(circle(0, 0, 12, WHITE, width=2), arc(0, 0, 7, 290, 360, RED, 3), line([(0, 1), (-4, -6)], INK, 2))
+    return group(circle(0, 0, 12, WHITE, width=2), arc(0, 0, 7, 290, 360, RED, 3),
+                 line([(0, 1), (-4, -6)], INK, 2))
 
 
 def _sign(icon, size):
@@ -45,7 +47,8 @@ def water_tank(s, k):
     s = _plinth(s, k, 2.6, 2.6)
     radius, h = 0.55 + 0.1 * k.level, 0.6 + 0.24 * k.level
     _vessel(s, k, 1.3, 1.3, 0, radius, h, _water_paint(k))
-    s.sprite(1.3 + radius * 0.75, 1.3 + radius * 0.75, h * 0.55, _sign(treasure.water(), 24 + 6 * k.level))
+    s.sprite(1.3 + radius * 0.75, 1.3 + radius * 0.75, h * 0.55,
+             _sign(treasure.water(), 24 + 6 * k.level))
     if k.level >= 3:
         s.rod([(1.3, 1.3 + radius, h * 0.4), (1.3, 2.55, h * 0.4), (1.3, 2.55, 0)], k.metal, 9, 10)
 
@@ -83,7 +86,8 @@ def boiler(s, k):
     s.box(1 - w / 2, 0.15, 0, w, 1.2, h, _water_paint(k), 0.25)
     for x in (0.75, 1.3)[:k.by(1, 1, 1, 2)]:
         s.cylinder(x, 0.7, h, 0.17, 0.4, k.metal, top=SLATE)
-    s.front(1.35, inlay(0.7, 0.12, 0.6, 0.3, SLATE, 0.06), patch(0.8, 0.16, 0.4, 0.14, ORANGE, 0.06))
+    s.front(1.35, inlay(0.7, 0.12, 0.6, 0.3, SLATE, 0.06), patch(0.8, 0.16, 0.4, 0.14, ORANGE,
+                                                                 0.06))
     s.hang(1, 1.35, h - 0.22, _gauge(), k.level >= 4 and _sign(treasure.water(), 34).move(0, 42))
 
 
@@ -93,8 +97,10 @@ def generator(s, k):
     w, h = 1.3 + 0.23 * k.level, 0.5 + 0.15 * k.level
     x = 1.5 - w / 2
     s.box(x, 0.2, 0, w, 1.45, h, _power_paint(k), 0.12)
-    s.front(1.65, [inlay(x + 0.2, 0.14 + 0.13 * i, w * 0.4, 0.06, SLATE) for i in range(k.level + 1)])
-    s.hang(x + w * 0.76, 1.65, h / 2, circle(0, 0, 11 + 2.5 * k.level, SLATE, width=2), _sign(treasure.power(), 16 + 4 * k.level))
+    s.front(1.65,
+            [inlay(x + 0.2, 0.14 + 0.13 * i, w * 0.4, 0.06, SLATE) for i in range(k.level + 1)])
+    s.hang(x + w * 0.76, 1.65, h / 2, circle(0, 0, 11 + 2.5 * k.level, SLATE, width=2),
+           _sign(treasure.power(), 16 + 4 * k.level))
     s.cylinder(x + 0.4, 0.6, h, 0.14, 0.45, k.metal, top=SLATE)
     if k.level >= 3:
         s.box(x + 0.9, 0.45, h, w - 1.2, 0.95, 0.16, k.metal, 0.3)
@@ -113,7 +119,8 @@ def transformer(s, k):
     for i in range(count):
         x = 1.1 + 0.6 * (i - (count - 1) / 2)
         for j in range(1 + k.level // 2):
-            s.cylinder(x, 0.7, h + 0.12 * j, 0.22, 0.12, k.by(STONE, STONE, WHITE, WHITE, WATER), 0.1)
+            s.cylinder(x, 0.7, h + 0.12 * j, 0.22, 0.12, k.by(STONE, STONE, WHITE, WHITE, WATER),
+                       0.1)
         s.ball(x, 0.7, h + 0.12 * (1 + k.level // 2) + 0.05, 0.07, k.metal)
 
 
@@ -124,10 +131,15 @@ def switchboard(s, k):
     for i in range(count):
         x = 1.3 + 0.8 * (i - count / 2)
         s.box(x, 0.1, 0, 0.8, 0.8, h, _power_paint(k))
-        s.front(0.9, [stud(x + 0.2 + 0.2 * j, h - 0.52, color) for j, color in enumerate((RED, YELLOW, GREEN))],
-                k.level >= 4 and [inlay(x + 0.12, h - 0.38, 0.56, 0.27, SLATE),
-                                  line([(x + 0.18 + 0.11 * j, h - 0.3 + j % 2 * 0.11) for j in range(5)], GREEN, 2)])
-        s.hang(x + 0.4, 0.9, h - 0.24, k.level < 4 and _gauge(), k.level >= 2 and _sign(treasure.power(), 30).move(0, 62))
+        s.front(
+            0.9, [
+                stud(x + 0.2 + 0.2 * j, h - 0.52, color)
+                for j, color in enumerate((RED, YELLOW, GREEN))], k.level >= 4
+            and [
+                inlay(x + 0.12, h - 0.38, 0.56, 0.27, SLATE),
+                line([(x + 0.18 + 0.11 * j, h - 0.3 + j % 2 * 0.11) for j in range(5)], GREEN, 2)])
+        s.hang(x + 0.4, 0.9, h - 0.24, k.level < 4 and _gauge(), k.level >= 2
+               and _sign(treasure.power(), 30).move(0, 62))
 
 
 @piece("Electric3", 2.6, 1.4)
@@ -138,5 +150,6 @@ def batteries(s, k):
         x = 1.3 + 0.8 * (i - count / 2)
         s.box(x + 0.04, 0.25, 0, 0.72, 0.85, h, _power_paint(k), 0.12, top=k.metal)
         s.cylinder(x + 0.4, 0.67, h, 0.15, 0.1, RED)
-        s.front(1.1, inlay(x + 0.2, 0.1, 0.4, h - 0.2, SLATE),
-                [patch(x + 0.26, 0.14 + 0.2 * j, 0.28, 0.15, GREEN) for j in range(int((h - 0.2) / 0.2))])
+        s.front(1.1, inlay(x + 0.2, 0.1, 0.4, h - 0.2, SLATE), [
+            patch(x + 0.26, 0.14 + 0.2 * j, 0.28, 0.15, GREEN)
+            for j in range(int((h - 0.2) / 0.2))])

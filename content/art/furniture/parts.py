@@ -59,8 +59,9 @@ def fronts(k, x, z, w, h, columns, rows, glazed=False):
             u, v = x + 0.05 + column * cw, z + 0.03 + row * ch
             shapes.append(inlay(u + 0.04, v + 0.025, cw - 0.08, ch - 0.05, k.door))
             if glazed or k.level >= 5 and ch > 0.3:
-                shapes.append(rect(u + 0.17, v + 0.1, cw - 0.34, ch - 0.2, GLASS if glazed else None, 0.04,
-                                   stroke=GOLD if k.level == 6 else tint(k.door, 0.55), width=2))
+                shapes.append(
+                    rect(u + 0.17, v + 0.1, cw - 0.34, ch - 0.2, GLASS if glazed else None, 0.04,
+                         stroke=GOLD if k.level == 6 else tint(k.door, 0.55), width=2))
             across = 0.5 if cw * 0.56 > ch * 1.2 else 0.16 if column % 2 else 0.84
             shapes.append(stud(u + cw * across, v + ch / 2, k.metal))
     return group(shapes)
@@ -113,7 +114,7 @@ def stool(s, k, x, y, h=SEAT):
 
 
 def chair(s, k, x, y, over=None):
-    """A seat about a point. It faces the viewer; with `over`, it faces the wall and its back goes there."""
+    """A seat about a point. Given `over`, it is turned to the wall and its back is drawn there."""
     if k.level == 1:
         return stool(s, k, x, y)
     s.shadow(x - 0.5, y - 0.5, 1.05, 1.05)
@@ -121,15 +122,18 @@ def chair(s, k, x, y, over=None):
     s.box(x - 0.5, y - 0.5, SEAT - 0.12, 1, 1, 0.12, k.by(k.wood, k.wood, k.fabric), 0.15)
     back, tall = (y + 0.4, 0.3) if over else (y - 0.54, 0.45)
     tall += 0.04 * k.level
-    (over or s).slab(x - 0.5, back, SEAT, 1, 0.14, tall, k.wood, k.by(0, 0.1, 0.2, 0.3, 0.45))
+    (over or s).slab(x - 0.5, back, SEAT, 1, 0.14, tall, k.wood, k.since(2, 0.1, 0.2, 0.3, 0.45))
     if k.level >= 4:
-        (over or s).front(back + 0.14, inlay(x - 0.34, SEAT + 0.08, 0.68, tall - 0.2, k.fabric, 0.12))
+        (over or s).front(back + 0.14, inlay(x - 0.34, SEAT + 0.08, 0.68, tall - 0.2, k.fabric,
+                                             0.12))
 
 
 def cushion(s, x, y, z, color):
     """A scatter cushion leaning on something behind it."""
-    s.hang(x, y, z, polygon([(-19, -36), (0, -33), (19, -36), (17, -18), (19, 0), (0, -2), (-19, 0),
-                             (-17, -18)], color, 6, width=2), props.dot(0, -18, 2.5, shade(color, 0.75)))
+    s.hang(
+        x, y, z,
+        polygon([(-19, -36), (0, -33), (19, -36), (17, -18), (19, 0), (0, -2), (-19, 0),
+                 (-17, -18)], color, 6, width=2), props.dot(0, -18, 2.5, shade(color, 0.75)))
 
 
 def screen(s, x, y, z, w, h, subject, case=SLATE):
@@ -141,12 +145,15 @@ def screen(s, x, y, z, w, h, subject, case=SLATE):
 
 
 def tap(s, x, y, z, color, h=0.25):
-    s.rod([(x, y, z), (x, y, z + h), (x, y + 0.35, z + h), (x, y + 0.35, z + h - 0.08)], color, 4, 8)
+    s.rod([(x, y, z), (x, y, z + h), (x, y + 0.35, z + h), (x, y + 0.35, z + h - 0.08)], color, 4,
+          8)
 
 
 def rug(s, k, x, y, w, d):
     r = k.by(0.05, 0.1, 0.3, min(w, d) / 2, 0.5, 0.15)
-    rings = [(0, k.by(k.fabric, k.soft, k.fabric)), (0.2, k.by(k.fabric, k.soft, k.soft, k.soft, WHITE, GOLD)),
+    rings = [(0, k.by(k.fabric, k.soft, k.fabric)),
+             (0.2, k.by(k.fabric, k.soft, k.soft, k.soft, WHITE, GOLD)),
              (0.32, k.by(k.fabric, k.soft, k.soft, k.soft, k.soft, shade(k.fabric, 0.9)))]
-    s.floor(0, [rect(x + e, y + e, w - 2 * e, d - 2 * e, color, max(r - e, 0), stroke=None if e else INK,
-                     width=FINE) for e, color in rings])
+    s.floor(0, [
+        rect(x + e, y + e, w - 2 * e, d - 2 * e, color, max(r - e, 0), stroke=None if e else INK,
+             width=FINE) for e, color in rings])

@@ -29,22 +29,28 @@ class Spot(NamedTuple):
     facing: str = "back_right"
 
     def offset(self):
-        """From the piece's pivot, in world units with y up."""
-        return to_world(self.x, self.y, self.z)
+        """Where the user's own origin goes, from the piece's pivot, in world units with y up."""
+        if self.pose == "lie":
+            x, y = to_world(self.x, self.y, self.z)
+            return x + (-0.5 if self.facing == "left" else 0.5), y - 0.95
+        return to_world(self.x, self.y, self.z - SEAT if self.pose == "sit" else self.z)
 
 
 class Look:
     """A theme's materials at one level: shabby, plain, solid, painted, elegant, splendid."""
-
     def __init__(self, theme, level):
         self.level = level
-        self.fabric = self.by(mix(theme.fabric, "#DDD2BE", 0.55), tint(theme.fabric, 0.25), theme.fabric)
+        self.fabric = self.by(mix(theme.fabric, "#DDD2BE", 0.55), tint(theme.fabric, 0.25),
+                              theme.fabric)
         self.accent = self.by(mix(theme.accent, "#CFC5B4", 0.5), theme.accent)
         self.soft = tint(self.fabric, 0.6)
         deep = shade(theme.fabric, 0.84)
-        self.wood = self.by("#D9BE96", PALE_WOOD, theme.wood, theme.wood, CREAM, shade(theme.wood, 0.82))
-        self.door = self.by("#E0CAA8", tint(PALE_WOOD, 0.25), tint(theme.wood, 0.2), CREAM, self.fabric, deep)
-        self.top = self.by(self.wood, self.wood, tint(theme.wood, 0.2), tint(theme.wood, 0.2), WHITE, CREAM)
+        self.wood = self.by("#D9BE96", PALE_WOOD, theme.wood, theme.wood, CREAM,
+                            shade(theme.wood, 0.82))
+        self.door = self.by("#E0CAA8", tint(PALE_WOOD, 0.25), tint(theme.wood, 0.2), CREAM,
+                            self.fabric, deep)
+        self.top = self.by(self.wood, self.wood, tint(theme.wood, 0.2), tint(theme.wood, 0.2),
+                           WHITE, CREAM)
         self.metal = self.by("#A9A49B", STEEL, STEEL, STEEL, GOLD)
         self.enamel = self.by("#EBE5D0", "#F4F6F4", self.soft, self.fabric, "#DCE3EA", deep)
 
@@ -52,10 +58,13 @@ class Look:
         """The value for this level. The last one serves all higher levels."""
         return values[min(self.level, len(values)) - 1]
 
+    def since(self, level, *values):
+        """Like by(), for values that start at a later level. Below it, the answer is 0."""
+        return self.by(*[0] * (level - 1), *values)
+
 
 class Stage(Iso):
-    """The scene that a piece is drawn in. What stands between its user and the viewer goes in `over`."""
-
+    """The scene that a piece is drawn in. What hides part of its user goes in `over`."""
     def __init__(self, facing):
         super().__init__(facing)
         self.over = Iso(facing)
@@ -91,19 +100,19 @@ class Piece:
     def spots(self, facing="left"):
         if facing == "left":
             return self.users
-        return tuple(Spot(spot.y, spot.x, spot.z, spot.pose, _MIRRORED[spot.facing])
-                     for spot in self.users)
+        return tuple(
+            Spot(spot.y, spot.x, spot.z, spot.pose, _MIRRORED[spot.facing]) for spot in self.users)
 
     def approach(self, facing="left"):
         """The free point in front of the piece that its user walks to."""
-        point = min(self.users[0].x, self.width - 0.5), self.depth + 0.6
+        point = min(self.users[0].x, self.width - 0.5), self.depth + 0.8
         return point if facing == "left" else point[::-1]
 
 
 def piece(name, width, depth, *users, mount="floor"):
-    """Registers a function of (stage, look). Without spots, its user stands before it, facing it."""
+    """Registers a function of (stage, look). Without spots, its user stands facing it."""
     def register(draw):
-        PIECES[name] = Piece(draw, width, depth, users or (Spot(width / 2, depth + 0.6),), mount)
+        PIECES[name] = Piece(draw, width, depth, users or (Spot(width / 2, depth + 0.8), ), mount)
         return draw
 
     return register

@@ -16,13 +16,16 @@ MOODS = {
     "Smile": (YELLOW, _EYES + stroke("M-18 16Q0 34 18 16")),
     "Calm": (YELLOW, _EYES + stroke("M-14 22H14")),
     "Sad": ("#B5D8F2", group(_EYES, stroke("M-15 29Q0 14 15 29"), _TEAR.move(32, 12))),
-    "Angry": ("#F7937F", group(_EYES, stroke("M-31 -27L-10 -17").paired(),
-                               stroke("M-16 29Q0 13 16 29"))),
+    "Angry":
+    ("#F7937F", group(_EYES,
+                      stroke("M-31 -27L-10 -17").paired(), stroke("M-16 29Q0 13 16 29"))),
     "Love": (YELLOW, heart().styled(width=8).scale(0.27).move(-21, -12).paired() + _GRIN),
-    "Sleepy": (YELLOW, stroke("M-29 -6Q-20 4 -11 -6").paired() + ellipse(0, 24, 7, 9, "#A8483F", width=4)),
-    "Surprised": (YELLOW, group(_EYES, stroke("M-28 -26Q-20 -32 -12 -27", width=4).paired(),
-                                ellipse(0, 23, 10, 12, "#A8483F", width=4))),
-}
+    "Sleepy":
+    (YELLOW, stroke("M-29 -6Q-20 4 -11 -6").paired() + ellipse(0, 24, 7, 9, "#A8483F", width=4)),
+    "Surprised": (YELLOW,
+                  group(_EYES,
+                        stroke("M-28 -26Q-20 -32 -12 -27", width=4).paired(),
+                        ellipse(0, 23, 10, 12, "#A8483F", width=4))), }
 
 
 def face(mood):
@@ -53,6 +56,7 @@ def finger():
 
 def thumb():
     fingers = [rect(6, y, 44 - i * 3, 18, SKIN, 9) for i, y in enumerate(range(-16, 40, 16))]
-    return group(union(path("M-28 -6Q-8 -22 -6 -48C16 -58 20 -32 12 -14V50H-8L-28 42Z", SKIN), fingers,
-                       width=5), stroke("M26 1H46M26 17H43M26 33H40", shade(SKIN, 0.75), 3.5),
-                 rect(-54, -12, 27, 64, BLUE, 7))
+    return group(
+        union(path("M-28 -6Q-8 -22 -6 -48C16 -58 20 -32 12 -14V50H-8L-28 42Z", SKIN), fingers,
+              width=5), stroke("M26 1H46M26 17H43M26 33H40", shade(SKIN, 0.75), 3.5),
+        rect(-54, -12, 27, 64, BLUE, 7))

@@ -36,15 +36,17 @@ def clock():
 
 
 def hourglass():
-    return group(path("M-30 -44C-32 -12 -8 -10 -8 0S-32 12 -30 44H30C32 12 8 10 8 0S32 -12 30 -44Z",
-                      GLASS), path("M-19 -24H19Q12 -14 0 -5Q-12 -14 -19 -24Z", ORANGE, stroke=None),
-                 path("M-25 42Q-20 24 0 16Q20 24 25 42Z", ORANGE, stroke=None),
-                 [rect(-39, y, 78, 14, WOOD, 7) for y in (-55, 41)])
+    return group(
+        path("M-30 -44C-32 -12 -8 -10 -8 0S-32 12 -30 44H30C32 12 8 10 8 0S32 -12 30 -44Z", GLASS),
+        path("M-19 -24H19Q12 -14 0 -5Q-12 -14 -19 -24Z", ORANGE, stroke=None),
+        path("M-25 42Q-20 24 0 16Q20 24 25 42Z", ORANGE, stroke=None),
+        [rect(-39, y, 78, 14, WOOD, 7) for y in (-55, 41)])
 
 
 def sun():
-    rays = [polygon([(-11, -39), (0, -61), (11, -39)], ORANGE, 4, width=4).rotate(45 * i)
-            for i in range(8)]
+    rays = [
+        polygon([(-11, -39), (0, -61), (11, -39)], ORANGE, 4, width=4).rotate(45 * i)
+        for i in range(8)]
     return group(rays, lit(circle(0, 0, 34, COIN), 6), shine("M-23 -6Q-20 -19 -8 -23", 5))
 
 
@@ -67,15 +69,17 @@ def dice():
 
 
 def missions():
-    rows = [group(glyphs.tick(GREEN).scale(0.26).move(-17, y), line([(1, y), (22, y)], TRIM, 7))
-            for y in (-17, 6, 29)]
+    rows = [
+        group(glyphs.tick(GREEN).scale(0.26).move(-17, y), line([(1, y), (22, y)], TRIM, 7))
+        for y in (-17, 6, 29)]
     return group(lit(rect(-45, -46, 90, 102, WOOD, 12)), rect(-34, -35, 68, 80, WHITE, 5, width=4),
                  rows, rect(-20, -56, 40, 22, RED, 8))
 
 
 def shop():
-    awning = [path(f"M{x * 0.8} -48h{17.6}L{x + 22} -14c0 18 -22 18 -22 0Z", (RED, WHITE)[i % 2],
-                   width=4) for i, x in enumerate(range(-55, 55, 22))]
+    awning = [
+        path(f"M{x * 0.8} -48h{17.6}L{x + 22} -14c0 18 -22 18 -22 0Z", (RED, WHITE)[i % 2], width=4)
+        for i, x in enumerate(range(-55, 55, 22))]
     return group(lit(rect(-45, -20, 90, 72, YELLOW, 6)), rect(-33, 10, 32, 26, GLASS, 4, width=4),
                  rect(10, 10, 24, 42, TEAL, (8, 8, 0, 0), width=4), awning)
 
@@ -83,28 +87,31 @@ def shop():
 def house(wall=CREAM, roof=RED):
     return group(rect(22, -48, 16, 30, WOOD, 3),
                  lit(polygon([(-41, -6), (0, -42), (41, -6), (41, 53), (-41, 53)], wall, 5)),
-                 _tube("M-50 -1L0 -46L50 -1", roof, 11), rect(-13, 16, 26, 37, WOOD, (13, 13, 0, 0)),
+                 _tube("M-50 -1L0 -46L50 -1", roof, 11), rect(-13, 16, 26, 37, WOOD,
+                                                              (13, 13, 0, 0)),
                  circle(0, -7, 9, GLASS, width=4))
 
 
 def building():
     windows = [rect(x, y, 15, 14, GLASS, 3, width=3) for x in (-36, -11) for y in (-32, -10, 12)]
-    return group(rect(10, -14, 44, 68, TEAL, 5), [rect(27, y, 15, 14, GLASS, 3, width=3)
-                                                  for y in (-1, 22)],
+    return group(rect(10, -14, 44, 68, TEAL, 5),
+                 [rect(27, y, 15, 14, GLASS, 3, width=3) for y in (-1, 22)],
                  lit(rect(-48, -46, 64, 100, YELLOW, 4)), rect(-54, -55, 76, 14, RED, 6), windows,
                  rect(-26, 34, 20, 20, WOOD, (8, 8, 0, 0), width=4))
 
 
 def management():
-    bars = [rect(x, 30 - h, 17, h, color, 4, width=4)
-            for x, h, color in ((-34, 24, TEAL), (-9, 38, YELLOW), (16, 56, RED))]
-    return group(_tube("M-26 30L-36 52M26 30L36 52", WOOD, 6), lit(rect(-53, -48, 106, 88, WHITE, 12)),
-                 bars, line([(-36, -12), (-18, -28), (-8, -22), (5, -35)], GREEN, 6))
+    bars = [
+        rect(x, 30 - h, 17, h, color, 4, width=4)
+        for x, h, color in ((-34, 24, TEAL), (-9, 38, YELLOW), (16, 56, RED))]
+    return group(_tube("M-26 30L-36 52M26 30L36 52", WOOD, 6),
+                 lit(rect(-53, -48, 106, 88, WHITE, 12)), bars,
+                 line([(-36, -12), (-18, -28), (-8, -22), (5, -35)], GREEN, 6))
 
 
 def pin(color=RED):
-    return lit(path("M0 56C-22 28 -40 10 -40 -14C-40 -68 40 -68 40 -14C40 10 22 28 0 56Z", color)) + \
-        circle(0, -15, 15, WHITE)
+    drop = path("M0 56C-22 28 -40 10 -40 -14C-40 -68 40 -68 40 -14C40 10 22 28 0 56Z", color)
+    return lit(drop) + circle(0, -15, 15, WHITE)
 
 
 def folded_map():
@@ -117,12 +124,14 @@ def folded_map():
 
 def hammer():
     return group(lit(rect(-9, -24, 18, 86, WOOD, 8), 5), rect(-11, 26, 22, 38, RED, 9),
-                 lit(rect(-36, -52, 72, 36, STEEL, 9), 6), shine("M-24 -42H2", 5)).rotate(38).move(-4, 2)
+                 lit(rect(-36, -52, 72, 36, STEEL, 9), 6), shine("M-24 -42H2",
+                                                                 5)).rotate(38).move(-4, 2)
 
 
 def wrench():
-    head = path("M-11 -58V-36H11V-58C40 -46 34 -12 11 -6V52C11 66 -11 66 -11 52V-6"
-                "C-34 -12 -40 -46 -11 -58Z", STEEL)
+    head = path(
+        "M-11 -58V-36H11V-58C40 -46 34 -12 11 -6V52C11 66 -11 66 -11 52V-6"
+        "C-34 -12 -40 -46 -11 -58Z", STEEL)
     return group(head, line([(0, 6), (0, 46)], shade(STEEL, 0.82), 6)).rotate(42)
 
 
@@ -132,7 +141,8 @@ def roller():
 
 
 def broom():
-    return group(rect(-6, -66, 12, 76, WOOD, 6), path("M-14 8H14Q32 30 32 56H-32Q-32 30 -14 8Z", YELLOW),
+    return group(rect(-6, -66, 12, 76, WOOD, 6),
+                 path("M-14 8H14Q32 30 32 56H-32Q-32 30 -14 8Z", YELLOW),
                  stroke("M-14 55L-10 36M2 55V32M17 55L13 40", shade(YELLOW, 0.75), 4),
                  rect(-18, 2, 36, 13, RED, 6)).rotate(32).move(6, -3) + sparkle(-34, -26, 16, BLUE)
 
@@ -156,7 +166,8 @@ def sound():
 
 
 def copy():
-    return group(rect(-46, -52, 68, 82, tint(BLUE, 0.4), 11), lit(rect(-22, -28, 68, 82, WHITE, 11)),
+    return group(rect(-46, -52, 68, 82, tint(BLUE, 0.4), 11), lit(rect(-22, -28, 68, 82, WHITE,
+                                                                       11)),
                  stroke("M-5 -6H27M-5 12H27M-5 30H14", BLUE, 6))
 
 
@@ -172,39 +183,45 @@ def share():
 
 
 def mail():
-    return group(lit(rect(-55, -39, 110, 80, CREAM, 11)), stroke("M-50 36L-14 0M50 36L14 0", TRIM, 4),
-                 polygon([(-55, -39), (55, -39), (0, 14)], WHITE, 9), circle(0, 7, 12, RED, width=4))
+    return group(lit(rect(-55, -39, 110, 80, CREAM, 11)), stroke("M-50 36L-14 0M50 36L14 0", TRIM,
+                                                                 4),
+                 polygon([(-55, -39), (55, -39), (0, 14)], WHITE, 9),
+                 circle(0, 7, 12, RED, width=4))
 
 
 def book():
     return group(rect(-42, -30, 86, 84, WHITE, 11), line([(-28, 44), (36, 44)], TRIM, 3),
                  lit(rect(-44, -54, 90, 88, TEAL, 11)), line([(-27, -52), (-27, 32)], width=4),
-                 star(9, -9, 24, COIN, r=3, width=4), path("M12 36V58L21 52L30 58V36Z", RED, width=4))
+                 star(9, -9, 24, COIN, r=3, width=4), path("M12 36V58L21 52L30 58V36Z", RED,
+                                                           width=4))
 
 
 def calendar():
-    return group(lit(rect(-50, -43, 100, 96, WHITE, 14)), rect(-50, -43, 100, 28, RED, (14, 14, 0, 0)),
+    return group(lit(rect(-50, -43, 100, 96, WHITE, 14)),
+                 rect(-50, -43, 100, 28, RED, (14, 14, 0, 0)),
                  [rect(x, -55, 12, 24, STEEL, 6, width=4) for x in (-30, 18)],
                  glyphs.tick(GREEN).scale(0.6).move(0, 18))
 
 
 def camera():
     return group(rect(-24, -46, 48, 26, SLATE, 9), lit(rect(-55, -31, 110, 78, TEAL, 15)),
-                 circle(0, 8, 28, WHITE), circle(0, 8, 17, "#4E6A9E", width=4), _dot(-6, 2, 5, WHITE),
-                 _dot(39, -15, 6, YELLOW))
+                 circle(0, 8, 28, WHITE), circle(0, 8, 17, "#4E6A9E", width=4),
+                 _dot(-6, 2, 5, WHITE), _dot(39, -15, 6, YELLOW))
 
 
 def globe():
     sea = circle(0, 0, 53, BLUE)
-    land = group(path("M-50 -34Q-14 -52 -8 -30T-20 -6T-14 16T-30 40Q-34 10 -58 0Z", GREEN, stroke=None),
-                 path("M20 -40Q60 -40 60 10Q40 44 26 30T14 2T20 -40Z", GREEN, stroke=None))
+    land = group(
+        path("M-50 -34Q-14 -52 -8 -30T-20 -6T-14 16T-30 40Q-34 10 -58 0Z", GREEN, stroke=None),
+        path("M20 -40Q60 -40 60 10Q40 44 26 30T14 2T20 -40Z", GREEN, stroke=None))
     return group(lit(sea), clip(land, sea), sea.styled(fill=None))
 
 
 def chat():
-    return group(union(rect(-52, -44, 104, 74, WHITE, 28),
-                       polygon([(-30, 20), (2, 24), (-34, 52)], WHITE, 4), width=5),
-                 [_dot(x, -7, 8, ORANGE) for x in (-25, 0, 25)])
+    return group(
+        union(rect(-52, -44, 104, 74, WHITE, 28), polygon([(-30, 20), (2, 24), (-34, 52)], WHITE,
+                                                          4), width=5),
+        [_dot(x, -7, 8, ORANGE) for x in (-25, 0, 25)])
 
 
 def bell():
@@ -220,7 +237,8 @@ def search():
 
 def pencil():
     return group(rect(-14, -66, 28, 30, PINK, 9), polygon([(-14, 34), (14, 34), (0, 66)], CREAM, 2),
-                 lit(rect(-14, -44, 28, 78, COIN), 9), polygon([(-5, 54), (5, 54), (0, 65)], INK)).rotate(45)
+                 lit(rect(-14, -44, 28, 78, COIN), 9), polygon([(-5, 54), (5, 54), (0, 65)],
+                                                               INK)).rotate(45)
 
 
 def bin_():
@@ -231,9 +249,10 @@ def bin_():
 
 
 def bulb():
-    return group(rect(-17, 24, 34, 31, STEEL, 10), line([(-15, 41), (15, 41)], width=4),
-                 path("M-18 28C-20 12 -39 6 -39 -18C-39 -68 39 -68 39 -18C39 6 20 12 18 28Z", YELLOW),
-                 stroke("M-11 -10L0 2L11 -10M0 2V24", ORANGE, 5), shine("M-26 -20Q-24 -38 -9 -42"))
+    return group(
+        rect(-17, 24, 34, 31, STEEL, 10), line([(-15, 41), (15, 41)], width=4),
+        path("M-18 28C-20 12 -39 6 -39 -18C-39 -68 39 -68 39 -18C39 6 20 12 18 28Z", YELLOW),
+        stroke("M-11 -10L0 2L11 -10M0 2V24", ORANGE, 5), shine("M-26 -20Q-24 -38 -9 -42"))
 
 
 def cloud():
@@ -243,13 +262,15 @@ def cloud():
 
 def door():
     return group(rect(-44, -54, 70, 108, SLATE, 6),
-                 polygon([(-44, -54), (0, -42), (0, 58), (-44, 52)], WOOD, 4), _dot(-11, 8, 4.5, COIN),
+                 polygon([(-44, -54), (0, -42), (0, 58), (-44, 52)], WOOD, 4),
+                 _dot(-11, 8, 4.5, COIN),
                  glyphs.arrow(GREEN).scale(0.56).rotate(90).move(32, 2).styled(stroke=INK))
 
 
 def paw():
     toes = [ellipse(*polar(0, 20, 50, angle), 13, 16, PINK) for angle in (-146, -110, -70, -34)]
-    return group(toes, path("M0 -2C22 -2 44 30 30 45Q22 52 0 45Q-22 52 -30 45C-44 30 -22 -2 0 -2Z", PINK))
+    return group(toes,
+                 path("M0 -2C22 -2 44 30 30 45Q22 52 0 45Q-22 52 -30 45C-44 30 -22 -2 0 -2Z", PINK))
 
 
 def warning():

@@ -18,7 +18,7 @@ def polar(x, y, radius, degrees):
 
 
 def polyline(points, closed):
-    return tuple((tuple(point),) for point in points), closed
+    return tuple((tuple(point), ) for point in points), closed
 
 
 def rounded(points, radius, closed=True):
@@ -27,7 +27,7 @@ def rounded(points, radius, closed=True):
     segments = []
     for i, (corner, reach) in enumerate(zip(points, radii)):
         if not reach or (not closed and i in (0, len(points) - 1)):
-            segments.append((tuple(corner),))
+            segments.append((tuple(corner), ))
             continue
         ends = []
         for j in (i - 1, (i + 1) % len(points)):
@@ -35,7 +35,7 @@ def rounded(points, radius, closed=True):
             length = math.dist(corner, points[j]) or 1
             ends.append(lerp(corner, points[j], min(reach / length, share)))
         controls = [lerp(end, corner, 0.5523) for end in ends]
-        segments += [(ends[0],), (*controls, ends[1])]
+        segments += [(ends[0], ), (*controls, ends[1])]
     return tuple(segments), closed
 
 
@@ -43,12 +43,12 @@ def arc_segments(x, y, radius, start, end):
     count = max(1, math.ceil(abs(end - start) / 90))
     step = (end - start) / count
     handle = radius * 4 / 3 * math.tan(math.radians(step) / 4)
-    segments = [(polar(x, y, radius, start),)]
+    segments = [(polar(x, y, radius, start), )]
     for i in range(count):
         a, b = start + i * step, start + (i + 1) * step
         target = polar(x, y, radius, b)
-        segments.append((polar(*segments[-1][-1], handle, a + 90), polar(*target, handle, b - 90),
-                         target))
+        segments.append((polar(*segments[-1][-1], handle, a + 90), polar(*target, handle,
+                                                                         b - 90), target))
     return tuple(segments)
 
 
@@ -76,7 +76,9 @@ def parse_path(text):
                 points.insert(0, mirrored)
             mirrored = lerp(points[-2], points[-1], 2) if len(points) > 1 else points[-1]
             if len(points) == 2:
-                points = [lerp(here, points[0], 2 / 3), lerp(points[1], points[0], 2 / 3), points[1]]
+                points = [
+                    lerp(here, points[0], 2 / 3),
+                    lerp(points[1], points[0], 2 / 3), points[1]]
             if command == "M" and i == 0:
                 contours.append([[], False])
             contours[-1][0].append(tuple(points))
@@ -92,7 +94,8 @@ def flatten(segments, steps=8):
             for i in range(1, steps):
                 t = i / steps
                 a, b, c, d = (1 - t)**3, 3 * t * (1 - t)**2, 3 * t * t * (1 - t), t**3
-                points.append((a * x0 + b * x1 + c * x2 + d * x3, a * y0 + b * y1 + c * y2 + d * y3))
+                points.append(
+                    (a * x0 + b * x1 + c * x2 + d * x3, a * y0 + b * y1 + c * y2 + d * y3))
         points.append(segment[-1])
     return points
 

@@ -7,7 +7,7 @@ from drawing.vector import LINE, Drawing, Shape
 
 
 def _shape(contour, fill, **style):
-    return Drawing([Shape((contour,), fill, **style)])
+    return Drawing([Shape((contour, ), fill, **style)])
 
 
 def group(*parts):
@@ -44,20 +44,22 @@ def path(data, fill, **style):
 
 
 def star(x, y, radius, fill, points=5, inner=0.5, r=0, **style):
-    corners = [geometry.polar(x, y, radius * (inner if i % 2 else 1), i * 180 / points - 90)
-               for i in range(2 * points)]
+    corners = [
+        geometry.polar(x, y, radius * (inner if i % 2 else 1), i * 180 / points - 90)
+        for i in range(2 * points)]
     return polygon(corners, fill, r, **style)
 
 
 def sector(x, y, radius, start, end, fill, **style):
     """A slice of a circle. Angles run clockwise from three o'clock."""
-    return _shape((geometry.arc_segments(x, y, radius, start, end) + (((x, y),),), True), fill,
+    return _shape((geometry.arc_segments(x, y, radius, start, end) + (((x, y), ), ), True), fill,
                   **style)
 
 
 def line(points, color=INK, width=None, r=0, **style):
     """A line with round ends through the points."""
-    return _shape(geometry.rounded(list(points), r, False), None, stroke=color, width=width, **style)
+    return _shape(geometry.rounded(list(points), r, False), None, stroke=color, width=width,
+                  **style)
 
 
 def stroke(data, color=INK, width=None, **style):
@@ -72,7 +74,8 @@ def arc(x, y, radius, start, end, color=INK, width=None, **style):
 
 def union(*parts, width=LINE, color=INK):
     """Melts shapes into one, with an outline around the whole only."""
-    shapes = [shape._replace(stroke=None) if shape.fill else shape for shape in group(*parts).shapes]
+    shapes = [
+        shape._replace(stroke=None) if shape.fill else shape for shape in group(*parts).shapes]
     return Drawing(shapes).outlined(width, color)
 
 

@@ -26,9 +26,11 @@ def _gradient(name, shape, left, top):
     x0, y0, x1, y1 = map(round, Drawing([shape]).move(-left, -top).bounds(0))
     fill = shape.fill
     if fill.radial:
-        tag, place = "radialGradient", f'cx="{(x0 + x1) / 2}" cy="{(y0 + y1) / 2}" r="{(x1 - x0) / 2}"'
+        tag = "radialGradient"
+        place = f'cx="{(x0 + x1) / 2}" cy="{(y0 + y1) / 2}" r="{(x1 - x0) / 2}"'
     else:
-        tag, place = "linearGradient", f'x1="0" y1="{y0}" x2="0" y2="{y1}"'
+        tag = "linearGradient"
+        place = f'x1="0" y1="{y0}" x2="0" y2="{y1}"'
     return (f'<defs><{tag} id="{name}" gradientUnits="userSpaceOnUse" {place}>'
             f'<stop offset="0" stop-color="{fill.start}"/>'
             f'<stop offset="1" stop-color="{fill.end}" stop-opacity="{fill.end_opacity}"/>'
@@ -42,10 +44,9 @@ class Picture:
     one, the frame runs from (0, 0) to `size` and the pivot is its middle. `pivot` is a point of the
     drawing, `slice` one border or (left, bottom, right, top), and `line` the usual outline's width.
     """
-
     def __init__(self, drawing, size=None, pivot=None, slice=None, ppu=None, line=LINE):
         self.drawing, self.ppu, self.line = drawing, ppu, line
-        self.slice = (slice,) * 4 if isinstance(slice, (int, float)) else slice
+        self.slice = (slice, ) * 4 if isinstance(slice, (int, float)) else slice
         if size:
             self.left, self.top = 0, 0
             self.width, self.height = size
@@ -67,8 +68,9 @@ class Picture:
             root += f' data-slice="{" ".join(map(_number, self.slice))}"'
         if self.ppu:
             root += f' data-ppu="{_number(self.ppu)}"'
-        lines = [f'<svg xmlns="http://www.w3.org/2000/svg" {root}>',
-                 '<g stroke-linejoin="round" stroke-linecap="round" fill-rule="evenodd">']
+        lines = [
+            f'<svg xmlns="http://www.w3.org/2000/svg" {root}>',
+            '<g stroke-linejoin="round" stroke-linecap="round" fill-rule="evenodd">']
         for i, shape in enumerate(self.drawing.shapes):
             fill = shape.fill or "none"
             if isinstance(fill, Gradient):
@@ -76,7 +78,8 @@ class Picture:
                 fill = f"url(#g{i})"
             style = f'fill="{fill}"'
             if shape.stroke:
-                style += f' stroke="{shape.stroke}" stroke-width="{_number(shape.width or self.line)}"'
+                line = _number(shape.width or self.line)
+                style += f' stroke="{shape.stroke}" stroke-width="{line}"'
             if shape.opacity != 1:
                 style += f' opacity="{_number(shape.opacity)}"'
             lines.append(f'<path d="{_path_data(shape.contours, self.left, self.top)}" {style}/>')
