@@ -5,7 +5,7 @@
 #include "core/boot/launch.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
-#include "platform/storage/prefs.h"
+#include "save/values/settings.h"
 #include "tables/language.h"
 
 namespace doorstep {
@@ -83,7 +83,7 @@ void LanguageManager::InitLanguageType() {
 void LanguageManager::SetLanguageType(LanguageType type) {
   if (type == cur_language_type_) return;
   cur_language_type_ = type;
-  Prefs::SetInt("CurLanguageType", static_cast<int>(type));
+  GameDataManager::languageType.Set(static_cast<int>(type));
   OnLanguageValueChanged();
 }
 

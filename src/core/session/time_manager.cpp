@@ -10,6 +10,8 @@
 #include "platform/net/http.h"
 #include "platform/storage/saved.h"
 #include "save/client/net_dao.h"
+#include "save/values/daily.h"
+#include "save/values/game.h"
 #include "wire/protocol.h"
 
 namespace doorstep {
@@ -26,7 +28,8 @@ constexpr int kSaveEveryMinutes = 40;  // So at minutes 0 and 40 of each hour.
 constexpr float kPoolMinutes = 240;
 constexpr float kExtendedPoolMinutes = 720;
 
-constexpr SavedInt CurrentSceneID{"CurrentSceneID", 1};  // TODO(GameDataManager): use its own.
+using GameDataManager::CurrentSceneID;
+
 constexpr SavedInt FirstEnterGame{"bFirstEnterGame", 0};
 constexpr SavedFor<float, int> PoolMinutes{"OfflinePoolTotalSecondKEYscene{0}", 0};
 constexpr SavedFor<float, int> PoolMoney{"OfflinePoolTotalMoenyKEYscene{0}", 0};
@@ -179,7 +182,7 @@ void TimeManager::OnResetTime() {
   // TODO(GameApp): SetLight.
   SettleAbsence(true);
   // TODO(FestivalManager): InitFestiveTime.
-  // TODO(GameDataManager): RefreshWatchAdsRewardTime.
+  GameDataManager::RefreshWatchAdsRewardTime();
   // TODO(LeaderLotteryModel): CheckNewDay, if IsGetServerTime().
   OnTimeResetHandler.Emit();
   // TODO(MainUI): refresh the tenant-collection button.
@@ -205,7 +208,7 @@ void TimeManager::RestoreTime() {
 void TimeManager::SaveCurrentTime() {
   if (!has_init_time_) return;
   StoreTime();
-  // TODO(GameDataManager): clear bDoubleSpeedForChangeScene.
+  GameDataManager::SetDoubleSpeedForChangeScene(false);
 }
 
 void TimeManager::StoreTime() const {
@@ -259,8 +262,7 @@ void TimeManager::OpenOfflineUI([[maybe_unused]] bool normal) {
 }
 
 float TimeManager::AddOfflineMinuteToPool(float offline_minute) {
-  const bool extended = false;  // TODO(GameDataManager): IsOfflineTimeLeft().
-  const float cap = extended ? kExtendedPoolMinutes : kPoolMinutes;
+  const float cap = GameDataManager::IsOfflineTimeLeft() ? kExtendedPoolMinutes : kPoolMinutes;
   const float before = GetOfflinePoolMinute();
   const float after = std::min(cap, before + offline_minute);
   PoolMinutes.Set(CurrentSceneID(), after);
@@ -270,7 +272,7 @@ float TimeManager::AddOfflineMinuteToPool(float offline_minute) {
 float TimeManager::GetOfflinePoolMinute() const { return PoolMinutes(CurrentSceneID()); }
 
 float TimeManager::GetOfflinePoolMinuteForMaxScene() const {
-  return PoolMinutes(CurrentSceneID());  // TODO(GameDataManager): GetMaxSceneID().
+  return PoolMinutes(GameDataManager::GetMaxSceneID());
 }
 
 float TimeManager::GetOfflinePoolMoney() const { return PoolMoney(CurrentSceneID()); }

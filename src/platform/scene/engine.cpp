@@ -15,6 +15,8 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/stage.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/profile.h"
 
 namespace doorstep {
 namespace {
@@ -29,6 +31,8 @@ struct RunState {
 
 Engine::Engine(EngineOptions options) {
   EndRun();  // Whatever was made before the engine belongs to no run.
+  // First, so that the store is the last to go and keeps what everything else writes as it ends.
+  if (!options.profile_dir.empty()) Profile::Open(options.profile_dir);
   Screen::SetSize(options.screen_size.x, options.screen_size.y);
   if (options.seed) Random::Seed(*options.seed);
   if (options.simulated_clock) Clock::Simulate(*options.simulated_clock);
@@ -84,12 +88,14 @@ void Engine::Step(const Action& draw) {
   StepEndOfFrameRoutines();
 
   // Commit
+  PerRun<PreferenceStore>().EndFrame();
 }
 
 void Engine::Pause() {
   if (std::exchange(PerRun<RunState>().paused, true)) return;
   Input::FeedCancel();
   Stage::Get().SendPause();
+  PerRun<PreferenceStore>().CommitAndBackUp();
 }
 
 void Engine::Resume() {

@@ -1,0 +1,38 @@
+#include "decoration/backpack/back_pack_base.h"
+
+#include "decoration/furniture_traits.h"
+#include "platform/base/format.h"
+
+namespace doorstep {
+
+void BackPackBase::AddFurnitureIntoBackPack(int furniture_id, int count) {
+  const auto [entry, is_new] = furniture_.try_emplace(furniture_id, count);
+  if (!is_new && !IsUnLimitItemFurniture(furniture_id)) {
+    entry->second = TruncateToInt(static_cast<double>(entry->second) + count);
+  }
+  OnCountChanged(furniture_id, entry->second);
+}
+
+bool BackPackBase::RemoveFurnitureFromBackPack(int furniture_id) {
+  return !IsUnLimitItemFurniture(furniture_id) && DeleteFurnitureFromBackPack(furniture_id, 1);
+}
+
+bool BackPackBase::DeleteFurnitureFromBackPack(int furniture_id, int count) {
+  int* held = furniture_.Find(furniture_id);
+  if (!held) return false;
+  if (*held <= count || IsUnLimitItemFurniture(furniture_id)) {
+    furniture_.erase(furniture_id);
+  } else {
+    *held -= count;
+  }
+  OnCountChanged(furniture_id, furniture_.ValueOr(furniture_id, 0));
+  return true;
+}
+
+void BackPackBase::ClearAllBackpack() {
+  const std::vector<int> ids = furniture_.Keys();
+  furniture_.clear();
+  for (const int furniture_id : ids) OnCountChanged(furniture_id, 0);
+}
+
+}  // namespace doorstep

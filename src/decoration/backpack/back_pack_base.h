@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/ordered_map.h"
+#include "platform/base/ref.h"
+
+namespace doorstep {
+
+// A stock of decoration furniture: how many pieces of each id, in the order the ids came in. An
+// unlimited piece is a single entry that never grows and that placing never uses up.
+class BackPackBase : public Tracked {
+ public:
+  const OrderedMap<int, int>& AllBackpackFurniture() const { return furniture_; }
+
+  void AddFurnitureIntoBackPack(int furniture_id, int count);
+  // Takes one piece out to place it. False when none is held, or the piece is unlimited.
+  bool RemoveFurnitureFromBackPack(int furniture_id);
+  // Throws pieces away, unlimited ones too. False when none is held.
+  bool DeleteFurnitureFromBackPack(int furniture_id, int count);
+  void ClearAllBackpack();
+
+ protected:
+  virtual void OnCountChanged(int /*furniture_id*/, int /*count*/) {}
+
+  OrderedMap<int, int> furniture_;
+};
+
+// The figures that one building mission lends the player. It is never saved.
+class TempBackPackData : public BackPackBase {};
+
+}  // namespace doorstep

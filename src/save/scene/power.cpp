@@ -1,0 +1,78 @@
+#include "save/scene/power.h"
+
+#include <vector>
+
+#include "save/scene/power_system_data.h"
+#include "tables/big_scene.h"
+
+namespace doorstep::CommonSceneData {
+namespace {
+
+constexpr SavedFor<int, int, int> kMachineId{"scene{0}{1}PowerMachineId"};
+constexpr SavedFor<int, int, int> kRemainLife{"scene{0}{1}PowerMachineRemainLifeCount"};
+
+}  // namespace
+
+int GetDefaultMachineId(int slot_id, int scene_id) {
+  constexpr int kPlantMachines[] = {1001, 1004, 1007};
+  return scene_id == 2 && slot_id >= 1 && slot_id <= 3 ? kPlantMachines[slot_id - 1] : 0;
+}
+
+std::string GetSlotMachineIdKey(int slot_id, int scene_id) {
+  return kMachineId.Key(scene_id, slot_id);
+}
+
+int GetPowerMachineId(int slot_id, int scene_id) {
+  return kMachineId.Or(scene_id, slot_id, GetDefaultMachineId(slot_id, scene_id));
+}
+
+void SetPowerMachineId(int scene_id, int slot_id, int machine_id) {
+  kMachineId.Set(scene_id, slot_id, machine_id);
+}
+
+void SetPowerMachineFurnitureInfo(int scene_id, int machine_id, std::string_view furniture_info) {
+  GetPowerMachineFurnitureInfo.Set(machine_id, scene_id, furniture_info);
+}
+
+int GetRemainLifeCount(int scene_id, int machine_id, int default_value) {
+  return kRemainLife.Or(scene_id, machine_id, default_value);
+}
+
+void SetRemainLifeCount(int scene_id, int machine_id, int value) {
+  kRemainLife.Set(scene_id, machine_id, value);
+}
+
+void SetReduceTimer(int scene_id, float timer, int id) { GetReduceTimer.Set(scene_id, id, timer); }
+
+std::string GetPowerSystemPropertyInfo(int scene_id) {
+  const BigSceneRow scene = BigSceneReps().GetByPK(scene_id);
+  if (!scene) return "";
+  Json machines = Json::Array();
+  for (const int slot_id : scene.PowerSystemSlotIdList()) {
+    PowerSystemData machine;
+    machine.FillSaveData(scene_id, slot_id);
+    machines.Add(machine.WriteData());
+  }
+  return machines.Dump();
+}
+
+void SetPowerSystemPropertyInfo(int scene_id, std::string_view property_info) {
+  const BigSceneRow scene = BigSceneReps().GetByPK(scene_id);
+  if (!scene) return;
+  const FieldList<int> slots = scene.PowerSystemSlotIdList();
+  if (property_info.empty()) {
+    for (const int slot_id : slots) {
+      PowerSystemData{slot_id, GetDefaultMachineId(slot_id, scene_id)}.ApplyServerGameData(
+          scene_id);
+    }
+    return;
+  }
+  const std::vector<Json> entries = Json::Parse(property_info).Items();
+  for (int i = 0; i < std::ssize(entries) && i < slots.size(); ++i) {
+    PowerSystemData machine;
+    // A half-read entry would empty its slot.
+    if (machine.ParseGameData(entries[i])) machine.ApplyServerGameData(scene_id);
+  }
+}
+
+}  // namespace doorstep::CommonSceneData

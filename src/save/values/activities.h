@@ -1,0 +1,36 @@
+// Activities and the festival. The texts' formats belong to the features that write them.
+#pragma once
+
+#include <string>
+
+#include "platform/base/ordered_map.h"
+#include "platform/storage/saved.h"
+
+namespace doorstep {
+class FestivalRow;
+}
+
+namespace doorstep::GameDataManager {
+
+inline constexpr SavedInt Activity_Attention{"Activity_Attention"};
+inline constexpr SavedInt Activity_Attention_RewardGet{"Activity_Attention_RewardGet"};
+inline constexpr SavedString UpActivityAllNumsFlag{"UpActivityAllNumsFlag"};
+inline constexpr SavedInt CommonUpgradeVal{"CommonUpgradeVal"};  // points on the shared track
+inline constexpr SavedString LastActivityKey{"LastActivityKey"};
+inline constexpr SavedString CurSignKey{"CurSignKey"};
+inline constexpr SavedString LandMarkIdList{"LandMarkIdList"};
+
+inline constexpr SavedInt FestivalCoin{"FestivalCoin"};
+inline constexpr SavedString FestivalCoinsGot{"FestivalCoinsGot"};
+// The festival table's row 1, or none.
+FestivalRow CurFestivalCfg();
+// Whether the bonus has been claimed. Each festival has a key of its own.
+std::string GetBonusKey();
+int FestivalBonusState();
+void SetFestivalBonusState(int state);
+
+inline constexpr SavedString Mails{"Mails"};
+OrderedMap<std::string, int>& MailsStatusDic();
+void SaveMails();
+
+}  // namespace doorstep::GameDataManager

@@ -1,0 +1,66 @@
+#include "save/values/balances.h"
+
+#include "core/session/time_manager.h"
+#include "save/values/game.h"
+
+namespace doorstep::GameDataManager {
+namespace {
+
+constexpr SavedFor<float, int> kCoin{"scene{0}Coin"};
+
+bool InHighestDistrict() { return CurrentSceneID() == GetMaxSceneID(); }
+
+int Times(int minutes, int income) { return TruncateToInt(static_cast<double>(minutes) * income); }
+
+}  // namespace
+
+float GetDefaultCoin(int scene_id) {
+  constexpr float kStartingCoins[] = {300, 2600, 1200, 480};
+  return kStartingCoins[scene_id >= 1 && scene_id <= 4 ? scene_id - 1 : 0];
+}
+
+float GetCoin(int scene_id) { return kCoin.Or(scene_id, GetDefaultCoin(scene_id)); }
+void SetCoin(int scene_id, float coin) { kCoin.Set(scene_id, coin); }
+
+void RefreshExchangeCoinCount(int scene_id) {
+  const int today = TimeManager::Instance().GetRealYearDays();
+  if (GetExchangeCoinTime(scene_id) == today) return;
+  SetExchangeCoinDailyCount(scene_id, 0);
+  SetExchangeCoinTime(scene_id, today);
+}
+
+int GetTodayExchangeCoinCount(int scene_id) {
+  RefreshExchangeCoinCount(scene_id);
+  return GetExchangeCoinDailyCount(scene_id);
+}
+
+void AddExchangeCoinCount(int scene_id, int count) {
+  RefreshExchangeCoinCount(scene_id);
+  GetExchangeCoinDailyCount.Add(scene_id, count);
+}
+
+void AddTotalPetPositiveCommentCount(int scene_id, int zone_id, int count) {
+  GetTotalPetPositiveCommentCount.Add(scene_id, zone_id, count);
+}
+
+int IncomeOneMinute(float hourly_rent, int profit_factor) {
+  const float rent = RoundHalfEven(hourly_rent, 2);
+  return CeilToInt(2 * (rent + rent * static_cast<float>(profit_factor) / 100));
+}
+
+int GetTotalIncomeOneMinute() {
+  const float rent = 0;         // TODO(RoomManager): GetRentCoin().
+  const int profit_factor = 0;  // TODO(SatisfyManager): GetProfitFactor() of the average.
+  const int income = IncomeOneMinute(rent, profit_factor);
+  if (InHighestDistrict()) MaxSceneTotalIncomeOneMinute.Set(income);
+  return income;
+}
+
+int GetTotalOutputWithMinutes(int minutes) { return Times(minutes, GetTotalIncomeOneMinute()); }
+
+int GetMaxSceneTotalIncomeWithMinutes(int minutes) {
+  return Times(minutes,
+               InHighestDistrict() ? GetTotalIncomeOneMinute() : MaxSceneTotalIncomeOneMinute());
+}
+
+}  // namespace doorstep::GameDataManager

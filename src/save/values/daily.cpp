@@ -1,0 +1,67 @@
+#include "save/values/daily.h"
+
+#include "core/session/time_manager.h"
+#include "platform/base/log.h"
+
+namespace doorstep::GameDataManager {
+namespace {
+
+constexpr SavedInt kDailyCounters[] = {DailyAdsCount,
+                                       DailyAdsCountGet,
+                                       RichManAdsCount,
+                                       DailyRollCount,
+                                       RichManDailyHandselDiamond,
+                                       TodayTotalPlayTime,
+                                       ToayTotalSkipAds,
+                                       TodayGetDiamondTimesFromRemoveAds};
+
+bool HasServerTime() { return TimeManager::Instance().IsGetServerTime(); }
+DateTime ServerNow() { return TimeManager::Instance().GetServerDateTime(); }
+DateTime MomentOf(const SavedClock& clock) { return DateTime::UnixEpoch().AddSeconds(clock()); }
+
+// Includes the whole of the second in which it expires.
+bool IsRunning(const SavedClock& expiry) {
+  return HasServerTime() && expiry() != 0 &&
+         MomentOf(expiry).WholeSeconds() >= ServerNow().WholeSeconds();
+}
+
+}  // namespace
+
+void RefreshWatchAdsRewardTime() {
+  LogDebug("刷新处理了");
+  // TODO(GuideUI): go on without server time while a tutorial guide exists.
+  if (!HasServerTime()) {
+    // TODO(NoNetUI): show it.
+    return;
+  }
+  const int today = ServerNow().DayStamp();
+  if (TeamRewardTime() != today) {
+    TeamRewardTime.Set(today);
+    for (const SavedInt& counter : kDailyCounters) counter.Set(0);
+  }
+  if (VideoForGetDiamondTime() != today) {
+    VideoForGetDiamondTime.Set(today);
+    VideoGetDiamondCount.Set(0);
+  }
+}
+
+void AddWatchAdsCount() {
+  RefreshWatchAdsRewardTime();
+  DailyAdsCount.Add(1);
+  // TODO(MainUI): if it exists, CheckTeamRewardState().
+  // TODO(ActivityManager): in ActivityRichManId's time, RichManAdsCount.Add(1) and the red point.
+  TotalAdsCount.Add(1);
+}
+
+bool IsRemoveAdsLeft() { return IsRunning(RemoveAdsExpireClock); }
+bool IsOfflineTimeLeft() { return IsRunning(OfflineTimeExpireClock); }
+
+bool IsDailyRewardLeft() {
+  return IsRunning(DailyRewardExpireClock) && ServerNow() <= MomentOf(DailyRewardExpireClock);
+}
+
+bool IsReceiveRewardToday() {
+  return !HasServerTime() || MomentOf(DailyRewardReceiveTimeClock).Date() == ServerNow().Date();
+}
+
+}  // namespace doorstep::GameDataManager

@@ -1,0 +1,34 @@
+#include "save/values/game.h"
+
+#include "core/session/time_manager.h"
+#include "platform/base/per_run.h"
+
+namespace doorstep::GameDataManager {
+namespace {
+
+struct SceneChange {
+  int map_id = 0;
+  bool under_way = false;
+};
+
+}  // namespace
+
+std::string GetCurrentSceneName() {
+  if (CurrentSceneID() > GetMaxSceneID()) CurrentSceneID.Set(GetMaxSceneID());
+  if (CurrentSceneID() < 1 || CurrentSceneID() > 4) CurrentSceneID.Set(1);
+  return Format("Scene{0}_new", CurrentSceneID());
+}
+
+void OnReloadGame() {
+  // TODO(GameApp): if it exists, SaveSomeData().
+  // TODO(PowerSystemManager): if it exists, SaveSomeData().
+  TimeManager::Instance().OnGameRestart();
+  SetDoubleSpeedForChangeScene(true);
+}
+
+int CurrentMapID() { return PerRun<SceneChange>().map_id; }
+void SetCurrentMapID(int scene_id) { PerRun<SceneChange>().map_id = scene_id; }
+bool DoubleSpeedForChangeScene() { return PerRun<SceneChange>().under_way; }
+void SetDoubleSpeedForChangeScene(bool changing) { PerRun<SceneChange>().under_way = changing; }
+
+}  // namespace doorstep::GameDataManager

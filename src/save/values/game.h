@@ -1,0 +1,35 @@
+// Where the player is in the game as a whole.
+#pragma once
+
+#include <string>
+
+#include "platform/storage/saved.h"
+#include "save/values/guarded.h"
+
+namespace doorstep::GameDataManager {
+
+// The district the player is in, 1 to 4, and the highest one unlocked.
+inline constexpr SavedInt CurrentSceneID{"CurrentSceneID", 1};
+inline constexpr SavedNonZero GetMaxSceneID{"GetMaxSceneIDKey", 1};
+
+// The series number that every archive carries.
+constexpr int GetSerialId() { return 1; }
+
+inline bool IsPetScene() { return CurrentSceneID() == 3; }
+
+// The current district's scene. First mends a CurrentSceneID that is locked or does not exist.
+std::string GetCurrentSceneName();
+
+// Every flow that reloads or switches the scene calls this first.
+void OnReloadGame();
+
+// These two last for the run only.
+
+// The district being loaded.
+int CurrentMapID();
+void SetCurrentMapID(int scene_id);
+// True from OnReloadGame until the clock is next saved. Queues and cloud saving rest meanwhile.
+bool DoubleSpeedForChangeScene();
+void SetDoubleSpeedForChangeScene(bool changing);
+
+}  // namespace doorstep::GameDataManager

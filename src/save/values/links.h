@@ -1,0 +1,31 @@
+// The game's pages on the web, and its players' group.
+#pragma once
+
+#include <string>
+
+namespace doorstep::GameDataManager {
+
+// These two follow the device's language, the others the display language.
+std::string GetUserAgreeUrl();
+std::string GetPrivacyUrl();
+
+std::string GetFQAServiceUrl();
+std::string GetTwitterUrl();
+std::string GetFaceBookUrl();
+std::string GetInstagramUrl();
+std::string GetTikTokUrl();
+std::string GetLineUrl();
+std::string GetBlackFiveUrl();
+std::string GetAttentionUSUrl();
+
+// What a request to join the group needs. The defaults name no group.
+struct GroupKeys {
+  std::string android_key = std::string(32, '0');
+  std::string ios_key = std::string(9, '0');
+  std::string ios_number = std::string(64, '0');
+};
+const GroupKeys& QQGroupKeys();
+// Takes the reply for the remote switch "QQgroup". A bad one changes nothing and shows a tip.
+void GetQQGroupKeyAndNumber(int result, const std::string& data);
+
+}  // namespace doorstep::GameDataManager
