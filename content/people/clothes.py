@@ -141,10 +141,14 @@ def torso(look, back):
                   for name in look.extras if name in ON_THE_BODY])
 
 
+def bare_arm(look):
+    return rect(-7.5, -5, 15, 47, look.skin, 7.5)
+
+
 def sleeve(look):
     if TOPS[look.top].long_sleeves:
         return rect(-9.5, -7, 19, 45, look.color, (9.5, 9.5, 4, 4))
-    return group(rect(-7.5, 0, 15, 42, look.skin, 6), rect(-10, -7, 20, 27, look.color, (10, 10, 3, 3)))
+    return group(bare_arm(look), rect(-10, -7, 20, 27, look.color, (10, 10, 3, 3)))
 
 
 def hand(look):
@@ -163,7 +167,7 @@ def legs(look):
     straight = [(0, 0), (0, 37)]
     return {"main": leg(straight, -8), "back": leg(straight, 14),
             "sit": leg([(2, -2), (-23, 10), (-24, 29)], -8),
-            "sit_back": leg([(2, -2), (-27, -12), (-28, 8)], 14)}
+            "sit_back": leg([(2, -2), (-24, -8), (-25, 16)], 14)}
 
 
 def quilt(look):

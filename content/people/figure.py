@@ -16,7 +16,7 @@ FOLDER = "Rigs/People"
 @cache
 def body():
     """The bones, the clips and the pictures that everybody shares."""
-    rig = Rig(f"{FOLDER}/Body")
+    rig = Rig(f"{FOLDER}/Body", only_base=True)
     poses.add_bones(rig)
     for clips in (street_clips, home_clips, town_clips):
         clips.add(rig)
@@ -43,7 +43,7 @@ def _parts(look):
                   "bathing": clothes.torso(bather, False)},
         "cover": {"quilt": clothes.quilt(look)},
     }
-    limbs = {"sleeve": {"main": clothes.sleeve(look), "bathing": clothes.sleeve(bather)},
+    limbs = {"sleeve": {"main": clothes.sleeve(look), "bathing": clothes.bare_arm(look)},
              "hand": clothes.hand(look),
              "leg": {**clothes.legs(look), "bathing": clothes.legs(bather)["main"]}}
     return parts | {f"{side}_{limb}": limbs[limb] for side in poses.SIDES for limb in limbs}

@@ -2,8 +2,8 @@
 
 from typing import NamedTuple
 
-from drawing import (circle, ellipse, group, line, mix, path, polygon, rect, shade, star, stroke,
-                     tint, union)
+from drawing import (Drawing, circle, ellipse, group, line, mix, path, polygon, rect, shade, star,
+                     stroke, tint, union)
 from drawing.palette import GLASS, GOLD, INK, RED, SLATE, STEEL, WHITE, YELLOW
 from people.look import WOMAN
 
@@ -225,7 +225,8 @@ def back(look):
         crown = group(union(hair.crest(color), crown), _ear(look).flip(2),
                       hangs and hangs.move(-22 if look.hair == "ponytail" else 0, 8))
     else:
-        crown = union(hangs, crown, ellipse(1, -44, 58, 42, color))
+        filled = Drawing(shape for shape in hangs.shapes if shape.fill)
+        crown = union(filled, crown, ellipse(1, -44, 58, 42, color))
     strands = stroke("M-12 -52 Q-12 -32 -4 -20 M32 -56 Q34 -36 26 -22", shade(color, 0.8), 2.5)
     return group(_skull(look), crown, look.hair != "ponytail" and strands, _shine(color),
                  _hats(look, True))

@@ -11,6 +11,24 @@ EATING = dict(left=(-0.42, 0.92), left_holds="bowl", right_holds="chopsticks",
               right=[(-0.06, 1.02), (0.2, 1.24)] * 2, nod=[5, 0] * 2,
               face=["calm", "wow", "content", "content"] * 2)
 
+# By furniture type.
+_CLIP_AT = {
+    "BED1": "sleep", "TOILET1": "toilet", "DESK1": "computer", "KITCHEN1": "kitchen", "SOFA1": "sofa",
+    "MIRROR": "mirror", "SHOWER1": "shower", "Wardrobe": "wardrobe", "BookCase": "bookcase",
+    "LivingRoomGroup": "livingRoom", "DiningTable": "diningTable", "WashingMechine": "washingMachine",
+    "SideCabinet": "sideCabinet", "BedTable": "bedTable", "Basin": "basin", "IceBox": "heshui2",
+    "TV": "TV", "BarCounter": "barcounter", "DressingTable": "dressingTable_hz", "Window": "window",
+    "FeatureWall": "featureWall", "Plant": "plant", "Photography": "photography",
+    "FineArt": "fineart", "ShoeCabinet": "shoecabinet", "Music": "music", "Astronomy": "astronomy",
+    "FashionDesign": "design", "Shelf": "shelf",
+}
+
+
+def clip_at(furniture_type, facing):
+    """The clip and the horizontal scale for using a piece, facing as one of its spots says."""
+    name = _CLIP_AT[furniture_type] + ("_b" if facing.startswith("back") else "")
+    return name, -1 if facing.endswith("right") else 1
+
 
 def _add_sleep(rig):
     """A sleeper is a head and a quilt on the bed, the head at the far right end."""
@@ -60,7 +78,7 @@ def add(rig):
         right=[(0.62, 1.6), (0.66, 1.25)] * 2, right_holds="comb", nod=[5, -3],
         effect=("sparkle", -0.75, 1.9))
     act(rig, "shower", 1.8, face="content", bathing=True, cover="foam", lean=[-3, 3] * 2, nod=[4, -4] * 2,
-        left=[(-0.6, 1.5), (-0.58, 1.66)] * 3, right=[(0.58, 1.66), (0.6, 1.5)] * 3,
+        left=[(-0.66, 1.28), (-0.68, 1.46)] * 3, right=[(0.68, 1.46), (0.66, 1.28)] * 3,
         effect=("bubbles", -0.1, 2.1), tracks={"cover.scale-x": [1, 1.05] * 2})
     act(rig, "wardrobe", 2.4, left=[(-0.62, 1.08), (-0.22, 1.04)], nod=[6, -4], right=(0.34, 0.72),
         left_holds=["red_shirt", "blue_shirt"], left_tilt=[-8, 6], face=["calm", "happy"] * 2)

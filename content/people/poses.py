@@ -114,11 +114,14 @@ _SHORTHAND = {
     "bob": "hip.y", "shift": "hip.x", "tumble": "hip.rotate", "lean": "torso.rotate",
     "breath": "torso.scale-y", "nod": "head.rotate",
     "left_step": "left_leg.rotate", "right_step": "right_leg.rotate",
+    "left_shift": "left_leg.x", "right_shift": "right_leg.x",
     "left_lift": "left_leg.y", "right_lift": "right_leg.y",
     "left_holds": "left_prop.show", "right_holds": "right_prop.show",
     "left_tilt": "left_prop.rotate", "right_tilt": "right_prop.rotate",
     "behind": "behind.show", "cover": "cover.show",
 }
+# The body would hide these from behind.
+_HELD_ACROSS = ("book", "newspaper", "laundry", "camera", "hoop", "guitar", "clipboard")
 _UNDRESSED = ("torso", "left_sleeve", "right_sleeve", "left_leg", "right_leg")
 
 
@@ -152,6 +155,8 @@ def act(rig, name, length, *, once=False, sit=False, bathing=False, face="smile"
         view["face.show"] = None if back else _blinking(closed(face), name, length)
         if back:
             view.update({"head.show": "back", "torso.show": "back", "hair.show": None})
+            if moves.get("left_holds") in _HELD_ACROSS:
+                view["left_prop.x"] = -0.26
         if bathing:
             view.update({f"{slot}.show": "bathing" for slot in _UNDRESSED})
             view["head.show"] = "bare_back" if back else "bare"

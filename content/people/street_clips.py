@@ -10,6 +10,7 @@ ON_HIPS = dict(left=(-0.34, 0.72), right=(0.34, 0.72))
 def stride(swing, bounce, steps=1):
     """The legs and the bounce of `steps` pairs of steps."""
     return dict(left_step=[-swing, swing] * steps, right_step=[swing, -swing] * steps,
+                left_shift=[0.05, 0.13] * steps, right_shift=[-0.05, -0.13] * steps,
                 left_lift=[0, 0, 0, 0.07] * steps, right_lift=[0, 0.07, 0, 0] * steps,
                 bob=[0, bounce] * 2 * steps, nod=[1.5, -1.5] * steps, breath=1)
 

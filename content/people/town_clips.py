@@ -3,7 +3,6 @@
 from people.home_clips import EATING, SIPPING
 from people.poses import act
 from people.street_clips import ON_HIPS, TALKING, running, stride
-from rigs import Keys
 
 REST = (-0.4, 0.62)
 OFFER = (-0.72, 0.96)
@@ -50,6 +49,10 @@ def _add_staff(rig):
         left=[(-0.6, 1.0), (-0.68, 1.4)] * 2, left_holds="flag", left_tilt=[35, 5] * 2)
 
 
+def _submerged(legs, shadow):
+    return {"left_leg.alpha": legs, "right_leg.alpha": legs, "shadow.alpha": shadow}
+
+
 def _add_amenities(rig):
     act(rig, "dance_1", 2, face="happy", shift=[-0.12, 0.12], bob=[0, 0.07] * 4, lean=[8, -8],
         nod=[6, -6], left=[(-0.72, 1.34), (-0.56, 0.74)], right=[(0.56, 0.74), (0.72, 1.34)],
@@ -92,9 +95,9 @@ def _add_amenities(rig):
     arms_up = dict(left=[REST, (-0.7, 1.4), (-0.7, 1.4)], face="happy", once=True, bathing=True,
                    right=[(0.4, 0.62), (0.7, 1.4), (0.7, 1.4)])
     act(rig, "yc_rc", 0.8, **arms_up, bob={0: 0, 0.15: -0.08, 0.45: 0.55, 0.8: -0.5},
-        tracks={"shadow.alpha": Keys([1, 0, 0])})
+        tracks=_submerged({0.66: 1, 0.76: 0}, shadow=[1, 0, 0]))
     act(rig, "yc_tc", 0.8, **arms_up, bob={0: -0.5, 0.4: 0.4, 0.7: -0.05, 0.8: 0},
-        tracks={"shadow.alpha": Keys([0, 0, 1])})
+        tracks=_submerged({0.04: 0, 0.14: 1}, shadow=[0, 0, 1]))
 
 
 def add(rig):

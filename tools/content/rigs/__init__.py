@@ -7,8 +7,8 @@
     fan.write(out)
 """
 
-from rigs.keys import Keys, cycle
+from rigs.keys import Keys, cycle, route
 from rigs.rig import Rig
 from rigs.still import still
 
-__all__ = ["Keys", "Rig", "cycle", "still"]
+__all__ = ["Keys", "Rig", "cycle", "route", "still"]

@@ -21,6 +21,15 @@ def cycle(*values):
     return [*values, values[0]]
 
 
+def route(points, speed, start=0):
+    """Keys for a "move" through the points at a steady speed; the last key says how long it takes."""
+    keys, time = {start: points[0]}, start
+    for here, there in zip(points, points[1:]):
+        time += math.dist(here, there) / speed
+        keys[time] = there
+    return keys
+
+
 class Keys:
     """A value over a clip: a constant, a list spread evenly over it, or {seconds: value}.
 

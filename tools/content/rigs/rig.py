@@ -41,11 +41,12 @@ class Rig:
 
     A slot shows one of its attachments, and the skin says which picture that is. A drawing's origin
     lies on its bone. A rig with a `base` has the base's bones, slots and clips, and adds skins
-    and clips of its own.
+    and clips of its own. One that is `only_base` may leave pictures to those built on it.
     """
 
-    def __init__(self, path, base=None):
+    def __init__(self, path, base=None, only_base=False):
         self.path = path
+        self.only_base = only_base
         self.base = base
         self.bones = base.bones if base else {"root": Bone(None)}
         self.slots = base.slots if base else {}
@@ -117,6 +118,12 @@ class Rig:
             self._check(name in BONE_CHANNELS + SLOT_CHANNELS, f"has no channel '{name}'")
             clip.curves[target, name] = ([(time, pick(value)) for time, value in keys], ease)
 
+    def pop_clips(self, bone="root", bob=0.08):
+        """Adds the usual three of a sign or an effect: "rc" pops in, "xh" bobs and "tc" leaves."""
+        self.clip("rc", 0.35, {f"{bone}.scale": [0, 1]}, ease="OutBack")
+        self.clip("xh", 1.6, {f"{bone}.y": [0, bob, 0]})
+        self.clip("tc", 0.25, {f"{bone}.scale": [1, 0]}, ease="InBack")
+
     def find_clip(self, name):
         return self.clips.get(name) or self.base.find_clip(name)
 
@@ -128,6 +135,8 @@ class Rig:
 
     def write(self, out):
         """Writes `<path>.rig`, and its pictures in a folder of that name; equal ones only once."""
+        if not self.only_base:
+            self._check_attachments()
         lines = [f"base {self.base.path}"] if self.base else self._frame_lines()
         lines.append(f"reach {math.ceil(self._reach())}")
         svgs, pictures = {}, {}
@@ -143,9 +152,19 @@ class Rig:
             lines += _clip_lines(name, clip)
         out.file(f"{self.path}.rig", "\n".join(lines) + "\n")
 
+    def _family(self):
+        return [self, *self.base._family()] if self.base else [self]
+
+    def _check_attachments(self):
+        shown = {(slot, attachment) for rig in self._family() for clip in rig.clips.values()
+                 for slot, keys in clip.shows.items() for _, attachment in keys if attachment}
+        for slot, attachment in sorted(shown):
+            self._check(any(self.find_drawing(skin, slot, attachment) for skin in self.skins),
+                        f"has no picture for '{attachment}' in the slot '{slot}'")
+
     def _reach(self):
         """A generous radius that holds every pose, by which the game culls a figure unposed."""
-        family = [self, self.base] if self.base else [self]
+        family = self._family()
         most = {}
         for clip in (clip for rig in family for clip in rig.clips.values()):
             for track, (keys, _) in clip.curves.items():
