@@ -11,7 +11,7 @@ constexpr int kSkeletons = 250;
 constexpr std::string_view kRig = "Rigs/People/Teacher";
 
 void StepACrowd(benchmark::State& state) {
-  Engine engine({});
+  Engine engine;
   int heard = 0;
   for (int i = 0; i < kObjects; ++i) {
     const Ref<Object> object = Object::Create("Thing");
@@ -36,7 +36,7 @@ void StepACrowd(benchmark::State& state) {
 BENCHMARK(StepACrowd);
 
 void PoseAPerson(benchmark::State& state) {
-  Engine engine({});
+  Engine engine;
   const Ref<SkeletonAnimation> figure = Object::Create("Tenant")->Add<SkeletonAnimation>();
   figure->SetRig(kRig);
   figure->Loop("pao_b");

@@ -47,7 +47,7 @@ def add_bones(rig):
     for slot in FRONT_ORDER:
         empty = slot in ("behind", "cover", "effect") or slot.endswith("_prop")
         shown = None if empty else "smile" if slot == "face" else "main"
-        rig.slot(slot, "head" if slot in ("hair", "face") else slot, shown)
+        rig.slot(slot, "head" if slot in ("hair", "face") else slot, shown, slot == "effect")
 
 
 def _each(keys, change):
@@ -111,7 +111,7 @@ def _effect_tracks(effect, length):
 
 # What a clip may say, and the track that it stands for.
 _SHORTHAND = {
-    "bob": "hip.y", "shift": "hip.x", "tumble": "hip.rotate", "lean": "torso.rotate",
+    "bob": "hip.y", "shift": "hip.x", "lean": "torso.rotate",
     "breath": "torso.scale-y", "nod": "head.rotate",
     "left_step": "left_leg.rotate", "right_step": "right_leg.rotate",
     "left_shift": "left_leg.x", "right_shift": "right_leg.x",

@@ -9,8 +9,8 @@ using PeopleRigTest = EngineTest;
 
 // Behaviour asks for these by name, and mostly skips a missing one in silence.
 constexpr std::string_view kClipsNamedInCode[] = {
-    "huxi", "huxi2", "zou",  "zou_b", "pao",   "pao_b", "RZ",      "RZ_B",   "RZ_XC",   "RZ_QS",
-    "td_1", "td_2",  "td_3", "sd_bq", "yc_y",  "xz_sx", "xz_sx_b", "zou_lj", "zou_lj2", "heshui2"};
+    "huxi", "huxi2", "zou",  "zou_b", "pao",  "pao_b", "RZ",      "RZ_B",   "RZ_XC",   "RZ_QS",
+    "td_1", "td_2",  "td_3", "sd_bq", "yc_y", "xz_sx", "xz_sx_b", "zou_lj", "zou_lj2", "heshui2"};
 
 TEST_F(PeopleRigTest, EverybodyHasTheNamedClipsAndIsWholeInThem) {
   const Ref<SkeletonAnimation> figure = Object::Create("Somebody")->Add<SkeletonAnimation>();

@@ -45,7 +45,8 @@ PropertySetter OfColor(Object& object) {
 }
 
 PropertySetter OfAlpha(Object& object) {
-  if (object.Get<RectTransform>()) return While(object.GetOrAdd<CanvasGroup>(), &CanvasGroup::SetAlpha);
+  if (object.Get<RectTransform>())
+    return While(object.GetOrAdd<CanvasGroup>(), &CanvasGroup::SetAlpha);
   return OfColor<&Color::a>(object);
 }
 

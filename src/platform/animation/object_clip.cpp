@@ -29,7 +29,8 @@ std::unique_ptr<ObjectClip> ReadClip(std::string_view path) {
   for (const Attributes& track : root.Data("track")) {
     const Curve keys = track.Get<Curve>("keys");
     if (keys.Empty()) track.Fail("a track needs keys");
-    clip->tracks.push_back({track.Get<std::string>("path"), track.Get<std::string>("property"), keys});
+    clip->tracks.push_back(
+        {track.Get<std::string>("path"), track.Get<std::string>("property"), keys});
     clip->length = std::max(clip->length, keys.Length());
   }
   for (const Attributes& event : root.Data("event")) {

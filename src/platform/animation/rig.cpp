@@ -73,6 +73,7 @@ class RigReader {
       const int slot = static_cast<int>(rig_.slots_.size());
       rig_.slots_.push_back(
           {std::string(words.Next()), Bone(words.Next()), Attachment(slot, words.Next())});
+      rig_.slots_.back().readable = !words.Done() && words.Next() == "readable";
     } else if (keyword == "skin") {
       const std::string name(words.Next());
       skin_ = &rig_.skins_[name];

@@ -61,6 +61,7 @@ class Rig {
     std::string name;
     int bone = 0;
     int attachment = kNone;
+    bool readable = false;  // Never drawn mirrored.
   };
   struct Part {
     std::string path;

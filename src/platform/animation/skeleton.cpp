@@ -206,8 +206,10 @@ void Skeleton::DrawPose(Painter& painter, const Paint& paint) const {
     tinted.color = paint.color * slot.color * (slot_colors_.empty() ? kWhite : slot_colors_[index]);
     if (slot.attachment == Rig::kNone || tinted.color.a <= 0) continue;
     if (const Sprite* picture = rig_->Picture(skin_, slot.attachment)) {
-      const Affine& to_rig = pose.Bones()[rig_->Slots()[index].bone].to_rig;
-      painter.DrawSprite(*picture, to_world * to_rig, tinted);
+      const Rig::Slot& rest = rig_->Slots()[index];
+      Affine placed = to_world * pose.Bones()[rest.bone].to_rig;
+      if (rest.readable && placed.Determinant() < 0) placed.x = -placed.x;
+      painter.DrawSprite(*picture, placed, tinted);
     }
   }
 }

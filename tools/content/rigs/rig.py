@@ -25,6 +25,7 @@ class Bone:
 class Slot:
     bone: str
     shown: str | None
+    readable: bool
 
 
 @dataclass
@@ -58,11 +59,14 @@ class Rig:
         self._check(parent in self.bones, f"has no bone '{parent}'")
         self.bones[name] = Bone(parent, at, rotate, scale)
 
-    def slot(self, name, bone=None, shown="main"):
-        """Adds a slot in front of the others, on the bone of its own name by default."""
+    def slot(self, name, bone=None, shown="main", readable=False):
+        """Adds a slot in front of the others, on the bone of its own name by default.
+
+        The picture of a `readable` slot, such as a sign, is never seen mirrored.
+        """
         self._check(not self.base and name not in self.slots, f"cannot add the slot '{name}'")
         self._check((bone or name) in self.bones, f"has no bone '{bone or name}'")
-        self.slots[name] = Slot(bone or name, shown)
+        self.slots[name] = Slot(bone or name, shown, readable)
 
     def part(self, name, drawings=None, parent="root", at=(0, 0), hidden=False, **placement):
         """Adds a bone and a slot of one name, with a drawing or {attachment: drawing}."""
@@ -188,7 +192,9 @@ class Rig:
         for name, bone in self.bones.items():
             rest = " ".join(map(number, (*bone.at, bone.rotate, *bone.scale)))
             lines.append(f"bone {name} {bone.parent or '-'} {rest}")
-        return lines + [f"slot {name} {s.bone} {s.shown or '-'}" for name, s in self.slots.items()]
+        for name, slot in self.slots.items():
+            lines.append(f"slot {name} {slot.bone} {slot.shown or '-'}" + " readable" * slot.readable)
+        return lines
 
     def _check(self, holds, complaint):
         if not holds:
