@@ -4,10 +4,13 @@
 //   # options: --scene Sample --pref Coin=500     on the first line
 //   restart [SECONDS] [OPTIONS]                   quits, and starts again on the same profile
 //   [English] expect text Title Rooms             a line for one language only
+//
+// With --window it opens the journey's first scene instead, to be played by hand.
 
 #include <iostream>
 
 #include "core/boot/command_line.h"
+#include "core/boot/game.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
@@ -55,7 +58,8 @@ std::string ForLanguage(const std::string& line, LanguageType language) {
   return line.starts_with(mark) ? line.substr(mark.size()) : "";
 }
 
-bool PlayJourney(const std::vector<std::string>& arguments) {
+bool PlayJourney(std::vector<std::string> arguments) {
+  const bool by_hand = std::erase(arguments, "--window") > 0;
   LaunchOptions options = LaunchOptions::Repeatable();
   std::string path;
   if (LaunchOptions unused; ParseCommandLine(arguments, unused, &path)) return false;
@@ -74,6 +78,10 @@ bool PlayJourney(const std::vector<std::string>& arguments) {
     return false;
   }
   ParseCommandLine(arguments, options, &path);
+  if (by_hand) {
+    options.clock.reset();
+    return RunInWindow(options) == 0;
+  }
 
   std::string script;
   for (size_t i = 0; i < lines.size(); ++i) {

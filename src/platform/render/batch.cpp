@@ -1,8 +1,17 @@
 #include "platform/render/batch.h"
 
 namespace doorstep {
+namespace {
 
-Batch::Batch(Gpu& gpu, Vec2 screen_size) : gpu_(gpu), clips_{Rect{{0, 0}, screen_size}} {}
+constexpr float kSquareSide = 24;
+
+}  // namespace
+
+Batch::Batch(Gpu& gpu, Vec2 screen_size)
+    : gpu_(gpu),
+      clips_{Rect{{0, 0}, screen_size}},
+      grid_size_(screen_size / kSquareSide + 1.f),
+      last_call_(grid_size_.x * grid_size_.y) {}
 
 Batch::~Batch() {
   Flush();
@@ -20,18 +29,35 @@ SDL_Color Batch::Shade(Color color, bool additive) const {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-void Batch::Begin(const Raster* raster, bool opaque) {
+void Batch::Begin(const Rect& bounds, const Raster* raster, bool opaque) {
+  // A pixel's margin covers snapping.
+  const Rect seen = Clip().Intersection({bounds.min - 1.f, bounds.max + 1.f});
+  const Vec2i low = glm::min(seen.min, Clip().max) / kSquareSide;
+  const Vec2i high = glm::max(seen.max, Clip().min) / kSquareSide;
+  auto row = [&](int y) { return last_call_.data() + y * grid_size_.x; };
+
+  int index = 0;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int* square = row(y) + low.x; square <= row(y) + high.x; ++square) {
+      if (*square > index) index = *square;
+    }
+  }
   SDL_Texture* texture = raster ? raster->page->texture : nullptr;
-  if (texture != texture_ || opaque != opaque_) Flush();
+  const int count = static_cast<int>(calls_.size());
+  while (index < count && (calls_[index].texture != texture || calls_[index].opaque != opaque)) {
+    ++index;
+  }
+  if (index == count) calls_.push_back({texture, opaque});
+  for (int y = low.y; y <= high.y; ++y) std::fill_n(row(y) + low.x, high.x - low.x + 1, index);
+
+  call_ = &calls_[index];
   raster_ = raster;
-  texture_ = texture;
-  opaque_ = opaque;
-  first_ = static_cast<int>(vertices_.size());
+  first_ = static_cast<int>(call_->vertices.size());
 }
 
 void Batch::AddVertex(Vec2 pixel, Vec2 uv, SDL_Color color) {
   if (raster_) uv = raster_->ToTexture({Clamp01(uv.x), Clamp01(uv.y)});
-  vertices_.push_back({{pixel.x, pixel.y}, color, {uv.x, uv.y}});
+  call_->vertices.push_back({{pixel.x, pixel.y}, color, {uv.x, uv.y}});
 }
 
 void Batch::AddFan(int count) {
@@ -69,14 +95,15 @@ void Batch::ApplyClip() {
 }
 
 void Batch::Flush() {
-  if (!indices_.empty()) {
-    SDL_Renderer* renderer = gpu_.SdlRenderer();
-    SDL_SetRenderDrawBlendMode(renderer, opaque_ ? SDL_BLENDMODE_NONE : gpu_.BlendMode());
-    SDL_RenderGeometry(renderer, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  for (const Call& call : calls_) {
+    if (call.indices.empty()) continue;
+    SDL_SetRenderDrawBlendMode(renderer, call.opaque ? SDL_BLENDMODE_NONE : gpu_.BlendMode());
+    SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), std::ssize(call.vertices),
+                       call.indices.data(), std::ssize(call.indices));
   }
-  vertices_.clear();
-  indices_.clear();
+  calls_.clear();
+  std::ranges::fill(last_call_, 0);
 }
 
 }  // namespace doorstep

@@ -11,8 +11,10 @@
 
 namespace doorstep {
 
-// Gathers triangles, in pixels from the top left, and hands them to SDL whenever the texture, the
-// blending or the clip changes.
+// Gathers triangles, in pixels from the top left, into as few draw calls as it can, since software
+// OpenGL pays dearly for each change of texture. A shape joins the earliest call with its texture
+// that nothing under the shape is drawn after; a coarse grid over the screen remembers which that
+// is.
 class Batch {
  public:
   Batch(Gpu& gpu, Vec2 screen_size);
@@ -23,9 +25,9 @@ class Batch {
   SDL_Color Shade(Color color, bool additive) const;
 
   // Starts a shape, whose indices count from its first vertex. No raster means flat colour.
-  void Begin(const Raster* raster, bool opaque = false);
+  void Begin(const Rect& bounds, const Raster* raster, bool opaque = false);
   void AddVertex(Vec2 pixel, Vec2 uv, SDL_Color color);
-  void AddIndex(int index) { indices_.push_back(first_ + index); }
+  void AddIndex(int index) { call_->indices.push_back(first_ + index); }
   // A convex polygon of consecutive vertices.
   void AddFan(int count);
   // Quads between vertices that were added row by row.
@@ -36,17 +38,27 @@ class Batch {
   void PopClip();
 
  private:
+  struct Call {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+
   void ApplyClip();
   void Flush();
 
   Gpu& gpu_;
   Color light_;
   std::vector<Rect> clips_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  std::vector<Call> calls_;
+  Vec2i grid_size_;
+  // For each square of the grid, the last call that touches it.
+  std::vector<int> last_call_;
+
+  // The shape being added.
+  Call* call_ = nullptr;
   const Raster* raster_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  bool opaque_ = false;
   int first_ = 0;
 };
 

@@ -3,10 +3,14 @@
 #include <array>
 
 #include "platform/render/batch.h"
+#include "platform/render/polygon.h"
 #include "platform/render/sprite_data.h"
 
 namespace doorstep {
 namespace {
+
+// How many half-widths a sharp corner of a line may stick out.
+constexpr float kLongestMitre = 3;
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
@@ -28,7 +32,8 @@ bool Shows(const Batch& batch, const Rect& pixels) {
 
 // `frame` takes the picture's uv to pixels.
 void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& paint, bool snap) {
-  if (paint.color.a <= 0 || !Shows(batch, frame.Bounds({{0, 0}, {1, 1}}))) return;
+  const Rect bounds = frame.Bounds({{0, 0}, {1, 1}});
+  if (paint.color.a <= 0 || !Shows(batch, bounds)) return;
   const float scale = std::max(Length(frame.x) / sprite.size.x, Length(frame.y) / sprite.size.y);
   const Raster* raster = batch.Textures().Get(sprite, scale, paint.grey);
   if (!raster) return;
@@ -44,7 +49,7 @@ void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& pai
   }
 
   const SDL_Color color = batch.Shade(paint.color, paint.additive);
-  batch.Begin(raster);
+  batch.Begin(bounds, raster);
   for (Vec2 uv : raster->hull) batch.AddVertex(frame.Point(uv), uv, color);
   batch.AddFan(static_cast<int>(raster->hull.size()));
 }
@@ -104,7 +109,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& local, const Affine& 
   const Vec2 corner = to_pixels.Point({local.min.x, local.max.y});
   const Vec2 nudge = IsUpright(to_pixels) ? glm::floor(corner + 0.501f) - corner : Vec2(0);
   const SDL_Color color = batch_->Shade(paint.color, paint.additive);
-  batch_->Begin(raster);
+  batch_->Begin(to_pixels.Bounds(local), raster);
   for (size_t row = 0; row < 4; ++row) {
     for (size_t column = 0; column < 4; ++column) {
       batch_->AddVertex(to_pixels.Point({stops[column].x, stops[row].y}) + nudge,
@@ -136,7 +141,7 @@ void Painter::DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertic
     if (!raster) return;
   }
   const Affine to_pixels = world_to_pixels_ * to_world;
-  batch_->Begin(raster, opaque);
+  batch_->Begin(to_pixels.Bounds(local), raster, opaque);
   for (const Vertex& vertex : vertices) {
     batch_->AddVertex(to_pixels.Point(vertex.position), vertex.uv,
                       batch_->Shade(vertex.color * paint.color, paint.additive));
@@ -156,7 +161,7 @@ void Painter::FillRect(const Rect& local, const Affine& to_world, const Paint& p
 void Painter::DrawLine(std::span<const Vec2> points, bool closed, float width,
                        const Affine& to_world, const Paint& paint) {
   const int count = static_cast<int>(points.size());
-  if (count < 2 || batch_->Clip().Empty()) return;
+  if (count < 2) return;
   const Affine to_pixels = world_to_pixels_ * to_world;
   auto point = [&](int i) {
     return to_pixels.Point(points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]);
@@ -166,13 +171,18 @@ void Painter::DrawLine(std::span<const Vec2> points, bool closed, float width,
   const SDL_Color solid = batch_->Shade(paint.color, paint.additive);
   const SDL_Color faded = batch_->Shade(paint.color.WithAlpha(0), paint.additive);
   const int stops = closed ? count + 1 : count;
-  batch_->Begin(nullptr);
+  const Rect spine = to_pixels.Bounds(BoundsOf(points));
+  const float reach = (core + 1) * kLongestMitre;
+  const Rect bounds{spine.min - reach, spine.max + reach};
+  if (!Shows(*batch_, bounds)) return;
+  batch_->Begin(bounds, nullptr);
   for (int i = 0; i < stops; ++i) {
     const Vec2 here = point(i);
     const Vec2 in = Normalized(here - point(i - 1));
     const Vec2 out = Normalized(point(i + 1) - here);
     const Vec2 along = Normalized(in + out);
-    const float mitre = 1 / std::max({glm::dot(along, in), glm::dot(along, out), 0.35f});
+    const float mitre =
+        1 / std::max({glm::dot(along, in), glm::dot(along, out), 1 / kLongestMitre});
     const Vec2 across = Vec2(-along.y, along.x) * mitre;
     batch_->AddVertex(here - across * (core + 1), {}, faded);
     batch_->AddVertex(here - across * core, {}, solid);

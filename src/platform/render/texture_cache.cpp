@@ -19,8 +19,8 @@ constexpr float kStepsPerOctave = 3;
 // How far, in steps, a picture may be enlarged before the next resolution is taken.
 constexpr float kStepTolerance = 0.1f;
 constexpr float kLargestSide = 4000;
-constexpr int kDrawingPageSide = 2048;
-constexpr int kPixelPageSide = 1024;
+// Making a larger page takes software OpenGL longer than a frame.
+constexpr int kPageSide = 1024;
 constexpr size_t kMostPixelPages = 4;
 constexpr size_t kMemoryBudget = size_t{192} << 20;
 constexpr size_t kJobsAtOnce = 24;
@@ -182,14 +182,13 @@ const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int
 }
 
 std::shared_ptr<TexturePage> TextureCache::FindRoom(Kind kind, SDL_Rect& place) {
-  const int side = kind == Kind::kDrawings ? kDrawingPageSide : kPixelPageSide;
-  if (place.w > side || place.h > side / 4) kind = Kind::kSingle;
+  if (place.w > kPageSide || place.h > kPageSide / 3) kind = Kind::kSingle;
   for (auto page = pages_.rbegin(); kind != Kind::kSingle && page != pages_.rend(); ++page) {
     if ((*page)->kind == kind && (*page)->Reserve(place)) return *page;
   }
 
-  const int width = kind == Kind::kSingle ? place.w : side;
-  const int height = kind == Kind::kSingle ? place.h : side;
+  const int width = kind == Kind::kSingle ? place.w : kPageSide;
+  const int height = kind == Kind::kSingle ? place.h : kPageSide;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {

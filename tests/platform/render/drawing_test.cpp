@@ -95,6 +95,19 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndClipsNest) {
   EXPECT_EQ(At(shot, {0.25, -0.5}), kBlue);
 }
 
+TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
+  Object::Create("Doodle")->Add<Doodle>()->draw = [](Painter& painter) {
+    const Sprite square = Sprite::Load("Probes/Square");
+    painter.DrawSprite(square, {{-2, -2}, {-1, -1}}, {});
+    painter.FillRect({{0, 0}, {2, 2}}, {}, {Color::Rgb(0xFF0000)});
+    painter.DrawSprite(square, {{0.5, 0.5}, {2, 2}}, {}, {Color::Rgb(0x00FF00)});
+    painter.FillRect({{1, 1}, {2, 2}}, {}, {Color::Rgb(0x0000FF)});
+  };
+  EXPECT_EQ(At({0.25, 0.25}), kRed);
+  EXPECT_EQ(At({0.75, 0.75}), kGreen);
+  EXPECT_EQ(At({1.5, 1.5}), kBlue);
+}
+
 TEST_F(DrawingTest, NightTintsAllButLampsAndWorldCapturesLeaveTheInterfaceOut) {
   Make(R"(<Object><DayCycle time="1"/>
     <SpriteRenderer sprite="Probes/Square" position="-1 0"/>

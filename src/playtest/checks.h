@@ -1,0 +1,30 @@
+#pragma once
+
+// What a play script can expect and print. A failed expectation throws ScriptError.
+
+#include <string>
+#include <vector>
+
+#include "playtest/player.h"
+#include "playtest/target.h"
+
+namespace doorstep {
+
+// A stored number is compared as a number and a text as a text. An absent key counts as 0, or as
+// the empty text.
+void ExpectPref(const std::string& key, const std::string& comparison, const std::string& wanted);
+// The target's own label, or one inside it, reads exactly so, tags aside.
+void ExpectText(const Target& target, const std::string& wanted);
+
+// A control or a collider that a press can reach now, and where.
+struct Tappable {
+  Ref<Object> object;
+  Vec2 point;
+};
+std::vector<Tappable> ReachableTappables();
+
+std::string DescribePref(const std::string& key);
+std::string DescribeUi();
+std::string DescribeStats(const Player::StepTimes& times);
+
+}  // namespace doorstep

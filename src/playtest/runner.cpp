@@ -1,0 +1,226 @@
+#include "playtest/runner.h"
+
+#include <iostream>
+
+#include "platform/base/clock.h"
+#include "platform/base/strings.h"
+#include "platform/canvas/inspect.h"
+#include "platform/canvas/text.h"
+#include "platform/render/draw.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/input.h"
+#include "playtest/checks.h"
+#include "playtest/look.h"
+#include "playtest/target.h"
+
+namespace doorstep {
+namespace {
+
+constexpr double kDefaultWaitSeconds = 30;
+// How long a finger waits for a panel to slide into place, as a player's would.
+constexpr double kPatienceSeconds = 1;
+constexpr size_t kAnyLength = SIZE_MAX;
+
+}  // namespace
+
+Runner::Runner(Engine& engine, std::ostream& out)
+    : player_(engine), out_(out), dice_(Engine::Options().seed.value_or(0)) {}
+
+void Runner::Play(std::string_view script, std::string_view script_name) {
+  int number = 0;
+  for (const std::string& text : Split(script, '\n')) {
+    ++number;
+    try {
+      // A script starts with the first scene there.
+      if (Clock::Frame() == 0) player_.Step(2);
+      PlayLine(ScriptLine(text));
+      ThrowOnFaults();
+    } catch (const std::exception& error) {
+      throw ScriptError(
+          fmt::format("{}:{}: {}\n  {}", script_name, number, Trim(text), error.what()));
+    }
+  }
+}
+
+void Runner::PlayLine(const ScriptLine& line) {
+  struct Command {
+    std::string_view name;
+    size_t most_arguments;
+    void (Runner::*play)(const ScriptLine&);
+  };
+  static constexpr Command kCommands[] = {
+      {"wait", 1, &Runner::Wait},
+      {"wait-for", 2, &Runner::WaitFor},
+      {"wait-gone", 2, &Runner::WaitFor},
+      {"tap", 1, &Runner::Tap},
+      {"hold", 2, &Runner::Tap},
+      {"drag", 2, &Runner::Drag},
+      {"zoom", 1, &Runner::Zoom},
+      {"type", kAnyLength, &Runner::Type},
+      {"back", 0, &Runner::Back},
+      {"look", 1, &Runner::LookAt},
+      {"follow-guide", 0, &Runner::FollowGuide},
+      {"away", 1, &Runner::Away},
+      {"monkey", 1, &Runner::Monkey},
+      {"expect", kAnyLength, &Runner::Expect},
+      {"print", 2, &Runner::Print},
+      {"shot", 1, &Runner::Shot},
+  };
+
+  if (line.Size() == 0) return;
+  const Command* command = std::ranges::find(kCommands, line.Word(0), &Command::name);
+  if (command == std::end(kCommands)) throw ScriptError("unknown line");
+  if (line.Size() - 1 > command->most_arguments) {
+    throw ScriptError("too many words; put a target with blanks in double quotes");
+  }
+  if (Engine::QuitRequested() && command->name != "expect" && command->name != "print") {
+    throw ScriptError("the game has quit");
+  }
+  (this->*command->play)(line);
+}
+
+Vec2 Runner::PointOn(const std::string& written) {
+  const Target target(written);
+  if (!target.IsPoint()) {
+    // Walkers never hold still, so only what is on a canvas is waited for until it does.
+    std::optional<Vec2> before;
+    player_.WaitUntil(
+        [&] {
+          const std::optional<Vec2> point = target.Reach();
+          const std::optional<Vec2> last = std::exchange(before, point);
+          if (!point || !IsOnCanvas(*ObjectAt(*point))) return point.has_value();
+          return last && glm::distance(*last, *point) < 1;
+        },
+        kPatienceSeconds);
+  }
+  const std::optional<Vec2> point = target.Reach();
+  if (!point) throw ScriptError(target.Obstacle());
+  return *point;
+}
+
+void Runner::Wait(const ScriptLine& line) { player_.Wait(line.Amount(1)); }
+
+void Runner::WaitFor(const ScriptLine& line) {
+  const Target target(line.Word(1));
+  if (target.IsPoint()) throw ScriptError("a point cannot be waited for");
+  const bool gone = line.Word(0) == "wait-gone";
+  const double seconds = line.Size() > 2 ? line.Amount(2) : kDefaultWaitSeconds;
+  if (!player_.WaitUntil([&] { return target.Matches().empty() == gone; }, seconds)) {
+    throw ScriptError(fmt::format("still {} after {} s", gone ? "there" : "absent", seconds));
+  }
+}
+
+void Runner::Tap(const ScriptLine& line) {
+  const double seconds = line.Word(0) == "hold" ? line.Amount(2) : 0;
+  player_.Tap(PointOn(line.Word(1)), seconds);
+}
+
+void Runner::Drag(const ScriptLine& line) {
+  const Vec2 from = PointOn(line.Word(1));
+  player_.Drag(from, Target(line.Word(2)).Place());
+}
+
+void Runner::Zoom(const ScriptLine& line) {
+  Input::FeedMove(WholeScreen().Center());
+  player_.Zoom(static_cast<int>(line.Number(1)));
+}
+
+void Runner::Type(const ScriptLine& line) {
+  // "\n" is the Enter key.
+  bool first = true;
+  for (const std::string& piece : Split(line.Rest(1), '\n')) {
+    if (!std::exchange(first, false)) Input::FeedKey(Key::kEnter);
+    player_.Step();
+    if (!piece.empty()) Input::FeedText(piece);
+    player_.Step();
+  }
+}
+
+void Runner::Back(const ScriptLine&) { player_.Back(); }
+
+void Runner::LookAt(const ScriptLine& line) { Look(player_, Target(line.Word(1))); }
+
+void Runner::FollowGuide(const ScriptLine&) {
+  // TODO(GuideUI): tap what the tutorial shows until its chain ends.
+  throw ScriptError("this build has no tutorial to follow");
+}
+
+void Runner::Away(const ScriptLine& line) { player_.StayAway(line.Number(1)); }
+
+void Runner::Monkey(const ScriptLine& line) {
+  auto anywhere = [&] {
+    return WholeScreen().Size() * Vec2{dice_() % 1000, dice_() % 1000} / 1e3f;
+  };
+  player_.RefuseQuitting(true);
+  for (int left = static_cast<int>(line.Amount(1)); left > 0; --left) {
+    const int roll = dice_() % 100;
+    const std::vector<Tappable> tappables =
+        roll < 60 ? ReachableTappables() : std::vector<Tappable>();
+    if (!tappables.empty()) {
+      player_.Tap(tappables[dice_() % tappables.size()].point);
+    } else if (roll < 75) {
+      player_.Tap(anywhere());
+    } else if (roll < 90) {
+      const Vec2 from = anywhere();
+      player_.Drag(from, anywhere(), /*flicks=*/true);
+    } else {
+      player_.Back();
+    }
+    // Often no pause at all, which is how double taps happen.
+    if (dice_() % 2) player_.Step(dice_() % Clock::kStepsPerSecond);
+  }
+  player_.RefuseQuitting(false);
+}
+
+void Runner::Expect(const ScriptLine& line) {
+  if (line.Word(1) == "pref") return ExpectPref(line.Word(2), line.Word(3), line.Rest(4));
+  if (line.Word(1) == "text") return ExpectText(Target(line.Word(2)), line.Rest(3));
+  throw ScriptError("expect takes pref or text");
+}
+
+void Runner::Print(const ScriptLine& line) {
+  if (line.Word(1) == "pref") {
+    out_ << line.Word(2) << " = " << DescribePref(line.Word(2)) << "\n";
+  } else if (line.Word(1) == "ui") {
+    out_ << DescribeUi();
+  } else if (line.Word(1) == "stats") {
+    out_ << DescribeStats(player_.TakeStepTimes());
+  } else {
+    throw ScriptError("print takes pref, ui or stats");
+  }
+  out_.flush();
+}
+
+void Runner::Shot(const ScriptLine& line) {
+  if (!CaptureScreen().SavePng(std::filesystem::absolute(line.Word(1)))) {
+    throw ScriptError("cannot write " + line.Word(1));
+  }
+  for (const auto& label : VisibleTexts()) {
+    if (label->Overflows() && ScreenBox(label->GetObject()).Overlaps(WholeScreen())) {
+      Fault("\"{}\" overflows {}", label->PlainContent(), label->GetObject().Path());
+    }
+  }
+}
+
+bool PlayWholeRun(const LaunchOptions& options, std::string_view script,
+                  std::string_view script_name, int64_t* end_clock) {
+  try {
+    std::unique_ptr<Engine> engine = Launch(options);
+    Runner(*engine, std::cout).Play(script, script_name);
+    if (end_clock) *end_clock = Clock::UtcTicks();
+    engine.reset();
+    ThrowOnFaults();
+    return true;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return false;
+  }
+}
+
+void PrepareRestart(LaunchOptions& options, int64_t end_clock, double seconds_later) {
+  options.clock = end_clock + std::llround(seconds_later * Clock::kTicksPerSecond);
+  options.prefs.clear();
+  options.seed = options.seed.value_or(0) + 1;  // The same seed would hand out the same ids again.
+}
+
+}  // namespace doorstep
