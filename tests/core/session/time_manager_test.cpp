@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/net/http.h"
 #include "platform/storage/prefs.h"
+#include "save/values/daily.h"
 #include "support/server_test.h"
 
 namespace doorstep {
@@ -124,6 +125,8 @@ TEST_F(TimeManagerTest, AnAbsenceIsCreditedOnce) {
   ComeBackAfter(86400);
   EXPECT_EQ(Game().GetOfflinePoolMinute(), 240);
   EXPECT_EQ(Game().AddOfflineMinuteToPool(1), 0);
+  GameDataManager::OfflineTimeExpireClock.Set(2'000'000'000);
+  EXPECT_EQ(Game().AddOfflineMinuteToPool(1000), 480);
 }
 
 TEST_F(TimeManagerTest, AZeroedClockNeitherTicksNorIsSaved) {
