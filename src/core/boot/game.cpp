@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/audio/audio.h"
 #include "platform/render/window.h"
 #include "platform/scene/engine.h"
 
@@ -12,6 +13,7 @@ int RunInWindow(LaunchOptions options) {
   try {
     const std::unique_ptr<Engine> engine = Launch(options);
     Window window(*engine, "门前小区 Doorstep");
+    Audio::OpenDevice();
     window.Run();
     engine->Quit();
     return 0;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/android/device.h"
 #include "platform/base/clock.h"
 #include "platform/base/per_run.h"
+#include "platform/storage/profile.h"
 
 namespace doorstep {
 namespace {
@@ -16,14 +16,13 @@ constexpr size_t kRecentLimit = 256;
 
 struct AnalyticsLog {
   void Open() {
-    const std::filesystem::path path = Device::InProfile("analytics.log");
+    const std::filesystem::path path = Profile::Dir() / "analytics.log";
     file.close();
-    if (path.empty()) return;
     std::error_code error;
     size = std::filesystem::file_size(path, error);
     if (error) size = 0;
     if (size >= Analytics::kLogLimit) {
-      std::filesystem::rename(path, Device::InProfile("analytics.old.log"), error);
+      std::filesystem::rename(path, Profile::Dir() / "analytics.old.log", error);
       size = 0;
     }
     file.open(path, size == 0 ? std::ios::trunc : std::ios::app);

@@ -9,13 +9,13 @@
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/profile.h"
 
 namespace doorstep {
 namespace {
 
 struct DeviceState {
-  std::filesystem::path profile;
-  bool has_desktop = false;
   std::map<std::string, std::string, std::less<>> ids;
   std::vector<std::string> opened_urls;
   std::string last_copied;
@@ -33,29 +33,20 @@ bool IsWebAddress(std::string_view url) {
 
 }  // namespace
 
-void Device::SetProfile(std::filesystem::path folder) {
-  auto& device = PerRun<DeviceState>();
-  device.profile = std::move(folder);
-  device.ids.clear();
-}
+std::filesystem::path Device::PicturesDir() { return Profile::Dir() / "pictures"; }
 
-void Device::AttachDesktop() { PerRun<DeviceState>().has_desktop = true; }
-
-std::filesystem::path Device::InProfile(std::string_view name) {
-  const auto& profile = PerRun<DeviceState>().profile;
-  return profile.empty() ? profile : profile / name;
-}
+std::filesystem::path Device::DownloadsDir() { return Profile::Dir() / "downloads"; }
 
 std::string Device::KeptId(std::string_view name, int digits) {
   auto& ids = PerRun<DeviceState>().ids;
   if (const auto known = ids.find(name); known != ids.end()) return known->second;
 
-  const std::filesystem::path file = InProfile(name);
+  const std::filesystem::path file = Profile::Dir() / name;
   std::string id = ReadFile(file).value_or("");
   id.erase(id.find_last_not_of(" \r\n") + 1);
   if (!IsId(id, digits)) {
     id = Random::SecureHex(digits);
-    if (!file.empty() && !WriteFile(file, id + "\n")) LogError("Cannot write {}", file.string());
+    if (!WriteFile(file, id + "\n")) LogError("Cannot write {}", file.string());
   }
   ids.emplace(name, id);
   return id;
@@ -68,7 +59,7 @@ bool Device::OpenUrl(std::string_view url) {
   }
   auto& device = PerRun<DeviceState>();
   const std::string& address = device.opened_urls.emplace_back(url);
-  if (device.has_desktop && SDL_OpenURL(address.c_str()) != 0) {
+  if (Engine::Options().windowed && SDL_OpenURL(address.c_str()) != 0) {
     LogWarning("Cannot open the browser: {}", SDL_GetError());
     return false;
   }
@@ -80,7 +71,7 @@ const std::vector<std::string>& Device::OpenedUrls() { return PerRun<DeviceState
 void Device::CopyToClipboard(std::string_view text) {
   auto& device = PerRun<DeviceState>();
   device.last_copied = text;
-  if (device.has_desktop && SDL_SetClipboardText(device.last_copied.c_str()) != 0) {
+  if (Engine::Options().windowed && SDL_SetClipboardText(device.last_copied.c_str()) != 0) {
     LogWarning("Cannot copy to the clipboard: {}", SDL_GetError());
   }
 }

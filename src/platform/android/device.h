@@ -8,18 +8,13 @@
 namespace doorstep {
 
 // The machine that stands in for the phone: its id, the profile's folders, the browser and the
-// clipboard. Until a desktop is attached, links and copied text are only remembered, so that a test
+// clipboard. Without a window, links and copied text are only remembered, so that a test
 // or a play script never reaches outside.
 class Device {
  public:
-  // Without a profile the ids last for the run, the folders are empty paths and nothing is written.
-  static void SetProfile(std::filesystem::path folder);
-  static void AttachDesktop();
-
-  static std::filesystem::path InProfile(std::string_view name);
-  static std::filesystem::path PicturesDir() { return InProfile("pictures"); }
+  static std::filesystem::path PicturesDir();
   // Whatever is kept here can be fetched again: clearing the cache deletes it.
-  static std::filesystem::path DownloadsDir() { return InProfile("downloads"); }
+  static std::filesystem::path DownloadsDir();
 
   static std::string PlatformName() { return "Linux"; }
   static std::string UniqueIdentifier() { return KeptId("device-id", 32); }

@@ -21,7 +21,7 @@ std::string PlainName(std::string_view text) {
 
 std::optional<std::filesystem::path> Gallery::Save(std::string_view png, std::string_view name,
                                                    std::string_view album) {
-  if (Device::PicturesDir().empty() || png.empty()) return std::nullopt;
+  if (png.empty()) return std::nullopt;
   if (name.ends_with(".png")) name.remove_suffix(4);
   const std::string stem = name.empty() ? "Image" : PlainName(name);
   const std::filesystem::path folder = Device::PicturesDir() / PlainName(album);

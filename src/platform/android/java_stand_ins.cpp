@@ -36,7 +36,7 @@ JavaValue MeasureDownloads(const JavaArguments&) {
 }
 
 JavaValue DeleteDownloads(const JavaArguments&) {
-  if (const fs::path folder = Device::DownloadsDir(); !folder.empty()) fs::remove_all(folder);
+  fs::remove_all(Device::DownloadsDir());
   return {};
 }
 

@@ -40,7 +40,7 @@ void TellMixer(Command command) {
   if (MixerThread* mixer = LiveMixer()) mixer->Post(std::move(command));
 }
 
-void Open(std::shared_ptr<Recording> recording) {
+void MakeMixer(std::shared_ptr<Recording> recording) {
   Audio::Close();
   auto& audio = PerRun<AudioState>();
   audio.recording = std::move(recording);
@@ -72,9 +72,16 @@ float SafeVolume(float volume) { return std::isnan(volume) ? 0 : Clamp01(volume)
 
 }  // namespace
 
-void Audio::OpenDevice() { Open(nullptr); }
+void Audio::ExpectDevice() { MakeMixer(nullptr); }
 
-void Audio::OpenRecorder() { Open(std::make_shared<Recording>()); }
+void Audio::OpenDevice() {
+  if (MixerThread* mixer = LiveMixer()) mixer->Start();
+}
+
+void Audio::OpenRecorder() {
+  MakeMixer(std::make_shared<Recording>());
+  OpenDevice();
+}
 
 void Audio::Close() { PerRun<AudioState>().mixer.reset(); }
 

@@ -22,8 +22,10 @@ enum class AudioBus { kSounds, kMusic };
 // them; a machine with no device stays silent.
 class Audio {
  public:
+  // From here on, whatever is played waits for the device.
+  static void ExpectDevice();
+  // Call it once the window is up: SDL cannot start two of its systems at the same time.
   static void OpenDevice();
-  // Must come before SDL is shut down.
   static void Close();
 
   static bool HasEvent(std::string_view path);

@@ -7,8 +7,9 @@
 
 namespace doorstep {
 
-MixerThread::MixerThread(std::shared_ptr<Recording> recording)
-    : thread_([this, recording](std::stop_token stop) { Run(stop, recording); }) {}
+void MixerThread::Start() {
+  if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
 
 void MixerThread::Post(Command command) {
   const std::lock_guard lock(mutex_);
@@ -23,9 +24,9 @@ void MixerThread::WaitUntilIdle() {
   ReportErrors();
 }
 
-void MixerThread::Run(std::stop_token stop, std::shared_ptr<Recording> recording) {
+void MixerThread::Run(std::stop_token stop) {
   try {
-    Mixer mixer(std::move(recording));
+    Mixer mixer(recording_);
     Serve(stop, mixer);
   } catch (const std::exception&) {
     // No device is not an error: the game plays in silence.

@@ -20,8 +20,10 @@ class MixerThread {
  public:
   using Command = std::function<void(Mixer&)>;
 
-  explicit MixerThread(std::shared_ptr<Recording> recording);
+  explicit MixerThread(std::shared_ptr<Recording> recording) : recording_(std::move(recording)) {}
 
+  // Commands may be posted before this.
+  void Start();
   // True once it is known that there is no device.
   bool HasFailed() const { return failed_; }
 
@@ -30,10 +32,11 @@ class MixerThread {
   void WaitUntilIdle();
 
  private:
-  void Run(std::stop_token stop, std::shared_ptr<Recording> recording);
+  void Run(std::stop_token stop);
   void Serve(std::stop_token stop, Mixer& mixer);
   void ReportErrors();
 
+  const std::shared_ptr<Recording> recording_;
   std::mutex mutex_;
   std::condition_variable_any changed_;
   // The command in front stays there until it is done.

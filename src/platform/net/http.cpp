@@ -113,13 +113,17 @@ HttpRequest HttpRequest::Put(std::string url, std::string body, HttpFields heade
   return {"PUT", std::move(url), std::move(headers), std::move(body)};
 }
 
-HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
+std::string UrlEncode(const HttpFields& fields) {
   std::vector<std::string> pairs;
   for (const auto& [name, value] : fields) {
     pairs.push_back(UrlEscape(name) + '=' + UrlEscape(value));
   }
+  return Join(pairs, "&");
+}
+
+HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
   const HttpFields headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
-  return {"POST", std::move(url), headers, Join(pairs, "&")};
+  return {"POST", std::move(url), headers, UrlEncode(fields)};
 }
 
 std::string HttpResponse::Header(std::string_view name) const {

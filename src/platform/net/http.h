@@ -14,6 +14,9 @@ namespace doorstep {
 // Headers or form fields, in order.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+// The fields as a query or a form's body.
+std::string UrlEncode(const HttpFields& fields);
+
 struct HttpRequest {
   static HttpRequest Get(std::string url);
   static HttpRequest Put(std::string url, std::string body, HttpFields headers = {});

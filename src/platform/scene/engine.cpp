@@ -1,7 +1,9 @@
 #include "platform/scene/engine.h"
 
+#include "platform/android/java.h"
 #include "platform/animation/stepped.h"
 #include "platform/animation/tween.h"
+#include "platform/audio/audio.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -37,6 +39,7 @@ Engine::Engine(EngineOptions options) {
   if (options.seed) Random::Seed(*options.seed);
   if (options.simulated_clock) Clock::Simulate(*options.simulated_clock);
   for (const auto& folder : options.content_overlays) Assets::AddOverlay(folder);
+  if (options.windowed) Audio::ExpectDevice();
   PerRun<RunState>().options = std::move(options);
 }
 
@@ -60,6 +63,7 @@ void Engine::Step(const Action& draw) {
 
   // Replies
   Http::Poll();
+  Java::DeliverMessages();
 
   stage.Update();
 
@@ -96,10 +100,12 @@ void Engine::Pause() {
   Input::FeedCancel();
   Stage::Get().SendPause();
   PerRun<PreferenceStore>().CommitAndBackUp();
+  Audio::SetSuspended(true);
 }
 
 void Engine::Resume() {
   if (!std::exchange(PerRun<RunState>().paused, false)) return;
+  Audio::SetSuspended(false);
   Stage::Get().SendResume();
 }
 
@@ -115,6 +121,7 @@ void Engine::Quit() {
   Stage::Get().SendQuit();
   Stage::Get().DestroyEverything();
   DropRoutines();
+  Audio::Close();
 }
 
 }  // namespace doorstep
