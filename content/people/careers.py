@@ -3,8 +3,8 @@
 from drawing.palette import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED,
                              SLATE, STEEL, STONE, TEAL, WHITE, WOOD, YELLOW)
 from people.figure import body_icon, head_icon, person
-from people.look import (BLACK, BLONDE, BROWN, CHESTNUT, DEEP, FAIR, GINGER, PLUM, ROSE, SILVER, TAN,
-                         man, woman)
+from people.look import (BLACK, BLONDE, BROWN, CHESTNUT, DEEP, FAIR, GINGER, PLUM, ROSE, SILVER,
+                         TAN, man, woman)
 
 DENIM = "#6F8FBF"
 MINT = "#A9E0CF"
@@ -19,8 +19,10 @@ LOOKS = {
     "AtHouse": _career(  # 1001, a homebody
         "gamepad",
         man("messy", BLACK, "hoodie", GREEN, wears="headphones", trim=ORANGE, shoes=YELLOW),
-        woman("buns", CHESTNUT, "hoodie", PINK, legs=PURPLE, shoes=WHITE, skin=FAIR, wears="glasses"),
-        man("mop", BROWN, "stripes", BLUE, legs=BLUE, shoes=CREAM, skin=TAN, wears="beanie", trim=RED),
+        woman("buns", CHESTNUT, "hoodie", PINK, legs=PURPLE, shoes=WHITE, skin=FAIR,
+              wears="glasses"),
+        man("mop", BROWN, "stripes", BLUE, legs=BLUE, shoes=CREAM, skin=TAN, wears="beanie",
+            trim=RED),
         woman("bob", PLUM, "hoodie", YELLOW, shoes=PINK, wears="headphones", trim=TEAL)),
     "Model": _career(  # 1003
         "hand_mirror",
@@ -39,7 +41,8 @@ LOOKS = {
         woman("long", BROWN, "cardigan", YELLOW, skin=FAIR),
         man("short", BROWN, "shirt", "#CFE6F7", NAVY, wears="gold_glasses"),
         woman("bun", BLACK, "blouse", CREAM, TEAL, None, wears="gold_glasses"),
-        man("crop", BLACK, "cardigan", GREEN, legs=DARK_WOOD, shoes=BLACK, skin=TAN, wears="glasses")),
+        man("crop", BLACK, "cardigan", GREEN, legs=DARK_WOOD, shoes=BLACK, skin=TAN,
+            wears="glasses")),
     "Unemployed": _career(  # 1006, between jobs
         "newspaper",
         man("messy", BROWN, "tee", STONE, ORANGE, DENIM, BLUE, wears="stubble"),
@@ -48,7 +51,7 @@ LOOKS = {
         woman("bob", BROWN, "tee", PURPLE, WHITE, wears="beanie", trim=YELLOW)),
     "Inhabitants": _career(  # 1007, a local born and bred
         "fan",
-        man("crop", BLACK, "holiday", TEAL, YELLOW, CREAM, skin=TAN, wears="moustache"),
+        man("quiff", BLACK, "holiday", TEAL, YELLOW, CREAM, skin=TAN, wears="towel", trim=WHITE),
         woman("curly", CHESTNUT, "floral", PURPLE, WHITE, None, RED, wears="earring"),
         man("short", BROWN, "polo", ORANGE, WHITE, NAVY, wears="sunhat", trim=NAVY),
         woman("wavy", BLACK, "holiday", RED, CREAM, NAVY, skin=FAIR, wears="sunhat", trim=RED)),
@@ -68,12 +71,14 @@ LOOKS = {
         "cup",
         man("bald", SILVER, "cardigan", WOOD, CREAM, wears="moustache"),
         woman("bun", SILVER, "cardigan", PURPLE, skin=FAIR, wears="gold_glasses"),
-        man("crop", SILVER, "jacket", NAVY, STONE, STONE, skin=TAN, wears="beret glasses", trim=WOOD),
+        man("crop", SILVER, "jacket", NAVY, STONE, STONE, skin=TAN, wears="beret glasses",
+            trim=WOOD),
         woman("curly", SILVER, "floral", TEAL, CREAM, SLATE, wears="pearls")),
     "Health": _career(  # 1011, a fitness lover
         "dumbbell",
         man("spiky", BROWN, "tee", RED, WHITE, BLACK, WHITE, TAN, "headband"),
-        woman("ponytail", BLACK, "tracksuit", PINK, WHITE, SLATE, WHITE, wears="headband", trim=TEAL),
+        woman("ponytail", BLACK, "tracksuit", PINK, WHITE, SLATE, WHITE, wears="headband",
+              trim=TEAL),
         man("crop", BLACK, "tracksuit", BLUE, WHITE, BLUE, ORANGE, DEEP, "towel", YELLOW),
         woman("bun", GINGER, "tee", TEAL, YELLOW, NAVY, PINK, FAIR, "headband")),
     "HouseWife": _career(  # 1012, a homemaker
@@ -96,8 +101,10 @@ LOOKS = {
         man("quiff", BLACK, "stripes", WHITE, NAVY, RED, WHITE, TAN, "shades")),
     "TopStudent": _career(  # 1015
         "book",
-        man("mop", BLACK, "tracksuit", WHITE, BLUE, BLUE, WHITE, wears="glasses backpack", trim=ORANGE),
-        woman("plaits", BLACK, "blouse", WHITE, NAVY, None, skin=FAIR, wears="glasses backpack", trim=RED),
+        man("mop", BLACK, "tracksuit", WHITE, BLUE, BLUE, WHITE, wears="glasses backpack",
+            trim=ORANGE),
+        woman("plaits", BLACK, "blouse", WHITE, NAVY, None, skin=FAIR, wears="glasses backpack",
+              trim=RED),
         man("short", CHESTNUT, "suit", NAVY, RED, STEEL, skin=TAN, wears="backpack", trim=GREEN),
         woman("sleek", BROWN, "suit", NAVY, RED, SLATE, wears="bow")),
 }

@@ -5,10 +5,13 @@ from drawing.palette import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, NAVY, ORANGE, 
 from people.figure import body, body_icon, head_icon, person
 from people.look import BLACK, BROWN, CHESTNUT, DEEP, FAIR, GINGER, SILVER, TAN, man, woman
 
-LANDLORD = man("crop", BLACK, "holiday", ORANGE, CREAM, NAVY, BLUE, wears="moustache keys", prop="cup")
-LANDLADY = woman("curly", CHESTNUT, "floral", RED, CREAM, None, PURPLE, FAIR, "rollers earring keys",
+LANDLORD = man("crop", BLACK, "holiday", ORANGE, CREAM, NAVY, BLUE, wears="moustache keys",
+               prop="cup")
+LANDLADY = woman("curly", CHESTNUT, "floral", RED, CREAM, None, PURPLE, FAIR,
+                 "rollers earring keys",
                  TEAL, prop="fan")
-RICH_MAN = man("short", SILVER, "suit", PURPLE, GOLD, SLATE, BLACK, wears="top_hat monocle moustache",
+RICH_MAN = man("short", SILVER, "suit", PURPLE, GOLD, SLATE, BLACK,
+               wears="top_hat monocle moustache",
                prop="banknote")
 
 
@@ -37,14 +40,16 @@ SKINS = {
 STAFF = {
     "Cook": _pair(TEAM_B, "apron", WHITE, RED, wears="toque", prop="spatula"),
     "Waiter": _pair(TEAM_A, "apron", CREAM, RED, wears="scarf", prop="tray"),
-    "Courier": _pair(TEAM_C, "tracksuit", ORANGE, NAVY, NAVY, wears="cap", trim=ORANGE, prop="parcel"),
+    "Courier": _pair(TEAM_C, "tracksuit", ORANGE, NAVY, NAVY, wears="cap", trim=ORANGE,
+                     prop="parcel"),
     "Grocer": _pair(TEAM_B, "apron", YELLOW, BLUE, wears="cap", prop="scanner"),
     "Doctor": _pair(TEAM_A, "coat", WHITE, TEAL, wears="head_mirror stethoscope", prop="clipboard"),
     "Greengrocer": _pair(TEAM_C, "apron", CREAM, GREEN, WOOD, wears="sunhat", prop="greens"),
     "Tailor": _pair(TEAM_A, "apron", WHITE, PINK, wears="beret", prop="red_shirt"),
     "Bookseller": _pair(TEAM_B, "apron", CREAM, DARK_WOOD, wears="gold_glasses", prop="book"),
     "Coach": _pair(TEAM_A, "tracksuit", RED, WHITE, RED, WHITE, wears="headband", prop="flag"),
-    "Gardener": _pair(TEAM_B, "check", GREEN, WHITE, NAVY, wears="sunhat", trim=RED, prop="watering_can"),
+    "Gardener": _pair(TEAM_B, "check", GREEN, WHITE, NAVY, wears="sunhat", trim=RED,
+                      prop="basket"),
     "Lifeguard": _pair(TEAM_C, "tee", YELLOW, RED, None, RED, wears="cap", prop="flag"),
 }
 

@@ -2,7 +2,8 @@
 
 from typing import NamedTuple
 
-from drawing import circle, clip, ellipse, group, line, path, polygon, rect, shade, star, stroke, tint
+from drawing import (circle, clip, ellipse, group, line, path, polygon, rect, shade, star, stroke,
+                     tint)
 from drawing.palette import GOLD, INK, SLATE, STEEL, WHITE
 
 MIDDLE = -6  # Of the chest, which is turned a little left.
@@ -43,17 +44,19 @@ def _hood(look):
 
 
 def _bib(color):
-    return path("M-19 -64 L-19 -46 L9 -46 L9 -64 L14 -64 L16 -28 L26 -24 L28 8 Q-2 16 -31 8 L-29 -24 "
-                "L-23 -28 L-23 -64 Z", color, width=2)
+    return path("M-19 -64 L-19 -46 L9 -46 L9 -64 L14 -64 L16 -28 L26 -24 L28 8 Q-2 16 -31 8 "
+                "L-29 -24 L-23 -28 L-23 -64 Z", color, width=2)
 
 
 def _apron(look):
-    return group(_bib(look.accent), rect(-16, -18, 22, 15, tint(look.accent), (1, 1, 7, 7), width=1.8))
+    return group(_bib(look.accent),
+                 rect(-16, -18, 22, 15, tint(look.accent), (1, 1, 7, 7), width=1.8))
 
 
 def _apron_strings(look):
     return group(line([(-31, -25), (31, -25)], look.accent, 5),
-                 polygon([(0, 0), (13, -7), (13, 7)], look.accent, 3, width=2).paired().move(4, -25))
+                 polygon([(0, 0), (13, -7), (13, 7)], look.accent, 3, width=2).paired().move(4,
+                                                                                             -25))
 
 
 def _stripes(look):
@@ -99,7 +102,8 @@ TOPS = {
                 lambda k: line([(4, -10), (4, 18)], INK, 2), hem=15, flare=4),
     "tracksuit": Top(lambda k: [line([(MIDDLE, -60), (MIDDLE, 4)], INK, 2), _collar(k.accent)],
                      pattern=lambda k: rect(-40, -40, 80, 11, k.accent, stroke=None)),
-    "whites": Top(lambda k: [_buttons(SLATE, -36, -24, -12, x=-15), _buttons(SLATE, -36, -24, -12, x=3),
+    "whites": Top(lambda k: [_buttons(SLATE, -36, -24, -12, x=-15),
+                             _buttons(SLATE, -36, -24, -12, x=3),
                              _collar(k.accent)], hem=6),
     "apron": Top(_apron, _apron_strings, long_sleeves=False),
     "dress": Top(lambda k: _collar(WHITE), long_sleeves=False, hem=17, flare=11,

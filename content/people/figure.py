@@ -3,7 +3,7 @@
 from functools import cache
 
 from compiler.errors import ContentError
-from drawing import Picture, clip, ellipse, rect
+from drawing import Picture, ellipse
 from drawing.palette import BLUE, INK, RED, WHITE
 from people import clothes, heads, home_clips, poses, props, street_clips, town_clips
 from people.look import WOMAN
@@ -33,7 +33,8 @@ def _parts(look):
         if name not in {**heads.HATS, **heads.ON_THE_FACE, **clothes.ON_THE_BODY}:
             raise ContentError(f"nobody can wear '{name}'")
     bare = look._replace(wears="moustache" if "moustache" in look.extras else "")
-    bather = bare._replace(top="swimsuit", color=RED if look.gender == WOMAN else BLUE, accent=WHITE,
+    bather = bare._replace(top="swimsuit", color=RED if look.gender == WOMAN else BLUE,
+                           accent=WHITE,
                            legs=None, shoes=look.skin)
     parts = {
         "head": {"main": heads.front(look), "back": heads.back(look),
@@ -70,10 +71,10 @@ def portrait(look, face="smile"):
 
 
 def body_icon(look):
-    return Picture(portrait(look).scale(1.2).move(130, 320), size=(260, 340), line=3)
+    return Picture(portrait(look).scale(1.16).move(130, 322), size=(260, 340), line=3)
 
 
 def head_icon(look):
     """Head and shoulders."""
-    bust = portrait(look._replace(prop=None)).scale(0.92).move(90, 250)
-    return Picture(clip(bust, rect(0, 0, 180, 179, None)), size=(180, 180))
+    bust = portrait(look._replace(prop=None)).scale(0.9).move(90, 251)
+    return Picture(bust, size=(180, 180))

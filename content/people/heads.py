@@ -36,7 +36,8 @@ def _bob(color):
 
 def _waves(color):
     return union([circle(x * side + 1, y, 19, color) for side in (-1, 1)
-                  for x, y in ((52, -50), (55, -22), (50, 6), (26, 16))], rect(-50, -60, 100, 88, color))
+                  for x, y in ((52, -50), (55, -22), (50, 6), (26, 16))],
+                 rect(-50, -60, 100, 88, color))
 
 
 def _tail(color):
@@ -48,7 +49,8 @@ def _bunches(color):
 
 
 def _plaits(color):
-    return group([ellipse(52 - i * 3, -18 + i * 16, 12 - i, 11, color) for i in (2, 1, 0)]).paired(1)
+    return group([ellipse(52 - i * 3, -18 + i * 16, 12 - i, 11, color)
+                  for i in (2, 1, 0)]).paired(1)
 
 
 def _spikes(color):
@@ -114,7 +116,8 @@ def _band(color, width=11):
 # Each takes the colour and whether it is seen from behind.
 HATS = {
     "cap": _cap,
-    "beanie": lambda c, back: group(circle(2, -128, 11, tint(c)), _dome(c), _band(tint(c, 0.3), 14)),
+    "beanie": lambda c,
+    back: group(circle(2, -128, 11, tint(c)), _dome(c), _band(tint(c, 0.3), 14)),
     "beret": lambda c, back: group(line([(12, -124), (15, -136)], INK, 5),
                                    ellipse(8, -106, 58, 21, c).rotate(9, (8, -106))),
     "sunhat": lambda c, back: group(
@@ -142,7 +145,8 @@ HATS = {
         rect(-69, -66, 14, 36, c, 7), rect(46, -66, 24, 40, c, 11)),
     "bow": lambda c, back: group(polygon([(0, 0), (22, -13), (22, 13)], c, 5).paired(),
                                  circle(0, 0, 6, c)).rotate(28).move(34, -102),
-    "flower": lambda c, back: group(star(40, -86, 19, c, inner=0.6, r=6), circle(40, -86, 5, YELLOW)),
+    "flower": lambda c,
+    back: group(star(40, -86, 19, c, inner=0.6, r=6), circle(40, -86, 5, YELLOW)),
     "shades": lambda c, back: not back and group(
         line([(-46, -96), (44, -94)], INK, 4),
         [[rect(x - 17, -106, 34, 23, "#514B66", (5, 5, 12, 12)),
@@ -158,7 +162,8 @@ ON_THE_FACE = {
     "glasses": lambda look: _glasses(GLASS),
     "gold_glasses": lambda look: _glasses(WHITE, shade(GOLD, 0.8)),
     "monocle": lambda look: group(stroke("M26 -38 Q40 -20 32 -2", shade(GOLD, 0.8), 2),
-                                  circle(EYE_X[1], EYE_Y, 15, GLASS, stroke=shade(GOLD, 0.8), width=4)),
+                                  circle(EYE_X[1], EYE_Y, 15, GLASS, stroke=shade(GOLD, 0.8),
+                                         width=4)),
     "moustache": lambda look: path("M0 -34 Q14 -40 23 -26 Q8 -23 0 -29 Z", look.hair_color,
                                    width=2).paired().move(MIDDLE, 1),
     "stubble": lambda look: [circle(MIDDLE + x, y, 1.3, INK, stroke=None, opacity=0.55) for x, y in
@@ -211,7 +216,8 @@ def front(look):
         ellipse(25, -27, 10.5, 6.5, blush, stroke=None), look.gender == WOMAN and lashes,
         crown, _shine(color) if hair.hairline else _shine(look.skin).move(6, 9),
         hair.ears and _ear(look),
-        [ON_THE_FACE[name](look) for name in look.extras if name in ON_THE_FACE], _hats(look, False))
+        [ON_THE_FACE[name](look) for name in look.extras if name in ON_THE_FACE],
+        _hats(look, False))
 
 
 def back(look):
@@ -237,7 +243,8 @@ def faces():
     def eyes(left, right=None):
         return [eye.move(x, EYE_Y) for eye, x in zip((left, right or left.flip()), EYE_X)]
 
-    dot = group(ellipse(0, 0, 6, 7.8, PUPIL, stroke=None), circle(-1.8, -3, 2.3, WHITE, stroke=None))
+    dot = group(ellipse(0, 0, 6, 7.8, PUPIL, stroke=None),
+                circle(-1.8, -3, 2.3, WHITE, stroke=None))
     wide = eyes(dot, dot)
     shut = stroke("M-7 0 Q0 6 7 0", PUPIL, 3)
     glad = stroke("M-7 2 Q0 -7 7 2", PUPIL, 3)

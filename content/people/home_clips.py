@@ -13,9 +13,11 @@ EATING = dict(left=(-0.42, 0.92), left_holds="bowl", right_holds="chopsticks",
 
 # By furniture type.
 _CLIP_AT = {
-    "BED1": "sleep", "TOILET1": "toilet", "DESK1": "computer", "KITCHEN1": "kitchen", "SOFA1": "sofa",
+    "BED1": "sleep", "TOILET1": "toilet", "DESK1": "computer", "KITCHEN1": "kitchen",
+    "SOFA1": "sofa",
     "MIRROR": "mirror", "SHOWER1": "shower", "Wardrobe": "wardrobe", "BookCase": "bookcase",
-    "LivingRoomGroup": "livingRoom", "DiningTable": "diningTable", "WashingMechine": "washingMachine",
+    "LivingRoomGroup": "livingRoom", "DiningTable": "diningTable",
+    "WashingMechine": "washingMachine",
     "SideCabinet": "sideCabinet", "BedTable": "bedTable", "Basin": "basin", "IceBox": "heshui2",
     "TV": "TV", "BarCounter": "barcounter", "DressingTable": "dressingTable_hz", "Window": "window",
     "FeatureWall": "featureWall", "Plant": "plant", "Photography": "photography",
@@ -77,7 +79,8 @@ def add(rig):
     act(rig, "mirror", 2, face=["smile", "content", "happy"], left=(-0.34, 0.72), lean=[-3, 3],
         right=[(0.62, 1.6), (0.66, 1.25)] * 2, right_holds="comb", nod=[5, -3],
         effect=("sparkle", -0.75, 1.9))
-    act(rig, "shower", 1.8, face="content", bathing=True, cover="foam", lean=[-3, 3] * 2, nod=[4, -4] * 2,
+    act(rig, "shower", 1.8, face="content", bathing=True, cover="foam", lean=[-3, 3] * 2,
+        nod=[4, -4] * 2,
         left=[(-0.66, 1.28), (-0.68, 1.46)] * 3, right=[(0.68, 1.46), (0.66, 1.28)] * 3,
         effect=("bubbles", -0.1, 2.1), tracks={"cover.scale-x": [1, 1.05] * 2})
     act(rig, "wardrobe", 2.4, left=[(-0.62, 1.08), (-0.22, 1.04)], nod=[6, -4], right=(0.34, 0.72),

@@ -22,7 +22,7 @@ def cycle(*values):
 
 
 def route(points, speed, start=0):
-    """Keys for a "move" through the points at a steady speed; the last key says how long it takes."""
+    """Keys for a "move" through the points at a steady speed; the last key is its length."""
     keys, time = {start: points[0]}, start
     for here, there in zip(points, points[1:]):
         time += math.dist(here, there) / speed

@@ -193,7 +193,8 @@ class Rig:
             rest = " ".join(map(number, (*bone.at, bone.rotate, *bone.scale)))
             lines.append(f"bone {name} {bone.parent or '-'} {rest}")
         for name, slot in self.slots.items():
-            lines.append(f"slot {name} {slot.bone} {slot.shown or '-'}" + " readable" * slot.readable)
+            mark = " readable" if slot.readable else ""
+            lines.append(f"slot {name} {slot.bone} {slot.shown or '-'}{mark}")
         return lines
 
     def _check(self, holds, complaint):
