@@ -61,7 +61,7 @@ def build(out):
         return element
 
     out.picture("Sample/Star", star(0, 0, 30, YELLOW))
-    scene = Element("Scene", Element("SampleCamera", size=14, position=(0, -2.5)), ground(),
+    scene = Element("Scene", Element("SampleCamera", size=17, position=(0, -4)), ground(),
                     footpath(out))
     for order, (name, (corner, pieces)) in enumerate(ROOMS.items(), -len(ROOMS)):
         theme = THEMES[name]
@@ -74,9 +74,10 @@ def build(out):
         spot(sprite("Fountain", scenery.fountain(), 12, 5), size=(3.4, 2.6), offset=(0, 0.4)),
         spot(sprite("PostBox", scenery.post_box(), 45, 15), size=(1, 1.6), offset=(0, 0.5)),
         sprite("Table", scenery.parasol_table(), 5, 13), sprite("Bench", scenery.bench(), 11, 14),
-        sprite("Lamp", scenery.street_lamp(), 20.3, 13), sprite("Taxi", vehicles.taxi("left"), 26, 17),
-        sprite("Site", structures.building_site(8, 8), 29.5, 29.5),
-        sprite("Blossom", scenery.tree(PINK), 18, 6), sprite("Apple", scenery.tree(fruit=RED), 30, 19),
+        sprite("Lamp", scenery.street_lamp(), 20.3, 15),
+        sprite("Taxi", vehicles.taxi("left"), 26, 13),
+        sprite("Site", structures.building_site(8, 8), 32, 32),
+        sprite("Blossom", scenery.tree(PINK), 19, 4), sprite("Apple", scenery.tree(fruit=RED), 33, 19),
         sprite("Tree", scenery.tree(variant=1), 19, 31),
         sprite("Pine", scenery.conifer(), -18, -6, order=-9),
         sprite("Elm", scenery.tree(variant=2), -7, -19, order=-9))

@@ -98,9 +98,9 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndClipsNest) {
 TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
   Object::Create("Doodle")->Add<Doodle>()->draw = [](Painter& painter) {
     const Sprite square = Sprite::Load("Probes/Square");
-    painter.DrawSprite(square, {{-2, -2}, {-1, -1}}, {});
+    painter.DrawSprite(square, Rect{{-2, -2}, {-1, -1}}, {});
     painter.FillRect({{0, 0}, {2, 2}}, {}, {Color::Rgb(0xFF0000)});
-    painter.DrawSprite(square, {{0.5, 0.5}, {2, 2}}, {}, {Color::Rgb(0x00FF00)});
+    painter.DrawSprite(square, Rect{{0.5, 0.5}, {2, 2}}, {}, {Color::Rgb(0x00FF00)});
     painter.FillRect({{1, 1}, {2, 2}}, {}, {Color::Rgb(0x0000FF)});
   };
   EXPECT_EQ(At({0.25, 0.25}), kRed);

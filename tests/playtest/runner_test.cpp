@@ -1,0 +1,120 @@
+#include "core/boot/command_line.h"
+#include "core/language/language_manager.h"
+#include "core/vals.h"
+#include "platform/base/date_time.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/template.h"
+#include "support/play_test.h"
+
+namespace doorstep {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class RunnerTest : public PlayTest {
+ protected:
+  RunnerTest() {
+    options_.scene = "Sample";
+    options_.server = "none";
+  }
+};
+
+TEST_F(RunnerTest, ALineThatDoesNotHoldIsNamedWithItsReason) {
+  options_.prefs = {{"Coin", 0.1f}, {"Name", "Mei"}};
+  Play(R"(expect pref Coin = 0.1
+          expect pref Name != Lin  # a comment
+          expect pref Unset <= 0)");
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "unknown line"},
+      {"wait", "too short"},
+      {"wait soon", "not a number"},
+      {"tap text:Oak bookcase", "too many words"},
+      {"tap \"text:Oak", "not closed"},
+      {"tap Shop/Close", "is absent"},
+      {"tap PostBox", "is off screen"},
+      {"tap 600,10", "is off screen"},
+      {"tap Bench", "takes no press"},
+      {"wait-for Shop 1", "still absent"},
+      {"wait-gone Open 1", "still there"},
+      {"expect pref Coin > 0.1", "Coin is 0.1"},
+      {"expect pref Coin ~ 1", "not one of"},
+      {"expect pref Name = Lin", "Name is \"Mei\""},
+      {"expect text Purse 12", "it reads \"12,480\""},
+      {"shot /dev/null/no.png", "cannot write"},
+  };
+  for (const auto& [line, reason] : cases) {
+    EXPECT_THAT(FailureOf(std::string("wait 0\n") + line),
+                AllOf(HasSubstr(":2: "), HasSubstr(reason)));
+  }
+
+  Play("tap Open");
+  for (const char* line : {"tap Open", "tap Fountain"}) {
+    EXPECT_THAT(FailureOf(line), AllOf(HasSubstr("is covered by"), HasSubstr("Shop")));
+  }
+  EXPECT_THAT(FailureOf("tap Cell[7]/Buy"), HasSubstr("off screen"));
+  EXPECT_THAT(FailureOf("look PostBox"), HasSubstr("the world is covered"));
+}
+
+Routine ThrowSoon() {
+  co_await Seconds(0.5f);
+  throw std::runtime_error("the pipes burst");
+}
+
+TEST_F(RunnerTest, FaultsAndOverflowingLabelsFailTheLine) {
+  Start();
+  StartRoutine(Owner::Run(), ThrowSoon());
+  EXPECT_THAT(FailureOf("wait 0.1\nwait 1"), AllOf(HasSubstr(":2: "), HasSubstr("pipes burst")));
+
+  Template::FromXml(R"(<Canvas><Text size="40" text="Far too long for its box"/></Canvas>)")
+      .Instantiate();
+  const TemporaryFolder folder;
+  EXPECT_THAT(FailureOf("shot " + (folder.Path() / "shot.png").string()), HasSubstr("overflows"));
+}
+
+TEST_F(RunnerTest, PrintsWhatCanBeSeenAndReached) {
+  Play("print ui");
+  EXPECT_THAT(TakePrinted(), AllOf(HasSubstr("\"12,480\""), HasSubstr("SampleUI/Open at"),
+                                   HasSubstr("Fountain at"), testing::Not(HasSubstr("PostBox"))));
+  Play("tap Open \n print ui");
+  EXPECT_THAT(TakePrinted(), AllOf(HasSubstr("Buy at"), testing::Not(HasSubstr("Open at"))));
+}
+
+TEST_F(RunnerTest, TheMonkeyIsRepeatableAndCannotQuitButTheBackKeyCan) {
+  const char* script = "monkey 150 \n print pref SampleOpened \n print ui";
+  const TemporaryFolder second_profile;
+  Play(script);
+  const std::string first = TakePrinted();
+  EXPECT_FALSE(Engine::QuitRequested());
+
+  options_.profile = second_profile.Path();
+  Start();
+  Play(script);
+  EXPECT_EQ(TakePrinted(), first);
+
+  Restart();
+  Play("back \n expect pref SampleHooks = \"pause quit disable destroy \"");
+  EXPECT_THAT(FailureOf("wait 1"), HasSubstr("has quit"));
+}
+
+TEST_F(RunnerTest, OptionsReachTheGameAndABadOneIsNamed) {
+  std::string script;
+  ASSERT_FALSE(
+      ParseCommandLine({"--language", "English", "--debug", "--clock", "2030-05-06T07:00:00Z",
+                        "--pref", "A=\"1,2\"", "--pref", "B=2.5", "-"},
+                       options_, &script));
+  Play("expect pref A = 1,2 \n expect pref B = 2.5 \n away 3600");
+  EXPECT_EQ(LanguageManager::Instance().CurLanguageType(), LanguageType::English);
+  EXPECT_TRUE(Vals::Instance().debug_mod);
+  EXPECT_EQ(DateTime::UtcNow().ToString(), "2030/05/06 08:00:00");
+
+  for (const char* option : {"--size", "--clock", "--pref", "--language", "--seed", "--content"}) {
+    testing::internal::CaptureStderr();
+    EXPECT_NE(ParseCommandLine({option, "nonsense", "-"}, options_, &script).value_or(0), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(option));
+  }
+}
+
+}  // namespace
+}  // namespace doorstep
