@@ -1,9 +1,12 @@
 #include "core/framework/pool_obj.h"
 
+#include "core/lc_helper.h"
+
 namespace doorstep {
 
 void CommonPoolObj::OnEnable() {
-  // TODO(LC_Helper): SetFont and SetButton on this object
+  LC_Helper::SetFont(GetObject());
+  LC_Helper::SetButton(GetObject());
 }
 
 }  // namespace doorstep

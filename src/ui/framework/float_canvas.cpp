@@ -1,0 +1,100 @@
+#include "ui/framework/float_canvas.h"
+
+#include "core/framework/delay.h"
+#include "core/lc_helper.h"
+#include "core/sound/sound_manager.h"
+#include "platform/canvas/button.h"
+#include "save/values/game.h"
+#include "ui/framework/float_canvas_event.h"
+#include "ui/framework/my_graphic_raycaster.h"
+#include "ui/framework/ui_panel_ani.h"
+
+namespace doorstep {
+namespace {
+
+// Makes its button a close button of the panel that it is on.
+class ClosesPanel final : public Component {
+  void OnCreate() override {
+    button_->OnClick(this, [this] {
+      if (const auto panel = GetObject().GetInParent<AFloatCanvas>()) panel->OnCloseButtonClick();
+    });
+  }
+
+  Child<Button> button_{this, "."};
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(ClosesPanel, Button);
+
+std::string_view PathAttribute::Path() const {
+  return !path2.empty() && GameDataManager::IsPetScene() ? path2 : path;
+}
+
+void AFloatCanvas::PlayClickSound() { SoundManager::PlaySound("UI/UI_click_normal"); }
+
+void AFloatCanvas::OnCloseButtonClick() {
+  Close();
+  PlayClickSound();
+}
+
+void AFloatCanvas::Show() {
+  PlayShowSound();
+  ShowNoSound();
+}
+
+void AFloatCanvas::Show(Action on_hide) {
+  on_hide_ = std::move(on_hide);
+  Show();
+}
+
+void AFloatCanvas::ShowNoSound() {
+  hiding_ = false;
+  SetBanned(false);
+  SetActive(true);
+  if (root_) UIPanelAni::OpenPanel(GetObject(), root_);
+  for (const Ref<CanvasGroup>& group : groups_) {
+    if (group) UIPanelAni::ShowCanvasGroup(group);
+  }
+}
+
+void AFloatCanvas::Hide() {
+  SetBanned(true);
+  if (std::exchange(hiding_, true)) return;
+  const auto finish = [this, serial = ++hide_serial_] {
+    if (!hiding_ || serial != hide_serial_) return;
+    root_ ? AfterHideAni() : SetActive(false);
+  };
+  if (root_) {
+    UIPanelAni::PlayCoseAni(GetObject(), root_, finish);
+  } else {
+    DelayCallExtention::Delay(this, finish, UIPanelAni::kCloseSeconds);
+  }
+  for (const Ref<CanvasGroup>& group : groups_) {
+    if (group) UIPanelAni::HideCanvasGroup(group);
+  }
+}
+
+void AFloatCanvas::OnEnable() {
+  BecomeInstance();
+  if (!std::exchange(dressed_, true)) {
+    LC_Helper::SetFont(GetObject());
+    LC_Helper::SetButton(GetObject());
+  }
+  SetBanned(false);
+  FloatCanvasEvent::ShowFloatCanvas(this);
+  OnShown();
+}
+
+void AFloatCanvas::OnDisable() {
+  FloatCanvasEvent::Hide(this);
+  hiding_ = false;
+  Call(std::exchange(on_hide_, nullptr));
+  OnHidden();
+}
+
+void AFloatCanvas::SetBanned(bool banned) {
+  if (const auto raycaster = Get<MyGraphicRaycaster>()) raycaster->SetBan(banned);
+}
+
+}  // namespace doorstep

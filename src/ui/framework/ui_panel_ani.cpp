@@ -1,0 +1,42 @@
+#include "ui/framework/ui_panel_ani.h"
+
+#include "core/session/time_manager.h"
+#include "platform/animation/clip_player.h"
+#include "platform/animation/tween.h"
+#include "platform/canvas/graphic.h"
+
+namespace doorstep::UIPanelAni {
+namespace {
+
+void PlayClip(Object& panel, const Ref<Object>& ani_root, std::string_view clip) {
+  const Ref<ClipPlayer> player = (ani_root ? *ani_root : panel).GetOrAdd<ClipPlayer>();
+  player->SetAutoPlay(false);
+  player->Play(clip);
+}
+
+void Fade(const Ref<CanvasGroup>& group, float from, float to, float seconds) {
+  Tweens::Kill(group);
+  group->SetAlpha(from);
+  Tweens::Fade(group, to, seconds);
+}
+
+}  // namespace
+
+void OpenPanel(Object& panel, Ref<Object> ani_root) {
+  panel.SetActive(true);
+  PlayClip(panel, ani_root, "Animations/UI/UI_MoveIn");
+}
+
+void PlayCoseAni(Object& panel, Ref<Object> ani_root, Action on_finish) {
+  PlayClip(panel, ani_root, "Animations/UI/UI_MoveOut");
+  TimeManager::Instance().RegisterDelayFuncEvent(&panel, kCloseSeconds, std::move(on_finish));
+}
+
+void ClosePanel(Object& panel, Ref<Object> ani_root) {
+  if (panel.Active()) PlayCoseAni(panel, ani_root, [&panel] { panel.SetActive(false); });
+}
+
+void ShowCanvasGroup(Ref<CanvasGroup> group) { Fade(group, 0, 1, kFadeInSeconds); }
+void HideCanvasGroup(Ref<CanvasGroup> group) { Fade(group, 1, 0, kCloseSeconds); }
+
+}  // namespace doorstep::UIPanelAni
