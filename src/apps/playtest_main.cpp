@@ -1,10 +1,6 @@
 // doorstep-playtest: the whole game with no window, on simulated time, driven by a play script.
 
-#include <iostream>
-#include <iterator>
-
 #include "core/boot/command_line.h"
-#include "platform/base/assets.h"
 #include "playtest/runner.h"
 
 int main(int argc, char** argv) {
@@ -14,11 +10,6 @@ int main(int argc, char** argv) {
   std::string path;
   if (const auto status = ParseCommandLine({argv + 1, argv + argc}, options, &path)) return *status;
 
-  const std::optional<std::string> script =
-      path == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadFile(path);
-  if (!script) {
-    std::cerr << "Cannot read the script " << path << "\n";
-    return 1;
-  }
-  return PlayWholeRun(options, *script, path) ? 0 : 1;
+  const std::optional<std::string> script = ReadScript(path);
+  return script && PlayWholeRun(options, *script, path) ? 0 : 1;
 }

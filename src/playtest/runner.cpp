@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/inspect.h"
@@ -200,6 +201,13 @@ void Runner::Shot(const ScriptLine& line) {
       Fault("\"{}\" overflows {}", label->PlainContent(), label->GetObject().Path());
     }
   }
+}
+
+std::optional<std::string> ReadScript(const std::string& path) {
+  if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+  std::optional<std::string> script = ReadFile(path);
+  if (!script) std::cerr << "Cannot read the script " << path << "\n";
+  return script;
 }
 
 bool PlayWholeRun(const LaunchOptions& options, std::string_view script,

@@ -45,6 +45,9 @@ class Runner {
   std::mt19937 dice_;
 };
 
+// A script's text; the path "-" is standard input. Says so if it cannot be read.
+std::optional<std::string> ReadScript(const std::string& path);
+
 // Launches the game, plays the script and quits. Returns whether all went well, having printed the
 // reason if not. `end_clock` receives the wall clock at the end.
 bool PlayWholeRun(const LaunchOptions& options, std::string_view script,

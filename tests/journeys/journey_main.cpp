@@ -7,8 +7,6 @@
 //
 // With --window it opens the journey's first scene instead, to be played by hand.
 
-#include <iostream>
-
 #include "core/boot/command_line.h"
 #include "core/boot/game.h"
 #include "platform/base/assets.h"
@@ -63,11 +61,8 @@ bool PlayJourney(std::vector<std::string> arguments) {
   LaunchOptions options = LaunchOptions::Repeatable();
   std::string path;
   if (LaunchOptions unused; ParseCommandLine(arguments, unused, &path)) return false;
-  const std::optional<std::string> text = ReadFile(path == "-" ? "/dev/stdin" : path);
-  if (!text) {
-    std::cerr << "Cannot read the journey " << path << "\n";
-    return false;
-  }
+  const std::optional<std::string> text = ReadScript(path);
+  if (!text) return false;
   const std::vector<std::string> lines = Split(*text, '\n');
 
   const TemporaryFolder profile;

@@ -83,12 +83,11 @@ TEST_F(RunnerTest, PrintsWhatCanBeSeenAndReached) {
 
 TEST_F(RunnerTest, TheMonkeyIsRepeatableAndCannotQuitButTheBackKeyCan) {
   const char* script = "monkey 150 \n print pref SampleOpened \n print ui";
-  const TemporaryFolder second_profile;
   Play(script);
   const std::string first = TakePrinted();
   EXPECT_FALSE(Engine::QuitRequested());
 
-  options_.profile = second_profile.Path();
+  options_.profile /= "second";
   Start();
   Play(script);
   EXPECT_EQ(TakePrinted(), first);
