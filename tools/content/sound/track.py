@@ -3,6 +3,7 @@
 import math
 import random
 from array import array
+from functools import lru_cache
 from operator import mul
 
 from sound.instruments import note_number
@@ -16,6 +17,16 @@ def _silence(count):
 
 def _sum(base, wave, gain):
     return array("d", (a + gain * b for a, b in zip(base, wave)))
+
+
+@lru_cache(maxsize=4)
+def _endless_hiss(hz, q, count):
+    overlap = RATE // 4
+    wave = hiss(hz, (count + overlap) / RATE, q, seed=hz)
+    for i in range(overlap):  # An equal-power cross-fade joins the end to the start.
+        angle = math.pi / 2 * i / overlap
+        wave[i] = wave[i] * math.sin(angle) + wave[count + i] * math.cos(angle)
+    return array("d", wave[:count])
 
 
 class Track:
@@ -62,12 +73,7 @@ class Track:
 
     def bed(self, hz, gain, q=0.7, swell=None):
         """Fills the loop with a band of noise whose volume passes through the levels `swell`."""
-        count, overlap = len(self.samples), RATE // 4
-        wave = hiss(hz, (count + overlap) / RATE, q, self.random.random())
-        for i in range(overlap):  # An equal-power cross-fade joins the end to the start.
-            angle = math.pi / 2 * i / overlap
-            wave[i] = wave[i] * math.sin(angle) + wave[count + i] * math.cos(angle)
-        self._fill(wave[:count], gain, swell)
+        self._fill(_endless_hiss(hz, q, len(self.samples)), gain, swell)
 
     def drone(self, hz, gain, harmonics=(1, 0.5, 0.2), swell=None):
         """Fills the loop with a hum, tuned so that a whole number of cycles fits."""
