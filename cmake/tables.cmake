@@ -12,3 +12,7 @@ execute_process(
 
 target_sources(doorstep_game PRIVATE ${generated}/tables/enums.cpp ${generated}/tables/table_list.cpp)
 target_include_directories(doorstep_game PUBLIC ${generated})
+target_link_libraries(doorstep_game PRIVATE PkgConfig::CODECS)
+
+# Tests compile rows of their own against the schemas.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content/schemas ${generated}/schemas SYMBOLIC)

@@ -6,7 +6,7 @@ doorstep_content(test-content tests/content)
 # Fixtures and test-only components, shared by the tests and the benchmarks.
 doorstep_library(doorstep_support tests/support)
 target_include_directories(doorstep_support PUBLIC tests)
-target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock PkgConfig::HTTPLIB)
+target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock flatbuffers PkgConfig::HTTPLIB)
 
 doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz|journeys)/")
 target_link_libraries(doorstep_tests PUBLIC doorstep_support PkgConfig::HTTPLIB PkgConfig::SQLITE)

@@ -40,6 +40,15 @@ Enum ParseEnum(std::string_view name) {
   throw FormatError(Concat("no enumerator is called '", name, "'"));
 }
 
+// Lets a template write an enumerator by its name, or by its number.
+template <class Enum, class = decltype(EnumEntries(Enum{}))>
+bool ParseValue(std::string_view text, Enum& value) {
+  const std::optional<int> number = TryParseInt(text);
+  const std::optional<Enum> parsed = number ? static_cast<Enum>(*number) : TryParseEnum<Enum>(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
+}
+
 template <class Enum>
 std::vector<Enum> EnumValues() {
   std::vector<Enum> values;

@@ -1,6 +1,6 @@
 """The icon set: 128 units square."""
 
-from art.ui import glyphs, people, things, treasure
+from art.ui import glyphs, people, prizes, things, treasure
 from art.ui.finish import token
 from drawing import Picture
 from drawing.palette import BLUE, CLOSE, GO, ORANGE, TRIM
@@ -22,6 +22,8 @@ def _icons():
         "Heart": treasure.heart(), "HeartEmpty": treasure.heart(TRIM), "Gift": treasure.gift(),
         "Chest": treasure.chest(), "Trophy": treasure.trophy(), "Crown": treasure.crown(),
         "Medal": treasure.medal(), "Upgrade": treasure.upgrade(),
+        "LeaderCoin": prizes.leader_coin(), "FestivalCoin": prizes.festival_coin(),
+        **{f"CardPack{stars}": prizes.card_pack(stars) for stars in range(1, 6)},
 
         "Lock": things.lock(), "Unlock": things.lock(shut=False), "Gear": things.gear(),
         "Clock": things.clock(), "Hourglass": things.hourglass(), "Sun": things.sun(),

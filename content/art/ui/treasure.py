@@ -8,7 +8,7 @@ from drawing.palette import (BLUE, COIN, CREAM, DIAMOND, GREEN, INK, ORANGE, PIN
                              TEAL, WHITE, WOOD)
 
 
-def _minted(color, emblem):
+def minted(color, emblem):
     return group(lit(circle(0, 0, 54, color)),
                  circle(0, 0, 38, tint(color, 0.42), stroke=shade(color, 0.84), width=4),
                  emblem.styled(fill=shade(color, 0.86), stroke=None),
@@ -18,11 +18,11 @@ def _minted(color, emblem):
 def coin():
     house = polygon([(0, -26), (27, -1), (18, -1), (18, 21), (6, 21), (6, 5), (-6, 5), (-6, 21),
                      (-18, 21), (-18, -1), (-27, -1)], COIN, 3)
-    return _minted(COIN, house)
+    return minted(COIN, house)
 
 
 def decoration_coin():
-    return _minted(PINK, group(circle(0, -16, 10.5, PINK).rotate(72 * i) for i in range(5))) + \
+    return minted(PINK, group(circle(0, -16, 10.5, PINK).rotate(72 * i) for i in range(5))) + \
         circle(0, 0, 8, WHITE, stroke=None)
 
 
@@ -148,7 +148,7 @@ def crown():
 def medal():
     return group(
         polygon([(-38, -55), (-10, -55), (14, -6), (-12, -6)], BLUE, 3).paired(),
-        _minted(COIN, star(0, 2, 30, COIN, r=3)).scale(0.7).move(0, 18))
+        minted(COIN, star(0, 2, 30, COIN, r=3)).scale(0.7).move(0, 18))
 
 
 def upgrade():

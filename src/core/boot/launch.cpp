@@ -1,5 +1,6 @@
 #include "core/boot/launch.h"
 
+#include "core/language/language_manager.h"
 #include "platform/base/date_time.h"
 #include "platform/base/per_run.h"
 #include "platform/scene/engine.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
   });
   PerRun<LaunchOptions>() = options;
   for (const auto& [key, value] : options.prefs) Prefs::Set(key, value);
+  LanguageManager::Instance().InitLanguageType();
   ConnectToServer(options.server, Profile::Dir());
 
   // TODO(GameApp): once the scene "Login" exists, load the first scene unconditionally.

@@ -6,6 +6,7 @@
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "save/values/settings.h"
+#include "platform/canvas/translator.h"
 #include "tables/language.h"
 
 namespace doorstep {
@@ -126,7 +127,9 @@ bool LanguageManager::IsFirstNameSpaceLastName() const {
 
 void LanguageManager::OnLanguageValueChanged() {
   BuildKeyMap();
-  // TODO(Text): install the translator, the default font; refresh
+  InstallTranslator([](std::string_view key) { return Tr(key); });
+  SetDefaultFont(GetFont(cur_language_type_));
+  RefreshTranslatedTexts();
   on_language_change.Emit();
 }
 

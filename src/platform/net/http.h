@@ -27,6 +27,9 @@ struct HttpRequest {
   HttpFields headers;
   std::string body;
   double timeout = 0;  // Seconds of real time; 0 is no limit.
+  // If set, takes the reply's body piece by piece in place of HttpResponse::body, and returns false
+  // to end the transfer. It runs inside the transfer: it must not throw, nor call Http.
+  std::function<bool(int status, std::string_view piece)> sink;
 };
 
 struct HttpResponse {

@@ -111,7 +111,13 @@ Transfer::~Transfer() {
 }
 
 size_t Transfer::OnBody(char* data, size_t, size_t size, void* transfer) {
-  std::string& body = static_cast<Transfer*>(transfer)->response_.body;
+  Transfer& self = *static_cast<Transfer*>(transfer);
+  if (self.request_.sink) {
+    long status = 0;
+    curl_easy_getinfo(self.easy_, CURLINFO_RESPONSE_CODE, &status);
+    return self.request_.sink(static_cast<int>(status), {data, size}) ? size : 0;
+  }
+  std::string& body = self.response_.body;
   if (size > kMaxReplySize - body.size()) return 0;  // Ends the transfer with an error.
   body.append(data, size);
   return size;

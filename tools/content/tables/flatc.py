@@ -53,12 +53,10 @@ def compile_tables(schema, contents):
         keys[name] = digest.hexdigest()
         sources.setdefault(keys[name], (name, rows_json))
 
-    def bytes_of(key):
-        if not (data := cache.load(key)):
-            data = _compile(schema, *sources[key])
-            cache.store(key, data)
-        return data
-
+    files = {key: cache.load(key) for key in sources}
+    due = [key for key, data in files.items() if not data]
     with ThreadPoolExecutor(4) as pool:
-        files = dict(zip(sources, pool.map(bytes_of, sources)))
+        for key, data in zip(due, pool.map(lambda key: _compile(schema, *sources[key]), due)):
+            files[key] = data
+            cache.store(key, data)
     return {name: files[key] for name, key in keys.items()}

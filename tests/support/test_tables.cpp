@@ -1,0 +1,63 @@
+#include "support/test_tables.h"
+
+#include <flatbuffers/idl.h>
+
+#include <stdexcept>
+
+#include "config/loader/ex_data_factory.h"
+#include "config/table_file.h"
+#include "config/table_layout.h"
+#include "platform/base/assets.h"
+#include "platform/base/json.h"
+
+namespace doorstep {
+namespace {
+
+void UseFile(TableId table, std::string bytes) {
+  const TableFile& file = TableFile::Of(table);
+  if (file.IsLoaded()) throw std::logic_error(file.Path() + " has been read already");
+  ExDataFactory::PushConfigData(file.Path(), std::move(bytes));
+}
+
+}  // namespace
+
+std::filesystem::path SchemaFolder() {
+  return std::filesystem::canonical(Assets::ProgramDir() / "generated/schemas");
+}
+
+std::string CompileTable(TableId table, std::string_view rows) {
+  const std::string_view name = kTableList[static_cast<int>(table)].name;
+  const std::filesystem::path schema = SchemaFolder() / "tables.fbs";
+  flatbuffers::IDLOptions options;
+  options.no_warnings = true;
+  flatbuffers::Parser parser(options);
+  if (!parser.Parse(ReadFile(schema).value().c_str(), nullptr, schema.c_str()) ||
+      !parser.SetRootType(Concat(name, "Table").c_str()) ||
+      !parser.ParseJson(Concat("{", name, "s: [", rows, "]}").c_str())) {
+    throw std::invalid_argument(parser.error_);
+  }
+  return {reinterpret_cast<const char*>(parser.builder_.GetBufferPointer()),
+          parser.builder_.GetSize()};
+}
+
+void UseTable(TableId table, std::string_view rows) { UseFile(table, CompileTable(table, rows)); }
+
+void UseTexts(std::initializer_list<TestText> texts) {
+  const auto compile = [&](std::string_view TestText::*language) {
+    std::string rows;
+    for (const TestText& text : texts) {
+      rows += Json::Object({{"id", text.key}, {"Content", text.*language}}).Dump() + ",";
+    }
+    return CompileTable(TableId::Language_CHS, rows);
+  };
+  UseFile(TableId::Language_CHS, compile(&TestText::chinese));
+  const std::string english = compile(&TestText::english);
+  for (int i = 0; i < kTableCount; ++i) {
+    const auto table = static_cast<TableId>(i);
+    if (kTableList[i].name.starts_with("Language_") && table != TableId::Language_CHS) {
+      UseFile(table, english);
+    }
+  }
+}
+
+}  // namespace doorstep

@@ -1,0 +1,136 @@
+"""The content compiler's tables and texts."""
+
+import copy
+import os
+import re
+import sys
+import tempfile
+import tomllib
+import unittest
+from pathlib import Path
+from unittest import mock
+
+PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT / "tools/content"))
+
+import tables
+from compiler.errors import ContentError
+from compiler.output import Output
+from tables import flatc
+
+# A small district that keeps every rule.
+SOUND = tomllib.loads((Path(__file__).parent / "small_district.toml").read_text(encoding="utf-8"))
+
+# (table, id, field, its new value or None to leave it out, part of the message)
+MISTAKES = [
+    ("Room", 10000, "Zone", 9, "Zone: there is no Scene 9"),
+    ("Room", 10000, "Zone", None, "Zone: there is no Scene 0"),
+    ("Room", 10000, "OpenMony", 5, "did you mean OpenMoney?"),
+    ("Room", 10000, "OpenMoney", 1.5, "OpenMoney takes int"),
+    ("Room", 10000, "OpenTime", None, "OpenTime: must be written"),
+    ("Room", 10000, "OpenTime", 0, "OpenTime is -1 or above 0"),
+    ("Room", 10000, "Name", "NoSuchKey", "the key NoSuchKey has no text"),
+    ("Room", 10000, "Name", ["{0}室", "Room {0}"], "holds no {0}"),
+    ("Room", 10000, "FurnitureList", "1,2", 'is not of the form "100|200"'),
+    ("Room", 10000, "FurnitureList", "1|77", "names Furniture rows (77)"),
+    ("Room", 10000, "FurnitureList", "1|2", "one piece of each"),
+    ("Furniture", 1, "CommentRate", [50, 50], "needs 3 entries, not 2"),
+    ("Furniture", 2, "NextLevel", 2, "the chain never ends"),
+    ("Furniture", 1, "PositiveComment_Low", [2], "(PositiveComment_Low: RenterComment 2)"),
+    ("FurnitureAnimInfo", 1, "NormalAnimOffset", [[0, 0]], "an offset for each"),
+    ("ProfessionAnimation", 1, "RandomWeight", [0, 0], "must sum above 0"),
+    ("ProfessionAnimation", 1, "RandomWeight", None, "needs 2 entries, as StarRandomAnim has"),
+    ("Profession", 1001, "FurnitureRequire", "Hihg", "did you mean High?"),
+    ("Profession", 1001, "SleepTime", "2300 0700", "leave a gap at (07:00)"),
+    ("Profession", 1001, "SleepTime", "2300 0870", "is not of the form"),
+    ("Profession", 1001, "OutHourseActWeight", [], "one entry for each window"),
+    ("Profession", 1001, "InHourseActWeight", "sofa 1", "more home activities than room-mates"),
+    ("Profession", 1001, "PetID", 0, "there is no Pet 0"),
+    ("Facility", 10001, "BusinessTime", "2000 200", "never pass midnight"),
+    ("Facility", 10001, "MinSlotTyps", "Small", "built directly"),
+    ("Facility", 10001, "InteractionRegularList", [1, 1], "exactly one step charges"),
+    ("CommonQueueInteractionRegular", 1, "InteractionRegularInfoID", [1], "each point"),
+    ("CommonRegularConsumeInfo", 1, "NeedServerEmployee", [8, 0, 0],
+     "NeedServerEmployee: EmployeeId: there is no CommonQueueEmployee 8"),
+    ("ProsperityLevel", 2, "ConditionLockRoomCount", 2, "more rooms than"),
+    ("Mission", 10002, "Param", "0|5", "what its Type takes (EFacilityType|count)"),
+    ("TreeHole", 1, "EndingArray", [{"MaxPoint": 4}], "covers the best answers"),
+    ("TreeHole", 1, "GenderCondition", [1], "no room of its district"),
+    ("Guide", 1002, "NextID", 0, "chain 1 leads to 2001"),
+    ("Global", 1, "closed", None, "each of its pools needs some (closed)"),
+]
+
+
+class TablesTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.source = Path(folder.name)
+        (self.source / "schemas").symlink_to(PROJECT / "content/schemas")
+        self.enterContext(mock.patch.dict(os.environ, XDG_CACHE_HOME=folder.name))
+
+    def write(self, name, text):
+        (self.source / name).parent.mkdir(exist_ok=True)
+        (self.source / name).write_text(text, encoding="utf-8")
+
+    def check(self, content=None, texts=()):
+        rows = [("unit.py:1", table, records) for table, records in (content or {}).items()]
+        return tables.check(self.source, rows, texts)
+
+    def errors(self, *arguments):
+        with self.assertRaises(ContentError) as caught:
+            self.check(*arguments)
+        return str(caught.exception)
+
+    def test_a_mistake_is_named_with_its_file_row_and_rule(self):
+        self.check(SOUND)
+        for table, row_id, field, value, message in MISTAKES:
+            with self.subTest(table=table, field=field, value=value):
+                content = copy.deepcopy(SOUND)
+                next(row for row in content[table] if row["id"] == row_id)[field] = value
+                self.assertRegex(self.errors(content),
+                                 rf"unit\.py:1: error: {table} {row_id}: .*{re.escape(message)}")
+
+    def test_ids(self):
+        self.write("tables/a.toml", "[[Weather]]\nid = 1\n\n[[Weather]]\nid = 2\n")
+        self.assertRegex(self.errors({"Weather": [{"id": 2}]}),
+                         r"unit\.py:1: error: Weather 2: the id is already used at .*a\.toml:4")
+        self.assertIn("FQA 2: ids run from 0 with no gaps, and 1 is missing",
+                      self.errors({"FQA": [{"id": 0}, {"id": 2}]}))
+        self.assertIn("did you mean Weather?", self.errors({"Wether": []}))
+
+    def test_several_files_write_the_global_row(self):
+        self.write("tables/b.toml", "[Global]\nLeaderGetCostNum = 30\nDiamondArray = [{min = 1}]")
+        settings = self.check(SOUND).Global[1]
+        self.assertEqual((settings.LeaderGetCostNum, settings.LeaderMinimum), (30, 9))
+        self.assertEqual(settings.DiamondArray, '[{"min":1}]')
+        self.write("tables/c.toml", "[Global]\nLeaderGetCostNum = 40")
+        self.assertRegex(self.errors(SOUND), r"c\.toml:1: .* already written at .*b\.toml:1")
+
+    def test_texts(self):
+        self.write("texts/a.toml", 'Hi = ["你好{0}", "Hi {0}"]\n"网络错误" = "No network"')
+        db = self.check(SOUND)
+        self.assertEqual(db.wordings("网络错误"), ("网络错误", "No network"))
+        self.assertEqual(db.wordings(db.Room[10000].Name), ("101室", "Flat 101"))
+        for text, message in [(("Bye", "再见", ""), "has no English"),
+                              (("Bye", "再见{0}", "Bye"), "different placeholders"),
+                              (("Hi", "嗨", "Hi"), "a.toml:1")]:
+            self.assertIn(message, self.errors({}, [("unit.py:2", *text)]))
+
+    def test_only_changed_tables_are_compiled_again(self):
+        def link(kind):
+            output = Output()
+            rows = [("unit.py:1", "Weather", [{"id": 1, "WeatherType": kind}])]
+            with mock.patch.object(flatc, "_compile", wraps=flatc._compile) as compiled:
+                tables.link(self.source, rows, [("unit.py:2", "Hi", "你好", 'Say "hi"\n')], output)
+            return output.files, [call.args[1] for call in compiled.call_args_list]
+
+        files, _ = link("Sun")
+        self.assertEqual(len(files), 93)
+        self.assertIn(b'Say "hi"\n', files["Configs/FbsPoData/Language_TR.Language_TR.bytes"])
+        self.assertEqual(link("BigSnow")[1], ["Weather"])
+        self.assertEqual(link("Sun"), (files, []))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,55 @@
+"""Districts, prosperity and deliveries."""
+
+from tables.rules import none_of, rule
+
+
+@rule("BigScene")
+def amenity_slots(district, db):
+    """PublicServiceSlotInfoList holds pairs of a slot and a PublicService"""
+    entries = district.PublicServiceSlotInfoList
+    return len(entries) % 2 == 0 and none_of(
+        service for service in entries[1::2] if service not in db.PublicService)
+
+
+@rule("ProsperityLevel")
+def zones_rise_by_one(level, db):
+    """zones never fall and rise by one, and the first two levels share zone 1"""
+    if level.id <= 2:
+        return level.ConditionLockZoneID == 1
+    return level.ConditionLockZoneID - level.previous.ConditionLockZoneID in (0, 1)
+
+
+@rule("ProsperityLevel")
+def zone_in_district(level, db):
+    """its zone is one of its district's"""
+    return level.ConditionLockZoneID in db.BigScene[level.BelongBigScene].ZoneIdList
+
+
+@rule("ProsperityLevel")
+def early_unlocks(level, db):
+    """level 6 and the decoration unlock fall inside district 1"""
+    decoration = db.enum("ESystemType")["BuildingSystem"]
+    is_early = level.id == 6 or decoration in level.ContentNewSystemTypeList
+    return not is_early or level.BelongBigScene == 1
+
+
+@rule("ProsperityLevel")
+def a_zone_starts_free(level, db):
+    """a zone's first level asks for no rooms and no completion"""
+    if level.previous and level.previous.ConditionLockZoneID == level.ConditionLockZoneID:
+        return True
+    return level.ConditionLockRoomCount == 0 and level.ConditionAverageCompletion == 0
+
+
+@rule("ProsperityLevel")
+def enough_rooms(level, db):
+    """it asks for more rooms than the level before allows"""
+    allowed = [room for room in db.Room if room.Zone == level.ConditionLockZoneID
+               and room.RenterLimit > 0 and room.NeedProsperityLv < level.id]
+    return len(allowed) >= level.ConditionLockRoomCount
+
+
+@rule("DeliveryCenter")
+def couriers_are_priced(centre, db):
+    """EmployeeMoney has a price for each of StaffMaxCount couriers"""
+    return len(centre.EmployeeMoney) >= centre.StaffMaxCount

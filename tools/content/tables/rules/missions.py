@@ -1,0 +1,125 @@
+"""Main missions, activities and collection seasons."""
+
+from tables.rules import none_of, rule
+
+# The pieces of a mission's Param, by its Type: a table's id, an enumerator's name, or a number.
+MISSION_PARAMS = {
+    "UpgradeRoom": ("Room", "type", "level"),
+    "UnlockRoom": ("Room",),
+    "Recruit": ("Profession", "count"),
+    "Reception": ("EFacilityType", "count"),
+    "UpgradeFacility": ("EFacilityType", "type", "level"),
+    "UnlockFacility": ("EFacilityType",),
+    "FacilityRecruit": ("EFacilityType", "count"),
+    "UpgradeWater": ("type", "level"),
+    "UpgradeElectric": ("type", "level"),
+    "UpgradePublicService": ("EPublicServiceType", "type", "level"),
+    "UnlockPublicService": ("EPublicServiceType",),
+    "UpgradeSleeplessCityPower": ("PowerSystem", "part", "level"),
+}
+
+# The same for an activity's task, whose entries are all numbers. Other types take a target alone.
+TASK_PARAMS = {
+    "None": (),
+    "RenterInRoomBehaviour": ("zone", "unit", "hour", "state"),
+    "PublicServiceReception": ("PublicService", "-1", "target"),
+    "FacilityPositiveComment": ("Facility", "target"),
+    "FacilityReception": ("Facility", "Profession", "target"),
+    "FindSceneObj": ("object", "target"),
+    "GazeRenter": ("Profession", "target"),
+    "RoomComplete": ("Room", "target"),
+}
+
+
+def _name(db, enum, value):
+    return next(name for name, number in db.enum(enum).items() if number == value)
+
+
+def _piece_fits(db, kind, piece):
+    if kind in db.schema.enums:
+        return piece in db.enum(kind)
+    return piece.removeprefix("-").isdigit() and (kind not in db.tables
+                                                  or int(piece) in db.tables[kind])
+
+
+def _misfits(db, kinds, pieces):
+    fits = len(kinds) == len(pieces) and all(
+        _piece_fits(db, kind, str(piece)) for kind, piece in zip(kinds, pieces))
+    return none_of([] if fits else ["|".join(kinds)])
+
+
+def _before(mission):
+    """The previous mission of the same district, if any."""
+    before = mission.previous
+    return before if before and before.id // 10000 == mission.id // 10000 else None
+
+
+@rule("Mission")
+def numbering(mission, db):
+    """ids run from district x 10000 + 1 with no gaps"""
+    before = _before(mission)
+    return mission.id == before.id + 1 if before else mission.id % 10000 == 1
+
+
+@rule("Mission")
+def zone_in_district(mission, db):
+    """its zone is one of its district's"""
+    district = mission.id // 10000
+    return district in db.BigScene and mission.MissionBelongZone in db.BigScene[district].ZoneIdList
+
+
+@rule("Mission")
+def never_falls(mission, db):
+    """the zone and UpdateFlag never fall as ids rise, and no zone is skipped"""
+    before = _before(mission)
+    return not before or (mission.MissionBelongZone - before.MissionBelongZone in (0, 1)
+                          and mission.UpdateFlag >= before.UpdateFlag)
+
+
+@rule("Mission")
+def three_to_start_with(mission, db):
+    """a district's first zone needs at least three missions"""
+    third = mission.id + 2
+    return bool(_before(mission)) or (
+        third in db.Mission and db.Mission[third].MissionBelongZone == mission.MissionBelongZone)
+
+
+@rule("Mission")
+def mission_goal(mission, db):
+    """Param does not hold what its Type takes"""
+    kinds = MISSION_PARAMS[_name(db, "MissionType", mission.Type)]
+    return _misfits(db, kinds, mission.Param.split("|"))
+
+
+@rule("ActivityMission")
+def task_goal(task, db):
+    """Param does not hold what its Type takes"""
+    kinds = TASK_PARAMS.get(_name(db, "ActivityMissionType", task.Type), ("target",))
+    return _misfits(db, kinds, task.Param)
+
+
+@rule("FestivalChessExchangeShop", "ChristmasActivityShop")
+def can_be_bought(good, db):
+    """BuyCount is -1 or above 0"""
+    return good.BuyCount != 0
+
+
+@rule("FestivalChessExchangeShop", "ChristmasActivityShop")
+def names_its_furniture(good, db):
+    """a furniture good names its piece"""
+    furniture = 2 if good.table == "ChristmasActivityShop" else 3
+    return good.ItemType != furniture or good.BuildingSystemFurnitureId > 0
+
+
+@rule("CollectionActivity")
+def pack_chances(season, db):
+    """PackRatio has each star once, with chances that sum to 100"""
+    return (sorted(pack.Star for pack in season.PackRatio) == [1, 2, 3, 4, 5]
+            and all(sum(pack.Ratios) == 100 for pack in season.PackRatio))
+
+
+@rule("CollectionActivity")
+def all_five_stars(season, db):
+    """its fragments take all five stars"""
+    return len({star for card in season.ImageArr
+                for star in db.CollectionCards[card.CardIndex].StarArr}) == 5
