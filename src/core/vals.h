@@ -12,8 +12,8 @@ enum class AndroidChannelType { dez, taptap, toutiao, douyin, mmy, P4399, P7723,
 std::span<const EnumEntry> EnumEntries(AndroidChannelType);
 
 // What makes a build what it is: its channel, its edition and its debug switches, read once from
-// what content/config/vals.py writes. Starting with --debug turns debug_mod on. The game itself only ever
-// changes debug_mod_is_show; a test may change anything.
+// what content/config/vals.py writes. Starting with --debug turns debug_mod on. The game itself
+// only ever changes debug_mod_is_show; a test may change anything.
 struct Vals {
   // Throws if the build has no settings.
   static Vals& Instance();

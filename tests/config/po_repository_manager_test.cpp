@@ -16,8 +16,11 @@ class DerivedLookupTest : public EngineTest {
  protected:
   // InitReps reads all of these, and the game's own rows would want the game's own texts.
   static void UseBuildingsAndGuide() {
-    UseTexts({{"hi", "你好", "Hello"}, {"menu", "菜单", "Menu"}, {"pool", "泳道", "Lanes"},
-              {"bed", "床", "Bed"}, {"other", "别的", "Other"}});
+    UseTexts({{"hi", "你好", "Hello"},
+              {"menu", "菜单", "Menu"},
+              {"pool", "泳道", "Lanes"},
+              {"bed", "床", "Bed"},
+              {"other", "别的", "Other"}});
     UseTable(TableId::Guide, R"({id: 1001, GuideStr: "hi", Show: 2, ShowFinger: 1, NextID: 1002})");
     UseTable(TableId::Facility, "{id: 1, FType: Veg, FurnitureList: [99, 11, 12]}");
     UseTable(TableId::FacilityFurniture, R"({id: 11, FacilityUpgradeType: 1, Name: "menu"},
@@ -97,8 +100,8 @@ TEST_F(DerivedLookupTest, RemarksComeFromTheirOwnPoolsOrNotAtAll) {
       NoEmployeeState: [5], NotEnoughStock: [6], unBuiltPublicService: [8],
       queuePublicService: [9], ClickLandlord: [20, 21]})");
   std::vector<int> shop, amenity;
-  for (auto complaint : {UnBuilt, Closed, QueueFull, PowerCut, NoEmployeeState, NotEnoughStock,
-                         NotEnoughStaff}) {
+  for (auto complaint :
+       {UnBuilt, Closed, QueueFull, PowerCut, NoEmployeeState, NotEnoughStock, NotEnoughStaff}) {
     shop.push_back(config_.GetFacilityUnSatisfyCommentId(complaint));
     amenity.push_back(config_.GetPublicServiceUnSatisfyCommentId(complaint));
   }

@@ -46,11 +46,16 @@ void LanguageDistinction::Refresh(int scene_id) {
 
 Sprite LanguageDistinction::GetSprite(LanguageType language) const {
   switch (language) {
-    case LanguageType::Chinese_CHS: return chinese_chs_;
-    case LanguageType::Chinese_TC: return chinese_tc_;
-    case LanguageType::Japanese: return japanese_;
-    case LanguageType::Korean: return korean_;
-    default: return english_;
+    case LanguageType::Chinese_CHS:
+      return chinese_chs_;
+    case LanguageType::Chinese_TC:
+      return chinese_tc_;
+    case LanguageType::Japanese:
+      return japanese_;
+    case LanguageType::Korean:
+      return korean_;
+    default:
+      return english_;
   }
 }
 

@@ -5,8 +5,8 @@
 #include "core/boot/launch.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
-#include "save/values/settings.h"
 #include "platform/canvas/translator.h"
+#include "save/values/settings.h"
 #include "tables/language.h"
 
 namespace doorstep {

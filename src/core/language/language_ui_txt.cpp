@@ -71,8 +71,10 @@ float LanguageUITxt::Spacing() const {
 void LanguageUITxt::FitText() {
   text_->SetLineSpacing(Spacing());
   switch (fit_type_) {
-    case FitType::Scroll: return FitByScrolling();
-    case FitType::FontSize: return FitFontSize();
+    case FitType::Scroll:
+      return FitByScrolling();
+    case FitType::FontSize:
+      return FitFontSize();
     case FitType::Border:
       if (const auto size = border_size_list_->Current(); size && IsOutArea()) {
         text_->GetRectTransform().SetSize(*size);

@@ -12,9 +12,10 @@ namespace {
 class LanguageComponentsTest : public EngineTest {
  protected:
   LanguageComponentsTest() {
-    UseTexts({{"hi", "你好", "Hello"},
-              {"lines", "甲{0}乙{1}丙{3}", "a{1}b"},
-              {"long", "短", "A sentence that is far too long for the little box that it was given"}});
+    UseTexts(
+        {{"hi", "你好", "Hello"},
+         {"lines", "甲{0}乙{1}丙{3}", "a{1}b"},
+         {"long", "短", "A sentence that is far too long for the little box that it was given"}});
     languages_.InitLanguageType();
   }
 

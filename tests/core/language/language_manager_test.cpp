@@ -62,7 +62,8 @@ TEST_F(LanguageTest, EveryLanguageHasTextsAndAFont) {
 }
 
 TEST_F(LanguageTest, OnlyCareersHaveSkeletons) {
-  EXPECT_THAT(Vals::Instance().GetRenterSkeletonData(RenterType::Model), testing::EndsWith("Model"));
+  EXPECT_THAT(Vals::Instance().GetRenterSkeletonData(RenterType::Model),
+              testing::EndsWith("Model"));
   EXPECT_EQ(Vals::Instance().GetRenterSkeletonData(static_cast<RenterType>(1002)), "");
   EXPECT_EQ(Vals::Instance().GetRenterSkeletonData(RenterType::Max), "");
 }
@@ -75,8 +76,7 @@ TEST(LaunchSwitchTest, LanguageAndDebugTakeEffect) {
     EXPECT_EQ(Vals::Instance().cur_android_channel_type, AndroidChannelType::dez);
   }
   {
-    const auto engine =
-        Launch({.server = "none", .language = English, .debug = true, .scene = ""});
+    const auto engine = Launch({.server = "none", .language = English, .debug = true, .scene = ""});
     LanguageManager::Instance().InitLanguageType();  // As every return to the boot scene does.
     EXPECT_EQ(Tr("Common_Cancel"), "Cancel");
     EXPECT_TRUE(Vals::Instance().ShowsDebugControls());
