@@ -1,4 +1,4 @@
-"""Runs the real window under Xvfb: a click, typing, a resize, and both ways of closing it."""
+"""Runs the real window under Xvfb: a click, typing, a resize, minimising, and both ways of closing it."""
 
 import ctypes
 import os
@@ -93,11 +93,11 @@ class WindowTest(unittest.TestCase):
             self.assertLess(time.monotonic(), deadline, f"timed out waiting for {what}")
             time.sleep(0.05)
 
-    def expect_clean_end(self):
+    def expect_clean_end(self, earlier=""):
         self.assertEqual(self.game.wait(PATIENCE), 0)
-        self.assertEqual(self.pref("SampleHooks"), "pause quit disable destroy ")
+        self.assertEqual(self.pref("SampleHooks"), earlier + "pause quit disable destroy ")
 
-    def test_click_type_resize_and_close(self):
+    def test_click_type_resize_minimise_and_close(self):
         self.launch(810)
         self.open_shop()
         sharp = self.greeting_row()
@@ -118,8 +118,14 @@ class WindowTest(unittest.TestCase):
         self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 810, 1440)
         self.wait_for("sharp text", lambda: self.greeting_row() == sharp)
 
+        # With no window manager, unmapping is what minimising comes to.
+        self.xdotool("windowunmap", self.window)
+        self.wait_for("the pause to be saved", lambda: self.pref("SampleHooks") == "pause ")
+        self.xdotool("windowmap", self.window)
+        self.wait_for("the resume", lambda: self.pref("SampleHooks") == "pause resume ")
+
         self.close_window()
-        self.expect_clean_end()
+        self.expect_clean_end("pause resume ")
 
     def close_window(self):
         """Sends what a window manager's close button does."""

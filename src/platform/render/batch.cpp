@@ -75,6 +75,20 @@ void Batch::AddGrid(int columns, int rows) {
   }
 }
 
+void Batch::Filter(const std::function<void(Pixels&)>& filter) {
+  if (Clip().Empty()) return;
+  Flush();
+  Pixels pixels = gpu_.Read(ClipPixels());
+  filter(pixels);
+  gpu_.Write(ClipPixels(), pixels);
+}
+
+SDL_Rect Batch::ClipPixels() const {
+  const Vec2i corner(Clip().min);
+  const Vec2i size(Clip().Size());
+  return {corner.x, corner.y, size.x, size.y};
+}
+
 void Batch::PushClip(const Rect& pixels) {
   clips_.push_back(Clip().Intersection({glm::round(pixels.min), glm::round(pixels.max)}));
   ApplyClip();
@@ -88,9 +102,7 @@ void Batch::PopClip() {
 void Batch::ApplyClip() {
   Flush();
   if (Clip().Empty()) return;  // Everything is culled.
-  const Vec2i corner(Clip().min);
-  const Vec2i size(Clip().Size());
-  const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
+  const SDL_Rect rect = ClipPixels();
   SDL_RenderSetClipRect(gpu_.SdlRenderer(), clips_.size() > 1 ? &rect : nullptr);
 }
 

@@ -33,6 +33,8 @@ class Batch {
   // Quads between vertices that were added row by row.
   void AddGrid(int columns, int rows);
 
+  void Filter(const std::function<void(Pixels&)>& filter);
+
   const Rect& Clip() const { return clips_.back(); }
   void PushClip(const Rect& pixels);
   void PopClip();
@@ -45,6 +47,7 @@ class Batch {
     std::vector<int> indices;
   };
 
+  SDL_Rect ClipPixels() const;
   void ApplyClip();
   void Flush();
 

@@ -16,6 +16,15 @@ std::runtime_error SdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
+Texture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
+  Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height),
+                  SDL_DestroyTexture);
+  if (!texture) throw SdlError("Cannot make a texture");
+  return texture;
+}
+
 }  // namespace
 
 Gpu& Gpu::OpenWindow(const std::string& title, int width, int height) {
@@ -70,31 +79,33 @@ Gpu::~Gpu() {
 }
 
 void Gpu::Present() {
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) {
-    // Nobody waits for a hidden window's frame; reading from it makes the driver finish.
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel;
-    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
-  }
+  // Nobody waits for a hidden window's frame; reading from it makes the driver finish.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) Read({0, 0, 1, 1});
   SDL_RenderPresent(renderer_);
+}
+
+Pixels Gpu::Read(const SDL_Rect& area) {
+  Pixels pixels(area.w, area.h);
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(),
+                           area.w * 4) != 0) {
+    throw SdlError("Cannot read the picture back");
+  }
+  return pixels;
+}
+
+void Gpu::Write(const SDL_Rect& area, const Pixels& pixels) {
+  const Texture texture =
+      MakeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
+  SDL_RenderCopy(renderer_, texture.get(), nullptr, &area);
 }
 
 Pixels Gpu::DrawOffScreen(int width, int height, const std::function<void()>& draw) {
   // Destroying the target also makes the window the target again.
-  const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                        height),
-      SDL_DestroyTexture);
-  if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) {
-    throw SdlError("Cannot draw off screen");
-  }
+  const Texture target = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (SDL_SetRenderTarget(renderer_, target.get()) != 0) throw SdlError("Cannot draw off screen");
   draw();
-  Pixels pixels(width, height);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(),
-                           width * 4) != 0) {
-    throw SdlError("Cannot read the picture back");
-  }
-  return pixels;
+  return Read({0, 0, width, height});
 }
 
 }  // namespace doorstep

@@ -33,6 +33,9 @@ class Gpu {
   bool Premultiplied() const { return blend_mode_ != SDL_BLENDMODE_BLEND; }
 
   void Present();
+  // From and to what is being drawn on.
+  Pixels Read(const SDL_Rect& area);
+  void Write(const SDL_Rect& area, const Pixels& pixels);
   // Runs `draw` on an off-screen target and reads the result back.
   Pixels DrawOffScreen(int width, int height, const std::function<void()>& draw);
 

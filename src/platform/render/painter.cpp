@@ -192,6 +192,8 @@ void Painter::DrawLine(std::span<const Vec2> points, bool closed, float width,
   batch_->AddGrid(4, stops);
 }
 
+void Painter::Filter(const std::function<void(Pixels&)>& filter) { batch_->Filter(filter); }
+
 void Painter::PushClip(const Rect& local, const Affine& to_world) {
   batch_->PushClip((world_to_pixels_ * to_world).Bounds(local));
 }

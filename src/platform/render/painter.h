@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -59,6 +60,10 @@ class Painter {
   // A line with soft edges, `width` local units wide and never thinner than a pixel.
   void DrawLine(std::span<const Vec2> points, bool closed, float width, const Affine& to_world,
                 const Paint& paint);
+
+  // Passes all that has been drawn so far, inside the clip, through `filter`, which keeps its size:
+  // a screen effect such as a blur. It works on the processor, so it is for special moments.
+  void Filter(const std::function<void(Pixels&)>& filter);
 
   // Until the matching PopClip, draws only inside the upright box around `local`. Clips nest.
   void PushClip(const Rect& local, const Affine& to_world);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <glm/vec4.hpp>
 
 #include "platform/base/assets.h"
 #include "platform/render/surface.h"
@@ -17,6 +18,30 @@ uint32_t Premultiply(uint32_t pixel) {
   if (alpha == 0) return 0;
   auto channel = [&](int shift) { return (((pixel >> shift) & 255) * alpha + 127) / 255 << shift; };
   return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// Blurs the rows of `from` and writes them as columns, so that doing it twice covers both ways.
+Pixels BlurRowsIntoColumns(const Pixels& from, float radius) {
+  const int whole = static_cast<int>(radius);
+  const float part = radius - whole;
+  Pixels to(from.height, from.width);
+  for (int y = 0; y < from.height; ++y) {
+    const uint32_t* row = &from.data[static_cast<size_t>(y) * from.width];
+    auto at = [&](int x) {
+      const uint32_t pixel = row[std::clamp(x, 0, from.width - 1)];
+      return glm::vec4(pixel & 255, pixel >> 8 & 255, pixel >> 16 & 255, pixel >> 24);
+    };
+    glm::vec4 sum(0);
+    for (int x = -whole; x <= whole; ++x) sum += at(x);
+    for (int x = 0; x < from.width; ++x) {
+      const glm::vec4 entering = at(x + whole + 1);
+      const glm::uvec4 mean((sum + (at(x - whole - 1) + entering) * part) / (2 * radius + 1) +
+                            0.5f);
+      to.At(y, x) = mean.x | mean.y << 8 | mean.z << 16 | mean.w << 24;
+      sum += entering - at(x - whole);
+    }
+  }
+  return to;
 }
 
 // A stream that appends to `bytes`. The encoder only ever writes.
@@ -93,6 +118,11 @@ std::string Pixels::EncodePng() const {
 bool Pixels::SavePng(const std::filesystem::path& file) const {
   const std::string bytes = EncodePng();
   return !bytes.empty() && WriteFile(file, bytes);
+}
+
+void Pixels::Blur(float radius) {
+  if (radius > 0 && !Empty())
+    *this = BlurRowsIntoColumns(BlurRowsIntoColumns(*this, radius), radius);
 }
 
 Pixels Pixels::Crop(int x, int y, int crop_width, int crop_height) const {

@@ -28,6 +28,9 @@ struct Pixels {
   uint32_t At(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
   // The part that starts at column `x` and row `y`. What lies outside the picture is transparent.
   Pixels Crop(int x, int y, int crop_width, int crop_height) const;
+  // Averages each pixel with those within `radius`, across and then down. A fraction of a pixel
+  // counts, so that a changing blur grows smoothly.
+  void Blur(float radius);
 
   int width = 0;
   int height = 0;

@@ -159,7 +159,6 @@ void Window::HandleWindowEvent(int kind) {
 void Window::SetMinimised(bool is_minimised) {
   if (is_minimised == Engine::Paused()) return;
   is_minimised ? engine_.Pause() : engine_.Resume();
-  minimised.Emit(is_minimised);
 }
 
 void Window::SetTextInput(std::optional<Rect> screen_rect) {

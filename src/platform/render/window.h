@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/base/math.h"
-#include "platform/base/signal.h"
 
 union SDL_Event;
 
@@ -25,9 +24,6 @@ class Window {
 
   // Turns the input method on beside this part of the screen, or off. Harmless with no window.
   static void SetTextInput(std::optional<Rect> screen_rect);
-
-  // True on minimising, false on coming back.
-  Signal<bool> minimised;
 
  private:
   void Handle(const SDL_Event& event);

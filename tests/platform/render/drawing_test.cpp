@@ -108,6 +108,20 @@ TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
   EXPECT_EQ(At({1.5, 1.5}), kBlue);
 }
 
+TEST_F(DrawingTest, AFilterTouchesOnlyWhatLiesBehindItAndInsideTheClip) {
+  Object::Create("Doodle")->Add<Doodle>()->draw = [](Painter& painter) {
+    painter.FillRect({{0, -2}, {2, 2}}, {}, {Color::Rgb(0xFF0000)});
+    painter.PushClip({{-1, 0}, {2, 2}}, {});
+    painter.Filter([](Pixels& behind) { behind.Blur(10.5f); });
+    painter.PopClip();
+    painter.FillRect({{0, 1.5}, {2, 2}}, {}, {Color::Rgb(0x00FF00)});
+  };
+  EXPECT_NEAR(At({0, 1}) >> 16 & 255, 133, 2);
+  EXPECT_EQ(At({1, 1}), kRed);
+  EXPECT_EQ(At({0, -1}), kRed);
+  EXPECT_EQ(At({0, 1.75}), kGreen);
+}
+
 TEST_F(DrawingTest, NightTintsAllButLampsAndWorldCapturesLeaveTheInterfaceOut) {
   Make(R"(<Object><DayCycle time="1"/>
     <SpriteRenderer sprite="Probes/Square" position="-1 0"/>
