@@ -1,5 +1,6 @@
 // The helpers that deal with the pointer and with panels.
 
+#include "core/language/language_ui_txt.h"
 #include "core/lc_helper.h"
 #include "core/vals.h"
 #include "platform/android/account_sdk.h"
@@ -50,8 +51,7 @@ void ShowClickFx(Ref<Camera> ui_camera, Ref<ParticleSystem> click_fx) {
 // A label with no font of its own uses the language's, and follows when that changes.
 void SetFont(const Object& object) {
   for (const Ref<Text>& text : object.GetAllInChildren<Text>(true)) {
-    // TODO(LanguageUseDefaultFont): skip a label whose object carries the marker.
-    text->SetFont("");
+    if (!text->Get<LanguageUseDefaultFont>()) text->SetFont("");
   }
 }
 
