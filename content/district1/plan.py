@@ -25,6 +25,12 @@ def moved(origin, x, y, z=0):
     return origin[0] + dx, origin[1] + dy
 
 
+def grid_point(position):
+    """The drawing kit's (x, y) of a world position, counted from the world's origin."""
+    x, y = position
+    return round(x - 2 * y), round(-x - 2 * y)
+
+
 class RoomSite(NamedTuple):
     id: int
     zone: int
@@ -73,13 +79,13 @@ class Block(NamedTuple):
             strip = 2 * (bay in STAIR_BAYS)
             sites.append(RoomSite(self.first_room + i, self.zone,
                                   moved(self.bay_origin(bay), 0, strip), ROOM, ROOM - strip,
-                                  floor_of(bay), 3 + 2 * (bay[0] - bay[1] + 2 >> 1), bool(strip)))
+                                  floor_of(bay), 3 + 2 * ((bay[0] - bay[1] + 2) // 2), bool(strip)))
         return sites
 
     @property
     def entrance(self):
         """Where the path to its stairs meets the pavement."""
-        return moved(self.origin, BAY + 11, 11)
+        return moved(self.origin, BAY + 7, 7)
 
 
 class Plot(NamedTuple):
@@ -99,22 +105,46 @@ class Plot(NamedTuple):
         return moved(self.origin, x, y, z)
 
 
-class Zone(NamedTuple):
-    id: int
-    street: float  # The y of its street's near bends, at x = 0 and every second bend from there.
-    back: float  # The y up to which it is paved.
-    stop: float  # The x at which cars pull up.
-    view: tuple  # The camera's bounds once it is open: left, bottom, right, top.
-    focus: tuple
-
-
 BEND = 24  # World units across from one bend of a street to the next.
 STREET_WIDTH = 8  # Cells.
 
+
+class Zone(NamedTuple):
+    id: int
+    street: int  # The y of its street's near bends, at x = 0 and every second bend from there.
+    stop: int  # The x at which cars pull up.
+    stations: tuple  # The far corners of the two metro entrances by which tenants go to work.
+    view: tuple  # The camera's bounds once it is open: left, bottom, right, top.
+    focus: tuple
+
+    def street_at(self, x, cells=0):
+        """A point of the street's middle, or so many cells nearer the viewer."""
+        return x, self.street + (BEND - abs(x % (2 * BEND) - BEND) - cells) / 2
+
+    def lane(self, westward):
+        """The corners of a lane in driving order, from out of view to out of view."""
+        corners = [self.street_at(BEND * i, -2 if westward else 2) for i in range(-3, 4)]
+        return corners[::-1] if westward else corners
+
+    @property
+    def vehicle_point(self):
+        """Where a car pulls up, in the westward lane."""
+        return self.street_at(self.stop, -2)
+
+    @property
+    def spawn_point(self):
+        """The pavement beside it."""
+        return self.street_at(self.stop, -6)
+
+    @property
+    def work_exits(self):
+        return tuple(moved(corner, 2, 6) for corner in self.stations)
+
+
 ZONES = (
-    Zone(1, street=-50, back=-10, stop=-12, view=(-58, -62, 58, 20), focus=(-16, -14)),
-    Zone(2, street=8, back=36, stop=-12, view=(-58, -62, 58, 62), focus=(-14, 36)),
-    Zone(3, street=54, back=82, stop=12, view=(-58, -62, 58, 108), focus=(14, 80)),
+    Zone(1, -50, -16, ((-26, -28), (17, -36)), view=(-58, -58, 58, 18), focus=(-16, -14)),
+    Zone(2, 8, -14, ((-40, 24), (19, 26)), view=(-58, -58, 58, 62), focus=(-18, 36)),
+    Zone(3, 54, 14, ((-10, 68), (42, 70)), view=(-58, -58, 58, 106), focus=(22, 82)),
 )
 
 BLOCKS = (
@@ -125,12 +155,12 @@ BLOCKS = (
 )
 
 ROOMS = tuple(room for block in BLOCKS for room in block.rooms)
-WATER_ROOM = RoomSite(10104, 1, (-45, -24), 8, 8)
-ELECTRIC_ROOM = RoomSite(10105, 1, (-36, -21), 8, 8)
+WATER_ROOM = RoomSite(10104, 1, (-45, -27), 8, 8)
+ELECTRIC_ROOM = RoomSite(10105, 1, (-34, -24), 8, 8)
 
 SHOPS = (
     Plot(1, 1, (-3, -24), 16),
-    Plot(2, 1, (16, -27), 16),
+    Plot(2, 1, (17, -26), 16),
     Plot(3, 2, (9, 33), 20),
     Plot(4, 2, (32, 31), 16),
     Plot(5, 2, (0, 20), 16),
@@ -140,7 +170,29 @@ SHOPS = (
 
 AMENITIES = {
     "SquareDance": Plot(1, 1, (0, -38), 16),
-    "Park": Plot(2, 1, (43, -30), 20),
-    "Gym": Plot(3, 2, (48, 21), 16),
+    "Park": Plot(2, 1, (38, -28), 20),
+    "Gym": Plot(3, 2, (22, 44), 16),
     "Pool": Plot(4, 3, (-3, 78), 20),
 }
+
+# Footpaths, each through world positions. Between two of them a path makes one square turn.
+PATHS = (
+    ((-16, -18), (-15, -27), (-16, -38)),
+    ((-34, -18), (-28, -26), (-28, -35)),
+    ((-14, -31), (-4, -32), (8, -32), (12, -40)),
+    ((-9, -20), (0, -17), (9, -19)),
+    ((28, -18), (28, -24), (26, -34)),
+    ((-18, 28), (-14, 19)),
+    ((-11, 27), (2, 27), (22, 31), (24, 38)),
+    ((-26, 72), (-24, 70)),
+    ((-44, 66), (-40, 61)),
+    ((-38, 73), (-30, 75)),
+    ((-16, 78), (-10, 78)),
+    ((-3, 72), (2, 66), (4, 60)),
+    ((2, 74), (14, 73)),
+)
+
+# Garden walks that lead straight up the screen from one zone to the next: x, from y, to y.
+WALKS = ((0, -18, 5), (0, 34, 51))
+FOUNTAINS = ((-15, -27), (0, 63), (46, 20))
+PONDS = (((-47, -37), 11, 8), ((44, 46), 14, 10), ((-20, 96), 14, 9))

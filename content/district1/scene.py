@@ -1,0 +1,95 @@
+"""Puts the first district together as the scene "Scene1_new"."""
+
+from art import rooms, structures
+from art.themes import BARE
+from district1 import blocks, greenery, ground, plan, walk_grid
+from markup import Element
+
+
+def _markers(name, positions):
+    return Element("Object", (Element("Object", name=f"Point{i}", position=position)
+                              for i, position in enumerate(positions)), name=name)
+
+
+def _camera():
+    bounds = Element("Object", _markers("LeftBottom", (zone.view[:2] for zone in plan.ZONES)),
+                     _markers("RightTop", (zone.view[2:] for zone in plan.ZONES)),
+                     name="CameraBounds")
+    return [bounds, Element("Camera", name="Main Camera", size=13, position=plan.ZONES[0].focus)]
+
+
+def _anchors():
+    """The lists of places that characters are sent to, by name."""
+    anchors = {"SpawnPoints": [zone.spawn_point for zone in plan.ZONES]}
+    for zone in plan.ZONES:
+        anchors[f"WorkExits{zone.id}"] = zone.work_exits
+        anchors[f"StrollPoints{zone.id}"] = walk_grid.stroll_points(zone)
+    anchors["RichManPoints"] = [plan.moved(zone.spawn_point, -1, -1) for zone in plan.ZONES]
+    anchors["RichManHome"] = [plan.ZONES[0].spawn_point]
+    return anchors
+
+
+def _maps():
+    tiles = walk_grid.people(lambda site: ())
+    places = {f"{name}[{i}]": position for name, positions in _anchors().items()
+              for i, position in enumerate(positions)}
+    places |= {f"room {site.id}": site.at(plan.DOOR_X, site.depth - 1) for site in plan.ROOMS}
+    walk_grid.check_reachable(tiles, places)
+    return Element("Object", walk_grid.grid_object("RoleMap", tiles),
+                   walk_grid.grid_object("CarMap", walk_grid.cars()), name="Maps")
+
+
+def _points():
+    points = Element("Object", name="Points")
+    points.append(_markers(name, positions) for name, positions in _anchors().items())
+    return points.append(_markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
+                         _markers("ZoneFocus", (zone.focus for zone in plan.ZONES)))
+
+
+def _room(site):
+    return Element("SpriteRenderer", name=f"Room{site.id}", position=site.origin, layer=site.layer,
+                   sprite=f"Scene1/Bare{site.width}x{site.depth}", order=site.offset * 20)
+
+
+def _floors(block):
+    floors = Element("Object", name="Floors")
+    for floor, (enter, leave) in enumerate(blocks.stair_points(block)):
+        floors.add("Object", Element("Object", name="Enter", position=enter),
+                   leave and Element("Object", name="ToNext", position=leave), name=f"Floor{floor}")
+    return floors
+
+
+def _zone(zone):
+    units = [Element("Object", blocks.shell_object(block), _floors(block), map(_room, block.rooms),
+                     name=block.name) for block in plan.BLOCKS if block.zone == zone.id]
+    return Element("Object", units, name=f"Zone{zone.id}")
+
+
+def _plots(name, plots):
+    return Element("Object", (Element("SpriteRenderer", name=f"Plot{plot.id}", position=plot.origin,
+                                      sprite=f"Scene1/Plot{plot.size}", layer="Ground", order=30)
+                              for plot in plots), name=name)
+
+
+def build(out):
+    supply = (plan.WATER_ROOM, plan.ELECTRIC_ROOM)
+    for width, depth in {(site.width, site.depth) for site in plan.ROOMS + supply}:
+        out.picture(f"Scene1/Bare{width}x{depth}", rooms.shell(BARE, width, depth))
+    for size in {plot.size for plot in (*plan.SHOPS, *plan.AMENITIES.values())}:
+        out.picture(f"Scene1/Plot{size}", structures.vacant_plot(size, size))
+
+    # Creation hooks run in this order.
+    out.template("Scenes/Scene1_new", Element(
+        "Scene",
+        _camera(),
+        Element("DayCycle", name="Light"),
+        ground.ground_object(),
+        greenery.scenery_object(),
+        greenery.lamps_object(),
+        _maps(),
+        _points(),
+        Element("Object", map(_zone, plan.ZONES), name="Zones"),
+        Element("Object", map(_room, supply), name="WaterAndElectricRoom"),
+        _plots("SlotList", plan.SHOPS),
+        _plots("PublicServiceSlotList", plan.AMENITIES.values()),
+    ))
