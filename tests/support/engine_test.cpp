@@ -1,7 +1,5 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
-
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -14,17 +12,6 @@ EngineOptions TestEngineOptions() {
   options.seed = 1;
   options.simulated_clock = kTestClock;
   return options;
-}
-
-TempDir::TempDir() {
-  std::string pattern = std::filesystem::temp_directory_path() / "doorstep-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 EngineTest::EngineTest(EngineOptions options) {

@@ -9,6 +9,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/template.h"
+#include "platform/storage/temporary_folder.h"
 
 namespace doorstep {
 
@@ -18,18 +19,7 @@ inline constexpr int64_t kTestClock = 621'355'968'000'000'000 + 1'799'024'400LL 
 // Simulated time, a fixed seed, the tests' own content, and nothing on disk.
 EngineOptions TestEngineOptions();
 
-// A folder that is removed with this object.
-class TempDir {
- public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  ~TempDir();
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = TemporaryFolder;
 
 // A running engine with an empty scene. The test fails on any fault that it does not take.
 class EngineTest : public testing::Test {

@@ -1,26 +1,27 @@
 #include "decoration/backpack/back_pack_base.h"
 
-#include "decoration/furniture_traits.h"
+#include "core/lc_helper.h"
 #include "platform/base/format.h"
 
 namespace doorstep {
 
 void BackPackBase::AddFurnitureIntoBackPack(int furniture_id, int count) {
   const auto [entry, is_new] = furniture_.try_emplace(furniture_id, count);
-  if (!is_new && !IsUnLimitItemFurniture(furniture_id)) {
+  if (!is_new && !LC_Helper::IsUnLimitItemFurniture(furniture_id)) {
     entry->second = TruncateToInt(static_cast<double>(entry->second) + count);
   }
   OnCountChanged(furniture_id, entry->second);
 }
 
 bool BackPackBase::RemoveFurnitureFromBackPack(int furniture_id) {
-  return !IsUnLimitItemFurniture(furniture_id) && DeleteFurnitureFromBackPack(furniture_id, 1);
+  return !LC_Helper::IsUnLimitItemFurniture(furniture_id) &&
+         DeleteFurnitureFromBackPack(furniture_id, 1);
 }
 
 bool BackPackBase::DeleteFurnitureFromBackPack(int furniture_id, int count) {
   int* held = furniture_.Find(furniture_id);
   if (!held) return false;
-  if (*held <= count || IsUnLimitItemFurniture(furniture_id)) {
+  if (*held <= count || LC_Helper::IsUnLimitItemFurniture(furniture_id)) {
     furniture_.erase(furniture_id);
   } else {
     *held -= count;

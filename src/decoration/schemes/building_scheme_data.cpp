@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/lc_helper.h"
 #include "decoration/backpack/backpack_local_data.h"
-#include "decoration/furniture_traits.h"
 #include "platform/base/fault.h"
 #include "platform/storage/saved.h"
 #include "save/values/decoration.h"
@@ -66,7 +66,7 @@ bool BuildingSchemeData::GetFurnitureIsPlacedInSceneById(int furniture_id) const
 
 int BuildingSchemeData::GetCurFriendFurnitureCount() const {
   return static_cast<int>(std::ranges::count_if(records_, [](const auto& entry) {
-    return CheckFurnitureIsFriendClassType(entry.second.cfg_id);
+    return LC_Helper::CheckFurnitureIsFriendClassType(entry.second.cfg_id);
   }));
 }
 
@@ -221,7 +221,7 @@ BuildingSaveData* BuildingSchemeData::RecordOf(uint64_t object) {
 }
 
 Ref<BackPackBase> BuildingSchemeData::StockOf(int furniture_id) const {
-  if (building_mission_scheme_ && CheckFurnitureIsFriendClassType(furniture_id)) {
+  if (building_mission_scheme_ && LC_Helper::CheckFurnitureIsFriendClassType(furniture_id)) {
     return temp_back_pack_;
   }
   return &GameDataManager::GetBackpackLoadData();

@@ -51,11 +51,15 @@ PrefsFile::PrefsFile(const fs::path& path) : PrefsFile(path.c_str(), SQLITE_OPEN
   // With a write-ahead log a commit need not wait for the disk to stay whole.
   Step(Prepare("PRAGMA journal_mode = WAL"));
   Step(Prepare("PRAGMA synchronous = NORMAL"));
+  // Folding the log into the file does wait, so let it gather a few megabytes first.
+  sqlite3_wal_autocheckpoint(database_.get(), 8000);
   sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void PrefsFile::Create(const fs::path& path) {
   PrefsFile empty(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // A commit logs every page it touches, and most values are a few bytes.
+  empty.Step(empty.Prepare("PRAGMA page_size = 1024"));
   empty.Step(empty.Prepare("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"));
   empty.CopyTo(path);
 }

@@ -1,6 +1,7 @@
 #include "save/values/daily.h"
 
 #include "core/session/time_manager.h"
+#include "core/util/date_util.h"
 #include "platform/base/log.h"
 
 namespace doorstep::GameDataManager {
@@ -17,7 +18,7 @@ constexpr SavedInt kDailyCounters[] = {DailyAdsCount,
 
 bool HasServerTime() { return TimeManager::Instance().IsGetServerTime(); }
 DateTime ServerNow() { return TimeManager::Instance().GetServerDateTime(); }
-DateTime MomentOf(const SavedClock& clock) { return DateTime::UnixEpoch().AddSeconds(clock()); }
+DateTime MomentOf(const SavedClock& clock) { return DateUtil::ParseTimeStamp_Second(clock()); }
 
 // Includes the whole of the second in which it expires.
 bool IsRunning(const SavedClock& expiry) {
