@@ -1,0 +1,157 @@
+"""The fourteen careers of the first district: who they are, how they live and what they pay."""
+
+from typing import NamedTuple
+
+from people.careers import profession_fields
+from people.schedule import schedule_fields
+
+# A zone's careers are ranked from 0 to 1, and their figures run between these ends.
+PROSPERITY = {1: (1, 4), 2: (5, 7), 3: (8, 10)}
+RENT_CAP = {1: (40, 160), 2: (240, 600), 3: (900, 2000)}  # Coins a game hour.
+SEARCH_PRICE = 0.5  # Of the cap, for the first tenant.
+SEARCH_PRICE_STEP = 0.5  # Of the first price, for each one after.
+STAR_BONUS = (0, 0.05, 0.1, 0.18, 0.3)  # Of the cap, at each star.
+STAR_COST = (0, 10, 25, 50, 100)  # Tenant experience in zone 1; later zones multiply it.
+
+# Furniture types by number, and the activity that each is used for.
+FURNITURE = {
+    "DESK1": (1, "computer"), "KITCHEN1": (2, "kitchen"), "TOILET1": (3, "toilet"),
+    "SHOWER1": (4, "shower"), "SOFA1": (6, "sofa"), "MIRROR": (7, "mirror"),
+    "Wardrobe": (9, "wardrobe"), "BookCase": (10, "bookcase"),
+    "LivingRoomGroup": (11, "livingRoom"), "DiningTable": (12, "diningTable"),
+    "SideCabinet": (14, "sideCabinet"), "BedTable": (15, "bedTable"), "Basin": (16, "basin"),
+    "WashingMechine": (17, "washingMachine"), "Window": (18, "window"), "Plant": (21, "plant"),
+    "BarCounter": (23, "barcounter"), "IceBox": (24, "refrigerator"), "TV": (25, "TV"),
+    "Shelf": (26, "shelf"), "DressingTable": (27, "dressingTable"),
+    "FeatureWall": (29, "featureWall"), "Photography": (30, "photography"),
+    "FineArt": (31, "fineart"), "ShoeCabinet": (32, "shoecabinet"), "Music": (33, "music"),
+    "FashionDesign": (34, "design"), "Astronomy": (35, "astronomy"),
+}
+# Weights at home: the favourite piece, the others that a career likes, and all the rest.
+LOVED, LIKED, USUAL = 9, 5, 2
+
+
+class Career(NamedTuple):
+    id: int
+    rig: str
+    name: tuple
+    zone: int
+    rank: float
+    demands: str  # Of furniture, then of shops.
+    likes: str  # Furniture types. The first that every room of the zone has is the favourite.
+    day: str
+    kind: int  # Careers of one kind are never in the same chat of the board game.
+    topics: tuple
+
+
+CAREERS = (
+    Career(1005, "Teacher", ("教师", "Teacher"), 1, 0, "Low Low", "DESK1 BookCase Plant",
+           "0600 home, 1000 work, 1400 home, 1730 Food, 1930 home, 2230 sleep", 1,
+           (("作文比赛", "Essay contests"), ("粉笔字", "Chalk lettering"), ("暑假", "Summer break"))),
+    Career(1006, "Unemployed", ("待业青年", "Job Seeker"), 1, 0.1, "Low Low", "SOFA1 TV Window",
+           "0030 sleep, 0830 home, 1130 Food, 1330 home, 1500 amenity, 1800 home", 2,
+           (("面试技巧", "Interview tips"), ("省钱妙招", "Saving money"), ("午觉", "Long naps"))),
+    Career(1008, "FastFoodFan", ("快餐达人", "Snack Lover"), 1, 0.3, "Low Middle",
+           "IceBox KITCHEN1 SOFA1 TOILET1",
+           "0700 home, 0830 Food, 1030 home, 1230 Food, 1430 home, 1800 Food, 2000 home, "
+           "2330 sleep", 3,
+           (("炸鸡", "Fried chicken"), ("隐藏菜单", "Secret menus"), ("优惠券", "Coupons"))),
+    Career(1001, "AtHouse", ("宅家一族", "Homebody"), 1, 0.5, "Middle Low", "TV DESK1 SOFA1 IceBox",
+           "0230 sleep, 1000 home, 1300 Delivery, 1500 home, 1830 Delivery, 2030 home", 4,
+           (("新番动画", "New cartoons"), ("手办", "Figurines"), ("通关攻略", "Boss fights"))),
+    Career(1004, "Programmer", ("程序员", "Programmer"), 1, 0.75, "Middle Middle",
+           "DESK1 IceBox SHOWER1",
+           "0100 sleep, 0730 home, 0900 Food, 1100 work, 1800 Delivery, 2000 home", 4,
+           (("机械键盘", "Clicky keyboards"), ("修复漏洞", "Fixing bugs"), ("咖啡", "Coffee"))),
+    Career(1003, "Model", ("模特", "Model"), 1, 1, "High Middle",
+           "Wardrobe MIRROR DressingTable SHOWER1",
+           "0700 home, 0930 Delivery, 1130 home, 1300 work, 1700 amenity, 2000 home, 2300 sleep", 5,
+           (("时装周", "Fashion week"), ("护肤", "Skin care"), ("街拍", "Street photos"))),
+
+    Career(1007, "Inhabitants", ("老街坊", "Old Neighbour"), 2, 0, "Low Middle",
+           "TV SOFA1 LivingRoomGroup Window",
+           "0700 home, 0900 Grocery, 1100 home, 1400 amenity, 1630 Veg, 1830 home, 2300 sleep", 2,
+           (("街坊趣闻", "Local gossip"), ("老照片", "Old photos"), ("下棋", "Chess"))),
+    Career(1010, "RetiredMan", ("退休长者", "Retiree"), 2, 0.3, "Middle Low",
+           "Plant BookCase SOFA1 TV",
+           "0500 home, 0700 amenity, 0930 Hospital, 1130 home, 1300 sleep, 1430 home, 1600 Veg, "
+           "1800 home, 2100 sleep", 6,
+           (("养花", "Growing orchids"), ("太极拳", "Tai chi"), ("孙辈", "Grandchildren"))),
+    Career(1009, "Chief", ("厨师", "Chef"), 2, 0.65, "Middle High", "KITCHEN1 IceBox DiningTable",
+           "0000 sleep, 0700 home, 0830 Veg, 1030 work, 1400 Grocery, 1600 home, 1730 work, "
+           "2130 home", 3,
+           (("火候", "Wok heat"), ("时令蔬菜", "Seasonal greens"), ("刀工", "Knife skills"))),
+    Career(1011, "Health", ("健身达人", "Fitness Fan"), 2, 1, "High Middle", "SHOWER1 MIRROR IceBox",
+           "0530 home, 0800 amenity, 1030 Grocery, 1230 home, 1430 Hospital, 1630 home, "
+           "1800 amenity, 2030 home, 2200 sleep", 7,
+           (("马拉松", "Marathons"), ("蛋白餐", "Protein bowls"), ("拉伸", "Stretching"))),
+
+    Career(1012, "HouseWife", ("持家能手", "Homemaker"), 3, 0, "Middle Middle",
+           "WashingMechine KITCHEN1 DiningTable Wardrobe",
+           "0600 home, 0930 ChildClothStore, 1130 home, 1400 amenity, 1630 BookStore, 1830 home, "
+           "2230 sleep", 6,
+           (("收纳", "Tidy cupboards"), ("家常菜", "Home cooking"), ("打折季", "The sales"))),
+    Career(1013, "Nurse", ("护士", "Nurse"), 3, 0.3, "Middle High", "Basin SHOWER1 SOFA1 BookCase",
+           "0500 home, 0630 sleep, 1300 home, 1500 BookStore, 1700 amenity, 1930 home, 2200 work", 7,
+           (("夜班", "Night shifts"), ("急救常识", "First aid"), ("舒服的鞋", "Comfy shoes"))),
+    Career(1014, "LittleModel", ("小童星", "Young Star"), 3, 0.65, "High High",
+           "DressingTable MIRROR Wardrobe Music",
+           "0730 home, 0900 work, 1200 ChildClothStore, 1400 home, 1530 amenity, "
+           "1800 ChildClothStore, 2000 home, 2130 sleep", 5,
+           (("新裙子", "New outfits"), ("舞台", "The stage"), ("冰淇淋", "Ice cream"))),
+    Career(1015, "TopStudent", ("学霸", "Top Student"), 3, 1, "High Middle", "BookCase DESK1 Astronomy",
+           "0600 home, 0730 work, 1230 BookStore, 1430 home, 1630 amenity, 1830 BookStore, "
+           "2030 home, 2330 sleep", 1,
+           (("奥数", "Maths puzzles"), ("星空", "Stargazing"), ("图书馆", "Libraries"))),
+)
+
+
+def _rooms_furniture(zone):
+    return [{"DESK1", "KITCHEN1", "TOILET1", "SHOWER1", "SOFA1"}]
+
+
+def _round(coins):
+    """To two figures, as prices are written."""
+    return int(float(f"{coins:.2g}"))
+
+
+def _home_life(career):
+    rooms = _rooms_furniture(career.zone)
+    everywhere = [kind for kind in FURNITURE if all(kind in room for room in rooms)]
+    likes = career.likes.split()
+    favourite = next(kind for kind in likes + everywhere if kind in everywhere)
+    weights = {FURNITURE[kind][1]: LOVED if kind == favourite else LIKED if kind in likes else USUAL
+               for kind in everywhere}
+    weights["wander"] = USUAL
+    return {"FurnitureType": FURNITURE[favourite][0],
+            "InHourseActWeight": "|".join(f"{name} {weight}" for name, weight in weights.items())}
+
+
+def _money(career):
+    low, high = RENT_CAP[career.zone]
+    cap = _round(low * (high / low) ** career.rank)
+    price = _round(cap * SEARCH_PRICE)
+    return {"RentRestric": cap,
+            "ZhaoMuPriceFactor": f"{price}|{_round(price * SEARCH_PRICE_STEP)}",
+            "FurnitureAddition": [_round(cap * share) for share in STAR_BONUS],
+            "UpgradeExpArray": [cost * career.zone for cost in STAR_COST]}
+
+
+def _row(career):
+    first, last = PROSPERITY[career.zone]
+    furniture, shops = career.demands.split()
+    return {"id": career.id, "Name": list(career.name), "SceneRestrict": 1,
+            "ZoneRestrict": [career.zone],
+            "NeedProsperityLv": round(first + (last - first) * career.rank),
+            "FurnitureRequire": furniture, "FacilityRequire": shops, "PetID": -1,
+            "ClassesId": career.kind,
+            "ChessEnjoyTopic": [f"Topic_{career.rig}_{n}" for n in range(len(career.topics))],
+            **_money(career), **_home_life(career), **schedule_fields(career.day),
+            **profession_fields(career.rig)}
+
+
+def build(out):
+    out.rows("Profession", [_row(career) for career in CAREERS])
+    for career in CAREERS:
+        for n, topic in enumerate(career.topics):
+            out.text(f"Topic_{career.rig}_{n}", *topic)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+
+#include "core/framework/singleton.h"
+
+namespace doorstep {
+
+// The stars of every career, which its tenants share in all districts. They run from 1 to the
+// length of its UpgradeExpArray, never fall, and are saved as they change.
+class RenterStarManager : public SingleInstanceWithoutBehavior<RenterStarManager> {
+ public:
+  // Reads the saved stars, once until the next Release.
+  void InitRenterStarMap();
+  void Release() { init_ = false; }
+
+  int GetStarNumByRenterType(int career) const;
+  // The caller has taken the price.
+  void UpgradeRenterStar(int career);
+  bool IsNoRenterUpgraded() const;
+
+ private:
+  bool init_ = false;
+  std::map<int, int> renter_star_map_;
+};
+
+}  // namespace doorstep
