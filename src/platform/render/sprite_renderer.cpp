@@ -26,6 +26,7 @@ std::optional<Rect> SpriteRenderer::WorldBounds() const {
 }
 
 void SpriteRenderer::Draw(Painter& painter) {
+  if (material_) return material_->Draw(painter, sprite_, PictureToWorld(), paint_);
   painter.DrawSprite(sprite_, PictureToWorld(), paint_);
 }
 

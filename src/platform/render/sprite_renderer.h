@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/material.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
@@ -22,6 +23,9 @@ class SpriteRenderer : public Renderer {
   bool FlipX() const { return flip_x_; }
   void SetFlipX(bool flip) { flip_x_ = flip; }
   void SetFlipY(bool flip) { flip_y_ = flip; }
+  // Null draws the picture plainly. The material must outlive its use.
+  const Material* GetMaterial() const { return material_; }
+  void SetMaterial(const Material* material) { material_ = material; }
 
   std::optional<Rect> WorldBounds() const override;
   void Draw(Painter& painter) override;
@@ -34,6 +38,7 @@ class SpriteRenderer : public Renderer {
 
   Sprite sprite_;
   Paint paint_;
+  const Material* material_ = nullptr;
   bool flip_x_ = false;
   bool flip_y_ = false;
 };

@@ -28,6 +28,7 @@ void SetBuildEndTime(int scene_id, int room_id, int64_t end_time) {
 
 int64_t GetRemainTime(int64_t build_end_time) {
   if (build_end_time == 0) return -1;
+  if (build_end_time < 0) return 0;
   const int64_t now = TimeManager::Instance().GetServerDateTime().WholeSeconds();
   return std::max(build_end_time, now) - now;
 }

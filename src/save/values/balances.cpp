@@ -1,6 +1,7 @@
 #include "save/values/balances.h"
 
 #include "core/session/time_manager.h"
+#include "rooms/room_manager.h"
 #include "save/values/game.h"
 
 namespace doorstep::GameDataManager {
@@ -49,7 +50,8 @@ int IncomeOneMinute(float hourly_rent, int profit_factor) {
 }
 
 int GetTotalIncomeOneMinute() {
-  const float rent = 0;         // TODO(RoomManager): GetRentCoin().
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const float rent = rooms ? rooms->GetRentCoin() : 0;
   const int profit_factor = 0;  // TODO(SatisfyManager): GetProfitFactor() of the average.
   const int income = IncomeOneMinute(rent, profit_factor);
   if (InHighestDistrict()) MaxSceneTotalIncomeOneMinute.Set(income);

@@ -1,0 +1,45 @@
+#include "city/supply/supply_rooms.h"
+
+#include "config/po_repository_manager.h"
+#include "platform/base/strings.h"
+#include "tables/furniture_level_up.h"
+#include "tables/room.h"
+
+namespace doorstep {
+
+void SupplyRoom::Init() {
+  Upgradable::Init();
+  RefreshRoomState(true);
+}
+
+void SupplyRoom::RefreshRoomState(bool close) {
+  close_obj_->SetActive(close);
+  open_obj_->SetActive(!close);
+}
+
+int SupplyRoom::OriginSupply() const {
+  const RoomRow room = RoomReps().GetByPK(RoomID());
+  if (!room) return 0;
+  int supply = 0;
+  for (const int id : SplitValidInts(room.FurnitureList(), '|')) {
+    const FurnitureLevelUpRow values = FurnitureLevelUpReps().GetByPK(
+        PoRepositoryManager::Instance().GetFurnitureLevelUpTblID(RoomID(), id));
+    if (values) supply += values.SupplyWaterOrElectric();
+  }
+  return supply;
+}
+
+void WaterRoomInfo::ShowUpdateUI() {
+  // TODO(WaterUpdateUI): InitUI(RoomID(), this, false).
+  RefreshRoomState(false);
+}
+
+void ElectricRoomInfo::ShowUpdateUI() {
+  // TODO(ElectricUpdateUI): InitUI(RoomID(), this, false).
+  RefreshRoomState(false);
+}
+
+REGISTER_COMPONENT(WaterRoomInfo);
+REGISTER_COMPONENT(ElectricRoomInfo);
+
+}  // namespace doorstep

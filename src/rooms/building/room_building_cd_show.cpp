@@ -1,0 +1,106 @@
+#include "rooms/building/room_building_cd_show.h"
+
+#include "core/session/time_manager.h"
+#include "platform/base/clock.h"
+#include "rooms/room_manager.h"
+#include "save/values/settings.h"
+#include "tables/facility.h"
+#include "tables/public_service.h"
+#include "tables/room.h"
+
+namespace doorstep {
+namespace {
+
+int BuildTimeOf(int building_id, BuildingCdShowType type) {
+  switch (type) {
+    case BuildingCdShowType::Room:
+      return RoomReps().GetByPK(building_id).OpenTime();
+    case BuildingCdShowType::Facility:
+      return FacilityReps().GetByPK(building_id).BuildTime();
+    case BuildingCdShowType::PublicService:
+      return PublicServiceReps().GetByPK(building_id).BuildTime();
+  }
+  return 0;
+}
+
+}  // namespace
+
+void RoomBuildingCdShow::Show(int building_id, BuildingCdShowType type) {
+  building_id_ = building_id;
+  cur_show_type_ = type;
+  build_total_time_ = BuildTimeOf(building_id, type);
+  has_release_ = false;
+  last_check_time_ = 1;
+  mask_img_->SetFillAmount(0);
+  SetActive(true);
+  FollowMute();
+  // TODO(GameApp): add ChangeVol to OnVolChang, and remove it in Release.
+}
+
+bool RoomBuildingCdShow::Shows(int building_id, BuildingCdShowType type) const {
+  return !has_release_ && building_id_ == building_id && cur_show_type_ == type;
+}
+
+void RoomBuildingCdShow::Release() {
+  if (std::exchange(has_release_, true)) return;
+  // TODO(FastBuildingUI): close the dialog that this opened, if it is still up.
+  event_emitter_.Stop(StopMode::kFadeOut);
+  CommonPoolObj::Release();
+}
+
+int64_t RoomBuildingCdShow::GetRemainTime() const {
+  if (cur_show_type_ == BuildingCdShowType::Room) {
+    return RoomManager::Instance()->GetRoomUpdateRemainTime(building_id_);
+  }
+  return get_remain_time_callback ? get_remain_time_callback() : 0;
+}
+
+std::string RoomBuildingCdShow::GetRemainTimeText() const {
+  return cur_show_type_ == BuildingCdShowType::Room
+             ? RoomManager::Instance()->GetRoomUpdateRemainTimeStr(building_id_)
+             : TimeManager::GetLeftTimeDesRealTime(GetRemainTime());
+}
+
+void RoomBuildingCdShow::OpenFastBuildingUI() {
+  // TODO(FastBuildingUI): Show it with GetRemainTime, GetRemainTimeText and fast_complete_action;
+  // a tap on the badge opens it too.
+}
+
+void RoomBuildingCdShow::OnUpdate() {
+  const int64_t remaining = GetRemainTime();
+  if (remaining <= 0) return Release();
+
+  last_check_time_ += Clock::UnscaledDelta();
+  if (last_check_time_ > 1) {
+    last_check_time_ -= 1;
+    remain_time_text_->SetContent(GetRemainTimeText());
+  }
+  mask_img_->SetFillAmount(1 -
+                           static_cast<float>(remaining) / static_cast<float>(build_total_time_));
+  FollowMute();
+}
+
+void RoomBuildingCdShow::ChangeVol() { event_emitter_.SetVolume(GameDataManager::SoundVolumes()); }
+
+void RoomBuildingCdShow::FollowMute() {
+  const bool muted = Audio::IsMuted(AudioBus::kSounds);
+  if (muted && event_emitter_.IsPlaying()) {
+    event_emitter_.Stop(StopMode::kImmediate);
+  } else if (!muted && !event_emitter_.IsPlaying()) {
+    ChangeVol();
+    event_emitter_.Start();
+  }
+}
+
+Ref<RoomBuildingCdShow> RoomBuildingCdShowPool::ShowAtPos(Vec2 position, int building_id,
+                                                          BuildingCdShowType type) {
+  const Ref<RoomBuildingCdShow> badge = GetFromPool();
+  // TODO(UILvRoot): put it under the world's interface root, at scale one.
+  badge->SetPosition(position);
+  badge->Show(building_id, type);
+  return badge;
+}
+
+REGISTER_COMPONENT(RoomBuildingCdShow);
+
+}  // namespace doorstep

@@ -1,0 +1,143 @@
+// A room's places, light, signs and taps. Its tenants are in room_info_renters.cpp.
+#include "rooms/room_info.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/animation/tween.h"
+#include "platform/base/random.h"
+#include "rooms/building_zone.h"
+#include "rooms/district_state.h"
+#include "rooms/room_manager.h"
+
+namespace doorstep {
+namespace {
+
+constexpr float kLightFadeSeconds = 0.9f;
+
+bool Holds(const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; }
+
+void AddOnce(std::vector<int>& list, int value) {
+  if (!Holds(list, value)) list.push_back(value);
+}
+
+}  // namespace
+
+void RoomInfo::Init() {
+  // The shell goes first: each piece sorts itself as it is placed.
+  SetBaseSortingLayer();
+  Upgradable::Init();
+  clean_pos_idx_list_.resize(room_clean_trans_list_.size());
+  std::iota(clean_pos_idx_list_.begin(), clean_pos_idx_list_.end(), 0);
+  SetWaitForRenterState();
+  // TODO(PetFurnitureSlot): make one for each entry of the room's PetFunitureSlot.
+}
+
+void RoomInfo::SetBaseSortingLayer() {
+  for (const Ref<Renderer>& renderer : base_->GetAllInChildren<Renderer>(true)) {
+    if (renderer.As<SpriteRenderer>() && renderer->GetObject().Tag() == "NoLight") continue;
+    renderer->SetSortingLayer(EnumName(RoomLayer()));
+    renderer->SetSortingOrder(renderer->SortingOrder() +
+                              RoomBaseLayerOffset() * kOrdersPerLayerOffset);
+  }
+}
+
+void RoomInfo::OnUpdate() {
+  Upgradable::OnUpdate();
+  if (!RoomIdle() || CurRoomState() != eRoomState::Open || belong_zone_id > OpenedZoneID()) return;
+  // TODO(LandlordTalkingManager): AddUnrentedTalking(RoomID()), if there is one.
+}
+
+bool RoomInfo::GetRoomIsOpened(int room_id) const {
+  return RoomManager::Instance()->GetRoomIsOpened(room_id);
+}
+
+void RoomInfo::OnBuilt() {
+  SetWaitForRenterState();
+  // TODO(MainUI): RefreshCanBuildState().
+}
+
+void RoomInfo::UpdateRoomBelongZoneOccupancyRate() const {
+  if (const Ref<BuildingZone> zone = RoomManager::Instance()->GetZoneByRoomID(RoomID())) {
+    zone->UpdateZoneOccupancyRate();
+  }
+}
+
+// Taps
+
+void RoomInfo::OnMousePressDown() {
+  // TODO(TreeHoleManager): a press on the troubled tenant plays PlayInTroubleIconBeginAni.
+}
+
+void RoomInfo::ShowUpdateUI() {
+  // TODO(RoomUpdateUI): unless the tap was on a tenant, InitUI(RoomID(), this, false).
+  SetLightState(true, false);
+  SetWaitForRenterState();
+}
+
+// Light and signs
+
+void RoomInfo::SetWaitForRenterState() {
+  const bool finished = GetRoomIsOpened(RoomID());
+  wait_for_renter_obj_->SetActive(finished && RoomIdle() && !open_update_ui_);
+  have_rented_obj_->SetActive(finished);
+}
+
+void RoomInfo::SetLightState(bool light_on, bool animate, bool force) {
+  const bool wanted = light_on || IsAnyoneAwake();
+  if (wanted == turn_on_light_ && !force) return;
+  turn_on_light_ = wanted;
+
+  // TODO(GameManager): dark unless HasPower().
+  const Color dark = kWhite.WithAlpha(wanted ? 0 : 1);
+  Tweens::Kill(light_off_obj_);
+  if (animate) {
+    Tweens::Tint(light_off_obj_, dark, kLightFadeSeconds);
+  } else {
+    light_off_obj_->SetColor(dark);
+  }
+}
+
+void RoomInfo::PowerSystemChange(bool) { SetLightState(turn_on_light_, false, true); }
+
+// Places
+
+Ref<Object> RoomInfo::FurnitureAnchor(FurnitureType type) const {
+  return anchors_->Find(EnumName(type));
+}
+
+std::vector<Ref<Object>> RoomInfo::CanGoTransList() const {
+  std::vector<Ref<Object>> places{room_center_};
+  places.insert(places.end(), room_clean_trans_list_.begin(), room_clean_trans_list_.end());
+  return places;
+}
+
+Vec2 RoomInfo::GetValidCleanPos(int default_index, int& index) {
+  const auto count = std::ssize(room_clean_trans_list_);
+  index = default_index >= 0 && default_index < count ? default_index : 0;
+  if (!clean_pos_idx_list_.empty()) {
+    index = Random::Pick(clean_pos_idx_list_);
+    std::erase(clean_pos_idx_list_, index);
+  }
+  return room_clean_trans_list_.at(index)->Position();
+}
+
+void RoomInfo::PushBackCleanIdx(int index) {
+  if (index >= 0 && index < std::ssize(room_clean_trans_list_)) AddOnce(clean_pos_idx_list_, index);
+}
+
+void RoomInfo::AddInUsingIdx(int index) { AddOnce(in_house_using_idx_list_, index); }
+
+// Pets
+
+Ref<Object> RoomInfo::GetPetBedTrans(int index) const {
+  return index < std::ssize(pet_sleep_trans_list_) ? pet_sleep_trans_list_.at(index) : nullptr;
+}
+
+void RoomInfo::AddPetFurnitureId(int id) { AddOnce(pet_furniture_list_, id); }
+
+bool RoomInfo::HasContainOnePetFurniture(int id) const { return Holds(pet_furniture_list_, id); }
+
+REGISTER_COMPONENT(RoomInfo);
+
+}  // namespace doorstep

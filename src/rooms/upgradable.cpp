@@ -1,0 +1,109 @@
+// A building's life, construction and taps. Its furniture is in upgradable_furniture.cpp.
+#include "rooms/upgradable.h"
+
+#include "core/sound/sound_manager.h"
+#include "platform/canvas/event_system.h"
+#include "platform/scene/input.h"
+#include "rooms/building/room_building_cd_show.h"
+#include "rooms/building_unit.h"
+#include "rooms/district_state.h"
+#include "rooms/room_manager.h"
+#include "tables/room.h"
+
+namespace doorstep {
+namespace {
+
+constexpr float kTapSlack = 20;  // Pixels.
+
+}  // namespace
+
+void Upgradable::Load(const Attributes& attributes) {
+  room_layer_ = ParseEnum<BuildingLayer>(attributes.Find("floor").value_or("Floor1"));
+}
+
+void Upgradable::OnCreate() {
+  collider_->pressed.Add(this, &Upgradable::OnPress);
+  collider_->released.Add(this, &Upgradable::OnRelease);
+}
+
+void Upgradable::OnStart() {
+  Init();
+  // TODO(PowerSystemManager): RegisterElectricStateChangeHandle(PowerSystemChange).
+}
+
+void Upgradable::OnDisable() {
+  // TODO(ProsperityLevelManager): remove RefreshProgressCallback from OnLevelChangedHandles.
+  // TODO(PowerSystemManager): UnRegisterElectricStateChangeHandle(PowerSystemChange).
+}
+
+void Upgradable::Init() {
+  RoomInit();
+  init_ = true;
+}
+
+void Upgradable::SetNextToBuild(bool next) {
+  show_animation_ = next;
+  if (next_lock_obj_) next_lock_obj_->SetActive(next);
+}
+
+void Upgradable::RefreshRoomBuildInfo() {
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  if (!rooms) return;
+  const int64_t remaining = rooms->GetRoomUpdateRemainTime(room_id_);
+  const eRoomState state = remaining == 0 ? eRoomState::Open : eRoomState::Lock;
+  if (lock_obj_ && state != cur_room_state_) {
+    cur_room_state_ = state;
+    lock_obj_->SetActive(state == eRoomState::Lock);
+    OnRoomStateChanged();
+  }
+
+  if (remaining == 0 && building_cd_) {
+    CompleteBuild();
+  } else if (remaining > 0 && !building_cd_) {
+    building_cd_ = RoomBuildingCdShowPool::Instance()->ShowAtPos(cd_show_pos_->Position(), room_id_,
+                                                                 BuildingCdShowType::Room);
+    building_cd_->fast_complete_action = Bind(this, &Upgradable::CompleteBuild);
+  }
+}
+
+void Upgradable::CompleteBuild() {
+  const Ref<RoomBuildingCdShow> badge = std::exchange(building_cd_, nullptr);
+  OnCompleteBuild();
+  // It may have let itself go already, and be counting down for another building by now.
+  if (badge && badge->Shows(room_id_, BuildingCdShowType::Room)) badge->Release();
+}
+
+void Upgradable::OnCompleteBuild() {
+  // TODO(EffectObjShowPool): "EffectBuildLock" at cd_show_pos_.
+  SoundManager::PlaySound("UI/UI_construction_finished");
+  RoomManager::Instance()->FastFinishBuilding(room_id_);
+  // TODO(MissionManager): ShowMissionCompleteState().
+  OnBuilt();
+  if (owner_unit_) owner_unit_->RefreshNextBuildRoom();
+  // TODO(GameManager): room 10007 sets StoreReview.
+  // TODO(ProsperityLevelManager): CheckCanUpgradeProsperityLevel().
+}
+
+bool Upgradable::CanResponseClick() const {
+  // TODO(FloatCanvasEvent): false while a panel shows and no tutorial panel is open.
+  // TODO(MainUI): false in gaze mode.
+  return !EventSystem::Get().IsPointerOverUI();
+}
+
+void Upgradable::OnPress() {
+  mouse_position_ = Input::PointerPosition();
+  if (CanResponseClick()) OnMousePressDown();
+}
+
+void Upgradable::OnRelease() {
+  if (Input::PointerCancelled() || !CanResponseClick()) return;
+  if (glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) ShowUI();
+}
+
+void Upgradable::ShowUI() {
+  if (GetRoomIsOpened(room_id_)) return ShowUpdateUI();
+  if (!show_animation_ || RoomReps().GetByPK(room_id_).Zone() > OpenedZoneID()) return;
+  // TODO(ManagementUI): InitUI with enter type Room, at this room.
+}
+
+}  // namespace doorstep
