@@ -7,7 +7,6 @@
 
 namespace doorstep {
 
-
 class RoomManager;
 
 // The blocks of one zone, which are its children, and how full they are. Attribute: zone.

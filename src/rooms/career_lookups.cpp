@@ -49,7 +49,8 @@ int GetRenterGender(int career, std::string_view skin) {
 }
 
 int GetRenterNeedFacilityFrequency(ProfessionRow career, int facility_type) {
-  return static_cast<int>(std::ranges::count(career.OutHourseActWeight(), facility_type));
+  return static_cast<int>(
+      std::ranges::count(career.OutHourseActWeight(), EFacilityType{facility_type}));
 }
 
 int GetRenterNeedPublicServiceFrequency(ProfessionRow career, int /*public_service_type*/) {

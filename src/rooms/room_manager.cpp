@@ -138,8 +138,9 @@ float RoomManager::GetRentCoin() const {
   float total = 0;
   for (const Ref<RoomInfo>& room : rooms_) {
     if (room->RoomIdle()) continue;
-    const RoomRent rent = RentOf(room->TotalEarning(), room->SpecialEarning(),
-                                 room->GetRoomRenterCanAfford(), room->GetRenterFurnitureAddition());
+    const RoomRent rent =
+        RentOf(room->TotalEarning(), room->SpecialEarning(), room->GetRoomRenterCanAfford(),
+               room->GetRenterFurnitureAddition());
     room->total_daily_income = rent.daily;
     total += rent.hourly;
   }

@@ -12,7 +12,6 @@
 
 namespace doorstep {
 
-
 enum class BuildingCdShowType { Room, Facility, PublicService };
 
 // The countdown that floats over a room, a shop or an amenity while it is built, with the sound of

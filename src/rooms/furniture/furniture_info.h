@@ -6,7 +6,8 @@
 
 namespace doorstep {
 
-// A building owns the sorting orders from its offset times this; its tenants stand this much higher.
+// A building owns the sorting orders from its offset times this; its tenants stand this much
+// higher.
 inline constexpr int kOrdersPerLayerOffset = 20;
 
 // One level of a piece of furniture, standing in a room. The room fills in what it is and yields.
