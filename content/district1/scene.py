@@ -88,6 +88,7 @@ def build(out):
         greenery.lamps_object(),
         _maps(),
         _points(),
+        Element("RenterManager"),
         Element("Object", map(_zone, plan.ZONES), name="Zones"),
         Element("Object", map(_room, supply), name="WaterAndElectricRoom"),
         _plots("SlotList", plan.SHOPS),

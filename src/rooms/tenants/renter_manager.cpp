@@ -1,0 +1,82 @@
+#include "rooms/tenants/renter_manager.h"
+
+#include "core/language/tr.h"
+#include "core/session/time_manager.h"
+#include "platform/android/analytics.h"
+#include "platform/base/fault.h"
+#include "platform/storage/saved.h"
+#include "rooms/tenants/renter_recruit_info.h"
+#include "tables/pet.h"
+
+namespace doorstep {
+namespace {
+
+constexpr SavedInt kHighestRenterID{"HighestRenterID"};
+
+}  // namespace
+
+int RenterManager::IDGenerator() { return kHighestRenterID(); }
+
+void RenterManager::RaiseIDGenerator(int id) {
+  if (id > IDGenerator()) kHighestRenterID.Set(id);
+}
+
+std::shared_ptr<RenterSpawnData> RenterManager::GenOneRenter(int room_id,
+                                                             const RenterRecruitInfo& candidate,
+                                                             int room_index, int scene_id) {
+  kHighestRenterID.Add(1);
+  auto record = std::make_shared<RenterSpawnData>(
+      RenterSpawnData{.rent_room_id = room_id,
+                      .unique_id = IDGenerator(),
+                      .first_name = candidate.first_name,
+                      .last_name = candidate.last_name,
+                      .renter_name = candidate.renter_name,
+                      .career_type = candidate.Career(),
+                      .work_dir = DrawWorkDir(),
+                      .skin_name = candidate.renter_skin_name,
+                      .room_index = room_index,
+                      .need_public_service_type = candidate.need_public_service_type,
+                      .pet_data = std::nullopt});
+  if (const PetRow pet = GetRenterPetConfig(candidate.Career())) {
+    record->pet_data = {.pet_name = Tr(candidate.pet_name),
+                        .pet_name_lan = candidate.pet_name,
+                        .pet_skin_name = pet.PetSkins()[candidate.pet_skin_index],
+                        .pet_life_count = pet.LifeCount(),
+                        .pet_life_refresh_time = TimeManager::Instance().GetTotalDayOfGame()};
+  }
+  record->SaveRenterInfo(scene_id);
+  return record;
+}
+
+int RenterManager::ComeNewRenter(int room_id, const RenterRecruitInfo& candidate, int room_index) {
+  const std::shared_ptr<RenterSpawnData> record = GenOneRenter(room_id, candidate, room_index);
+  renter_map_.Add(record->unique_id, record);
+  Analytics::NewDesignEvent(Concat("gameplay_renter:", EnumName(candidate.renter_career)));
+  return record->unique_id;
+}
+
+void RenterManager::SpawnOneRenterForRoom(int room_id, int places) {
+  for (int place = 0; place < places; ++place) {
+    const auto record = std::make_shared<RenterSpawnData>();
+    record->rent_room_id = room_id;
+    record->room_index = place;
+    record->GetRenterInfo();
+    if (record->unique_id <= 0 || renter_map_.contains(record->unique_id)) continue;
+    renter_map_.Add(record->unique_id, record);
+    RaiseIDGenerator(record->unique_id);
+    Guarded("restoring a tenant", [&] { RestoreRenter(record); });
+  }
+}
+
+// TODO(RenterStateData): the five below.
+void RenterManager::RestoreRenter(const std::shared_ptr<RenterSpawnData>&) {}
+Ref<RenterStateData> RenterManager::SpawnOneRenter(const std::shared_ptr<RenterSpawnData>&) {
+  return nullptr;
+}
+void RenterManager::SpawnOneRenterCheckIn(int, Ref<RenterStateData>) {}
+void RenterManager::DeleteOneRenter(Ref<RenterStateData>) {}
+void RenterManager::DeleteRenterData(Ref<RenterStateData>) {}
+
+REGISTER_COMPONENT(RenterManager);
+
+}  // namespace doorstep
