@@ -7,6 +7,7 @@
 #include "platform/base/json.h"
 #include "platform/base/per_run.h"
 #include "wire/system_code.h"
+#include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -56,7 +57,7 @@ void GetQQGroupKeyAndNumber(int result, const std::string& data) {
   const GroupKeys keys{TextField(reply, "AndroidKey"), TextField(reply, "IOSKey"),
                        TextField(reply, "IOSNumber")};
   if (keys.android_key.empty() || keys.ios_key.empty() || keys.ios_number.empty()) {
-    // TODO(CommonTipsUIPool): ShowAtPos the text "CommonTip_4" at (0, 650).
+    ShowTip(Tr("CommonTip_4"));
     return;
   }
   PerRun<GroupKeys>() = keys;

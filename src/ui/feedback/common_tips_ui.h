@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/animation/clip_player.h"
+#include "platform/canvas/text.h"
+#include "core/framework/pool.h"
+#include "platform/scene/parts.h"
+
+namespace doorstep {
+
+
+// A line of text that rises over the screen, fades, and goes back to its pool by itself.
+class CommonTipsUI final : public CommonPoolObj {
+ public:
+  void ShowTips(std::string_view tips);
+  // For this showing only.
+  void SetContentColor(Color color);
+  void Release() override;
+
+ private:
+  void OnCreate() override;
+  void OnAlphaComplete() { Release(); }
+
+  Child<Text> tip_content_text_{this, "Content"};
+  Child<ClipPlayer> rise_{this, "Body"};
+  Color usual_color_;
+  bool has_released_ = false;
+};
+
+class CommonTipsUIPool final : public AMonoPool<CommonTipsUIPool, CommonTipsUI> {
+ public:
+  // `pos` is in canvas units from the middle of the screen.
+  Ref<CommonTipsUI> ShowAtPos(Vec2 pos, std::string_view tips);
+
+ private:
+  std::string PrefabPath() const override { return "Prefabs/UI/CommonTipsUI"; }
+};
+
+// ShowTip(Tr("Shop_SoldOut"));
+Ref<CommonTipsUI> ShowTip(std::string_view text, float height = 650);
+
+}  // namespace doorstep
