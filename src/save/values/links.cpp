@@ -6,8 +6,8 @@
 #include "core/language/language_manager.h"
 #include "platform/base/json.h"
 #include "platform/base/per_run.h"
-#include "wire/system_code.h"
 #include "ui/feedback/common_tips_ui.h"
+#include "wire/system_code.h"
 
 namespace doorstep::GameDataManager {
 namespace {

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "core/framework/pool.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
-#include "core/framework/pool.h"
 #include "platform/scene/parts.h"
 
 namespace doorstep {
-
 
 // The ring that fills while a tenant is served. When its time is up it hides, but stays taken
 // until its owner releases it.

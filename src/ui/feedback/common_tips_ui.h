@@ -3,13 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/framework/pool.h"
 #include "platform/animation/clip_player.h"
 #include "platform/canvas/text.h"
-#include "core/framework/pool.h"
 #include "platform/scene/parts.h"
 
 namespace doorstep {
-
 
 // A line of text that rises over the screen, fades, and goes back to its pool by itself.
 class CommonTipsUI final : public CommonPoolObj {

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "platform/render/particle_system.h"
 #include "core/framework/pool.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/parts.h"
 
 namespace doorstep {
-
 
 // A burst of particles at a place in the world. Whoever shows it releases it.
 class EffectObjShow final : public CommonPoolObj {

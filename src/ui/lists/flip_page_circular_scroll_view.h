@@ -8,7 +8,6 @@
 
 namespace doorstep {
 
-
 // A recycling list that always settles on a page, with a row of dots to say which. A page is the
 // cell at the view's start. With canAutoScroll it loops, and turns by itself every autoScrollSpeed
 // seconds.

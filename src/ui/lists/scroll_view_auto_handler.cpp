@@ -32,7 +32,8 @@ void ScrollViewAutoHandler::OnDrag(const PointerEvent& event) {
 void ScrollViewAutoHandler::OnEndDrag(const PointerEvent&) {
   is_touch_ = is_arrive_ = false;
   const bool offset_is_left = content_->AnchoredPosition().x > RestX();
-  if (offset_is_left == switch_target_is_left_) ToAppointNode(cur_node_ + (offset_is_left ? -1 : 1));
+  if (offset_is_left == switch_target_is_left_)
+    ToAppointNode(cur_node_ + (offset_is_left ? -1 : 1));
 }
 
 void ScrollViewAutoHandler::OnUpdate() {

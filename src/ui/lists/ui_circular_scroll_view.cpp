@@ -53,7 +53,8 @@ void UICircularScrollView::PrepareView() {
   RectTransform& content = scroll_rect_->Content();
   content.SetPivot(kTopLeft);
   if (content.AnchorMin() != kTopLeft || content.AnchorMax() != kTopLeft) {
-    Along() == kVertical ? content.SetAnchors(kTopLeft, {1, 1}) : content.SetAnchors({0, 0}, kTopLeft);
+    Along() == kVertical ? content.SetAnchors(kTopLeft, {1, 1})
+                         : content.SetAnchors({0, 0}, kTopLeft);
   }
   scroll_rect_->Viewport().SizeChanged().Add(this, [this] { resized_ = true; });
   scroll_rect_->OnScroll(this, &UICircularScrollView::ScrollRectListener);

@@ -36,7 +36,8 @@ void AdaptScreenUI::RescaleTransform() {
   const View view = View::Current();
   const Vec2 delta = view.ScreenToWorld(Screen::Size()) - view.ScreenToWorld({0, 0});
   const bool tall = Screen::Size().x / Screen::Size().y < kTallScreenAspect;
-  GetObject().SetLocalScale(delta / kDesignedView * (tall ? Vec2(0.54f, 0.504f) : Vec2(0.45f, 0.42f)));
+  GetObject().SetLocalScale(delta / kDesignedView *
+                            (tall ? Vec2(0.54f, 0.504f) : Vec2(0.45f, 0.42f)));
 }
 
 void TransformDimensionsChangeListener::OnCreate() {

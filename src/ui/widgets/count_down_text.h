@@ -2,13 +2,12 @@
 
 #include <functional>
 
-#include "platform/canvas/text.h"
 #include "platform/base/date_time.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
 #include "platform/scene/routine.h"
 
 namespace doorstep {
-
 
 // Shows a remaining time as 26:05:07, afresh each second while it is active. The label is the one
 // that `textTime` names, or else the first on or under the object.

@@ -5,7 +5,6 @@
 
 namespace doorstep {
 
-
 namespace ImageExtend {
 
 // Gives an image its picture's size. If a side is then out of range, it is scaled so that the

@@ -9,7 +9,6 @@
 
 namespace doorstep {
 
-
 // A label that looks its key up each time it is shown, and can rework the text on the way. With
 // autoWrap, {0}, {1} and so on are line breaks. Like any Text, it shrinks until it fits.
 class ShrinkText final : public Text {

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas/text.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
 #include "ui/buttons/tag.h"
 
 namespace doorstep {
-
 
 namespace detail {
 // The row's tabs, "On" first. The last one is cloned until there are enough.
