@@ -7,6 +7,7 @@ from people.careers import LOOKS
 
 def build(out):
     out.file("Prefabs/Common/Vals.json", json.dumps({
+        "AppVersion": "1.0.0",
         "DebugMod": False,
         "DebugMod_IsShow": True,
         "OfflineMod": False,

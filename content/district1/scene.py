@@ -83,6 +83,8 @@ def build(out):
         "Scene",
         _camera(),
         Element("DayCycle", name="Light"),
+        Element("GameManager"),
+        Element("GameApp", light="Light"),
         ground.ground_object(),
         greenery.scenery_object(),
         greenery.lamps_object(),

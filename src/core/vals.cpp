@@ -15,6 +15,7 @@ struct LoadedVals : Vals {
     const std::optional<std::string> text = Assets::Read("Prefabs/Common/Vals.json");
     if (!text) throw std::runtime_error("no Vals pfb");
     const Json json = Json::Parse(*text);
+    app_version = json["AppVersion"].AsString();
     debug_mod = json["DebugMod"].AsBool() || LaunchedWith().debug;
     debug_mod_is_show = json["DebugMod_IsShow"].AsBool();
     offline_mod = json["OfflineMod"].AsBool();

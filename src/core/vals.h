@@ -23,6 +23,7 @@ struct Vals {
   // The path of a career's skeleton, or "" for a value that is no career.
   std::string GetRenterSkeletonData(RenterType type) const;
 
+  std::string app_version;
   bool debug_mod = false;
   bool debug_mod_is_show = false;
   bool offline_mod = false;

@@ -7,8 +7,14 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/profile.h"
 #include "save/client/server_link.h"
+#include "core/boot/boot_steps.h"
 
 namespace doorstep {
+namespace {
+
+constexpr int kMostBootSteps = 600;
+
+}  // namespace
 
 LaunchOptions LaunchOptions::Repeatable() {
   return {.seed = 1, .clock = DateTime(2027, 1, 4, 1).Ticks()};
@@ -28,9 +34,13 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
   LanguageManager::Instance().InitLanguageType();
   ConnectToServer(options.server, Profile::Dir());
 
-  // TODO(GameApp): once the scene "Login" exists, load the first scene unconditionally.
-  const bool absent = options.scene == "Login" && !SceneManager::Exists(options.scene);
-  if (!options.scene.empty() && !absent) SceneManager::Load(options.scene);
+  if (options.scene.starts_with("Scene")) {
+    const RoutineHandle boot = BootStraightInto(options.scene);
+    // On simulated time there is nobody to watch, so the run begins where the boot ends.
+    for (int i = 0; options.clock && boot && i < kMostBootSteps; ++i) engine->Step();
+  } else if (!options.scene.empty() && (options.scene != "Login" || SceneManager::Exists("Login"))) {
+    SceneManager::Load(options.scene);
+  }
   return engine;
 }
 

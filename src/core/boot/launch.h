@@ -37,7 +37,8 @@ struct LaunchOptions {
   std::vector<std::pair<std::string, PrefValue>> prefs;
   // Folders searched before the game's own content.
   std::vector<std::filesystem::path> content;
-  // The first scene. Without one the run starts empty.
+  // The first scene. One of the game proper, named "Scene...", is reached by a boot that shows
+  // and asks nothing. Without one the run starts empty.
   std::string scene = "Login";
 };
 

@@ -46,7 +46,6 @@ void MiSDKManager::ResetUserInfo() {
 void MiSDKManager::FinishLoginProcess(int code, const PlatformAccount& account) {
   login_failed_ = !Succeeded(code);
   if (login_failed_) {
-    // TODO(ServerDataHelper): while in WXLogin, enter WXLoginFail when LoginFailed() is true.
     user_info_.reset();
   } else {
     user_info_ = UserInfo{.openid = std::to_string(account.uid), .unionid = account.session_id};

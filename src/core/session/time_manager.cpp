@@ -4,7 +4,6 @@
 
 #include "core/vals.h"
 #include "platform/base/clock.h"
-#include "platform/base/fault.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
 #include "platform/net/http.h"
@@ -13,6 +12,10 @@
 #include "save/values/daily.h"
 #include "save/values/game.h"
 #include "wire/protocol.h"
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/boot/launch_step.h"
+#include "core/session/game_app.h"
+#include "core/session/game_manager.h"
 
 namespace doorstep {
 namespace {
@@ -42,8 +45,8 @@ std::string DistrictKey(std::string_view key, int scene_id) {
 
 // The district that the clock belongs to. During a switch the saved id already names the next.
 int SessionSceneId() {
-  // TODO(GameManager): the session's district, when there is a session.
-  return CurrentSceneID();
+  const Ref<GameManager> session = GameManager::Instance();
+  return session ? session->CurSceneID() : CurrentSceneID();
 }
 
 bool NeedApplyOfflineTime() { return SessionSceneId() < 4; }
@@ -89,8 +92,8 @@ void TimeManager::PassMinute() {
   if (now.DayOfYear() != last_server_date_time_.DayOfYear()) OnRealDayChangedHandler.Emit();
   last_server_date_time_ = now;
 
-  if (time_.minute % kSaveEveryMinutes == 0) {
-    // TODO(GameApp): SaveSomeData, if the root exists and GameManager's player is not idle.
+  if (time_.minute % kSaveEveryMinutes == 0 && !GameManager::PlayerIsIdle()) {
+    if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
   }
 }
 
@@ -166,8 +169,7 @@ void TimeManager::ResetTime(bool first_enter_game) {
   night_to_day_ = hours.night_to_day;
 
   RequestServerTime([this] {
-    // TODO(LC_Helper): hand a failure to SendGameKeyPointLog.
-    Guarded("[Launch]exception", [this] {
+    RunLaunchStep([this] {
       OnResetTime();
       // TODO(RecordManager): Init.
       has_init_time_ = true;
@@ -177,16 +179,17 @@ void TimeManager::ResetTime(bool first_enter_game) {
 
 void TimeManager::OnResetTime() {
   RestoreTime();
-  // TODO(ProsperityLevelManager): Init.
+  ProsperityLevelManager::Instance()->Init();
   // TODO(DeliveryCenterManager): Init, when the district has one.
-  // TODO(GameApp): SetLight.
+  const Ref<GameApp> app = GameApp::Instance();
+  if (app) app->SetLight();
   SettleAbsence(true);
   // TODO(FestivalManager): InitFestiveTime.
   GameDataManager::RefreshWatchAdsRewardTime();
   // TODO(LeaderLotteryModel): CheckNewDay, if IsGetServerTime().
   OnTimeResetHandler.Emit();
   // TODO(MainUI): refresh the tenant-collection button.
-  // TODO(GameApp): ChangeMutexAmbientSound(time_).
+  if (app) app->ChangeMutexAmbientSound(time_);
   // TODO(CollectionCardSystemManager): Init.
 }
 
@@ -258,7 +261,7 @@ void TimeManager::OpenOfflineUI([[maybe_unused]] bool normal) {
   // TODO(OfflineUI): credit through LC_Helper::GetOfflineRes instead; store its coins and pets.
   AddOfflineMinuteToPool(minutes);
   // TODO(OfflineUI): InitUI if BaseGuideInfo <= 0, coins > 0 and neither it nor a tutorial shows.
-  // TODO(GameApp): otherwise OpenNextUI.
+  if (const Ref<GameApp> app = GameApp::Instance()) app->OpenNextUI();
 }
 
 float TimeManager::AddOfflineMinuteToPool(float offline_minute) {

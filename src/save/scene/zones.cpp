@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "tables/enums.h"
+#include "core/session/game_manager.h"
 
 namespace doorstep::CommonSceneData {
 namespace {
@@ -36,7 +37,12 @@ int GetWaterRoomID(int scene_id) { return DistrictOf(scene_id).water_room; }
 int GetElectricRoomID(int scene_id) { return DistrictOf(scene_id).electric_room; }
 
 int GetSceneOpenedZoneIdBySceneId(int scene_id) {
-  // TODO(GameManager): if it exists and is in this district, its live CurSceneOpenedZoneID.
+  const Ref<GameManager> session = GameManager::Instance();
+  const bool is_live = session && session->CurSceneID() == scene_id;
+  return is_live ? session->CurSceneOpenedZoneID() : GetSavedOpenedZoneId(scene_id);
+}
+
+int GetSavedOpenedZoneId(int scene_id) {
   return kOpenedZone.Or(scene_id, GetFirstZoneIdForScene(scene_id));
 }
 

@@ -20,8 +20,9 @@ int GetMaxZoneIdForScene(int scene_id);
 int GetWaterRoomID(int scene_id);
 int GetElectricRoomID(int scene_id);
 
-// The highest zone that is open.
+// The highest zone that is open: as it is now, and as it was last saved.
 int GetSceneOpenedZoneIdBySceneId(int scene_id);
+int GetSavedOpenedZoneId(int scene_id);
 void SaveSceneOpenedZoneId(int scene_id, int opened_zone_id);
 
 // The missions keep their own state under these.

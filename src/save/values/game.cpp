@@ -2,6 +2,7 @@
 
 #include "core/session/time_manager.h"
 #include "platform/base/per_run.h"
+#include "core/session/game_app.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -20,7 +21,7 @@ std::string GetCurrentSceneName() {
 }
 
 void OnReloadGame() {
-  // TODO(GameApp): if it exists, SaveSomeData().
+  if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
   // TODO(PowerSystemManager): if it exists, SaveSomeData().
   TimeManager::Instance().OnGameRestart();
   SetDoubleSpeedForChangeScene(true);

@@ -1,0 +1,187 @@
+#include "core/session/game_app.h"
+
+#include "config/global_config.h"
+#include "config/po_repository_manager.h"
+#include "core/boot/launch_step.h"
+#include "core/session/game_manager.h"
+#include "core/session/time_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/util/date_util.h"
+#include "core/vals.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "platform/net/http.h"
+#include "platform/render/day_cycle.h"
+#include "platform/scene/routine.h"
+#include "save/client/net_dao.h"
+#include "save/cloud/server_data_helper.h"
+#include "save/values/settings.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(GameApp);
+
+namespace {
+
+constexpr SavedString kTestServerTime{"testServerTime"};
+constexpr SavedBool kHasEntered{"bFirstEnter"};
+constexpr SavedInt kTotalPlaySeconds{"TotalPlayTime"};
+constexpr SavedInt64 kTotalSessionTicks{"Session_Time"};
+// Day stamps: the first by the server's calendar, the others by the device's.
+constexpr SavedInt kLastLoginDay{"FirstLoginTimeOnDay"};
+constexpr SavedInt kLastActiveDay{"player_active_time"};
+constexpr SavedInt kFirstLoginDay{"bFirstLoginTime"};
+
+}  // namespace
+
+int GameApp::GetTimeStamp() { return DateUtil::GetTimeStamp_Second(DateTime::UtcNow()); }
+
+// Entering the district
+
+void GameApp::OnCreate() {
+  TimeManager::Instance().OnEnterNewScene();
+  TimeManager::Instance().SetTestServerTime(kTestServerTime());
+  player_login_time_ = GetTimeStamp();
+  // TODO(ChapterManager): unless WatchCartoon, InitChapter, and hold "music/bgm" at "night" = 2.
+  kHasEntered.Set(true);
+  Clock::SetTimeScale(1);
+  RunLaunchStep([this] { Init(); });
+}
+
+void GameApp::Init() {
+  RunLaunchStep([] { PoRepositoryManager::Instance().InitReps(); });
+  TimeManager& clock = TimeManager::Instance();
+  clock.OnHourChangeHandler.Add(this, &GameApp::LogHourChange);
+  clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
+  // TODO(StateCommonPathfindingPoints): Init.
+  // TODO(ActivityChristmasManager): Init.
+  // TODO(NewsBroadcastManager): Init.
+  // TODO(CloudActivityManager): Init.
+  // TODO(ActivityManager): FundInitData.
+  GlobalConfig::Instance().Init();
+
+  is_first_login_on_day_ = kLastLoginDay() != clock.GetRealYearDays();
+  kLastLoginDay.Set(clock.GetRealYearDays());
+  FillOpenUIList();
+  OnSceneChange();
+}
+
+// Restores the district. A feature that fails in a RunLaunchStep does not take the others with it.
+void GameApp::OnSceneChange() {
+  // TODO(RenterStarManager): InitRenterStarMap.
+  // TODO(RenterManager): ClearRenterData.
+  TimeManager::Instance().ClearTime();
+  // TODO(RoomManager): Init, in a RunLaunchStep.
+  // TODO(MissionManager): InitMissionID, in a RunLaunchStep.
+  // TODO(CameraMoveController): InitCameraBoundsPointForZone of the opened zone.
+  // TODO(EnvManager): RefreshEnv of whichever of the four the district has.
+  // TODO(TreeHoleManager): OnPlayerOnLine, in a RunLaunchStep.
+  // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
+  // TODO(ActivitySceneObjManager): InitSceneObj, in a RunLaunchStep.
+  // TODO(LandMarkManager): ClearAllLandMarkSlotDic.
+  StartRoutine(ResetClockSoon());
+}
+
+Routine GameApp::ResetClockSoon() {
+  co_await Seconds(Http::IsReachable() ? 0.1f : 0.4f);
+  TimeManager::Instance().ResetTime(true);
+}
+
+void GameApp::OnStart() {
+  ServerDataHelper::Instance()->InitWXSdk();
+  GameConfigDao::Load("ShowNativeUnifiedAD", Bind(this, &GameApp::ShowNativeUnifiedAD));
+  if (Vals::Instance().debug_mod) {
+    LogInfo("MyGameTag: This log will be displayed only in debug build");
+  }
+  StampSession();
+  // TODO(GuideUI): start the chain that the district and the saved guide state call for.
+  // TODO(RichManManager): SpawnRichManProgress, if BaseGuideInfo is 3001, or 0 or less.
+  init_finished_ = true;
+  // TODO(GuideUI): if BUildingMissionGuideInfo is 2, make it 4 and start chain 17017.
+  // TODO(MainUI): ShowEnterBuildingSystemParentState.
+  StartRoutine(ApplyVolumes());
+}
+
+void GameApp::ShowNativeUnifiedAD(int result, const std::string& data) {
+  // TODO(OrvADSManager): InitNativeUnifiled and LoadNativeUnified.
+  if (result == SystemCode::SUCCESS) is_show_native_unified_ad_ = Contains(data, "1");
+}
+
+void GameApp::StampSession() {
+  const DateTime now = DateTime::Now();
+  session_ticks_ = now.Ticks();
+  kLastActiveDay.Set(now.DayStamp());
+  if (kFirstLoginDay() == 0) kFirstLoginDay.Set(now.DayStamp());
+}
+
+Routine GameApp::ApplyVolumes() {
+  co_await NextFrame();
+  const Ref<SoundManager> sound = SoundManager::Instance();
+  sound->SetInteractSoundsVolume(GameDataManager::SoundVolumes());
+  sound->SetMutexVolume(GameDataManager::SoundVolumes());
+  sound->SetLoopSoundsVolume(GameDataManager::MusicVolumes());
+  ChangeVoL();
+}
+
+// Hours and days
+
+void GameApp::LogHourChange() {
+  if (!GameManager::PlayerIsIdle()) PayRent();
+  ShiftDayAndNight();
+}
+
+void GameApp::PayRent() {
+  // TODO(RoomManager): add GetRentCoin as GoldReason::RoomRent, with the HUD's coin tip.
+  // TODO(SatisfyManager): add rent x GetProfitFactor / 100 as SatisfyRoomRent, with its tip.
+  // TODO(MainUI): refresh the top bar.
+}
+
+void GameApp::LogDayChange() {
+  if (GameManager::PlayerIsIdle()) return;
+  // TODO(EmployeeManager): PaySalary; one SalaryPay coin tip shows it with the maintenance.
+  // TODO(ConsumeServiceManager): PayMaintainCost.
+  // TODO(MainUI): refresh the top bar.
+  // TODO(TreeHoleManager): RefreshANewTrouble.
+}
+
+// Leaving
+
+void GameApp::SaveSomeData() {
+  // TODO(LoadingUI): return while it is shown.
+  if (!TimeManager::Instance().HasInitTime()) return;
+  // TODO(MainUI): return without it; store its gauge as "DoubleSpeedFillAmount".
+  TimeManager::Instance().SaveCurrentTime();
+}
+
+void GameApp::OnPause() {
+  LogInfo("暂停游戏");
+  // TODO(LoadingUI): exit_when_loading_ = it is shown.
+  const TimeManager& clock = TimeManager::Instance();
+  if (exit_when_loading_) {
+    LogInfo("在loading过程中暂停了游戏");
+  } else if (!clock.IsGetServerTime()) {
+    LogInfo("没有获取到时间时就存当前时间了，不处理");
+  } else if (!GameManager::PlayerIsIdle() && !clock.OnLoadingScene()) {
+    SaveSomeData();
+  }
+}
+
+void GameApp::OnResume() {
+  LogInfo("恢复游戏{}", exit_when_loading_);
+  if (std::exchange(exit_when_loading_, false)) {
+    LogInfo("在loading过程中恢复了游戏");
+    return;
+  }
+  GameManager::Instance()->SetClickTime();
+  TimeManager::Instance().RequestServerTimeForPause(true);
+}
+
+void GameApp::OnDisable() {
+  // A session that ends before its first frame has no start to count from.
+  if (session_ticks_ != 0) kTotalSessionTicks.Add(DateTime::Now().Ticks() - session_ticks_);
+}
+
+void GameApp::OnDestroy() { kTotalPlaySeconds.Add(GetTimeStamp() - player_login_time_); }
+
+}  // namespace doorstep

@@ -1,0 +1,131 @@
+#include "core/session/game_manager.h"
+
+#include <algorithm>
+
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/framework/event_dispatchers.h"
+#include "core/session/game_app.h"
+#include "core/session/time_manager.h"
+#include "platform/base/clock.h"
+#include "platform/scene/input.h"
+#include "save/scene/zones.h"
+#include "save/values/game.h"
+#include "tables/scene.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(GameManager);
+
+namespace {
+
+constexpr int kPowerPlantDistrict = 2;
+constexpr SavedInt kAutoSaveOpend{"AutoSaveOpend", 1};
+
+}  // namespace
+
+void GameManager::OnCreate() {
+  const int scene_id = GameDataManager::CurrentSceneID();
+  cur_scene_opened_zone_id_ = GetSceneOpenedZoneId(scene_id);
+  cur_scene_id_ = scene_id;
+}
+
+void GameManager::OnUpdate() {
+  WatchForIdleness();
+  OpenWhatIsDue();
+}
+
+int GameManager::AutoSaveOpend() { return kAutoSaveOpend(); }
+void GameManager::SetAutoSaveOpend(int on) { kAutoSaveOpend.Set(on); }
+
+// Zones
+
+int GameManager::GetSceneOpenedZoneId(int scene_id) const {
+  return CommonSceneData::GetSavedOpenedZoneId(scene_id);
+}
+
+void GameManager::SaveSceneOpenedZoneId() const {
+  CommonSceneData::SaveSceneOpenedZoneId(cur_scene_id_, cur_scene_opened_zone_id_);
+}
+
+int GameManager::GetFirstZoneIdForScene() const {
+  return CommonSceneData::GetFirstZoneIdForScene(cur_scene_id_);
+}
+
+bool GameManager::CanChangeSceneStateShow() const {
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  const auto* info = prosperity->GetProsperityLevelInfo(prosperity->CurProsperityLevel());
+  return info && info->new_scene_id > 0;
+}
+
+// Water and electricity
+
+void GameManager::InitWaterAndElectricForStart() {
+  if (first_init_water_and_electric_) return;
+  idle_ = false;
+  int zone_water = 0;
+  int zone_electric = 0;
+  GetSceneOpenedCost(zone_water, zone_electric);
+  cur_water_ = -zone_water;
+  cur_energy_ = -zone_electric;
+  // TODO(RoomManager): add the supply rooms' output; take off what rooms and building sites use.
+  // TODO(FacilityManager): take off what the facilities use.
+  // TODO(PublicServiceManager): take off what the public services use.
+  // TODO(ElectricRoom): SetPowerState(cur_energy_ >= 0).
+  first_init_water_and_electric_ = true;
+  EventDispatchers::DispatchEvent<ElectAndWaterChanged>(GameMessageCenter::Instance());
+}
+
+void GameManager::GetSceneOpenedCost(int& use_water, int& use_electric) const {
+  use_water = use_electric = 0;
+  for (int id = GetFirstZoneIdForScene(); id <= cur_scene_opened_zone_id_; ++id) {
+    const SceneRow zone = SceneReps().GetByPK(id);
+    if (!zone) continue;
+    use_water += std::max(zone.UpgradeWater(), 0);
+    use_electric += std::max(zone.UpgradeElec(), 0);
+  }
+}
+
+int GameManager::GetWater() const { return std::max(cur_water_, 0); }
+
+int GameManager::GetElectric() const {
+  return cur_scene_id_ == kPowerPlantDistrict ? cur_energy_ : std::max(cur_energy_, 0);
+}
+
+bool GameManager::HasPower() const {
+  // TODO(PowerSystemManager): where there is one, its power flag.
+  return true;
+}
+
+// Idleness
+
+bool GameManager::PlayerIsIdle() {
+  const Ref<GameManager> session = Instance();
+  return session && session->idle_;
+}
+
+void GameManager::SetClickTime() {
+  steps_since_click_ = 0;
+  ignore_check_ = true;
+}
+
+void GameManager::WatchForIdleness() {
+  if (Input::PointerDown()) {
+    steps_since_click_ = 0;
+    if (std::exchange(idle_, false)) ResumeOperationEvent();
+  }
+  if (std::exchange(ignore_check_, false) || idle_) return;
+  if (++steps_since_click_ > kIdleSeconds * Clock::kStepsPerSecond) {
+    idle_ = true;
+    OnNoOperationEvent();
+  }
+}
+
+void GameManager::OnNoOperationEvent() {
+  if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
+}
+
+void GameManager::ResumeOperationEvent() {
+  TimeManager::Instance().RequestServerTimeForPause(false);
+}
+
+}  // namespace doorstep

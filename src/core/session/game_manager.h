@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/framework/singleton.h"
+#include "platform/base/signal.h"
+
+namespace doorstep {
+
+// The state of play in the current district, and the one door through which every currency
+// changes. It keeps the water and electricity that are left over, notices when the player has
+// stopped tapping, and opens what is waiting for a quiet moment. Each district's scene holds one.
+class GameManager final : public SingletonNoNewScript<GameManager> {
+ public:
+  static constexpr int kCurrentScene = -1;
+  static constexpr int kIdleSeconds = 1200;
+
+  // The district and its zones
+
+  int CurSceneID() const { return cur_scene_id_; }
+  // The highest open zone. A change lasts only once it is saved.
+  int CurSceneOpenedZoneID() const { return cur_scene_opened_zone_id_; }
+  void SetCurSceneOpenedZoneID(int zone_id) { cur_scene_opened_zone_id_ = zone_id; }
+  void SaveSceneOpenedZoneId() const;
+  int GetSceneOpenedZoneId(int scene_id) const;
+  int GetFirstZoneIdForScene() const;
+  // Whether the present prosperity level lets a new district be bought.
+  bool CanChangeSceneStateShow() const;
+
+  // Currencies. A change is saved at once and reported with its reason (currency_reasons.h). An
+  // amount may be negative, and so may a balance: callers see first that the player can pay.
+
+  float GetCoin(int scene_id = kCurrentScene) const;
+  void SetCoin(float coin);
+  // A gain is dropped while the player is idle.
+  void RefreshCoin(float amount, std::string_view reason);
+  int GetDiamond() const;
+  void RefreshDiamond(int amount, std::string_view reason);
+  void RefreshDecorationCoin(int amount, std::string_view reason);
+  void RefreshRenterExp(int exp, std::string_view reason);
+  void RefreshLeaderdb(int db, std::string_view reason);
+  int GetAdsSkipTickets() const;
+  void RefreshAdsSkipTickets(int amount, std::string_view reason);
+
+  Signal<> OnCoinChangedHandles;
+  // Hears the district's id at every SetCoin. It lasts for the run.
+  static Signal<int>& DataChangedCallback();
+
+  // Water and electricity: supply less use. They are not saved, but worked out on each entry.
+
+  // Only the first call counts.
+  void InitWaterAndElectricForStart();
+  bool FirstInitWaterAndElectric() const { return first_init_water_and_electric_; }
+  void GetSceneOpenedCost(int& use_water, int& use_electric) const;
+  // A shortage reads as 0, except that of electricity in the district with the power plant.
+  int GetWater() const;
+  int GetElectric() const;
+  void RefreshWater(int amount) { cur_water_ += amount; }
+  void RefreshElectric(int amount) { cur_energy_ += amount; }
+  bool HasPower() const;
+
+  // Idleness. Income stops after twenty minutes with no tap; the next tap offers what was missed.
+
+  bool IsNoOperationForLongTime() const { return idle_; }
+  // False where there is no district.
+  static bool PlayerIsIdle();
+  void SetClickTime();
+
+  // Tutorials and other things that wait until no panel is open
+
+  bool CanShowRenterCollection() const;
+  static bool InChessScene();
+  // The level-up panel sets these as it closes.
+  void SetGuideLockZone(bool due) { guide_lock_zone_ = due; }
+  void SetGuideLock_BuildSystem(bool due) { guide_lock_build_system_ = due; }
+  void SetStoreReview(bool due) { store_review_ = due; }
+
+  // 1 while the cloud copy is kept up by itself.
+  static int AutoSaveOpend();
+  static void SetAutoSaveOpend(int on);
+
+ private:
+  // Whatever else the scene holds may ask for the district as it is created.
+  int CreationOrder() const override { return -1000; }
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void WatchForIdleness();
+  void OnNoOperationEvent();
+  void ResumeOperationEvent();
+  void OpenWhatIsDue();
+
+  int cur_scene_id_ = 0;
+  int cur_scene_opened_zone_id_ = 0;
+
+  int cur_water_ = 0;
+  int cur_energy_ = 0;
+  bool first_init_water_and_electric_ = false;
+
+  int steps_since_click_ = 0;
+  bool idle_ = false;
+  bool ignore_check_ = false;
+
+  bool guide_lock_zone_ = false;
+  bool guide_lock_build_system_ = false;
+  bool store_review_ = false;
+};
+
+}  // namespace doorstep

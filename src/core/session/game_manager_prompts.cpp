@@ -1,0 +1,37 @@
+// What the session opens by itself, once its moment has come and no panel is in the way.
+
+#include "core/session/game_manager.h"
+#include "platform/scene/scene_manager.h"
+#include "save/values/balances.h"
+#include "ui/framework/float_canvas_event.h"
+
+namespace doorstep {
+namespace {
+
+constexpr SavedBool kStoreReviewed{"StoreReview"};
+
+}  // namespace
+
+void GameManager::OpenWhatIsDue() {
+  // TODO(GuideUI): the first-room chain 3001 (IsGuiding), once room 10004 can be afforded.
+  // TODO(GuideUI): in district 1, CanGuideWaterAndElectric (5001) and CanGuideLockZone (6001).
+  // TODO(ChapterManager_BuildingSystem): in district 1, its comic if CanEnterBuildingSystem.
+  // TODO(ProsperityLevelUpgradeUI): if ShowUpgradeUI and all is quiet, clear the flag and Init.
+  // TODO(GuideUI): the tenant-star chain 15001, then the shopkeepers' 16001 (CanGuideLeader).
+  // TODO(BuildingMissionManager): its chain 17001, if bGUideBUildingMissionSystem.
+
+  // There is no store to ask for a review: the moment is only noted.
+  if (store_review_ && !kStoreReviewed() && !FloatCanvasEvent::IsShowingCanvas()) {
+    store_review_ = false;
+    kStoreReviewed.Set(true);
+  }
+}
+
+bool GameManager::CanShowRenterCollection() const {
+  // TODO(RenterStarManager): or some tenant has been upgraded.
+  return GameDataManager::TotalRenterExp() > 0;
+}
+
+bool GameManager::InChessScene() { return SceneManager::ActiveScene() == "Scene_Chess"; }
+
+}  // namespace doorstep
