@@ -98,7 +98,7 @@ class MapBuilder {
   void AddBuilding(Row building, PoRepository<PieceRow> pieces, IdList built, IdList upgraded) {
     (AtLeastFirst(building.NeedProsperityLv()).*built).push_back(building.Id());
     std::set<int> upgrade_levels;
-    for (int first : SplitValidInts(building.FurnitureList(), '|')) {
+    for (int first : building.FurnitureList()) {
       for (PieceRow link : Chain(pieces, first)) upgrade_levels.insert(link.NeedProsperityLv());
     }
     for (int level : upgrade_levels) (At(level).*upgraded).push_back(building.Id());

@@ -67,7 +67,6 @@ class ProsperityLevelManager final
   // Both are 0 for a room that does not count towards the level.
   void GetRoomCurUpdateInfo(int room_id, int& cur_total_level, int& allowed_total_level);
 
-
  private:
   // The total furniture level of each built room of the newest zone.
   const std::map<int, int>& GetOpenedRoomInfo();

@@ -1,6 +1,7 @@
 #include "core/boot/boot_steps.h"
 
 #include "core/bridges/mi_sdk_manager.h"
+#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/schemes/building_system_local_data.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
 #include "ui/framework/physics_exit_support.h"
-#include "core/session/game_app.h"
 
 namespace doorstep {
 namespace {

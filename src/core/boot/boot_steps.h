@@ -15,8 +15,8 @@ void StartRunServices();
 void LoadLandlordRooms();
 bool LandlordRoomsAreLoaded();
 
-// Does all that, fetches the server's time and opens a scene, with no title screen and no questions.
-// It ends when the scene is ready to be played.
+// Does all that, fetches the server's time and opens a scene, with no title screen and no
+// questions. It ends when the scene is ready to be played.
 RoutineHandle BootStraightInto(std::string scene);
 
 }  // namespace doorstep

@@ -1,5 +1,6 @@
 #include "core/boot/launch.h"
 
+#include "core/boot/boot_steps.h"
 #include "core/language/language_manager.h"
 #include "platform/base/date_time.h"
 #include "platform/base/per_run.h"
@@ -7,7 +8,6 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/profile.h"
 #include "save/client/server_link.h"
-#include "core/boot/boot_steps.h"
 
 namespace doorstep {
 namespace {
@@ -38,7 +38,8 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
     const RoutineHandle boot = BootStraightInto(options.scene);
     // On simulated time there is nobody to watch, so the run begins where the boot ends.
     for (int i = 0; options.clock && boot && i < kMostBootSteps; ++i) engine->Step();
-  } else if (!options.scene.empty() && (options.scene != "Login" || SceneManager::Exists("Login"))) {
+  } else if (!options.scene.empty() &&
+             (options.scene != "Login" || SceneManager::Exists("Login"))) {
     SceneManager::Load(options.scene);
   }
   return engine;

@@ -8,12 +8,16 @@
 #include "core/sound/sound_manager.h"
 #include "core/util/date_util.h"
 #include "core/vals.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/render/day_cycle.h"
 #include "platform/scene/routine.h"
+#include "rooms/room_manager.h"
+#include "rooms/tenants/renter_manager.h"
+#include "rooms/tenants/renter_star_manager.h"
 #include "save/client/net_dao.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
@@ -69,10 +73,10 @@ void GameApp::Init() {
 
 // Restores the district. A feature that fails in a RunLaunchStep does not take the others with it.
 void GameApp::OnSceneChange() {
-  // TODO(RenterStarManager): InitRenterStarMap.
-  // TODO(RenterManager): ClearRenterData.
+  RenterStarManager::Instance().InitRenterStarMap();
+  if (const auto tenants = RenterManager::Instance()) tenants->ClearRenterData();
   TimeManager::Instance().ClearTime();
-  // TODO(RoomManager): Init, in a RunLaunchStep.
+  if (const auto rooms = RoomManager::Instance()) RunLaunchStep([&] { rooms->Init(); });
   // TODO(MissionManager): InitMissionID, in a RunLaunchStep.
   // TODO(CameraMoveController): InitCameraBoundsPointForZone of the opened zone.
   // TODO(EnvManager): RefreshEnv of whichever of the four the district has.
@@ -132,7 +136,10 @@ void GameApp::LogHourChange() {
 }
 
 void GameApp::PayRent() {
-  // TODO(RoomManager): add GetRentCoin as GoldReason::RoomRent, with the HUD's coin tip.
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const float rent = rooms ? rooms->GetRentCoin() : 0;
+  GameManager::Instance()->RefreshCoin(rent, GoldReason::RoomRent);
+  // TODO(MainUI): GenerateCoinTips(CoinType::RoomRent, rent).
   // TODO(SatisfyManager): add rent x GetProfitFactor / 100 as SatisfyRoomRent, with its tip.
   // TODO(MainUI): refresh the top bar.
 }

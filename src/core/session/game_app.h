@@ -6,11 +6,11 @@
 
 #include "core/framework/singleton.h"
 #include "platform/base/signal.h"
+#include "platform/render/day_cycle.h"
 #include "platform/scene/parts.h"
 
 namespace doorstep {
 
-class DayCycle;
 struct TimeData;
 
 // The root of a district's scene, created after everything else in it. It restores the district

@@ -4,7 +4,6 @@
 
 namespace doorstep {
 
-
 void GameApp::FillOpenUIList() {
   open_ui_list_ = {
       // TODO(ActivitySignUI): ShowSignUI.

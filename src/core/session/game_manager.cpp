@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "city/supply/supply_rooms.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "platform/base/clock.h"
 #include "platform/scene/input.h"
+#include "rooms/room_manager.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
 #include "tables/scene.h"
@@ -67,10 +69,18 @@ void GameManager::InitWaterAndElectricForStart() {
   GetSceneOpenedCost(zone_water, zone_electric);
   cur_water_ = -zone_water;
   cur_energy_ = -zone_electric;
-  // TODO(RoomManager): add the supply rooms' output; take off what rooms and building sites use.
+  // TODO(MainUI): take both suppliers from the HUD.
+  const auto water = FindOfType<WaterRoomInfo>();
+  const auto electric = FindOfType<ElectricRoomInfo>();
+  if (water) cur_water_ += water->GetSupplyWater();
+  if (electric) cur_energy_ += electric->GetSupplyElectric();
+  if (const Ref<RoomManager> rooms = RoomManager::Instance()) {
+    cur_water_ -= rooms->GetAllRoomUseWater() + rooms->GetAllRoomBuildUseWater();
+    cur_energy_ -= rooms->GetAllRoomUseElectric() + rooms->GetAllRoomBuildUseElectric();
+  }
   // TODO(FacilityManager): take off what the facilities use.
   // TODO(PublicServiceManager): take off what the public services use.
-  // TODO(ElectricRoom): SetPowerState(cur_energy_ >= 0).
+  if (electric) electric->SetPowerState(cur_energy_ >= 0);
   first_init_water_and_electric_ = true;
   EventDispatchers::DispatchEvent<ElectAndWaterChanged>(GameMessageCenter::Instance());
 }

@@ -21,10 +21,10 @@ struct EventNames {
 
 constexpr EventNames kCoinEvents{"gold_get:", "gold_Consume:", "gold_change_amount"};
 constexpr EventNames kDiamondEvents{"diamond_get:", "diamond_consume:", "diamond_change_amount"};
-constexpr EventNames kDecorationCoinEvents{"decorationCoin_get:", "decorationCoin_consume:",
-                                           "diamond_change_amount"};
-constexpr EventNames kRenterExpEvents{"renterexp_get:", "renterexp_consume:",
-                                      "renterexp_change_amount"};
+constexpr EventNames kDecorationCoinEvents{
+    "decorationCoin_get:", "decorationCoin_consume:", "diamond_change_amount"};
+constexpr EventNames kRenterExpEvents{
+    "renterexp_get:", "renterexp_consume:", "renterexp_change_amount"};
 constexpr EventNames kTicketEvents{"adskip_get:", "adskip_consume:", "adskip_change_amount"};
 
 void Report(const EventNames& names, double amount, std::string_view reason) {
@@ -79,7 +79,7 @@ void GameManager::RefreshRenterExp(int exp, std::string_view reason) {
   GameDataManager::TotalRenterExp.Add(exp);
   const int after = GameDataManager::TotalRenterExp();
   // TODO(GuideUI): from 0 to above it, if IsNoRenterUpgraded: CanGuildRenterStar = 1.
-  // TODO(RenterStarManager): in that case also refresh the HUD's tenant-collection button.
+  // TODO(GuideUI): in that case also refresh the HUD's tenant-collection button.
   Report(kRenterExpEvents, exp, reason);
   LC_Helper::SendRenterExpChangeLog(before, exp, after, reason);
   GameDataManager::GAPoint_RenterExp(exp > 0, reason);

@@ -2,6 +2,7 @@
 
 #include "core/session/game_manager.h"
 #include "platform/scene/scene_manager.h"
+#include "rooms/tenants/renter_star_manager.h"
 #include "save/values/balances.h"
 #include "ui/framework/float_canvas_event.h"
 
@@ -28,8 +29,8 @@ void GameManager::OpenWhatIsDue() {
 }
 
 bool GameManager::CanShowRenterCollection() const {
-  // TODO(RenterStarManager): or some tenant has been upgraded.
-  return GameDataManager::TotalRenterExp() > 0;
+  return GameDataManager::TotalRenterExp() > 0 ||
+         !RenterStarManager::Instance().IsNoRenterUpgraded();
 }
 
 bool GameManager::InChessScene() { return SceneManager::ActiveScene() == "Scene_Chess"; }

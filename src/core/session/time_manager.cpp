@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/boot/launch_step.h"
+#include "core/session/game_app.h"
+#include "core/session/game_manager.h"
 #include "core/vals.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -12,10 +16,6 @@
 #include "save/values/daily.h"
 #include "save/values/game.h"
 #include "wire/protocol.h"
-#include "city/prosperity/prosperity_level_manager.h"
-#include "core/boot/launch_step.h"
-#include "core/session/game_app.h"
-#include "core/session/game_manager.h"
 
 namespace doorstep {
 namespace {

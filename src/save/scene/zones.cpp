@@ -2,9 +2,9 @@
 
 #include <iterator>
 
+#include "core/session/game_manager.h"
 #include "platform/base/log.h"
 #include "tables/enums.h"
-#include "core/session/game_manager.h"
 
 namespace doorstep::CommonSceneData {
 namespace {

@@ -1,8 +1,8 @@
 #include "save/values/game.h"
 
+#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "platform/base/per_run.h"
-#include "core/session/game_app.h"
 
 namespace doorstep::GameDataManager {
 namespace {
