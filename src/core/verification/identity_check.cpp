@@ -11,7 +11,7 @@
 #include "wire/system_code.h"
 
 // TODO(IdVerifyUI): its check button submits an IdentityCheck and shows DescribeIdentityResult.
-// TODO(LC_Helper): NoIdVerifyCheck opens NoIdVerifyUI unless Veify::IsMinorsPlayTime.
+// TODO(NoIdVerifyUI): LC_Helper::NoIdVerifyCheck opens it unless Veify::IsMinorsPlayTime.
 // TODO(LoginUI): VerifyCheck acts on FindVerifyStep; only the first and third keep isRealVerify.
 
 namespace doorstep {

@@ -43,6 +43,7 @@ void InputField::Load(const Attributes& attributes) {
 void InputField::OnCreate() {
   label_->SetRich(false);
   label_->SetBestFit(false);
+  label_->SetMayOverflow(true);
   label_->SetWraps(multiline_);
   Show();
 }

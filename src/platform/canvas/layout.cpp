@@ -125,8 +125,14 @@ void LineLayout::Fit(Axis axis, const ItemList& items, float room,
     }
     return;
   }
+  const auto flexible = [&](RectTransform* item) {
+    return item->Grow() == 0 && item->FitsContent(axis);
+  };
+  // A scroll view loses nothing by giving way, so it spares its neighbours.
+  const auto scrolls = [&](RectTransform* item) { return flexible(item) && item->roles.content; };
+  const bool any_scrolls = std::ranges::any_of(items, scrolls);
   const auto slack_of = [&](size_t i) {
-    const bool yields = items[i]->Grow() == 0 && items[i]->FitsContent(axis);
+    const bool yields = any_scrolls ? scrolls(items[i]) : flexible(items[i]);
     return yields ? lengths[i] - items[i]->Limited(axis, 0) : 0;
   };
   float spare = room - Gaps(items), shares = 0, slack = 0;

@@ -178,7 +178,7 @@ int Text::LineCount() const { return FitTo(GetRectTransform().LocalRect()).shape
 
 bool Text::Overflows() const {
   const Rect box = GetRectTransform().LocalRect();
-  return !content_.empty() && !FitTo(box).FitsIn(box.Size());
+  return !content_.empty() && !may_overflow_ && !FitTo(box).FitsIn(box.Size());
 }
 
 Rect Text::CaretAt(size_t index) const {

@@ -57,6 +57,8 @@ class Text : public Graphic {
   float FittedFontSize() const;
   int LineCount() const;
   bool Overflows() const;
+  // For a label that slides behind a mask, and so never counts as overflowing.
+  void SetMayOverflow(bool may) { may_overflow_ = may; }
 
   // The caret before byte `index`, in local coordinates and with no width; and the reverse.
   Rect CaretAt(size_t index) const;
@@ -97,6 +99,7 @@ class Text : public Graphic {
   bool wraps_ = true;
   bool rich_ = true;
   bool best_fit_ = true;
+  bool may_overflow_ = false;
   bool outline_enabled_ = true;
   mutable std::unique_ptr<Fitted> fitted_;
 };

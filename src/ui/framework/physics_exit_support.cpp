@@ -14,7 +14,7 @@ bool PhysicsExitSupport::CheckExitClick() { return Input::KeyDown(Key::kEscape);
 void PhysicsExitSupport::OnExitClick() {
   const Ref<AFloatCanvas> top = FloatCanvasEvent::TopCanvas();
   if (!top) return ShowExitGameDialog();
-  // A panel that a tap closed in this very frame has been answered already.
+  // A panel that was closed in this very frame has been answered already.
   if (!top->GetObject().Doomed()) top->OnPhysicsExitClick();
 }
 

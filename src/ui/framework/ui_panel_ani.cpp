@@ -1,6 +1,6 @@
 #include "ui/framework/ui_panel_ani.h"
 
-#include "core/session/time_manager.h"
+#include "core/framework/delay.h"
 #include "platform/animation/clip_player.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/graphic.h"
@@ -29,7 +29,8 @@ void OpenPanel(Object& panel, Ref<Object> ani_root) {
 
 void PlayCoseAni(Object& panel, Ref<Object> ani_root, Action on_finish) {
   PlayClip(panel, ani_root, "Animations/UI/UI_MoveOut");
-  TimeManager::Instance().RegisterDelayFuncEvent(&panel, kCloseSeconds, std::move(on_finish));
+  // Not on the district's clock: that stands still at times, and the panel would block all taps.
+  DelayCallExtention::Delay(&panel, std::move(on_finish), kCloseSeconds);
 }
 
 void ClosePanel(Object& panel, Ref<Object> ani_root) {
