@@ -2,6 +2,7 @@
 
 #include "core/language/language_ui_txt.h"
 #include "core/lc_helper.h"
+#include "core/session/game_app.h"
 #include "core/vals.h"
 #include "platform/android/account_sdk.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -78,7 +79,8 @@ void SetRenterAnimForUI(RenterType renter, Ref<SkeletonGraphic> figure, std::str
 }
 
 void ExitGame() {
-  // TODO(GameApp): return unless it, BuildingSystemMainUI or BuildingSystemMissionMainUI exists.
+  // TODO(BuildingSystemMainUI): it, or BuildingSystemMissionMainUI, counts as a running game too.
+  if (!GameApp::Instance()) return;
   // TODO(GuideUI): return while it is showing.
   SecondConfirmUI::Instance()->InitUI(ConfirmMessageType::ConfirmCancel,
                                       Tr("CancelAccountUI_Step5_Btn2"), Tr("ExitGame_Tip"),
