@@ -15,7 +15,15 @@ def _camera():
     bounds = Element("Object", _markers("LeftBottom", (zone.view[:2] for zone in plan.ZONES)),
                      _markers("RightTop", (zone.view[2:] for zone in plan.ZONES)),
                      name="CameraBounds")
-    return [bounds, Element("Camera", name="Main Camera", size=13, position=plan.ZONES[0].focus)]
+    corners = lambda name: ", ".join(f"{name}/Point{i}" for i in range(len(plan.ZONES)))
+    return [bounds, Element("Camera", name="Main Camera", size=13, position=plan.ZONES[0].focus,
+                            with_="CameraMoveController", leftBottom=corners("LeftBottom"),
+                            rightTop=corners("RightTop"))]
+
+
+def _canvases():
+    return [Element("Include", path=f"Prefabs/UI/{name}")
+            for name in ("UILvRoot", "ToppestUIRoot", "MainUI")]
 
 
 def _anchors():
@@ -43,7 +51,7 @@ def _points():
     points = Element("Object", name="Points")
     points.append(_markers(name, positions) for name, positions in _anchors().items())
     return points.append(_markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
-                         _markers("ZoneFocus", (zone.focus for zone in plan.ZONES)))
+                         _markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
 
 
 def _room(site):
@@ -84,6 +92,7 @@ def build(out):
         _camera(),
         Element("DayCycle", name="Light"),
         Element("GameManager"),
+        _canvases(),
         Element("GameApp", light="Light"),
         ground.ground_object(),
         greenery.scenery_object(),

@@ -9,6 +9,7 @@
 #include "rooms/building_zone.h"
 #include "rooms/district_state.h"
 #include "rooms/room_manager.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -54,7 +55,7 @@ bool RoomInfo::GetRoomIsOpened(int room_id) const {
 
 void RoomInfo::OnBuilt() {
   SetWaitForRenterState();
-  // TODO(MainUI): RefreshCanBuildState().
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshCanBuildState();
 }
 
 void RoomInfo::UpdateRoomBelongZoneOccupancyRate() const {

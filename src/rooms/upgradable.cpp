@@ -9,6 +9,7 @@
 #include "rooms/district_state.h"
 #include "rooms/room_manager.h"
 #include "tables/room.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -86,7 +87,7 @@ void Upgradable::OnCompleteBuild() {
 
 bool Upgradable::CanResponseClick() const {
   // TODO(FloatCanvasEvent): false while a panel shows and no tutorial panel is open.
-  // TODO(MainUI): false in gaze mode.
+  if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return false;
   return !EventSystem::Get().IsPointerOverUI();
 }
 

@@ -10,6 +10,7 @@
 #include "save/scene/rooms.h"
 #include "tables/furniture_level_up.h"
 #include "tables/room.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -150,7 +151,7 @@ int Upgradable::UpgradeFurniture(FurnitureType type, int furniture_id) {
   if (next > 0) {
     RefreshOneFurniture(next, true);
     SaveCurRoomFurnitureInfo();
-    // TODO(MainUI): RefreshTopUI().
+    if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   }
   return next;
 }

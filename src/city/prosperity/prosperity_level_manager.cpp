@@ -15,6 +15,8 @@
 #include "tables/furniture.h"
 #include "tables/prosperity_level.h"
 #include "tables/room.h"
+#include "ui/hud/main_ui.h"
+#include "core/session/game_manager.h"
 
 namespace doorstep {
 
@@ -57,7 +59,8 @@ int FirstLevel(const ProsperityLevels& levels, Test test, int otherwise) {
 }
 
 void RefreshHud() {
-  // TODO(MainUI): RefreshProsperityLevelInfo and RefreshEnterBuildingSystemBtnState(true).
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshProsperityLevelInfo();
+  // TODO(BuildingSystemMainUI): the HUD's RefreshEnterBuildingSystemBtnState(true).
 }
 
 }  // namespace
@@ -105,11 +108,14 @@ bool ProsperityLevelManager::CheckCanUpgradeProsperityLevel() {
   // Before Init there is no level to rise from.
   const bool rises = level > 0 && level < MaxProsperityLevel() && zone >= ZoneOf(level + 1) &&
                      (zone == ZoneOf(level) + 1 || MeetsConditionsOf(level + 1));
-  if (rises) {
-    UpgradeProsperityLevel();
-    // TODO(MainUI): RefreshCanBuildState, and SetCanChangeSceneState(CanChangeSceneStateShow()).
+  if (rises) UpgradeProsperityLevel();
+  if (const Ref<MainUI> hud = MainUI::Instance()) {
+    if (rises) {
+      hud->RefreshCanBuildState();
+      hud->SetCanChangeSceneState(GameManager::Instance()->CanChangeSceneStateShow());
+    }
+    hud->RefreshProsperityLevelInfo();
   }
-  // TODO(MainUI): RefreshProsperityLevelInfo.
   return rises;
 }
 

@@ -21,6 +21,8 @@
 #include "save/client/net_dao.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
+#include "ui/hud/main_ui.h"
+#include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 
@@ -78,7 +80,7 @@ void GameApp::OnSceneChange() {
   TimeManager::Instance().ClearTime();
   if (const auto rooms = RoomManager::Instance()) RunLaunchStep([&] { rooms->Init(); });
   // TODO(MissionManager): InitMissionID, in a RunLaunchStep.
-  // TODO(CameraMoveController): InitCameraBoundsPointForZone of the opened zone.
+  CameraMoveController::Instance()->InitCameraBoundsPointForZone(GameManager::Instance()->CurSceneOpenedZoneID());
   // TODO(EnvManager): RefreshEnv of whichever of the four the district has.
   // TODO(TreeHoleManager): OnPlayerOnLine, in a RunLaunchStep.
   // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
@@ -103,7 +105,7 @@ void GameApp::OnStart() {
   // TODO(RichManManager): SpawnRichManProgress, if BaseGuideInfo is 3001, or 0 or less.
   init_finished_ = true;
   // TODO(GuideUI): if BUildingMissionGuideInfo is 2, make it 4 and start chain 17017.
-  // TODO(MainUI): ShowEnterBuildingSystemParentState.
+  // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.
   StartRoutine(ApplyVolumes());
 }
 
@@ -139,16 +141,17 @@ void GameApp::PayRent() {
   const Ref<RoomManager> rooms = RoomManager::Instance();
   const float rent = rooms ? rooms->GetRentCoin() : 0;
   GameManager::Instance()->RefreshCoin(rent, GoldReason::RoomRent);
-  // TODO(MainUI): GenerateCoinTips(CoinType::RoomRent, rent).
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (hud) hud->GenerateCoinTips(CoinType::RoomRent, rent);
   // TODO(SatisfyManager): add rent x GetProfitFactor / 100 as SatisfyRoomRent, with its tip.
-  // TODO(MainUI): refresh the top bar.
+  if (hud) hud->RefreshTopUI();
 }
 
 void GameApp::LogDayChange() {
   if (GameManager::PlayerIsIdle()) return;
   // TODO(EmployeeManager): PaySalary; one SalaryPay coin tip shows it with the maintenance.
   // TODO(ConsumeServiceManager): PayMaintainCost.
-  // TODO(MainUI): refresh the top bar.
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   // TODO(TreeHoleManager): RefreshANewTrouble.
 }
 
@@ -157,7 +160,9 @@ void GameApp::LogDayChange() {
 void GameApp::SaveSomeData() {
   // TODO(LoadingUI): return while it is shown.
   if (!TimeManager::Instance().HasInitTime()) return;
-  // TODO(MainUI): return without it; store its gauge as "DoubleSpeedFillAmount".
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (!hud) return;
+  hud->SaveDoubleSpeedFillAmount();
   TimeManager::Instance().SaveCurrentTime();
 }
 

@@ -69,9 +69,8 @@ void GameManager::InitWaterAndElectricForStart() {
   GetSceneOpenedCost(zone_water, zone_electric);
   cur_water_ = -zone_water;
   cur_energy_ = -zone_electric;
-  // TODO(MainUI): take both suppliers from the HUD.
   const auto water = FindOfType<WaterRoomInfo>();
-  const auto electric = FindOfType<ElectricRoomInfo>();
+  const auto electric = FindOfType<IElectricSystem>();
   if (water) cur_water_ += water->GetSupplyWater();
   if (electric) cur_energy_ += electric->GetSupplyElectric();
   if (const Ref<RoomManager> rooms = RoomManager::Instance()) {

@@ -16,6 +16,7 @@
 #include "save/values/daily.h"
 #include "save/values/game.h"
 #include "wire/protocol.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -188,7 +189,7 @@ void TimeManager::OnResetTime() {
   GameDataManager::RefreshWatchAdsRewardTime();
   // TODO(LeaderLotteryModel): CheckNewDay, if IsGetServerTime().
   OnTimeResetHandler.Emit();
-  // TODO(MainUI): refresh the tenant-collection button.
+  // TODO(CollectionUI): the HUD's RefreshRenterCollectionButtonState.
   if (app) app->ChangeMutexAmbientSound(time_);
   // TODO(CollectionCardSystemManager): Init.
 }
@@ -237,7 +238,7 @@ void TimeManager::SettleAbsence(bool normal) {
   } else {
     // TODO(NoNetUI): open it, unless a tutorial panel is shown.
   }
-  // TODO(MainUI): RefreshDoubleSpeedFillAmount, which reads the time away; then store the gauge.
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshDoubleSpeedFillAmount();
 
   // The stamp moves in the frame that credits the absence, so that it is never credited again.
   if (get_server_time_success_) StoreTime();
@@ -254,7 +255,7 @@ int64_t TimeManager::GetOfflineTimeSpan(TimeType type, int scene_id) const {
 
 void TimeManager::OpenOfflineUI([[maybe_unused]] bool normal) {
   if (real_time_when_get_time_ == 0) return;
-  // TODO(MainUI): return when there is no HUD.
+  // TODO(OfflineUI): return when there is no HUD.
   // A clock that has been set back takes nothing out of the pool.
   const auto minutes =
       static_cast<float>(std::max<int64_t>(GetOfflineTimeSpan(TimeType::Minute), 0));
@@ -292,7 +293,7 @@ void TimeManager::ClearOfflinePool() {
   PoolMinutes.Set(CurrentSceneID(), 0);
   SetOfflinePoolMoney(0);
   SetOfflinePoolPet(0);
-  // TODO(MainUI): RefreshOfflinePoolIconState.
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshOfflinePoolIconState();
 }
 
 std::string TimeManager::GetOfflineTotalSecondKey(int scene_id) {

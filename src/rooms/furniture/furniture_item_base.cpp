@@ -4,6 +4,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/render/sprite_renderer.h"
+#include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {
@@ -38,8 +39,8 @@ Tween Hop(Ref<Object> part, std::span<const Beat> beats) {
 }
 
 // The camera may be following the very part that hops.
-void SetCameraFollowing([[maybe_unused]] bool following) {
-  // TODO(CameraMoveController): bFollowTarget = following.
+void SetCameraFollowing(bool following) {
+  CameraMoveController::Instance()->follow_target = following;
 }
 
 }  // namespace

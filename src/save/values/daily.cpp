@@ -3,6 +3,7 @@
 #include "core/session/time_manager.h"
 #include "core/util/date_util.h"
 #include "platform/base/log.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -49,7 +50,7 @@ void RefreshWatchAdsRewardTime() {
 void AddWatchAdsCount() {
   RefreshWatchAdsRewardTime();
   DailyAdsCount.Add(1);
-  // TODO(MainUI): if it exists, CheckTeamRewardState().
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->CheckTeamRewardState();
   // TODO(ActivityManager): in ActivityRichManId's time, RichManAdsCount.Add(1) and the red point.
   TotalAdsCount.Add(1);
 }

@@ -3,6 +3,7 @@
 #include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "platform/base/per_run.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -21,6 +22,8 @@ std::string GetCurrentSceneName() {
 }
 
 void OnReloadGame() {
+  // Rewards still in the air belong to the district that is being left.
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->FinishMoneyEffects();
   if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
   // TODO(PowerSystemManager): if it exists, SaveSomeData().
   TimeManager::Instance().OnGameRestart();

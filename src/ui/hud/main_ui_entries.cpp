@@ -1,0 +1,124 @@
+// The HUD's buttons, and what each opens. One whose panel does not exist yet is switched off in
+// content/templates/Prefabs/UI/Hud/.
+
+#include "core/session/time_manager.h"
+#include "platform/canvas/button.h"
+#include "save/values/tutorial.h"
+#include "ui/hud/main_ui.h"
+#include "city/supply/supply_rooms.h"
+
+namespace doorstep {
+namespace {
+
+struct Entry {
+  std::string_view button;
+  void (MainUI::*on_click)();
+};
+
+constexpr Entry kEntries[] = {
+    {"Level", &MainUI::OnProsperityLevelButtonClick},
+    {"AddCoin", &MainUI::AddCoinButtonClick},
+    {"Diamonds", &MainUI::AddDiamond},
+    {"Water", &MainUI::AddWater},
+    {"Power", &MainUI::AddElectric},
+    {"Settings", &MainUI::OnSettingBtnClick},
+    {"Missions", &MainUI::OnMissionBtnClick},
+    {"Shop", &MainUI::OnShopUIButtonClick},
+    {"Management", &MainUI::OnManagementBtnClick},
+    {"Satisfaction", &MainUI::OnSatisfyBtnClick},
+    {"Districts", &MainUI::OnChangeSceneBtnClick},
+    {"TeamReward", &MainUI::OnTeamRewardBtnClick},
+    {"TreeHole", &MainUI::OnTreeHoleButtonClick},
+    {"TroubleFlag", &MainUI::OnTroubleFlagButtonClick},
+    {"RichMan", &MainUI::OnRichManButtonClick},
+    {"OfflinePool", &MainUI::ClickOfflinePoolIcon},
+    {"ShowOrHide", &MainUI::HideOrShowAllUI},
+};
+
+// TODO(LeaderLotteryShopUI): OnLeaderBtnClick, and RefreshLeaderButton at every change of level.
+// TODO(CollectionUI): OnCollectionBtnClick and RefreshRenterCollectionButtonState.
+// TODO(BuildingSystemMainUI): the editor's entry, its locked twin, its red dot and mission flag.
+// TODO(CloudActivityButton): the activity buttons under "LeftTopMenu", their taps and red dots.
+// TODO(ActivityManager): the activity entry, the sign-in red dots and their debug resets.
+// TODO(UpActivityModel): ShowUpActivitySchedule, RefreshUpActivityProgress and the reward preview.
+// TODO(ChessDataServer): EnterChessScene.
+// TODO(FestivalManager): the festival flag and OnFestivalButtonClick.
+// TODO(CollectionCardAlbumUI): the album's entrance.
+// TODO(WeatherSystemManager): the weather icon in place of the clock's, and OnOpenWeatherUI.
+// TODO(PowerSystemManager): ShowOrHideOutageFlag and OnOutageBtnClick.
+// TODO(DeliveryCenterManager): ShowOrHideNotEnoughGoodsFlag and OnNotEnoughGoodsBtnClick.
+
+}  // namespace
+
+void MainUI::BindEntries() {
+  for (const Entry& entry : kEntries) {
+    GetObject().Search(entry.button)->Get<Button>()->OnClick(this, entry.on_click);
+  }
+}
+
+void MainUI::OnProsperityLevelButtonClick() {
+  // TODO(ProsperityLevelUI): open it.
+}
+
+void MainUI::AddCoinButtonClick() {
+  // TODO(BankUIForScene): InitBank.
+}
+
+void MainUI::AddWater() {
+  if (const Ref<WaterRoomInfo> room = GetWaterRoomInfo()) room->ShowUpdateUI();
+}
+
+void MainUI::AddElectric() {
+  if (const Ref<IElectricSystem> supplier = GetElectricRoomInfo()) supplier->OpenUpdateUI();
+}
+
+void MainUI::OnSettingBtnClick() {
+  // TODO(SettingUI): open it, and switch on "Settings" in Hud/TopMenu.xml.
+  GameDataManager::SettingUIClick.Set(1);
+  setting_red_point_->SetActive(false);
+}
+
+void MainUI::OnMissionBtnClick() {
+  // TODO(MissionUI): open it, and switch on "Missions" in Hud/DownMenu.xml.
+}
+
+void MainUI::OnShopUIButtonClick() {
+  // TODO(ShopUI): open it; switch on "Shop" in Hud/DownMenu.xml and "AddDiamond" in TopMenu.xml.
+}
+
+void MainUI::OnManagementBtnClick() {
+  // TODO(ManagementUI): InitUI(EnterType::Null, -1), and switch on "Management" in DownMenu.xml.
+}
+
+void MainUI::OnSatisfyBtnClick() {
+  // TODO(SatisfyUI): open it, and switch on "Satisfaction" in Hud/DownMenu.xml.
+}
+
+void MainUI::OnChangeSceneBtnClick() {
+  // TODO(ChangeSceneUI): open it with -1, and switch on "Districts" in Hud/DownMenu.xml.
+}
+
+void MainUI::OnTeamRewardBtnClick() {
+  // TODO(TeamRewardUI): open it, and switch on "TeamReward" in Hud/DownMenu.xml.
+}
+
+void MainUI::OnTreeHoleButtonClick() {
+  // TODO(TreeHoleUI): open it.
+}
+
+void MainUI::OnTroubleFlagButtonClick() {
+  // TODO(TreeHoleManager): GoTroubleRenterPos.
+}
+
+void MainUI::OnRichManButtonClick() {
+  // TODO(RichManManager): ShowRichManUI.
+}
+
+void MainUI::ClickOfflinePoolIcon() {
+  TimeManager& time = TimeManager::Instance();
+  if (time.GetOfflinePoolMinute() <= 0) return RefreshOfflinePoolIconState();
+  if (time.IsGetServerTime()) return time.OpenOfflineUI(true);
+  // TODO(NoNetUI): open it.
+}
+
+}  // namespace doorstep
