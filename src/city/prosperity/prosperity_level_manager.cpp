@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "platform/android/analytics.h"
 #include "platform/base/log.h"
@@ -16,7 +17,6 @@
 #include "tables/prosperity_level.h"
 #include "tables/room.h"
 #include "ui/hud/main_ui.h"
-#include "core/session/game_manager.h"
 
 namespace doorstep {
 

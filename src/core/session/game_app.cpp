@@ -21,8 +21,8 @@
 #include "save/client/net_dao.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
-#include "ui/hud/main_ui.h"
 #include "ui/camera/camera_move_controller.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -80,7 +80,8 @@ void GameApp::OnSceneChange() {
   TimeManager::Instance().ClearTime();
   if (const auto rooms = RoomManager::Instance()) RunLaunchStep([&] { rooms->Init(); });
   // TODO(MissionManager): InitMissionID, in a RunLaunchStep.
-  CameraMoveController::Instance()->InitCameraBoundsPointForZone(GameManager::Instance()->CurSceneOpenedZoneID());
+  CameraMoveController::Instance()->InitCameraBoundsPointForZone(
+      GameManager::Instance()->CurSceneOpenedZoneID());
   // TODO(EnvManager): RefreshEnv of whichever of the four the district has.
   // TODO(TreeHoleManager): OnPlayerOnLine, in a RunLaunchStep.
   // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.

@@ -15,8 +15,8 @@
 #include "save/client/net_dao.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
-#include "wire/protocol.h"
 #include "ui/hud/main_ui.h"
+#include "wire/protocol.h"
 
 namespace doorstep {
 namespace {

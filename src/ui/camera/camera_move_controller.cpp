@@ -1,6 +1,7 @@
 #include "ui/camera/camera_move_controller.h"
 
 #include "core/lc_helper.h"
+#include "core/session/game_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/clock.h"
 #include "platform/render/camera.h"
@@ -10,7 +11,6 @@
 #include "ui/camera/camera_bounds.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/hud/main_ui.h"
-#include "core/session/game_manager.h"
 
 namespace doorstep {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/base/signal.h"
 #include "platform/scene/component.h"
 

@@ -19,9 +19,8 @@ void BalanceLabel::Refresh() {
 void BalanceLabel::CountUpFrom(double from) {
   count_.Kill();
   Show(from);
-  count_ = Tweens::Value(this, 0, 1, kCountSeconds, [this, from](float t) {
-    Show(std::lerp(from, balance_(), double{t}));
-  });
+  count_ = Tweens::Value(this, 0, 1, kCountSeconds,
+                         [this, from](float t) { Show(std::lerp(from, balance_(), double{t})); });
 }
 
 void BalanceLabel::Show(double value) {

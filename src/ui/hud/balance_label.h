@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/animation/tween.h"
-#include "platform/scene/parts.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/parts.h"
 
 namespace doorstep {
 

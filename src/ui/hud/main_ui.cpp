@@ -1,6 +1,9 @@
 #include "ui/hud/main_ui.h"
 
+#include "city/prosperity/prosperity_level_manager.h"
+#include "city/supply/supply_rooms.h"
 #include "core/framework/delay.h"
+#include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "platform/base/clock.h"
@@ -12,9 +15,6 @@
 #include "ui/hud/speed_up_gauge.h"
 #include "ui/hud/top_bar.h"
 #include "ui/hud/zone_unlock_show.h"
-#include "core/session/game_manager.h"
-#include "city/prosperity/prosperity_level_manager.h"
-#include "city/supply/supply_rooms.h"
 
 namespace doorstep {
 namespace {
@@ -38,7 +38,8 @@ void MainUI::OnCreate() {
 }
 
 void MainUI::OnStart() {
-  DelayCallExtention::Delay(this, [this] { RefreshTopUI(); }, kFirstRefreshDelay);
+  DelayCallExtention::Delay(
+      this, [this] { RefreshTopUI(); }, kFirstRefreshDelay);
   RefreshTestUI();
   show_or_hide_btn_->SetActive(Vals::Instance().debug_mod);
   StartMarkers();

@@ -1,11 +1,11 @@
 // The HUD's buttons, and what each opens. One whose panel does not exist yet is switched off in
 // content/templates/Prefabs/UI/Hud/.
 
+#include "city/supply/supply_rooms.h"
 #include "core/session/time_manager.h"
 #include "platform/canvas/button.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
-#include "city/supply/supply_rooms.h"
 
 namespace doorstep {
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
+#include "rooms/room_manager.h"
 #include "save/values/daily.h"
 #include "ui/hud/main_ui.h"
-#include "rooms/room_manager.h"
 
 namespace doorstep {
 namespace {

@@ -1,9 +1,9 @@
 #include "ui/hud/top_bar.h"
 
+#include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/base/format.h"
 #include "save/values/balances.h"
-#include "core/session/game_manager.h"
 
 namespace doorstep {
 namespace {
