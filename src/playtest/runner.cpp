@@ -56,6 +56,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"tap", 1, &Runner::Tap},
       {"hold", 2, &Runner::Tap},
       {"drag", 2, &Runner::Drag},
+      {"flick", 2, &Runner::Drag},
       {"zoom", 1, &Runner::Zoom},
       {"type", kAnyLength, &Runner::Type},
       {"back", 0, &Runner::Back},
@@ -118,7 +119,7 @@ void Runner::Tap(const ScriptLine& line) {
 
 void Runner::Drag(const ScriptLine& line) {
   const Vec2 from = PointOn(line.Word(1));
-  player_.Drag(from, Target(line.Word(2)).Place());
+  player_.Drag(from, Target(line.Word(2)).Place(), /*flicks=*/line.Word(0) == "flick");
 }
 
 void Runner::Zoom(const ScriptLine& line) {
