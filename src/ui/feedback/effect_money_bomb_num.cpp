@@ -11,7 +11,9 @@ constexpr float kOutlineWidth = 5;
 constexpr float kSecondsShown = 2;
 
 Ref<EffectMoneyBombNum> EffectMoneyBombNum::ShowAt(Vec2 world) {
-  return EffectObjShowPool::Instance()->ShowAtPos(world, "EffectMoneyBomb")->Get<EffectMoneyBombNum>();
+  return EffectObjShowPool::Instance()
+      ->ShowAtPos(world, "EffectMoneyBomb")
+      ->Get<EffectMoneyBombNum>();
 }
 
 void EffectMoneyBombNum::Init(float num, bool is_buff, bool is_more_vfx,

@@ -4,7 +4,9 @@
 
 namespace doorstep::guide {
 
-void DialogueCommand::Run(const std::string&, const std::string&, Action) { LogInfo("{}", content_); }
+void DialogueCommand::Run(const std::string&, const std::string&, Action) {
+  LogInfo("{}", content_);
+}
 
 Flow& Flow::Add(std::shared_ptr<ICommand> command) {
   nodes_.push_back({false, std::move(command)});

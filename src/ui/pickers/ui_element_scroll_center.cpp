@@ -117,7 +117,8 @@ void UIElementScrollCenter_Text::Init(std::vector<std::string> data, Curve font_
 // An item that lands in the middle with no glide is as bright as one that glided there.
 void UIElementScrollCenter_Text::Restyle(Text& text, float rate) const {
   text.SetBestFitRange(1, std::trunc(font_size_curve_.Evaluate(rate) * kFullFontSize));
-  const auto fade = std::ranges::find_if(kFades, [&](Fade each) { return rate > each.beyond_rate; });
+  const auto fade =
+      std::ranges::find_if(kFades, [&](Fade each) { return rate > each.beyond_rate; });
   text.SetAlpha(fade == std::end(kFades) ? 1 : fade->alpha);
 }
 
