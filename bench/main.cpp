@@ -77,7 +77,7 @@ int64_t AllocationCount() { return allocations; }
 
 }  // namespace doorstep
 
-#ifndef __SANITIZE_ADDRESS__
+#if !__has_feature(address_sanitizer)
 [[gnu::noinline]] void* operator new(size_t size) {
   ++doorstep::allocations;
   if (void* memory = std::malloc(std::max<size_t>(size, 1))) return memory;

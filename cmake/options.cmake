@@ -10,9 +10,10 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
-# The last three misfire inside the standard library when GCC 12 optimises.
+# The standard library's own stable_sort uses something that it has deprecated.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
-                    -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
+                    -Wno-unused-lambda-capture -Wno-potentially-evaluated-expression
+                    -Wno-deprecated-declarations)
 
 option(DOORSTEP_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(DOORSTEP_SANITIZE)
@@ -32,8 +33,9 @@ find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options(-fpch-preprocess -fpch-deps)
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 # Only headers from outside the project are precompiled, so our own edits never invalidate them.
@@ -42,6 +44,17 @@ set(DOORSTEP_PRECOMPILED
     <memory> <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view>
     <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h>
     <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
+
+# doorstep_precompile(TARGET HEADER...) adds to the list above. A precompiled header holds its
+# checkout's paths, so ccache must not share it (hence the seed), and goes by a checksum of what
+# went into it when it looks for the objects that use it.
+function(doorstep_precompile target)
+  target_precompile_headers(${target} PRIVATE ${DOORSTEP_PRECOMPILED} ${ARGN})
+  set(header ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx)
+  string(MD5 seed ${header})
+  set_source_files_properties(${header}.cxx PROPERTIES COMPILE_FLAGS -frandom-seed=${seed})
+  file(CONFIGURE OUTPUT ${header}.pch.sum CONTENT "${DOORSTEP_PRECOMPILED} ${ARGN}")
+endfunction()
 
 # doorstep_library(NAME FOLDER... [EXCLUDE REGEX]) compiles every source below the folders. These
 # are object libraries because components register themselves: an archive would drop those that

@@ -10,7 +10,7 @@ target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock flatbuf
 
 doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz|journeys)/")
 target_link_libraries(doorstep_tests PUBLIC doorstep_support PkgConfig::HTTPLIB PkgConfig::SQLITE)
-target_precompile_headers(doorstep_tests PRIVATE ${DOORSTEP_PRECOMPILED} <gmock/gmock.h>)
+doorstep_precompile(doorstep_tests <gmock/gmock.h>)
 # Optimising the assertion macros takes far longer than it saves.
 target_compile_options(doorstep_tests PRIVATE -O0)
 
@@ -23,7 +23,7 @@ gtest_discover_tests(doorstep-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
 doorstep_library(doorstep_bench bench)
 target_include_directories(doorstep_bench PRIVATE .)
 target_link_libraries(doorstep_bench PUBLIC doorstep_support benchmark::benchmark PkgConfig::HTTPLIB)
-target_precompile_headers(doorstep_bench PRIVATE ${DOORSTEP_PRECOMPILED} <benchmark/benchmark.h>)
+doorstep_precompile(doorstep_bench <benchmark/benchmark.h>)
 
 add_executable(doorstep-bench cmake/empty.cpp)
 target_link_libraries(doorstep-bench PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_bench)

@@ -78,7 +78,10 @@ class AMonoPool : public SingletonScript<Pool> {
     const Ref<Pool> pool = Object::Create(TypeName<Pool>(), nullptr, false)->template Add<Pool>();
     co_await doorstep::StartRoutine(pool, pool->AsyPreloadPrefab());
     if (!pool) co_return;
-    if (AMonoPool::Cached()) co_return pool->DestroyObject();
+    if (AMonoPool::Cached()) {
+      pool->DestroyObject();
+      co_return;
+    }
     AMonoPool::Cached() = pool;
     pool->SetActive(true);
   }

@@ -21,8 +21,7 @@ struct RoutineTask;
 //     co_await Creak();  // Another routine, run as part of this one.
 //   }
 //
-// Take parameters by value, and never make one from a capturing lambda. A lambda inside a co_await
-// captures by reference: the routine outlives the wait, and GCC 12 destroys copies there twice.
+// Take parameters by value, and never make one from a capturing lambda.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
