@@ -33,7 +33,6 @@ def _anchors():
         anchors[f"WorkExits{zone.id}"] = zone.work_exits
         anchors[f"StrollPoints{zone.id}"] = walk_grid.stroll_points(zone)
     anchors["RichManPoints"] = [plan.moved(zone.spawn_point, -1, -1) for zone in plan.ZONES]
-    anchors["RichManHome"] = [plan.ZONES[0].spawn_point]
     return anchors
 
 
@@ -43,13 +42,16 @@ def _maps():
               for i, position in enumerate(positions)}
     places |= {f"room {site.id}": site.at(plan.DOOR_X, site.depth - 1) for site in plan.ROOMS}
     walk_grid.check_reachable(tiles, places)
-    return Element("Object", walk_grid.grid_object("RoleMap", tiles),
+    return Element("GameMapManager", walk_grid.grid_object("RoleMap", tiles),
                    walk_grid.grid_object("CarMap", walk_grid.cars()), name="Maps")
 
 
 def _points():
-    points = Element("Object", name="Points")
+    points = Element("StateCommonPathfindingPoints", name="Points")
     points.append(_markers(name, positions) for name, positions in _anchors().items())
+    points.add("Object", name="RichManHome", position=plan.ZONES[0].spawn_point)
+    points.add("Object", name="RichManCar", position=plan.ZONES[0].vehicle_point)
+    points.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
     return points.append(_markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
                          _markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
 
@@ -60,10 +62,11 @@ def _room(site):
 
 
 def _floors(block):
-    floors = Element("Object", name="Floors")
+    floors = Element("StairFloor", name="Floors", jumpInFloor=False)
     for floor, (enter, leave) in enumerate(blocks.stair_points(block)):
-        floors.add("Object", Element("Object", name="Enter", position=enter),
-                   leave and Element("Object", name="ToNext", position=leave), name=f"Floor{floor}")
+        floors.add("FloorInfo", Element("Object", name="Enter", position=enter),
+                   leave and Element("Object", name="ToNext", position=leave),
+                   name=f"Floor{floor}", floor=f"Floor{floor}")
     return floors
 
 

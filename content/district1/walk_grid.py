@@ -95,7 +95,7 @@ def stroll_points(zone):
 def grid_object(name, tiles):
     """A tile map of grid points, with markers on its first and last cells."""
     cells = {(-y, -x): tile for (x, y), tile in tiles.items()}
-    grid = Element("Tilemap", name=name, **tilemap_attributes(cells))
+    grid = Element("GameMap", name=name, **tilemap_attributes(cells))
     for marker, pick in (("MinTile", min), ("MaxTile", max)):
         x, y = (pick(cell[axis] for cell in cells) for axis in (0, 1))
         grid.add("Object", name=marker, position=cell_to_world(x + 0.5, y + 0.5))

@@ -60,7 +60,6 @@ void GameApp::Init() {
   TimeManager& clock = TimeManager::Instance();
   clock.OnHourChangeHandler.Add(this, &GameApp::LogHourChange);
   clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
-  // TODO(StateCommonPathfindingPoints): Init.
   // TODO(ActivityChristmasManager): Init.
   // TODO(NewsBroadcastManager): Init.
   // TODO(CloudActivityManager): Init.

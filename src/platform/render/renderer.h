@@ -44,6 +44,7 @@ class Sortable : public Component {
   void SetSortingLayer(std::string_view name) { layer_ = SortingLayerValue(name); }
   int SortingOrder() const { return order_; }
   void SetSortingOrder(int order) { order_ = order; }
+  void SetSortOffset(float offset) { sort_offset_ = offset; }
   SortKey Key() const;
 
  protected:

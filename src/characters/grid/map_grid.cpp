@@ -1,0 +1,108 @@
+#include "characters/grid/map_grid.h"
+
+#include "platform/base/format.h"
+#include "platform/render/tilemap.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kSearchesBeforeCaching = 3;
+
+// These orders settle ties: between paths of one length, and between cells equally near.
+constexpr Vec2i kNeighborSteps[] = {{-1, 0}, {-1, -1}, {-1, 1}, {1, 0},
+                                    {1, -1}, {1, 1},   {0, -1}, {0, 1}};
+constexpr Vec2i kNearestSteps[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                   {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
+uint64_t PairKey(const GridNode& start, const GridNode& end) {
+  return static_cast<uint64_t>(start.Key()) << 32 | static_cast<uint32_t>(end.Key());
+}
+
+}  // namespace
+
+std::string GridNode::ToString() const { return Concat(x, ",", y); }
+
+MapGrid::MapGrid(Ref<Tilemap> tilemap, Vec2i left_bottom_cell_pos, Vec2i size)
+    : tilemap_(tilemap),
+      left_bottom_cell_pos_(left_bottom_cell_pos),
+      size_(glm::max(size, 0)),
+      cells_(static_cast<size_t>(size_.x) * size_.y) {}
+
+bool MapGrid::AddGirdNode(Vec2i index, GridNode node) {
+  if (!Contains(index) || GetWalkableNodeByIndexPos(index)) return false;
+  node.x = index.x;
+  node.y = index.y;
+  cells_[index.x + index.y * size_.x] = &nodes_.emplace_back(node);
+  return true;
+}
+
+void MapGrid::DeleteGridNode(Vec2i index) {
+  if (Contains(index)) cells_[index.x + index.y * size_.x] = nullptr;
+}
+
+void MapGrid::RefreshAllNodeNeighbors() {
+  cached_paths_.clear();
+  for (GridNode& node : nodes_) {
+    node.neighbors = {};
+    size_t count = 0;
+    for (const Vec2i step : kNeighborSteps) {
+      GridNode* neighbor = GetWalkableNodeByIndexPos(node.Index() + step);
+      if (neighbor && neighbor->walkable) node.neighbors[count++] = neighbor;
+    }
+  }
+}
+
+Vec2i MapGrid::GetGridNodeIndex(Vec2 position) const {
+  return tilemap_->WorldToCell(position) - left_bottom_cell_pos_;
+}
+
+bool MapGrid::GetIndexArray(Vec2 position, Vec2i& index) const {
+  index = GetGridNodeIndex(position);
+  return Contains(index);
+}
+
+GridNode* MapGrid::GetNodeByWorldPos(Vec2 position) const {
+  return GetWalkableNodeByIndexPos(GetGridNodeIndex(position));
+}
+
+GridNode* MapGrid::GetNearestNodeByWorldPos(Vec2 position, int offset) const {
+  const Vec2i index = GetGridNodeIndex(position);
+  if (GridNode* node = GetWalkableNodeByIndexPos(index + offset)) return node;
+  const int reach = offset == 0 ? 1 : offset;
+  for (const Vec2i step : kNearestSteps) {
+    if (GridNode* node = GetWalkableNodeByIndexPos(index + step * reach)) return node;
+  }
+  return nullptr;
+}
+
+Vec2 MapGrid::GetCellCenterWorld(Vec2i index) const {
+  return tilemap_->GetCellCenterWorld(left_bottom_cell_pos_ + index) -
+         Vec2(0, tilemap_->CellSize().y / 2);
+}
+
+bool MapGrid::CanDirectSeeByIndex(Vec2i from, Vec2i to) const {
+  const int dx = to.x - from.x;
+  const int dy = to.y - from.y;
+  const bool diagonal = dx != 0 && dy != 0;
+  if (diagonal && std::abs(dx) != std::abs(dy)) return false;
+  const Vec2i step = glm::sign(to - from);
+  for (int k = diagonal ? 1 : 0; k <= std::max(std::abs(dx), std::abs(dy)); ++k) {
+    const GridNode* node = GetWalkableNodeByIndexPos(from + step * k);
+    if (!node || node->IsSpecialNode()) return false;
+  }
+  return true;
+}
+
+bool MapGrid::GetCachePath(const GridNode& start, const GridNode& end, GridPath& path) const {
+  const auto found = cached_paths_.find(PairKey(start, end));
+  if (found == cached_paths_.end() || found->second.path.empty()) return false;
+  path = found->second.path;
+  return true;
+}
+
+void MapGrid::TryCachePath(const GridNode& start, const GridNode& end, const GridPath& path) {
+  CachedPath& cached = cached_paths_[PairKey(start, end)];
+  if (++cached.use_count >= kSearchesBeforeCaching) cached.path = path;
+}
+
+}  // namespace doorstep
