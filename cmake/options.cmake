@@ -36,6 +36,8 @@ if(CCACHE)
       CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # CMake's own way of naming the precompiled header hides an absolute path from ccache.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE>)
 endif()
 
 # Only headers from outside the project are precompiled, so our own edits never invalidate them.
