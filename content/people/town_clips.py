@@ -21,6 +21,8 @@ def _add_customers(rig):
     act(rig, "drink", 2.4, right_holds="juice", **SIPPING)
     act(rig, "checkup", 2.4, sit=True, face=["sad", "wow", "wow", "smile"], nod=[3, -7],
         left=(-0.36, 0.66), right=(0.02, 0.86), effect=("sweat", 0.62, 1.75))
+    act(rig, "rest", 3, sit=True, face="content", nod=[-4, -8], left=(-0.5, 0.7), right=(0.4, 0.66),
+        effect=("heart", 0.65, 2.05))
     for goods in ("bag", "parcel", "greens"):
         act(rig, f"take_{goods}", 1.4, once=True, face=["smile", "happy", "happy"],
             left=[REST, OFFER, (-0.5, 0.86), (-0.5, 0.86)], left_holds=[None, goods, goods, goods],
@@ -84,7 +86,14 @@ def _add_amenities(rig):
     act(rig, "zxc_xh", 1.6, sit=True, face="grin", lean=[11, 13] * 2, left=(-0.66, 0.98),
         right=(-0.24, 0.9), left_step=[-24, 14] * 2, right_step=[14, -24] * 2, effect=sweat,
         events=[(0, "zxc_xh")])
+    # And these two tell them to stop.
+    for name, event in (("ss_sd_tc", "ss_sd_sj1"), ("zxc_tc", "zxc_jt1")):
+        act(rig, name, 0.8, once=True, sit=name == "zxc_tc", face="content", effect=sweat,
+            right=[(0.4, 0.62), (0.3, 1.6), (0.6, 1.5)], events=[(0.05, event)])
 
+    act(rig, "yc_zou", 0.64, bathing=True, **stride(23, 0.04), left=[(-0.28, 0.6), (-0.52, 0.68)],
+        right=[(0.24, 0.6), (0.52, 0.68)])
+    act(rig, "yc_drink", 2.4, bathing=True, right_holds="juice", **SIPPING)
     afloat = {f"{slot}.show": None for slot in ("shadow", "left_leg", "right_leg", "torso")}
     water = dict(bathing=True, cover="swim_ring", behind="ripples", bob=[-0.76, -0.71] * 2,
                  tracks={**afloat, "behind.scale": [1, 1.12], "cover.y": [0, 0.04] * 2})

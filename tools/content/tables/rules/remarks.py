@@ -36,9 +36,9 @@ def _all_pools(row, allowed):
 
 @rule("Global")
 def pools_are_filled(settings, db):
-    """once a speaker has remarks, each of its pools needs some"""
-    pools = [*(TENANT_POOLS if db.RenterComment else ()),
-             *(LANDLORD_POOLS if db.LandlordComment else ())]
+    """once one of a speaker's pools has remarks, each of them needs some"""
+    pools = [name for names in (TENANT_POOLS, LANDLORD_POOLS) for name in names
+             if any(getattr(settings, other) for other in names)]
     return none_of(name for name in pools if not getattr(settings, name))
 
 
