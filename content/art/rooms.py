@@ -132,7 +132,7 @@ def window(s, x, z=1.05, w=100, h=100):
     s.box(x - w / 112 - 0.08, 0, z - 0.06, w / 56 + 0.16, 0.18, 0.06, WHITE)
 
 
-def wall(s, theme, length, height, light):
+def papered_wall(s, theme, length, height, light):
     color = shade(theme.wall, light)
     pattern = shade(color, 0.95) if theme.wallpaper != "clouds" else tint(color, 0.7)
     area = rect(0, 0, length, height, color, stroke=None)
@@ -151,8 +151,8 @@ def shell(theme, width, depth, height=HEIGHT, doors=(), windows=()):
         sides["left"].box(-WALL, -WALL, -SLAB, depth + WALL, WALL, height + SLAB, CREAM)
         scene.box(0, -WALL, -SLAB, width, WALL, height + SLAB, CREAM)
         floor(scene, theme, width, depth)
-        wall(sides["left"], theme, depth, height, 0.95)
-        wall(sides["right"], theme, width, height, 1)
+        papered_wall(sides["left"], theme, depth, height, 0.95)
+        papered_wall(sides["right"], theme, width, height, 1)
         for wall, start in doors:
             door(sides[wall], start, theme.wood)
         for wall, middle in windows:

@@ -2,7 +2,7 @@
 
 from art import rooms, structures
 from art.themes import BARE
-from district1 import blocks, greenery, ground, plan, walk_grid
+from district1 import blocks, greenery, ground, plan, plots, walk_grid
 from markup import Element
 
 
@@ -41,7 +41,8 @@ def _maps():
     places = {f"{name}[{i}]": position for name, positions in _anchors().items()
               for i, position in enumerate(positions)}
     places |= {f"room {site.id}": site.at(plan.DOOR_X, site.depth - 1) for site in plan.ROOMS}
-    walk_grid.check_reachable(tiles, places)
+    tiles |= dict.fromkeys(plots.walkable_points(), walk_grid.STREET)
+    walk_grid.check_reachable(tiles, places | plots.places())
     return Element("GameMapManager", walk_grid.grid_object("RoleMap", tiles),
                    walk_grid.grid_object("CarMap", walk_grid.cars()), name="Maps")
 

@@ -151,10 +151,9 @@ def write_amenity(amenity, pictures, out):
 
 def write_staff(venue, out):
     for staff in venue.staff:
-        figure = Element("SkeletonAnimation", name="Figure", rig=f"Rigs/People/{staff.rig}",
-                         animation="huxi", **STANDING)
         out.template(f"Prefabs/Staff/{venue.key}{staff.rig}",
-                     Element("StaffStateData", figure, with_="Animator",
+                     Element("StaffStateData", with_="SkeletonAnimation", animation="huxi",
+                             rig=f"Rigs/People/{staff.rig}", **STANDING,
                              StaffType=venue.kind if isinstance(venue, Shop) else None))
 
 

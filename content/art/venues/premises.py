@@ -84,7 +84,7 @@ def walls(s, k, width, depth):
     left.box(-rooms.WALL, -rooms.WALL, 0, depth + rooms.WALL, rooms.WALL, HEIGHT, k.fabric, top=CREAM)
     s.box(0, -rooms.WALL, 0, width, rooms.WALL, HEIGHT, k.fabric, top=CREAM)
     for side, length, light in ((left, depth, 0.95), (s, width, 1)):
-        rooms.wall(side, k.theme, length, HEIGHT, light)
+        rooms.papered_wall(side, k.theme, length, HEIGHT, light)
         if k.stage > 1:
             side.front(0, inlay(0, 0, length, 0.9, shade(k.soft, light), 0),
                        inlay(0, 0.9, length, 0.08, GOLD if k.stage == 3 else WHITE, 0))
