@@ -2,7 +2,6 @@
 
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
-#include "platform/scene/registry.h"
 
 namespace doorstep {
 
