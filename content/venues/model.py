@@ -195,7 +195,7 @@ class Venue:
     def look(self, follows, level, facing="left"):
         """The look at a stage, or at a level of a piece."""
         stage = level if follows == STAGE else 1 + (level - 1) * 3 // self.levels(follows)
-        return VenueLook(self, level if follows in (QUEUE, SPEED) else (2, 4, 5)[stage - 1], stage,
+        return VenueLook(self, level if follows in (QUEUE, SPEED) else stage + 2, stage,
                          self.on_sale(level if follows == MAIN else 3 * stage), facing)
 
 

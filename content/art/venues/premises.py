@@ -58,7 +58,7 @@ def _awning(s, k, start, end):
 
 def _board(k):
     """The sign, with the middle of its lower edge at the origin: the emblem among the goods."""
-    half = (130, 170, 200)[k.stage - 1]
+    half = (150, 175, 200)[k.stage - 1]
     frame = (WOOD, WHITE, GOLD)[k.stage - 1]
     beside = [standing(good, 58).move(side * x, -20)
               for good, x in zip(k.goods[::-1], (150, 98) if k.stage == 3 else (half - 50, ))
@@ -85,13 +85,16 @@ def walls(s, k, width, depth):
     s.box(0, -rooms.WALL, 0, width, rooms.WALL, HEIGHT, k.fabric, top=CREAM)
     for side, length, light in ((left, depth, 0.95), (s, width, 1)):
         rooms.papered_wall(side, k.theme, length, HEIGHT, light)
-        if k.stage > 1:
-            side.front(0, inlay(0, 0, length, 0.9, shade(k.soft, light), 0),
-                       inlay(0, 0.9, length, 0.08, GOLD if k.stage == 3 else WHITE, 0))
+        dado = (0.45, 0.9, 0.9)[k.stage - 1]
+        side.front(0, inlay(0, 0, length, dado, shade(tint(k.fabric, 0.4), light), 0),
+                   inlay(0, dado, length, 0.08, GOLD if k.stage == 3 else WHITE, 0))
     rooms.window(left, 2.7, 1.1, 110, 120)
+    for i, good in enumerate(k.goods[:3] if depth > 12 else k.goods[:2]):
+        left.hang(6.2 + 4 * i, 0, 2.3, circle(0, -30, 32, k.fabric, width=2),
+                  circle(0, -30, 26, CREAM, width=1.5), standing(good, 38).move(0, -13))
     if k.stage > 1:
         for x in range(4, depth - 3, 4):
-            left.hang(x + 2, 0, 3.1, props.bunting(220).move(-110, 0))
+            left.hang(x + 2, 0, 3.25, props.bunting(220).move(-110, 0))
     sign(s, k, width / 2, HEIGHT)
     _awning(s, k, 1.2, width)
 

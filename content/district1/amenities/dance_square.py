@@ -21,8 +21,8 @@ AMENITY = Amenity(
     main=Piece(("舞位", "Dance spots"), ("队伍越大，跳得越起劲。", "The bigger the troupe, the better the dance.")),
     speed=Piece(("音响", "Speakers"), ("节奏越快，一曲越短。", "A quicker beat makes a shorter set.")),
     steps=[Step(("舞位", "Dance spot"), together=True, stations=[
-        _MARK.at(*at) for at in ((8, 7), (11, 7), (5, 7), (14, 7), (9, 4), (12, 4), (6, 4), (15, 4))])],
-    staff=[Staff(("领舞", "Dance leader"), "Coach", [Spot(8, 10, "left", Act("limber taiji"))], False,
+        _MARK.at(*at) for at in ((10, 7), (7, 6), (11, 4), (8, 3), (13, 8), (4, 7), (14, 5), (5, 3))])],
+    staff=[Staff(("领舞", "Dance leader"), "Coach", [Spot(7, 10, "left", Act("limber taiji"))], False,
                  Act(_DANCES))],
     right_wall=[leisure.grove("#F7A04B"), leisure.flower_border, leisure.flower_border,
                 (leisure.sound_system, SPEED)],

@@ -14,7 +14,7 @@ _SCALE = Station((Fitting(fittings.weighing_scale), ),
 _DESK = Station((Fitting(fittings.consulting_desk, 2, -2), Fitting(fittings.seat, facing="right")),
                 Spot(0, 1, "right", Act("checkup", wait="sit"), (0, 0, 0)),
                 Spot(2, -1, "left", Act("examine", "greet", "write")))
-_DESKS = [_DESK.at(x, 5) for x in (11, 6)]
+_DESKS = [_DESK.at(x, 6) for x in (12, 7)]
 
 SHOP = Shop(
     id=10004, kind="Hospital", trade="BeautyShop", plot=plan.SHOPS[3], icons="tb_yl ss_t_yl qp_yl",
@@ -34,15 +34,15 @@ SHOP = Shop(
            ("牙科", "Dental Care", goods.tooth()),
            ("心电图", "Heart Checks", treasure.heart()),
            ("全面体检", "Full Check-Up", goods.first_aid(GOLD))],
-    steps=[Step(("体重秤", "Scales"), [_SCALE.at(x, 9) for x in (12, 9)]),
+    steps=[Step(("体重秤", "Scales"), [_SCALE.at(x, 10) for x in (12, 8)]),
            Step(("诊台", "Doctor's desk"), _DESKS, weight=3, pays=True),
-           Step(("输液椅", "Drip chair"), [stations.seat(fittings.drip_chair, "rest").at(3, y, "right")
+           Step(("输液椅", "Drip chair"), [stations.seat(fittings.drip_chair, "rest").at(4, y, "right")
                                         for y in (10, 7)], weight=2, from_stage=2)],
     staff=[Staff(("医生", "Doctor"), "Doctor",
                  [desk.staff._replace(act=Act("huxi2 write")) for desk in _DESKS])],
     right_wall=[fittings.furniture("Basin"), (fittings.monitor, SPEED), fittings.stock_shelves,
                 (fittings.showcase, MAIN)],
-    left_wall=[fittings.eye_chart, None],
+    left_wall=[fittings.eye_chart, fittings.furniture("Shelf")],
     praise=[("一点都不疼！", "That didn't hurt a bit!"),
             ("医生说我壮得像头牛。", "Fit as a fiddle, says the doctor."),
             ("有{facility}在，心里踏实。", "I sleep better with {facility} nearby.")],
