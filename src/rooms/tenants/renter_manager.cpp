@@ -1,10 +1,15 @@
 #include "rooms/tenants/renter_manager.h"
 
+#include "characters/grid/state_common_pathfinding_points.h"
+#include "characters/tenant/renter_state_data.h"
 #include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/fault.h"
+#include "platform/scene/template.h"
 #include "platform/storage/saved.h"
+#include "rooms/career_lookups.h"
+#include "rooms/room_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
 #include "tables/pet.h"
 
@@ -12,6 +17,7 @@ namespace doorstep {
 namespace {
 
 constexpr SavedInt kHighestRenterID{"HighestRenterID"};
+constexpr Vec2 kOutOfSight{1000, 1000};
 
 }  // namespace
 
@@ -68,14 +74,48 @@ void RenterManager::SpawnOneRenterForRoom(int room_id, int places) {
   }
 }
 
-// TODO(RenterStateData): the five below.
-void RenterManager::RestoreRenter(const std::shared_ptr<RenterSpawnData>&) {}
-Ref<RenterStateData> RenterManager::SpawnOneRenter(const std::shared_ptr<RenterSpawnData>&) {
-  return nullptr;
+void RenterManager::RestoreRenter(const std::shared_ptr<RenterSpawnData>& record) {
+  const Ref<RenterStateData> renter = SpawnOneRenter(record);
+  if (!renter) return;
+  renter->SetPosition(kOutOfSight);
+  renter->SetFirstInit(true);
+  renter->Init();
+  renter->InitPetForRoom();
 }
-void RenterManager::SpawnOneRenterCheckIn(int, Ref<RenterStateData>) {}
-void RenterManager::DeleteOneRenter(Ref<RenterStateData>) {}
-void RenterManager::DeleteRenterData(Ref<RenterStateData>) {}
+
+Ref<RenterStateData> RenterManager::SpawnOneRenter(const std::shared_ptr<RenterSpawnData>& record) {
+  const auto renter =
+      Instantiate<RenterStateData>(LC_Helper::GetPrefabNameByCareer(record->career_type),
+                                   StateCommonPathfindingPoints::Instance()->renter_parent_trans);
+  if (!renter) return nullptr;
+  renter->SetCurRenterSpawnData(record);
+  renter->SetRenterSkin();
+  renter->SpawnPet();
+  RoomManager::Instance()->GetRoomByID(record->rent_room_id)->SetRenter(renter, nullptr);
+  return renter;
+}
+
+void RenterManager::SpawnOneRenterCheckIn(int /*renter_id*/, Ref<RenterStateData> renter) {
+  if (!renter) return;
+  const int zone = StateCommonPathfindingPoints::ZoneIndex(renter->OwnRoom()->belong_zone_id);
+  renter->SetActive(true);
+  renter->SetPosition(StateCommonPathfindingPoints::Instance()->spawn_point.at(zone)->Position());
+  renter->SetAnimByName("RZ_XC", false);
+  renter->SetFirstInit(false);
+  renter->check_in = true;
+  renter->Init();
+  // TODO(GuideUI): while it is in a recruiting chain, SetGuideFollow(renter, 21, true).
+}
+
+void RenterManager::DeleteOneRenter(Ref<RenterStateData> renter) {
+  if (renter) renter->DestroyObject();
+}
+
+void RenterManager::DeleteRenterData(Ref<RenterStateData> renter) {
+  if (!renter || !renter->CurRenterSpawnData()) return;
+  renter->CurRenterSpawnData()->Vacate();
+  renter_map_.erase(renter->UniqueID());
+}
 
 REGISTER_COMPONENT(RenterManager);
 

@@ -17,6 +17,7 @@ void ConfirmDialog<T>::InitUI(ConfirmMessageType type, std::string_view title,
                               std::string_view desc, std::string_view yes_text,
                               std::string_view no_text, Callback on_click, Callback on_toggle) {
   on_button_click_ = std::move(on_click);
+  back_answers_ = true;
   cancel_->SetActive(type != ConfirmMessageType::Confirm);
   title_->SetContent(title);
   desc_->SetContent(desc);

@@ -24,7 +24,11 @@ class ConfirmDialog : public ABaseSingletonFloatCanvas<T> {
   void OnConfirmButtonClick() { Answer(true); }
   void OnCancelButtonClick() { Answer(false); }
   void OnToggleChange(bool is_on);
-  void OnPhysicsExitClick() override { OnCancelButtonClick(); }
+  // For a question whose "no" has consequences: the back key then only closes the dialog.
+  void SetBackAnswers(bool answers) { back_answers_ = answers; }
+  void OnPhysicsExitClick() override {
+    back_answers_ ? OnCancelButtonClick() : this->OnCloseButtonClick();
+  }
 
  private:
   void OnCreate() override;
@@ -39,6 +43,7 @@ class ConfirmDialog : public ABaseSingletonFloatCanvas<T> {
   OptionalChild<Toggle> remind_again_{this, "RemindAgain"};
   Callback on_button_click_;
   Callback on_toggle_click_;
+  bool back_answers_ = true;
 };
 
 class SecondConfirmUI final : public ConfirmDialog<SecondConfirmUI> {

@@ -1,0 +1,262 @@
+#include "rooms/recruiting/panels/room_rent_ui.h"
+
+#include <cmath>
+
+#include "core/session/game_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/util/ut_helper.h"
+#include "economy/ads_placement_id_type.h"
+#include "economy/currency_reasons.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/template.h"
+#include "rooms/career_lookups.h"
+#include "rooms/recruiting/panels/area_map_ui.h"
+#include "rooms/recruiting/panels/contract_view.h"
+#include "rooms/recruiting/panels/renter_toggle_btn.h"
+#include "rooms/room_info.h"
+#include "rooms/tenants/renter_manager.h"
+#include "save/values/daily.h"
+#include "save/values/economy_events.h"
+#include "tables/room.h"
+#include "tables/scene.h"
+#include "ui/camera/camera_move_controller.h"
+#include "ui/dialogs/second_confirm_ui.h"
+#include "ui/hud/main_ui.h"
+
+namespace doorstep {
+namespace {
+
+constexpr Color kAffordable = Color::Rgb(0x58B011);
+constexpr Color kUnaffordable = Color::Rgb(0xC32B30);
+
+// The search bar, in canvas units a frame. It must fill within the second that the tutorial waits.
+constexpr float kBarLength = 860;
+constexpr float kBarStart = 60;
+constexpr float kBarEnd = 850;
+constexpr float kBarStep = 15;
+constexpr float kBarJitter = 5;
+
+bool CanPay(int coins) { return GameManager::Instance()->GetCoin() >= static_cast<float>(coins); }
+
+void RefreshHud() {
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
+}
+
+}  // namespace
+
+void RoomRentUI::OnCreate() {
+  zhao_mu_btn_->OnClick(this, &RoomRentUI::OnClickZhaoMuBtn);
+  remove_ads_btn_->OnClick(this, &RoomRentUI::OnRemoveAdsBtnClick);
+  contract_view_->sign_btn->OnClick(this, &RoomRentUI::OnComfirmContract);
+  for (int i = 0; i < std::ssize(contract_view_->places); ++i) {
+    UIContractRenterInfo& place = *contract_view_->places[i];
+    place.choose_btn->OnClick(this, [this] {
+      ShowContract(false);
+      PlayClickSound();
+    });
+    place.remove_btn->OnClick(this, [this, i] { DeleteChooseRenter(i); });
+  }
+  // Rent comes in while the panel is open.
+  GameManager::Instance()->OnCoinChangedHandles.Add(this, &RoomRentUI::RefreshInfo);
+}
+
+void RoomRentUI::OnDestroy() {
+  // TODO(GuideUI): the camera keeps following while a tutorial is open.
+  if (const auto camera = FindOfType<CameraMoveController>()) camera->SetFollower(nullptr);
+  PlayClickSound();
+}
+
+void RoomRentUI::InitUI(int room_id, Ref<RoomInfo> room) {
+  PlayClickSound();
+  room_id_ = room_id;
+  room_info_ = room;
+  room_rent_coin_text_->SetContent(
+      Tr("RoomRentUI_Des", ToString(UT_Helper::CM2M(room->TotalEarning()), "N0")));
+  const RoomRow row = RoomReps().GetByPK(room_id);
+  if (!row) {
+    LogError("RoomID为 {} 的表找不到", room_id);
+    return;
+  }
+  zone_id_ = row.Zone();
+  InitArea();
+  // TODO(GuideUI): if CanGuideSatisfy, start chain 4001 on this room; its search costs nothing.
+  // TODO(OrvADSManager): the Ads and NoAds buttons (placement FreeRecruit), which lead to AdsOver.
+  GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::FreeRecruit);
+}
+
+void RoomRentUI::OnGuideTargetClick(int step) {
+  if (step == 1012 || step == 4005 || step == 13006) OnClickZhaoMuBtn();
+  if (step == 1015 || step == 4006 || step == 13007) OnComfirmContract();
+}
+
+void RoomRentUI::OnCloseButtonClick() {
+  if (contract_view_->GetObject().Active()) {
+    OnExitContract();
+  } else {
+    Close();
+  }
+}
+
+void RoomRentUI::OnPhysicsExitClick() {
+  // TODO(GuideUI): nothing while a tutorial is open.
+  OnCloseButtonClick();
+}
+
+// Choosing
+
+void RoomRentUI::InitArea() {
+  const SceneRow zone = SceneReps().GetByPK(zone_id_);
+  if (!zone || zone.Prefab() == "null") return;
+  const auto map =
+      Instantiate<AreaMapUI>(Concat("Scene1/Area/", zone.Prefab()), area_parent_trans_);
+  if (!map) return;
+  map->Init(AreasOfZone(zone), room_id_, [this](const AreaInfo& area) { RefreshRenterTabs(area); });
+}
+
+void RoomRentUI::RefreshRenterTabs(const AreaInfo& area) {
+  if (current_renter_id_ != 0) SoundManager::PlaySound("UI/UI_tab_switch");
+  area_des_->SetContent(area.area_des);
+  for (const Ref<RenterToggleBtn>& tab : std::exchange(renter_tab_list_, {})) {
+    tab->SetActive(false);
+    tab->DestroyObject();
+  }
+  for (const int career : CareersOnOffer(area.area_renter_list, zone_id_)) {
+    const bool first = renter_tab_list_.empty();
+    const auto tab = renter_tab_list_.emplace_back(Clone(renter_tab_, renter_tab_rect_trans_));
+    tab->GetObject().SetName(Concat("Career", career));
+    tab->SetActive(true);
+    tab->InitBtn(career, first, [this](int chosen) { ShowAreaRenterInfo(chosen); });
+    if (first) ShowAreaRenterInfo(career);
+  }
+}
+
+void RoomRentUI::ShowAreaRenterInfo(int career) {
+  const ProfessionRow row = ProfessionReps().GetByPK(career);
+  current_renter_id_ = career;
+  renter_name_->SetContent(Tr(row.Name()));
+  renter_head_icon_->SetSprite(RenterManager::GetRenterIconSprite(career, "1"));
+  demands_->Show(row);
+  needs_->ShowVisits(row);
+  // TODO(PetAttributeListUI): SetRenterPetInfo, and the template RoomRentUIForPet.
+
+  const bool unlocked = CanRentForCurProsperity(row);
+  lock_text_->SetContent(Tr("Common_Prosperity_Lock", row.NeedProsperityLv()));
+  lock_info_go_->SetActive(!unlocked);
+  unlock_info_go_->SetActive(unlocked);
+  remove_ads_btn_->SetActive(GameDataManager::IsRemoveAdsLeft());
+
+  zhao_mu_num_ = RecruitPrice(row.ZhaoMuPriceFactor(), RenterManager::GetZhaoMuTotalNum(career));
+  zhao_mu_cost_->SetContent(ToString(zhao_mu_num_, "N0"));
+  RefreshInfo();
+}
+
+void RoomRentUI::RefreshInfo() {
+  const bool affordable = CanPay(zhao_mu_num_);
+  zhao_mu_btn_->SetInteractable(affordable);
+  zhao_mu_cost_->SetColor(affordable ? kAffordable : kUnaffordable);
+}
+
+// Searching
+
+bool RoomRentUI::CanSearch() const {
+  return current_renter_id_ > 0 && area_choose_go_->Active() && !ads_publish_go_->Active() &&
+         CanRentForCurProsperity(ProfessionReps().GetByPK(current_renter_id_));
+}
+
+void RoomRentUI::OnClickZhaoMuBtn() {
+  if (!CanSearch() || !CanPay(zhao_mu_num_)) return;
+  GameManager::Instance()->RefreshCoin(static_cast<float>(-zhao_mu_num_),
+                                       GoldReason::RecruitRenter);
+  RefreshHud();
+  BeginSearch();
+}
+
+void RoomRentUI::OnRemoveAdsBtnClick() {
+  if (!CanSearch()) return;
+  GameDataManager::ToayTotalSkipAds.Add(1);
+  GameDataManager::AddWatchAdsCount();
+  AdsOver();
+}
+
+void RoomRentUI::AdsOver() {
+  if (CanSearch()) BeginSearch();
+}
+
+void RoomRentUI::BeginSearch() {
+  const int looks = ProfessionReps().GetByPK(current_renter_id_).SkinName().size();
+  for (int i = 0; i < std::ssize(search_faces_); ++i) {
+    search_faces_[i]->SetSprite(RenterManager::GetRenterBodySprite(current_renter_id_, i % looks));
+  }
+  ads_publish_go_->SetActive(true);
+  StartRoutine(Search(current_renter_id_));
+  PlayClickSound();
+}
+
+Routine RoomRentUI::Search(int career) {
+  SoundManager::PlaySound("UI/UI_recruit_adtime");
+  for (float done = kBarStart; done <= kBarEnd;
+       done += kBarStep + Random::Range(-kBarJitter, kBarJitter)) {
+    rect_progress_->SetFillAmount(done / kBarLength);
+    rect_progress_num_->SetContent(
+        Concat(static_cast<int>(std::ceil(done * 100 / kBarLength)), "%"));
+    co_await NextFrame();
+  }
+  rect_progress_->SetFillAmount(1);
+  rect_progress_num_->SetContent("100%");
+  co_await NextFrame();
+
+  ads_publish_go_->SetActive(false);
+  if (!contract_) contract_.emplace(room_info_);
+  contract_->AddCandidate(career);
+  ShowContract(true);
+}
+
+// The contract
+
+void RoomRentUI::ShowContract(bool shown) {
+  title_->SetContent(Tr(shown ? "RoomRentUI_ContractTitle" : "RoomRentUI_Title"));
+  area_choose_go_->SetActive(!shown);
+  contract_view_->SetActive(shown);
+  if (shown) contract_view_->SetContractInfo(*contract_);
+}
+
+void RoomRentUI::DeleteChooseRenter(int place) {
+  contract_->RemoveCandidate(place);
+  contract_view_->SetContractInfo(*contract_);
+  PlayClickSound();
+}
+
+void RoomRentUI::OnExitContract() {
+  contract_.reset();
+  ShowContract(false);
+  PlayClickSound();
+}
+
+void RoomRentUI::OnComfirmContract() {
+  if (!contract_ || contract_->IsEmpty()) return;
+  if (contract_->IsFull()) {
+    Sign();
+    return;
+  }
+  // The first answer is to go on looking, so it is the second that signs.
+  const Ref<SecondConfirmUI> dialog = SecondConfirmUI::Instance();
+  dialog->InitUI(ConfirmMessageType::ConfirmCancel, Tr("Login_Title"),
+                 Tr("RoomRentUI_SecondConfirmContent"), Tr("RoomRentUI_GoontoRent"),
+                 Tr("Common_Comfirm"), Bind(this, [this](bool go_on) {
+                   if (!go_on && contract_) Sign();
+                 }));
+  dialog->SetBackAnswers(false);
+  PlayClickSound();
+}
+
+void RoomRentUI::Sign() {
+  contract_->Sign();
+  RefreshHud();
+  Close();
+}
+
+REGISTER_COMPONENT(RoomRentUI);
+
+}  // namespace doorstep

@@ -1,0 +1,40 @@
+#include "rooms/tenants/panels/rent_info_item_ui.h"
+
+#include "characters/tenant/renter_state_data.h"
+#include "rooms/career_lookups.h"
+#include "rooms/tenants/panels/career_views.h"
+#include "rooms/tenants/renter_manager.h"
+#include "rooms/tenants/renter_names.h"
+#include "ui/hud/main_ui.h"
+
+namespace doorstep {
+
+void RentInfoItemUI::RefreshHasRenterState(bool has_renter) {
+  have_obj_->SetActive(has_renter);
+  null_obj_->SetActive(!has_renter);
+}
+
+void RentInfoItemUI::SetRenterBaseInfo(Ref<RenterStateData> renter) {
+  renter_info_ = renter;
+  RenterSpawnData& record = *renter->CurRenterSpawnData();
+  const ProfessionRow career = ProfessionReps().GetByPK(record.career_type);
+  const bool male = LC_Helper::GetRenterGender(career.Id(), record.skin_name) == kMale;
+  rent_head_icon_->SetSprite(RenterManager::GetRenterIconSprite(career.Id(), record.skin_name));
+  rent_name_->SetContent(Concat(male ? "♂" : "♀", record.RenterName()));
+  rent_career_->SetContent(LC_Helper::GetCareerNameByRenterType(career.Id()));
+  rent_coin_restrict_ = renter->GetRenterCanAffordCoin();
+  demands_->Show(career);
+  needs_->ShowVisits(career, record.need_public_service_type);
+}
+
+void RentInfoItemUI::EnterGazeModelButton() {
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (!renter_info_ || !hud) return;
+  // TODO(RoomUpdateUI): if it is open, CloseUpdatableUI(false).
+  hud->EnterOrQuitGazeModel(true, renter_info_);
+  // TODO(ActivityMissionManager): OnTriggerOneMission(GazeRenter, {career, 1}).
+}
+
+REGISTER_COMPONENT(RentInfoItemUI);
+
+}  // namespace doorstep
