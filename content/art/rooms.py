@@ -143,16 +143,18 @@ def papered_wall(s, theme, length, height, light):
     s.floor(0, rect(0, 0, length, 0.3, INK, stroke=None, opacity=0.07))
 
 
-def shell(theme, width, depth, height=HEIGHT, doors=(), windows=()):
+def shell(theme, width, depth, height=HEIGHT, doors=(), windows=(), right_wall=True):
     """A room with nothing in it. A door is (wall, its start) and a window (wall, its middle)."""
     scene = Iso()
     sides = {"right": scene, "left": scene.at(facing="right")}
     with scene.together():
         sides["left"].box(-WALL, -WALL, -SLAB, depth + WALL, WALL, height + SLAB, CREAM)
-        scene.box(0, -WALL, -SLAB, width, WALL, height + SLAB, CREAM)
+        if right_wall:
+            scene.box(0, -WALL, -SLAB, width, WALL, height + SLAB, CREAM)
         floor(scene, theme, width, depth)
         papered_wall(sides["left"], theme, depth, height, 0.95)
-        papered_wall(sides["right"], theme, width, height, 1)
+        if right_wall:
+            papered_wall(sides["right"], theme, width, height, 1)
         for wall, start in doors:
             door(sides[wall], start, theme.wood)
         for wall, middle in windows:

@@ -1,8 +1,8 @@
 """Puts the first district together as the scene "Scene1_new"."""
 
-from art import rooms, structures
-from art.themes import BARE
+from art import structures
 from district1 import blocks, greenery, ground, plan, plots, walk_grid
+from district1.homes.objects import blocked_points, room_object
 from markup import Element
 
 
@@ -37,7 +37,7 @@ def _anchors():
 
 
 def _maps():
-    tiles = walk_grid.people(lambda site: ())
+    tiles = walk_grid.people(blocked_points)
     places = {f"{name}[{i}]": position for name, positions in _anchors().items()
               for i, position in enumerate(positions)}
     places |= {f"room {site.id}": site.at(plan.DOOR_X, site.depth - 1) for site in plan.ROOMS}
@@ -57,11 +57,6 @@ def _points():
                          _markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
 
 
-def _room(site):
-    return Element("SpriteRenderer", name=f"Room{site.id}", position=site.origin, layer=site.layer,
-                   sprite=f"Scene1/Bare{site.width}x{site.depth}", order=site.offset * 20)
-
-
 def _floors(block):
     floors = Element("StairFloor", name="Floors", jumpInFloor=False)
     for floor, (enter, leave) in enumerate(blocks.stair_points(block)):
@@ -72,9 +67,10 @@ def _floors(block):
 
 
 def _zone(zone):
-    units = [Element("Object", blocks.shell_object(block), _floors(block), map(_room, block.rooms),
-                     name=block.name) for block in plan.BLOCKS if block.zone == zone.id]
-    return Element("Object", units, name=f"Zone{zone.id}")
+    units = [Element("BuildingUnit", blocks.shell_object(block), _floors(block),
+                     map(room_object, block.rooms), name=block.name)
+             for block in plan.BLOCKS if block.zone == zone.id]
+    return Element("BuildingZone", units, name=f"Zone{zone.id}", zone=zone.id)
 
 
 def _plots(name, plots):
@@ -85,8 +81,6 @@ def _plots(name, plots):
 
 def build(out):
     supply = (plan.WATER_ROOM, plan.ELECTRIC_ROOM)
-    for width, depth in {(site.width, site.depth) for site in plan.ROOMS + supply}:
-        out.picture(f"Scene1/Bare{width}x{depth}", rooms.shell(BARE, width, depth))
     for size in {plot.size for plot in (*plan.SHOPS, *plan.AMENITIES.values())}:
         out.picture(f"Scene1/Plot{size}", structures.vacant_plot(size, size))
 
@@ -104,8 +98,8 @@ def build(out):
         _maps(),
         _points(),
         Element("RenterManager"),
-        Element("Object", map(_zone, plan.ZONES), name="Zones"),
-        Element("Object", map(_room, supply), name="WaterAndElectricRoom"),
+        Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
+        Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),
         _plots("SlotList", plan.SHOPS),
         _plots("PublicServiceSlotList", plan.AMENITIES.values()),
     ))

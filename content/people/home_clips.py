@@ -12,7 +12,7 @@ EATING = dict(left=(-0.42, 0.92), left_holds="bowl", right_holds="chopsticks",
               face=["calm", "wow", "content", "content"] * 2)
 
 # By furniture type.
-_CLIP_AT = {
+CLIP_AT = {
     "BED1": "sleep", "TOILET1": "toilet", "DESK1": "computer", "KITCHEN1": "kitchen",
     "SOFA1": "sofa",
     "MIRROR": "mirror", "SHOWER1": "shower", "Wardrobe": "wardrobe", "BookCase": "bookcase",
@@ -28,7 +28,7 @@ _CLIP_AT = {
 
 def clip_at(furniture_type, facing):
     """The clip and the horizontal scale for using a piece, facing as one of its spots says."""
-    name = _CLIP_AT[furniture_type] + ("_b" if facing.startswith("back") else "")
+    name = CLIP_AT[furniture_type] + ("_b" if facing.startswith("back") else "")
     return name, -1 if facing.endswith("right") else 1
 
 

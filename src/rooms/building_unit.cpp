@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "characters/floors/floor_base.h"
 #include "platform/base/fault.h"
 #include "rooms/district_state.h"
 #include "rooms/room_manager.h"
+#include "rooms/tenants/renter_manager.h"
 #include "tables/room.h"
 
 namespace doorstep {
 
 void BuildingUnit::Init(RoomManager& registry) {
+  building_floor_ = GetObject().GetInChildren<FloorBase>();
   std::vector<Ref<RoomInfo>> rooms;
   for (const Ref<Upgradable>& building : GetObject().GetAllInChildren<Upgradable>()) {
     const int id = building->RoomID();
@@ -25,7 +28,10 @@ void BuildingUnit::Init(RoomManager& registry) {
     const RoomRow row = RoomReps().GetByPK(room->RoomID());
     room->max_renter_num = row.RenterLimit();
     room->belong_zone_id = row.Zone();
-    // TODO(RenterManager): raise RenterMaxCount; SpawnOneRenterForRoom, Guarded room by room.
+    const Ref<RenterManager> roster = RenterManager::Instance();
+    roster->renter_max_count += row.RenterLimit();
+    Guarded("[exception][Room init]",
+            [&] { roster->SpawnOneRenterForRoom(row.Id(), row.RenterLimit()); });
   }
   RefreshNextBuildRoom();
 }

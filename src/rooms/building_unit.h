@@ -25,7 +25,7 @@ class BuildingUnit : public Component {
   bool HasCanBuildRoom() const;
 
  private:
-  Ref<FloorBase> building_floor_;  // TODO(FloorBase): the one on or under this object.
+  Ref<FloorBase> building_floor_;
   std::vector<int> include_room_id_;
 };
 

@@ -1,22 +1,20 @@
 #include "rooms/district_state.h"
 
-#include "save/scene/zones.h"
-#include "save/values/balances.h"
-#include "save/values/game.h"
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/session/game_manager.h"
 
 namespace doorstep {
 
-// TODO(GameManager): the scene id, the opened zone and the three balances are its own.
-int CurrentDistrictID() { return GameDataManager::CurrentSceneID(); }
+int CurrentDistrictID() { return GameManager::Instance()->CurSceneID(); }
 
-int OpenedZoneID() { return CommonSceneData::GetSceneOpenedZoneIdBySceneId(CurrentDistrictID()); }
+int OpenedZoneID() { return GameManager::Instance()->CurSceneOpenedZoneID(); }
 
-int CurrentProsperityLevel() {
-  return 1;  // TODO(ProsperityLevelManager): curProsperityLevel.
-}
+int CurrentProsperityLevel() { return ProsperityLevelManager::Instance()->CurProsperityLevel(); }
 
-bool CanAffordBuilding(int coins, [[maybe_unused]] int electric, [[maybe_unused]] int water) {
-  return GameDataManager::GetCoin(CurrentDistrictID()) >= static_cast<float>(coins);
+bool CanAffordBuilding(int coins, int electric, int water) {
+  const Ref<GameManager> game = GameManager::Instance();
+  return game->GetCoin() >= static_cast<float>(coins) && game->GetElectric() >= electric &&
+         game->GetWater() >= water;
 }
 
 }  // namespace doorstep

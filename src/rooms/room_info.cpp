@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/session/game_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/random.h"
 #include "rooms/building_zone.h"
@@ -71,7 +72,8 @@ void RoomInfo::OnMousePressDown() {
 }
 
 void RoomInfo::ShowUpdateUI() {
-  // TODO(RoomUpdateUI): unless the tap was on a tenant, InitUI(RoomID(), this, false).
+  // TODO(TreeHoleManager): outside the tutorial, a tap on the troubled tenant opens TroubleAskUI.
+  // TODO(RoomUpdateUI): InitUI(RoomID(), this, false).
   SetLightState(true, false);
   SetWaitForRenterState();
 }
@@ -89,8 +91,7 @@ void RoomInfo::SetLightState(bool light_on, bool animate, bool force) {
   if (wanted == turn_on_light_ && !force) return;
   turn_on_light_ = wanted;
 
-  // TODO(GameManager): dark unless HasPower().
-  const Color dark = kWhite.WithAlpha(wanted ? 0 : 1);
+  const Color dark = kWhite.WithAlpha(wanted && GameManager::Instance()->HasPower() ? 0 : 1);
   Tweens::Kill(light_off_obj_);
   if (animate) {
     Tweens::Tint(light_off_obj_, dark, kLightFadeSeconds);

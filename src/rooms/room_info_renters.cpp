@@ -1,4 +1,10 @@
+#include <algorithm>
+
+#include "characters/tenant/renter_state_data.h"
+#include "characters/vehicle/car_state_data.h"
 #include "rooms/room_info.h"
+#include "rooms/tenants/renter_manager.h"
+#include "tables/profession.h"
 
 namespace doorstep {
 
@@ -12,9 +18,13 @@ void RoomInfo::SetRenter(Ref<RenterStateData> renter,
   SetWaitForRenterState();
 }
 
-void RoomInfo::DismissRenter(const std::shared_ptr<RenterSpawnData>&) {
-  // TODO(RenterStateData): OnRoleBeFired, DeleteRenterData, and drop the tenant from the list.
+void RoomInfo::DismissRenter(const std::shared_ptr<RenterSpawnData>& data) {
+  const Ref<RenterStateData> renter = GetRenterStateData(data->unique_id);
+  if (!renter) return;
+  renter->OnRoleBeFired();
   // TODO(TreeHoleManager): OnRenterLeave(unique id).
+  RenterManager::Instance()->DeleteRenterData(renter);
+  std::erase(cur_renter_state_data_, renter);
 }
 
 void RoomInfo::OnRenterCheckOut(const std::shared_ptr<RenterSpawnData>& data) {
@@ -23,27 +33,48 @@ void RoomInfo::OnRenterCheckOut(const std::shared_ptr<RenterSpawnData>& data) {
 }
 
 void RoomInfo::LetRoomRenterLeave() {
-  // TODO(RenterStateData): LetRenterLeave for each; then the car's LeaveRenter.
+  for (const Ref<RenterStateData>& renter : std::vector(Renters())) renter->LetRenterLeave();
+  if (!car_) return;
+  car_->LeaveRenter();
+  // TODO(RoomUpdateUI): RefreshRenterState(), if it is open.
 }
 
 Ref<RenterStateData> RoomInfo::GetRenter(int index) const {
   return index >= 0 && index < GetRenterCount() ? cur_renter_state_data_[index] : nullptr;
 }
 
-Ref<RenterStateData> RoomInfo::GetRenterStateData(int) const {
-  return nullptr;  // TODO(RenterStateData): the tenant with this unique id.
+Ref<RenterStateData> RoomInfo::GetRenterStateData(int unique_id) const {
+  const auto found = std::ranges::find(Renters(), unique_id, &RenterStateData::UniqueID);
+  return found == Renters().end() ? nullptr : *found;
 }
 
 bool RoomInfo::IsAnyoneAwake() const {
-  return false;  // TODO(RenterStateData): in the room and not asleep.
+  // TODO(PetStateData): a tenant's pet that is in the room and not asleep counts too.
+  return std::ranges::any_of(Renters(), [](const Ref<RenterStateData>& renter) {
+    return renter->RenterInRoom() && renter->CurRenterState() != RenterStateType::Sleep;
+  });
 }
 
 int RoomInfo::GetRoomRenterCanAfford() const {
-  return 0;  // TODO(RenterStateData): the highest RentRestric.
+  int most = 0;
+  for (const Ref<RenterStateData>& renter : Renters()) {
+    const ProfessionRow career = ProfessionReps().GetByPK(renter->Career());
+    if (career) most = std::max(most, career.RentRestric());
+  }
+  return most;
 }
 
-int RoomInfo::GetRenterFurnitureAddition(FurnitureType) const {
-  return 0;  // TODO(RenterManager): the sum of GetRenterFurnitureAddition.
+int RoomInfo::GetRenterFurnitureAddition(FurnitureType type) const {
+  int bonus = 0;
+  for (const Ref<RenterStateData>& renter : Renters()) {
+    const int wanted = type == FurnitureType::Null1
+                           ? RenterManager::GetRenterMatchFurnitureType(renter->Career())
+                           : static_cast<int>(type);
+    if (IsFurnitureOpen(FurnitureType{wanted})) {
+      bonus += RenterManager::GetRenterFurnitureAddition(renter->Career(), wanted);
+    }
+  }
+  return bonus;
 }
 
 }  // namespace doorstep

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "rooms/district_state.h"
@@ -126,9 +127,11 @@ bool RoomManager::CanOpenNextZone() const {
   const int next_id = SceneReps().GetByPK(OpenedZoneID()).NextZoneID();
   if (next_id <= 0) return false;
   const SceneRow next = SceneReps().GetByPK(next_id);
-  // TODO(ProsperityLevelManager): only if the current level's NewZoneID is this zone.
-  return next && CanAffordBuilding(next.UpgradeMoney(), GetRealSceneExpend(next, false),
-                                   GetRealSceneExpend(next, true));
+  const ProsperityLevelInfo* level =
+      ProsperityLevelManager::Instance()->GetProsperityLevelInfo(CurrentProsperityLevel());
+  return next && level && level->new_zone_id == next_id &&
+         CanAffordBuilding(next.UpgradeMoney(), GetRealSceneExpend(next, false),
+                           GetRealSceneExpend(next, true));
 }
 
 // Figures

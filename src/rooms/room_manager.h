@@ -14,6 +14,8 @@ namespace doorstep {
 
 class RoomRow;
 class SceneRow;
+class TreeHoleRow;
+struct CanConsultInfo;
 
 // The district's register of rooms: zones, which are its children, hold units, and units hold
 // rooms. It finds them, keeps their build timers, and sums their rent, water and electricity.
@@ -80,6 +82,12 @@ class RoomManager : public SingletonNoNewScript<RoomManager> {
   int GetDefaultOpendRoomUseElectricByZoneId(int zone_id) const;
   // The water, or the electricity, that opening a zone takes, those rooms included.
   int GetRealSceneExpend(SceneRow zone, bool water) const;
+
+  // Adds every room whose tenants are exactly the cast of a trouble. False if there is none.
+  bool CheckAllRoomTroubleConsult(CanConsultInfo& result, TreeHoleRow trouble) const;
+  // Takes out the first of this career and gender who has not had a trouble yet.
+  static Ref<RenterStateData> RemoveValidRenter(std::vector<Ref<RenterStateData>>& renters,
+                                                int career, int gender);
 
   // The room panel's arrows go round the finished rooms of a unit.
   void SkipToPreRoomUpdateUI(int room_id) const { SkipRoomUpdateUI(room_id, -1); }

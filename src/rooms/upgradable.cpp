@@ -1,20 +1,25 @@
 // A building's life, construction and taps. Its furniture is in upgradable_furniture.cpp.
 #include "rooms/upgradable.h"
 
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/lc_helper.h"
+#include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
-#include "platform/canvas/event_system.h"
 #include "platform/scene/input.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/building_unit.h"
 #include "rooms/district_state.h"
 #include "rooms/room_manager.h"
 #include "tables/room.h"
+#include "ui/feedback/effect_obj_show.h"
+#include "ui/framework/float_canvas_event.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
 
 constexpr float kTapSlack = 20;  // Pixels.
+constexpr int kRoomThatAsksForReview = 10007;
 
 }  // namespace
 
@@ -33,8 +38,9 @@ void Upgradable::OnStart() {
 }
 
 void Upgradable::OnDisable() {
-  // TODO(ProsperityLevelManager): remove RefreshProgressCallback from OnLevelChangedHandles.
   // TODO(PowerSystemManager): UnRegisterElectricStateChangeHandle(PowerSystemChange).
+  if (ProsperityLevelManager::IsNullInstance()) return;
+  ProsperityLevelManager::Instance()->OnLevelChangedHandles.RemoveAll(this);
 }
 
 void Upgradable::Init() {
@@ -75,20 +81,21 @@ void Upgradable::CompleteBuild() {
 }
 
 void Upgradable::OnCompleteBuild() {
-  // TODO(EffectObjShowPool): "EffectBuildLock" at cd_show_pos_.
+  ShowEffect(cd_show_pos_->Position(), "EffectBuildLock");
   SoundManager::PlaySound("UI/UI_construction_finished");
   RoomManager::Instance()->FastFinishBuilding(room_id_);
   // TODO(MissionManager): ShowMissionCompleteState().
   OnBuilt();
   if (owner_unit_) owner_unit_->RefreshNextBuildRoom();
-  // TODO(GameManager): room 10007 sets StoreReview.
-  // TODO(ProsperityLevelManager): CheckCanUpgradeProsperityLevel().
+  if (room_id_ == kRoomThatAsksForReview) GameManager::Instance()->SetStoreReview(true);
+  ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
 }
 
 bool Upgradable::CanResponseClick() const {
-  // TODO(FloatCanvasEvent): false while a panel shows and no tutorial panel is open.
   if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return false;
-  return !EventSystem::Get().IsPointerOverUI();
+  // TODO(GuideUI): a panel that shows does not count while the tutorial is open.
+  if (FloatCanvasEvent::IsShowingCanvas()) return false;
+  return !LC_Helper::IsOverUIGameObject();
 }
 
 void Upgradable::OnPress() {

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "config/po_repository_manager.h"
+#include "core/session/game_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/scene/template.h"
@@ -10,6 +12,7 @@
 #include "save/scene/rooms.h"
 #include "tables/furniture_level_up.h"
 #include "tables/room.h"
+#include "ui/feedback/effect_obj_show.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -30,13 +33,16 @@ void Upgradable::RoomInit() {
 
   const std::string saved = FurnitureListOf(room_id_);
   const std::string list = AlignFurnitureList(saved, room.FurnitureList());
-  // TODO(ProsperityLevelManager): a rentable room takes GetRoomCurUpdateInfo unless both are 0.
-  const FurnitureLevels levels = CountFurnitureLevels(list, CurrentProsperityLevel());
-  now_total_furniture_level = levels.now;
-  max_total_furniture_level = levels.reachable;
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  prosperity->GetRoomCurUpdateInfo(room_id_, now_total_furniture_level, max_total_furniture_level);
+  if (now_total_furniture_level == 0 && max_total_furniture_level == 0) {
+    const FurnitureLevels levels = CountFurnitureLevels(list, prosperity->CurProsperityLevel());
+    now_total_furniture_level = levels.now;
+    max_total_furniture_level = levels.reachable;
+  }
   if (list != "null") LoadFurniture(list);
   RefreshBuildProgress();
-  // TODO(ProsperityLevelManager): add RefreshProgressCallback to OnLevelChangedHandles.
+  prosperity->OnLevelChangedHandles.Add(this, &Upgradable::RefreshProgressCallback);
 
   if (HasUnknownFurniture(saved)) {
     LogError("Room {} has furniture that cannot be read: \"{}\"", RoomID(), saved);
@@ -247,10 +253,13 @@ void Upgradable::RefreshTotalEarning() {
   }
 }
 
-void Upgradable::AnnounceUpgrade([[maybe_unused]] const FurnitureInfo& piece,
-                                 [[maybe_unused]] int old_supply) const {
-  // TODO(GameManager): RefreshWater or RefreshElectric by the gain in supply.
-  // TODO(EffectObjShowPool): "EffectUpdateFurniture" at GetUpdateEffectTrans(), for 2 s.
+void Upgradable::AnnounceUpgrade(const FurnitureInfo& piece, int old_supply) const {
+  const int gain = piece.supply_water_or_electric - old_supply;
+  if (SuppliesWater(piece.cur_furniture_type)) GameManager::Instance()->RefreshWater(gain);
+  if (SuppliesElectric(piece.cur_furniture_type)) GameManager::Instance()->RefreshElectric(gain);
+  if (const Ref<Object> anchor = piece.GetUpdateEffectTrans()) {
+    ShowEffect(anchor->Position(), "EffectUpdateFurniture");
+  }
 }
 
 // Selection
@@ -290,7 +299,8 @@ void Upgradable::RefreshBuildProgress() {
 }
 
 void Upgradable::RefreshProgressCallback() {
-  // TODO(ProsperityLevelManager): max_total_furniture_level = GetRoomFurnitureTotalLevel().
+  max_total_furniture_level = ProsperityLevelManager::Instance()->GetRoomFurnitureTotalLevel(
+      CurrentProsperityLevel(), room_id_);
   RefreshBuildProgress();
 }
 

@@ -1,5 +1,6 @@
 #include "rooms/building/room_building_cd_show.h"
 
+#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "platform/base/clock.h"
 #include "rooms/room_manager.h"
@@ -7,6 +8,7 @@
 #include "tables/facility.h"
 #include "tables/public_service.h"
 #include "tables/room.h"
+#include "ui/framework/ui_roots.h"
 
 namespace doorstep {
 namespace {
@@ -34,7 +36,7 @@ void RoomBuildingCdShow::Show(int building_id, BuildingCdShowType type) {
   mask_img_->SetFillAmount(0);
   SetActive(true);
   FollowMute();
-  // TODO(GameApp): add ChangeVol to OnVolChang, and remove it in Release.
+  GameApp::Instance()->OnVolChang.Add(this, &RoomBuildingCdShow::ChangeVol);
 }
 
 bool RoomBuildingCdShow::Shows(int building_id, BuildingCdShowType type) const {
@@ -44,6 +46,7 @@ bool RoomBuildingCdShow::Shows(int building_id, BuildingCdShowType type) const {
 void RoomBuildingCdShow::Release() {
   if (std::exchange(has_release_, true)) return;
   // TODO(FastBuildingUI): close the dialog that this opened, if it is still up.
+  GameApp::Instance()->OnVolChang.RemoveAll(this);
   event_emitter_.Stop(StopMode::kFadeOut);
   CommonPoolObj::Release();
 }
@@ -95,8 +98,7 @@ void RoomBuildingCdShow::FollowMute() {
 Ref<RoomBuildingCdShow> RoomBuildingCdShowPool::ShowAtPos(Vec2 position, int building_id,
                                                           BuildingCdShowType type) {
   const Ref<RoomBuildingCdShow> badge = GetFromPool();
-  // TODO(UILvRoot): put it under the world's interface root, at scale one.
-  badge->SetPosition(position);
+  UILvRoot::Place(badge->GetObject(), position);
   badge->Show(building_id, type);
   return badge;
 }

@@ -6,6 +6,8 @@ from tables.forms import ids
 from tables.rules import distinct, none_of, rule
 
 BED = 0
+TRIPLE = 3
+MACHINES = {6: range(100, 104), 7: range(104, 108)}  # Furniture types, by room type.
 
 
 def pieces_of(room, db):
@@ -86,3 +88,36 @@ def a_place_in_bed_for_all(info, db):
 def special_offsets(info, db):
     """special animations need as many offsets as the normal ones"""
     return not info.SpecialAnimIdList or len(info.SpecialAnimOffset) >= len(info.NormalAnimOffset)
+
+
+@rule("Room")
+def places_match_its_kind(room, db):
+    """a single, double or triple room has that many places, and a supply room none"""
+    return room.RenterLimit == (room.RoomType if room.RoomType <= TRIPLE else 0)
+
+
+@rule("Room")
+def machines_only_in_supply_rooms(room, db):
+    """water machines stand in water rooms, electric ones in electric rooms, and nothing else does"""
+    return none_of(levels[0].id for levels in pieces_of(room, db)
+                   if levels[0].FurnitureType not in MACHINES.get(room.RoomType, range(100)))
+
+
+@rule("Room")
+def has_a_bed(room, db):
+    """a room to let starts with a bed, and has a FurnitureAnimInfo row for it"""
+    return room.RoomType > TRIPLE or (
+        any(levels[0].FurnitureType == BED and levels[0].Level > 0 for levels in pieces_of(room, db))
+        and any(info.FurnitureType == BED and room.id in info.RoomIdList
+                for info in db.FurnitureAnimInfo))
+
+
+@rule("Room")
+def upgrades_are_worth_it(room, db):
+    """each furniture level earns or supplies more than the one before"""
+    def gives(level):
+        return sum(row.CoinEarnings + row.SupplyWaterOrElectric
+                   for row in _costs(db).get((room.id, level.id), []))
+
+    return none_of(after.id for levels in pieces_of(room, db)
+                   for before, after in zip(levels, levels[1:]) if gives(after) <= gives(before))

@@ -1,0 +1,5 @@
+from district1.homes.pieces import write_themes
+
+
+def build(out):
+    write_themes(out, "Sky", "Navy", "Lagoon")

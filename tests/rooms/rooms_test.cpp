@@ -1,0 +1,212 @@
+#include <set>
+
+#include "characters/tenant/renter_state_data.h"
+#include "city/supply/supply_rooms.h"
+#include "core/session/game_manager.h"
+#include "platform/base/strings.h"
+#include "platform/storage/prefs.h"
+#include "rooms/building/room_building_cd_show.h"
+#include "rooms/furniture/furniture_list.h"
+#include "rooms/room_manager.h"
+#include "rooms/tenants/renter_manager.h"
+#include "rooms/tenants/renter_recruit_info.h"
+#include "support/district_test.h"
+#include "tables/room.h"
+#include "ui/camera/camera_move_controller.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kFirstRoom = 10000;
+constexpr int kFirstToBuild = 10004;
+constexpr int kTeacher = 1005;
+
+class RoomsTest : public DistrictTest {
+ protected:
+  static RoomManager& Rooms() { return *RoomManager::Instance(); }
+  static RoomInfo& Room(int id = kFirstRoom) { return *Rooms().GetRoomByID(id); }
+  static bool Shows(int id, std::string_view part) {
+    return Room(id).GetObject().Search(part)->Active();
+  }
+  static int Upgrade(Upgradable& room, FurnitureType type) {
+    return room.UpgradeFurniture(type, room.GetFurnitureIDByType(type));
+  }
+  static std::vector<Ref<FurnitureInfo>> Visible(FurnitureType type) {
+    return Room()
+        .GetObject()
+        .Search("Furniture/" + EnumName(type))
+        ->GetAllInChildren<FurnitureInfo>();
+  }
+  static FurnitureRow Unbuilt() { return FindFurniture(Room().FurnitureIDs().back()); }
+  void MoveIn(int room_id) {
+    RenterManager::GenOneRenter(room_id, RenterRecruitInfo(kTeacher, room_id), 0);
+    Restart();
+  }
+};
+
+TEST_F(RoomsTest, EveryLevelOfEveryPieceStandsInItsRoomAndEarnsMore) {
+  Start();
+  ASSERT_EQ(Rooms().Rooms().size(), 32u);
+  for (const Ref<RoomInfo>& room : Rooms().Rooms()) {
+    for (const int id : room->FurnitureIDs()) {
+      const FurnitureType type = TypeOf(FindFurniture(id));
+      EXPECT_TRUE(room->FurnitureAnchor(type)) << id;
+      for (float before = room->TotalEarning(); Upgrade(*room, type) > 0;) {
+        EXPECT_TRUE(room->IsFurnitureOpen(type)) << id;
+        EXPECT_GT(room->TotalEarning(), std::exchange(before, room->TotalEarning())) << id;
+      }
+    }
+  }
+}
+
+TEST_F(RoomsTest, QuickUpgradesLeaveOnePieceAndOutlastARestart) {
+  Start();
+  for (int i = 0; i < 3; ++i) {
+    Upgrade(Room(), FurnitureType::BED1);
+    Play("wait 0.2");
+  }
+  Play("wait 1");
+  const auto beds = Visible(FurnitureType::BED1);
+  ASSERT_EQ(beds.size(), 1u);
+  EXPECT_EQ(beds[0]->cur_furniture_level, 4);
+  EXPECT_TRUE(CameraMoveController::Instance()->follow_target);
+  const float earning = Room().TotalEarning();
+  const Vec2 place = beds[0]->FollowTarget()->Position();
+
+  Restart();
+  EXPECT_EQ(Room().GetFurnitureLevel(FurnitureType::BED1), 4);
+  EXPECT_EQ(Room().TotalEarning(), earning);
+  EXPECT_LT(glm::distance(Visible(FurnitureType::BED1)[0]->FollowTarget()->Position(), place),
+            1e-3);
+}
+
+TEST_F(RoomsTest, SelectingShinesABuiltPieceAndPreviewsAnUnbuiltOne) {
+  Start();
+  const FurnitureRow unbuilt = Unbuilt();
+  const Ref<FurnitureInfo> bed = Room().GetFurniture(FurnitureType::BED1);
+  const Ref<SpriteRenderer> picture = bed->GetObject().GetInChildren<SpriteRenderer>();
+  EXPECT_EQ(picture->SortingOrder(), Room().RenterSortingOrder());
+
+  Room().GetFurnitureFollowTarget(FurnitureType::BED1, bed->cur_furniture_id);
+  EXPECT_TRUE(picture->GetMaterial());
+  Room().GetFurnitureFollowTarget(TypeOf(unbuilt), unbuilt.Id());
+  EXPECT_FALSE(picture->GetMaterial());
+  EXPECT_EQ(Visible(TypeOf(unbuilt)).size(), 1u);
+  EXPECT_FALSE(Room().IsFurnitureOpen(TypeOf(unbuilt)));
+
+  Room().DestroyPreviewObj();
+  Play("wait 0.1");
+  EXPECT_TRUE(Visible(TypeOf(unbuilt)).empty());
+}
+
+TEST_F(RoomsTest, WhatCannotBeReadOfARecordIsSkippedAndKept) {
+  Start();
+  std::vector<std::string> entries = Split(Room().GetRoomFurnitureInfo(), '|');
+  entries[1] = "what";
+  entries[2] = "77";
+  Prefs::Set("10000", Join(entries, '|'));
+  Prefs::Set("10001", "???");
+  Restart();
+  EXPECT_EQ(Room().FurnitureIDs().size(), entries.size() - 2);
+  EXPECT_EQ(Room(10001).GetRoomFurnitureInfo(), "???");
+  EXPECT_TRUE(Room(10001).IsFurnitureOpen(FurnitureType::BED1));
+
+  entries[0] = ToString(Upgrade(Room(), FurnitureType::BED1));
+  EXPECT_EQ(Room().GetRoomFurnitureInfo(), Join(entries, '|'));
+}
+
+TEST_F(RoomsTest, BuildingCountsDownAndPassesTheSignOn) {
+  Start();
+  EXPECT_TRUE(Shows(kFirstToBuild, "NextLockObj"));
+  EXPECT_FALSE(Shows(kFirstToBuild + 1, "NextLockObj"));
+  Rooms().ReduceBuildTime(kFirstToBuild);
+  EXPECT_EQ(Rooms().GetRoomUpdateRemainTime(kFirstToBuild), -1);
+
+  Rooms().SaveBuildEndTime(kFirstToBuild);
+  Play("wait 2");
+  const Ref<RoomBuildingCdShow> badge = Room(kFirstToBuild).GetRoomBuildingCd();
+  ASSERT_TRUE(badge);
+  EXPECT_FALSE(Room().OwnerUnit()->HasCanBuildRoom());
+
+  Play(Concat("wait ", RoomReps().GetByPK(kFirstToBuild).OpenTime()));
+  EXPECT_FALSE(badge->GetObject().Active());
+  EXPECT_EQ(Rooms().GetRoomBuildEndTime(kFirstToBuild), -1);
+  EXPECT_FALSE(Shows(kFirstToBuild, "LockObj"));
+  EXPECT_TRUE(Shows(kFirstToBuild, "WaitForRenter"));
+  EXPECT_TRUE(Shows(kFirstToBuild + 1, "NextLockObj"));
+}
+
+TEST_F(RoomsTest, BuildingGoesOnWhileTheGameIsClosed) {
+  Start();
+  Rooms().SaveBuildEndTime(kFirstToBuild);
+  Restart(3600);
+  EXPECT_EQ(Rooms().GetOwnRoomCount(), 5);
+  EXPECT_TRUE(Shows(kFirstToBuild, "Finished"));
+  EXPECT_FALSE(Room(kFirstToBuild).GetRoomBuildingCd());
+}
+
+TEST_F(RoomsTest, ARoomCanBeBuiltOnlyWhenUnlockedAndPaidFor) {
+  Start();
+  Play("wait 1");
+  const Ref<GameManager> game = GameManager::Instance();
+  game->SetCoin(static_cast<float>(RoomReps().GetByPK(kFirstToBuild).OpenMoney() - 1));
+  EXPECT_FALSE(Rooms().HasCanBuildRoom());
+  game->SetCoin(1e6);
+  EXPECT_TRUE(Rooms().HasCanBuildRoom());
+  EXPECT_FALSE(Rooms().GetBuildUnit(0, 1)->HasCanBuildRoom());
+  game->RefreshWater(-game->GetWater());
+  EXPECT_FALSE(Rooms().HasCanBuildRoom());
+}
+
+TEST_F(RoomsTest, AMachineRaisesItsOwnBalanceAtOnce) {
+  Start();
+  Play("wait 1");
+  const Ref<GameManager> game = GameManager::Instance();
+  const Ref<WaterRoomInfo> works = FindOfType<WaterRoomInfo>();
+  const int water = game->GetWater();
+  const int electric = game->GetElectric();
+  EXPECT_EQ(water, works->GetOriginSupplyWater() - Rooms().GetAllRoomBuildUseWater());
+
+  Upgrade(*works, FurnitureType::WaterMechine);
+  Upgrade(*works, FurnitureType::Water2);
+  const int gain = works->GetSupplyWater() - works->GetOriginSupplyWater();
+  EXPECT_GT(gain, 0);
+  EXPECT_EQ(game->GetWater(), water + gain);
+  EXPECT_EQ(game->GetElectric(), electric);
+
+  Restart();
+  Play("wait 1");
+  EXPECT_EQ(GameManager::Instance()->GetWater(), water + gain);
+}
+
+TEST_F(RoomsTest, ATenantPaysRentUntilDismissedAndTheBestOccupancyStays) {
+  Start();
+  EXPECT_EQ(Rooms().GetRentCoin(), 0);
+  MoveIn(kFirstRoom);
+  EXPECT_FALSE(Shows(kFirstRoom, "WaitForRenter"));
+  EXPECT_FLOAT_EQ(Rooms().GetRentCoin(), Room().TotalEarning() * 0.01f);
+
+  Room().OnRenterCheckOut(Room().GetRenter(0)->CurRenterSpawnData());
+  EXPECT_EQ(Rooms().GetRentCoin(), 0);
+  EXPECT_TRUE(Shows(kFirstRoom, "WaitForRenter"));
+  Restart();
+  EXPECT_EQ(Rooms().GetZoneByZoneID(1)->GetZoneRealTimeOccupancyRate(), 0);
+  EXPECT_EQ(Rooms().GetZoneByZoneID(1)->CurZoneMaxOccupancyRate(), 6);
+}
+
+TEST_F(RoomsTest, RoomMatesCleanDifferentPoints) {
+  Start();
+  std::set<int> taken;
+  int index = 0;
+  for (size_t i = 0; i < Room().RoomCleanTransList().size(); ++i) {
+    Room().GetValidCleanPos(0, index);
+    EXPECT_TRUE(taken.insert(index).second);
+  }
+  Room().GetValidCleanPos(99, index);
+  EXPECT_EQ(index, 0);
+  Room().PushBackCleanIdx(2);
+  EXPECT_EQ(Room().GetValidCleanPos(0, index), Room().RoomCleanTransList()[2]->Position());
+}
+
+}  // namespace
+}  // namespace doorstep
