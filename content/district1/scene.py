@@ -23,7 +23,7 @@ def _camera():
 
 def _canvases():
     return [Element("Include", path=f"Prefabs/UI/{name}")
-            for name in ("UILvRoot", "ToppestUIRoot", "MainUI")]
+            for name in ("UILvRoot", "ToppestUIRoot", "ToastUI", "MainUI")]
 
 
 def _anchors():

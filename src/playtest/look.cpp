@@ -11,6 +11,7 @@ namespace doorstep {
 namespace {
 
 constexpr int kMostDrags = 80;
+constexpr int kMostSearchDrags = 1000;
 // A drag covers at most this share of the list or of the screen.
 constexpr float kStride = 0.4f;
 // A list ignores a finger until it has moved a few pixels.
@@ -41,10 +42,11 @@ bool Scroll(Player& player, Ref<ScrollView> list, Vec2 wanted) {
   return list && glm::distance(before, ScreenBox(list->Content().GetObject()).max) > kStandstill;
 }
 
+// A recycling list has no objects for what is out of view: go back to its start, then through it.
 void SearchLists(Player& player, const Target& target) {
   for (const Ref<ScrollView>& list : FindAllOfType<ScrollView>()) {
-    for (const Vec2 way : {Vec2(-1, 1), Vec2(1, -1)}) {
-      for (int drags = 0; drags < kMostDrags && list; ++drags) {
+    for (const Vec2 way : {Vec2(1, -1), Vec2(-1, 1)}) {
+      for (int drags = 0; drags < kMostSearchDrags && list; ++drags) {
         if (!target.Matches().empty()) return;
         if (!Scroll(player, list, way * Viewport(*list).Size())) break;
       }

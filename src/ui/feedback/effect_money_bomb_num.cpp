@@ -7,7 +7,7 @@ namespace doorstep {
 REGISTER_COMPONENT(EffectMoneyBombNum, EffectObjShow);
 
 constexpr float kLargeNumberScale = 2.5f;
-constexpr float kOutlineWidth = 5;
+constexpr float kOutlineWidth = 4;
 constexpr float kSecondsShown = 2;
 
 Ref<EffectMoneyBombNum> EffectMoneyBombNum::ShowAt(Vec2 world) {

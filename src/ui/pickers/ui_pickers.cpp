@@ -22,7 +22,9 @@ std::vector<std::string> Numbers(int first, int last) {
 }  // namespace
 
 void UIDatePicker::OnCreate() {
-  const int year = TimeManager::Instance().GetServerDateTime().Year();
+  // Until the server has answered, its clock is in the year 1.
+  const TimeManager& time = TimeManager::Instance();
+  const int year = (time.IsGetServerTime() ? time.GetServerDateTime() : DateTime::Now()).Year();
   year_scroll_center_->Init(Numbers(kStartYear, year - 1), *font_size_curve_);
   month_scroll_center_->Init(Numbers(1, 12), *font_size_curve_, [this](int month, const auto&) {
     day_scroll_center_->ResetItemCount(kMonthDays[month]);
