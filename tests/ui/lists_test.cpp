@@ -16,7 +16,8 @@ class ListsTest : public CanvasTest {
   template <class List = UICircularScrollView>
   Ref<List> ShowList(std::string tag, std::string attributes, std::string cell) {
     Show(fmt::format(R"(<{0} name="List" anchor="top-left" size="320 500" gap="10" {1}>
-                          <Image {2}/></{0}>)", tag, attributes, cell));
+                          <Image {2}/></{0}>)",
+                     tag, attributes, cell));
     const Ref<List> list = The<List>("List");
     list->Init();
     list->refresh_item_call_back = [this](Ref<Object>, int index) { bound_.push_back(index); };
@@ -173,9 +174,9 @@ TEST_F(ListsTest, AFlickedWheelCoastsAndThenSnaps) {
 TEST_F(ListsTest, TabsKeepTheirOrderAndRedDotsFollowPositions) {
   Show(R"(<TabStrip name="Tabs" width="900"/>)");
   const auto no = [] { return false; };
-  UIElementTagGroupNormalWithRedPoint tabs(
-      The("Tabs"), {"A", "B", "C"}, [this](int index, auto&) { pages_.push_back(index); },
-      {[] { return true; }, no, no});
+  UIElementTagGroupNormalWithRedPoint tabs(The("Tabs"), {"A", "B", "C"},
+                                           [this](int index, auto&) { pages_.push_back(index); },
+                                           {[] { return true; }, no, no});
   const auto row = [&] {
     tabs.UpdateRedPoint();
     std::string seen;

@@ -17,12 +17,14 @@ class ToastUI final : public Component {
     DelayCallExtention::KillDelay(this);
     mouse_ = MouseEventManager::Instance();
     StopListening();
-    mouse_->AddMouseButtonEvent(MouseEventManager::kPrimaryButton, this, [this] { PlayAtPointer(); });
+    mouse_->AddMouseButtonEvent(MouseEventManager::kPrimaryButton, this,
+                                [this] { PlayAtPointer(); });
   }
 
   void OnDisable() override {
     if (GetObject().Doomed()) return;
-    DelayCallExtention::Delay(this, [this] { StopListening(); }, kLingerSeconds);
+    DelayCallExtention::Delay(
+        this, [this] { StopListening(); }, kLingerSeconds);
   }
 
   void StopListening() {
