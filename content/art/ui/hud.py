@@ -16,13 +16,20 @@ _RUNNERS = ("Teacher", "Model", "TopStudent", "AtHouse")
 
 
 def _dial():
-    """The gauge's ring lies in the dark groove, where its bright green shows."""
+    """A cream disc with a dark groove for the gauge."""
     face = circle(114, 114, 110, _LIP, stroke=None)
-    ticks = [line([(114, 18), (114, 34)], tint(INK, 0.2), 3).rotate(30 * i, (114, 111))
-             for i in range(12)]
     return Picture(group(face, clip(circle(114, 108, 110, PANEL, stroke=None), face),
-                         circle(114, 114, 110, None), circle(114, 111, 101, INK, stroke=None), ticks,
-                         circle(114, 111, 69, PANEL, stroke=None)), (228, 228), line=5)
+                         circle(114, 114, 110, None), circle(114, 111, 96, "#9C8468", width=4),
+                        
+                         circle(114, 111, 70, PANEL, width=4)), (228, 228), line=5)
+
+
+def _dial_ring():
+    """Greys, which tame the bright colours that the game tints it with."""
+    bands = [circle(98, 98, radius, None, stroke=grey, width=width)
+             for radius, grey, width in ((83, "#D2C6D8", 22), (86, "#E6DAF0", 12))]
+    notches = [line([(98, 6), (98, 24)], "#B0A4B4", 3).rotate(36 * i, (98, 98)) for i in range(10)]
+    return Picture(group(bands, notches), (196, 196))
 
 
 def _rich_man_frame():
@@ -65,7 +72,7 @@ def _stampede():
                       skin=(place + place // 4 + 2 * row) % 4 + 1,
                       timeScale=round(random.uniform(1.1, 1.5), 2),
                       pos=(300 * place - 850 + 100 * row + random.randint(-50, 50),
-                           -260 - 130 * row + random.randint(-24, 24)))
+                           -520 - 130 * row + random.randint(-24, 24)))
     banner = Element("Ribbon", name="Banner", key="MainUI_NewZone", anchor="center", pos=(0, 420))
     return Element("RectTransform", crowd, banner, anchor="fill", with_="ClipPlayer",
                    autoPlay=False)
@@ -73,6 +80,7 @@ def _stampede():
 
 def build(out):
     out.picture("UI/Hud/Dial", _dial())
+    out.picture("UI/Hud/DialRing", _dial_ring())
     out.picture("UI/Hud/RichManFrame", _rich_man_frame())
     out.picture("UI/Hud/SpeedAdFree",
                 icon(things.speed().scale(0.9).move(-4, 8) + sparkle(40, -38, 22, COIN)))

@@ -39,10 +39,10 @@ constexpr Entry kEntries[] = {
 // TODO(CollectionUI): OnCollectionBtnClick and RefreshRenterCollectionButtonState.
 // TODO(BuildingSystemMainUI): the editor's entry, its locked twin, its red dot and mission flag.
 // TODO(CloudActivityButton): the activity buttons under "LeftTopMenu", their taps and red dots.
-// TODO(ActivityManager): the activity entry, the sign-in red dots and their debug resets.
+// TODO(ActivityManager): the activity entry, the sign-in red dots, test window and resets.
 // TODO(UpActivityModel): ShowUpActivitySchedule, RefreshUpActivityProgress and the reward preview.
 // TODO(ChessDataServer): EnterChessScene.
-// TODO(FestivalManager): the festival flag and OnFestivalButtonClick.
+// TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
 // TODO(CollectionCardAlbumUI): the album's entrance.
 // TODO(WeatherSystemManager): the weather icon in place of the clock's, and OnOpenWeatherUI.
 // TODO(PowerSystemManager): ShowOrHideOutageFlag and OnOutageBtnClick.

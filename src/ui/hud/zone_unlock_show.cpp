@@ -1,5 +1,6 @@
 #include "ui/hud/zone_unlock_show.h"
 
+#include "characters/grid/state_common_pathfinding_points.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/tween.h"
@@ -19,7 +20,7 @@ constexpr float kConfettiSeconds = 2;
 Vec2 FocusOfNewestZone() {
   const Ref<GameManager> game = GameManager::Instance();
   const int index = game->CurSceneOpenedZoneID() - game->GetFirstZoneIdForScene() - 1;
-  return Object::FindInScene("ZoneFocus")->ChildAt(index)->Position();
+  return StateCommonPathfindingPoints::Instance()->lock_zone_trans.at(index)->Position();
 }
 
 }  // namespace
