@@ -8,6 +8,8 @@ from people.careers import LOOKS
 def build(out):
     out.file("Prefabs/Common/Vals.json", json.dumps({
         "AppVersion": "1.0.0",
+        # A publisher fills these in. With no address, the update notices have no button.
+        "UpdatePages": dict.fromkeys(("Web", "TapTap", "TC", "Japanese", "Korean", "English"), ""),
         "DebugMod": False,
         "DebugMod_IsShow": True,
         "OfflineMod": False,

@@ -24,6 +24,8 @@ struct Vals {
   std::string GetRenterSkeletonData(RenterType type) const;
 
   std::string app_version;
+  // Where newer versions are: "Web", "TapTap", and an edition's own store. Any may be empty.
+  std::map<std::string, std::string> update_pages;
   bool debug_mod = false;
   bool debug_mod_is_show = false;
   bool offline_mod = false;

@@ -2,6 +2,9 @@
 
 #include "core/language/tr.h"
 #include "platform/storage/prefs.h"
+#include "core/scenes/loading_ui.h"
+#include "platform/scene/scene_manager.h"
+#include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {
 
@@ -17,6 +20,12 @@ std::optional<std::string> TakeStoreNoticeText() {
       break;
   }
   return Tr("Save_CannotWrite");
+}
+
+void ShowStoreNotice() {
+  const bool leaving = SceneManager::ActiveScene() == "Login" || !LoadingUI::InstanceIsNull();
+  if (leaving || !NormalNoticeUI::InstanceIsNull()) return;
+  if (const auto text = TakeStoreNoticeText()) NormalNoticeUI::Instance()->InitUI(Tr("提示"), *text);
 }
 
 }  // namespace doorstep

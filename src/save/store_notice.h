@@ -7,7 +7,9 @@ namespace doorstep {
 
 // What the player has not yet been told about a damaged or unwritable saved game, in their
 // language.
-// TODO(ServerDataHelper): ask once a frame, and show the answer in a dialog.
 std::optional<std::string> TakeStoreNoticeText();
+
+// Puts that in a dialog, unless one is open already or the scene is about to go. Call it each frame.
+void ShowStoreNotice();
 
 }  // namespace doorstep

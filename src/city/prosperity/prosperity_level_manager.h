@@ -67,6 +67,11 @@ class ProsperityLevelManager final
   // Both are 0 for a room that does not count towards the level.
   void GetRoomCurUpdateInfo(int room_id, int& cur_total_level, int& allowed_total_level);
 
+  // Takes the player to where a condition can be worked on, in another district if need be.
+  void GotoProsperityLevelTarget(int room_id, int zone_id, int scene_id,
+                                 eProsperityCondition condition, int target_scene_id,
+                                 bool change_scene);
+
  private:
   // The total furniture level of each built room of the newest zone.
   const std::map<int, int>& GetOpenedRoomInfo();

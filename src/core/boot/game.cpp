@@ -1,5 +1,7 @@
 #include "core/boot/game.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "platform/audio/audio.h"
@@ -19,6 +21,8 @@ int RunInWindow(LaunchOptions options) {
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
+    // Whoever started the game from a terminal has just read it there.
+    if (!isatty(STDERR_FILENO)) Window::ShowError("Doorstep", error.what());
     return 1;
   }
 }

@@ -38,8 +38,7 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
     const RoutineHandle boot = BootStraightInto(options.scene);
     // On simulated time there is nobody to watch, so the run begins where the boot ends.
     for (int i = 0; options.clock && boot && i < kMostBootSteps; ++i) engine->Step();
-  } else if (!options.scene.empty() &&
-             (options.scene != "Login" || SceneManager::Exists("Login"))) {
+  } else if (!options.scene.empty()) {
     SceneManager::Load(options.scene);
   }
   return engine;

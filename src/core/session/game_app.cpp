@@ -23,6 +23,7 @@
 #include "save/values/settings.h"
 #include "ui/camera/camera_move_controller.h"
 #include "ui/hud/main_ui.h"
+#include "core/scenes/loading_ui.h"
 
 namespace doorstep {
 
@@ -158,17 +159,15 @@ void GameApp::LogDayChange() {
 // Leaving
 
 void GameApp::SaveSomeData() {
-  // TODO(LoadingUI): return while it is shown.
-  if (!TimeManager::Instance().HasInitTime()) return;
   const Ref<MainUI> hud = MainUI::Instance();
-  if (!hud) return;
+  if (!hud || !LoadingUI::InstanceIsNull() || !TimeManager::Instance().HasInitTime()) return;
   hud->SaveDoubleSpeedFillAmount();
   TimeManager::Instance().SaveCurrentTime();
 }
 
 void GameApp::OnPause() {
   LogInfo("暂停游戏");
-  // TODO(LoadingUI): exit_when_loading_ = it is shown.
+  exit_when_loading_ = !LoadingUI::InstanceIsNull();
   const TimeManager& clock = TimeManager::Instance();
   if (exit_when_loading_) {
     LogInfo("在loading过程中暂停了游戏");

@@ -1,11 +1,16 @@
 // The pop-ups that greet the player on entering a district.
 
 #include "core/session/game_app.h"
+#include "core/session/compensation.h"
 
 namespace doorstep {
 
 void GameApp::FillOpenUIList() {
   open_ui_list_ = {
+      [] {
+        CompensationForRenterExp();
+        return false;
+      },
       // TODO(ActivitySignUI): ShowSignUI.
       // TODO(ChessNoticeDuringUI): ShowChessNoticingDuringUI.
       // TODO(ChessNoticeComingUI): ShowChessNoticeComingUI.

@@ -17,6 +17,7 @@
 #include "save/values/game.h"
 #include "ui/hud/main_ui.h"
 #include "wire/protocol.h"
+#include "core/notices/no_net_ui.h"
 
 namespace doorstep {
 namespace {
@@ -236,7 +237,8 @@ void TimeManager::SettleAbsence(bool normal) {
   if (get_server_time_success_) {
     OpenOfflineUI(normal);
   } else {
-    // TODO(NoNetUI): open it, unless a tutorial panel is shown.
+    // TODO(GuideUI): not while it is shown.
+    NoNetUI::Instance()->InitUI();
   }
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshDoubleSpeedFillAmount();
 
@@ -265,10 +267,13 @@ void TimeManager::OpenOfflineUI([[maybe_unused]] bool normal) {
   if (const Ref<GameApp> app = GameApp::Instance()) app->OpenNextUI();
 }
 
+float TimeManager::GetOfflinePoolCap() {
+  return GameDataManager::IsOfflineTimeLeft() ? kExtendedPoolMinutes : kPoolMinutes;
+}
+
 float TimeManager::AddOfflineMinuteToPool(float offline_minute) {
-  const float cap = GameDataManager::IsOfflineTimeLeft() ? kExtendedPoolMinutes : kPoolMinutes;
   const float before = GetOfflinePoolMinute();
-  const float after = std::min(cap, before + offline_minute);
+  const float after = std::min(GetOfflinePoolCap(), before + offline_minute);
   PoolMinutes.Set(CurrentSceneID(), after);
   return after - before;
 }

@@ -106,6 +106,8 @@ class TimeManager : public Tracked {
   int64_t GetOfflineTimeSpan(TimeType type, int scene_id = kCurrentScene) const;
   // Credits the time away to the pool and offers what it holds.
   void OpenOfflineUI(bool normal);
+  // The most minutes that a pool holds.
+  static float GetOfflinePoolCap();
   // Gives the minutes that fitted.
   float AddOfflineMinuteToPool(float offline_minute);
   float GetOfflinePoolMinute() const;

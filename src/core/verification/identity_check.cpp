@@ -12,7 +12,6 @@
 
 // TODO(IdVerifyUI): its check button submits an IdentityCheck and shows DescribeIdentityResult.
 // TODO(NoIdVerifyUI): LC_Helper::NoIdVerifyCheck opens it unless Veify::IsMinorsPlayTime.
-// TODO(LoginUI): VerifyCheck acts on FindVerifyStep; only the first and third keep isRealVerify.
 
 namespace doorstep {
 namespace {

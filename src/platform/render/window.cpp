@@ -161,6 +161,10 @@ void Window::SetMinimised(bool is_minimised) {
   is_minimised ? engine_.Pause() : engine_.Resume();
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::SetTextInput(std::optional<Rect> screen_rect) {
   if (!Gpu::Exists()) return;
   if (!screen_rect) return SDL_StopTextInput();

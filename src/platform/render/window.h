@@ -24,6 +24,8 @@ class Window {
 
   // Turns the input method on beside this part of the screen, or off. Harmless with no window.
   static void SetTextInput(std::optional<Rect> screen_rect);
+  // Tells the player why the game cannot start. With no display it does nothing.
+  static void ShowError(const std::string& title, const std::string& message);
 
  private:
   void Handle(const SDL_Event& event);

@@ -14,6 +14,8 @@
 #include "save/values/game.h"
 #include "save/values/links.h"
 #include "save/values/settings.h"
+#include "ui/feedback/common_tips_ui.h"
+#include "save/store_notice.h"
 
 namespace doorstep {
 
@@ -23,10 +25,6 @@ namespace {
 
 constexpr double kAutoSaveSeconds = 600;
 constexpr double kDebugAutoSaveSeconds = 300;
-
-void ShowTip([[maybe_unused]] const std::string& text) {
-  // TODO(CommonTipsUIPool): ShowAtPos the text at (0, 650).
-}
 
 bool SettingsAreOpen() {
   // TODO(SettingUI): whether it exists.
@@ -43,6 +41,7 @@ void ServerDataHelper::OnCreate() {
 
 void ServerDataHelper::OnUpdate() {
   TimeManager::Instance().OnUpdate();
+  ShowStoreNotice();
   if (GameDataManager::DoubleSpeedForChangeScene()) return;
   FollowPlatformLogin();
 

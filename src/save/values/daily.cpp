@@ -4,6 +4,7 @@
 #include "core/util/date_util.h"
 #include "platform/base/log.h"
 #include "ui/hud/main_ui.h"
+#include "core/notices/no_net_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -33,7 +34,7 @@ void RefreshWatchAdsRewardTime() {
   LogDebug("刷新处理了");
   // TODO(GuideUI): go on without server time while a tutorial guide exists.
   if (!HasServerTime()) {
-    // TODO(NoNetUI): show it.
+    NoNetUI::Instance()->InitUI();
     return;
   }
   const int today = ServerNow().DayStamp();

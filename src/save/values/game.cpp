@@ -18,7 +18,7 @@ struct SceneChange {
 std::string GetCurrentSceneName() {
   if (CurrentSceneID() > GetMaxSceneID()) CurrentSceneID.Set(GetMaxSceneID());
   if (CurrentSceneID() < 1 || CurrentSceneID() > 4) CurrentSceneID.Set(1);
-  return Format("Scene{0}_new", CurrentSceneID());
+  return GetDistrictSceneName(CurrentSceneID());
 }
 
 void OnReloadGame() {

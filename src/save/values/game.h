@@ -17,6 +17,7 @@ constexpr int GetSerialId() { return 1; }
 
 inline bool IsPetScene() { return CurrentSceneID() == 3; }
 
+inline std::string GetDistrictSceneName(int scene_id) { return Format("Scene{0}_new", scene_id); }
 // The current district's scene. First mends a CurrentSceneID that is locked or does not exist.
 std::string GetCurrentSceneName();
 

@@ -8,6 +8,7 @@
 #include "platform/base/per_run.h"
 #include "ui/feedback/common_tips_ui.h"
 #include "wire/system_code.h"
+#include "save/client/data_net_config.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -18,18 +19,18 @@ using enum LanguageType;
 constexpr std::string_view kSite = "https://doorstep.example/";
 
 // The languages that have a page of their own.
-constexpr LanguageType kLegalLanguages[] = {Korean, Japanese, Chinese_TC};
 constexpr LanguageType kTwitterLanguages[] = {Korean, Japanese};
 constexpr LanguageType kMainLanguages[] = {Chinese_CHS, Chinese_TC, English, Japanese, Korean};
 
-std::string Link(std::string_view page, std::span<const LanguageType> translated = kMainLanguages,
-                 LanguageType language = LanguageManager::Instance().CurLanguageType()) {
+std::string Link(std::string_view page, std::span<const LanguageType> translated = kMainLanguages) {
+  const LanguageType language = LanguageManager::Instance().CurLanguageType();
   const bool has_own_page = std::ranges::count(translated, language) > 0;
   return Concat(kSite, page, has_own_page ? "/" + EnumName(language) : "");
 }
 
 std::string LegalLink(std::string_view page) {
-  return Link(page, kLegalLanguages, LanguageManager::Instance().GetSystemLanguageType());
+  const std::string& store = DataNetConfig::Instance().CosBrowserUrl();
+  return store.empty() ? "" : Concat(store, "pages/", page, ".html");
 }
 
 std::string TextField(const Json& object, std::string_view name) {
@@ -39,7 +40,7 @@ std::string TextField(const Json& object, std::string_view name) {
 
 }  // namespace
 
-std::string GetUserAgreeUrl() { return LegalLink("terms"); }
+std::string GetUserAgreeUrl() { return LegalLink("agreement"); }
 std::string GetPrivacyUrl() { return LegalLink("privacy"); }
 std::string GetFQAServiceUrl() { return Link("support"); }
 std::string GetTwitterUrl() { return Link("twitter", kTwitterLanguages); }

@@ -5,7 +5,7 @@
 
 namespace doorstep::GameDataManager {
 
-// These two follow the device's language, the others the display language.
+// These two are in the content store, and "" without one. The others follow the display language.
 std::string GetUserAgreeUrl();
 std::string GetPrivacyUrl();
 

@@ -1,0 +1,61 @@
+// Taking the player to where a level's condition can be worked on.
+
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/scenes/change_scene_ui.h"
+#include "core/scenes/loading_ui.h"
+#include "core/session/game_app.h"
+#include "ui/framework/float_canvas_event.h"
+
+namespace doorstep {
+namespace {
+
+struct Target {
+  eProsperityCondition condition;
+  int room_id;
+  int zone_id;
+  int scene_id;
+};
+
+void Open(Target target) {
+  switch (target.condition) {
+    case eProsperityCondition::OpenZone:
+      if (target.zone_id > 0) {
+        // TODO(ManagementUI): InitUI(OpenZoneGuide, -1).
+      } else if (target.scene_id > 0) {
+        ChangeSceneUI::Instance()->Init(target.scene_id);
+      }
+      break;
+    case eProsperityCondition::AverageRoomCompletion:
+      // TODO(RoomUpdateUI): open it on the room's upgradable piece; light the room, set it waiting.
+      break;
+    case eProsperityCondition::RoomCount:
+      // TODO(ManagementUI): InitUI(Room, target.room_id).
+      break;
+    case eProsperityCondition::PetPositiveComment:
+      break;
+  }
+}
+
+Routine TravelAndOpen(int district, Target target) {
+  LoadingUI::GoToDistrict(district);
+  co_await Until(LoadingUI::InstanceIsNull);
+  co_await Until([] { return GameApp::Instance() && GameApp::Instance()->InitFinished(); });
+  // TODO(GuideUI): also wait while it exists.
+  co_await While(FloatCanvasEvent::IsShowingCanvas);
+  Open(target);
+}
+
+}  // namespace
+
+void ProsperityLevelManager::GotoProsperityLevelTarget(int room_id, int zone_id, int scene_id,
+                                                       eProsperityCondition condition,
+                                                       int target_scene_id, bool change_scene) {
+  const Target target{condition, room_id, zone_id, scene_id};
+  if (change_scene) {
+    StartRoutine(TravelAndOpen(target_scene_id, target));
+  } else {
+    Open(target);
+  }
+}
+
+}  // namespace doorstep

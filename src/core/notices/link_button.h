@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/android/device.h"
+#include "platform/canvas/button.h"
+
+namespace doorstep {
+
+// Makes a button open a page in the browser, or hides it if there is no address.
+inline void MakeLinkButton(Button& button, const std::string& url) {
+  button.SetActive(!url.empty());
+  button.OnClick(&button, [url] { Device::OpenUrl(url); });
+}
+
+}  // namespace doorstep
