@@ -4,19 +4,24 @@ Only rooms and their furniture raise the level. What a level unlocks is said by 
 careers themselves, each in its own NeedProsperityLv.
 """
 
-# By zone: the rooms to have built for each level after the one that opening the zone gives.
-ROOMS = {1: (5, 6, 8, 10, 12, 14), 2: (3, 4, 5, 6, 7), 3: (3, 4, 5, 6, 7, 8)}
-# How far they must be furnished, in per cent of what is allowed: at a zone's start, and at its end.
-COMPLETION = {1: (50, 75), 2: (55, 80), 3: (60, 90)}
+from district1.homes import economy
+from district1.homes.catalogue import HOMES
+
+# A level asks for every room of its zone that could be built before it, furnished to so many per
+# cent of what is allowed. By zone: at its second level, and at its last.
+COMPLETION = {1: (40, 70), 2: (55, 80), 3: (60, 90)}
 SYSTEMS = {1: ["Mission"], 3: ["TreeHole"], 5: ["BuildingSystem"], 6: ["Leader"]}
 
 
 def _conditions():
-    for zone, counts in ROOMS.items():
+    """Each level's zone, rooms and completion."""
+    for zone, (easiest, hardest) in COMPLETION.items():
+        start = economy.ZONE_PROSPERITY[zone]
+        levels = range(start + 1, economy.ZONE_PROSPERITY.get(zone + 1, economy.TOP_PROSPERITY + 1))
         yield zone, 0, 0
-        first, last = COMPLETION[zone]
-        for step, count in enumerate(counts):
-            yield zone, count, 5 * round((first + (last - first) * step / (len(counts) - 1)) / 5)
+        for step, level in enumerate(levels):
+            rooms = sum(home.zone == zone and economy.prosperity(home) < level for home in HOMES)
+            yield zone, rooms, round(easiest + (hardest - easiest) * step / (len(levels) - 1))
 
 
 def build(out):

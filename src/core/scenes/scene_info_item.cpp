@@ -14,6 +14,7 @@
 #include "save/values/balances.h"
 #include "save/values/game.h"
 #include "tables/big_scene.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -102,7 +103,7 @@ void SceneInfoItem::OnBuyButtonClick() {
   if (left >= 0) {
     GetMaxSceneID.Set(scene_id_);
     GameDataManager::SetCoin(CurrentSceneID(), static_cast<float>(left));
-    // TODO(MainUI): RefreshTopUI.
+    if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
     ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
     LC_Helper::SendGameKeyPointLog("[build]", Format("[unlock scene]id:{0}", scene_id_));
   }

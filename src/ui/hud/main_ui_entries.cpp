@@ -6,6 +6,8 @@
 #include "platform/canvas/button.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
+#include "core/scenes/change_scene_ui.h"
+#include "core/notices/no_net_ui.h"
 
 namespace doorstep {
 namespace {
@@ -95,7 +97,7 @@ void MainUI::OnSatisfyBtnClick() {
 }
 
 void MainUI::OnChangeSceneBtnClick() {
-  // TODO(ChangeSceneUI): open it with -1, and switch on "Districts" in Hud/DownMenu.xml.
+  ChangeSceneUI::Instance()->Init();
 }
 
 void MainUI::OnTeamRewardBtnClick() {
@@ -118,7 +120,7 @@ void MainUI::ClickOfflinePoolIcon() {
   TimeManager& time = TimeManager::Instance();
   if (time.GetOfflinePoolMinute() <= 0) return RefreshOfflinePoolIconState();
   if (time.IsGetServerTime()) return time.OpenOfflineUI(true);
-  // TODO(NoNetUI): open it.
+  NoNetUI::Instance()->InitUI();
 }
 
 }  // namespace doorstep

@@ -71,10 +71,10 @@ TEST_F(SessionTest, NightFallsAndIsStillThereAfterARestart) {
   Play("wait 6");
   EXPECT_FALSE(GameApp::Instance()->IsDay());
   EXPECT_THAT(Light(), testing::AllOf(testing::Gt(0.5f), testing::Lt(0.75f)));
-  EXPECT_EQ(SoundManager::Instance()->Music().Parameter("night"), 0);
+  EXPECT_EQ(SoundManager::Instance()->Music().Parameter(), 0);
   Play("wait 31");
   EXPECT_EQ(Light(), 1);
-  EXPECT_EQ(SoundManager::Instance()->Music().Parameter("night"), 1);
+  EXPECT_EQ(SoundManager::Instance()->Music().Parameter(), 1);
 
   Restart(60);
   EXPECT_EQ(TimeManager::Instance().Time().hour, 23);

@@ -49,6 +49,16 @@ def enough_rooms(level, db):
     return len(allowed) >= level.ConditionLockRoomCount
 
 
+@rule("ProsperityLevel")
+def needs_fresh_work(level, db):
+    """within a zone, it asks for more rooms, completion or praise than the level before"""
+    before = level.previous
+    if not before or before.ConditionLockZoneID != level.ConditionLockZoneID:
+        return True
+    return any(getattr(level, name) > getattr(before, name) for name in (
+        "ConditionLockRoomCount", "ConditionAverageCompletion", "ConditionPetPositiveComment"))
+
+
 @rule("DeliveryCenter")
 def couriers_are_priced(centre, db):
     """EmployeeMoney has a price for each of StaffMaxCount couriers"""
