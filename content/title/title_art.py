@@ -94,7 +94,7 @@ def _blackout():
 
 
 def build(out):
-    sky = rect(-4, -4, 24, 264, Gradient("#8FD3F4", "#FFF3DC"), stroke=None)
+    sky = rect(-4, -4, 24, 264, Gradient("#7FCDF4", "#E4F7F4"), stroke=None)
     out.picture("Title/Sky", Picture(sky, size=(16, 256)))
     out.picture("Title/Cloud", Picture(_cloud(), size=(440, 200)))
     out.picture("Title/Estate", Picture(_estate().fit(5, 5, 1120, 990), size=(1130, 1000), line=2))

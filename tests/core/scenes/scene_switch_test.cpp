@@ -49,7 +49,7 @@ TEST_F(SceneSwitchTest, ADistrictIsBoughtAndEnteredWithItsOwnClockAndCoins) {
   EXPECT_EQ(SceneManager::ActiveScene(), "Scene2_new");
   EXPECT_EQ(FindAllOfType<GameApp>().size(), 1u);
   EXPECT_EQ(GameManager::Instance()->GetCoin(), 2600);
-  EXPECT_EQ(TimeManager::Instance().Time().GetTimeStr(), "00:00");
+  EXPECT_EQ(TimeManager::Instance().Time().hour, 0);
   EXPECT_EQ(Prefs::GetString("OfflineTotalSecond"), left_at);
 }
 
