@@ -16,7 +16,8 @@ struct LoadedVals : Vals {
     if (!text) throw std::runtime_error("no Vals pfb");
     const Json json = Json::Parse(*text);
     app_version = json["AppVersion"].AsString();
-    for (const auto& [store, url] : json["UpdatePages"].Members()) update_pages[store] = url.AsString();
+    for (const auto& [store, url] : json["UpdatePages"].Members())
+      update_pages[store] = url.AsString();
     debug_mod = json["DebugMod"].AsBool() || LaunchedWith().debug;
     debug_mod_is_show = json["DebugMod_IsShow"].AsBool();
     offline_mod = json["OfflineMod"].AsBool();

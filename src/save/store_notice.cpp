@@ -1,9 +1,9 @@
 #include "save/store_notice.h"
 
 #include "core/language/tr.h"
-#include "platform/storage/prefs.h"
 #include "core/scenes/loading_ui.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/prefs.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {
@@ -25,7 +25,8 @@ std::optional<std::string> TakeStoreNoticeText() {
 void ShowStoreNotice() {
   const bool leaving = SceneManager::ActiveScene() == "Login" || !LoadingUI::InstanceIsNull();
   if (leaving || !NormalNoticeUI::InstanceIsNull()) return;
-  if (const auto text = TakeStoreNoticeText()) NormalNoticeUI::Instance()->InitUI(Tr("提示"), *text);
+  if (const auto text = TakeStoreNoticeText())
+    NormalNoticeUI::Instance()->InitUI(Tr("提示"), *text);
 }
 
 }  // namespace doorstep

@@ -9,7 +9,8 @@ namespace doorstep {
 // language.
 std::optional<std::string> TakeStoreNoticeText();
 
-// Puts that in a dialog, unless one is open already or the scene is about to go. Call it each frame.
+// Puts that in a dialog, unless one is open already or the scene is about to go. Call it each
+// frame.
 void ShowStoreNotice();
 
 }  // namespace doorstep

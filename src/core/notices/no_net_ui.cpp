@@ -8,7 +8,9 @@ namespace doorstep {
 
 REGISTER_COMPONENT(NoNetUI);
 
-void NoNetUI::InitUI() { Analytics::NewDesignEvent("Network:Error:" + Vals::Instance().app_version); }
+void NoNetUI::InitUI() {
+  Analytics::NewDesignEvent("Network:Error:" + Vals::Instance().app_version);
+}
 
 void NoNetUI::OnCloseButtonClick() {
   AFloatCanvas::OnCloseButtonClick();

@@ -18,7 +18,8 @@ std::string GetIOSURL() {
   const Vals& build = Vals::Instance();
   if (build.version == ActivityValidVersion::CHS) return build.update_pages.at("Web");
   const auto own_store = build.update_pages.find(EnumName(build.version));
-  return own_store != build.update_pages.end() ? own_store->second : build.update_pages.at("English");
+  return own_store != build.update_pages.end() ? own_store->second
+                                               : build.update_pages.at("English");
 }
 
 void NewVesionForceTipUI::OnCreate() { MakeLinkButton(*yes_, GetAndroidURL()); }

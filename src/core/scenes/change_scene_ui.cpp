@@ -32,7 +32,8 @@ void ChangeSceneUI::Init(int scene_id) {
 }
 
 void ChangeSceneUI::Turn(int pages) {
-  flip_scroll_view_->SetToPageIndex(std::clamp(current_scene_node_ + pages, 0, max_scene_node_ - 1));
+  flip_scroll_view_->SetToPageIndex(
+      std::clamp(current_scene_node_ + pages, 0, max_scene_node_ - 1));
   SoundManager::PlaySound("UI/UI_tab_switch");
 }
 

@@ -48,7 +48,8 @@ void LoadingUI::ShowDestination(SceneSwitchType type) {
       tips_->SetContent(Tr("LoadingUI_Tip3"));
       break;
     case goLandLord:
-      if (const auto room = BuildingSystemRoomReps().GetByPK(GameDataManager::CurrentLandlordID())) {
+      if (const auto room =
+              BuildingSystemRoomReps().GetByPK(GameDataManager::CurrentLandlordID())) {
         landlord_obj_->SetSprite(Concat("Common/LandlordIcon/", room.LandlordIcon()));
         landlord_obj_->SetNativeSize();
       }
@@ -58,7 +59,8 @@ void LoadingUI::ShowDestination(SceneSwitchType type) {
       tips_->SetContent(Tr("LoadingUI_Tip2"));
       break;
     case goBuildingSystemMission:
-      // TODO(BuildingMissionManager): its map's icon; FestivalBuildingMissionObj unless it is daily.
+      // TODO(BuildingMissionManager): its map's icon; FestivalBuildingMissionObj unless it is
+      // daily.
       tips_->SetContent(Tr("BuildingMissionDialogUI_Tip"));
       break;
   }

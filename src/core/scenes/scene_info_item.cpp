@@ -28,9 +28,9 @@ using GameDataManager::GetMaxSceneID;
 constexpr Color kColorRed{197 / 255.f, 0, 0, 1};
 constexpr Color kColorGreen{88 / 255.f, 175 / 255.f, 15 / 255.f, 1};
 
-constexpr std::string_view kArrivalSounds[] = {"UI/UI_city_to_suburb_overseas",
-                                               "UI/UI_suburb_to_city_overseas", "UI/UI_Switch_To_Bay",
-                                               "UI/UI_Switch_To_WinterValley"};
+constexpr std::string_view kArrivalSounds[] = {
+    "UI/UI_city_to_suburb_overseas", "UI/UI_suburb_to_city_overseas", "UI/UI_Switch_To_Bay",
+    "UI/UI_Switch_To_WinterValley"};
 
 double RoundedCoins(int scene_id) {
   return std::nearbyint(GameDataManager::GetCoin(scene_id) * 100.0) / 100;
@@ -115,7 +115,8 @@ void SceneInfoItem::OnChangeSceneClick() {
   // Asking for the highest district's income is what records it.
   if (CurrentSceneID() == GetMaxSceneID()) GameDataManager::GetTotalIncomeOneMinute();
   LoadingUI::GoToDistrict(scene_id_);
-  SoundManager::PlaySound(kArrivalSounds[scene_id_ <= std::ssize(kArrivalSounds) ? scene_id_ - 1 : 0]);
+  SoundManager::PlaySound(
+      kArrivalSounds[scene_id_ <= std::ssize(kArrivalSounds) ? scene_id_ - 1 : 0]);
 }
 
 }  // namespace doorstep

@@ -67,7 +67,8 @@ void CompensationLogic() {
   backpack.SetCompensationDiamondCode(1);
   int owed = 0;
   for (const auto& [id, count] : backpack.AllBackpackFurniture()) owed += DiamondsOwed(id) * count;
-  if (const auto* placed = GameDataManager::GetBuildingLocalData(1).GetCurrrentSchemeBuildingInfo()) {
+  if (const auto* placed =
+          GameDataManager::GetBuildingLocalData(1).GetCurrrentSchemeBuildingInfo()) {
     for (const auto& [index, piece] : *placed) owed += DiamondsOwed(piece.cfg_id);
   }
   if (owed <= 0) return;

@@ -3,6 +3,7 @@
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
 #include "core/boot/launch_step.h"
+#include "core/scenes/loading_ui.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -23,7 +24,6 @@
 #include "save/values/settings.h"
 #include "ui/camera/camera_move_controller.h"
 #include "ui/hud/main_ui.h"
-#include "core/scenes/loading_ui.h"
 
 namespace doorstep {
 

@@ -1,7 +1,7 @@
 // The pop-ups that greet the player on entering a district.
 
-#include "core/session/game_app.h"
 #include "core/session/compensation.h"
+#include "core/session/game_app.h"
 
 namespace doorstep {
 

@@ -4,6 +4,7 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/boot/launch_step.h"
+#include "core/notices/no_net_ui.h"
 #include "core/session/game_app.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"
@@ -17,7 +18,6 @@
 #include "save/values/game.h"
 #include "ui/hud/main_ui.h"
 #include "wire/protocol.h"
-#include "core/notices/no_net_ui.h"
 
 namespace doorstep {
 namespace {

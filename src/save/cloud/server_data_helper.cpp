@@ -11,11 +11,11 @@
 #include "platform/base/log.h"
 #include "save/client/net_dao.h"
 #include "save/records/registry.h"
+#include "save/store_notice.h"
 #include "save/values/game.h"
 #include "save/values/links.h"
 #include "save/values/settings.h"
 #include "ui/feedback/common_tips_ui.h"
-#include "save/store_notice.h"
 
 namespace doorstep {
 

@@ -1,10 +1,10 @@
 #include "save/values/daily.h"
 
+#include "core/notices/no_net_ui.h"
 #include "core/session/time_manager.h"
 #include "core/util/date_util.h"
 #include "platform/base/log.h"
 #include "ui/hud/main_ui.h"
-#include "core/notices/no_net_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/language/language_manager.h"
 #include "platform/base/json.h"
 #include "platform/base/per_run.h"
+#include "save/client/data_net_config.h"
 #include "ui/feedback/common_tips_ui.h"
 #include "wire/system_code.h"
-#include "save/client/data_net_config.h"
 
 namespace doorstep::GameDataManager {
 namespace {

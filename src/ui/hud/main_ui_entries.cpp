@@ -2,12 +2,12 @@
 // content/templates/Prefabs/UI/Hud/.
 
 #include "city/supply/supply_rooms.h"
+#include "core/notices/no_net_ui.h"
+#include "core/scenes/change_scene_ui.h"
 #include "core/session/time_manager.h"
 #include "platform/canvas/button.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
-#include "core/scenes/change_scene_ui.h"
-#include "core/notices/no_net_ui.h"
 
 namespace doorstep {
 namespace {
@@ -96,9 +96,7 @@ void MainUI::OnSatisfyBtnClick() {
   // TODO(SatisfyUI): open it, and switch on "Satisfaction" in Hud/DownMenu.xml.
 }
 
-void MainUI::OnChangeSceneBtnClick() {
-  ChangeSceneUI::Instance()->Init();
-}
+void MainUI::OnChangeSceneBtnClick() { ChangeSceneUI::Instance()->Init(); }
 
 void MainUI::OnTeamRewardBtnClick() {
   // TODO(TeamRewardUI): open it, and switch on "TeamReward" in Hud/DownMenu.xml.

@@ -25,16 +25,15 @@ std::string UpdateSwitch(std::string_view forced, std::string_view newest, int b
 
 TEST(UpdateNeedTest, ComparesNumbersAndIgnoresWhatItCannotRead) {
   using enum UpdateNeed;
-  const std::pair<std::string, UpdateNeed> cases[] = {
-      {UpdateSwitch("1.9.0", "1.9.0"), kNone},
-      {UpdateSwitch("1.9.0.0", "1.9"), kNone},
-      {UpdateSwitch("1.2", "1.10"), kOptional},
-      {UpdateSwitch("1.9.0.1", "2.0"), kForced},
-      {UpdateSwitch("2.0", "2.0", 1), kNone},
-      {UpdateSwitch("2.x", "2.0"), kNone},
-      {R"({"ban": 0, "forcedVersion": 2})", kNone},
-      {"[]", kNone},
-      {"", kNone}};
+  const std::pair<std::string, UpdateNeed> cases[] = {{UpdateSwitch("1.9.0", "1.9.0"), kNone},
+                                                      {UpdateSwitch("1.9.0.0", "1.9"), kNone},
+                                                      {UpdateSwitch("1.2", "1.10"), kOptional},
+                                                      {UpdateSwitch("1.9.0.1", "2.0"), kForced},
+                                                      {UpdateSwitch("2.0", "2.0", 1), kNone},
+                                                      {UpdateSwitch("2.x", "2.0"), kNone},
+                                                      {R"({"ban": 0, "forcedVersion": 2})", kNone},
+                                                      {"[]", kNone},
+                                                      {"", kNone}};
   for (const auto& [text, need] : cases) EXPECT_EQ(FindUpdateNeed("1.9.0", text), need) << text;
 }
 

@@ -27,8 +27,9 @@ TEST_F(SessionTest, CurrenciesAreSavedAndReported) {
   int heard = 0;
   session->OnCoinChangedHandles.Add(session, [&] { ++heard; });
   session->RefreshCoin(-350, "Test");
-  EXPECT_THAT(LastEvents(2), testing::ElementsAre(DesignEvent{"gold_Consume:gold_change_amount", 350},
-                                                  DesignEvent{"gold_Consume:reason:Test"}));
+  EXPECT_THAT(LastEvents(2),
+              testing::ElementsAre(DesignEvent{"gold_Consume:gold_change_amount", 350},
+                                   DesignEvent{"gold_Consume:reason:Test"}));
   session->RefreshDecorationCoin(7, "Test");
   EXPECT_EQ(LastEvents(2)[0], (DesignEvent{"decorationCoin_get:diamond_change_amount", 7}));
   session->RefreshDiamond(5, "Test");
