@@ -75,6 +75,7 @@ TEST_F(RoomsTest, QuickUpgradesLeaveOnePieceAndOutlastARestart) {
 
   Restart();
   EXPECT_EQ(Room().GetFurnitureLevel(FurnitureType::BED1), 4);
+  EXPECT_GT(Room().BuildProgress(), 0);
   EXPECT_EQ(Room().TotalEarning(), earning);
   EXPECT_LT(glm::distance(Visible(FurnitureType::BED1)[0]->FollowTarget()->Position(), place),
             1e-3);

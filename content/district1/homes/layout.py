@@ -118,7 +118,7 @@ class FloorPlan:
                                    (site.width * 0.55, site.depth * 0.55))
             if is_rug:
                 return min(gap, 0.3) * 10 - off_centre
-            return min(gap, 2) + 0.04 * off_centre
+            return min(gap, 2 if width > 1.5 else 1.2) + 0.04 * off_centre
 
         def steps(room):
             return [room - i / 2 for i in range(int(room * 2) - 4)]

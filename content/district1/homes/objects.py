@@ -7,7 +7,7 @@ from drawing import project, to_world
 from markup import Element
 
 # Sorting orders within a room. Its furniture and its people come between the first two.
-SHELL, FRONT_WALLS, DARK, SIGNS = 0, 26, 28, 32
+SHELL, DARK, FRONT_WALLS, SIGNS = 0, 26, 28, 32
 
 
 def shape_of(site):
@@ -55,6 +55,7 @@ def _supply_room(site):
     street = dict(order=plan.STREET_ORDER, layer="Floor0", sortOffset=to_world(*middle)[1])
     return _building(component, name, site, floor="Floor0").append(
         Element("Object", _sprite("Shell", f"Shell{site.id}", **street), _furniture(floor_plan(site)),
+                _sprite("FrontWalls", f"Front{site.id}", FRONT_WALLS, layer="Floor0"),
                 name="OpenObj", active=False),
         _sprite("CloseObj", f"House{site.id}", **street),
         _marker("CDShowPos", (*middle, 1.5)))

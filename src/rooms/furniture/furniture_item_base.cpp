@@ -10,8 +10,9 @@ namespace doorstep {
 namespace {
 
 constexpr Material kSelectedChangeMaterial{
-    .halo = {1, 0.62f, 0.04f}, .halo_width = 0.08f, .shine = {0, 0.16f}};
-constexpr Material kAlphaChangeMaterial{.shine = {0.1f, 0.04f}, .opacity = {0.45f, 0.85f}};
+    .halo = {1, 0.66f, 0.1f}, .halo_width = 0.08f, .shine = {0, 0.16f}};
+constexpr Material kAlphaChangeMaterial{
+    .halo = {0.05f, 0.6f, 1}, .halo_width = 0.06f, .opacity = {0.4f, 0.8f}};
 
 // A step of a hop. Scale and height count from the part's own at rest.
 struct Beat {

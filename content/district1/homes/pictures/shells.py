@@ -105,17 +105,17 @@ def build(out):
     for shape, site in {shape_of(site): site for site in plan.ROOMS}.items():
         out.picture(f"Scene1/Rooms/Unbuilt{shape}", _unbuilt(site))
         out.picture(f"Scene1/Rooms/Works{shape}", _works(site))
-        out.picture(f"Scene1/Rooms/Dark{shape}", polygon(outline(site), DUSK, stroke=None, opacity=0.2))
+        out.picture(f"Scene1/Rooms/Dark{shape}", polygon(outline(site), DUSK, stroke=None, opacity=0.17))
         out.picture(f"Scene1/Rooms/Front{shape}", rooms.low_walls(
             themes.BARE, site.width, site.depth, ("left", plan.DOOR_X - rooms.DOOR / 2)))
 
     for site, theme, emblem in ((plan.WATER_ROOM, themes.WATER_ROOM, treasure.water()),
                                 (plan.ELECTRIC_ROOM, themes.ELECTRIC_ROOM, treasure.power())):
-        out.picture(f"Scene1/Rooms/Shell{site.id}", _shell(site, theme, [("left", 2.6)])
-                    + rooms.low_walls(theme, site.width, site.depth, ("left", 1)))
+        out.picture(f"Scene1/Rooms/Shell{site.id}", _shell(site, theme, [("left", 2.6)]))
+        out.picture(f"Scene1/Rooms/Front{site.id}", rooms.low_walls(theme, site.width, site.depth, ("left", 1)))
         out.picture(f"Scene1/Rooms/House{site.id}", _plant_house(site, theme, emblem))
 
-    out.picture("Scene1/Rooms/ToLet", _sign(things.door(), GREEN) + _plus(56, -58))
+    out.picture("Scene1/Rooms/ToLet", _sign(treasure.key(), GREEN) + _plus(56, -58))
     out.picture("Scene1/Rooms/ToBuild", _sign(things.hammer(), YELLOW))
     out.picture("Scene1/Rooms/Padlock", things.lock().fit(-45, -100, 90, 100).fade(0.75))
     out.picture("Scene1/Rooms/NightLight", group(
