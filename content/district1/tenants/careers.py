@@ -2,30 +2,30 @@
 
 from typing import NamedTuple
 
+from compiler.errors import ContentError
+from district1.homes import catalogue, economy
+from district1.homes.kinds import KINDS
 from people.careers import profession_fields
 from people.schedule import schedule_fields
 
-# A zone's careers are ranked from 0 to 1, and their figures run between these ends.
-PROSPERITY = {1: (1, 4), 2: (5, 7), 3: (8, 10)}
-RENT_CAP = {1: (40, 160), 2: (240, 600), 3: (900, 2000)}  # Coins a game hour.
+# A zone's careers are ranked from 0 to 1. They unlock over the same levels as its rooms, and their
+# rent caps run from a little under its first room's full rent to its last room's.
+LOWEST_CAP = 0.8
 SEARCH_PRICE = 0.5  # Of the cap, for the first tenant.
 SEARCH_PRICE_STEP = 0.5  # Of the first price, for each one after.
 STAR_BONUS = (0, 0.05, 0.1, 0.18, 0.3)  # Of the cap, at each star.
 STAR_COST = (0, 10, 25, 50, 100)  # Tenant experience in zone 1; later zones multiply it.
 
-# Furniture types by number, and the activity that each is used for.
-FURNITURE = {
-    "DESK1": (1, "computer"), "KITCHEN1": (2, "kitchen"), "TOILET1": (3, "toilet"),
-    "SHOWER1": (4, "shower"), "SOFA1": (6, "sofa"), "MIRROR": (7, "mirror"),
-    "Wardrobe": (9, "wardrobe"), "BookCase": (10, "bookcase"),
-    "LivingRoomGroup": (11, "livingRoom"), "DiningTable": (12, "diningTable"),
-    "SideCabinet": (14, "sideCabinet"), "BedTable": (15, "bedTable"), "Basin": (16, "basin"),
-    "WashingMechine": (17, "washingMachine"), "Window": (18, "window"), "Plant": (21, "plant"),
-    "BarCounter": (23, "barcounter"), "IceBox": (24, "refrigerator"), "TV": (25, "TV"),
-    "Shelf": (26, "shelf"), "DressingTable": (27, "dressingTable"),
-    "FeatureWall": (29, "featureWall"), "Photography": (30, "photography"),
-    "FineArt": (31, "fineart"), "ShoeCabinet": (32, "shoecabinet"), "Music": (33, "music"),
-    "FashionDesign": (34, "design"), "Astronomy": (35, "astronomy"),
+# The activity that each type of furniture is used for.
+ACTIVITIES = {
+    "DESK1": "computer", "KITCHEN1": "kitchen", "TOILET1": "toilet", "SHOWER1": "shower",
+    "SOFA1": "sofa", "MIRROR": "mirror", "Wardrobe": "wardrobe", "BookCase": "bookcase",
+    "LivingRoomGroup": "livingRoom", "DiningTable": "diningTable", "SideCabinet": "sideCabinet",
+    "BedTable": "bedTable", "Basin": "basin", "WashingMechine": "washingMachine",
+    "Window": "window", "Plant": "plant", "BarCounter": "barcounter", "IceBox": "refrigerator",
+    "TV": "TV", "Shelf": "shelf", "DressingTable": "dressingTable", "FeatureWall": "featureWall",
+    "Photography": "photography", "FineArt": "fineart", "ShoeCabinet": "shoecabinet",
+    "Music": "music", "FashionDesign": "design", "Astronomy": "astronomy",
 }
 # Weights at home: the favourite piece, the others that a career likes, and all the rest.
 LOVED, LIKED, USUAL = 9, 5, 2
@@ -38,28 +38,28 @@ class Career(NamedTuple):
     zone: int
     rank: float
     demands: str  # Of furniture, then of shops.
-    likes: str  # Furniture types. The first that every room of the zone has is the favourite.
+    likes: str  # Furniture types. The first is the favourite.
     day: str
     kind: int  # Careers of one kind are never in the same chat of the board game.
     topics: tuple
 
 
 CAREERS = (
-    Career(1005, "Teacher", ("教师", "Teacher"), 1, 0, "Low Low", "DESK1 BookCase Plant",
+    Career(1005, "Teacher", ("教师", "Teacher"), 1, 0, "Low Low", "BookCase DESK1 Plant",
            "0600 home, 1000 work, 1400 home, 1730 Food, 1930 home, 2230 sleep", 1,
            (("作文比赛", "Essay contests"), ("粉笔字", "Chalk lettering"), ("暑假", "Summer break"))),
-    Career(1006, "Unemployed", ("待业青年", "Job Seeker"), 1, 0.1, "Low Low", "SOFA1 TV Window",
+    Career(1006, "Unemployed", ("待业青年", "Job Seeker"), 1, 0.05, "Low Low", "Window SOFA1 TV",
            "0030 sleep, 0830 home, 1130 Food, 1330 home, 1500 amenity, 1800 home", 2,
            (("面试技巧", "Interview tips"), ("省钱妙招", "Saving money"), ("午觉", "Long naps"))),
-    Career(1008, "FastFoodFan", ("快餐达人", "Snack Lover"), 1, 0.3, "Low Middle",
+    Career(1008, "FastFoodFan", ("快餐达人", "Snack Lover"), 1, 0.2, "Low Middle",
            "IceBox KITCHEN1 SOFA1 TOILET1",
            "0700 home, 0830 Food, 1030 home, 1230 Food, 1430 home, 1800 Food, 2000 home, "
            "2330 sleep", 3,
            (("炸鸡", "Fried chicken"), ("隐藏菜单", "Secret menus"), ("优惠券", "Coupons"))),
-    Career(1001, "AtHouse", ("宅家一族", "Homebody"), 1, 0.5, "Middle Low", "TV DESK1 SOFA1 IceBox",
+    Career(1001, "AtHouse", ("宅家一族", "Homebody"), 1, 0.4, "Middle Low", "TV DESK1 SOFA1 IceBox",
            "0230 sleep, 1000 home, 1300 Delivery, 1500 home, 1830 Delivery, 2030 home", 4,
            (("新番动画", "New cartoons"), ("手办", "Figurines"), ("通关攻略", "Boss fights"))),
-    Career(1004, "Programmer", ("程序员", "Programmer"), 1, 0.75, "Middle Middle",
+    Career(1004, "Programmer", ("程序员", "Programmer"), 1, 0.7, "Middle Middle",
            "DESK1 IceBox SHOWER1",
            "0100 sleep, 0730 home, 0900 Food, 1100 work, 1800 Delivery, 2000 home", 4,
            (("机械键盘", "Clicky keyboards"), ("修复漏洞", "Fixing bugs"), ("咖啡", "Coffee"))),
@@ -81,7 +81,7 @@ CAREERS = (
            "0000 sleep, 0700 home, 0830 Veg, 1030 work, 1400 Grocery, 1600 home, 1730 work, "
            "2130 home", 3,
            (("火候", "Wok heat"), ("时令蔬菜", "Seasonal greens"), ("刀工", "Knife skills"))),
-    Career(1011, "Health", ("健身达人", "Fitness Fan"), 2, 1, "High Middle", "SHOWER1 MIRROR IceBox",
+    Career(1011, "Health", ("健身达人", "Fitness Fan"), 2, 1, "High Middle", "SHOWER1 MIRROR IceBox Basin",
            "0530 home, 0800 amenity, 1030 Grocery, 1230 home, 1430 Hospital, 1630 home, "
            "1800 amenity, 2030 home, 2200 sleep", 7,
            (("马拉松", "Marathons"), ("蛋白餐", "Protein bowls"), ("拉伸", "Stretching"))),
@@ -106,39 +106,35 @@ CAREERS = (
 )
 
 
-def _rooms_furniture(zone):
-    return [{"DESK1", "KITCHEN1", "TOILET1", "SHOWER1", "SOFA1"}]
-
-
-def _round(coins):
-    """To two figures, as prices are written."""
-    return int(float(f"{coins:.2g}"))
-
-
 def _home_life(career):
-    rooms = _rooms_furniture(career.zone)
-    everywhere = [kind for kind in FURNITURE if all(kind in room for room in rooms)]
+    """A tenant who draws a piece that the room lacks stands idle, so rare pieces weigh less."""
+    rooms = catalogue.furniture_types(career.zone)
     likes = career.likes.split()
-    favourite = next(kind for kind in likes + everywhere if kind in everywhere)
-    weights = {FURNITURE[kind][1]: LOVED if kind == favourite else LIKED if kind in likes else USUAL
-               for kind in everywhere}
-    weights["wander"] = USUAL
-    return {"FurnitureType": FURNITURE[favourite][0],
+    if not any(likes[0] in room for room in rooms):
+        raise ContentError(f"no room of zone {career.zone} has {career.rig}'s favourite piece")
+    weights = {"wander": USUAL}
+    for kind, activity in ACTIVITIES.items():
+        share = sum(kind in room for room in rooms) / len(rooms)
+        taste = LOVED if kind == likes[0] else LIKED if kind in likes else USUAL
+        if share:
+            weights[activity] = round(taste * (0.5 + 1.5 * share))
+    return {"FurnitureType": KINDS[likes[0]].number,
             "InHourseActWeight": "|".join(f"{name} {weight}" for name, weight in weights.items())}
 
 
 def _money(career):
-    low, high = RENT_CAP[career.zone]
-    cap = _round(low * (high / low) ** career.rank)
-    price = _round(cap * SEARCH_PRICE)
+    low, high = economy.FULL_RENT[career.zone]
+    low *= LOWEST_CAP
+    cap = economy.rounded(low * (high / low) ** career.rank)
+    price = economy.rounded(cap * SEARCH_PRICE)
     return {"RentRestric": cap,
-            "ZhaoMuPriceFactor": f"{price}|{_round(price * SEARCH_PRICE_STEP)}",
-            "FurnitureAddition": [_round(cap * share) for share in STAR_BONUS],
+            "ZhaoMuPriceFactor": f"{price}|{economy.rounded(price * SEARCH_PRICE_STEP)}",
+            "FurnitureAddition": [share and economy.rounded(cap * share) for share in STAR_BONUS],
             "UpgradeExpArray": [cost * career.zone for cost in STAR_COST]}
 
 
 def _row(career):
-    first, last = PROSPERITY[career.zone]
+    first, last = economy.ZONE_PROSPERITY[career.zone], economy.PROSPERITY[career.zone][1]
     furniture, shops = career.demands.split()
     return {"id": career.id, "Name": list(career.name), "SceneRestrict": 1,
             "ZoneRestrict": [career.zone],
