@@ -162,6 +162,8 @@ def build(out):
             name = draw.__name__.title()
             out.picture(f"Scene1/Area/{name}", _landmark(draw))
             x, y = _place(zone, block)
-            town.add("MapArea", name=name, sprite=f"Scene1/Area/{name}",
-                     pos=(x - WIDTH / 2, HEIGHT / 2 - y + LIFT))
+            area = town.add("MapArea", name=name, sprite=f"Scene1/Area/{name}",
+                            pos=(x - WIDTH / 2, HEIGHT / 2 - y + LIFT))
+            if block == (-1, -1):  # The two in front would hide a plate below it.
+                area.set(plate="top", platePos=(0, 40))
         out.template(f"Scene1/Area/Zone{zone}", town)
