@@ -46,22 +46,24 @@ class Career(NamedTuple):
 
 CAREERS = (
     Career(1005, "Teacher", ("教师", "Teacher"), 1, 0, "Low Low", "BookCase DESK1 Plant",
-           "0600 home, 1000 work, 1400 home, 1730 Food, 1930 home, 2230 sleep", 1,
+           "0600 home, 0700 amenity, 0900 home, 1000 work, 1400 home, 1730 Food, 1930 home, "
+           "2230 sleep", 1,
            (("作文比赛", "Essay contests"), ("粉笔字", "Chalk lettering"), ("暑假", "Summer break"))),
     Career(1006, "Unemployed", ("待业青年", "Job Seeker"), 1, 0.05, "Low Low", "Window SOFA1 TV",
            "0030 sleep, 0830 home, 1130 Food, 1330 home, 1500 amenity, 1800 home", 2,
            (("面试技巧", "Interview tips"), ("省钱妙招", "Saving money"), ("午觉", "Long naps"))),
     Career(1008, "FastFoodFan", ("快餐达人", "Snack Lover"), 1, 0.2, "Low Middle",
            "IceBox KITCHEN1 SOFA1 TOILET1",
-           "0700 home, 0830 Food, 1030 home, 1230 Food, 1430 home, 1800 Food, 2000 home, "
-           "2330 sleep", 3,
+           "0700 home, 0830 Food, 1030 home, 1230 Food, 1430 home, 1600 amenity, 1800 Food, "
+           "2000 home, 2330 sleep", 3,
            (("炸鸡", "Fried chicken"), ("隐藏菜单", "Secret menus"), ("优惠券", "Coupons"))),
     Career(1001, "AtHouse", ("宅家一族", "Homebody"), 1, 0.4, "Middle Low", "TV DESK1 SOFA1 IceBox",
-           "0230 sleep, 1000 home, 1300 Delivery, 1500 home, 1830 Delivery, 2030 home", 4,
+           "0230 sleep, 1000 home, 1300 Delivery, 1500 home, 1700 amenity, 1830 Delivery, "
+           "2030 home", 4,
            (("新番动画", "New cartoons"), ("手办", "Figurines"), ("通关攻略", "Boss fights"))),
     Career(1004, "Programmer", ("程序员", "Programmer"), 1, 0.7, "Middle Middle",
            "DESK1 IceBox SHOWER1",
-           "0100 sleep, 0730 home, 0900 Food, 1100 work, 1800 Delivery, 2000 home", 4,
+           "0100 sleep, 0730 home, 0900 Food, 1100 work, 1700 Delivery, 1900 amenity, 2100 home", 4,
            (("机械键盘", "Clicky keyboards"), ("修复漏洞", "Fixing bugs"), ("咖啡", "Coffee"))),
     Career(1003, "Model", ("模特", "Model"), 1, 1, "High Middle",
            "Wardrobe MIRROR DressingTable SHOWER1",
@@ -78,7 +80,7 @@ CAREERS = (
            "1800 home, 2100 sleep", 6,
            (("养花", "Growing orchids"), ("太极拳", "Tai chi"), ("孙辈", "Grandchildren"))),
     Career(1009, "Chief", ("厨师", "Chef"), 2, 0.65, "Middle High", "KITCHEN1 IceBox DiningTable",
-           "0000 sleep, 0700 home, 0830 Veg, 1030 work, 1400 Grocery, 1600 home, 1730 work, "
+           "0000 sleep, 0700 home, 0830 Veg, 1030 work, 1330 Grocery, 1530 amenity, 1730 work, "
            "2130 home", 3,
            (("火候", "Wok heat"), ("时令蔬菜", "Seasonal greens"), ("刀工", "Knife skills"))),
     Career(1011, "Health", ("健身达人", "Fitness Fan"), 2, 1, "High Middle", "SHOWER1 MIRROR IceBox Basin",
