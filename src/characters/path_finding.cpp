@@ -7,6 +7,7 @@
 #include "platform/base/random.h"
 #include "rooms/room_info.h"
 #include "ui/feedback/effect_obj_show.h"
+#include "rooms/panels/room_update_ui.h"
 
 namespace doorstep {
 namespace {
@@ -99,7 +100,7 @@ Ref<CommonTalking> PathFinding::ShowRoomTalking([[maybe_unused]] FurnitureType t
 }
 
 Ref<RoomInfo> PathFinding::RoomOnPanel() {
-  return nullptr;  // TODO(RoomUpdateUI): the room that the open panel shows.
+  return RoomUpdateUI::ShownRoom();
 }
 
 bool PathFinding::CanPlayInteractSound() const {

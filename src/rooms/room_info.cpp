@@ -11,6 +11,7 @@
 #include "rooms/district_state.h"
 #include "rooms/room_manager.h"
 #include "ui/hud/main_ui.h"
+#include "rooms/panels/room_update_ui.h"
 
 namespace doorstep {
 namespace {
@@ -73,7 +74,7 @@ void RoomInfo::OnMousePressDown() {
 
 void RoomInfo::ShowUpdateUI() {
   // TODO(TreeHoleManager): outside the tutorial, a tap on the troubled tenant opens TroubleAskUI.
-  // TODO(RoomUpdateUI): InitUI(RoomID(), this, false).
+  RoomUpdateUI::Instance()->InitUI(RoomID(), this, false);
   SetLightState(true, false);
   SetWaitForRenterState();
 }

@@ -5,6 +5,7 @@
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "tables/profession.h"
+#include "rooms/panels/room_update_ui.h"
 
 namespace doorstep {
 
@@ -29,14 +30,14 @@ void RoomInfo::DismissRenter(const std::shared_ptr<RenterSpawnData>& data) {
 
 void RoomInfo::OnRenterCheckOut(const std::shared_ptr<RenterSpawnData>& data) {
   SetRenter(nullptr, data);
-  // TODO(RoomUpdateUI): RefreshRenterState(), if it is open.
+  if (!RoomUpdateUI::InstanceIsNull()) RoomUpdateUI::Instance()->RefreshRenterState(RoomID());
 }
 
 void RoomInfo::LetRoomRenterLeave() {
   for (const Ref<RenterStateData>& renter : std::vector(Renters())) renter->LetRenterLeave();
   if (!car_) return;
   car_->LeaveRenter();
-  // TODO(RoomUpdateUI): RefreshRenterState(), if it is open.
+  if (!RoomUpdateUI::InstanceIsNull()) RoomUpdateUI::Instance()->RefreshRenterState(RoomID());
 }
 
 Ref<RenterStateData> RoomInfo::GetRenter(int index) const {

@@ -14,6 +14,7 @@
 #include "ui/feedback/effect_obj_show.h"
 #include "ui/framework/float_canvas_event.h"
 #include "ui/hud/main_ui.h"
+#include "rooms/panels/management_ui.h"
 
 namespace doorstep {
 namespace {
@@ -111,7 +112,7 @@ void Upgradable::OnRelease() {
 void Upgradable::ShowUI() {
   if (GetRoomIsOpened(room_id_)) return ShowUpdateUI();
   if (!show_animation_ || RoomReps().GetByPK(room_id_).Zone() > OpenedZoneID()) return;
-  // TODO(ManagementUI): InitUI with enter type Room, at this room.
+  ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Room, room_id_);
 }
 
 }  // namespace doorstep

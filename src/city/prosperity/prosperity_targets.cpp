@@ -5,6 +5,9 @@
 #include "core/scenes/loading_ui.h"
 #include "core/session/game_app.h"
 #include "ui/framework/float_canvas_event.h"
+#include "rooms/panels/management_ui.h"
+#include "rooms/panels/room_update_ui.h"
+#include "rooms/room_manager.h"
 
 namespace doorstep {
 namespace {
@@ -20,16 +23,18 @@ void Open(Target target) {
   switch (target.condition) {
     case eProsperityCondition::OpenZone:
       if (target.zone_id > 0) {
-        // TODO(ManagementUI): InitUI(OpenZoneGuide, -1).
+        ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide);
       } else if (target.scene_id > 0) {
         ChangeSceneUI::Instance()->Init(target.scene_id);
       }
       break;
     case eProsperityCondition::AverageRoomCompletion:
-      // TODO(RoomUpdateUI): open it on the room's upgradable piece; light the room, set it waiting.
+      if (const Ref<RoomInfo> room = RoomManager::Instance()->GetRoomByID(target.room_id)) {
+RoomUpdateUI::OpenAt(room, room->GetOneCanUpgradeFurnitureType());
+}
       break;
     case eProsperityCondition::RoomCount:
-      // TODO(ManagementUI): InitUI(Room, target.room_id).
+      ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Room, target.room_id);
       break;
     case eProsperityCondition::PetPositiveComment:
       break;

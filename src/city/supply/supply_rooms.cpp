@@ -4,6 +4,7 @@
 #include "platform/base/strings.h"
 #include "tables/furniture_level_up.h"
 #include "tables/room.h"
+#include "city/panels/supply_update_ui.h"
 
 namespace doorstep {
 
@@ -30,12 +31,12 @@ int SupplyRoom::OriginSupply() const {
 }
 
 void WaterRoomInfo::ShowUpdateUI() {
-  // TODO(WaterUpdateUI): InitUI(RoomID(), this, false).
+  WaterUpdateUI::Instance()->InitUI(RoomID(), this, false);
   RefreshRoomState(false);
 }
 
 void ElectricRoomInfo::ShowUpdateUI() {
-  // TODO(ElectricUpdateUI): InitUI(RoomID(), this, false).
+  ElectricUpdateUI::Instance()->InitUI(RoomID(), this, false);
   RefreshRoomState(false);
 }
 

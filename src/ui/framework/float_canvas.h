@@ -79,9 +79,10 @@ struct PathAttribute {
   std::string_view Path() const;
 };
 
-// A panel of which there is one at most. T declares `static constexpr PathAttribute kPath`.
-template <class T>
-class ABaseSingletonFloatCanvas : public AFloatCanvas {
+// A panel of which there is one at most. T declares `static constexpr PathAttribute kPath`. Panels
+// that share their workings keep them in a Base of their own.
+template <class T, class Base = AFloatCanvas>
+class ABaseSingletonFloatCanvas : public Base {
  public:
   // Opens the panel unless it exists. A template that is missing is a fault and gives none.
   static Ref<T> Instance() {

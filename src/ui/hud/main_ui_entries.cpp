@@ -8,6 +8,7 @@
 #include "platform/canvas/button.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
+#include "rooms/panels/management_ui.h"
 
 namespace doorstep {
 namespace {
@@ -89,7 +90,7 @@ void MainUI::OnShopUIButtonClick() {
 }
 
 void MainUI::OnManagementBtnClick() {
-  // TODO(ManagementUI): InitUI(EnterType::Null, -1), and switch on "Management" in DownMenu.xml.
+  ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Null);
 }
 
 void MainUI::OnSatisfyBtnClick() {

@@ -6,6 +6,7 @@
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
 #include "ui/hud/main_ui.h"
+#include "rooms/panels/room_update_ui.h"
 
 namespace doorstep {
 
@@ -30,7 +31,7 @@ void RentInfoItemUI::SetRenterBaseInfo(Ref<RenterStateData> renter) {
 void RentInfoItemUI::EnterGazeModelButton() {
   const Ref<MainUI> hud = MainUI::Instance();
   if (!renter_info_ || !hud) return;
-  // TODO(RoomUpdateUI): if it is open, CloseUpdatableUI(false).
+  if (!RoomUpdateUI::InstanceIsNull()) RoomUpdateUI::Instance()->CloseUpdatableUI(false);
   hud->EnterOrQuitGazeModel(true, renter_info_);
   // TODO(ActivityMissionManager): OnTriggerOneMission(GazeRenter, {career, 1}).
 }

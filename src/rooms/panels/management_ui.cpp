@@ -1,0 +1,207 @@
+#include "rooms/panels/management_ui.h"
+
+#include <algorithm>
+
+#include "characters/tenant/renter_state_data.h"
+#include "core/session/game_manager.h"
+#include "core/sound/sound_manager.h"
+#include "platform/android/analytics.h"
+#include "platform/base/strings.h"
+#include "platform/canvas/scroll_view.h"
+#include "rooms/career_lookups.h"
+#include "rooms/district_state.h"
+#include "rooms/panels/room_build_info_item.h"
+#include "rooms/panels/room_rank_item.h"
+#include "rooms/panels/scroll_to_row.h"
+#include "rooms/panels/zone_info_item.h"
+#include "rooms/panels/zone_upgrade_info.h"
+#include "rooms/room_manager.h"
+#include "tables/public_service.h"
+
+namespace doorstep {
+namespace {
+
+constexpr GlideSeconds kGlide{.near_top = 0.25f, .middle = 0.5f, .near_bottom = 1};
+
+template <class Row, class Test>
+Ref<Object> FirstRow(const Object& list, Test test) {
+  for (const Ref<Row>& row : list.GetAllInChildren<Row>()) {
+    if (test(*row)) return row->ObjectRef();
+  }
+  return nullptr;
+}
+
+std::vector<Ref<RoomInfo>> FinishedRooms(const BuildingZone& zone) {
+  const Ref<RoomManager> registry = RoomManager::Instance();
+  std::vector<Ref<RoomInfo>> rooms;
+  for (const Ref<BuildingUnit>& unit : zone.UnitList()) {
+    for (const int id : unit->IncludeRoomID()) {
+      if (registry->GetRoomIsOpened(id)) rooms.push_back(registry->GetRoomByID(id));
+    }
+  }
+  return rooms;
+}
+
+// Each career with its number of tenants. Lines break only between careers.
+std::string GetCarrerConstructStr(const std::vector<Ref<RoomInfo>>& rooms) {
+  OrderedMap<int, int> counts;
+  for (const Ref<RoomInfo>& room : rooms) {
+    for (const Ref<RenterStateData>& renter : room->Renters()) ++counts[renter->Career()];
+  }
+  std::string text;
+  for (const auto& [career, count] : counts) {
+    text += Replace(Concat(LC_Helper::GetCareerNameByRenterType(career), " ", count), " ", "\u00A0");
+    text += "   ";
+  }
+  return text;
+}
+
+std::string PerHour(float coins) { return ToString(coins, "N0") + Tr("ManagementUI_MXS"); }
+
+}  // namespace
+
+REGISTER_COMPONENT(ManagementUI);
+
+void ManagementUI::OnCreate() {
+  build_tab_->OnChange(this, [this](bool on) {
+    if (on) OnClickBuildButton();
+  });
+  statistics_tab_->OnChange(this, [this](bool on) {
+    if (on) OnClickStatisticsButton();
+  });
+}
+
+void ManagementUI::InitUI(EnterType enter_type, int enter_id) {
+  InitBuildInfoPage();
+  InitZoneTabs();
+  StartRoutine(ScrollToRow(scroll_rect_, FindDestination(enter_type, enter_id), kGlide));
+  PlayClickSound();
+}
+
+void ManagementUI::OnPhysicsExitClick() {
+  // TODO(GuideUI): nothing while it is open.
+  OnClickCloseButton();
+}
+
+void ManagementUI::OnClickBuildButton() {
+  InitBuildInfoPage();
+  SoundManager::PlaySound("UI/UI_tab_switch");
+}
+
+void ManagementUI::OnClickStatisticsButton() {
+  InitStatisticsInfoPage();
+  SoundManager::PlaySound("UI/UI_tab_switch");
+}
+
+void ManagementUI::ShowPage(bool build) {
+  (build ? build_tab_ : statistics_tab_)->SetOnQuietly(true);
+  scroll_rect_->SetActive(build);
+  statistics_go_->SetActive(!build);
+  Analytics::NewDesignEvent(build ? "gameplay_screen:build" : "gameplay_screen:statistics");
+}
+
+Sprite ManagementUI::GetSpriteIconByRoomID(int room_id) {
+  const RoomRow room = RoomReps().GetByPK(room_id);
+  return room ? Sprite::Load(Concat("UI/Rooms/Room", room.RoomType())) : Sprite();
+}
+
+Sprite ManagementUI::GetSpriteIconByPublicServiceId(int public_service_id) {
+  return PublicServiceReps().GetByPK(public_service_id) ? Sprite::Load("UI/Rooms/Amenity")
+                                                        : Sprite();
+}
+
+// The build page
+
+void ManagementUI::InitBuildInfoPage() {
+  ShowPage(true);
+  if (!std::exchange(first_init_, false)) return;
+  for (const Ref<BuildingZone>& zone : RoomManager::Instance()->ZoneList()) {
+    if (zone->ZoneId() > OpenedZoneID()) continue;
+    Instantiate<ZoneInfoItem>(ZoneInfoItem::kTemplate, zone_info_root_)->InitZone(*zone, this);
+  }
+  zone_special_->RefreshUI();
+}
+
+Ref<Object> ManagementUI::FindDestination(EnterType enter_type, int enter_id) const {
+  const auto has_id = [=](const BuildInfoItem& row) { return row.HaveThisID(enter_id); };
+  switch (enter_type) {
+    case EnterType::Null:
+      return FirstRow<RoomBuildInfoItem>(*zone_info_root_, [](const RoomBuildInfoItem& row) {
+        return row.RoomCfg().Zone() == OpenedZoneID();
+      });
+    case EnterType::Room:
+      return FirstRow<RoomBuildInfoItem>(*zone_info_root_, has_id);
+    case EnterType::PublicServie:
+      return nullptr;  // TODO(PublicServiceBuildInfoItem): the first that has the id.
+    case EnterType::Facility:
+      return nullptr;  // TODO(FacilityItemUI): the first that has the id.
+    case EnterType::OpenZoneGuide:
+      return zone_special_->GetObject().Active() ? zone_special_->ObjectRef() : nullptr;
+    case EnterType::Guide:
+      break;
+  }
+  return nullptr;
+}
+
+void ManagementUI::OnRoomUpdateFinished(BuildInfoItem& row) {
+  if (const auto rooms = row.Get<RoomBuildInfoItem>()) rooms->RefreshRoomInfo();
+}
+
+// The statistics page
+
+void ManagementUI::InitZoneTabs() {
+  cur_tab_type_ = ZoneTab::Zone1;
+  toggle_btns_.front()->Get<Toggle>()->SetOnQuietly(true);
+  const int first_zone = GameManager::Instance()->GetFirstZoneIdForScene();
+  for (int i = 0; i < std::ssize(toggle_btns_); ++i) {
+    toggle_btns_[i]->SetActive(first_zone + i <= OpenedZoneID());
+    toggle_btns_[i]->InitBtn(first_zone + i, ZoneTab{i + 1},
+                             [this](ZoneTab tab) { OnToggleBtnClick(tab); });
+  }
+}
+
+void ManagementUI::InitStatisticsInfoPage() {
+  ShowPage(false);
+  const float rent = RoomManager::Instance()->GetRentCoin();
+  const float profit_factor = 0;  // TODO(SatisfyManager): GetProfitFactor().
+  const float for_satisfaction = rent * profit_factor / 100;
+  statistics_room_income_->SetContent(PerHour(rent));
+  statistics_room_satisfy_income_->SetContent(PerHour(for_satisfaction));
+  statistics_total_income_->SetContent(PerHour(rent + for_satisfaction));
+  RefreshZoneTabInfo();
+}
+
+void ManagementUI::OnToggleBtnClick(ZoneTab tab) {
+  cur_tab_type_ = tab;
+  RefreshZoneTabInfo();
+}
+
+void ManagementUI::RefreshZoneTabInfo() {
+  const Ref<BuildingZone> zone = RoomManager::Instance()->GetZoneByZoneID(
+      GameManager::Instance()->GetFirstZoneIdForScene() + static_cast<int>(cur_tab_type_) - 1);
+  room_rented_rate_->SetContent(
+      Concat(Tr("ManagementUI_RZL"), zone->GetZoneRealTimeOccupancyRate(), "%"));
+  const std::vector<Ref<RoomInfo>> rooms = FinishedRooms(*zone);
+  const std::string careers = GetCarrerConstructStr(rooms);
+  carrer_construct_->SetContent(careers);
+  carrer_construct_->SetActive(!careers.empty());
+  empty_tip_->SetActive(careers.empty());
+  InitRankList(rooms);
+}
+
+void ManagementUI::InitRankList(std::vector<Ref<RoomInfo>> rooms) {
+  const Ref<Object> root = rank_list_->Content().ObjectRef();
+  for (const Ref<Object>& row : root->Children()) row->SetActive(false);
+  root->DestroyChildren();
+  // A room that has been left still holds the figure of its last rent.
+  std::ranges::stable_sort(rooms, std::greater(), [](const Ref<RoomInfo>& room) {
+    return room->RoomIdle() ? 0 : room->total_daily_income;
+  });
+  for (const Ref<RoomInfo>& room : rooms) {
+    Instantiate<RoomRankItem>(RoomRankItem::kTemplate, root)->InitItem(room, this);
+  }
+  // TODO(FacilityManager): then a line for each of the zone's built shops.
+  rank_list_->ScrollToStart();
+}
+
+}  // namespace doorstep

@@ -1,0 +1,262 @@
+#include "rooms/panels/room_update_ui.h"
+
+#include "characters/path_finding.h"
+#include "characters/tenant/renter_state_data.h"
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/sound/sound_manager.h"
+#include "economy/currency_reasons.h"
+#include "platform/base/random.h"
+#include "platform/canvas/toggle.h"
+#include "platform/storage/saved.h"
+#include "rooms/recruiting/panels/room_rent_ui.h"
+#include "rooms/room_manager.h"
+#include "rooms/tenants/panels/rent_info_item_ui.h"
+#include "rooms/tenants/renter_manager.h"
+#include "tables/profession.h"
+#include "tables/room.h"
+#include "ui/dialogs/normal_notice_ui.h"
+
+namespace doorstep {
+namespace {
+
+// 1 once the player has been told that rent can outgrow a tenant's purse.
+constexpr SavedInt kRenterCannotAffordTips{"RenterCannotAffordTips"};
+
+void ExplainRentCapOnce() {
+  if (kRenterCannotAffordTips() != 0) return;
+  kRenterCannotAffordTips.Set(1);
+  // TODO(GuideUI): closing it starts step 11001.
+  NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title2"), Tr("NormalNoticeUI_Content2"));
+}
+
+// What a piece earns, and in green what its next level adds.
+std::string EarningLine(FurnitureLevelUpRow level, FurnitureLevelUpRow next_level,
+                        std::string_view unit) {
+  const float now = level.CoinEarnings() / 100.f;
+  if (!next_level) return Concat(now, unit);
+  const float gain = (next_level.CoinEarnings() - level.CoinEarnings()) / 100.f;
+  return Format("{0}<color=#6AB814>+{1}</color>{2}", now != 0 ? ToString(now) : "", gain, unit);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RoomUpdateUI);
+
+void RoomUpdateUI::OpenAt(Ref<RoomInfo> room, FurnitureType piece) {
+  const Ref<RoomUpdateUI> panel = Instance();
+  panel->first_select_type = piece;
+  panel->InitUI(room->RoomID(), room, true);
+  room->SetLightState(true, false);
+  room->SetWaitForRenterState();
+}
+
+Ref<RoomInfo> RoomUpdateUI::ShownRoom() {
+  return InstanceIsNull() ? nullptr : Instance()->CurRoomInfo();
+}
+
+Ref<RoomInfo> RoomUpdateUI::CurRoomInfo() const { return Room().As<RoomInfo>(); }
+
+void RoomUpdateUI::OnCreate() {
+  UpdatableUI::OnCreate();
+  furniture_tab_btn_->OnChange(this, [this](bool on) {
+    if (on) OnFurnitureTabClick();
+  });
+  renter_tab_btn_->OnChange(this, [this](bool on) {
+    if (on) OnRenterTabClick();
+  });
+  recruit_btn_->OnClick(this, &RoomUpdateUI::OnClickRentRoom);
+  let_leave_btn_->OnClick(this, &RoomUpdateUI::OnClickLetRenterLevel);
+  confirm_leave_->OnClick(this, &RoomUpdateUI::OnComfirmRenterLevel);
+  cancel_leave_->OnClick(this, &RoomUpdateUI::OnCancelRenterLevel);
+  previous_->OnClick(this, &RoomUpdateUI::OnPreButtonClick);
+  next_->OnClick(this, &RoomUpdateUI::OnNextButtonClick);
+  // TODO(GMSceneData): "FastUpDebugBtn", shown with the debug controls, and OnFastUpDebugBtnClick.
+}
+
+void RoomUpdateUI::InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) {
+  UpdatableUI::InitUI(room_id, room_info, conduct);
+  room_rent_coin_restrict_ = 0;
+  RefreshRenterCards();
+  RefreshRoomTotalInfo();
+  CurRoomInfo()->SetRoomUpdateUIOpen(true);
+  PlayHomeSounds();
+  RefreshTab(cur_selected_type_);
+  SetRoomWaterAndElectricInfo(room_id);
+  // TODO(UpActivityModel): MainUI's ShowUpActivitySchedule(true).
+  PlayClickSound();
+}
+
+void RoomUpdateUI::PlayHomeSounds() const {
+  const Ref<RoomInfo> room = CurRoomInfo();
+  if (room->RoomIdle()) return;
+  const Ref<RenterStateData> renter = Random::Pick(room->Renters());
+  if (renter && renter->CurrentState()) renter->CurrentState()->PlayInteractSound();
+  // TODO(PetStateData): PlayPetInteractSound of the pet of a tenant drawn afresh.
+}
+
+void RoomUpdateUI::SetRoomWaterAndElectricInfo(int room_id) {
+  const RoomRow row = RoomReps().GetByPK(room_id);
+  water_consume_->SetContent(ToString(row.OpenWater()));
+  electric_consume_->SetContent(ToString(row.OpenElectric()));
+}
+
+void RoomUpdateUI::SwitchTab(TabType tab) {
+  RefreshTab(tab);
+  SoundManager::PlaySound("UI/UI_tab_switch");
+}
+
+void RoomUpdateUI::RefreshTab(TabType tab) {
+  cur_selected_type_ = tab;
+  (tab == TabType::Furniture ? furniture_tab_btn_ : renter_tab_btn_)->SetOnQuietly(true);
+  furniture_go_->SetActive(tab == TabType::Furniture);
+  renter_go_->SetActive(tab == TabType::Renter);
+}
+
+// Furniture and rent
+
+std::string_view RoomUpdateUI::UpgradeReason() const { return GoldReason::RoomUpdate; }
+
+FurnitureLevels RoomUpdateUI::CountLevels() const {
+  FurnitureLevels levels;
+  ProsperityLevelManager::Instance()->GetRoomCurUpdateInfo(Room()->RoomID(), levels.now,
+                                                           levels.reachable);
+  // Prosperity counts the newest zone alone.
+  return levels.now == 0 && levels.reachable == 0 ? UpdatableUI::CountLevels() : levels;
+}
+
+void RoomUpdateUI::InitAttribute(FurnitureRow piece, FurnitureLevelUpRow level,
+                                 FurnitureLevelUpRow next_level) {
+  if (level) {
+    const bool hourly = RoomReps().GetByPK(Room()->RoomID()).BalanceType() != 0;
+    cur_furniture_earning_text_->SetContent(EarningLine(
+        level, next_level, Tr(hourly ? "RoomUpdateUI_PerHour" : "RoomUpdateUI_Perpeople")));
+  }
+  const int bonus = CurRoomInfo()->GetRenterFurnitureAddition(TypeOf(piece));
+  cur_furniture_addition_earning_text_->SetContent(Tr("RoomUpdateUI_PerHour1", bonus));
+  cur_furniture_addition_earning_text_->SetActive(bonus > 0);
+  ShowSatisfaction(piece);
+}
+
+void RoomUpdateUI::ShowSatisfaction(FurnitureRow piece) {
+  const Ref<RoomInfo> room = CurRoomInfo();
+  furniture_satisfy_group_->SetActive(!room->RoomIdle());
+  if (room->RoomIdle()) return;
+  int sum = 0;
+  for (const Ref<RenterStateData>& renter : room->Renters()) {
+    const ProfessionRow career = renter ? ProfessionReps().GetByPK(renter->Career()) : ProfessionRow();
+    if (career) sum += piece.CommentRate()[static_cast<int>(career.FurnitureRequire())];
+  }
+  furniture_satisfy_text_->SetContent(Tr("RoomUpdateUI_Myd", sum / room->GetRenterCount()));
+}
+
+void RoomUpdateUI::RefreshRoomTotalInfo() {
+  const Ref<RoomInfo> room = CurRoomInfo();
+  const int cap = room_rent_coin_restrict_;
+  const int bonus = room->GetRenterFurnitureAddition();
+  const float earning = RoundHalfEven(room->TotalEarning() * 0.01f, 2);
+  const bool capped = cap > 0 && earning >= static_cast<float>(cap);
+
+  std::string rent = ToString(earning, "N0");
+  if (bonus > 0) rent += "+" + ToString(bonus, "N0");
+  room_total_earning_text_->SetContent(capped ? Tr("RoomUpdateUI_Time", ToString(cap, "N0"))
+                                              : Tr("RoomRentUI_Des", rent));
+  addition_coin_tag_->SetActive(bonus > 0 && !capped);
+  room_rent_coin_restrict_text_->SetContent(Tr("RoomUpdateUI_Rent", ToString(cap, "N0")));
+  room_rent_coin_restrict_text_->SetActive(cap > 0);
+  restric_tips_->SetActive(capped);
+  if (capped) ExplainRentCapOnce();
+}
+
+// Tenants
+
+void RoomUpdateUI::RefreshRenterState(int room_id) {
+  if (!Room() || GetObject().Doomed()) return;
+  if (Room()->RoomID() == room_id) {
+    RefreshRenterCards();
+    RefreshShownFurniture();
+  }
+  RefreshRoomTotalInfo();
+}
+
+void RoomUpdateUI::RefreshRenterCards() {
+  const Ref<RoomInfo> room = CurRoomInfo();
+  if (room->RoomIdle()) {
+    room_rent_coin_restrict_ = 0;
+    comfirm_leave_go_->SetActive(false);
+  }
+  recruit_btn_->SetActive(room->RoomIdle());
+  let_leave_btn_->SetActive(!room->RoomIdle());
+  for (int place = 0; place < std::ssize(renters_info_); ++place) {
+    const Ref<RenterStateData> renter = room->GetRenter(place);
+    renters_info_[place]->SetActive(place < room->max_renter_num);
+    renters_info_[place]->RefreshHasRenterState(static_cast<bool>(renter));
+    leavers_.at(place)->SetActive(static_cast<bool>(renter));
+    if (renter) SetRenterBaseInfo(renter, place);
+  }
+}
+
+void RoomUpdateUI::SetRenterBaseInfo(Ref<RenterStateData> renter, int room_index) {
+  const Ref<Object> leaver = leavers_.at(room_index);
+  leaver->Search("Name")->Get<Text>()->SetContent(renter->RenterName());
+  leaver->Search("Icon")->Get<Image>()->SetSprite(
+      RenterManager::GetRenterIconSprite(renter->Career(), renter->CurRenterSpawnData()->skin_name));
+  const Ref<RentInfoItemUI> card = renters_info_.at(room_index);
+  card->SetRenterBaseInfo(renter);
+  room_rent_coin_restrict_ = std::max(room_rent_coin_restrict_, card->GetRentCoinRestrict());
+}
+
+void RoomUpdateUI::OnClickRentRoom() {
+  RoomRentUI::Instance()->InitUI(Room()->RoomID(), CurRoomInfo());
+  CloseUpdatableUI(false);
+}
+
+void RoomUpdateUI::AskAboutLeaving(bool ask) {
+  comfirm_leave_go_->SetActive(ask);
+  PlayClickSound();
+}
+
+void RoomUpdateUI::OnComfirmRenterLevel() {
+  AskAboutLeaving(false);
+  CurRoomInfo()->LetRoomRenterLeave();
+}
+
+// Leaving the room
+
+void RoomUpdateUI::ReleaseRoomState() {
+  UpdatableUI::ReleaseRoomState();
+  const Ref<RoomInfo> room = CurRoomInfo();
+  room->SetRoomUpdateUIOpen(false);
+  room->SetWaitForRenterState();
+  room->SetLightState(false, false);
+}
+
+void RoomUpdateUI::OnPreButtonClick() {
+  RoomManager::Instance()->SkipToPreRoomUpdateUI(Room()->RoomID());
+}
+
+void RoomUpdateUI::OnNextButtonClick() {
+  RoomManager::Instance()->SkipToNextRoomUpdateUI(Room()->RoomID());
+}
+
+void RoomUpdateUI::OnPhysicsExitClick() {
+  // TODO(GuideUI): nothing while it is open.
+  comfirm_leave_go_->ActiveSelf() ? OnCancelRenterLevel() : CloseUpdatableUI(true);
+}
+
+void RoomUpdateUI::OnGuideTargetClick(int guide_id) {
+  switch (guide_id) {
+    case 1009:
+    case 13004:
+      return OnClickRentRoom();
+    case 2008:
+    case 2012:
+      return OnUpdateButtonClick();
+    case 4008:
+    case 11005:
+      return OnRenterTabClick();
+    default:
+      return;  // TODO(PetFurnitureSlot): steps 14003, 14005, 14007, 14010 and 14012.
+  }
+}
+
+}  // namespace doorstep

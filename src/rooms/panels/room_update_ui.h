@@ -1,0 +1,93 @@
+#pragma once
+
+#include "rooms/panels/updatable_ui.h"
+
+namespace doorstep {
+
+class RentInfoItemUI;
+class RenterStateData;
+class RoomInfo;
+class Toggle;
+
+// The panel of a rentable room. To the furniture it adds the rent, the tenants with the ways to
+// find them and to give them notice, and arrows to the neighbouring rooms.
+class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, UpdatableUI> {
+ public:
+  static constexpr PathAttribute kPath{"Prefabs/UI/RoomUpdateUI", "Prefabs/UI/RoomUpdateUIForPet"};
+  enum class TabType { Furniture, Renter, Pet, PetFurniture };
+
+  // Opens on a piece of the room, with the room lit: where missions and advice lead.
+  static void OpenAt(Ref<RoomInfo> room, FurnitureType piece);
+  // The room of the open panel, or none.
+  static Ref<RoomInfo> ShownRoom();
+
+  void InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) override;
+  Ref<RoomInfo> CurRoomInfo() const;
+  // For a room whose tenants have changed.
+  void RefreshRenterState(int room_id);
+
+  void OnFurnitureTabClick() { SwitchTab(TabType::Furniture); }
+  void OnRenterTabClick() { SwitchTab(TabType::Renter); }
+  void OnClickRentRoom();
+  void OnClickLetRenterLevel() { AskAboutLeaving(true); }
+  void OnCancelRenterLevel() { AskAboutLeaving(false); }
+  void OnComfirmRenterLevel();
+  void OnPreButtonClick();
+  void OnNextButtonClick();
+  void OnGuideTargetClick(int guide_id);
+  void OnPhysicsExitClick() override;
+
+  // TODO(PetInfoItemUI): the pet tab, RefreshPetState and the pets' heads in the notice.
+  // TODO(PetFurnitureSlot): the pet furniture's tab, slots, shop and resale, and OnRoomUIClose.
+
+ private:
+  void OnCreate() override;
+  void InitAttribute(FurnitureRow piece, FurnitureLevelUpRow level,
+                     FurnitureLevelUpRow next_level) override;
+  void RefreshRoomTotalInfo() override;
+  std::string_view UpgradeReason() const override;
+  FurnitureLevels CountLevels() const override;
+  void ReleaseRoomState() override;
+
+  void SwitchTab(TabType tab);
+  void RefreshTab(TabType tab);
+  void RefreshRenterCards();
+  void SetRenterBaseInfo(Ref<RenterStateData> renter, int room_index);
+  void SetRoomWaterAndElectricInfo(int room_id);
+  void ShowSatisfaction(FurnitureRow piece);
+  void PlayHomeSounds() const;
+  void AskAboutLeaving(bool ask);
+
+  Child<Text> room_total_earning_text_{this, "Summary/Rent"};
+  Child<Object> addition_coin_tag_{this, "Summary/BonusTag"};
+  Child<Text> room_rent_coin_restrict_text_{this, "Summary/Cap"};
+  Child<Object> restric_tips_{this, "Summary/CapWarning"};
+  Child<Text> water_consume_{this, "Summary/Water/Value"};
+  Child<Text> electric_consume_{this, "Summary/Power/Value"};
+
+  Child<Toggle> furniture_tab_btn_{this, "FurnitureTab"};
+  Child<Object> furniture_go_{this, "FurniturePage"};
+  Child<Text> cur_furniture_earning_text_{this, "Piece/Earning"};
+  Child<Text> cur_furniture_addition_earning_text_{this, "Piece/Bonus"};
+  Child<Object> furniture_satisfy_group_{this, "Piece/Satisfaction"};
+  Child<Text> furniture_satisfy_text_{this, "Piece/Satisfaction/Value"};
+
+  Child<Toggle> renter_tab_btn_{this, "TenantTab"};
+  Child<Object> renter_go_{this, "TenantPage"};
+  Children<RentInfoItemUI> renters_info_{this, "Tenants/Content"};
+  Child<Button> recruit_btn_{this, "Recruit"};
+  Child<Button> let_leave_btn_{this, "Evict"};
+  Child<Object> comfirm_leave_go_{this, "Notice"};
+  Children<Object> leavers_{this, "Notice/Leavers"};
+  Child<Button> confirm_leave_{this, "Notice/Confirm"};
+  Child<Button> cancel_leave_{this, "Notice/Cancel"};
+
+  Child<Button> previous_{this, "Previous"};
+  Child<Button> next_{this, "Next"};
+
+  TabType cur_selected_type_ = TabType::Furniture;
+  // The most that any tenant seen in this room will pay, in coins a game hour.
+  int room_rent_coin_restrict_ = 0;
+};
+
+}  // namespace doorstep
