@@ -5,9 +5,9 @@
 #include "characters/tenant/renter_state_data.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/random.h"
+#include "rooms/panels/room_update_ui.h"
 #include "rooms/room_info.h"
 #include "ui/feedback/effect_obj_show.h"
-#include "rooms/panels/room_update_ui.h"
 
 namespace doorstep {
 namespace {
@@ -99,9 +99,7 @@ Ref<CommonTalking> PathFinding::ShowRoomTalking([[maybe_unused]] FurnitureType t
   return nullptr;
 }
 
-Ref<RoomInfo> PathFinding::RoomOnPanel() {
-  return RoomUpdateUI::ShownRoom();
-}
+Ref<RoomInfo> PathFinding::RoomOnPanel() { return RoomUpdateUI::ShownRoom(); }
 
 bool PathFinding::CanPlayInteractSound() const {
   const Ref<RoomInfo> shown = RoomOnPanel();

@@ -9,9 +9,9 @@
 #include "platform/base/random.h"
 #include "rooms/building_zone.h"
 #include "rooms/district_state.h"
+#include "rooms/panels/room_update_ui.h"
 #include "rooms/room_manager.h"
 #include "ui/hud/main_ui.h"
-#include "rooms/panels/room_update_ui.h"
 
 namespace doorstep {
 namespace {

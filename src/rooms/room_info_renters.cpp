@@ -2,10 +2,10 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
+#include "rooms/panels/room_update_ui.h"
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "tables/profession.h"
-#include "rooms/panels/room_update_ui.h"
 
 namespace doorstep {
 

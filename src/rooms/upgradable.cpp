@@ -9,12 +9,12 @@
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/building_unit.h"
 #include "rooms/district_state.h"
+#include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
 #include "tables/room.h"
 #include "ui/feedback/effect_obj_show.h"
 #include "ui/framework/float_canvas_event.h"
 #include "ui/hud/main_ui.h"
-#include "rooms/panels/management_ui.h"
 
 namespace doorstep {
 namespace {

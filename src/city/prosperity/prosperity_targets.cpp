@@ -4,10 +4,10 @@
 #include "core/scenes/change_scene_ui.h"
 #include "core/scenes/loading_ui.h"
 #include "core/session/game_app.h"
-#include "ui/framework/float_canvas_event.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/room_manager.h"
+#include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
 namespace {
@@ -30,8 +30,8 @@ void Open(Target target) {
       break;
     case eProsperityCondition::AverageRoomCompletion:
       if (const Ref<RoomInfo> room = RoomManager::Instance()->GetRoomByID(target.room_id)) {
-RoomUpdateUI::OpenAt(room, room->GetOneCanUpgradeFurnitureType());
-}
+        RoomUpdateUI::OpenAt(room, room->GetOneCanUpgradeFurnitureType());
+      }
       break;
     case eProsperityCondition::RoomCount:
       ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Room, target.room_id);

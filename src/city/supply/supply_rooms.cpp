@@ -1,10 +1,10 @@
 #include "city/supply/supply_rooms.h"
 
+#include "city/panels/supply_update_ui.h"
 #include "config/po_repository_manager.h"
 #include "platform/base/strings.h"
 #include "tables/furniture_level_up.h"
 #include "tables/room.h"
-#include "city/panels/supply_update_ui.h"
 
 namespace doorstep {
 

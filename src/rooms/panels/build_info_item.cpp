@@ -64,7 +64,8 @@ void BuildInfoItem::InitBuildInfoItem(BuildInfo info, Ref<ManagementUI> manager_
 void BuildInfoItem::OnUpdate() {
   if (state_ == OpenState::unOpen) ShowOffer();
   if (state_ != OpenState::building) return;
-  if (const int64_t remaining = GetUpdateRemainTime(); remaining > 0) return ShowProgress(remaining);
+  if (const int64_t remaining = GetUpdateRemainTime(); remaining > 0)
+    return ShowProgress(remaining);
   state_ = OpenState::opened;
   manager_ui_->OnRoomUpdateFinished(*this);
 }
@@ -82,7 +83,8 @@ void BuildInfoItem::ShowOffer() {
 }
 
 void BuildInfoItem::ShowProgress(int64_t remaining) {
-  const float done = Clamp01(1 - static_cast<float>(remaining) / static_cast<float>(GetBuildTime()));
+  const float done =
+      Clamp01(1 - static_cast<float>(remaining) / static_cast<float>(GetBuildTime()));
   build_progress_->SetFillAmount(done);
   const bool verb_first = LanguageManager::Instance().CurLanguageType() == LanguageType::Vietnamese;
   building_text_->SetContent(Format(verb_first ? "{1} {0}:{2}%" : "{0}{1}{2}%",
@@ -110,7 +112,8 @@ void BuildInfoItem::OnBuildButtonClick() {
   camera->set_null_when_static = static_cast<bool>(site);
   OnBuildBtnClick();
   if (const Ref<MainUI> hud = MainUI::Instance()) {
-    TimeManager::Instance().RegisterDelayFuncEvent(hud, 0.1f, [hud] { hud->RefreshCanBuildState(); });
+    TimeManager::Instance().RegisterDelayFuncEvent(hud, 0.1f,
+                                                   [hud] { hud->RefreshCanBuildState(); });
   }
 }
 

@@ -50,7 +50,8 @@ std::string GetCarrerConstructStr(const std::vector<Ref<RoomInfo>>& rooms) {
   }
   std::string text;
   for (const auto& [career, count] : counts) {
-    text += Replace(Concat(LC_Helper::GetCareerNameByRenterType(career), " ", count), " ", "\u00A0");
+    text +=
+        Replace(Concat(LC_Helper::GetCareerNameByRenterType(career), " ", count), " ", "\u00A0");
     text += "   ";
   }
   return text;

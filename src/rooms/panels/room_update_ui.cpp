@@ -143,7 +143,8 @@ void RoomUpdateUI::ShowSatisfaction(FurnitureRow piece) {
   if (room->RoomIdle()) return;
   int sum = 0;
   for (const Ref<RenterStateData>& renter : room->Renters()) {
-    const ProfessionRow career = renter ? ProfessionReps().GetByPK(renter->Career()) : ProfessionRow();
+    const ProfessionRow career =
+        renter ? ProfessionReps().GetByPK(renter->Career()) : ProfessionRow();
     if (career) sum += piece.CommentRate()[static_cast<int>(career.FurnitureRequire())];
   }
   furniture_satisfy_text_->SetContent(Tr("RoomUpdateUI_Myd", sum / room->GetRenterCount()));
@@ -198,8 +199,8 @@ void RoomUpdateUI::RefreshRenterCards() {
 void RoomUpdateUI::SetRenterBaseInfo(Ref<RenterStateData> renter, int room_index) {
   const Ref<Object> leaver = leavers_.at(room_index);
   leaver->Search("Name")->Get<Text>()->SetContent(renter->RenterName());
-  leaver->Search("Icon")->Get<Image>()->SetSprite(
-      RenterManager::GetRenterIconSprite(renter->Career(), renter->CurRenterSpawnData()->skin_name));
+  leaver->Search("Icon")->Get<Image>()->SetSprite(RenterManager::GetRenterIconSprite(
+      renter->Career(), renter->CurRenterSpawnData()->skin_name));
   const Ref<RentInfoItemUI> card = renters_info_.at(room_index);
   card->SetRenterBaseInfo(renter);
   room_rent_coin_restrict_ = std::max(room_rent_coin_restrict_, card->GetRentCoinRestrict());

@@ -6,9 +6,9 @@
 #include "core/scenes/change_scene_ui.h"
 #include "core/session/time_manager.h"
 #include "platform/canvas/button.h"
+#include "rooms/panels/management_ui.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
-#include "rooms/panels/management_ui.h"
 
 namespace doorstep {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "rooms/career_lookups.h"
+#include "rooms/panels/room_update_ui.h"
 #include "rooms/tenants/panels/career_views.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
 #include "ui/hud/main_ui.h"
-#include "rooms/panels/room_update_ui.h"
 
 namespace doorstep {
 
