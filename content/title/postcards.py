@@ -81,7 +81,7 @@ def _bay():
 
 
 def _valley():
-    peaks = [group(polygon([(x - 260, 470), (x, y), (x + 260, 470)], "#A9C0E0", 14, stroke=None),
+    peaks = [group(polygon([(x - 300, 540), (x, y), (x + 300, 540)], "#7C95C4", 14, stroke=None),
                    polygon([(x - 52, y + 78), (x, y), (x + 52, y + 78), (x + 16, y + 62),
                             (x - 10, y + 84)], WHITE, 10, stroke=None))
              for x, y in ((130, 90), (690, 70))]
