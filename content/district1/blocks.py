@@ -9,8 +9,11 @@ from drawing.palette import INK, PALE_WOOD, WHITE, WOOD, YELLOW
 from markup import Element
 
 FOOT, TOP = ROOM, 2  # The x between which a staircase climbs.
-STAIR_ORDER = 10  # Of those on the lower half of a staircase: behind the room beside it.
+STAIR_ORDER = 10  # Of those on the foot of a staircase: behind the room beside it.
 RAIL_ORDER = GALLERY_ORDER + 10
+# From this share of the way up, a head is in front of the gallery above and of its railing.
+HEADROOM = 0.3
+UPPER_STAIR_ORDER = RAIL_ORDER + 2
 
 
 def has_bridge(bay):
@@ -123,8 +126,9 @@ def parts(block):
             yield "Railing", bay, f"Railing{number}", lambda: _railings(block, bay), floor, RAIL_ORDER
         if bay in STAIR_BAYS:
             yield "Stairs", bay, "Stairs", lambda: _stairs(block), floor, 5
-            yield "Handrail", bay, "RailLow", lambda: _handrail(block, 0, 0.55), floor, STAIR_ORDER + 1
-            yield "Handrail", bay, "RailHigh", lambda: _handrail(block, 0.55, 1), floor + 1, RAIL_ORDER
+            yield "Handrail", bay, "RailLow", lambda: _handrail(block, 0, HEADROOM), floor, STAIR_ORDER + 1
+            yield ("Handrail", bay, "RailHigh", lambda: _handrail(block, HEADROOM, 1), floor + 1,
+                   UPPER_STAIR_ORDER + 1)
 
 
 def shell_object(block):

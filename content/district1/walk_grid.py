@@ -31,11 +31,11 @@ def _staircase(origin, floor):
     (x0, y0), (x1, y1) = (grid_point(moved(origin, x, 1, z))
                           for x, z in ((blocks.FOOT, 0), (blocks.TOP, plan.STOREY)))
     tiles = {(x0 + 1, y0): sorting(floor, GALLERY_ORDER)}
+    tiles |= dict.fromkeys([(x1 - 1, y1), (x1 - 1, y1 - 1)], sorting(floor + 1, GALLERY_ORDER))
+    low, high = sorting(floor, blocks.STAIR_ORDER), sorting(floor + 1, blocks.UPPER_STAIR_ORDER)
     for x in range(x1, x0 + 1):
         share = (x0 - x) / (x0 - x1)
-        # From half way up, a head is in front of the gallery above.
-        tile = sorting(floor, blocks.STAIR_ORDER) if share < 0.55 else sorting(floor + 1, GALLERY_ORDER)
-        tiles[x, round(y0 + (y1 - y0) * share)] = tile
+        tiles[x, round(y0 + (y1 - y0) * share)] = low if share < blocks.HEADROOM else high
     return tiles
 
 
@@ -48,9 +48,9 @@ def _block(block):
         tiles |= {grid_point(moved(block.bay_origin(bay), *point)): PLAIN for point in points}
     for bay in plan.STAIR_BAYS:
         tiles |= _staircase(block.bay_origin(bay), plan.floor_of(bay))
+    # A head reaches the first floor's deck long before the feet do.
     for step in range(2, 8):
-        tile = sorting(1, GALLERY_ORDER) if step < 6 else STREET
-        tiles[grid_point(moved(block.origin, BAY + step, step))] = tile
+        tiles[grid_point(moved(block.origin, BAY + step, step))] = sorting(1, GALLERY_ORDER)
     return tiles
 
 
@@ -65,6 +65,7 @@ def people(blocked_points):
         # The entrance is the only way in, so that nobody misses its tiles.
         for point in Area.at(moved(block.origin, BAY, 0), 6, 6).points():
             tiles.pop(point, None)
+        tiles |= dict.fromkeys(Area.at(block.entrance, 0, 0).grown(1).points() & tiles.keys(), STREET)
         tiles |= _block(block)
     for site in plan.ROOMS:
         tiles |= _room(site, set(blocked_points(site)))

@@ -5,7 +5,7 @@
 #include "characters/grid/game_map.h"
 #include "characters/path_finding.h"
 #include "characters/tenant/renter_state_data.h"
-#include "core/session/time_manager.h"
+#include "core/framework/delay.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -122,8 +122,8 @@ void PathFinding::FailWalk() {
   cur_role_data_->LeaveElevator();
   cur_role_data_->SetIdleAnim();
   // Not at once: whoever hears of it is likely to try the same walk again.
-  TimeManager::Instance().RegisterDelayFuncEvent(&failed_walk_.emplace(), kPauseAfterFailure,
-                                                 [this] { OnWalkFailed(); });
+  DelayCallExtention::Delay(
+      &failed_walk_.emplace(), [this] { OnWalkFailed(); }, kPauseAfterFailure);
 }
 
 // Goes on from the node in hand to the farthest one that it sees in a straight line.

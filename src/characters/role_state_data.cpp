@@ -6,6 +6,8 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/scene/template.h"
+#include "rooms/building_unit.h"
+#include "rooms/room_info.h"
 
 namespace doorstep {
 
@@ -75,6 +77,11 @@ void RoleStateData::ShowBuffVFX(bool open) {
     Template::Find("Prefabs/Leader/LeaderVFXPrefab").Instantiate(holder);
   }
   if (holder->ChildCount() > 0) holder->ChildAt(0)->SetActive(open);
+}
+
+Ref<FloorBase> RoleStateData::OwnBuildingFloor() const {
+  const Ref<RoomInfo> room = OwnRoom();
+  return room && room->OwnerUnit() ? room->OwnerUnit()->BuildingFloor() : nullptr;
 }
 
 void RoleStateData::OnlySetRoomLayer(BuildingLayer room_layer) {

@@ -14,6 +14,7 @@
 namespace doorstep {
 
 class ElevatorInfo;
+class FloorBase;
 class PathFinding;
 class RoomInfo;
 class SkeletonAnimation;
@@ -75,6 +76,8 @@ class RoleStateData : public Component {
 
   // Floors and rooms
 
+  // The stairs or lifts of the building that it lives in, if it lives in one.
+  virtual Ref<FloorBase> OwnBuildingFloor() const;
   BuildingLayer CurFloor() const { return cur_floor_; }
   // These two leave alone what is given as NoValid, or as an order of 0 or less.
   void OnlySetRoomLayer(BuildingLayer room_layer);

@@ -2,7 +2,6 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "platform/base/log.h"
-#include "rooms/building_unit.h"
 #include "rooms/room_info.h"
 
 namespace doorstep {
@@ -43,14 +42,12 @@ RunToNode FloorBase::GetRoomEntryNode(const RenterStateData& renter, bool enter_
 std::optional<Route> FloorManager::GoTargetFloorPos(BuildingLayer target_floor, RoleStateData& role,
                                                     Vec2 target_pos, bool set_layer) {
   using enum BuildingLayer;
-  const Ref<RoomInfo> room = role.OwnRoom();
-  if (!room || (target_floor == Floor0 && role.CurFloor() == Floor0)) {
-    return Route{{.target_pos = target_pos, .set_floor_layer = set_layer, .floor_num = Floor0}};
+  if (target_floor != Floor0 || role.CurFloor() != Floor0) {
+    if (const Ref<FloorBase> building = role.OwnBuildingFloor()) {
+      return building->GoTargetFloorPos(target_floor, role, target_pos);
+    }
   }
-  const Ref<FloorBase> building = room->OwnerUnit() ? room->OwnerUnit()->BuildingFloor() : nullptr;
-  if (building) return building->GoTargetFloorPos(target_floor, role, target_pos);
-  LogError("[FloorBase]exception:room {} is in no building with floors", room->RoomID());
-  return std::nullopt;
+  return Route{{.target_pos = target_pos, .set_floor_layer = set_layer, .floor_num = Floor0}};
 }
 
 }  // namespace doorstep

@@ -41,7 +41,7 @@ void MapGrid::DeleteGridNode(Vec2i index) {
 }
 
 void MapGrid::RefreshAllNodeNeighbors() {
-  cached_paths_.clear();
+  ForgetPaths();
   for (GridNode& node : nodes_) {
     node.neighbors = {};
     size_t count = 0;

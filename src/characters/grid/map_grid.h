@@ -89,6 +89,7 @@ class MapGrid {
   bool GetCachePath(const GridNode& start, const GridNode& end, GridPath& path) const;
   // Counts a search, and keeps the path of the third.
   void TryCachePath(const GridNode& start, const GridNode& end, const GridPath& path);
+  void ForgetPaths() { cached_paths_.clear(); }
 
  private:
   struct CachedPath {

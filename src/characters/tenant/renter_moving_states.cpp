@@ -5,6 +5,7 @@
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "save/values/tutorial.h"
+#include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {
@@ -42,7 +43,7 @@ void RenterCheckIn::OnFinishPathFinding() {
 
   if (AwaitsArrival(GameDataManager::BaseGuideInfo())) {
     // TODO(GuideUI): StartGuide with that step.
-    // TODO(CameraMoveController): SetFollower(nullptr).
+    CameraMoveController::Instance()->SetFollower(nullptr);
   }
   Renter().InitPetForCheckIn();
 }

@@ -35,7 +35,9 @@ void RenterStateData::Init() {
 
   TimeManager& clock = TimeManager::Instance();
   clock.OnSecondChangeHandler.Add(this, &RenterStateData::DetermineNextAction);
-  clock.OnTimeResetHandler.Add(this, &RenterStateData::DetermineNextAction);
+  clock.OnTimeResetHandler.Add(this, [this, &clock] {
+    if (cur_renter_state_ == Idle) ChooseState(clock.GetCurrentTimeForSeconds());
+  });
 }
 
 void RenterStateData::BuildSchedule(const ProfessionRow& career) {

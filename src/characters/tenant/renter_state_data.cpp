@@ -14,7 +14,9 @@
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
 #include "tables/profession.h"
+#include "ui/feedback/effect_money_bomb_num.h"
 #include "ui/feedback/effect_obj_show.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -132,18 +134,20 @@ void RenterStateData::ReleaseEffect() {
   }
 }
 
-void RenterStateData::ConsumeCoin(int coin, [[maybe_unused]] bool is_buff, int extra_coin) {
+void RenterStateData::ConsumeCoin(int coin, bool is_buff, int extra_coin) {
   if (coin == 0 || GameManager::PlayerIsIdle()) return;
   GameManager::Instance()->RefreshCoin(static_cast<float>(coin + extra_coin),
                                        GoldReason::StoreConsume);
   GiveLandMarkCoin(coin);
-  // TODO(EffectMoneyBombNum): with is_buff, extra_coin 3 units up in the buff's style.
-  // TODO(MainUI): RefreshTopUI.
+  if (is_buff) {
+    EffectMoneyBombNum::ShowAt(Position() + Vec2(0, 3))->Init(static_cast<float>(extra_coin), true);
+  }
+  if (const auto hud = MainUI::Instance()) hud->RefreshTopUI();
 }
 
 void RenterStateData::GiveLandMarkCoin(int coin) {
   if (coin == 0 || GameManager::PlayerIsIdle()) return;
-  // TODO(EffectMoneyBombNum): "EffectMoneyBomb" with the coins, 2 units up.
+  EffectMoneyBombNum::ShowAt(Position() + Vec2(0, 2))->Init(static_cast<float>(coin));
   SoundManager::PlaySound("UI/UI_coin_facility");
 }
 

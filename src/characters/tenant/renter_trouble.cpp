@@ -7,6 +7,7 @@
 #include "platform/scene/input.h"
 #include "platform/storage/saved.h"
 #include "ui/framework/float_canvas_event.h"
+#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -47,8 +48,8 @@ void RenterStateData::SetColliderState(bool show) { renter_collider_->SetEnabled
 bool RenterStateData::CanResponseClick() const {
   // TODO(GuideUI): a panel that shows is no obstacle during the tutorial.
   if (FloatCanvasEvent::IsShowingCanvas() || LC_Helper::IsOverUIGameObject()) return false;
-  // TODO(MainUI): false in gaze mode.
-  return true;
+  const Ref<MainUI> hud = MainUI::Instance();
+  return !hud || !hud->IsGazeModel();
 }
 
 void RenterStateData::OnPress() {

@@ -1,5 +1,6 @@
 #include "ui/hud/main_ui.h"
 
+#include "characters/gaze/gaze_model_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
 #include "core/framework/delay.h"
@@ -115,7 +116,7 @@ void MainUI::GenerateCoinTips([[maybe_unused]] CoinType coin_type, float coin_nu
 
 // Modes
 
-void MainUI::EnterOrQuitGazeModel(bool is_enter, [[maybe_unused]] Ref<RoleStateData> renter) {
+void MainUI::EnterOrQuitGazeModel(bool is_enter, Ref<RoleStateData> renter) {
   if (!gaze_model_ui_) return;
   is_enter_gaze_model_ = is_enter;
   top_menu_->SetActive(!is_enter);
@@ -123,7 +124,8 @@ void MainUI::EnterOrQuitGazeModel(bool is_enter, [[maybe_unused]] Ref<RoleStateD
   down_menu_right_->SetActive(!is_enter);
   down_menu_recharge_enter_->SetActive(!is_enter);
   gaze_model_ui_->SetActive(is_enter);
-  // TODO(GazeModelUI): add it to MainUI.xml; InitGazeModel on entering with a renter, else quit it.
+  const Ref<GazeModelUI> gaze = gaze_model_ui_->Get<GazeModelUI>();
+  is_enter&& renter ? gaze->InitGazeModel(renter) : gaze->QuitGazeModel();
 }
 
 void MainUI::OnLockArea() { zone_unlock_->Play(); }

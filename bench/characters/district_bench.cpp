@@ -1,0 +1,67 @@
+#include <chrono>
+
+#include "bench/targets.h"
+#include "characters/grid/a_star.h"
+#include "characters/grid/game_map.h"
+#include "core/boot/launch.h"
+#include "core/session/game_manager.h"
+#include "core/session/time_manager.h"
+#include "platform/base/clock.h"
+#include "platform/base/fault.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/temporary_folder.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
+#include "support/full_district.h"
+
+namespace doorstep {
+namespace {
+
+std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile) {
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.scene = "Scene1_new";
+  options.profile = profile;
+  std::unique_ptr<Engine> engine = Launch(options);
+  for (int i = 0; i < 10 * Clock::kStepsPerSecond && !TimeManager::Instance().HasInitTime(); ++i) {
+    engine->Step();
+  }
+  return engine;
+}
+
+// From the first room of the first zone to the last of the third, and never from the cache.
+void FindAPathAcrossTheDistrict(benchmark::State& state) {
+  const std::unique_ptr<Engine> engine = EnterDistrict({});
+  MapGrid& grid = GameMapManager::Instance()->GetGameMap(GameMapType::eRole)->Grid();
+  const auto& rooms = RoomManager::Instance()->Rooms();
+  GridNode* from = grid.GetNodeByWorldPos(rooms.front()->RoomCenter()->Position());
+  GridNode* to = grid.GetNodeByWorldPos(rooms.back()->RoomCenter()->Position());
+  TimeTarget(state, "a path across the district", 0.5);
+  for (auto _ : state) {
+    grid.ForgetPaths();
+    if (!AStar::Instance().Search(grid, from, to)) state.SkipWithError("no path");
+  }
+}
+BENCHMARK(FindAPathAcrossTheDistrict);
+
+void LiveTenDaysWithEveryRoomLet(benchmark::State& state) {
+  const TemporaryFolder profile;
+  std::unique_ptr<Engine> engine = EnterDistrict(profile.Path());
+  SaveFullDistrict();
+  engine.reset();
+  engine = EnterDistrict(profile.Path());
+
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    GameManager::Instance()->SetClickTime();
+    for (int i = 0; i < kSecondsForOneDay * Clock::kStepsPerSecond; ++i) engine->Step();
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  ReportAtLeast("the full district's speed with no window",
+                static_cast<double>(state.iterations() * kSecondsForOneDay) / took.count(), 200,
+                "x");
+  ReportAtMost("faults in its ten days", static_cast<double>(TakeFaults().size()), 0, "");
+}
+BENCHMARK(LiveTenDaysWithEveryRoomLet)->Iterations(10)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace doorstep
