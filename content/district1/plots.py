@@ -32,4 +32,6 @@ def walkable_points():
 
 
 def places():
-    return {f"{venue.name[1]} {spot}": venue.plot.at(*spot) for venue in _ALL for spot in venue.spots()}
+    return {
+        f"{venue.name[1]} {spot}": venue.plot.at(*spot)
+        for venue in _ALL for spot in venue.spots()}

@@ -10,5 +10,8 @@ def write(venue, out):
     Rows(venue, out).write()
     pictures = Pictures(venue, out)
     pictures.write_icons()
-    (templates.write_shop if isinstance(venue, Shop) else templates.write_amenity)(venue, pictures, out)
+    if isinstance(venue, Shop):
+        templates.write_shop(venue, pictures, out)
+    else:
+        templates.write_amenity(venue, pictures, out)
     templates.write_staff(venue, out)

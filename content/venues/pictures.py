@@ -64,7 +64,10 @@ class Pictures:
     def fitting(self, fitting, stage=None, **attributes):
         """Its object: at one stage, or else following its stage or piece."""
         looks = self._looks(fitting)
-        following = {} if stage else {"with_": "LevelLook", "looks": looks, "piece": fitting.follows}
+        following = {} if stage else {
+            "with_": "LevelLook",
+            "looks": looks,
+            "piece": fitting.follows}
         # A seat is just behind whoever sits on it.
         sorting = lying(2) if fitting.flat else {**STANDING, "sortOffset": 0.04}
         return Element("SpriteRenderer", name="Fitting", sprite=f"{looks}{stage or 1}",
@@ -149,8 +152,9 @@ class Pictures:
         venue, out = self.venue, self.out
         for piece in (MAIN, QUEUE, SPEED):
             for level in range(1, venue.levels(piece) + 1):
-                out.picture(f"Scene{venue.scene}/FurnitureIcon/{rows.piece_icon(venue, piece, level)}",
-                            framed(self._piece_drawing(piece, level), 200, 6 if piece == MAIN else 3.5))
+                out.picture(
+                    f"Scene{venue.scene}/FurnitureIcon/{rows.piece_icon(venue, piece, level)}",
+                    framed(self._piece_drawing(piece, level), 200, 6 if piece == MAIN else 3.5))
         out.picture(f"Common/FurnitureTypeIcon/{venue.key}", framed(venue.emblem, 96))
         if venue.icons:
             listed, title, bubble = venue.icons.split()
@@ -163,4 +167,5 @@ class Pictures:
             for name, drawing in (("Staff", figure.portrait(cast.STAFF[staff.rig][0])),
                                   ("Station", self._station_drawing(station, 2))):
                 out.picture(rows.cell_icon(venue, name), framed(drawing, 160, 2.5))
-                out.picture(rows.cell_icon(venue, name) + "Grey", framed(_greyed(drawing), 160, 2.5))
+                out.picture(
+                    rows.cell_icon(venue, name) + "Grey", framed(_greyed(drawing), 160, 2.5))

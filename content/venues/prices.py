@@ -2,9 +2,10 @@
 customer pays at the first level."""
 
 BUILD = 14
+SUCCESSOR_BUILD = 40  # Must exceed the refund for the shop that it replaces.
 STARTER_BUILD, STARTER_SECONDS = 2, 5
 BUILD_SECONDS = (60, 240, 600)  # By the zone's place in its district.
-SUPPLIES = (2, 5, 8)  # Water, and as much power.
+SUPPLIES = (5, 10, 20)  # Water, and as much power.
 
 INCOME_GROWTH = 1.3  # From level to level.
 GOODS_COST = 3  # Times what a customer pays at that level.
@@ -16,8 +17,7 @@ SHOP_SECONDS = (12, 6)  # A visit, at the first and the last level.
 AMENITY_SECONDS = (20, 12)
 PRAISE = ((70, 100), (50, 95), (30, 90))  # Percent, likewise, by how demanding the tenant is.
 
-STAGE_WAIT = (0, 1, 2)  # Prosperity levels after the venue's own at which a stage's levels open.
-TOP_PROSPERITY = 10
+STAGE_WAIT = (0, 2, 4)  # Prosperity levels after the venue's own at which a stage's levels open.
 
 
 def coins(venue, times):
@@ -46,4 +46,4 @@ def one_by_one(venue, first, count):
 
 
 def prosperity(venue, stage):
-    return min(venue.prosperity + STAGE_WAIT[stage - 1], TOP_PROSPERITY)
+    return venue.prosperity + STAGE_WAIT[stage - 1]

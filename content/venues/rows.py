@@ -2,6 +2,8 @@
 
 from collections import defaultdict
 
+from compiler.errors import ContentError
+from people import figure
 from venues import prices
 from venues.model import MAIN, QUEUE, QUEUE_PLACES, SPEED, Act, Shop
 
@@ -40,7 +42,11 @@ def prefab(venue):
 
 
 def _clips(names, facing):
-    return [name + "_b" * facing.startswith("back") for name in names.split()]
+    clips = [name + "_b" * facing.startswith("back") for name in names.split()]
+    for clip in clips:
+        if clip not in figure.body().clips:
+            raise ContentError(f"people have no clip '{clip}'")
+    return clips
 
 
 def _scale(facing):
@@ -59,7 +65,10 @@ class Rows:
         self.animations = {}
 
     def write(self):
-        self._add_shop() if self.is_shop else self._add_amenity()
+        if self.is_shop:
+            self._add_shop()
+        else:
+            self._add_amenity()
         for table, rows in self.tables.items():
             self.out.rows(table, rows)
 
@@ -134,11 +143,13 @@ class Rows:
                  "AnimId": self._animation(staff.act, staff.posts[0].facing)}
                 for staff in venue.staff if not staff.serves]
         if station.machine == "Belt":
-            row["ConsumeAnimId"] = self._animation(Act("xh", wait=""), "left")
+            row["ConsumeAnimId"] = self._add("CommonQueueAnimation", InteractionAnim=["xh"],
+                                             InteractionAnimWeight=[1])
         if step.walk:
             row["Walk2ServerPointAnim"] = self._animation(Act(f"{step.walk} {step.walk}_b"), "left")
-        return self._add("CommonRegularConsumeInfo", RenterAnimWeight=[1], **row,
-                         RenterAnimId=[self._animation(station.visitor.act, station.visitor.facing)])
+        return self._add(
+            "CommonRegularConsumeInfo", RenterAnimWeight=[1], **row,
+            RenterAnimId=[self._animation(station.visitor.act, station.visitor.facing)])
 
     def _add_step(self, step):
         venue, row = self.venue, {}
@@ -163,19 +174,24 @@ class Rows:
         """(piece, level, stage, the fields that shops and amenities share) for every level."""
         venue = self.venue
         seconds = prices.SHOP_SECONDS if self.is_shop else prices.AMENITY_SECONDS
-        for piece, (name, about) in {MAIN: venue.main, QUEUE: _QUEUE_PIECE, SPEED: venue.speed}.items():
+        for piece, (name, about) in {
+                MAIN: venue.main,
+                QUEUE: _QUEUE_PIECE,
+                SPEED: venue.speed}.items():
             texts = {"Name": self._text(f"Piece{piece}", name),
                      "Describe": self._text(f"Piece{piece}_Describe", about)}
             top = venue.levels(piece)
             for level in range(1, top + 1):
                 stage = venue.look(piece, level).stage
                 yield piece, level, stage, {
-                    "id": piece_id(venue, piece, level), "Level": level, **texts,
-                    "NextLevel": piece_id(venue, piece, level + 1) if level < top else 0,
+                    "id": piece_id(venue, piece, level),
+                    "Level": level,
+                    **texts, "NextLevel": piece_id(venue, piece, level + 1) if level < top else 0,
                     "NeedProsperityLv": prices.prosperity(venue, stage) if stage > 1 else 0,
                     "ImageIcon": type_icon(venue, piece),
                     "QueueCount": (piece == QUEUE) * (QUEUE_PLACES - top + level),
-                    "ServerTime": (piece == SPEED) * round(100 * prices.between(seconds, level, top))}
+                    "ServerTime":
+                    (piece == SPEED) * round(100 * prices.between(seconds, level, top))}
 
     def _shared(self):
         venue = self.venue
@@ -216,15 +232,16 @@ class Rows:
         if shop.starter:
             row |= {"NeedMoney": prices.coins(shop, prices.STARTER_BUILD),
                     "BuildTime": prices.STARTER_SECONDS}
-        row["NeedMoney"] *= 100
         if shop.upgrade_only:
-            row |= {"NeedProsperityLv": -1, "NeedWater": 2 * row["NeedWater"],
-                    "NeedElectric": 2 * row["NeedElectric"]}
-        self._add("Facility", **row, FType=shop.kind, Classify=shop.trade, SceneId=shop.scene,
-                  SlotId=shop.plot.id, MinSlotTyps="Small" if shop.upgrade_only else "Medium",
-                  NextLevel=shop.successor.id if shop.successor else 0,
-                  BusinessTime="{} {}".format(*shop.hours), OriCoin=prices.income(shop, 1),
-                  ShowBusinessTime="-".join(f"{time // 100}:{time % 100:02}" for time in shop.hours))
+            row |= {"NeedMoney": prices.coins(shop, prices.SUCCESSOR_BUILD), "NeedProsperityLv": -1,
+                    "NeedWater": 2 * row["NeedWater"], "NeedElectric": 2 * row["NeedElectric"]}
+        row["NeedMoney"] *= 100
+        self._add(
+            "Facility", **row, FType=shop.kind, Classify=shop.trade, SceneId=shop.scene,
+            SlotId=shop.plot.id, MinSlotTyps="Small" if shop.upgrade_only else "Medium",
+            NextLevel=shop.successor.id if shop.successor else 0,
+            BusinessTime="{} {}".format(*shop.hours), OriCoin=prices.income(shop, 1),
+            ShowBusinessTime="-".join(f"{time // 100}:{time % 100:02}" for time in shop.hours))
 
     def _add_amenity(self):
         amenity = self.venue

@@ -49,7 +49,8 @@ def _point(venue, pictures, step, index):
                     name=f"Point{rows.point_id(venue, step)}_{index}", position=to_world(x, y),
                     ConsumeId=rows.point_id(venue, step), Index=index, MainRolePosParent="Visitor")
     if station.staff:
-        point.set(StaffPos="Staff").append(_marker("Staff", station.staff.x - x, station.staff.y - y))
+        point.set(
+            StaffPos="Staff").append(_marker("Staff", station.staff.x - x, station.staff.y - y))
     if is_shop or step is not venue.steps[0]:
         point.set(OpenStateObj="Open").append(
             _marker("Open", -x, -y, 0, map(pictures.fitting, station.fittings)).set(active=False))
@@ -76,15 +77,17 @@ def _building(venue, pictures, component, queue_component):
     line = Element("Object", (_marker(f"Place{i}", *place) for i, place in enumerate(venue.queue)),
                    name="Line")
     markers = Element("Object", (_sprite(f"Marker{i}", f"{SHARED}/QueueMarker", *place, **lying(3))
-                                 for i, place in enumerate(venue.queue)), name="Markers", active=False)
+                                 for i, place in enumerate(venue.queue)), name="Markers",
+                      active=False)
     # Each rope shows from the level that opens its place.
     ropes = Element("Object", name="Ropes")
     for i, (x, y) in enumerate(venue.queue):
         first = max(1, i + 1 + venue.levels(QUEUE) - len(venue.queue))
         rope = pictures.fitting(Fitting(premises.rope, x, y + 1, follows=QUEUE))
         ropes.append(rope.set(name=f"Rope{i}", from_=first))
-    posts = [Element("Object", (_marker(f"Post{i}", *post[:2]) for i, post in enumerate(staff.posts)),
-                     name=f"Staff{rows.staff_id(venue, staff)}") for staff in venue.staff]
+    posts = [
+        Element("Object", (_marker(f"Post{i}", *post[:2]) for i, post in enumerate(staff.posts)),
+                name=f"Staff{rows.staff_id(venue, staff)}") for staff in venue.staff]
     return Element(
         component,
         (Element("employeeWorkTrans", EmployeeId=rows.staff_id(venue, staff),
@@ -110,13 +113,15 @@ def write_shop(shop, pictures, out):
         _sprite("HelpWanted", f"{SHARED}/HelpWanted", *middle, 1, **_OVER_THE_STREET, lit=False,
                 active=False),
         _sprite("Dark", pictures.darkness(), shop.corner, shop.corner, order=4, active=False),
-        _sprite("BoardOpen", f"{SHARED}/BoardOpen", size, size - 0.8, active=False),
-        _sprite("BoardClosed", f"{SHARED}/BoardClosed", size, size - 0.8, active=False),
+        _sprite("BoardOpen", f"{SHARED}/BoardOpen", size + 0.3, front - 1, active=False),
+        _sprite("BoardClosed", f"{SHARED}/BoardClosed", size + 0.3, front - 1, active=False),
         _marker("Leader", size + 1, front - 3), _marker("Buff", size - 2, shop.corner, 4))
     root.set(FacilityCloseState="Barrier", FacilityNoEmployeeState="HelpWanted",
              FacilityCloseLightState="Dark", LeaderParentTrans="Leader", BuffParentTrans="Buff")
     # Set apart, since `set` would turn their underscores into hyphens.
-    root.attributes |= {"FacilityNameBoard_Open": "BoardOpen", "FacilityNameBoard_Close": "BoardClosed"}
+    root.attributes |= {
+        "FacilityNameBoard_Open": "BoardOpen",
+        "FacilityNameBoard_Close": "BoardClosed"}
     out.template(rows.prefab(shop) + "_left", root)
 
 
@@ -165,7 +170,8 @@ def slot(venue, staff_home):
                      position=to_world(-size / 2, -size / 2), **lying(-1))
     empty = Element("Object", vacant, name="slot", position=to_world(size / 2, size / 2))
     root = Element("Object", empty, Element("Object", name="Building"),
-                   _marker("Countdown", size / 2, size / 2, 1), _marker("Entrance", *venue.entrance),
+                   _marker("Countdown", size / 2, size / 2,
+                           1), _marker("Entrance", *venue.entrance),
                    Element("Object", name="StaffHome", position=home), position=plot.origin,
                    points=_outline(0, 0, size, size, 0), SlotId=plot.id, BelongToZone=plot.zone,
                    SlotObj="slot", CDShowPos="Countdown", RenterEnterQueueTrans="Entrance",

@@ -22,11 +22,11 @@ def _good(k, i, size):
     return standing(k.goods[::-1][i % len(k.goods)], size)
 
 
-def furniture(name, level=None):
+def furniture(name):
     """A piece of the tenants' furniture, against the wall."""
     def draw(s, k):
         piece = PIECES[name]
-        drawing = piece.drawing(level or k.level, k.theme, k.facing)
+        drawing = piece.drawing(k.level, k.theme, k.facing)
         s.sprite(max(BAY - piece.width, 0) / 2, 0, 0, drawing)
 
     return draw
@@ -37,7 +37,8 @@ def furniture(name, level=None):
 def showcase(s, k):
     """Everything that the shop sells so far."""
     def fill(row, width):
-        return group(_good(k, 3 * (2 - row) + i, 47).move(width * (i + 0.5) / 3, -1) for i in range(3))
+        return group(
+            _good(k, 3 * (2 - row) + i, 47).move(width * (i + 0.5) / 3, -1) for i in range(3))
 
     s.shadow(0, 0, BAY + 0.1, 1)
     parts.cubbies(s, k, 0, 0, BAY, 0.8, 2.05, 3, fill)
@@ -75,15 +76,16 @@ def lockers(s, k):
     rows = 2 + k.stage // 2
     s.shadow(0, 0, BAY + 0.1, 1.1)
     s.box(0, 0, 0, BAY, 0.9, 0.62 * rows + 0.1, k.fabric)
-    s.front(0.9, [[inlay(0.12 + 0.83 * i, 0.08 + 0.62 * j, 0.76, 0.56, CREAM if (i + j) % 3 else k.accent),
-                   stud(0.74 + 0.83 * i, 0.36 + 0.62 * j, k.metal)]
-                  for i in range(4) for j in range(rows)])
+    s.front(0.9, [[
+        inlay(0.12 + 0.83 * i, 0.08 + 0.62 * j, 0.76, 0.56, CREAM if (i + j) % 3 else k.accent),
+        stud(0.74 + 0.83 * i, 0.36 + 0.62 * j, k.metal)] for i in range(4) for j in range(rows)])
 
 
 def parcel_heap(s, k):
     s.box(0.1, 0.1, 0, BAY - 0.2, 1.2, 0.12, WOOD)
-    for x, z, w, h in ((0.2, 0, 1.1, 0.6), (1.4, 0, 0.9, 0.5), (2.4, 0, 0.9, 0.7), (0.35, 0.6, 0.8, 0.45),
-                       (1.45, 0.5, 0.75, 0.35), (2.45, 0.7, 0.7, 0.4), (0.45, 1.05, 0.6, 0.3))[:3 + 2 * k.stage]:
+    for x, z, w, h in ((0.2, 0, 1.1, 0.6), (1.4, 0, 0.9, 0.5), (2.4, 0, 0.9, 0.7),
+                       (0.35, 0.6, 0.8, 0.45), (1.45, 0.5, 0.75, 0.35), (2.45, 0.7, 0.7, 0.4),
+                       (0.45, 1.05, 0.6, 0.3))[:3 + 2 * k.stage]:
         carton(s, x, 0.2, z + 0.12, w, 0.95, h)
 
 
@@ -94,7 +96,8 @@ def sorter(s, k):
     legs(s, 0.1, 0.1, w - 0.2, 1, 0.55, k.by(k.wood, k.wood, STEEL))
     s.box(0, 0, 0.55, w, 1.2, 0.18, k.by(k.wood, k.wood, k.fabric), top=k.by(k.top, STEEL, SLATE))
     if k.level >= 2:
-        s.floor(0.73, [line([(x / 3, 0.1), (x / 3, 1.1)], WHITE, 1.5) for x in range(1, int(w * 3))])
+        s.floor(0.73,
+                [line([(x / 3, 0.1), (x / 3, 1.1)], WHITE, 1.5) for x in range(1, int(w * 3))])
     if k.level >= 4:
         s.box(0.1, 0, 0.73, 1.2, 1.2, k.since(4, 0.7, 0.9), k.since(4, STEEL, k.accent, GOLD))
         s.side(1.3, inlay(0.2, 0.73, 0.8, 0.5, INK))
@@ -114,7 +117,8 @@ def monitor(s, k):
     for i in range(k.by(0, 1, 1, 2)):
         x, h = 0.1 + 1.25 * i, k.by(0, 0.4, 0.55, 0.55, 0.8, 1)
         s.box(x, 0.1, DESK, 1.15, 0.4, h + 0.14, k.since(2, STEEL, WHITE, WHITE, WHITE, GOLD))
-        s.hang(x + 0.575, 0.5, DESK + 0.07 + h / 2, rect(-26, -h * 50, 52, h * 100, "#33565C", 4, width=1.5),
+        s.hang(x + 0.575, 0.5, DESK + 0.07 + h / 2,
+               rect(-26, -h * 50, 52, h * 100, "#33565C", 4, width=1.5),
                stroke("M-21 0h10l5 -14l8 26l5 -12h14", (GREEN, YELLOW)[i], 3))
 
 
@@ -131,15 +135,18 @@ def wash_trough(s, k):
     w = k.by(1.5, 2, 2.6, 3, BAY)
     s.shadow(0, 0, w + 0.1, 1.3)
     with s.together():
-        s.box(0, 0, 0, w, 1.2, k.by(0.45, 0.6, 0.75), k.by(WOOD, STEEL, STEEL, k.fabric), 0.15, top=WHITE)
+        s.box(0, 0, 0, w, 1.2, k.by(0.45, 0.6, 0.75), k.by(WOOD, STEEL, STEEL, k.fabric), 0.15,
+              top=WHITE)
         top = k.by(0.45, 0.6, 0.75)
         s.floor(top, inlay(0.15, 0.2, w - 0.3, 0.85, WATER, 0.15))
         for i in range(int(w / 0.9)):
             if k.level >= 2:
                 parts.tap(s, 0.6 + 0.9 * i, 0.1, top, k.metal, 0.5)
-            s.sprite(0.65 + 0.9 * i, 0.8, top, standing((goods.cabbage(), goods.carrot())[i % 2], 36))
+            s.sprite(0.65 + 0.9 * i, 0.8, top, standing((goods.cabbage(), goods.carrot())[i % 2],
+                                                        36))
         if k.level >= 5:
-            s.rod([(0.1, 0.2, top), (0.1, 0.2, 1.9), (w - 0.1, 0.2, 1.9), (w - 0.1, 0.2, top)], k.metal, 5, 12)
+            s.rod([(0.1, 0.2, top), (0.1, 0.2, 1.9), (w - 0.1, 0.2, 1.9), (w - 0.1, 0.2, top)],
+                  k.metal, 5, 12)
             s.hang(w / 2, 0.2, 1.7, [props.dot(x, x % 3 * 9, 3.5, WATER)
                                      for x in range(-76, 80, k.since(5, 22, 11))])
 
@@ -167,10 +174,12 @@ def chiller(s, k):
 
 
 def wall_rail(s, k):
-    s.rod([(0.1, 0.4, 0), (0.1, 0.4, 1.7), (BAY - 0.1, 0.4, 1.7), (BAY - 0.1, 0.4, 0)], k.metal, 5, 12)
+    s.rod([(0.1, 0.4, 0), (0.1, 0.4, 1.7), (BAY - 0.1, 0.4, 1.7), (BAY - 0.1, 0.4, 0)], k.metal, 5,
+          12)
     for i in range(3):
         color = props.BRIGHTS[(i * 3 + k.stage * 2) % 9]
-        s.hang(0.7 + 1.05 * i, 0.45, 0.92, standing(goods.dress(color) if i % 2 else goods.top(color), 72))
+        s.hang(0.7 + 1.05 * i, 0.45, 0.92,
+               standing(goods.dress(color) if i % 2 else goods.top(color), 72))
         s.sprite(0.7 + 1.05 * i, 0.8, 0, props.shoes(color).scale(1.4))
 
 
@@ -186,8 +195,10 @@ def changing_room(s, k):
 def _counter(s, k):
     s.shadow(-1.3, -0.4, 2.75, 1.3)
     s.box(-1.25, -0.35, 0, 2.5, 1, DESK - 0.1, k.fabric)
-    s.front(0.65, k.stage > 1 and [patch(-1.1 + 0.4 * i, 0.03, 0.2, DESK - 0.15, k.soft) for i in range(6)],
-            k.stage == 3 and inlay(-1.25, 0, 2.5, 0.1, GOLD, 0))
+    s.front(
+        0.65, k.stage > 1
+        and [patch(-1.1 + 0.4 * i, 0.03, 0.2, DESK - 0.15, k.soft) for i in range(6)], k.stage == 3
+        and inlay(-1.25, 0, 2.5, 0.1, GOLD, 0))
     s.hang(0, 0.65, 0.12, circle(0, -22, 24, CREAM, width=1.8), standing(k.emblem, 32).move(0, -6))
     s.box(-1.35, -0.45, DESK - 0.1, 2.7, 1.2, 0.1, k.wood, 0.12, top=k.top)
 
@@ -206,9 +217,10 @@ def stall(s, k):
     with s.together():
         for i in range(3):
             crate(s, -1.4 + 0.93 * i, -0.4, 0, 0.93, 1.3, 0.55, k.wood)
-        s.front(0.9, k.stage > 1 and [
-            rect(-1.4 + 0.4 * i, 0.3, 0.4, 0.25, WHITE if i % 2 else k.fabric, (0.15, 0.15, 0, 0), width=1.5)
-            for i in range(7)])
+        s.front(
+            0.9, k.stage > 1 and [
+                rect(-1.4 + 0.4 * i, 0.3, 0.4, 0.25, WHITE if i % 2 else k.fabric,
+                     (0.15, 0.15, 0, 0), width=1.5) for i in range(7)])
         for y in (0.05, 0.6):
             for i in range(3):
                 s.sprite(-0.9 + 0.93 * i, y, 0.53, _good(k, i, 38))
@@ -246,7 +258,8 @@ def armchair(s, k):
 
 def drip_chair(s, k):
     s.rod([(-1.2, -0.5, 0), (-1.2, -0.5, 1.9), (-1.2, 0, 1.9)], STEEL, 4, 8)
-    s.sprite(-1.2, 0, 1.45, rect(-11, -40, 22, 36, GLASS, 7, width=2), patch(-8, -22, 16, 15, TEAL, 4))
+    s.sprite(-1.2, 0, 1.45, rect(-11, -40, 22, 36, GLASS, 7, width=2),
+             patch(-8, -22, 16, 15, TEAL, 4))
     armchair(s, k)
 
 
@@ -283,7 +296,8 @@ def clothes_rail(s, k):
         s.rod([(-1.2, 0, 0), (-1.2, 0, 1.3), (1.2, 0, 1.3), (1.2, 0, 0)], k.metal, 5, 10)
         for i in range(4):
             color = props.BRIGHTS[(2 * i + k.stage) % 9]
-            s.sprite(0.52 * i - 0.78, 0, 0.58, standing(goods.top(color) if i % 2 else goods.dress(color), 68))
+            s.sprite(0.52 * i - 0.78, 0, 0.58,
+                     standing(goods.top(color) if i % 2 else goods.dress(color), 68))
 
 
 def cheval_glass(s, k):
@@ -304,14 +318,16 @@ def pot_plant(s, k):
 
 def rug(x, y, w, d):
     """For a venue's `ground`."""
-    return lambda s, k: s.floor(0, inlay(x, y, w, d, k.soft, 0.8),
-                                rect(x + 0.3, y + 0.3, w - 0.6, d - 0.6, None, 0.6, stroke=WHITE, width=4))
+    return lambda s, k: s.floor(
+        0, inlay(x, y, w, d, k.soft, 0.8),
+        rect(x + 0.3, y + 0.3, w - 0.6, d - 0.6, None, 0.6, stroke=WHITE, width=4))
 
 
 def parcel_trolley(s, k):
     s.shadow(-1.1, -0.6, 2.3, 1.4)
     with s.together():
-        s.rod([(-1.1, -0.5, 0.15), (-1.1, -0.5, 1), (-1.1, 0.5, 1), (-1.1, 0.5, 0.15)], k.metal, 4, 8)
+        s.rod([(-1.1, -0.5, 0.15), (-1.1, -0.5, 1), (-1.1, 0.5, 1), (-1.1, 0.5, 0.15)], k.metal, 4,
+              8)
         s.box(-1.1, -0.6, 0.12, 2.2, 1.2, 0.08, k.accent)
         s.front(0.6, [stud(x, 0.08, SLATE, 0.1) for x in (-0.8, 0.8)])
         for x, z, w in ((-0.9, 0.2, 1), (0.2, 0.2, 0.8), (-0.7, 0.62, 0.8))[:1 + k.stage]:

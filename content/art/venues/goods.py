@@ -1,8 +1,8 @@
 """What shops sell. Each is a flat drawing of about 100 units around the origin."""
 
 from art.ui.finish import lit, shine
-from drawing import (Drawing, circle, clip, ellipse, group, line, path, polygon, rect, shade, stroke,
-                     tint, union)
+from drawing import (Drawing, circle, clip, ellipse, group, line, path, polygon, rect, shade,
+                     stroke, tint, union)
 from drawing.palette import (BLUE, CREAM, DARK_WOOD, GLASS, GOLD, GREEN, INK, LEAF, ORANGE,
                              PALE_WOOD, PURPLE, RED, SLATE, STEEL, TEAL, WHITE, WOOD, YELLOW)
 
@@ -51,8 +51,8 @@ def steamer(color=WHITE):
 
 
 def plate(food):
-    return group(ellipse(0, 20, 54, 22, WHITE), ellipse(0, 19, 40, 13, None, stroke=BLUE, width=2.5),
-                 food)
+    return group(ellipse(0, 20, 54, 22, WHITE), ellipse(0, 19, 40, 13, None, stroke=BLUE,
+                                                        width=2.5), food)
 
 
 def rice():
@@ -104,8 +104,8 @@ def packet(color, mark):
 
 def bottle(color, cap=WHITE):
     return group(path("M-10 -40H10Q10 -26 24 -16V42Q0 54 -24 42V-16Q-10 -26 -10 -40Z", color),
-                 rect(-13, -52, 26, 14, cap, 4), rect(-24, 0, 48, 28, CREAM), _spot(0, 14, 8, color),
-                 shine("M-14 -8Q-14 -16 -6 -22", 4))
+                 rect(-13, -52, 26, 14, cap, 4), rect(-24, 0, 48, 28, CREAM),
+                 _spot(0, 14, 8, color), shine("M-14 -8Q-14 -16 -6 -22", 4))
 
 
 def milk(color=BLUE):
@@ -164,9 +164,10 @@ def carrot():
 
 
 def cabbage():
-    return group(union([circle(x, y, 22, LEAF) for x, y in ((-22, -12), (22, -12), (0, -28))]),
-                 path("M-28 -4Q-16 8 -10 -18Q0 4 10 -18Q16 8 28 -4C36 62 -36 62 -28 -4Z", "#F2F8DC"),
-                 stroke("M-8 10Q-10 28 -4 40M10 10Q12 28 6 40", LEAF, 3))
+    return group(
+        union([circle(x, y, 22, LEAF) for x, y in ((-22, -12), (22, -12), (0, -28))]),
+        path("M-28 -4Q-16 8 -10 -18Q0 4 10 -18Q16 8 28 -4C36 62 -36 62 -28 -4Z", "#F2F8DC"),
+        stroke("M-8 10Q-10 28 -4 40M10 10Q12 28 6 40", LEAF, 3))
 
 
 def aubergine():
@@ -279,8 +280,8 @@ def dress(color, trim=WHITE):
 
 
 def boots(color=YELLOW):
-    one = group(path("M-8 -40H26V36H-32C-38 10 -8 14 -8 2Z", color), rect(-34, 30, 62, 10, WHITE, 4),
-                rect(-11, -44, 40, 11, WHITE, 4))
+    one = group(path("M-8 -40H26V36H-32C-38 10 -8 14 -8 2Z", color),
+                rect(-34, 30, 62, 10, WHITE, 4), rect(-11, -44, 40, 11, WHITE, 4))
     return one.move(20, -6) + one.move(-14, 6)
 
 

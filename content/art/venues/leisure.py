@@ -12,14 +12,9 @@ from drawing.palette import (BLUE, CREAM, GLASS, GOLD, INK, LEAF, ORANGE, PAVING
 from rigs import Keys, Rig, cycle
 
 
-def flat(drawing, x=0, y=0):
-    """A fitting that is the same drawing at every stage."""
-    return lambda s, k: s.sprite(x, y, 0, drawing)
-
-
 def fan():
-    return group(sector(0, 36, 74, -145, -35, "#F7839B"), sector(0, 36, 30, -145, -35, CREAM),
-                 [line([(0, 8), (0, -36)], WHITE, 4).rotate(turn, (0, 36)) for turn in (-33, -11, 11, 33)],
+    return group(sector(0, 36, 74, -145, -35, "#F7839B"), sector(0, 36, 30, -145, -35, CREAM), [
+        line([(0, 8), (0, -36)], WHITE, 4).rotate(turn, (0, 36)) for turn in (-33, -11, 11, 33)],
                  circle(0, 36, 7, GOLD))
 
 
@@ -29,7 +24,8 @@ def dumbbell():
 
 
 def lifebuoy():
-    return group(circle(0, 0, 52, WHITE), [sector(0, 0, 52, a, a + 45, RED) for a in range(22, 360, 90)],
+    return group(circle(0, 0, 52, WHITE),
+                 [sector(0, 0, 52, a, a + 45, RED) for a in range(22, 360, 90)],
                  circle(0, 0, 25, WATER))
 
 
@@ -42,11 +38,12 @@ def blossom_tree():
 # The square.
 
 def dance_floor(s, k):
-    s.floor(0, rect(0, 0, 16, 12, tint(STONE, 0.4)), circle(9, 6.4, 5.2, k.soft, stroke=WHITE, width=5),
-            k.stage > 1 and [sector(9, 6.4, 5.1, a, a + 22.5, tint(k.accent, 0.5), stroke=None)
-                             for a in range(0, 360, 45)],
-            circle(9, 6.4, 2, CREAM, stroke=WHITE, width=4),
-            star(9, 6.4, 1.7, GOLD if k.stage == 3 else k.fabric, 8, 0.6, stroke=None))
+    s.floor(
+        0, rect(0, 0, 16, 12, tint(STONE, 0.4)), circle(9, 6.4, 5.2, k.soft, stroke=WHITE, width=5),
+        k.stage > 1 and [
+            sector(9, 6.4, 5.1, a, a + 22.5, tint(k.accent, 0.5), stroke=None)
+            for a in range(0, 360, 45)], circle(9, 6.4, 2, CREAM, stroke=WHITE, width=4),
+        star(9, 6.4, 1.7, GOLD if k.stage == 3 else k.fabric, 8, 0.6, stroke=None))
 
 
 def dance_mark(s, k):
@@ -58,7 +55,8 @@ def dance_mark(s, k):
 def _speaker(s, k, x, w, h):
     s.box(x, 0.2, 0, w, 0.9, h, k.by(WOOD, SLATE, SLATE, k.fabric), 0.06)
     for i in range(max(1, int(h / 0.55))):
-        s.front(1.1, stud(x + w / 2, 0.3 + 0.55 * i, k.metal, 0.21), stud(x + w / 2, 0.3 + 0.55 * i, INK, 0.1))
+        s.front(1.1, stud(x + w / 2, 0.3 + 0.55 * i, k.metal, 0.21),
+                stud(x + w / 2, 0.3 + 0.55 * i, INK, 0.1))
 
 
 def sound_system(s, k):
@@ -66,7 +64,9 @@ def sound_system(s, k):
     _speaker(s, k, 0.1, 1, h)
     if k.level >= 3:
         s.box(1.15, 0.2, 0, 1.2, 0.9, 0.75, k.metal, top=SLATE)
-        s.front(1.1, [patch(1.27 + 0.2 * i, 0.15, 0.14, 0.2 + i * 2 % 3 * 0.12, props.BRIGHTS[i]) for i in range(5)])
+        s.front(1.1, [
+            patch(1.27 + 0.2 * i, 0.15, 0.14, 0.2 + i * 2 % 3 * 0.12, props.BRIGHTS[i])
+            for i in range(5)])
         _speaker(s, k, 2.4, 1, h)
     if k.level == 5:
         s.rod([(0.6, 0.6, h), (0.6, 0.6, 2.4), (2.9, 0.6, 2.4), (2.9, 0.6, h)], GOLD, 4, 10)
@@ -82,7 +82,7 @@ def lantern_post(s, k):
 
 def flower_border(s, k):
     colors = (PINK, YELLOW, WHITE, RED, BLUE)[:k.stage + 2]
-    bed = scenery.flower_bed(BAY, 1.2, colors) if k.stage > 1 else scenery.flower_bed(BAY, 0.9, colors)
+    bed = scenery.flower_bed(BAY, 1.2 if k.stage > 1 else 0.9, colors)
     s.sprite(0, 0.3, 0, bed if k.facing == "left" else bed.flip())
 
 
@@ -91,8 +91,9 @@ def flower_border(s, k):
 def park_lawn(s, k):
     s.floor(0, ground.lawn(0, 0, 20, 16, 0.1, k.theme.floor, None))
     paving = (tint(WOOD, 0.55), PAVING, CREAM)[k.stage - 1]
-    s.floor(0, line([(18.5, 15.4), (18.5, 12.5), (12, 10)], paving, 70, 2), circle(10, 9, 5, paving, stroke=None),
-            k.stage > 1 and circle(10, 9, 4.2, None, stroke=k.soft, width=10))
+    s.floor(0, line([(18.5, 15.4), (18.5, 12.5), (12, 10)], paving, 70, 2),
+            circle(10, 9, 5, paving, stroke=None), k.stage > 1
+            and circle(10, 9, 4.2, None, stroke=k.soft, width=10))
     for i in range(4 * k.stage):
         x, y = ((2, 14.6), (16, 8), (13, 14.6), (2.2, 2.6), (5, 15), (18.6, 7), (9, 15.2), (7, 2.4),
                 (18.4, 9.6), (1.6, 8), (15, 15), (13, 2.2))[i]
@@ -138,15 +139,17 @@ def grove(fruit):
 # The gym.
 
 def mirror_wall(s, k):
-    s.hang(BAY / 2, 0, 0.35, rect(-96, -190, 192, 190, k.metal, 4), rect(-89, -183, 178, 176, GLASS, 2, width=1.5),
-           props.glints(-40, -130, 36), props.glints(40, -70, 24))
+    s.hang(BAY / 2, 0, 0.35, rect(-96, -190, 192, 190, k.metal, 4),
+           rect(-89, -183, 178, 176, GLASS, 2, width=1.5), props.glints(-40, -130, 36),
+           props.glints(40, -70, 24))
     s.rod([(0.1, 0.3, 0.95), (BAY - 0.1, 0.3, 0.95)], k.wood, 6)
 
 
 def weight_rack(s, k):
     s.box(0.1, 0.1, 0, BAY - 0.2, 0.9, 0.5, SLATE)
     for i in range(2 + k.stage):
-        s.sprite(0.5 + 0.62 * i, 0.6, 0.5, standing(dumbbell().recolor({RED: props.BRIGHTS[i]}), 40))
+        s.sprite(0.5 + 0.62 * i, 0.6, 0.5, standing(dumbbell().recolor({RED: props.BRIGHTS[i]}),
+                                                    40))
     s.hang(BAY / 2, 0, 1.4, props.wall_clock(k.fabric).scale(1.3).move(0, -30))
 
 
@@ -214,11 +217,14 @@ def sandbag_rig(looks):
     rig.part("stand")
     rig.part("bag", at=(-1.25, 2.05))
     for k in looks:
-        rig.skin(k.stage, {
-            "stand": group(ellipse(-172, 0, 34, 14, SLATE),
-                           line([(-176, -2), (-176, -210), (-122, -210)], k.metal, 8, 16).outlined(2)),
-            "bag": group(line([(-16, 40), (0, 0), (16, 40)]), rect(-26, 36, 52, 116, k.fabric, 18),
-                         rect(-26, 78, 52, 26, GOLD if k.stage == 3 else WHITE, width=2))})
+        rig.skin(
+            k.stage, {
+                "stand":
+                group(ellipse(-172, 0, 34, 14, SLATE),
+                      line([(-176, -2), (-176, -210), (-122, -210)], k.metal, 8, 16).outlined(2)),
+                "bag":
+                group(line([(-16, 40), (0, 0), (16, 40)]), rect(-26, 36, 52, 116, k.fabric, 18),
+                      rect(-26, 78, 52, 26, GOLD if k.stage == 3 else WHITE, width=2))})
     rig.clip("ss_sd_xh", 1.2, {"bag.rotate": cycle(0, -12, 2, -9)})
     rig.clip("ss_sd_sj1", 1)
     return rig
@@ -228,8 +234,11 @@ def sandbag_rig(looks):
 
 def _basin(x, y, w, d, r, color, rim):
     water = rect(x, y, w, d, shade(color, 0.86), r, width=2)
-    ripples = [stroke("M0 0q.3 -.3 .6 0t.6 0", WHITE, 2.5, opacity=0.6).rotate(-45)
-               .move(x + 0.6 + i * 3.7 % (w - 2), y + 1.6 + i * 1.3 % (d - 2)) for i in range(int(w * d / 7))]
+    ripples = [
+        stroke("M0 0q.3 -.3 .6 0t.6 0", WHITE, 2.5,
+               opacity=0.6).rotate(-45).move(x + 0.6 + i * 3.7 % (w - 2),
+                                             y + 1.6 + i * 1.3 % (d - 2))
+        for i in range(int(w * d / 7))]
     return group(rect(x - 0.45, y - 0.45, w + 0.9, d + 0.9, rim, r + 0.4), water,
                  clip(rect(x + 0.4, y + 0.4, w, d, color, r, stroke=None), water), ripples)
 
@@ -246,7 +255,8 @@ def pool_deck(s, k):
                              for i in range(36)])
     for x in (11, 11.8):
         s.rod([(x, 8.7, -0.1), (x, 8.7, 0.45), (x, 9.4, 0.45), (x, 9.4, 0)], STEEL, 4, 10)
-    s.sprite(4, 13.9, 0, ellipse(0, -8, 17, 11, YELLOW, width=2), polygon([(-18, -27), (-28, -22), (-17, -19)], ORANGE, width=1.5),
+    s.sprite(4, 13.9, 0, ellipse(0, -8, 17, 11, YELLOW, width=2),
+             polygon([(-18, -27), (-28, -22), (-17, -19)], ORANGE, width=1.5),
              circle(-10, -23, 10, YELLOW, width=2), props.dot(-13, -25, 1.6))
 
 

@@ -51,7 +51,8 @@ def _awning(s, k, start, end):
         s.sheet([(x, 0, top), (x + step, 0, top), (x + step, reach, low), (x, reach, low)], color,
                 width=2)
         hem = 0.3 if k.stage > 1 else 0.02
-        s.front(reach, rect(x, low - 0.24, step, 0.24, shade(color, 0.92), (hem, hem, 0, 0), width=2))
+        s.front(reach, rect(x, low - 0.24, step, 0.24, shade(color, 0.92), (hem, hem, 0, 0),
+                            width=2))
     if k.stage == 3:
         s.rod([(start, reach, low), (end, reach, low)], GOLD, 5)
 
@@ -81,7 +82,8 @@ def sign(s, k, x, z):
 
 def walls(s, k, width, depth):
     left = s.at(facing="right")
-    left.box(-rooms.WALL, -rooms.WALL, 0, depth + rooms.WALL, rooms.WALL, HEIGHT, k.fabric, top=CREAM)
+    left.box(-rooms.WALL, -rooms.WALL, 0, depth + rooms.WALL, rooms.WALL, HEIGHT, k.fabric,
+             top=CREAM)
     s.box(0, -rooms.WALL, 0, width, rooms.WALL, HEIGHT, k.fabric, top=CREAM)
     for side, length, light in ((left, depth, 0.95), (s, width, 1)):
         rooms.papered_wall(side, k.theme, length, HEIGHT, light)
@@ -131,7 +133,8 @@ def rope(s, k):
                 s.cylinder(x, 0, 0, 0.22, 0.04, post)
             s.rod([(x, 0, 0.1), (x, 0, 0.6)], post, 6)
             if k.level >= 5:
-                s.sprite(x, 0, 0.2, props.blossom(-9, -4, k.accent, 9), props.blossom(9, -2, WHITE, 9))
+                s.sprite(x, 0, 0.2, props.blossom(-9, -4, k.accent, 9),
+                         props.blossom(9, -2, WHITE, 9))
             if k.level >= 2:
                 s.ball(x, 0, 0.65, 0.07, post)
 
@@ -190,6 +193,7 @@ def stage_icon(stage):
 
 def places_icon(emblem, count):
     """An emblem over a row of visitors."""
-    row = [standing(people.person(props.BRIGHTS[i * 3 % 8]), 36).move(17 * (i - (count - 1) / 2), 66)
-           for i in range(count)]
+    row = [
+        standing(people.person(props.BRIGHTS[i * 3 % 8]), 36).move(17 * (i - (count - 1) / 2), 66)
+        for i in range(count)]
     return group(emblem.fit(-50, -60, 100, 100), row)

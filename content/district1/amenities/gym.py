@@ -4,11 +4,13 @@ import venues
 from art.themes import Theme
 from art.venues import fittings, leisure
 from district1 import plan
-from venues.model import SPEED, STAGE, STAGES, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
+from venues.model import (SPEED, STAGE, STAGES, Act, Amenity, Fitting, Piece, Spot, Staff, Station,
+                          Step)
 
 _MAT = Fitting(leisure.gym_mat, blocks=None, flat=True)
 _BIKE = Station((_MAT._replace(blocks=(0, 0)), ),
-                Spot(1, 0, "left", Act("zxc_xh", end="zxc_tc", wait="sit"), (0, 0, 0)), machine="Bike")
+                Spot(1, 0, "left", Act("zxc_xh", end="zxc_tc", wait="sit"), (0, 0, 0)),
+                machine="Bike")
 _SANDBAG = Station((_MAT, ), Spot(0, 0, "left", Act("ss_sd_xh", end="ss_sd_tc")), machine="Sandbag")
 _TREADMILL = Station((Fitting(leisure.treadmill, blocks=(0, 1)), ),
                      Spot(1, 0, "left", Act("jog"), (0.25, 0.25, 0.125)), machine="Belt")
@@ -21,12 +23,13 @@ AMENITY = Amenity(
     description=("出一身汗，烦恼少一半。", "Work up a sweat and leave your worries in it."),
     emblem=leisure.dumbbell(),
     theme=Theme("#F2685E", "#7FC4E8", "#BC8B5E", "#DDE3EE", "#D9CDBB", "bricks", "tiles"),
-    prosperity=6, worth=260,
+    prosperity=11, worth=260,
     main=Piece(("器械", "Equipment"), ("多一台器械，少一个借口。", "One more machine, one less excuse.")),
     speed=Piece(("水吧", "Water bar"), ("补足水分，练得更快。", "Well watered, quickly done.")),
     # The game knows the bikes by their places here: they must be among the first three.
     steps=[Step(("器械", "Machine"), [_BIKE.at(13, 4), _SANDBAG.at(6, 8), _BIKE.at(9, 4),
-                                    _TREADMILL.at(5, 4), _WEIGHTS.at(10, 10), _TREADMILL.at(13, 8)])],
+                                    _TREADMILL.at(5, 4), _WEIGHTS.at(10, 10),
+                                    _TREADMILL.at(13, 8)])],
     staff=[Staff(("教练", "Coach"), "Coach", [Spot(3, 11, "right", Act("limber huxi2"))], False,
                  Act("coach"))],
     right_wall=[leisure.mirror_wall, leisure.mirror_wall, leisure.weight_rack,

@@ -25,9 +25,10 @@ AMENITY = Amenity(
     description=("晒晒太阳，什么都不做也很好。", "Sit in the sun. Doing nothing counts."),
     emblem=leisure.blossom_tree(),
     theme=Theme("#74B862", "#F8A9BE", "#C99A6B", "#FFF3DC", "#A9D67F", "leaves", "tiles"),
-    prosperity=4, worth=80,
+    prosperity=5, worth=80,
     main=Piece(("休息位", "Resting spots"), ("总有一处阴凉留给你。", "A patch of shade for everyone.")),
-    speed=Piece(("喷泉", "Fountain"), ("听着水声，歇一会儿就够了。", "With running water, a short rest is plenty.")),
+    speed=Piece(("喷泉", "Fountain"),
+                ("听着水声，歇一会儿就够了。", "With running water, a short rest is plenty.")),
     steps=[Step(("休息位", "Resting spot"), [
         _bench("read rest").at(12, 4), _bench("rest sofa").at(4, 10, "right"),
         _lawn("taiji").at(17, 4), _bench("livingRoom rest").at(7, 4),

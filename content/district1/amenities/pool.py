@@ -30,7 +30,7 @@ AMENITY = Amenity(
     description=("大人有泳道，孩子有戏水池。", "Lanes for grown-ups, a paddling pool for the small."),
     emblem=leisure.lifebuoy(),
     theme=Theme("#4DB8D6", "#FF9E8A", "#E0BC8E", "#D5F3F0", "#F8EFD9", "waves", "tiles"),
-    prosperity=9, worth=1000,
+    prosperity=16, worth=1000,
     main=Piece(("泳位", "Swimming places"), ("人再多，也游得开。", "Room to swim, however hot the day.")),
     speed=Piece(("淋浴", "Showers"), ("冲得快，换得快。", "In and out in no time.")),
     # The second step is the children's.

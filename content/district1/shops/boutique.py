@@ -9,7 +9,8 @@ from drawing.palette import GOLD, PINK, PURPLE, RED, TEAL, WHITE, YELLOW
 from venues import stations
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Spot, Station, Step
 
-_MIRROR = Station((Fitting(fittings.cheval_glass), ), Spot(0, 2, "back_right", Act("wardrobe mirror")))
+_MIRROR = Station((Fitting(fittings.cheval_glass), ),
+                  Spot(0, 2, "back_right", Act("wardrobe mirror")))
 _TILLS = [stations.counter("bag").at(x, 4) for x in (13, 9)]
 
 SHOP = Shop(
@@ -19,8 +20,9 @@ SHOP = Shop(
     description=("孩子长得快，新衣服得跟上。", "Children's clothes, for as fast as they grow."),
     emblem=goods.dress(PINK),
     theme=Theme("#F58FB0", "#9ED8EE", "#DDB083", "#FFE9EC", "#F6E4CE", "hearts", "parquet"),
-    prosperity=8, worth=900, hours=(900, 2100),
-    main=Piece(("新款", "Collection"), ("越可爱，越让人挪不动脚。", "The cuter it is, the harder to leave behind.")),
+    prosperity=14, worth=900, hours=(900, 2100),
+    main=Piece(("新款", "Collection"),
+               ("越可爱，越让人挪不动脚。", "The cuter it is, the harder to leave behind.")),
     speed=Piece(("缝纫台", "Sewing table"), ("改裤脚，一眨眼的事。", "Hems taken up in a blink.")),
     goods=[("条纹袜", "Stripy Socks", goods.sock(TEAL)),
            ("星星T恤", "Star T-Shirt", goods.top(RED, treasure.gold_star())),

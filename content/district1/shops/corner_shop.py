@@ -3,7 +3,7 @@
 import venues
 from art.themes import Theme
 from art.ui import treasure
-from art.venues import fittings, goods
+from art.venues import fittings, goods, leisure
 from district1 import plan
 from district1.shops import supermarket
 from drawing.palette import DARK_WOOD, GREEN, ORANGE, PINK, RED, TEAL, YELLOW
@@ -11,6 +11,7 @@ from venues import stations
 from venues.model import MAIN, SPEED, Fitting, Piece, Shop, Step
 
 _TILLS = supermarket.TILLS[:2]
+_TREE = leisure.grove(ORANGE)
 
 SHOP = Shop(
     id=10003, kind="Grocery", trade="DailyGoods", plot=plan.SHOPS[2], icons="tb_ry ss_t_ry qp_ry",
@@ -19,7 +20,7 @@ SHOP = Shop(
     description=("柴米油盐，下楼就有。", "All the little things, just downstairs."),
     emblem=goods.basket(goods.bottle(GREEN), goods.milk(), goods.jar(YELLOW)),
     theme=Theme("#62AEE8", "#FFD966", "#CFA172", "#FFF4CF", "#EDD6B0", "stripes", "checks"),
-    prosperity=5, worth=180, hours=(700, 2200),
+    prosperity=8, worth=180, hours=(700, 2200),
     main=Piece(("商品", "Stock"), ("多进一样货，多留一位客。", "Every new line wins a new regular.")),
     speed=Piece(("冷柜", "Chiller"), ("想要的东西，伸手就拿到。", "Everything within easy reach.")),
     goods=[("卷纸", "Paper Rolls", goods.paper_roll()),
@@ -36,7 +37,8 @@ SHOP = Shop(
     right_wall=[fittings.stock_shelves, (fittings.chiller, SPEED), fittings.stock_shelves,
                 (fittings.showcase, MAIN)],
     left_wall=[fittings.stock_shelves, fittings.parcel_heap],
-    fittings=[Fitting(fittings.freezer, 8, 12, (1, 0))],
+    fittings=[Fitting(fittings.freezer, 8, 12, (1, 0)),
+              *(Fitting(_TREE, x, y, None) for x, y in ((17, 0.5), (-0.5, 14), (-0.5, 6)))],
     praise=[("穿着拖鞋就能来。", "Close enough to come in slippers."),
             ("店员记得我爱喝什么。", "They remember my favourite drink."),
             ("{facility}救了我的晚饭。", "{facility} just saved my dinner.")],

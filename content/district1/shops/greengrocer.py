@@ -9,7 +9,8 @@ from venues import stations
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Step
 
 _STALL = stations.counter("greens", "talk cashier", fittings.stall)
-_STALL = _STALL._replace(visitor=_STALL.visitor._replace(act=Act("browse order", end="pay take_greens")))
+_STALL = _STALL._replace(visitor=_STALL.visitor._replace(act=Act("browse order",
+                                                                 end="pay take_greens")))
 _STALLS = [_STALL.at(13, 5), _STALL.at(8, 5), _STALL.at(4, 9, "right")]
 
 SHOP = Shop(
@@ -18,7 +19,7 @@ SHOP = Shop(
     description=("菜叶上还挂着今早的露水。", "This morning's dew is still on the leaves."),
     emblem=goods.basket(goods.cabbage(), goods.carrot(), goods.fruit(RED)),
     theme=Theme("#72B956", "#F7A04B", "#B98A5E", "#F3F3D2", "#E6D3AE", "leaves", "tiles"),
-    prosperity=5, worth=240, hours=(600, 1930),
+    prosperity=9, worth=240, hours=(600, 1930),
     main=Piece(("时鲜", "Produce"), ("越新鲜，越抢手。", "The fresher it is, the faster it goes.")),
     speed=Piece(("洗菜池", "Wash trough"), ("洗好择好，拎了就走。", "Rinsed, trimmed and ready to go.")),
     goods=[("小白菜", "Pak Choi", goods.cabbage()), ("胡萝卜", "Carrots", goods.carrot()),

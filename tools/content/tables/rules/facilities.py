@@ -30,6 +30,14 @@ def can_be_reached(shop, db):
 
 
 @rule("Facility")
+def upgrade_is_never_free(shop, db):
+    """its next level costs more than the most that is refunded for it"""
+    refund = shop.NeedMoney + 100 * sum(level.NeedCoin for levels in pieces_of(shop, db)
+                                        for level in levels)
+    return shop.NextLevel <= 0 or db.Facility[shop.NextLevel].NeedMoney > refund
+
+
+@rule("Facility")
 def closes_by_midnight(shop, db):
     """opening hours never pass midnight"""
     [(opens, closes)] = windows(shop.BusinessTime)
@@ -55,6 +63,17 @@ def one_piece_per_type(owner, db):
     """there is one piece of each upgrade type"""
     field = "FacilityUpgradeType" if owner.table == "Facility" else "ServiceUpgradeType"
     return distinct(getattr(levels[0], field) for levels in pieces_of(owner, db))
+
+
+@rule("Facility", "PublicService")
+def opens_with_its_zone(owner, db):
+    """it unlocks at one of its zone's prosperity levels, and its pieces at levels that exist"""
+    if not db.ProsperityLevel:
+        return True
+    zones = {level.id: level.ConditionLockZoneID for level in db.ProsperityLevel}
+    needs = {level.NeedProsperityLv for levels in pieces_of(owner, db) for level in levels}
+    return max(needs) <= max(zones) and (owner.NeedProsperityLv < 1
+                                         or zones.get(owner.NeedProsperityLv) == owner.ZoneLevel)
 
 
 @rule("Facility", "PublicService")
