@@ -36,7 +36,7 @@ def _all_pools(row, allowed):
 
 @rule("Global")
 def pools_are_filled(settings, db):
-    """once one of a speaker's pools has remarks, each of them needs some"""
+    """once a speaker has pooled remarks, each of its pools needs some"""
     pools = [name for names in (TENANT_POOLS, LANDLORD_POOLS) for name in names
              if any(getattr(settings, other) for other in names)]
     return none_of(name for name in pools if not getattr(settings, name))
