@@ -18,6 +18,11 @@ def _sequence(kind, facing):
     return row | {"StarRandomAnim": [clip_at(kind, facing)[0]]}
 
 
+def _fond_sequence(kind, facing):
+    return {"id": _sequence(kind, facing)["id"] + 2,
+            "StarRandomAnim": [clip_at(kind, facing, fond=True)[0]]}
+
+
 def _spots(floor, piece):
     for spot in piece.spots:
         if spot.facing.startswith("back") and spot.pose == "stand":
@@ -46,5 +51,10 @@ def build(out):
                 "NormalAnimIdList": [sequence["id"]], "RendererOffset": 0,
                 "NormalAnimOffset": [{"X": round(spot.offset()[0] - x, 3),
                                       "Y": round(spot.offset()[1] - y, 3)} for spot in spots]})
+            if kind != "BED1":
+                fond = _fond_sequence(kind, spots[0].facing)
+                sequences[fond["id"]] = fond
+                infos[-1].update(SpecialAnimIdList=[fond["id"]], SpecialRendererOffset=0,
+                                 SpecialAnimOffset=infos[-1]["NormalAnimOffset"])
     out.rows("ProfessionAnimation", sequences.values())
     out.rows("FurnitureAnimInfo", infos)
