@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "characters/tenant/renter_state_data.h"
@@ -10,8 +11,11 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
+#include "rooms/troubles/can_consult_info.h"
 #include "support/district_test.h"
+#include "support/test_tables.h"
 #include "tables/room.h"
+#include "tables/tree_hole.h"
 #include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
@@ -39,7 +43,9 @@ class RoomsTest : public DistrictTest {
   }
   static FurnitureRow Unbuilt() { return FindFurniture(Room().FurnitureIDs().back()); }
   void MoveIn(int room_id) {
-    RenterManager::GenOneRenter(room_id, RenterRecruitInfo(kTeacher, room_id), 0);
+    RenterRecruitInfo woman(kTeacher, room_id);
+    woman.SpecificGender(0);
+    RenterManager::GenOneRenter(room_id, woman, 0);
     Restart();
   }
 };
@@ -193,6 +199,37 @@ TEST_F(RoomsTest, ATenantPaysRentUntilDismissedAndTheBestOccupancyStays) {
   Restart();
   EXPECT_EQ(Rooms().GetZoneByZoneID(1)->GetZoneRealTimeOccupancyRate(), 0);
   EXPECT_EQ(Rooms().GetZoneByZoneID(1)->CurZoneMaxOccupancyRate(), 6);
+}
+
+TEST_F(RoomsTest, ATapOpensARoomButADragDoesNot) {
+  Start();
+  CameraMoveController::Instance()->SetCameraPos(Room().RoomCenter()->Position());
+  Play("wait 1 \n drag 270,480 270,510 \n wait 2");
+  EXPECT_FALSE(Room().TurnOnLight());
+  Play("tap Room10000");
+  EXPECT_TRUE(Room().TurnOnLight());
+}
+
+TEST_F(RoomsTest, ATroubleNeedsExactlyItsCast) {
+  const TemporaryFolder overlay;
+  const auto file = overlay.Path() / "Configs/FbsPoData/TreeHole.TreeHole.bytes";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << CompileTable(TableId::TreeHole, R"(
+      {id: 1, ProfessionCondition: [1005], GenderCondition: [0]},
+      {id: 2, ProfessionCondition: [1005], GenderCondition: [1]},
+      {id: 3, ProfessionCondition: [1005, 1005], GenderCondition: [0, 0]})");
+  options_.content.push_back(overlay.Path());
+  Start();
+  MoveIn(kFirstRoom);
+  const Ref<RenterStateData> teacher = Room().GetRenter(0);
+
+  CanConsultInfo found;
+  for (const TreeHoleRow trouble : TreeHoleReps()) {
+    EXPECT_EQ(Rooms().CheckAllRoomTroubleConsult(found, trouble), trouble.Id() == 1);
+  }
+  EXPECT_EQ(found.trouble_renter_id_list, std::vector{teacher->UniqueID()});
+  teacher->SetHasRefreshTroubleID(1);
+  EXPECT_FALSE(Rooms().CheckAllRoomTroubleConsult(found, TreeHoleReps().GetByPK(1)));
 }
 
 TEST_F(RoomsTest, RoomMatesCleanDifferentPoints) {

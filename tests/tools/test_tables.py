@@ -34,6 +34,8 @@ MISTAKES = [
     ("Room", 10000, "FurnitureList", "1,2", 'is not of the form "100|200"'),
     ("Room", 10000, "FurnitureList", "1|77", "names Furniture rows (77)"),
     ("Room", 10000, "FurnitureList", "1|2", "one piece of each"),
+    ("Room", 10000, "RoomType", 1, "has that many places"),
+    ("Room", 10000, "RoomType", 6, "water machines stand in water rooms"),
     ("Furniture", 1, "CommentRate", [50, 50], "needs 3 entries, not 2"),
     ("Furniture", 2, "NextLevel", 2, "the chain never ends"),
     ("Furniture", 1, "PositiveComment_Low", [2], "(PositiveComment_Low: RenterComment 2)"),
@@ -57,7 +59,7 @@ MISTAKES = [
     ("TreeHole", 1, "EndingArray", [{"MaxPoint": 4}], "covers the best answers"),
     ("TreeHole", 1, "GenderCondition", [1], "no room of its district"),
     ("Guide", 1002, "NextID", 0, "chain 1 leads to 2001"),
-    ("Global", 1, "closed", None, "each of its pools needs some (closed)"),
+    ("Global", 1, "closed", None, "each of them needs some (closed)"),
 ]
 
 
