@@ -4,13 +4,16 @@
 #include "platform/storage/prefs.h"
 #include "rooms/tenants/renter_data.h"
 #include "rooms/tenants/renter_recruit_info.h"
-#include "support/engine_test.h"
+#include "support/district_test.h"
 #include "tables/renter_name.h"
 
 namespace doorstep {
 namespace {
 
-using RenterRecordTest = EngineTest;
+class RenterRecordTest : public DistrictTest {
+ protected:
+  void SetUp() override { Start(); }
+};
 
 RenterSpawnData PetOwner(int place) {
   RenterSpawnData record;
