@@ -1,11 +1,13 @@
 #include <map>
 #include <set>
 
+#include "characters/floors/floor_base.h"
 #include "characters/grid/a_star.h"
 #include "characters/grid/game_map.h"
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
+#include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -24,6 +26,7 @@ using enum RenterStateType;
 
 constexpr int kTeacher = 1005;
 constexpr int kTopRoom = 10007;  // On the third floor.
+constexpr int kStreetOrder = 3;
 constexpr float kFastest = 10;
 
 class TenantLifeTest : public DistrictTest {
@@ -131,6 +134,12 @@ TEST_F(TenantLifeTest, AWholeDayPassesWithEveryoneOnTheGridAndSortedWithTheirPla
       if (!tenant->IsPlayerInPathFinding()) continue;
       EXPECT_TRUE(Grid().GetNearestNodeByWorldPos(tenant->Position(), 0)) << tenant->RoomID();
       const RoomInfo& room = *tenant->OwnRoom();
+      const Vec2 doorstep = tenant->OwnBuildingFloor()->GetFirstFloorEntryPos(room.RoomID());
+      if (tenant->CurFloor() == BuildingLayer::Floor0 &&
+          glm::distance(tenant->Position(), doorstep) > 4) {
+        EXPECT_LE(SortingLayerValue(figure.SortingLayer()), SortingLayerValue("Floor0"));
+        EXPECT_EQ(figure.SortingOrder(), kStreetOrder) << room.RoomID();
+      }
       if (tenant->RenterInRoom() &&
           glm::distance(tenant->Position(), room.RoomEntry()->Position()) > 1.5f) {
         EXPECT_EQ(figure.SortingLayer(), EnumName(room.RoomLayer())) << room.RoomID();
@@ -211,6 +220,15 @@ TEST_F(TenantLifeTest, ATroubleKeepsAnyoneAtHomeUntilItIsHeard) {
   }
   Play("wait 1");
   for (const auto& tenant : tenants) EXPECT_NE(tenant->CurRenterState(), InTrouble);
+}
+
+TEST_F(TenantLifeTest, AVisitPaysItsPriceAndTheBuffUnlessItIsFree) {
+  Start();
+  const Ref<RenterStateData> tenant = Sign(kTopRoom);
+  const float before = GameManager::Instance()->GetCoin();
+  tenant->ConsumeCoin(0, true, 5);
+  tenant->ConsumeCoin(10, true, 5);
+  EXPECT_EQ(GameManager::Instance()->GetCoin(), before + 15);
 }
 
 TEST_F(TenantLifeTest, GazingWaitsAtTheWorkExitAndCanBeLeftWhenTheTenantIsGone) {

@@ -1,7 +1,7 @@
 #include "characters/grid/a_star.h"
 
 #include <algorithm>
-#include <functional>
+#include <utility>
 
 #include "platform/base/per_run.h"
 
@@ -25,13 +25,20 @@ bool AStar::Search(MapGrid& grid, GridNode* start, GridNode* end) {
 
   ++search_count_;
   found_.clear();
-  open_list_.clear();
-  Offer(*start, nullptr, 0, *end);
+  for (auto& bucket : open_list_) bucket.clear();
+  lowest_f_cost_ = OctileCost(*start, *end);
+  taken_ = 0;
+  Open(*start, nullptr, 0, *end);
   for (GridNode* current = TakeBest(); current != end; current = TakeBest()) {
     if (!current) return false;
     for (GridNode* neighbor : current->neighbors) {
       if (!neighbor) break;
-      Offer(*neighbor, current, current->g_cost + OctileCost(*current, *neighbor), *end);
+      const bool straight = neighbor->x == current->x || neighbor->y == current->y;
+      const int g_cost = current->g_cost + (straight ? MOVE_STRAIGHT_COST : MOVE_DIAGONAL_COST);
+      // A closed node has its best cost already, so this leaves it alone.
+      if (neighbor->cur_check_count != search_count_ || g_cost < neighbor->g_cost) {
+        Open(*neighbor, current, g_cost, *end);
+      }
     }
   }
 
@@ -42,28 +49,34 @@ bool AStar::Search(MapGrid& grid, GridNode* start, GridNode* end) {
   return true;
 }
 
-void AStar::Offer(GridNode& node, GridNode* from, int g_cost, const GridNode& end) {
+void AStar::Open(GridNode& node, GridNode* from, int g_cost, const GridNode& end) {
   if (node.cur_check_count != search_count_) {
     node.cur_check_count = search_count_;
     node.closed = false;
     node.open_order = static_cast<uint32_t>(found_.size());
     found_.push_back(&node);
-  } else if (node.closed || g_cost >= node.g_cost) {
-    return;
   }
   node.came_from_node = from;
   node.g_cost = g_cost;
-  const uint64_t f_cost = g_cost + OctileCost(node, end);
-  open_list_.push_back(f_cost << 32 | node.open_order);
-  std::push_heap(open_list_.begin(), open_list_.end(), std::greater());
+
+  const size_t f_cost = g_cost + OctileCost(node, end);
+  std::vector<uint32_t>& bucket = open_list_[f_cost % kBuckets];
+  const size_t first = f_cost == lowest_f_cost_ ? taken_ : 0;
+  bucket.push_back(node.open_order);
+  for (size_t i = bucket.size() - 1; i > first && bucket[i - 1] > bucket[i]; --i) {
+    std::swap(bucket[i - 1], bucket[i]);
+  }
 }
 
 GridNode* AStar::TakeBest() {
-  while (!open_list_.empty()) {
-    std::pop_heap(open_list_.begin(), open_list_.end(), std::greater());
-    GridNode* node = found_[static_cast<uint32_t>(open_list_.back())];
-    open_list_.pop_back();
-    if (!std::exchange(node->closed, true)) return node;
+  for (size_t tried = 0; tried < kBuckets; ++tried, ++lowest_f_cost_) {
+    std::vector<uint32_t>& bucket = open_list_[lowest_f_cost_ % kBuckets];
+    while (taken_ < bucket.size()) {
+      GridNode* node = found_[bucket[taken_++]];
+      if (!std::exchange(node->closed, true)) return node;
+    }
+    bucket.clear();
+    taken_ = 0;
   }
   return nullptr;
 }

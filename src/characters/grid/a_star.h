@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,14 +26,21 @@ class AStar {
   int64_t SearchCount() const { return search_count_; }
 
  private:
-  void Offer(GridNode& node, GridNode* from, int g_cost, const GridNode& end);
+  // A step raises a node's total cost by at most twice its own, so the open nodes' totals lie close
+  // together. They are kept in a ring of buckets, one for each total.
+  static constexpr size_t kBuckets = 32;
+  static_assert(kBuckets > 2 * MOVE_DIAGONAL_COST);
+
+  void Open(GridNode& node, GridNode* from, int g_cost, const GridNode& end);
   GridNode* TakeBest();
 
   GridPath path_;
   int64_t search_count_ = 0;
   std::vector<GridNode*> found_;  // By open_order.
-  // A heap of total cost above open_order. A node that is improved is listed again.
-  std::vector<uint64_t> open_list_;
+  // Each holds rising open_orders. A node that is improved is listed again, in a lower bucket.
+  std::array<std::vector<uint32_t>, kBuckets> open_list_;
+  size_t lowest_f_cost_ = 0;
+  size_t taken_ = 0;  // From that total's bucket.
 };
 
 }  // namespace doorstep
