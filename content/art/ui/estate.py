@@ -3,7 +3,8 @@
 from art import rooms, structures
 from art.furniture import PIECES
 from art.themes import THEMES
-from art.ui import glyphs
+from art.ui import glyphs, things
+from art.ui.icons import icon
 from drawing import Picture, circle, clip, ellipse, group, rect, star, tint, union
 from drawing.palette import COIN, DISABLED, GO, GRASS, INSET, LEAF, TAB, TRIM, WATER, WHITE, WOOD
 
@@ -79,3 +80,4 @@ def build(out):
         "NextZone": _next_zone(),
     }.items():
         out.picture(f"UI/Rooms/{name}", picture)
+    out.picture("Common/FurnitureTypeIcon/tb_mmjd_1", icon(things.shop()))  # A shop's stage.

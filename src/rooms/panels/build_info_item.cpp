@@ -66,7 +66,9 @@ void BuildInfoItem::OnUpdate() {
   if (state_ != OpenState::building) return;
   if (const int64_t remaining = GetUpdateRemainTime(); remaining > 0)
     return ShowProgress(remaining);
-  state_ = OpenState::opened;
+  BuildInfo finished = cur_build_info_;
+  finished.now_build_num = std::min(finished.now_build_num + 1, finished.max_build_num);
+  InitBuildInfoItem(std::move(finished), manager_ui_);
   manager_ui_->OnRoomUpdateFinished(*this);
 }
 
@@ -95,7 +97,7 @@ void BuildInfoItem::ShowProgress(int64_t remaining) {
 // The picture has colours of its own, so the plate under it takes the tint.
 void BuildInfoItem::Paint(const Colors& colors) {
   bg_->SetColor(colors.background);
-  bg2_->SetColor(colors.detail);
+  bg2_->SetColor(colors.detail.WithAlpha(0.4f));
   room_name_->SetColor(colors.name);
   room_build_time_->SetColor(colors.name);
 }
