@@ -26,7 +26,9 @@ class RoomPanelsTest : public DistrictTest {
   static GameManager& Game() { return *GameManager::Instance(); }
   static RoomManager& Rooms() { return *RoomManager::Instance(); }
   static Ref<RoomInfo> Room(int id = kFirstRoom) { return Rooms().GetRoomByID(id); }
-  static std::string TextOf(std::string target) { return Find(target)->Get<Text>()->PlainContent(); }
+  static std::string TextOf(std::string target) {
+    return Find(target)->Get<Text>()->PlainContent();
+  }
   static bool CanPress(std::string target) { return Find(target)->Get<Button>()->Interactable(); }
 
   static float PriceOfNextBed() {
@@ -168,7 +170,9 @@ TEST_F(RoomPanelsTest, BuildingWaitsForWaterAndPower) {
 TEST_F(RoomPanelsTest, TheSecondZoneOpensWhenProsperityAndTheBalancesAllow) {
   Start();
   const float price = static_cast<float>(SceneReps().GetByPK(2).UpgradeMoney());
-  const auto press = [] { Find("ManagementUI/NextZone")->Get<ZoneUpgradeInfo>()->OnClickUnlockZone(); };
+  const auto press = [] {
+    Find("ManagementUI/NextZone")->Get<ZoneUpgradeInfo>()->OnClickUnlockZone();
+  };
   for (const Ref<SupplyRoom>& room : FindAllOfType<SupplyRoom>()) FurnishFully(*room);
   Game().SetCoin(price);
   Play("tap MainUI/Management");
