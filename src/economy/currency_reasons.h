@@ -113,6 +113,16 @@ inline constexpr char CollectionCardReward[] = "CollectionCardReward_Get";
 inline constexpr char UpgradeRenter[] = "Renter_Consume";
 }  // namespace RenterExpReason
 
+// Shopkeeper draw tokens.
+namespace LeaderDBReason {
+inline constexpr char IAP[] = "IAP_Get";
+inline constexpr char RedemptionCode[] = "RedemptionCode_Get";
+inline constexpr char UpActivity[] = "CloudActivity_Growup_Get";
+inline constexpr char ChessActivity[] = "CloudActivity_Chess_Get";
+inline constexpr char CollectionCardReward[] = "CollectionCardReward_Get";
+inline constexpr char GambleLeader[] = "GambleLeader_Consume";
+}  // namespace LeaderDBReason
+
 // Ad-skip tickets.
 namespace AdsSkipReason {
 inline constexpr char Buy[] = "Buy_Get";

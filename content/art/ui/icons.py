@@ -11,7 +11,7 @@ def icon(drawing):
     return Picture(drawing.move(64, 64), (128, 128), line=5)
 
 
-def _icons():
+def drawings():
     return {
         "Coin": treasure.coin(), "Coins": treasure.coins(), "MoneyBag": treasure.money_bag(),
         "Diamond": treasure.diamond(), "Diamonds": treasure.diamonds(), "Water": treasure.water(),
@@ -56,5 +56,5 @@ def _icons():
 
 
 def build(out):
-    for name, drawing in _icons().items():
+    for name, drawing in drawings().items():
         out.picture(f"UI/Icons/{name}", icon(drawing))

@@ -9,11 +9,13 @@
 #include "core/bridges/mi_sdk_manager.h"
 #include "core/bridges/parent_pack_manager.h"
 #include "core/bridges/tessivo_manager.h"
+#include "core/faq/fqa_manager.h"
 #include "core/notices/privacy_ui.h"
 #include "core/notices/update_notices.h"
 #include "core/session/time_manager.h"
 #include "core/vals.h"
 #include "core/verification/identity_check.h"
+#include "core/verification/panels/id_verify_ui.h"
 #include "core/verification/veify.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/android/analytics.h"
@@ -57,7 +59,7 @@ void LoginUI::OnStart() {
   GameConfigDao::Load("RichManFrequency", RequestRichManFrequency);
   GameConfigDao::Load("NUADSShowLevel", RequestNUADSShowLevel);
   GameConfigDao::Load("ShowSplashAD", Bind(this, &LoginUI::RequestShowSplashAD));
-  // TODO(FQAManager): InitData.
+  FQAManager::Instance().InitData();
 }
 
 // There is no advertisement to show, whatever the switch says.
@@ -159,9 +161,9 @@ void LoginUI::VerifyCheck() {
   FindVerifyStep(this, [this](VerifyStep step) {
     is_real_verify_ = step == VerifyStep::kVerifiedAdult || step == VerifyStep::kAskForIdentity;
     if (step == VerifyStep::kAskForIdentity) {
-      // TODO(IdVerifyUI): Show with OnVerifySuccess, and IsLoadingGame true.
+      IdVerifyUI::Instance()->Open(Bind(this, &LoginUI::OnVerifySuccess));
     } else if (step == VerifyStep::kMinorOutOfPlayTime) {
-      // TODO(NoIdVerifyUI): OpenUI with OnVerifySuccess.
+      NoIdVerifyUI::Instance()->OpenUI(Bind(this, &LoginUI::OnVerifySuccess));
     } else {
       OnVerifySuccess();
     }

@@ -1,6 +1,7 @@
 #include "core/bridges/receive_android_to_msg.h"
 
 #include "core/bridges/wx_sdk.h"
+#include "core/settings/panels/setting_ui.h"
 #include "platform/android/java.h"
 
 namespace doorstep {
@@ -26,8 +27,8 @@ void ReceiveAndroidToMsg::ReceiveAuthorizeErrorMsg(const std::string& error) {
   if (const Ref<WXSDK> wechat = WXSDK::Instance()) wechat->GetLoginError(error);
 }
 
-void ReceiveAndroidToMsg::ReceiveFileDownSize(const std::string& /*megabytes*/) {
-  // TODO(SettingUI): when the panel is open, pass the size to its ChangDownLoadFileSize.
+void ReceiveAndroidToMsg::ReceiveFileDownSize(const std::string& megabytes) {
+  if (!SettingUI::InstanceIsNull()) SettingUI::Instance()->ChangDownLoadFileSize(megabytes);
 }
 
 }  // namespace doorstep

@@ -10,9 +10,6 @@
 #include "save/client/net_dao.h"
 #include "wire/system_code.h"
 
-// TODO(IdVerifyUI): its check button submits an IdentityCheck and shows DescribeIdentityResult.
-// TODO(NoIdVerifyUI): LC_Helper::NoIdVerifyCheck opens it unless Veify::IsMinorsPlayTime.
-
 namespace doorstep {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "core/settings/panels/setting_ui.h"
 #include "core/vals.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -26,10 +27,7 @@ namespace {
 constexpr double kAutoSaveSeconds = 600;
 constexpr double kDebugAutoSaveSeconds = 300;
 
-bool SettingsAreOpen() {
-  // TODO(SettingUI): whether it exists.
-  return false;
-}
+bool SettingsAreOpen() { return !SettingUI::InstanceIsNull(); }
 
 }  // namespace
 

@@ -104,7 +104,7 @@ bool IsBackpackServerDataLoad(bool& all_succeeded) {
 }
 
 Routine ApplyBackpackServerData() {
-  // TODO(SettingUI): if it exists, its apply tip becomes the text "SettingUI_Warning3".
+  // TODO(GameData): the settings panel's apply tip becomes the text "SettingUI_Warning3".
   return Apply({GetBackpackServerData()});
 }
 

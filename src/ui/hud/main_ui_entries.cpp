@@ -5,6 +5,7 @@
 #include "core/notices/no_net_ui.h"
 #include "core/scenes/change_scene_ui.h"
 #include "core/session/time_manager.h"
+#include "core/settings/panels/setting_ui.h"
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
 #include "save/values/tutorial.h"
@@ -76,7 +77,7 @@ void MainUI::AddElectric() {
 }
 
 void MainUI::OnSettingBtnClick() {
-  // TODO(SettingUI): open it, and switch on "Settings" in Hud/TopMenu.xml.
+  SettingUI::Instance()->InitUI();
   GameDataManager::SettingUIClick.Set(1);
   setting_red_point_->SetActive(false);
 }

@@ -1,0 +1,87 @@
+"""The help pages: topics, each with its questions and answers in Chinese and English."""
+
+from art.ui.icons import drawings, icon
+
+# Type, icon, name; then (question, answer, optional picture).
+TOPICS = (
+    ("NoobGuide", "House", ("新手入门", "Getting started"), (
+        (("怎么赚金币？", "How do I earn coins?"),
+         ("每过一个游戏小时（30 秒），住了人的房间都会交租。家具越好，租金越高；租客去商店消费也会付钱给你。",
+          "Every room with a tenant pays rent each game hour, which is 30 seconds. Better furniture "
+          "raises the rent, and tenants also pay in your shops."), "Coins"),
+        (("怎么招募租客？", "How do I find a tenant?"),
+         ("点一间空房，再点招募。选好职业并签约后，租客就会坐车搬来。",
+          "Tap an empty room and recruit. Choose a career, sign the contract, and a car brings your "
+          "new tenant.")),
+        (("水电不够了怎么办？", "I am short of water or power."),
+         ("新房间和商店都要用水用电。点屏幕上方的水滴或闪电，升级里面的设备就能增加供应。",
+          "New rooms and shops need both. Tap the drop or the bolt at the top of the screen, and "
+          "upgrade the machines to raise the supply."), "Power"),
+        (("怎么解锁新的区域？", "How do I open a new zone?"),
+         ("点左上角的繁荣度，完成列出的条件就能升级。到达相应等级后，在“管理”里开放新区域。",
+          "Tap the prosperity level at the top left and meet the conditions listed. At the right "
+          "level, open the zone from Manage.")),
+        (("怎么移动画面？", "How do I look around?"),
+         ("按住鼠标拖动，滚轮缩放，Esc 返回。按住右下角的按钮可以让时间快五倍。",
+          "Drag with the mouse, zoom with the wheel, and go back with Escape. Hold the button at the "
+          "bottom right to make time run five times as fast.")))),
+    ("AccountRelated", "Person", ("账号与存档", "Account and saves"), (
+        (("游戏会自动保存吗？", "Does the game save by itself?"),
+         ("会。每一次变化都会立刻保存，随时关闭窗口都没关系。",
+          "Yes. Every change is saved at once, so you can close the window at any time.")),
+        (("存档在哪里？", "Where is my saved game?"),
+         ("默认在 ~/.local/share/doorstep。关闭游戏后，把整个文件夹复制走就能备份或搬到另一台电脑。",
+          "In ~/.local/share/doorstep, unless you chose another place. With the game closed, copy the "
+          "whole folder to back it up or to move it to another computer.")),
+        (("一定要登录吗？", "Must I sign in?"),
+         ("不用。账号只是这台设备上的一串随机编号，不登录也能玩到全部内容。",
+          "No. The account is only a random number kept on this device, and everything can be played "
+          "without it.")))),
+    ("ShopRelated", "Diamond", ("钻石与商店", "Diamonds and the shop"), (
+        (("需要花真钱吗？", "Does anything cost real money?"),
+         ("不需要。这个游戏里没有任何付费内容。", "No. Nothing in this game can be bought with money.")),
+        (("钻石从哪里来？", "Where do diamonds come from?"),
+         ("完成任务、领取商店里每天的免费钻石，或者使用兑换码。试试 WELCOME 吧！",
+          "From missions, from the shop's daily gift, and from gift codes. Try WELCOME!"),
+         "Diamonds"))),
+    ("AdsRelated", "Video", ("视频奖励", "Video rewards"), (
+        (("游戏里有广告吗？", "Are there adverts?"),
+         ("没有。“看视频”只会显示一张四秒钟的卡片，不联网，看完就能领奖。",
+          "No. A video is a card that shows for four seconds and connects to nothing. Wait for it to "
+          "end, and the reward is yours.")),
+        (("为什么没拿到奖励？", "Why did I get no reward?"),
+         ("提前关闭卡片是没有奖励的，不过也不会扣掉次数，可以再看一次。",
+          "A card that is closed early pays nothing. It does not count either, so just try again.")))),
+    ("BugRelated", "Wrench", ("遇到问题", "When things go wrong"), (
+        (("收入怎么停了？", "Why has my income stopped?"),
+         ("二十分钟没有操作，小区就会暂停收租。点一下屏幕，就能领取这段时间的离线收益。",
+          "After twenty minutes with no tap the district stops collecting. Tap the screen to be offered "
+          "what it earned meanwhile.")),
+        (("存档损坏了怎么办？", "What if my save is damaged?"),
+         ("游戏会自动改用上一次的备份并告诉你。损坏的文件会留在存档文件夹里，不会被删除。",
+          "The game goes back to its last backup and tells you so. The damaged file is kept in the same "
+          "folder.")),
+        (("为什么没有声音？", "Why is there no sound?"),
+         ("请看看设置里的音乐和音效开关。如果启动时没有可用的声音设备，接好以后重新打开游戏即可。",
+          "Look at the music and sound switches in Settings. If there was no sound device when the game "
+          "started, connect one and start it again.")))),
+)
+
+
+def build(out):
+    out.text("FQA_Title", "常见问题", "Help")
+    out.text("FQA_Understand", "明白了", "Got it")
+    topics, rows, pictures = [], [], set()
+    for number, (kind, picture, name, questions) in enumerate(TOPICS):
+        out.text(f"FQA_{kind}", *name)
+        topics.append({"type": number, "namekey": f"FQA_{kind}", "iconpath": picture})
+        pictures.add(picture)
+        for question, answer, *illustration in questions:
+            pictures.update(illustration)
+            rows.append({"id": len(rows), "FQAType": kind, "Question": list(question),
+                         "Answer": list(answer), "AnswerImage": "".join(illustration)})
+    out.rows("FQA", rows)
+    out.rows("Global", [{"id": 1, "FQADiretoryList": topics}])
+    for name, drawing in drawings().items():
+        if name in pictures:
+            out.picture(f"Common/FQAIcon/{name}", icon(drawing))
