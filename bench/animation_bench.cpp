@@ -25,10 +25,10 @@ void StepACrowd(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) engine.Step();
 
-  const int64_t allocations = AllocationCount();
+  const int64_t before = AllocationCount();
   for (int i = 0; i < 120; ++i) engine.Step();
-  ReportAtMost("allocations in 120 warm steps of that crowd", AllocationCount() - allocations, 0,
-               "");
+  const int64_t allocations = AllocationCount() - before;
+  ReportAtMost("allocations in 120 warm steps of that crowd", allocations, 0, "");
   TimeTarget(state, "a step with 5,000 objects and 250 skeletons", 0.3);
   for (auto _ : state) engine.Step();
   if (heard == 0) state.SkipWithError("the skeletons did not play");

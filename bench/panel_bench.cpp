@@ -34,10 +34,10 @@ void StepIdlePanels(benchmark::State& state) {
   for (int i = 0; i < 20; ++i) Instantiate("Test/GalleryUI");
   for (int i = 0; i < 5; ++i) engine.Step();
 
-  const int64_t allocations = AllocationCount();
+  const int64_t before = AllocationCount();
   for (int i = 0; i < 60; ++i) engine.Step();
-  ReportAtMost("allocations in 60 steps with 20 idle panels", AllocationCount() - allocations, 0,
-               "");
+  const int64_t allocations = AllocationCount() - before;
+  ReportAtMost("allocations in 60 steps with 20 idle panels", allocations, 0, "");
   TimeTarget(state, "a step with 20 idle panels", 0.01);
   for (auto _ : state) engine.Step();
 }

@@ -129,9 +129,9 @@ PAVED = [
     *_footpaths(),
     *(Walk(*walk, 1.5) for walk in plan.WALKS),
 ]
-_CELLS = {(x, y) for area in PAVED if isinstance(area, Area) for x in range(area.left, area.right)
-          for y in range(area.top, area.bottom)}
-PAVED += _slivers(_CELLS)
+for _ in range(2):  # Filling one sliver can leave another.
+    PAVED += _slivers({(x, y) for area in PAVED if isinstance(area, Area)
+                       for x in range(area.left, area.right) for y in range(area.top, area.bottom)})
 PAVED_POINTS = points_of(PAVED)
 
 

@@ -59,7 +59,7 @@ MISTAKES = [
     ("TreeHole", 1, "EndingArray", [{"MaxPoint": 4}], "covers the best answers"),
     ("TreeHole", 1, "GenderCondition", [1], "no room of its district"),
     ("Guide", 1002, "NextID", 0, "chain 1 leads to 2001"),
-    ("Global", 1, "closed", None, "each of them needs some (closed)"),
+    ("Global", 1, "closed", None, "each of its pools needs some (closed)"),
 ]
 
 
