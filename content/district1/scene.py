@@ -98,6 +98,7 @@ def build(out):
         _maps(),
         _points(),
         Element("RenterManager"),
+        Element("RenterTalkingManager"),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
         Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),
         _plots("SlotList", plan.SHOPS),

@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "platform/base/random.h"
 #include "rooms/panels/room_update_ui.h"
+#include "rooms/remarks/renter_talking_manager.h"
 #include "rooms/room_info.h"
 #include "ui/feedback/effect_obj_show.h"
 
@@ -94,9 +95,11 @@ void PathFinding::PlayChangeEffect() {
   ShowEffect(cur_role_data_->Position() + Vec2(0, 1), "EffectRenterChangeState", 5);
 }
 
-Ref<CommonTalking> PathFinding::ShowRoomTalking([[maybe_unused]] FurnitureType type) {
-  // TODO(RenterTalkingManager): ShowRoomTalking on the room's GetFurnitureIDByType(type).
-  return nullptr;
+Ref<CommonTalking> PathFinding::ShowRoomTalking(FurnitureType type) {
+  const Ref<RenterTalkingManager> talk = RenterTalkingManager::Instance();
+  if (!talk || !cur_renter_data_) return nullptr;
+  return talk->ShowRoomTalking(cur_renter_data_, cur_renter_data_->ObjectRef(),
+                               cur_renter_data_->OwnRoom()->GetFurnitureIDByType(type));
 }
 
 Ref<RoomInfo> PathFinding::RoomOnPanel() { return RoomUpdateUI::ShownRoom(); }

@@ -9,6 +9,7 @@
 #include "platform/base/random.h"
 #include "rooms/building_zone.h"
 #include "rooms/district_state.h"
+#include "rooms/landlord/landlord_talking_manager.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/room_manager.h"
 #include "ui/hud/main_ui.h"
@@ -48,7 +49,9 @@ void RoomInfo::SetBaseSortingLayer() {
 void RoomInfo::OnUpdate() {
   Upgradable::OnUpdate();
   if (!RoomIdle() || CurRoomState() != eRoomState::Open || belong_zone_id > OpenedZoneID()) return;
-  // TODO(LandlordTalkingManager): AddUnrentedTalking(RoomID()), if there is one.
+  if (const auto landlord = LandlordTalkingManager::Instance()) {
+    landlord->AddUnrentedTalking(RoomID());
+  }
 }
 
 bool RoomInfo::GetRoomIsOpened(int room_id) const {

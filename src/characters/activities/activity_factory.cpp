@@ -1,18 +1,18 @@
 #include "characters/activities/activity_factory.h"
 
+#include "characters/activities/furniture_activity.h"
+#include "characters/activities/idle_activities.h"
+
 namespace doorstep {
 
-std::unique_ptr<ISubState> SubStateFactory(std::string_view /*state_name*/) {
-  return nullptr;  // TODO(SubStateFurniture): the table of home activities.
+std::unique_ptr<ISubState> SubStateFactory(std::string_view state_name) {
+  if (state_name == "wander") return std::make_unique<SubStateWander>();
+  return SubStateFurniture::Make(state_name);
 }
 
-std::unique_ptr<ISubState> MakeEmptyActivity() {
-  return nullptr;  // TODO(SubStateEmpty)
-}
+std::unique_ptr<ISubState> MakeEmptyActivity() { return std::make_unique<SubStateEmpty>(); }
 
-std::unique_ptr<ISubState> MakeStroll() {
-  return nullptr;  // TODO(SubStateStroll)
-}
+std::unique_ptr<ISubState> MakeStroll() { return std::make_unique<SubStateStroll>(); }
 
 std::unique_ptr<ISubState> SubStateFactoryByFacilityType(EFacilityType /*type*/) {
   return nullptr;  // TODO(SubStateGoFacility)

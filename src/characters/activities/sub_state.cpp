@@ -8,6 +8,9 @@
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
+#include "rooms/remarks/common_emotion.h"
+#include "rooms/remarks/common_talking.h"
+#include "rooms/remarks/renter_talking_manager.h"
 #include "rooms/room_info.h"
 #include "tables/profession_animation.h"
 #include "ui/feedback/effect_obj_show.h"
@@ -40,8 +43,9 @@ void ISubState::SubStateUpdate() {
   }
   if (time_down_room_talking_ && (talking_time_ -= Clock::Delta()) < 0) {
     time_down_room_talking_ = false;
-    // TODO(CommonTalking): release common_talking_.
-    common_talking_ = path_finding_->ShowRoomTalking(GetSubStateFurnitureType());
+    if (common_talking_) common_talking_->Release();
+    const Ref<CommonTalking> bubble = path_finding_->ShowRoomTalking(GetSubStateFurnitureType());
+    if (bubble) bubble->HoldIn(this, common_talking_);
   }
   if (std::exchange(play_interact_sound_, false)) {
     PlayRoomInteractSound();
@@ -79,7 +83,7 @@ void ISubState::TriggerPowerCutEvent() {
   float seconds = kRefusalSeconds;
   const Ref<RenterStateData> renter = path_finding_->CurRenterData();
   if (renter && renter->CurRenterState() == RenterStateType::InHouse) {
-    // TODO(RenterTalkingManager): ShowPowerCutTalking.
+    if (const auto talk = RenterTalkingManager::Instance()) talk->ShowPowerCutTalking(renter);
     const std::string clip = Concat("td_", Random::Range(1, 4));
     if (renter->SkeletonAnim()->HasAnimation(clip)) {
       renter->SetAnimByName(clip, true);
@@ -143,13 +147,13 @@ void ISubState::ReleaseEffect() {
   }
 }
 
-void ISubState::ShowEmotion([[maybe_unused]] std::string_view name) {
+void ISubState::ShowEmotion(std::string_view name) {
   ReleaseEmotion();
-  // TODO(CommonEmotion): emotion_show_ is the pool's ShowAtPos on the character.
+  emotion_show_ = CommonEmotionPool::Instance()->ShowAtPos(Role().ObjectRef(), name);
 }
 
 void ISubState::ReleaseEmotion() {
-  // TODO(CommonEmotion): release it.
+  if (emotion_show_) emotion_show_->Release();
   emotion_show_ = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "rooms/remarks/common_emotion.h"
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_spawn_data.h"
 #include "tables/profession_animation.h"
@@ -148,16 +149,16 @@ void RenterSleep::EndState() {
 void RenterInTrouble::SetNormalAction() {
   Renter().SetRenterInHomeForFirst();
   Renter().SetIdleAnim();
-  // TODO(CommonEmotion): emotion_show_ is the pool's "qp_sj" on the tenant.
+  emotion_show_ = CommonEmotionPool::Instance()->ShowAtPos(Renter().ObjectRef(), "qp_sj");
 }
 
 Ref<Object> RenterInTrouble::GetTroubleIconTrans() const {
-  return nullptr;  // TODO(CommonEmotion): emotion_show_'s object.
+  return emotion_show_ ? emotion_show_->ObjectRef() : nullptr;
 }
 
 void RenterInTrouble::EndState() {
   if (const Ref<Object> icon = GetTroubleIconTrans()) icon->SetLocalScale(1);
-  // TODO(CommonEmotion): release it.
+  if (emotion_show_) emotion_show_->Release();
   emotion_show_ = nullptr;
   Renter().SetForceNextState(RenterStateType::InValid);
   RenterState::EndState();

@@ -16,6 +16,7 @@
 #include "platform/net/http.h"
 #include "platform/render/day_cycle.h"
 #include "platform/scene/routine.h"
+#include "rooms/remarks/satisfy_manager.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
@@ -144,7 +145,11 @@ void GameApp::PayRent() {
   GameManager::Instance()->RefreshCoin(rent, GoldReason::RoomRent);
   const Ref<MainUI> hud = MainUI::Instance();
   if (hud) hud->GenerateCoinTips(CoinType::RoomRent, rent);
-  // TODO(SatisfyManager): add rent x GetProfitFactor / 100 as SatisfyRoomRent, with its tip.
+  if (const int factor = SatisfyManager::GetProfitFactor()) {
+    const float bonus = rent * static_cast<float>(factor) / 100;
+    GameManager::Instance()->RefreshCoin(bonus, GoldReason::SatisfyRoomRent);
+    if (hud) hud->GenerateCoinTips(CoinType::SatisfyRoomRent, bonus);
+  }
   if (hud) hud->RefreshTopUI();
 }
 

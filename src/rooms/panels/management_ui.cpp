@@ -15,6 +15,7 @@
 #include "rooms/panels/scroll_to_row.h"
 #include "rooms/panels/zone_info_item.h"
 #include "rooms/panels/zone_upgrade_info.h"
+#include "rooms/remarks/satisfy_manager.h"
 #include "rooms/room_manager.h"
 #include "tables/public_service.h"
 
@@ -164,7 +165,7 @@ void ManagementUI::InitZoneTabs() {
 void ManagementUI::InitStatisticsInfoPage() {
   ShowPage(false);
   const float rent = RoomManager::Instance()->GetRentCoin();
-  const float profit_factor = 0;  // TODO(SatisfyManager): GetProfitFactor().
+  const auto profit_factor = static_cast<float>(SatisfyManager::GetProfitFactor());
   const float for_satisfaction = rent * profit_factor / 100;
   statistics_room_income_->SetContent(PerHour(rent));
   statistics_room_satisfy_income_->SetContent(PerHour(for_satisfaction));

@@ -1,6 +1,7 @@
 #include "save/values/balances.h"
 
 #include "core/session/time_manager.h"
+#include "rooms/remarks/satisfy_manager.h"
 #include "rooms/room_manager.h"
 #include "save/values/game.h"
 
@@ -52,8 +53,7 @@ int IncomeOneMinute(float hourly_rent, int profit_factor) {
 int GetTotalIncomeOneMinute() {
   const Ref<RoomManager> rooms = RoomManager::Instance();
   const float rent = rooms ? rooms->GetRentCoin() : 0;
-  const int profit_factor = 0;  // TODO(SatisfyManager): GetProfitFactor() of the average.
-  const int income = IncomeOneMinute(rent, profit_factor);
+  const int income = IncomeOneMinute(rent, SatisfyManager::GetProfitFactor());
   if (InHighestDistrict()) MaxSceneTotalIncomeOneMinute.Set(income);
   return income;
 }

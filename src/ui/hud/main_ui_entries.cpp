@@ -8,6 +8,7 @@
 #include "core/settings/panels/setting_ui.h"
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
+#include "rooms/remarks/panels/satisfy_ui.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
 
@@ -94,9 +95,7 @@ void MainUI::OnManagementBtnClick() {
   ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Null);
 }
 
-void MainUI::OnSatisfyBtnClick() {
-  // TODO(SatisfyUI): open it, and switch on "Satisfaction" in Hud/DownMenu.xml.
-}
+void MainUI::OnSatisfyBtnClick() { SatisfyUI::Instance()->InitUI(); }
 
 void MainUI::OnChangeSceneBtnClick() { ChangeSceneUI::Instance()->Init(); }
 
