@@ -15,6 +15,7 @@
 #include "platform/scene/input.h"
 #include "ui/buttons/ui_click_animation.h"
 #include "ui/dialogs/second_confirm_ui.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep::LC_Helper {
 namespace {
@@ -80,8 +81,7 @@ void SetRenterAnimForUI(RenterType renter, Ref<SkeletonGraphic> figure, std::str
 
 void ExitGame() {
   // TODO(BuildingSystemMainUI): it, or BuildingSystemMissionMainUI, counts as a running game too.
-  if (!GameApp::Instance()) return;
-  // TODO(GuideUI): return while it is showing.
+  if (!GameApp::Instance() || GuideUI::IsOpen()) return;
   SecondConfirmUI::Instance()->InitUI(ConfirmMessageType::ConfirmCancel,
                                       Tr("CancelAccountUI_Step5_Btn2"), Tr("ExitGame_Tip"),
                                       Tr("Common_Comfirm"), Tr("Common_Cancel"), ExitGameCallBack);

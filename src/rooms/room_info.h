@@ -5,6 +5,7 @@
 
 #include "platform/render/sprite_renderer.h"
 #include "rooms/upgradable.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -14,7 +15,7 @@ struct RenterSpawnData;
 
 // A room to let. Besides its furniture it holds its tenants, the places where they stand, its light
 // and its signs.
-class RoomInfo : public Upgradable {
+class RoomInfo : public Upgradable, public GuideTarget {
  public:
   // Both are set when the room is registered.
   int max_renter_num = 0;
@@ -23,7 +24,7 @@ class RoomInfo : public Upgradable {
   bool GetRoomIsOpened(int room_id) const override;
   void ShowUpdateUI() override;
   void PowerSystemChange(bool has_power) override;
-  void OnGuideTargetClick() { ShowUI(); }
+  void OnGuideTargetClick(int /*step*/) override { ShowUI(); }
   void UpdateRoomBelongZoneOccupancyRate() const;
 
   // Tenants, in the order of their arrival

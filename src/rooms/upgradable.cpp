@@ -13,7 +13,7 @@
 #include "rooms/room_manager.h"
 #include "tables/room.h"
 #include "ui/feedback/effect_obj_show.h"
-#include "ui/framework/float_canvas_event.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -94,8 +94,7 @@ void Upgradable::OnCompleteBuild() {
 
 bool Upgradable::CanResponseClick() const {
   if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return false;
-  // TODO(GuideUI): a panel that shows does not count while the tutorial is open.
-  if (FloatCanvasEvent::IsShowingCanvas()) return false;
+  if (GuideUI::PanelBlocksWorld()) return false;
   return !LC_Helper::IsOverUIGameObject();
 }
 

@@ -6,7 +6,7 @@
 #include "platform/render/collider.h"
 #include "platform/scene/input.h"
 #include "platform/storage/saved.h"
-#include "ui/framework/float_canvas_event.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -46,8 +46,7 @@ void RenterStateData::SetHasRefreshTroubleID(int value) {
 void RenterStateData::SetColliderState(bool show) { renter_collider_->SetEnabled(show); }
 
 bool RenterStateData::CanResponseClick() const {
-  // TODO(GuideUI): a panel that shows is no obstacle during the tutorial.
-  if (FloatCanvasEvent::IsShowingCanvas() || LC_Helper::IsOverUIGameObject()) return false;
+  if (GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) return false;
   const Ref<MainUI> hud = MainUI::Instance();
   return !hud || !hud->IsGazeModel();
 }

@@ -45,7 +45,6 @@ Routine TravelAndOpen(int district, Target target) {
   LoadingUI::GoToDistrict(district);
   co_await Until(LoadingUI::InstanceIsNull);
   co_await Until([] { return GameApp::Instance() && GameApp::Instance()->InitFinished(); });
-  // TODO(GuideUI): also wait while it exists.
   co_await While(FloatCanvasEvent::IsShowingCanvas);
   Open(target);
 }

@@ -2,6 +2,7 @@
 
 #include "city/supply/electric_system.h"
 #include "rooms/upgradable.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -28,10 +29,10 @@ class WaterRoomInfo : public SupplyRoom {
   void ShowUpdateUI() override;
 };
 
-class ElectricRoomInfo : public SupplyRoom, public IElectricSystem {
+class ElectricRoomInfo : public SupplyRoom, public IElectricSystem, public GuideTarget {
  public:
   void ShowUpdateUI() override;
-  void OnGuideTargetClick(int /*guide_id*/) { ShowUpdateUI(); }
+  void OnGuideTargetClick(int /*step*/) override { ShowUpdateUI(); }
 
   int GetSupplyElectric() override { return TotalSupplyWaterOrElectric(); }
   int GetOriginSupplyElectric() override { return OriginSupply(); }

@@ -16,6 +16,7 @@
 #include "save/client/net_dao.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 #include "wire/protocol.h"
 
@@ -236,8 +237,7 @@ void TimeManager::RequestServerTimeForPause(bool normal) {
 void TimeManager::SettleAbsence(bool normal) {
   if (get_server_time_success_) {
     OpenOfflineUI(normal);
-  } else {
-    // TODO(GuideUI): not while it is shown.
+  } else if (!GuideUI::IsOpen()) {
     NoNetUI::Instance()->InitUI();
   }
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshDoubleSpeedFillAmount();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rooms/panels/build_price.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -23,7 +24,7 @@ struct BuildInfo {
 // The base of the build list's rows. It shows a building as on offer, under way or finished, and
 // at the tap checks and takes the price; a subclass says how the work stands and starts it. The
 // template is built on the theme's BuildRow.
-class BuildInfoItem : public UIItemBase {
+class BuildInfoItem : public UIItemBase, public GuideTarget {
  public:
   enum class OpenState { unOpen, building, opened };
 
@@ -33,7 +34,7 @@ class BuildInfoItem : public UIItemBase {
 
   // Does nothing unless the building is unlocked, not begun, and can be paid for.
   void OnBuildButtonClick();
-  void OnGuideTargetClick(int /*guide_id*/) { OnBuildButtonClick(); }
+  void OnGuideTargetClick(int /*step*/) override { OnBuildButtonClick(); }
 
  protected:
   // An override calls this.

@@ -7,13 +7,14 @@
 #include "facilities/upgrade_types.h"
 #include "tables/enums.h"
 #include "ui/framework/panel.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
 // A tile of an upgrade list: one piece of a room, a shop, an amenity or a power machine, with its
 // level and whether it is built, locked and chosen. It decides nothing; its panel says which type
 // is chosen and what a tap does. An id with no row leaves the tile looking as it did.
-class FurnitureItem final : public UIItemBase {
+class FurnitureItem final : public UIItemBase, public GuideTarget {
  public:
   static constexpr std::string_view kTemplate = "Prefabs/UI/FurnitureItem";
 
@@ -37,7 +38,7 @@ class FurnitureItem final : public UIItemBase {
   PowerMachineUpgradeType CurPowerMachineUpgradeType() const { return cur_machine_upgrade_type_; }
 
   void OnFurnitureItemClick();
-  void OnGuideTargetClick() { OnFurnitureItemClick(); }
+  void OnGuideTargetClick(int /*step*/) override { OnFurnitureItemClick(); }
 
   std::function<void(FurnitureItem&)> selected_call_back;
   // It stands for a shop's festive piece.

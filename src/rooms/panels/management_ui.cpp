@@ -18,6 +18,7 @@
 #include "rooms/remarks/satisfy_manager.h"
 #include "rooms/room_manager.h"
 #include "tables/public_service.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -81,7 +82,7 @@ void ManagementUI::InitUI(EnterType enter_type, int enter_id) {
 }
 
 void ManagementUI::OnPhysicsExitClick() {
-  // TODO(GuideUI): nothing while it is open.
+  if (GuideUI::IsOpen()) return;
   OnClickCloseButton();
 }
 

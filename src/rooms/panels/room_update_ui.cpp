@@ -15,6 +15,7 @@
 #include "tables/profession.h"
 #include "tables/room.h"
 #include "ui/dialogs/normal_notice_ui.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -240,7 +241,7 @@ void RoomUpdateUI::OnNextButtonClick() {
 }
 
 void RoomUpdateUI::OnPhysicsExitClick() {
-  // TODO(GuideUI): nothing while it is open.
+  if (GuideUI::IsOpen()) return;
   comfirm_leave_go_->ActiveSelf() ? OnCancelRenterLevel() : CloseUpdatableUI(true);
 }
 

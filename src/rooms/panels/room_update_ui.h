@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rooms/panels/updatable_ui.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -11,7 +12,8 @@ class Toggle;
 
 // The panel of a rentable room. To the furniture it adds the rent, the tenants with the ways to
 // find them and to give them notice, and arrows to the neighbouring rooms.
-class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, UpdatableUI> {
+class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, UpdatableUI>,
+                           public GuideTarget {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/RoomUpdateUI", "Prefabs/UI/RoomUpdateUIForPet"};
   enum class TabType { Furniture, Renter, Pet, PetFurniture };
@@ -34,7 +36,7 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   void OnComfirmRenterLevel();
   void OnPreButtonClick();
   void OnNextButtonClick();
-  void OnGuideTargetClick(int guide_id);
+  void OnGuideTargetClick(int guide_id) override;
   void OnPhysicsExitClick() override;
 
   // TODO(PetInfoItemUI): the pet tab, RefreshPetState and the pets' heads in the notice.

@@ -13,6 +13,7 @@
 #include "rooms/upgradable.h"
 #include "tables/room.h"
 #include "ui/camera/camera_move_controller.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 #include "ui/widgets/color_define.h"
 
@@ -217,7 +218,7 @@ void UpdatableUI::OnBgClick() {
 }
 
 void UpdatableUI::OnPhysicsExitClick() {
-  // TODO(GuideUI): nothing while it is open.
+  if (GuideUI::IsOpen()) return;
   CloseUpdatableUI(true);
 }
 

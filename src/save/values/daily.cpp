@@ -4,6 +4,7 @@
 #include "core/session/time_manager.h"
 #include "core/util/date_util.h"
 #include "platform/base/log.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep::GameDataManager {
@@ -32,8 +33,7 @@ bool IsRunning(const SavedClock& expiry) {
 
 void RefreshWatchAdsRewardTime() {
   LogDebug("刷新处理了");
-  // TODO(GuideUI): go on without server time while a tutorial guide exists.
-  if (!HasServerTime()) {
+  if (!HasServerTime() && !GuideUI::IsOpen()) {
     NoNetUI::Instance()->InitUI();
     return;
   }

@@ -10,6 +10,7 @@
 #include "save/values/settings.h"
 #include "ui/camera/camera_bounds.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -164,7 +165,7 @@ void CameraMoveController::ListenZoom() {
 
 bool CameraMoveController::IsShowingPanel() const {
   if (ignore_ui_) return false;
-  // TODO(GuideUI): true while the tutorial panel is open.
+  if (GuideUI::IsOpen()) return true;
   return !locked_ui_ && LC_Helper::IsOverUIGameObject();
 }
 

@@ -5,6 +5,7 @@
 
 #include "rooms/recruiting/recruit_rules.h"
 #include "ui/framework/panel.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -12,7 +13,7 @@ class AreaMapUI;
 
 // One neighbourhood on the map. It shows one of its looks: chosen, open or locked, and where the
 // template has it a fourth, for an area none of whose careers may rent in the room's zone.
-class AreaItem final : public UIItemBase {
+class AreaItem final : public UIItemBase, public GuideTarget {
  public:
   void Init(Ref<AreaMapUI> map, AreaInfo area);
   const AreaInfo& Area() const { return area_info_; }
@@ -21,7 +22,7 @@ class AreaItem final : public UIItemBase {
   bool CanSelected(bool at_set_up) const;
   void SetSelectedState(bool selected);
   void OnAreaClick();
-  void OnGuideTargetClick(int /*step*/) { OnAreaClick(); }
+  void OnGuideTargetClick(int /*step*/) override { OnAreaClick(); }
 
  private:
   void OnCreate() override { button_->OnClick(this, &AreaItem::OnAreaClick); }

@@ -23,6 +23,7 @@
 #include "tables/scene.h"
 #include "ui/camera/camera_move_controller.h"
 #include "ui/dialogs/second_confirm_ui.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -63,8 +64,8 @@ void RoomRentUI::OnCreate() {
 }
 
 void RoomRentUI::OnDestroy() {
-  // TODO(GuideUI): the camera keeps following while a tutorial is open.
-  if (const auto camera = FindOfType<CameraMoveController>()) camera->SetFollower(nullptr);
+  const auto camera = FindOfType<CameraMoveController>();
+  if (camera && !GuideUI::IsOpen()) camera->SetFollower(nullptr);
   PlayClickSound();
 }
 
@@ -100,8 +101,7 @@ void RoomRentUI::OnCloseButtonClick() {
 }
 
 void RoomRentUI::OnPhysicsExitClick() {
-  // TODO(GuideUI): nothing while a tutorial is open.
-  OnCloseButtonClick();
+  if (!GuideUI::IsOpen()) OnCloseButtonClick();
 }
 
 // Choosing

@@ -5,6 +5,7 @@
 
 #include "rooms/recruiting/contract.h"
 #include "ui/framework/panel.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -18,7 +19,7 @@ struct AreaInfo;
 // Finds tenants for one room. The landlord picks an area on the map and one of its careers, and
 // pays for a search; whoever answers goes on the contract. From there he signs, or goes back to
 // search for a room-mate. Nothing is saved before the signature, and no search is refunded.
-class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI> {
+class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI>, public GuideTarget {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/RoomRentUI", "Prefabs/UI/RoomRentUIForPet"};
 
@@ -26,7 +27,7 @@ class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI> {
 
   void OnClickZhaoMuBtn();
   void OnComfirmContract();
-  void OnGuideTargetClick(int step);
+  void OnGuideTargetClick(int step) override;
   // Both leave the contract if it is shown, and otherwise close the panel.
   void OnCloseButtonClick() override;
   void OnPhysicsExitClick() override;

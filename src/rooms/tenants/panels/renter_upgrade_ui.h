@@ -5,6 +5,7 @@
 
 #include "tables/profession.h"
 #include "ui/framework/panel.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -13,7 +14,8 @@ class RenterStarItem;
 
 // A career's page: its looks, where it lives and what each star brings. Stars are bought here with
 // tenant experience.
-class RenterUpgradeUI final : public ABaseSingletonFloatCanvas<RenterUpgradeUI> {
+class RenterUpgradeUI final : public ABaseSingletonFloatCanvas<RenterUpgradeUI>,
+                              public GuideTarget {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/RenterUpgradeUI"};
 
@@ -27,7 +29,7 @@ class RenterUpgradeUI final : public ABaseSingletonFloatCanvas<RenterUpgradeUI> 
   void RefreshRenterExpText();
 
   void OnUpgradeButtonClick();
-  void OnGuideTargetClick(int step);
+  void OnGuideTargetClick(int step) override;
   void OnPhysicsExitClick() override { OnCloseButtonClick(); }
 
  private:
