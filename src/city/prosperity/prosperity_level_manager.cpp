@@ -5,6 +5,7 @@
 
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
+#include "economy/ads/adjust_sdk_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -121,7 +122,7 @@ bool ProsperityLevelManager::CheckCanUpgradeProsperityLevel() {
 
 void ProsperityLevelManager::UpgradeProsperityLevel() {
   const int level = ++cur_prosperity_level_;
-  // TODO(AdjustSDKManager): AdjustEventUpdate.
+  AdjustSDKManager::Instance()->AdjustEventUpdate();
   Analytics::NewDesignEvent(Concat("ProsperityLevel:", level));
   GameDataManager::GAPoint_DiamondGrade(level);
   GameDataManager::GAPoint_GoldGrade(level);

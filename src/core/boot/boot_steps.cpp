@@ -5,6 +5,7 @@
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
@@ -45,6 +46,7 @@ bool LandlordRoomsAreLoaded() {
 
 RoutineHandle BootStraightInto(std::string scene) {
   StartRunServices();
+  OrvSDKConfig::Init();
   return SoundManager::Instance()->StartRoutine(OpenWhenReady(std::move(scene)));
 }
 

@@ -18,6 +18,7 @@
 #include "core/verification/panels/id_verify_ui.h"
 #include "core/verification/veify.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
@@ -106,7 +107,7 @@ void LoginUI::OnAgreePrivacy() {
 void LoginUI::InitsdkWithStart() {
   Analytics::Initialize();
   TessivoManager::Instance()->Init();
-  // TODO(OrvSDKConfig): Init.
+  OrvSDKConfig::Init();
   ParentPackManager::InitSDK();
 }
 

@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/util/date_util.h"
 #include "core/vals.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -112,7 +113,8 @@ void GameApp::OnStart() {
 }
 
 void GameApp::ShowNativeUnifiedAD(int result, const std::string& data) {
-  // TODO(OrvADSManager): InitNativeUnifiled and LoadNativeUnified.
+  OrvADSManager::InitNativeUnifiled();
+  OrvADSManager::LoadNativeUnified();
   if (result == SystemCode::SUCCESS) is_show_native_unified_ad_ = Contains(data, "1");
 }
 

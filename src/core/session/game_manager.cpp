@@ -117,11 +117,13 @@ void GameManager::SetClickTime() {
   ignore_check_ = true;
 }
 
+void GameManager::StopIdling() {
+  steps_since_click_ = 0;
+  if (std::exchange(idle_, false)) ResumeOperationEvent();
+}
+
 void GameManager::WatchForIdleness() {
-  if (Input::PointerDown()) {
-    steps_since_click_ = 0;
-    if (std::exchange(idle_, false)) ResumeOperationEvent();
-  }
+  if (Input::PointerDown()) StopIdling();
   if (std::exchange(ignore_check_, false) || idle_) return;
   if (++steps_since_click_ > kIdleSeconds * Clock::kStepsPerSecond) {
     idle_ = true;

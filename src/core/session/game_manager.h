@@ -65,6 +65,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // False where there is no district.
   static bool PlayerIsIdle();
   void SetClickTime();
+  // What a tap does, for something that must pay without one.
+  void StopIdling();
 
   // Tutorials and other things that wait until no panel is open
 

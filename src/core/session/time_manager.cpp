@@ -8,6 +8,7 @@
 #include "core/session/game_app.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"
+#include "economy/ads/record_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
@@ -174,7 +175,7 @@ void TimeManager::ResetTime(bool first_enter_game) {
   RequestServerTime([this] {
     RunLaunchStep([this] {
       OnResetTime();
-      // TODO(RecordManager): Init.
+      RecordManager::Instance()->Init();
       has_init_time_ = true;
     });
   });

@@ -4,6 +4,7 @@
 
 #include "platform/android/device.h"
 #include "platform/android/gallery.h"
+#include "platform/android/rewarded_video.h"
 #include "platform/base/log.h"
 
 namespace doorstep {
@@ -53,6 +54,10 @@ constexpr StandIn kStandIns[] = {
     {Java::kMainActivity, "joinQQGroup", [](const JavaArguments&) { return JavaValue(false); }},
     {Java::kMainActivity, "getDirSize", MeasureDownloads},
     {Java::kMainActivity, "deleteDir", DeleteDownloads},
+    {RewardedVideo::kClass, "Init", RewardedVideo::Init},
+    {RewardedVideo::kClass, "requestAd", RewardedVideo::RequestAd},
+    {RewardedVideo::kClass, "showAd", RewardedVideo::ShowAd},
+    {RewardedVideo::kClass, "SetPersonalizedAD", [](const JavaArguments&) { return JavaValue(); }},
     {Java::kSystemHelper, "getVersion",
      [](const JavaArguments&) { return JavaValue(kImitatedApiLevel); }},
 };

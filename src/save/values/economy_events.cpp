@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/language/language_manager.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "economy/ads_placement_id_type.h"
 #include "platform/android/analytics.h"
 #include "save/values/balances.h"
@@ -53,7 +54,8 @@ void GAPoint_DiamondPointFromReason(std::string_view reason) {
 
 void GAPoint_OpenUI(AdsPlacementIdType placement) {
   Analytics::NewDesignEvent("UI:UIOpen:" + EnumName(placement));
-  // TODO(OrvADSManager): unless IsRewardAdsLoaded, also send "ADS:OpenUINoADS_New:" + the name.
+  if (OrvADSManager::IsRewardAdsLoaded(placement)) return;
+  Analytics::NewDesignEvent("ADS:OpenUINoADS_New:" + EnumName(placement));
 }
 
 void GAPoint_RenterExp(bool is_get, std::string_view reason) {

@@ -1,6 +1,7 @@
 #include "ui/framework/physics_exit_support.h"
 
 #include "core/lc_helper.h"
+#include "platform/android/rewarded_video.h"
 #include "platform/scene/input.h"
 #include "ui/framework/float_canvas.h"
 #include "ui/framework/float_canvas_event.h"
@@ -9,7 +10,9 @@ namespace doorstep {
 
 REGISTER_COMPONENT(PhysicsExitSupport);
 
-bool PhysicsExitSupport::CheckExitClick() { return Input::KeyDown(Key::kEscape); }
+bool PhysicsExitSupport::CheckExitClick() {
+  return Input::KeyDown(Key::kEscape) && !RewardedVideo::IsOnScreen();
+}
 
 void PhysicsExitSupport::OnExitClick() {
   const Ref<AFloatCanvas> top = FloatCanvasEvent::TopCanvas();
