@@ -1,5 +1,7 @@
 #include "platform/audio/mixer_thread.h"
 
+#include <SDL_thread.h>
+
 #include <utility>
 
 #include "platform/audio/mixer.h"
@@ -34,6 +36,7 @@ void MixerThread::Run(std::stop_token stop) {
     failed_ = true;
     changed_.notify_all();
   }
+  SDL_TLSCleanup();  // SDL does this only for threads of its own.
 }
 
 void MixerThread::Serve(std::stop_token stop, Mixer& mixer) {
