@@ -25,6 +25,13 @@ namespace {
 // By RewardType; any other pays nothing and keeps the template's look.
 constexpr std::string_view kRewardSprites[] = {"UI/Icons/Coin", "UI/Icons/Diamond"};
 
+// The row's picture, by MissionType.
+constexpr std::string_view kGoalIcons[] = {
+    "UI/Icons/Upgrade", "UI/Icons/House",   "UI/Icons/Person",   "UI/Icons/People",
+    "UI/Icons/Upgrade", "UI/Icons/Shop",    "UI/Icons/People",   "UI/Icons/Water",
+    "UI/Icons/Power",   "UI/Icons/Upgrade", "UI/Icons/Building", "UI/Icons/Power",
+};
+
 using EnterType = ManagementUI::EnterType;
 
 template <class List>
@@ -147,6 +154,8 @@ void MissionInfoItem::RefreshMissionInfoItem() {
   const MissionInfo* mission = CurMissionInfo();
   if (!mission) return;
   des_->SetContent(mission->GetMissionDes());
+  const auto goal = static_cast<size_t>(mission->mission_type);
+  if (goal < std::size(kGoalIcons)) icon_->SetSprite(kGoalIcons[goal]);
 
   const int type = mission->mission_reward_type;
   if (type == 0 || type == 1) {

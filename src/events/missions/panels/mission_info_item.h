@@ -34,7 +34,7 @@ class MissionInfoItem final : public UIItemBase {
   void GotoParticularPlace(const MissionInfo& mission);
 
   Child<Object> icon_complete_{this, "Icon/Complete"};
-  Child<Object> icon_{this, "Icon/Normal"};
+  Child<Image> icon_{this, "Icon/Normal"};
   Child<Text> des_{this, "Des"};
   Child<Text> reward_num_{this, "Reward/Value"};
   Child<Image> reward_icon_{this, "Reward/Icon"};
