@@ -42,6 +42,9 @@ REGISTER_COMPONENT(PooledProbe);
 struct ProbePool : AMonoPool<ProbePool, PooledProbe> {
   std::string PrefabPath() const override { return "Test/Pooled"; }
 };
+struct LostPool : AMonoPool<LostPool, PooledProbe> {
+  std::string PrefabPath() const override { return "Test/Lost"; }
+};
 struct KeyedPool : DicMonoPool<KeyedPool, PooledProbe> {
   std::string PrefabPath() const override { return "Test/"; }
 };
@@ -74,6 +77,8 @@ TEST_F(Framework, AKeyedPoolWorksWhenPlacedAndAMissingTemplateGivesNothing) {
   EXPECT_EQ(KeyedPool::Instance()->GetFromPool("Pooled"), first);
   EXPECT_FALSE(KeyedPool::Instance()->GetFromPool("Absent"));
   ExpectFault("Test/Absent");
+  EXPECT_FALSE(LostPool::Instance()->GetFromPool());
+  ExpectFault("Test/Lost");
 
   // One that is not the pool's, or came from no pool at all, goes.
   const Ref<PooledProbe> stray = Instantiate<PooledProbe>("Test/Pooled");
