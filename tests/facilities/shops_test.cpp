@@ -161,7 +161,7 @@ TEST_F(ShopsTest, StaffComeBeforeOpeningGoHomeAfterClosingAndDrawWages) {
   SetClock(shop->OpenTime() / 100 - 1, 5);
   EXPECT_TRUE(Within(90, [&] { return waiter->CurStaffState() == StaffStateType::Working; }));
   EXPECT_TRUE(Within(120, [&] { return waiter->InWorkingPos(); }));
-  EXPECT_LT(glm::distance(waiter->Position(), waiter->StaffWorkPos), 0.5f);
+  EXPECT_LT(glm::distance(waiter->Position(), waiter->StaffWorkPos()), 0.5f);
 
   SetClock(shop->CloseTime() / 100, shop->CloseTime() % 100);
   EXPECT_TRUE(Within(10, [&] { return waiter->CurStaffState() == StaffStateType::GoHome; }));

@@ -392,8 +392,8 @@ void FacilityBuild::SetStaffData(StaffStateData& staff) const {
     staff.FacilityOpenPos = owner_slot_->RenterEnterQueueTrans()->Position();
   }
   if (staff.NewQueue) {
-    staff.StaffIndex = GetEmployeeCountNew(staff.EmployeeId);
-    staff.StaffWorkPos = GetEmployeeWorkPosNew(staff.EmployeeId, staff.StaffIndex);
+    staff.SetStaffIndex(GetEmployeeCountNew(staff.EmployeeId));
+    staff.SetStaffWorkPos(GetEmployeeWorkPosNew(staff.EmployeeId, staff.StaffIndex()));
   }
   const CommonQueueEmployeeRow row = StaffRow(staff.EmployeeId);
   if (row && row.WorkBeginTime() > 0 && row.WorkEndTime() > 0) {

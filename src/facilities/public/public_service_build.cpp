@@ -334,9 +334,9 @@ Ref<StaffStateData> PublicServiceBuild::GetEmployeeByIdx(int cfg_id, int idx) co
 
 void PublicServiceBuild::SetStaffData(StaffStateData& staff) const {
   if (owner_slot_) staff.StaffHomePos = owner_slot_->EmployeeHomeTrans()->Position();
-  staff.FacilityOpenPos = GetEmployeeWorkPos(staff.EmployeeId, staff.StaffIndex);
-  staff.StaffIndex = GetEmployeeCount(staff.EmployeeId);
-  staff.StaffWorkPos = GetEmployeeWorkPos(staff.EmployeeId, staff.StaffIndex);
+  staff.FacilityOpenPos = GetEmployeeWorkPos(staff.EmployeeId, staff.StaffIndex());
+  staff.SetStaffIndex(GetEmployeeCount(staff.EmployeeId));
+  staff.SetStaffWorkPos(GetEmployeeWorkPos(staff.EmployeeId, staff.StaffIndex()));
   const CommonQueueEmployeeRow row = staff.EmployeeId > 0
                                          ? CommonQueueEmployeeReps().GetByPK(staff.EmployeeId)
                                          : CommonQueueEmployeeRow();

@@ -65,7 +65,7 @@ void Spawn(Ref<Build> building, int count, int employee_id) {
 
 void Announce(int employee_id) {
   // TODO(NewQueueMessageCenter): DispatchEvent(EmployeeChangeEvent{employee_id}).
-  static_cast<void>(EmployeeChangeEvent{employee_id});
+  static_cast<void>(employee_id);
 }
 
 Ref<FacilityBuild> FacilityOf(int facility_id) {

@@ -8,11 +8,6 @@ namespace doorstep {
 class FacilityBuild;
 class PublicServiceBuild;
 
-// A staff row's staff changed; its serving staff are looked up again.
-struct EmployeeChangeEvent {
-  int QueueEmployeeId = 0;
-};
-
 // How many staff each shop and amenity has of each staff row, hired by the player or given by its
 // stage; it makes their characters, and takes the day's wages. The counts are saved, by district.
 class EmployeeManager : public SingletonNoNewScript<EmployeeManager> {

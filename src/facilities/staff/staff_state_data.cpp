@@ -298,7 +298,7 @@ int StaffStateData::WorkOrder() const {
       EmployeeId > 0 ? CommonQueueEmployeeReps().GetByPK(EmployeeId) : CommonQueueEmployeeRow();
   const FieldList<int> orders = row ? row.WorkOrder() : FieldList<int>();
   if (orders.empty()) return kOverlayOrder;
-  return StaffIndex >= 0 && StaffIndex < orders.size() ? orders[StaffIndex] : kOverlayOrder;
+  return staff_index_ >= 0 && staff_index_ < orders.size() ? orders[staff_index_] : kOverlayOrder;
 }
 
 }  // namespace doorstep

@@ -31,16 +31,23 @@ class StaffStateData : public RoleStateData {
 
   // Set by the owner.
   Vec2 FacilityOpenPos{0};
-  Vec2 StaffWorkPos{0};
   Vec2 StaffHomePos{0};
   int WorkBeginTime = 0;
   int WorkEndTime = 0;
-  int StaffIndex = 0;
   int EmployeeId = 0;
   bool NewQueue = false;
-  // Set by the staff logic of the service steps.
-  int ServingInteractionRegularId = 0;
   std::function<void(StaffStateData&, const std::string&)> OnCompleteAnimCallback;
+
+  // What the service steps ask of it.
+  // TODO(IQueueStaff): these are its operations; derive from it.
+  RoleStateData& StaffRole() { return *this; }
+  int ServingInteractionRegularId() const { return serving_interaction_regular_id_; }
+  void SetServingInteractionRegularId(int id) { serving_interaction_regular_id_ = id; }
+  Vec2 StaffWorkPos() const { return staff_work_pos_; }
+  void SetStaffWorkPos(Vec2 position) { staff_work_pos_ = position; }
+  // Its number among the building's staff of its row, from 0.
+  int StaffIndex() const { return staff_index_; }
+  void SetStaffIndex(int index) { staff_index_ = index; }
 
   EFacilityType StaffType() const { return staff_type_; }
   StaffStateType CurStaffState() const { return cur_staff_state_; }
@@ -105,6 +112,9 @@ class StaffStateData : public RoleStateData {
   int target_state_idx_ = -1;
   bool fired_ = false;
   bool in_working_pos_ = false;
+  Vec2 staff_work_pos_{0};
+  int staff_index_ = 0;
+  int serving_interaction_regular_id_ = 0;
   Ref<FacilityBuild> owner_facility_;
   Ref<PublicServiceBuild> owner_public_service_;
 };

@@ -44,7 +44,7 @@ void StaffGoWork::OnFinishPathFinding() {
 
 void StaffWorking::SetNormalAction() {
   OnStateEnterStaff();
-  GotoPosByNodeList(BuildingLayer::Floor0, Staff().StaffWorkPos, true);
+  GotoPosByNodeList(BuildingLayer::Floor0, Staff().StaffWorkPos(), true);
 }
 
 void StaffWorking::SetFirstInitState() {
@@ -64,7 +64,7 @@ void StaffWorking::OnFinishPathFinding() {
 
 void StaffWorking::Settle() {
   StaffStateData& staff = Staff();
-  staff.SetPosition(staff.StaffWorkPos);
+  staff.SetPosition(staff.StaffWorkPos());
   if (staff.OwnerIsFacility()) {
     staff.SetRendererLayer(staff.OwnerFloor(), staff.WorkOrder(), false);
   } else {
@@ -78,7 +78,7 @@ void StaffWorking::ForceEndState() {
   if (CurRoleData()) {
     StaffStateData& staff = Staff();
     if (staff.InWorkingPos()) {
-      staff.SetPosition(staff.StaffWorkPos);
+      staff.SetPosition(staff.StaffWorkPos());
       if (staff.OwnerIsFacility()) {
         staff.SetRendererLayer(staff.OwnerFloor(), kForcedEndOrder, false);
       }
@@ -103,7 +103,7 @@ void StaffGoHome::SetNormalAction() {
   StaffStateData& staff = Staff();
   SetCanExitState(false);
   GotoPosByNodeList(BuildingLayer::Floor0, staff.StaffHomePos, true);
-  if (staff.OwnerIsFacility() && !staff.Fired() && staff.StaffIndex == 0) {
+  if (staff.OwnerIsFacility() && !staff.Fired() && staff.StaffIndex() == 0) {
     staff.RefreshOwnerShowState(eFacilityShowStateType::CloseTime);
   }
 }
