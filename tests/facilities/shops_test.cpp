@@ -203,6 +203,23 @@ TEST_F(ShopsTest, DismissingAWorkerOrUpgradingTheShopLeavesNobodyBehind) {
   EXPECT_EQ(FindAllOfType<StaffStateData>(true).size(), Shop(kNoodleHouse)->AllStaff().size());
   EXPECT_TRUE(Shop(kNoodleHouse)->NoEmployeeStateNew());
 
+  // One who has chosen to set out, but not yet moved, has no walk home to end: gone at once too.
+  const Ref<FacilityBuild> shop = Shop(kNoodleHouse);
+  Staff();
+  ASSERT_TRUE(Within(3, [&] { return shop->GetEmployeeByIdx(kWaiter, 0)->TargetStateIdx() >= 0; }));
+  EmployeeManager::Instance()->OnFireOneEmployeeNew(kNoodleHouse, kWaiter);
+  Play("wait 0.1");
+  EXPECT_EQ(StaffOf(kWaiter), 0);
+
+  // One on the way to work turns round, and leaves once home.
+  SetClock(shop->OpenTime() / 100 - 1, 5);
+  Staff();
+  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0);
+  ASSERT_TRUE(Within(10, [&] { return waiter->CurStaffState() == StaffStateType::GoWork; }));
+  EmployeeManager::Instance()->OnFireOneEmployeeNew(kNoodleHouse, kWaiter);
+  EXPECT_EQ(waiter->CurStaffState(), StaffStateType::GoHome);
+  EXPECT_TRUE(Within(200, [&] { return !waiter; }));
+
   CommonSceneData::SaveFacilityId(1, 3, kCornerShop);
   Restart();
   const FacilityRow corner = FacilityReps().GetByPK(kCornerShop);
