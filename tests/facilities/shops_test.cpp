@@ -6,6 +6,9 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/public/public_service_slot.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/consume_service_manager.h"
@@ -18,6 +21,7 @@
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
+#include "tables/public_service.h"
 
 namespace doorstep {
 namespace {
@@ -27,15 +31,18 @@ constexpr int kWaiter = 1001;
 constexpr int kTables = 1001;
 constexpr int kCornerShop = 10003;  // Plot 3, which it leaves for the supermarket.
 constexpr int kSupermarket = 10008;
+constexpr int kDanceSquare = 10001;  // Plot 1 of the amenities, with its coach.
 constexpr float kFastest = 10;
 
-// While the queues of the visits are not in the game, a shop's template is used without them.
-void WriteShopsWithoutQueues(const std::filesystem::path& overlay) {
+// While the queues of the visits are not in the game, the venues' templates are used without them.
+void WriteVenuesWithoutQueues(const std::filesystem::path& overlay, std::string_view folder) {
   if (detail::FindComponentType("NewCommonPointsQueue")) return;
-  const std::filesystem::path shops = Assets::ProgramDir() / "content/Prefabs/Facility";
-  std::filesystem::create_directories(overlay / "Prefabs/Facility");
-  const std::regex queue(R"( (queuePoints|FinishPos)="[^"]*"|NewCommonPointsQueue )");
-  const std::regex point(R"(<(/?)(NormalConsumePoint|TeamConsumePoint)\b([^>]*)>)");
+  const std::filesystem::path shops = Assets::ProgramDir() / "content" / folder;
+  std::filesystem::create_directories(overlay / folder);
+  const std::regex queue(
+      R"( (queuePoints|FinishPos|ShaBao|Bike1|Bike2|Bike3)="[^"]*"|(Swimming)?NewCommonPointsQueue |SwimmingNewPointsQueue )");
+  const std::regex point(
+      R"(<(/?)(NormalConsumePoint|TeamConsumePoint|SwimmingConsumePoint|SwimmingRndConsumePoint|GymFurnitureItem)\b([^>]*)>)");
   const std::regex point_attribute(
       R"( (ConsumeId|Index|MainRolePosParent|StaffPos|OpenStateObj|CloseStateObj|AttachConsumeId|Stage|ConsumeRenderer)="[^"]*")");
   for (const auto& file : std::filesystem::directory_iterator(shops)) {
@@ -52,14 +59,15 @@ void WriteShopsWithoutQueues(const std::filesystem::path& overlay) {
       last = xml.cbegin() + it->position() + it->length();
     }
     out.append(last, xml.cend());
-    std::ofstream(overlay / "Prefabs/Facility" / file.path().filename()) << out;
+    std::ofstream(overlay / folder / file.path().filename()) << out;
   }
 }
 
 class ShopsTest : public DistrictTest {
  protected:
   ShopsTest() {
-    WriteShopsWithoutQueues(overlay_.Path());
+    WriteVenuesWithoutQueues(overlay_.Path(), "Prefabs/Facility");
+    WriteVenuesWithoutQueues(overlay_.Path(), "Prefabs/PublicService");
     options_.content.push_back(overlay_.Path());
   }
 
@@ -238,6 +246,43 @@ TEST_F(ShopsTest, DismissingAWorkerOrUpgradingTheShopLeavesNobodyBehind) {
   EXPECT_EQ(CommonSceneData::GetFacilityFurnitureInfo(kCornerShop), "null");
   EXPECT_EQ(Slot(3)->CurBuildingFacilityId(), kSupermarket);
   EXPECT_TRUE(FacilityManager::Instance()->IsExitSpecificTypeFacility(corner.FType()));
+}
+
+TEST_F(ShopsTest, AnAmenityBuiltWhileClosedStandsWithItsStationsAndStaff) {
+  Start();
+  const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+  const Ref<PublicServiceSlot> slot = amenities->GetPublicServiceSlotBySlotId(1);
+  ASSERT_EQ(slot->PublicServiceID(), kDanceSquare);
+  EXPECT_EQ(slot->GetRemainTime(), -1);
+  slot->OnSlotBuildFacility();
+  Play("wait 0.1");
+  EXPECT_TRUE(amenities->IsExitPublicServiceType(EPublicServiceType::SquareDance));
+  EXPECT_FALSE(amenities->GetPublicServiceIsOpened(kDanceSquare));
+
+  Restart(PublicServiceReps().GetByPK(kDanceSquare).BuildTime() + 5);
+  const Ref<PublicServiceBuild> square =
+      PublicServiceManager::Instance()->GetPublicServiceBuildById(kDanceSquare);
+  ASSERT_TRUE(square);
+  EXPECT_TRUE(PublicServiceManager::Instance()->GetPublicServiceIsOpened(kDanceSquare));
+  EXPECT_GT(square->InteractivePosCount(), 0);
+  EXPECT_TRUE(square->CurInteractiveObj());
+  EXPECT_EQ(square->GetConsumeGold(), 0);
+  // Amenity staff work all day.
+  ASSERT_FALSE(square->AllStaff().empty());
+  EXPECT_EQ(square->AllStaff().front()->WorkEndTime, 2400);
+  int64_t end = 0;
+  CommonSceneData::GetSlotBuildInfo(1, 1, end);
+  EXPECT_EQ(end, -1);
+}
+
+TEST_F(ShopsTest, AnAmenitysConstructionEndsWhenItsTimeIsUpEvenWithoutItsCountdown) {
+  Start();
+  const Ref<PublicServiceSlot> slot =
+      PublicServiceManager::Instance()->GetPublicServiceSlotBySlotId(1);
+  slot->OnSlotBuildFacility();
+  for (int i = 0; i < 20; ++i) slot->ReduceBuildTime();
+  Play("wait 0.1");
+  EXPECT_TRUE(PublicServiceManager::Instance()->GetPublicServiceBuildById(kDanceSquare));
 }
 
 }  // namespace

@@ -491,6 +491,13 @@ bool FacilityBuild::HasServiceTarget() const {
   return false;  // TODO(NewCommonPointsQueue): NewPointsQueue.HasServiceTarget().
 }
 
+void FacilityBuild::SetBuffVFX(bool is_show) {
+  if (!leader_vfx_obj_) return;
+  leader_vfx_obj_->SetActive(is_show);
+  leader_is_working_ = is_show;
+  // TODO(LeaderDisplaySystem): the mark under BuffParentTrans swaps the head for GetBuffIconName.
+}
+
 // The queue's markers
 
 void FacilityBuild::SetRenterQueueVisibleState(bool show_queue, bool show_next) {

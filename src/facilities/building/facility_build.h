@@ -112,6 +112,10 @@ class FacilityBuild : public Component {
   int GetConsumeGold() const;
   int GetBaseConsumeGold() const { return coin_per_person_; }
   bool HasServiceTarget() const;
+  // The shopkeeper stands at the counter, and each visitor served shows it.
+  bool LeaderIsWorking() const { return leader_is_working_; }
+  // Called by the shopkeeper's view.
+  void SetBuffVFX(bool is_show);
 
   // The queue's markers, shown while the panel is open.
   void SetRenterQueueVisibleState(bool show_queue, bool show_next);
@@ -167,6 +171,7 @@ class FacilityBuild : public Component {
   int64_t open_time_for_seconds_ = 0;
   int64_t close_time_for_seconds_ = 0;
   int stage_ = 0;
+  bool leader_is_working_ = false;
   std::vector<int> newest_furniture_id_list_;
   Vec2 mouse_position_{0};
 };
