@@ -11,6 +11,7 @@ constexpr int kSearchesBeforeCaching = 3;
 // These orders settle ties: between paths of one length, and between cells equally near.
 constexpr Vec2i kNeighborSteps[] = {{-1, 0}, {-1, -1}, {-1, 1}, {1, 0},
                                     {1, -1}, {1, 1},   {0, -1}, {0, 1}};
+static_assert(std::size(kNeighborSteps) == MapGrid::kDiagonalSteps.size());
 constexpr Vec2i kNearestSteps[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                    {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 
@@ -32,6 +33,7 @@ bool MapGrid::AddGirdNode(Vec2i index, GridNode node) {
   if (!Contains(index) || GetWalkableNodeByIndexPos(index)) return false;
   node.x = index.x;
   node.y = index.y;
+  node.id = static_cast<uint32_t>(nodes_.size());
   cells_[index.x + index.y * size_.x] = &nodes_.emplace_back(node);
   return true;
 }
@@ -42,12 +44,18 @@ void MapGrid::DeleteGridNode(Vec2i index) {
 
 void MapGrid::RefreshAllNodeNeighbors() {
   ForgetPaths();
+  const auto none = static_cast<uint32_t>(nodes_.size());
+  search_cells_.clear();
+  links_.assign(nodes_.size(), {});
   for (GridNode& node : nodes_) {
+    search_cells_.push_back({static_cast<int16_t>(node.x), static_cast<int16_t>(node.y)});
     node.neighbors = {};
     size_t count = 0;
-    for (const Vec2i step : kNeighborSteps) {
-      GridNode* neighbor = GetWalkableNodeByIndexPos(node.Index() + step);
-      if (neighbor && neighbor->walkable) node.neighbors[count++] = neighbor;
+    for (size_t k = 0; k < std::size(kNeighborSteps); ++k) {
+      GridNode* neighbor = GetWalkableNodeByIndexPos(node.Index() + kNeighborSteps[k]);
+      const bool linked = neighbor && neighbor->walkable;
+      if (linked) node.neighbors[count++] = neighbor;
+      links_[node.id][k] = linked ? neighbor->id : none;
     }
   }
 }

@@ -39,13 +39,7 @@ struct GridNode {
   int x = 0;
   int y = 0;
   bool walkable = true;
-
-  // The search's notes, which hold only while `cur_check_count` is that search's number.
-  bool closed = false;
-  int g_cost = 0;
-  uint32_t open_order = 0;
-  int64_t cur_check_count = 0;
-  GridNode* came_from_node = nullptr;
+  uint32_t id = 0;  // Its place in the grid's list of nodes, for the search.
 
   std::array<GridNode*, 8> neighbors{};  // Up to the first null.
   MapTile tile;
@@ -86,6 +80,24 @@ class MapGrid {
   // Whether a row, a column or an exact diagonal of plain nodes joins the two.
   bool CanDirectSeeByIndex(Vec2i from, Vec2i to) const;
 
+  // What the search reads, packed tight because it reads it thousands of times a path: for each
+  // node by id, its cell and the ids of its eight neighbours in the order of the steps, a missing
+  // one given as SearchableCount(). Cells fit in 16 bits, as grids are far smaller.
+  struct SearchCell {
+    int16_t x = 0;
+    int16_t y = 0;
+  };
+  using SearchLinks = std::array<uint32_t, 8>;
+  // Which of the eight steps are diagonal.
+  static constexpr std::array<bool, 8> kDiagonalSteps = {false, true, true,  false,
+                                                         true,  true, false, false};
+
+  // The nodes that were there at the last refresh of the neighbours.
+  size_t SearchableCount() const { return search_cells_.size(); }
+  const GridNode& NodeById(uint32_t id) const { return nodes_[id]; }
+  const SearchCell* SearchCells() const { return search_cells_.data(); }
+  const SearchLinks* Links() const { return links_.data(); }
+
   bool GetCachePath(const GridNode& start, const GridNode& end, GridPath& path) const;
   // Counts a search, and keeps the path of the third.
   void TryCachePath(const GridNode& start, const GridNode& end, const GridPath& path);
@@ -102,6 +114,8 @@ class MapGrid {
   Vec2i size_;
   std::deque<GridNode> nodes_;
   std::vector<GridNode*> cells_;
+  std::vector<SearchCell> search_cells_;
+  std::vector<SearchLinks> links_;
   std::unordered_map<uint64_t, CachedPath> cached_paths_;
 };
 
