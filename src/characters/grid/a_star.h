@@ -26,40 +26,22 @@ class AStar {
   int64_t SearchCount() const { return search_count_; }
 
  private:
-  static constexpr uint32_t kNone = UINT32_MAX;
   // A step raises a node's total cost by at most twice its own, so the open nodes' totals lie close
   // together. They are kept in a ring of buckets, one for each total.
   static constexpr size_t kBuckets = 32;
   static_assert(kBuckets > 2 * MOVE_DIAGONAL_COST);
 
-  // What a search knows of one node, by the node's id. It holds only while the stamp is that
-  // search's. The stamp and the cost share one number, so that a single comparison tells whether a
-  // step improves on what the node had: an older stamp, or a higher cost, makes the number smaller.
-  struct Note {
-    static uint64_t Mark(uint32_t stamp, int g_cost) {
-      return static_cast<uint64_t>(stamp) << 32 | (UINT32_MAX - static_cast<uint32_t>(g_cost));
-    }
-    uint32_t Stamp() const { return static_cast<uint32_t>(mark >> 32); }
-    int GCost() const { return static_cast<int>(UINT32_MAX - static_cast<uint32_t>(mark)); }
-
-    uint64_t mark = 0;
-    uint32_t came_from = kNone;
-    uint32_t open_order : 31 = 0;
-    uint32_t closed : 1 = 0;
-  };
-  // An open entry: its node's open_order above its id, so that entries sort by the order.
-  static uint64_t Entry(uint32_t open_order, uint32_t node) {
-    return static_cast<uint64_t>(open_order) << 32 | node;
+  // An open entry: its cell's open_order above the cell, so that entries sort by the order.
+  static uint64_t Entry(uint32_t open_order, uint32_t cell) {
+    return static_cast<uint64_t>(open_order) << 32 | cell;
   }
 
-  // The search proper, from node id to node id. Leaves the way back in the notes.
-  bool Run(const MapGrid& grid, uint32_t start, uint32_t end);
+  // The search proper, between cells of the field. Leaves the way back in its notes.
+  bool Run(SearchField& field, uint32_t start, uint32_t end);
 
   GridPath path_;
   int64_t search_count_ = 0;
-  uint32_t stamp_ = 0;  // Runs with the count, and starts the notes afresh when it wraps.
-  std::vector<Note> notes_;
-  // Each holds rising entries. A node that is improved is listed again, in a lower bucket.
+  // Each holds rising entries. A cell that is improved is listed again, in a lower bucket.
   std::array<std::vector<uint64_t>, kBuckets> open_list_;
 };
 

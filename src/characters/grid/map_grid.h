@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "characters/grid/search_field.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "tables/enums.h"
@@ -39,7 +40,6 @@ struct GridNode {
   int x = 0;
   int y = 0;
   bool walkable = true;
-  uint32_t id = 0;  // Its place in the grid's list of nodes, for the search.
 
   std::array<GridNode*, 8> neighbors{};  // Up to the first null.
   MapTile tile;
@@ -80,23 +80,8 @@ class MapGrid {
   // Whether a row, a column or an exact diagonal of plain nodes joins the two.
   bool CanDirectSeeByIndex(Vec2i from, Vec2i to) const;
 
-  // What the search reads, packed tight because it reads it thousands of times a path: for each
-  // node by id, its cell and the ids of its eight neighbours in the order of the steps, a missing
-  // one given as SearchableCount(). Cells fit in 16 bits, as grids are far smaller.
-  struct SearchCell {
-    int16_t x = 0;
-    int16_t y = 0;
-  };
-  using SearchLinks = std::array<uint32_t, 8>;
-  // Which of the eight steps are diagonal.
-  static constexpr std::array<bool, 8> kDiagonalSteps = {false, true, true,  false,
-                                                         true,  true, false, false};
-
-  // The nodes that were there at the last refresh of the neighbours.
-  size_t SearchableCount() const { return search_cells_.size(); }
-  const GridNode& NodeById(uint32_t id) const { return nodes_[id]; }
-  const SearchCell* SearchCells() const { return search_cells_.data(); }
-  const SearchLinks* Links() const { return links_.data(); }
+  // The search's own view of the grid as it was at the last refresh of the neighbours.
+  SearchField& Field() { return field_; }
 
   bool GetCachePath(const GridNode& start, const GridNode& end, GridPath& path) const;
   // Counts a search, and keeps the path of the third.
@@ -104,6 +89,8 @@ class MapGrid {
   void ForgetPaths() { cached_paths_.clear(); }
 
  private:
+  void LayOutField();
+
   struct CachedPath {
     int use_count = 0;
     GridPath path;
@@ -114,8 +101,7 @@ class MapGrid {
   Vec2i size_;
   std::deque<GridNode> nodes_;
   std::vector<GridNode*> cells_;
-  std::vector<SearchCell> search_cells_;
-  std::vector<SearchLinks> links_;
+  SearchField field_;
   std::unordered_map<uint64_t, CachedPath> cached_paths_;
 };
 
