@@ -6,7 +6,11 @@
 #include "config/enum_names.h"
 #include "config/po_repository_manager.h"
 #include "core/language/tr.h"
+#include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/registry/facility_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/storage/saved.h"
@@ -110,20 +114,29 @@ MissionProgress MissionInfo::Progress() const {
     }
     case MissionType::Reception:
       return Towards(CountNum(), IntParam(1));
-    case MissionType::UpgradeFacility:
-      if (!ParseKind<EFacilityType>(first)) break;
+    case MissionType::UpgradeFacility: {
+      const std::optional<EFacilityType> type = ParseKind<EFacilityType>(first);
+      if (!type) break;
       if (CompleteTime() != 0) return Done(IntParam(2));
-      // TODO(FacilityManager): GetFacilityFurnitureLevelByType(type, IntParam(1)) in place of 0.
-      return Towards(0, IntParam(2));
-    case MissionType::UnlockFacility:
-      if (!ParseKind<EFacilityType>(first)) break;
+      const Ref<FacilityManager> shops = FacilityManager::Instance();
+      return Towards(shops ? shops->GetFacilityFurnitureLevelByType(*type, IntParam(1)) : 0,
+                     IntParam(2));
+    }
+    case MissionType::UnlockFacility: {
+      const std::optional<EFacilityType> type = ParseKind<EFacilityType>(first);
+      if (!type) break;
       if (CompleteTime() != 0) return Done(1);
-      // TODO(FacilityManager): 1 when IsFacilityBuiltComplete(type).
-      return Towards(0, 1);
-    case MissionType::FacilityRecruit:
-      if (!ParseKind<EFacilityType>(first)) break;
-      // TODO(FacilityManager): GetFacilityBuildByFacilityType(type)->GetEmployeeCount(-1), if any.
-      return Towards(0, IntParam(1));
+      const Ref<FacilityManager> shops = FacilityManager::Instance();
+      return Towards(shops && shops->IsFacilityBuiltComplete(*type) ? 1 : 0, 1);
+    }
+    case MissionType::FacilityRecruit: {
+      const std::optional<EFacilityType> type = ParseKind<EFacilityType>(first);
+      if (!type) break;
+      const Ref<FacilityManager> shops = FacilityManager::Instance();
+      const Ref<FacilityBuild> shop =
+          shops ? shops->GetFacilityBuildByFacilityType(*type) : nullptr;
+      return Towards(shop ? shop->GetEmployeeCount(-1) : 0, IntParam(1));
+    }
     case MissionType::UpgradeWater: {
       const Ref<WaterRoomInfo> water = FindOfType<WaterRoomInfo>();
       return water ? Towards(LevelIn(water, IntParam(0)), IntParam(1)) : MissionProgress{};
@@ -132,16 +145,26 @@ MissionProgress MissionInfo::Progress() const {
       const Ref<ElectricRoomInfo> electric = FindOfType<ElectricRoomInfo>();
       return electric ? Towards(LevelIn(electric, IntParam(0)), IntParam(1)) : MissionProgress{};
     }
-    case MissionType::UpgradePublicService:
-      if (!ParseKind<EPublicServiceType>(first)) break;
+    case MissionType::UpgradePublicService: {
+      const std::optional<EPublicServiceType> type = ParseKind<EPublicServiceType>(first);
+      if (!type) break;
       if (CompleteTime() != 0) return Done(IntParam(2));
-      // TODO(PublicServiceManager): GetPublicSeriviceFurnitureLevelByType(type, IntParam(1)).
-      return Towards(0, IntParam(2));
-    case MissionType::UnlockPublicService:
-      if (!ParseKind<EPublicServiceType>(first)) break;
-      // TODO(PublicServiceManager): 1 when GetPublicServiceBuildByType(type) is built, and either
-      // CompleteTime() is set or GetPublicServiceIsOpened(its id).
-      return Towards(0, 1);
+      const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+      return Towards(
+          amenities ? amenities->GetPublicSeriviceFurnitureLevelByType(*type, IntParam(1)) : 0,
+          IntParam(2));
+    }
+    case MissionType::UnlockPublicService: {
+      const std::optional<EPublicServiceType> type = ParseKind<EPublicServiceType>(first);
+      if (!type) break;
+      const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+      const Ref<PublicServiceBuild> amenity =
+          amenities ? amenities->GetPublicServiceBuildByType(*type) : nullptr;
+      const bool open =
+          amenity &&
+          (CompleteTime() != 0 || amenities->GetPublicServiceIsOpened(amenity->PublicServiceId()));
+      return Towards(open ? 1 : 0, 1);
+    }
     case MissionType::UpgradeSleeplessCityPower:
       // TODO(PowerSystemManager): the level of the machine's pieces of kind IntParam(1), in a
       // district whose electricity comes from its power plant.
@@ -182,8 +205,9 @@ std::string MissionInfo::GetMissionDes() const {
         LogError("设施的枚举类型填的不对，请检查任务表：{}", mission_id);
         return "";
       }
-      // TODO(FacilityManager): GetFacilityNameByTypeName(*type), the built shop's own name.
-      const std::string name = GetUnbuiltFacilityName(static_cast<int>(*type));
+      const Ref<FacilityManager> shops = FacilityManager::Instance();
+      const std::string name = shops ? shops->GetFacilityNameByTypeName(*type)
+                                     : GetUnbuiltFacilityName(static_cast<int>(*type));
       switch (mission_type) {
         case MissionType::Reception:
           return Tr("MissionItem_Format_4", name, param(1));

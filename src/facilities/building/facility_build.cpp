@@ -6,6 +6,7 @@
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/level_look.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
@@ -482,7 +483,9 @@ void FacilityBuild::ShowServiceTalking(Ref<RenterStateData> role) const {
 }
 
 void FacilityBuild::NotifyReceptionMission() const {
-  // TODO(MissionManager): NotifyReceptionMission(CurFacilityType).
+  if (const auto missions = MissionManager::Instance()) {
+    missions->NotifyReceptionMission(static_cast<int>(cur_facility_type_));
+  }
 }
 
 float FacilityBuild::GetQueueInteractionTime(int update_type) const {

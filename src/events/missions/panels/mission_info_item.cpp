@@ -8,6 +8,8 @@
 #include "core/vals.h"
 #include "events/missions/mission_manager.h"
 #include "events/missions/panels/mission_ui.h"
+#include "facilities/registry/facility_manager.h"
+#include "facilities/slots/facility_slot.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "rooms/panels/management_ui.h"
@@ -18,6 +20,7 @@
 #include "tables/public_service.h"
 #include "tables/room.h"
 #include "tables/scene.h"
+#include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {
@@ -33,6 +36,8 @@ constexpr std::string_view kGoalIcons[] = {
 };
 
 using EnterType = ManagementUI::EnterType;
+
+constexpr Vec2 kShopInView{0, 2};
 
 template <class List>
 bool Has(const List& list, int value) {
@@ -101,9 +106,16 @@ void GotoFacility(const MissionInfo& mission) {
   }
   const FacilityRow row = FacilityOf(*type);
   if (!row) return;
-  // TODO(FacilityManager): when a slot holds the shop, Reception follows a point 8 above it with
-  // the camera (ending at rest); UpgradeFacility and FacilityRecruit open FacilityUpdateUI on
-  // piece IntParam(1), the second on its staff tab, once the shop is finished.
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  const Ref<FacilitySlot> slot = shops ? shops->GetFacilitySlotByFacilityId(row.Id()) : nullptr;
+  if (slot && mission.mission_type == MissionType::Reception) {
+    // The camera comes to rest with the shop a little above the middle.
+    CameraMoveController::Instance()->MoveToPos(slot->GetSlotTrans()->Position() + kShopInView, {},
+                                                true);
+    return;
+  }
+  // TODO(FacilityUpdateUI): when the shop is finished, UpgradeFacility opens it on piece
+  // IntParam(1), and FacilityRecruit on its staff tab.
   OpenManagement(EnterType::Facility, row.SlotId() + row.ZoneLevel() * 100);
 }
 
