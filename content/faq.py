@@ -42,10 +42,10 @@ TOPICS = (
         (("需要花真钱吗？", "Does anything cost real money?"),
          ("不需要。这个游戏里没有任何付费内容。", "No. Nothing in this game can be bought with money.")),
         # TODO(MissionUI): missions pay diamonds too.
-        # TODO(ShopUI): and so does the shop's daily gift.
         (("钻石从哪里来？", "Where do diamonds come from?"),
-         ("在设置里输入兑换码就能获得。试试 WELCOME 吧！",
-          "Type a gift code in Settings. Try WELCOME!"),
+         ("商店每天送一次免费钻石，看视频还能再领三次；在设置里输入兑换码也能获得，试试 WELCOME 吧！",
+          "The shop gives free diamonds once a day, and three more times for a video. A gift code "
+          "typed in Settings gives some too: try WELCOME!"),
          "Diamonds"))),
     ("AdsRelated", "Video", ("视频奖励", "Video rewards"), (
         (("游戏里有广告吗？", "Are there adverts?"),

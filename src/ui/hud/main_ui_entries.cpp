@@ -6,6 +6,7 @@
 #include "core/scenes/change_scene_ui.h"
 #include "core/session/time_manager.h"
 #include "core/settings/panels/setting_ui.h"
+#include "economy/shop/panels/shop_ui.h"
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
@@ -24,6 +25,7 @@ constexpr Entry kEntries[] = {
     {"Level", &MainUI::OnProsperityLevelButtonClick},
     {"AddCoin", &MainUI::AddCoinButtonClick},
     {"Diamonds", &MainUI::AddDiamond},
+    {"AddDiamond", &MainUI::AddDiamond},
     {"Water", &MainUI::AddWater},
     {"Power", &MainUI::AddElectric},
     {"Settings", &MainUI::OnSettingBtnClick},
@@ -87,9 +89,7 @@ void MainUI::OnMissionBtnClick() {
   // TODO(MissionUI): open it, and switch on "Missions" in Hud/DownMenu.xml.
 }
 
-void MainUI::OnShopUIButtonClick() {
-  // TODO(ShopUI): open it; switch on "Shop" in Hud/DownMenu.xml and "AddDiamond" in TopMenu.xml.
-}
+void MainUI::OnShopUIButtonClick() { ShopUI::Instance()->InitUI(); }
 
 void MainUI::OnManagementBtnClick() {
   ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Null);
