@@ -6,6 +6,7 @@
 #include "core/scenes/change_scene_ui.h"
 #include "core/session/time_manager.h"
 #include "core/settings/panels/setting_ui.h"
+#include "economy/daily/panels/team_reward_ui.h"
 #include "economy/shop/panels/shop_ui.h"
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
@@ -99,9 +100,7 @@ void MainUI::OnSatisfyBtnClick() { SatisfyUI::Instance()->InitUI(); }
 
 void MainUI::OnChangeSceneBtnClick() { ChangeSceneUI::Instance()->Init(); }
 
-void MainUI::OnTeamRewardBtnClick() {
-  // TODO(TeamRewardUI): open it, and switch on "TeamReward" in Hud/DownMenu.xml.
-}
+void MainUI::OnTeamRewardBtnClick() { TeamRewardUI::Instance()->Init(); }
 
 void MainUI::OnTreeHoleButtonClick() {
   // TODO(TreeHoleUI): open it.
