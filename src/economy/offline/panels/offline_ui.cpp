@@ -6,6 +6,7 @@
 #include "core/session/time_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "economy/daily/panels/diamond_ui.h"
 #include "economy/offline/offline_res.h"
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
@@ -44,7 +45,9 @@ void OfflineUI::InitUI(float offline_coin, int offline_pet_comment_count, float 
   offline_coin_->SetContent(ToString(std::max(100.f, offline_coin), "N0"));
   pet_comment_go_->SetActive(offline_pet_comment_count >= 0);
   pet_comment_num_->SetContent(ToString(offline_pet_comment_count));
-  // TODO(DiamondUI): OnTVButtonClick when it is open with its native advert showing.
+  if (DiamondUI::InstanceIsActive() && DiamondUI::Instance()->IsShowingNativeAd()) {
+    DiamondUI::Instance()->OnTVButtonClick();
+  }
   progress_time_->SetContent(ProgressText(offline_minute));
   progress_->SetFillAmount(
       std::max(std::min(offline_minute, kScaleMinutes) / kScaleMinutes, kLeastFill));
