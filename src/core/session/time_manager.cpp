@@ -260,7 +260,7 @@ int64_t TimeManager::GetOfflineTimeSpan(TimeType type, int scene_id) const {
 }
 
 void TimeManager::OpenOfflineUI(bool normal) {
-  if (real_time_when_get_time_ == 0 || !MainUI::Instance()) return;
+  if (real_time_when_get_time_ == 0) return;
   // A clock that has been set back takes nothing out of the pool.
   const auto minutes =
       static_cast<float>(std::max<int64_t>(GetOfflineTimeSpan(TimeType::Minute), 0));
@@ -269,8 +269,7 @@ void TimeManager::OpenOfflineUI(bool normal) {
   LC_Helper::GetOfflineRes(coins, pets, minutes);
   SetOfflinePoolMoney(coins);
   SetOfflinePoolPet(pets);
-  // The stamp moves with the credit, so that no minute is counted twice.
-  if (get_server_time_success_) StoreTime();
+  if (!MainUI::Instance()) return;  // Outside a district the pool only fills.
   if (OfflineUI::InstanceIsActive() && coins > 0) {
     // An open panel shows what the pool is worth now.
     return OfflineUI::Instance()->InitUI(coins, pets, GetOfflinePoolMinute(), normal);

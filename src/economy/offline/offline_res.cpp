@@ -36,7 +36,8 @@ void GetOfflineRes(float& offline_coin, int& offline_pet_comment_count, float cu
     return;
   }
   const float added = time.AddOfflineMinuteToPool(cur_offline_minute);
-  const float coins = OfflineCoinsFor(added, RoomManager::Instance()->GetRentCoin());
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const float coins = OfflineCoinsFor(added, rooms ? rooms->GetRentCoin() : 0);
   offline_coin = std::max(kLeastWorth, time.GetOfflinePoolMoney() + coins);
   if (GameDataManager::IsPetScene()) {
     // TODO(PetStateData): the rate is RoomManager's GetOfflinePetComment.

@@ -117,7 +117,11 @@ void MainUI::OnRichManButtonClick() {
 void MainUI::ClickOfflinePoolIcon() {
   TimeManager& time = TimeManager::Instance();
   if (time.GetOfflinePoolMinute() <= 0) return RefreshOfflinePoolIconState();
-  if (time.IsGetServerTime()) return time.OpenOfflineUI(true);
+  if (time.IsGetServerTime()) {
+    time.OpenOfflineUI(true);
+    // The stamp moves with the credit, so that no minute is counted twice.
+    return time.SaveCurrentTime();
+  }
   NoNetUI::Instance()->InitUI();
 }
 

@@ -37,8 +37,9 @@ void DiamondUI::OnCreate() {
 
 void DiamondUI::Init() {
   PlayClickSound();
-  m_AdsBtn->Init(AdsPlacementIdType::WatchVideo, [this] { AdsOver(); },
-                 [this] { return !GetObject().Doomed(); });
+  m_AdsBtn->Init(
+      AdsPlacementIdType::WatchVideo, [this] { AdsOver(); },
+      [this] { return !GetObject().Doomed(); });
   RefreshInfo();
 }
 
@@ -83,7 +84,8 @@ void DiamondUI::Claim(std::string_view reason) {
   GameDataManager::VideoGetDiamondCount.Add(1);
   RefreshInfo();
   if (const Ref<MainUI> hud = MainUI::Instance()) {
-    hud->PlayGetMoneyEffect(RewardType::Diamond, m_FreeBtn->Get<RectTransform>()->WorldRect().Center());
+    hud->PlayGetMoneyEffect(RewardType::Diamond,
+                            m_FreeBtn->Get<RectTransform>()->WorldRect().Center());
   }
 }
 

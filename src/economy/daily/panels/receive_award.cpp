@@ -23,7 +23,9 @@ int ServerClock() {
       (TimeManager::Instance().GetServerDateTime() - DateTime::UnixEpoch()).TotalSeconds());
 }
 
-Vec2 CentreOf(const Ref<Object>& object) { return object->Get<RectTransform>()->WorldRect().Center(); }
+Vec2 CentreOf(const Ref<Object>& object) {
+  return object->Get<RectTransform>()->WorldRect().Center();
+}
 
 }  // namespace
 
@@ -48,8 +50,7 @@ void ReceiveAward::Init() {
 
 void ReceiveAward::InitCoin() {
   Text_CoinTips->SetContent(GetCurrentSceneName());
-  Text_CoinAmount->SetContent(
-      ToString(GameDataManager::GetTotalOutputWithMinutes(kMinutes), "N0"));
+  Text_CoinAmount->SetContent(ToString(GameDataManager::GetTotalOutputWithMinutes(kMinutes), "N0"));
 }
 
 void ReceiveAward::InitTimeLimitTips() {
