@@ -23,9 +23,9 @@ struct PackLook {
 
 // The bigger the pack, the fuller its picture.
 constexpr PackLook kLooks[] = {
-    {20, "UI/Icons/Experience", 110},
-    {200, "UI/Icons/Gift", 130},
-    {500, "UI/Icons/Chest", 150},
+    {20, "UI/Icons/Experience", 96},
+    {200, "UI/Icons/Gift", 112},
+    {500, "UI/Icons/Chest", 128},
 };
 
 }  // namespace
