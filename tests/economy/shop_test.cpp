@@ -1,10 +1,14 @@
 // The shop, the speed-ups, offline earnings and the daily rewards, played.
 
+#include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "decoration/backpack/backpack_local_data.h"
 #include "economy/ads/orv_ads_manager.h"
+#include "economy/daily/panels/diamond_ui.h"
 #include "economy/daily/panels/receive_award.h"
+#include "economy/rewards/panels/bonus_ui.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
 #include "economy/shop/panels/shop_ui.h"
 #include "rooms/room_manager.h"
@@ -167,6 +171,22 @@ TEST_F(ShopTest, TheDailyPackPaysOnceHoweverItIsClosed) {
   EXPECT_EQ(GameDataManager::AdsSkipTickets(), 8);
 }
 
+TEST_F(ShopTest, ABonusListPaysAsItAppearsAndClosesOnlyAfterASecond) {
+  Start();
+  BonusUI::Instance()->InitUI({{BonusType::SkipAds, 0, 3},
+                               {BonusType::DecorationCoin, 0, 25},
+                               {BonusType::Diamond, 0, 99},
+                               {BonusType::ChessDice, 0, 2}});
+  EXPECT_EQ(GameDataManager::AdsSkipTickets(), 3);
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 25);
+  EXPECT_EQ(GameDataManager::Diamond(), 0) << "the list only shows diamonds";
+  EXPECT_FALSE(Shows("BonusUI/FurnitureTips")) << "the last entry, dice, needs no hint";
+  Play("wait 0.5 \n back \n wait 0.5");
+  EXPECT_TRUE(Shows("BonusUI"));
+  Play("wait 0.2 \n back \n wait-gone BonusUI 1");
+  EXPECT_EQ(GameDataManager::AdsSkipTickets(), 3);
+}
+
 TEST_F(ShopTest, CoinTipsSayWhatCameAndWent) {
   Start();
   const auto salary = CoinTipsUI::LookOf(CoinType::SalaryPay, 1234.6f);
@@ -178,6 +198,29 @@ TEST_F(ShopTest, CoinTipsSayWhatCameAndWent) {
   EXPECT_EQ(satisfaction->rise_to, 280);
   MainUI::Instance()->GenerateCoinTips(CoinType::RoomRent, 48);
   Play("wait-for CoinTipsUI \n wait-gone CoinTipsUI 5");
+}
+
+// The panels that nothing opens yet, in both languages: nothing overflows. Their pictures are left
+// in doorstep-economy/ of the temporary folder.
+TEST_F(ShopTest, ThePanelsThatNothingOpensFitInBothLanguages) {
+  options_.prefs = {{"scene1Diamond", 12850}, {"GetMaxSceneIDKey", 1}};
+  Start();
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    LanguageManager::Instance().SetLanguageType(language);
+    DiamondUI::Instance()->Init();
+    Play(Format("wait 0.6 \n shot {0}doorstep-economy/diamond-{1}.png", testing::TempDir(),
+                language));
+    DiamondUI::Instance()->Close();
+    ReceiveAward::Instance()->Init();
+    Play(
+        Format("wait 0.6 \n shot {0}doorstep-economy/award-{1}.png", testing::TempDir(), language));
+    ReceiveAward::Instance()->Close();
+    BonusUI::Instance()->InitUI({{BonusType::SkipAds, 0, 3}, {BonusType::DecorationCoin, 0, 25}});
+    Play(
+        Format("wait 0.6 \n shot {0}doorstep-economy/bonus-{1}.png", testing::TempDir(), language));
+    BonusUI::Instance()->Close();
+    Play("wait 0.1");
+  }
 }
 
 }  // namespace
