@@ -10,6 +10,7 @@
 #include "economy/daily/panels/receive_award.h"
 #include "economy/rewards/panels/bonus_ui.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
+#include "economy/rewards/panels/reward_show_ui.h"
 #include "economy/shop/panels/shop_ui.h"
 #include "rooms/room_manager.h"
 #include "save/values/balances.h"
@@ -219,7 +220,12 @@ TEST_F(ShopTest, ThePanelsThatNothingOpensFitInBothLanguages) {
     Play(
         Format("wait 0.6 \n shot {0}doorstep-economy/bonus-{1}.png", testing::TempDir(), language));
     BonusUI::Instance()->Close();
-    Play("wait 0.1");
+    RewardShowUI::Instance()->InitUI(Tr("FacePuzzleUI_RewardTitle"), "",
+                                     {{RewardType::Diamond, 20}, {RewardType::Coin, 30}});
+    Play(Format("wait 0.6 \n shot {0}doorstep-economy/show-{1}.png", testing::TempDir(), language));
+    EXPECT_EQ(GameDataManager::Diamond(), 12850) << "a list that is only shown";
+    Play("tap RewardShowUI/Collect \n wait-gone RewardShowUI");
+    EXPECT_EQ(GameDataManager::Diamond(), 12850);
   }
 }
 
