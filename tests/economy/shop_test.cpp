@@ -10,6 +10,7 @@
 #include "economy/daily/panels/receive_award.h"
 #include "economy/rewards/panels/bonus_ui.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
+#include "economy/rewards/panels/reward_gain_ui.h"
 #include "economy/rewards/panels/reward_show_ui.h"
 #include "economy/shop/panels/shop_ui.h"
 #include "rooms/room_manager.h"
@@ -199,6 +200,26 @@ TEST_F(ShopTest, CoinTipsSayWhatCameAndWent) {
   EXPECT_EQ(satisfaction->rise_to, 280);
   MainUI::Instance()->GenerateCoinTips(CoinType::RoomRent, 48);
   Play("wait-for CoinTipsUI \n wait-gone CoinTipsUI 5");
+}
+
+TEST_F(ShopTest, ARewardListIsGrantedOnceAndASecondOpenGrantsThePendingFirst) {
+  Start();
+  RewardGainUI::Instance()->Open({{RewardType::Diamond, 30}}, "Test");
+  EXPECT_EQ(GameDataManager::Diamond(), 0) << "granted on closing";
+  // Packs of one and four stars, outside the card event, are diamonds.
+  RewardGainUI::Instance()->Open(
+      {{RewardType::CollectionPack1, 3}, {RewardType::CollectionPack4, 2}}, "Test");
+  EXPECT_EQ(GameDataManager::Diamond(), 30) << "the first list, granted by the second open";
+  Play("wait 0.5");
+  EXPECT_TRUE(Shows("RewardGainUI/PackExplain"));
+  Play("tap RewardGainUI/Collect \n back \n wait 2");
+  EXPECT_EQ(GameDataManager::Diamond(), 30 + 30 + 120);
+
+  // Granted as it opens, and not again as it closes.
+  RewardGainUI::Instance()->Open({{RewardType::SkipAds, 2}}, "Test").SetConfig(true, false, false);
+  EXPECT_EQ(GameDataManager::AdsSkipTickets(), 2);
+  Play("wait 0.5 \n tap RewardGainUI/Collect \n wait 2");
+  EXPECT_EQ(GameDataManager::AdsSkipTickets(), 2);
 }
 
 // The panels that nothing opens yet, in both languages: nothing overflows. Their pictures are left
