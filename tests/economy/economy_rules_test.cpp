@@ -53,6 +53,7 @@ TEST(EconomyRulesTest, ABuildCostsADiamondForEveryMinuteBegun) {
   EXPECT_EQ(FastBuildDiamonds(0), 0);
   EXPECT_EQ(FastBuildDiamonds(-5), 0);
   EXPECT_FLOAT_EQ(BuildProgress(900, 3600), 0.75f);
+  EXPECT_FLOAT_EQ(BuildProgress(5000, 3600), 0);
 }
 
 TEST(EconomyRulesTest, AMinuteAwayEarnsAFifthOfAnHoursRent) {

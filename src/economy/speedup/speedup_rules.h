@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace doorstep {
@@ -9,10 +10,12 @@ inline int FastBuildDiamonds(int64_t seconds_left) {
   return seconds_left <= 0 ? 0 : static_cast<int>((seconds_left + 59) / 60);
 }
 
-// How far a build has come, from 0 to 1.
+// How far a build has come, from 0 to 1, even for an end that lies further off than the whole
+// build.
 inline float BuildProgress(int64_t seconds_left, int total_seconds) {
   if (total_seconds <= 0) return 1;
-  return 1 - static_cast<float>(seconds_left) / static_cast<float>(total_seconds);
+  return std::clamp(1 - static_cast<float>(seconds_left) / static_cast<float>(total_seconds), 0.f,
+                    1.f);
 }
 
 // What a full speed-up gauge costs.

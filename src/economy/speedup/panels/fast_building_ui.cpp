@@ -4,6 +4,10 @@
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "economy/speedup/speedup_rules.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/public/public_service_slot.h"
+#include "facilities/registry/facility_manager.h"
+#include "facilities/slots/facility_slot.h"
 #include "platform/base/clock.h"
 #include "rooms/room_manager.h"
 #include "save/values/economy_events.h"
@@ -112,10 +116,18 @@ void FastBuildingUI::AdsOver() {
       RoomManager::Instance()->ReduceBuildTime(building_id_);
       break;
     case BuildingCdShowType::Facility:
-      // TODO(FacilityManager): ReduceBuildTime of GetFacilitySlotByFacilityId(building_id_).
+      if (const Ref<FacilityManager> facilities = FacilityManager::Instance()) {
+        if (const auto slot = facilities->GetFacilitySlotByFacilityId(building_id_)) {
+          slot->ReduceBuildTime();
+        }
+      }
       break;
     case BuildingCdShowType::PublicService:
-      // TODO(PublicServiceManager): ReduceBuildTime of GetPublicServiceSlotByFacilityId.
+      if (const Ref<PublicServiceManager> services = PublicServiceManager::Instance()) {
+        if (const auto slot = services->GetPublicServiceSlotByFacilityId(building_id_)) {
+          slot->ReduceBuildTime();
+        }
+      }
       break;
   }
   last_check_time_ = 1;
