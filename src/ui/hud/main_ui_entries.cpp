@@ -6,6 +6,8 @@
 #include "core/scenes/change_scene_ui.h"
 #include "core/session/time_manager.h"
 #include "core/settings/panels/setting_ui.h"
+#include "economy/daily/panels/team_reward_ui.h"
+#include "economy/shop/panels/shop_ui.h"
 #include "events/missions/panels/mission_ui.h"
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
@@ -25,6 +27,7 @@ constexpr Entry kEntries[] = {
     {"Level", &MainUI::OnProsperityLevelButtonClick},
     {"AddCoin", &MainUI::AddCoinButtonClick},
     {"Diamonds", &MainUI::AddDiamond},
+    {"AddDiamond", &MainUI::AddDiamond},
     {"Water", &MainUI::AddWater},
     {"Power", &MainUI::AddElectric},
     {"Settings", &MainUI::OnSettingBtnClick},
@@ -86,9 +89,7 @@ void MainUI::OnSettingBtnClick() {
 
 void MainUI::OnMissionBtnClick() { MissionUI::Instance()->InitUI(); }
 
-void MainUI::OnShopUIButtonClick() {
-  // TODO(ShopUI): open it; switch on "Shop" in Hud/DownMenu.xml and "AddDiamond" in TopMenu.xml.
-}
+void MainUI::OnShopUIButtonClick() { ShopUI::Instance()->InitUI(); }
 
 void MainUI::OnManagementBtnClick() {
   ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Null);
@@ -98,9 +99,7 @@ void MainUI::OnSatisfyBtnClick() { SatisfyUI::Instance()->InitUI(); }
 
 void MainUI::OnChangeSceneBtnClick() { ChangeSceneUI::Instance()->Init(); }
 
-void MainUI::OnTeamRewardBtnClick() {
-  // TODO(TeamRewardUI): open it, and switch on "TeamReward" in Hud/DownMenu.xml.
-}
+void MainUI::OnTeamRewardBtnClick() { TeamRewardUI::Instance()->Init(); }
 
 void MainUI::OnTreeHoleButtonClick() {
   // TODO(TreeHoleUI): open it.
@@ -117,7 +116,11 @@ void MainUI::OnRichManButtonClick() {
 void MainUI::ClickOfflinePoolIcon() {
   TimeManager& time = TimeManager::Instance();
   if (time.GetOfflinePoolMinute() <= 0) return RefreshOfflinePoolIconState();
-  if (time.IsGetServerTime()) return time.OpenOfflineUI(true);
+  if (time.IsGetServerTime()) {
+    time.OpenOfflineUI(true);
+    // The stamp moves with the credit, so that no minute is counted twice.
+    return time.SaveCurrentTime();
+  }
   NoNetUI::Instance()->InitUI();
 }
 
