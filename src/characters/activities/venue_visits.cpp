@@ -34,12 +34,14 @@ std::optional<VisitVenue> Find(bool shop, int type) {
 }  // namespace
 
 std::optional<VisitVenue> FindShop(EFacilityType type) {
-  // TODO(FacilityManager): GetFacilitySlotByType for the entrance, and GetFacilityBuildByFacilityType for the rest.
+  // TODO(FacilityManager): GetFacilitySlotByType for the entrance, and
+  // GetFacilityBuildByFacilityType for the rest.
   return Find(true, static_cast<int>(type));
 }
 
 std::optional<VisitVenue> FindAmenity(EPublicServiceType type) {
-  // TODO(PublicServiceManager): GetPublicServiceSlotByType for the entrance, and GetPublicServiceBuildByType for the rest.
+  // TODO(PublicServiceManager): GetPublicServiceSlotByType for the entrance, and
+  // GetPublicServiceBuildByType for the rest.
   return Find(false, static_cast<int>(type));
 }
 
@@ -129,7 +131,9 @@ void SubStateVisit::OnPathFindingFinish() {
 void SubStateVisit::PlayWaitingClip(const VisitVenue& venue) {
   const int place = InQueueIndex(joined_);
   std::vector<int> clips;
-  if (IsShop()) {
+  if (venue.row_id <= 0) {
+    // No row to ask.
+  } else if (IsShop()) {
     if (const FacilityRow row = FacilityReps().GetByPK(venue.row_id)) clips = row.QueueAnimList();
   } else if (const PublicServiceRow row = PublicServiceReps().GetByPK(venue.row_id)) {
     clips = row.QueueAnimList();
@@ -211,7 +215,8 @@ void SubStateGoFacility::ShowUnSatisfy(FacilityUnSatisfyTalkingType kind) {
 }
 
 bool SubStateGoFacility::StaysHome() {
-  // TODO(DeliveryCenterManager): HasGenerateOneOrder, else below the weather's GetWeatherOrderDeliveryRatio GenerateOneOrder; true for both.
+  // TODO(DeliveryCenterManager): HasGenerateOneOrder, else below the weather's
+  // GetWeatherOrderDeliveryRatio GenerateOneOrder; true for both.
   return false;
 }
 

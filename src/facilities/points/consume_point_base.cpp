@@ -39,7 +39,8 @@ void ConsumePointBase::OnCreate() {
   event_id_ = EventDispatchers::AddEventListener<ConsumePointChangeEvent>(
       NewQueueMessageCenter::Instance(), this, &ConsumePointBase::OnConsumePointChanged);
   if (consume_renderer_) anim_consume_list_.push_back(GetInteractionConsume(consume_renderer_, 0));
-  if (consume_renderer2_) anim_consume_list_.push_back(GetInteractionConsume(consume_renderer2_, 1));
+  if (consume_renderer2_)
+    anim_consume_list_.push_back(GetInteractionConsume(consume_renderer2_, 1));
 }
 
 void ConsumePointBase::OnDestroy() {
@@ -204,8 +205,8 @@ void ConsumePointBase::Step(const Record& data) {
   if (data->ConsumePoint.Get() != this) return;
   const double now = Clock::Now();
   const Ref<InteractionServerStaff> staff = data->ServerStaff;
-  const bool staff_here = staff && staff->IsStaffInServePosition() &&
-                          staff->ServingConsumePoint().Get() == this;
+  const bool staff_here =
+      staff && staff->IsStaffInServePosition() && staff->ServingConsumePoint().Get() == this;
   switch (data->CurState) {
     case ServerEndForAngry:
       if (now >= data->NextActionTime && service.AddRoleToExit(*data)) {

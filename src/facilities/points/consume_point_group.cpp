@@ -53,7 +53,8 @@ void ConsumePointGroupManager::InitConsumePointGroup(
     const CommonQueueConsumeRow row = point->ConsumeCfg();
     if (!row || row.Groups().empty()) continue;
     const auto groups = row.Groups();
-    if (std::ranges::any_of(groups, [](const ConsumePointGroup group) { return group.IdxList().empty(); })) {
+    if (std::ranges::any_of(
+            groups, [](const ConsumePointGroup group) { return group.IdxList().empty(); })) {
       continue;
     }
     groups_.try_emplace(point->ConsumeId(), row).first->second.AddConsumePoint2Group(point);

@@ -22,8 +22,8 @@ bool IsOneOf(const auto& names, const std::string& name) {
 }  // namespace
 
 void GymFurnitureItem::OnCreate() {
-  EventDispatchers::AddEventListener<RenterAnimEventEvent>(
-      NewQueueMessageCenter::Instance(), this, &GymFurnitureItem::OnRenterAnimEvent);
+  EventDispatchers::AddEventListener<RenterAnimEventEvent>(NewQueueMessageCenter::Instance(), this,
+                                                           &GymFurnitureItem::OnRenterAnimEvent);
 }
 
 void GymFurnitureItem::OnDestroy() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rooms/furniture/furniture_item_base.h"
 #include "platform/scene/parts.h"
+#include "rooms/furniture/furniture_item_base.h"
 
 namespace doorstep {
 

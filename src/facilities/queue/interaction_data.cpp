@@ -61,7 +61,8 @@ void InteractionData::RefreshInteractionInfo(InteractionServiceBase& first_servi
   std::vector<std::pair<int, int>> weights{{first.Id(), first.TimeWeight()}};
   int sum = first.TimeWeight();
   for (int next = first.NextId(); next > 0;) {
-    InteractionServiceBase* step = first_service.CommonPointsQueue().GetNextInteractionService(next);
+    InteractionServiceBase* step =
+        first_service.CommonPointsQueue().GetNextInteractionService(next);
     if (!step || owner.GetQueueOwnerStage() < step->InteractionRegularCfg().UnlockStage()) break;
     // A chain that came back on itself ends here.
     if (std::ranges::any_of(weights, [&](const auto& each) { return each.first == next; })) break;
@@ -205,7 +206,8 @@ void InteractionRole::MoveToServePoint() {
   service_pos_ = is_main_role_ ? consume_point_->GetMainRoleInteractivePos()
                                : consume_point_->GetPartnerInteractivePos();
   if (is_main_role_ && cur_role_data_) {
-    walk2_server_point_anim_id_ = owner_service_.GetRenterWalk2ServerAnimCfgId(consume_point_->Index());
+    walk2_server_point_anim_id_ =
+        owner_service_.GetRenterWalk2ServerAnimCfgId(consume_point_->Index());
     if (walk2_server_point_anim_id_ > 0) {
       cur_role_data_->set_walk_animation_action =
           Bind(this, [this](bool back, bool flip_x) { OverrideSetRenterWalkAnim(back, flip_x); });
@@ -218,7 +220,8 @@ void InteractionRole::MoveToServePoint() {
 }
 
 void InteractionRole::OverrideSetRenterWalkAnim(bool back, bool flip_x) {
-  const CommonQueueAnimationRow row = CommonQueueAnimationReps().GetByPK(walk2_server_point_anim_id_);
+  const CommonQueueAnimationRow row =
+      CommonQueueAnimationReps().GetByPK(walk2_server_point_anim_id_);
   const Ref<SkeletonAnimation> figure = Figure();
   if (!row || !figure) return;
   const auto clips = row.InteractionAnim();
@@ -264,7 +267,8 @@ void InteractionRole::PlayRcAnim() {
 }
 
 void InteractionRole::PlayRandomAnim() {
-  const ConsumePointBase::Record first = consume_point_ ? consume_point_->GetFirstPointData() : nullptr;
+  const ConsumePointBase::Record first =
+      consume_point_ ? consume_point_->GetFirstPointData() : nullptr;
   QueueUtility::PlayNewQueueRandomAnim(owner_service_, anim_cfg_, Figure().Get(), first.get());
   cur_status_ = RoleInteractionStatus::WaitingAnimEnd;
 }
@@ -281,7 +285,8 @@ void InteractionRole::RegisterAnimCallback() {
     tenant->one_event_anim_callback =
         Bind(this, [this](RenterStateData&, const std::string& name) { RenterAnimEvent(name); });
   } else if (cur_role_data_ && !listens_) {
-    // TODO(PetStateData): set its OnCompleteAnimCallback and OnEventAnimCallback to PetAnimComplete and PetAnimEvent.
+    // TODO(PetStateData): set its OnCompleteAnimCallback and OnEventAnimCallback to PetAnimComplete
+    // and PetAnimEvent.
     EventDispatchers::AddEventListener<RenterAnimCompleteEvent>(
         NewQueueMessageCenter::Instance(), this, &InteractionRole::OnRenterAnimCompleteEvent);
     listens_ = true;
@@ -353,16 +358,17 @@ void InteractionRole::OnRenterAnimCompleteEvent(const RenterAnimCompleteEvent& e
 void InteractionRole::PlayPetDyInteractionAnim(bool success) {
   if (Random::Range(0, 100) >= 50) return;
   cur_status_ = RoleInteractionStatus::Nothing;
-  const std::vector<std::string> clips{"ss_dy_zh2", success ? "ss_dy_sg" : "ss_dy_sb",
-                                       "ss_dy_zh1"};
+  const std::vector<std::string> clips{"ss_dy_zh2", success ? "ss_dy_sg" : "ss_dy_sb", "ss_dy_zh1"};
   const float length = QueueUtility::PlayQueueAnimByList(clips, Figure().Get(), false, 1);
-  Tweens::After(this, length, [this] { cur_status_ = RoleInteractionStatus::PlayInteractionAnim; })
-      .SetUnscaled();
+  Tweens::After(this, length, [this] {
+    cur_status_ = RoleInteractionStatus::PlayInteractionAnim;
+  }).SetUnscaled();
 }
 
 void InteractionRole::ShowPetEmotion() {
   ReleaseEmotion();
-  // TODO(PetStateData): the icon of the tenant's pet, by its id and skin, over the character at 0.4.
+  // TODO(PetStateData): the icon of the tenant's pet, by its id and skin, over the character at
+  // 0.4.
   show_emotion_time_ = Clock::Now();
 }
 

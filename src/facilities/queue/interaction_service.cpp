@@ -115,7 +115,8 @@ bool InteractionServiceBase::HasValidInteractionConsume(int consume_id) const {
 
 bool InteractionServiceBase::HasValidInteractionEmployee() const {
   return std::ranges::all_of(interacting_staff_dic_, [&](const auto& entry) {
-    return entry.first < kStaffKey || QueueInfo().GetHiredEmployeeCount(entry.first / kStaffKey) != 0;
+    return entry.first < kStaffKey ||
+           QueueInfo().GetHiredEmployeeCount(entry.first / kStaffKey) != 0;
   });
 }
 
@@ -215,7 +216,8 @@ void InteractionServiceBase::MoveToServePoint(InteractionData& data) {
 
 bool InteractionServiceBase::WaitForMoving(InteractionData& data) const {
   if (!data.MainRole || !data.MainRole->IsRoleInPosition()) return false;
-  return cfg_.CheckParnterMoving() != 1 || !data.PartnerRole || data.PartnerRole->IsRoleInPosition();
+  return cfg_.CheckParnterMoving() != 1 || !data.PartnerRole ||
+         data.PartnerRole->IsRoleInPosition();
 }
 
 Vec2 InteractionServiceBase::ShowServicePointCDPos(const InteractionData& data) const {
@@ -229,7 +231,8 @@ void InteractionServiceBase::OnBeginService(InteractionData& data) {
     data.CdShow->SetPauseState(false);
   } else {
     if (data.CdShow) data.CdShow->Release();
-    // TODO(LeaderBuffSystem): at a shop, GetBuffValueByFacilityId(owner id, TimeReduce) as the buff.
+    // TODO(LeaderBuffSystem): at a shop, GetBuffValueByFacilityId(owner id, TimeReduce) as the
+    // buff.
     data.CdShow = CommonCdShowPool::Instance()->ShowAtPos(
         ShowServicePointCDPos(data), owner.GetQueueInteractionTime(cfg_.FacilityUpgradeType()), 0,
         0);
@@ -246,7 +249,8 @@ void InteractionServiceBase::OnBeginService(InteractionData& data) {
   if (data.MainRole && !data.MainRole->AutoPlayAnim()) data.MainRole->BeginPlayRcAnim();
   if (data.PartnerRole && !data.PartnerRole->AutoPlayAnim()) data.PartnerRole->BeginPlayRcAnim();
   if (owner.GetQueueType() == QueueType::PublicService) {
-    // TODO(ActivityMissionManager): OnTriggerOneMission(PublicServiceReception, owner id, -1, GetCurServingRoleCount()).
+    // TODO(ActivityMissionManager): OnTriggerOneMission(PublicServiceReception, owner id, -1,
+    // GetCurServingRoleCount()).
   }
 }
 
@@ -285,7 +289,8 @@ void InteractionServiceBase::OnInteractionEnd(InteractionData& data) {
     }
     owner.ShowServiceTalking(tenant);
   }
-  if (data.MainRole && data.MainRole->CurRoleData()) data.MainRole->CurRoleData()->ShowBuffVFX(false);
+  if (data.MainRole && data.MainRole->CurRoleData())
+    data.MainRole->CurRoleData()->ShowBuffVFX(false);
 }
 
 void InteractionServiceBase::OnEndService(InteractionData& data) {
@@ -308,7 +313,8 @@ bool ReadyToMoveOn(const InteractionData& data) {
 
 }  // namespace
 
-void InteractionServiceBase::AddNextInteractionForSame(const std::shared_ptr<InteractionData>& data) {
+void InteractionServiceBase::AddNextInteractionForSame(
+    const std::shared_ptr<InteractionData>& data) {
   if (!ReadyToMoveOn(*data)) return;
   InteractionServiceBase* next = queue_.GetNextInteractionService(cfg_.NextId());
   if (!next) return;
@@ -351,7 +357,8 @@ Ref<InteractionServerStaff> InteractionServiceBase::GetServeEmployeeInteractionD
   if (!info) return nullptr;
   const auto need = info.NeedServerEmployee();
   if (!need || need->employee_id <= 0) return nullptr;
-  const auto found = interacting_staff_dic_.find(need->employee_id * kStaffKey + need->employee_idx);
+  const auto found =
+      interacting_staff_dic_.find(need->employee_id * kStaffKey + need->employee_idx);
   return found == interacting_staff_dic_.end() ? nullptr
                                                : Ref<InteractionServerStaff>(found->second.get());
 }
@@ -391,7 +398,8 @@ int InteractionServiceBase::GetRenterWalk2ServerAnimCfgId(int index) const {
 
 void InteractionServiceBase::OnReceiveRenterAnimEvent(const RenterAnimEventEvent& event) {
   if (event.ServiceBase != this || !event.ConsumePoint) return;
-  if (const Ref<InteractionServerStaff> staff = GetServeEmployeeInteractionData(*event.ConsumePoint)) {
+  if (const Ref<InteractionServerStaff> staff =
+          GetServeEmployeeInteractionData(*event.ConsumePoint)) {
     staff->PlayAnimEvent(event.EventName);
   }
   for (const Ref<InteractionMoodStaff>& mood : GetMoodStaffInteractionData(*event.ConsumePoint)) {
@@ -402,8 +410,9 @@ void InteractionServiceBase::OnReceiveRenterAnimEvent(const RenterAnimEventEvent
 // Each frame, and the whole
 
 void InteractionServiceBase::Update() {
-  std::erase_if(serving_consume_point_list_,
-                [](const Ref<ConsumePointBase>& point) { return !point || !point->HasServiceTarget(); });
+  std::erase_if(serving_consume_point_list_, [](const Ref<ConsumePointBase>& point) {
+    return !point || !point->HasServiceTarget();
+  });
   // A point may leave the list while it steps, so step a copy.
   for (const Ref<ConsumePointBase>& point : std::vector(serving_consume_point_list_)) {
     if (point) point->UpdateState();
@@ -444,7 +453,8 @@ void InteractionServiceBase::GetCurServingRoles(std::vector<Ref<RoleStateData>>&
   for (const Ref<ConsumePointBase>& point : serving_consume_point_list_) {
     if (!point) continue;
     for (const auto& data : point->InteractingList()) {
-      if (data->MainRole && data->MainRole->CurRoleData()) roles.push_back(data->MainRole->CurRoleData());
+      if (data->MainRole && data->MainRole->CurRoleData())
+        roles.push_back(data->MainRole->CurRoleData());
     }
   }
 }
@@ -480,8 +490,8 @@ void InteractionServiceTeam::OnReachConsumePoint() {
 
 void InteractionServiceTeam::SetState(ServiceTeamState state) {
   cur_service_state_ = state;
-  DispatchQueueEvent(TeamQueueStateChangedEvent{.InteractionRegularId = Id(),
-                                                .ChangedTeamState = state});
+  DispatchQueueEvent(
+      TeamQueueStateChangedEvent{.InteractionRegularId = Id(), .ChangedTeamState = state});
 }
 
 void InteractionServiceTeam::OnUpdate() {

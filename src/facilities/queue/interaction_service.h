@@ -43,8 +43,8 @@ class InteractionServiceBase : public Tracked {
   // It has an open point and the staff that it needs.
   bool CanWork() const;
   // Along the chain, with the record of the step before.
-  bool BeginServerOneRole(const std::shared_ptr<InteractionData>& data,
-                          Ref<RenterStateData> role, int index);
+  bool BeginServerOneRole(const std::shared_ptr<InteractionData>& data, Ref<RenterStateData> role,
+                          int index);
   void Update();
   void DismissAllRoles();
   bool ForceRoleLeaveQueue(Ref<RenterStateData> role);

@@ -189,7 +189,8 @@ void InteractionStaff::StateComplete(const std::string& anim_name) {
              anim_name.find(kVanish) != std::string::npos) {
     if (std::exchange(staff_moving_, false)) {
       staff_->StaffRole().SetPosition(GetTargetPosition(!serving_consume_point_));
-      if (const Ref<SkeletonAnimation> figure = Figure(); figure && figure->HasAnimation(anim_name)) {
+      if (const Ref<SkeletonAnimation> figure = Figure();
+          figure && figure->HasAnimation(anim_name)) {
         figure->SetAnimation(0, anim_name, false);
       }
     } else {
@@ -242,7 +243,8 @@ void InteractionServerStaff::AddWaitingBeginList(Ref<ConsumePointBase> point) {
   if (std::ranges::find(waiting_begin_list_, point) == waiting_begin_list_.end()) {
     waiting_begin_list_.push_back(point);
   }
-  if (waiting_begin_list_.size() == 1 && (cur_work_state_ == WaitingAnimEnd || cur_work_state_ == None)) {
+  if (waiting_begin_list_.size() == 1 &&
+      (cur_work_state_ == WaitingAnimEnd || cur_work_state_ == None)) {
     CheckNextAction();
   }
 }
@@ -260,7 +262,8 @@ void InteractionServerStaff::PlayServeAnim(Ref<ConsumePointBase> point, int inte
   if (cur_work_state_ != StaffWorkStatus::PlayServeAnim) return;
   const auto state = static_cast<RenterInConsumePointState>(inter_state);
   if (state == RenterInConsumePointState::WaitEndServer) return PlayTcAnim();
-  if (std::ranges::find(serving_list_, point) == serving_list_.end()) serving_list_.push_back(point);
+  if (std::ranges::find(serving_list_, point) == serving_list_.end())
+    serving_list_.push_back(point);
   if (state == RenterInConsumePointState::InterActing) {
     PlayRandomAnim();
   } else if (state == RenterInConsumePointState::JustWaiting) {
@@ -342,7 +345,8 @@ void InteractionServerStaff::OnReachTargetPos() {
 // Mood staff
 
 void InteractionMoodStaff::SetConsumingPointData(Ref<ConsumePointBase> point, bool add) {
-  const bool interrupts = employee_cfg_ && employee_cfg_.BeginServeType() == StaffBeginServeType::InteruptIdle;
+  const bool interrupts =
+      employee_cfg_ && employee_cfg_.BeginServeType() == StaffBeginServeType::InteruptIdle;
   if (add) {
     if (std::ranges::find(consuming_list_, point) == consuming_list_.end()) {
       consuming_list_.push_back(point);
@@ -385,8 +389,9 @@ void InteractionMoodStaff::CheckNextAction() {
     if (target != serving_consume_point_) {
       const bool had = static_cast<bool>(serving_consume_point_);
       SetServingConsumePoint(target);
-      cur_work_state_ =
-          !had || type != StaffBeginServeType::NoNeedChange ? GoServerTrans : StaffWorkStatus::PlayServeAnim;
+      cur_work_state_ = !had || type != StaffBeginServeType::NoNeedChange
+                            ? GoServerTrans
+                            : StaffWorkStatus::PlayServeAnim;
     } else {
       cur_work_state_ = StaffWorkStatus::PlayServeAnim;
     }

@@ -90,7 +90,8 @@ class InteractionServerStaff final : public InteractionStaff {
   using InteractionStaff::InteractionStaff;
 
   void AddWaitingBeginList(Ref<ConsumePointBase> point);
-  void AddWaitingEndList(Ref<ConsumePointBase> point, Ref<InteractionServerStaff> next_server_staff);
+  void AddWaitingEndList(Ref<ConsumePointBase> point,
+                         Ref<InteractionServerStaff> next_server_staff);
   void PlayServeAnim(Ref<ConsumePointBase> point, int inter_state);
   void CheckNextAction() override;
   void OnExitServer(ConsumePointBase& point) override;

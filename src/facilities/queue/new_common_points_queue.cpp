@@ -121,7 +121,8 @@ void NewCommonPointsQueue::SendToPlace(const QueueInfoData& entry) const {
   if (!entry.Role) return;
   QueueUtility::GoInteractionPos(entry.Role.Get(), GetQueueWorldPos(entry.Index));
   if (entry.Role->HasPartner()) {
-    QueueUtility::GoInteractionPos(entry.Role->GetParnter().Get(), GetPetQueueWorldPos(entry.Index));
+    QueueUtility::GoInteractionPos(entry.Role->GetParnter().Get(),
+                                   GetPetQueueWorldPos(entry.Index));
   }
 }
 
@@ -258,7 +259,8 @@ void NewCommonPointsQueue::OnDestroy() {
 
 bool NewCommonPointsQueue::HasServiceTarget() const {
   const auto all = AllServices();
-  return std::ranges::any_of(all, [](InteractionServiceBase* step) { return step->HasServiceTarget(); }) ||
+  return std::ranges::any_of(
+             all, [](InteractionServiceBase* step) { return step->HasServiceTarget(); }) ||
          !roles_.empty() || (exit_service_ && exit_service_->HasServiceTarget());
 }
 

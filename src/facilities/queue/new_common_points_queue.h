@@ -16,7 +16,12 @@ class InteractionServiceBase;
 class NewCommonPointsQueue;
 class RoleStateData;
 
-enum class QueueState { Idle = 0, MoveFirstRole = 1, WaitForMoving = 2, GoAvailableServerPoint = 3 };
+enum class QueueState {
+  Idle = 0,
+  MoveFirstRole = 1,
+  WaitForMoving = 2,
+  GoAvailableServerPoint = 3
+};
 
 // The last stage of every queue: visitors walk to its finish point, and their visit ends there.
 class ExitService {

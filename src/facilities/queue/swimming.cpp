@@ -49,7 +49,8 @@ void SwimmingInteractionRole::PlayRcAnim() {
 }
 
 void SwimmingInteractionRole::PlayTcAnim() {
-  const float length = consume_point_ ? Swim2PoolSide(consume_point_->GetMainRoleInteractivePos()) : 0;
+  const float length =
+      consume_point_ ? Swim2PoolSide(consume_point_->GetMainRoleInteractivePos()) : 0;
   WaitThen(length, RoleInteractionStatus::WaitingEnd);
 }
 
