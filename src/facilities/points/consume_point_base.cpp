@@ -170,6 +170,15 @@ void ConsumePointBase::OnInteractionDataExit(InteractionData& data, bool release
   }
 }
 
+void ConsumePointBase::Exit(const Record& data) {
+  if (!IsRandomConsumePoint) {
+    if (const Ref<ConsumePointBase> side = std::exchange(TriggerRandomConsumePoint, nullptr)) {
+      side->ForceEndRandomConsumePoint();
+    }
+  }
+  data->OnExitServer(true);
+}
+
 // Each frame
 
 void ConsumePointBase::UpdateState() {

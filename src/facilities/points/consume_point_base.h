@@ -93,7 +93,8 @@ class ConsumePointBase : public Component {
   virtual void OnJustWaiting(InteractionData& /*data*/) {}
   virtual void OnConsumeStateRefresh() {}
   void OnInteractionDataExit(InteractionData& data, bool release);
-  void Exit(const Record& data) { data->OnExitServer(true); }
+  // Lets go of a visitor for good, and of its side trip with it.
+  void Exit(const Record& data);
 
   Link<Object> main_role_pos_parent_{this, "MainRolePosParent"};
   Link<Object> partner_pos_parent_{this, "PartnerPosParent"};
