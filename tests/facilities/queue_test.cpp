@@ -111,7 +111,7 @@ class VisitTest : public DistrictTest {
         {id: 2, RenterAnimId: [1], NeedServerEmployee: {EmployeeId: 7, EmployeeIdx: 0, AnimId: 0}})");
     UseTable(TableId::CommonQueueEmployee, R"({id: 7, EmployeeMoney: [1]})");
     UseTable(TableId::CommonQueueConsume, R"({id: 901}, {id: 902}, {id: 903}, {id: 904},
-        {id: 905}, {id: 910}, {id: 921}, {id: 922})");
+        {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923})");
     UseTable(TableId::CommonQueueInteractionRegular, R"(
         {id: 901, NextId: 902, InteractiveType: Normal, ConsumeId: 901, NeedConsumeCoin: 0,
          InteractionRegularInfoID: [1, 1]},
@@ -126,7 +126,9 @@ class VisitTest : public DistrictTest {
         {id: 910, InteractiveType: Team, ConsumeId: 910, Param: "{\"time\": 20, \"count\": -1}",
          InteractionRegularInfoID: [1, 1, 1]},
         {id: 921, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1]},
-        {id: 922, InteractiveType: Normal, ConsumeId: 922, InteractionRegularInfoID: [1]})");
+        {id: 922, InteractiveType: Normal, ConsumeId: 922, InteractionRegularInfoID: [1]},
+        {id: 924, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1],
+         RandomEvent: {consumeId: 923, rate: 100, waitTime: 200, rndRenterAnim: [1]}})");
     SetVenueFinder([this](bool, int) -> std::optional<VisitVenue> {
       if (!venue_) return std::nullopt;
       return VisitVenue{.queue = venue_->Queue(), .entrance = entrance_, .built = true};
@@ -374,6 +376,31 @@ TEST_F(VisitTest, ChildrenSwimInTheirOwnPool) {
   }));
   // Free lanes are no use to a child.
   EXPECT_EQ(used, std::set<int>{922});
+}
+
+TEST_F(VisitTest, ASwimmerGoesForAJuiceAndSwimsBackWithinItsVisit) {
+  Start();
+  const Ref<TestVenue> venue = Build("SwimmingNewPointsQueue",
+                                     PointXml("SwimmingConsumePoint", 921, 0, 10, 7) +
+                                         PointXml("SwimmingConsumePoint", 921, 1, 7, 6) +
+                                         PointXml("SwimmingRndConsumePoint", 923, 0, 11, 4),
+                                     {924});
+  venue->type = QueueType::PublicService;
+  venue->seconds = 40;
+  const auto tenants = Sign(kTeacher, 2);
+  GoOut(tenants);
+  bool juice = false;
+  ASSERT_TRUE(Within(240, [&] {
+    for (const Ref<ConsumePointBase>& point : venue->GetConsumePointList()) {
+      juice |= point->ConsumeId() == 923 && point->HasServiceTarget();
+    }
+    return juice && !venue->HasServiceTarget() && std::ranges::none_of(tenants, Visiting);
+  }));
+  // Nothing of a side trip outlives the visits.
+  for (const Ref<ConsumePointBase>& point : venue->GetConsumePointList()) {
+    EXPECT_FALSE(point->TriggerRandomConsumePoint);
+    EXPECT_FALSE(point->OwnerConsumePoint);
+  }
 }
 
 TEST_F(VisitTest, DismissingEveryoneInTheMiddleOfAServiceEndsEachVisitOnce) {
