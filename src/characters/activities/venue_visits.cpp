@@ -34,14 +34,12 @@ std::optional<VisitVenue> Find(bool shop, int type) {
 }  // namespace
 
 std::optional<VisitVenue> FindShop(EFacilityType type) {
-  // TODO(FacilityManager): GetFacilitySlotByType for the entrance, and
-  // GetFacilityBuildByFacilityType for the rest.
+  // TODO(FacilityManager): fill it from GetFacilitySlotByType and GetFacilityBuildByFacilityType.
   return Find(true, static_cast<int>(type));
 }
 
 std::optional<VisitVenue> FindAmenity(EPublicServiceType type) {
-  // TODO(PublicServiceManager): GetPublicServiceSlotByType for the entrance, and
-  // GetPublicServiceBuildByType for the rest.
+  // TODO(PublicServiceManager): fill it from GetPublicServiceSlotByType and ...BuildByType.
   return Find(false, static_cast<int>(type));
 }
 
@@ -215,8 +213,7 @@ void SubStateGoFacility::ShowUnSatisfy(FacilityUnSatisfyTalkingType kind) {
 }
 
 bool SubStateGoFacility::StaysHome() {
-  // TODO(DeliveryCenterManager): HasGenerateOneOrder, else below the weather's
-  // GetWeatherOrderDeliveryRatio GenerateOneOrder; true for both.
+  // TODO(DeliveryCenterManager): HasGenerateOneOrder, or a weather-ratio GenerateOneOrder.
   return false;
 }
 

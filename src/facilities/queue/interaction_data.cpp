@@ -285,8 +285,7 @@ void InteractionRole::RegisterAnimCallback() {
     tenant->one_event_anim_callback =
         Bind(this, [this](RenterStateData&, const std::string& name) { RenterAnimEvent(name); });
   } else if (cur_role_data_ && !listens_) {
-    // TODO(PetStateData): set its OnCompleteAnimCallback and OnEventAnimCallback to PetAnimComplete
-    // and PetAnimEvent.
+    // TODO(PetStateData): its two clip callbacks to PetAnimComplete and PetAnimEvent.
     EventDispatchers::AddEventListener<RenterAnimCompleteEvent>(
         NewQueueMessageCenter::Instance(), this, &InteractionRole::OnRenterAnimCompleteEvent);
     listens_ = true;
@@ -367,8 +366,7 @@ void InteractionRole::PlayPetDyInteractionAnim(bool success) {
 
 void InteractionRole::ShowPetEmotion() {
   ReleaseEmotion();
-  // TODO(PetStateData): the icon of the tenant's pet, by its id and skin, over the character at
-  // 0.4.
+  // TODO(PetStateData): the pet's icon (GetPetIconSprite) over the character, at 0.4.
   show_emotion_time_ = Clock::Now();
 }
 

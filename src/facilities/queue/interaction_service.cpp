@@ -231,8 +231,7 @@ void InteractionServiceBase::OnBeginService(InteractionData& data) {
     data.CdShow->SetPauseState(false);
   } else {
     if (data.CdShow) data.CdShow->Release();
-    // TODO(LeaderBuffSystem): at a shop, GetBuffValueByFacilityId(owner id, TimeReduce) as the
-    // buff.
+    // TODO(LeaderBuffSystem): a shop's GetBuffValueByFacilityId(id, TimeReduce) as the buff.
     data.CdShow = CommonCdShowPool::Instance()->ShowAtPos(
         ShowServicePointCDPos(data), owner.GetQueueInteractionTime(cfg_.FacilityUpgradeType()), 0,
         0);
@@ -249,8 +248,7 @@ void InteractionServiceBase::OnBeginService(InteractionData& data) {
   if (data.MainRole && !data.MainRole->AutoPlayAnim()) data.MainRole->BeginPlayRcAnim();
   if (data.PartnerRole && !data.PartnerRole->AutoPlayAnim()) data.PartnerRole->BeginPlayRcAnim();
   if (owner.GetQueueType() == QueueType::PublicService) {
-    // TODO(ActivityMissionManager): OnTriggerOneMission(PublicServiceReception, owner id, -1,
-    // GetCurServingRoleCount()).
+    // TODO(ActivityMissionManager): OnTriggerOneMission(PublicServiceReception, id, -1, n).
   }
 }
 
