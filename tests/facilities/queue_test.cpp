@@ -58,7 +58,10 @@ class TestVenue final : public Component, public IQueueInfo {
   std::vector<int> GetInteractionRegularList() const override { return steps; }
   int GetConsumeOpenCount(int id) const override { return open.contains(id) ? open.at(id) : 9; }
   int GetHiredEmployeeCount(int id) const override { return hired.contains(id) ? hired.at(id) : 9; }
-  Ref<IQueueStaff> GetEmployeeByIdx(int, int) const override { return nullptr; }
+  Ref<IQueueStaff> GetEmployeeByIdx(int, int index) const override {
+    return index == 0 ? waiter : nullptr;
+  }
+  Ref<IQueueStaff> waiter;
   void ShowServiceTalking(Ref<RenterStateData>) override {
     if (on_service_talking) Call(std::exchange(on_service_talking, nullptr));
   }
@@ -73,6 +76,22 @@ class TestVenue final : public Component, public IQueueInfo {
 };
 
 REGISTER_COMPONENT(TestVenue);
+
+// A waiter who stays at its counter.
+class TestStaff final : public RoleStateData, public IQueueStaff {
+ public:
+  RoleStateData& StaffRole() override { return *this; }
+  int ServingInteractionRegularId() const override { return serving_; }
+  void SetServingInteractionRegularId(int id) override { serving_ = id; }
+  bool InWorkingPos() const override { return true; }
+  Vec2 StaffWorkPos() const override { return Position(); }
+  int StaffIndex() const override { return 0; }
+
+ private:
+  int serving_ = 0;
+};
+
+REGISTER_COMPONENT(TestStaff, Animator);
 
 namespace {
 
@@ -319,6 +338,34 @@ TEST_F(VisitTest, AVisitorWhoseNextStepIsShutLeavesByTheExitAndTheOthersAreServe
   venue->open[921] = 0;
   EXPECT_EQ(PointsUsed(venue), std::set<int>{904});
   EXPECT_EQ(venue->charges, 2);
+}
+
+TEST_F(VisitTest, AWaiterServesAndAVisitorWhoseWaiterIsDismissedLeavesWithoutPaying) {
+  Start();
+  const Ref<TestVenue> venue =
+      Build("NewCommonPointsQueue", PointXml("NormalConsumePoint", 905, 0, 10, 7), {905});
+  venue->seconds = 20;
+  const Ref<Object> waiter =
+      Template::FromXml(
+          Format(
+              R"(<TestStaff with="SkeletonAnimation" rig="Rigs/People/Waiter" animation="huxi" {0}/>)",
+              At(11, 6)))
+          .Instantiate(nullptr);
+  venue->waiter = waiter->Get<TestStaff>();
+  DispatchQueueEvent(EmployeeChangeEvent{.QueueEmployeeId = 7});
+  const auto tenants = Sign(kTeacher, 2);
+  GoOut(tenants);
+  // The first is served, and pays.
+  ASSERT_TRUE(Within(240, [&] { return venue->charges == 1; }));
+  EXPECT_EQ(venue->receptions, 1);
+  // The second is dismissed with the waiter, before its service ends.
+  ASSERT_TRUE(Within(240, [&] { return venue->Queue()->GetCurServingRoleCount() == 1; }));
+  venue->waiter = nullptr;
+  venue->hired[7] = 0;
+  DispatchQueueEvent(EmployeeChangeEvent{.QueueEmployeeId = 7});
+  ASSERT_TRUE(Within(
+      240, [&] { return !venue->HasServiceTarget() && std::ranges::none_of(tenants, Visiting); }));
+  EXPECT_EQ(venue->charges, 1);
 }
 
 TEST_F(VisitTest, TheDancersStartTogetherAfterTheLastArrives) {
