@@ -13,6 +13,7 @@
 #include "facilities/queue/queue_info.h"
 #include "facilities/queue/queue_messages.h"
 #include "facilities/queue/swimming.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
@@ -448,6 +449,41 @@ TEST_F(VisitTest, ASwimmerGoesForAJuiceAndSwimsBackWithinItsVisit) {
     EXPECT_FALSE(point->TriggerRandomConsumePoint);
     EXPECT_FALSE(point->OwnerConsumePoint);
   }
+}
+
+TEST_F(VisitTest, TheGymsMachinesMoveWithTheirOwnVisitorsAlone) {
+  Start();
+  const std::string machines = R"(
+      <GymFurnitureItem name="Stations" Bike1="Bike1" ShaBao="Bag">
+        <SkeletonAnimation name="Bike1" rig="Rigs/Gym/Bike" skin="1" animation="zxc_jt1"/>
+        <SkeletonAnimation name="Bag" rig="Rigs/Gym/Sandbag" skin="1" animation="ss_sd_sj1"/>
+      </GymFurnitureItem>)";
+  const Ref<TestVenue> gym = Build("NewCommonPointsQueue",
+                                   PointXml("NormalConsumePoint", 921, 0, 10, 7) +
+                                       PointXml("NormalConsumePoint", 921, 3, 7, 6) + machines,
+                                   {921});
+  const Ref<TestVenue> other =
+      Build("NewCommonPointsQueue", PointXml("NormalConsumePoint", 921, 0, 11, 4), {921});
+  const auto points = gym->GetConsumePointList();
+  InteractionServiceBase* own = gym->Queue()->InteractionServiceList().front().get();
+  InteractionServiceBase* theirs = other->Queue()->InteractionServiceList().front().get();
+  const Ref<SkeletonAnimation> bike =
+      gym->GetObject().Find("Stations/Bike1")->Get<SkeletonAnimation>();
+  const Ref<SkeletonAnimation> bag =
+      gym->GetObject().Find("Stations/Bag")->Get<SkeletonAnimation>();
+  const auto send = [](std::string name, Ref<ConsumePointBase> point,
+                       InteractionServiceBase* step) {
+    DispatchQueueEvent(
+        RenterAnimEventEvent{.EventName = name, .ConsumePoint = point, .ServiceBase = step});
+  };
+  send("zxc_xh", points[0], theirs);
+  send("zxc_xh", points[1], own);  // The fourth place has no bike.
+  EXPECT_EQ(bike->AnimationName(), "zxc_jt1");
+  send("zxc_xh", points[0], own);
+  EXPECT_EQ(bike->AnimationName(), "zxc_xh");
+  EXPECT_TRUE(bike->IsLooping());
+  send("ss_sd_xh", points[1], own);
+  EXPECT_EQ(bag->AnimationName(), "ss_sd_xh");
 }
 
 TEST_F(VisitTest, DismissingEveryoneInTheMiddleOfAServiceEndsEachVisitOnce) {

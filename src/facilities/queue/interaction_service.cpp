@@ -468,7 +468,7 @@ bool InteractionServiceBase::IsAllRenterInSeat() const {
 InteractionServiceTeam::InteractionServiceTeam(NewCommonPointsQueue& queue, int cfg_id,
                                                int interaction_idx)
     : InteractionServiceBase(queue, cfg_id, interaction_idx) {
-  if (!param_json_dic_.empty()) {
+  if (!cfg_.Param().empty()) {
     const auto time = param_json_dic_.find("time");
     time_condition_ = time == param_json_dic_.end() ? kDefaultTeamSeconds : time->second;
     const auto count = param_json_dic_.find("count");
