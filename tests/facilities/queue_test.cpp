@@ -8,6 +8,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "facilities/points/consume_point_base.h"
+#include "facilities/queue/gym_furniture_item.h"
 #include "facilities/queue/interaction_service.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_info.h"
@@ -484,6 +485,18 @@ TEST_F(VisitTest, TheGymsMachinesMoveWithTheirOwnVisitorsAlone) {
   EXPECT_TRUE(bike->IsLooping());
   send("ss_sd_xh", points[1], own);
   EXPECT_EQ(bag->AnimationName(), "ss_sd_xh");
+}
+
+TEST_F(VisitTest, TheGymsStationsLoadAtEveryStageAndSize) {
+  Start();
+  for (int stage = 1; stage <= 3; ++stage) {
+    for (int count = 2; count <= 6; ++count) {
+      const Ref<Object> stations =
+          Template::Load(Format("Prefabs/PublicService/GymSlot_{0}_{1}", stage, count))
+              .Instantiate(nullptr);
+      EXPECT_TRUE(stations->Get<GymFurnitureItem>()) << stage << " " << count;
+    }
+  }
 }
 
 TEST_F(VisitTest, DismissingEveryoneInTheMiddleOfAServiceEndsEachVisitOnce) {
