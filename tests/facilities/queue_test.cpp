@@ -528,6 +528,26 @@ TEST_F(VisitTest, DismissingEveryoneInTheMiddleOfAServiceEndsEachVisitOnce) {
   for (const auto& tenant : tenants) EXPECT_FALSE(Visit(tenant)->InSubState());
 }
 
+TEST_F(VisitTest, SettingAQueueUpAgainEndsTheVisitsOfItsOldSteps) {
+  Start();
+  const Ref<TestVenue> venue =
+      Build("NewCommonPointsQueue", PointXml("NormalConsumePoint", 904, 0, 10, 7), {904});
+  venue->seconds = 30;
+  const auto tenants = Sign(kTeacher, 2);
+  GoOut(tenants);
+  ASSERT_TRUE(Within(240, [&] { return venue->Queue()->GetCurServingRoleCount() > 0; }));
+  const Ref<RoleStateData> served = venue->Queue()->GetCurServingRoles().front();
+  venue->Open();
+  // The one in service is let go at once; the other may join the new steps.
+  EXPECT_TRUE(Within(2, [&] {
+    return std::ranges::none_of(tenants, [&](const auto& each) {
+      return Ref<RoleStateData>(each) == served && Visiting(each);
+    });
+  }));
+  ASSERT_TRUE(Within(240, [&] { return std::ranges::none_of(tenants, Visiting); }));
+  EXPECT_FALSE(venue->HasServiceTarget());
+}
+
 TEST_F(VisitTest, WithNoShopAVisitIsRefusedAndTheDayGoesOn) {
   Start();
   const auto tenants = Sign(kTeacher, 1);

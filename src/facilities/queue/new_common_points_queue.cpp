@@ -31,6 +31,8 @@ NewCommonPointsQueue::NewCommonPointsQueue() = default;
 NewCommonPointsQueue::~NewCommonPointsQueue() = default;
 
 void NewCommonPointsQueue::Init(Ref<IQueueInfo> queue_info) {
+  // Set up again: the visits of the old steps end before the steps go.
+  if (exit_service_) DismissAllRoles();
   owner_queue_info_ = queue_info;
   queue_points_for_pet_.clear();
   for (const Ref<Object>& point : queue_points_) {
