@@ -158,7 +158,10 @@ void SubStateVisit::ExitState() {
   if (!InSubState() || cur_action_type_ == Step::SettlePetHome || cur_action_type_ == Step::Exit) {
     return;
   }
-  joined_ = nullptr;
+  // An end that the queue did not make, such as a walk that failed, lets go of its place too.
+  if (const Ref<NewCommonPointsQueue> queue = std::exchange(joined_, nullptr)) {
+    queue->ForceRoleLeaveQueue(path_finding_->CurRenterData());
+  }
   if (GoHomeSettlePet()) {
     cur_action_type_ = Step::SettlePetHome;
     return;
