@@ -127,9 +127,11 @@ TEST_F(CameraTest, AScriptedMoveAlwaysArrives) {
 }
 
 TEST_F(CameraTest, ATimedTravelHoldsThePlayerOffUntilItEndsOrIsReplaced) {
+  const float size = camera_->Size();
   camera_->Follow({10, 0}, 1);
-  Play("drag 270,300 270,600 \n wait 1");
+  Play("drag 270,300 270,600 \n zoom 5 \n wait 1");
   EXPECT_EQ(Place(), Vec2(10, 0));
+  EXPECT_EQ(camera_->Size(), size);
   EXPECT_FALSE(camera_->ban_control);
 
   camera_->Follow({0, 0}, 1);
