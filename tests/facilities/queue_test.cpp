@@ -39,7 +39,7 @@ class TestVenue final : public Component, public IQueueInfo {
   float seconds = 4;
   int price = 10;
   std::function<void()> on_service_talking;
-  int receptions = 0;
+  mutable int receptions = 0;
   mutable int charges = 0;  // Visitors who paid, or paid nothing at a free step.
 
   Ref<NewCommonPointsQueue> Queue() const { return Get<NewCommonPointsQueue>(); }
@@ -67,7 +67,7 @@ class TestVenue final : public Component, public IQueueInfo {
   void ShowServiceTalking(Ref<RenterStateData>) override {
     if (on_service_talking) Call(std::exchange(on_service_talking, nullptr));
   }
-  void NotifyReceptionMission() override { ++receptions; }
+  void NotifyReceptionMission() const override { ++receptions; }
   float GetQueueInteractionTime(int) const override { return seconds; }
   int GetConsumeGold() const override {
     ++charges;

@@ -2,9 +2,15 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "core/session/game_manager.h"
+#include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/public/public_service_slot.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_utility.h"
+#include "facilities/registry/facility_manager.h"
+#include "facilities/slots/facility_slot.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
 #include "rooms/remarks/common_emotion.h"
@@ -34,13 +40,35 @@ std::optional<VisitVenue> Find(bool shop, int type) {
 }  // namespace
 
 std::optional<VisitVenue> FindShop(EFacilityType type) {
-  // TODO(FacilityManager): fill it from GetFacilitySlotByType and GetFacilityBuildByFacilityType.
-  return Find(true, static_cast<int>(type));
+  if (PerRun<Finder>().finder) return Find(true, static_cast<int>(type));
+  const Ref<FacilityManager> registry = FacilityManager::Instance();
+  const Ref<FacilitySlot> slot = registry ? registry->GetFacilitySlotByType(type) : nullptr;
+  if (!slot) return std::nullopt;
+  VisitVenue venue{.entrance = slot->RenterEnterQueueTrans()};
+  if (const Ref<FacilityBuild> shop = registry->GetFacilityBuildByFacilityType(type)) {
+    venue.queue = shop->NewPointsQueue();
+    venue.row_id = shop->FacilityId();
+    venue.built = true;
+    venue.no_employee = shop->NoEmployeeState();
+    venue.open = shop->IsFacilityOpen();
+  }
+  return venue;
 }
 
 std::optional<VisitVenue> FindAmenity(EPublicServiceType type) {
-  // TODO(PublicServiceManager): fill it from GetPublicServiceSlotByType and ...BuildByType.
-  return Find(false, static_cast<int>(type));
+  if (PerRun<Finder>().finder) return Find(false, static_cast<int>(type));
+  const Ref<PublicServiceManager> registry = PublicServiceManager::Instance();
+  const Ref<PublicServiceSlot> slot =
+      registry ? registry->GetPublicServiceSlotByType(type) : nullptr;
+  if (!slot) return std::nullopt;
+  VisitVenue venue{.entrance = slot->RenterEnterQueueTrans()};
+  if (const Ref<PublicServiceBuild> amenity = registry->GetPublicServiceBuildByType(type)) {
+    venue.queue = amenity->NewPointsQueue();
+    venue.row_id = amenity->PublicServiceId();
+    venue.built = true;
+    venue.use_new_queue = amenity->UseNewQueue();
+  }
+  return venue;
 }
 
 void SetVenueFinder(VenueFinder finder) { PerRun<Finder>().finder = std::move(finder); }

@@ -21,7 +21,8 @@ struct VisitVenue {
   bool use_new_queue = true;
 };
 
-// The district's shop or amenity of a kind; none when it has no slot for one.
+// The district's shop or amenity of a kind; none when it has no slot for one. A test may stand in
+// for the registries with SetVenueFinder.
 std::optional<VisitVenue> FindShop(EFacilityType type);
 std::optional<VisitVenue> FindAmenity(EPublicServiceType type);
 // Stands in for the district's registries, until the end of the run or the next call.

@@ -56,19 +56,17 @@ class IQueueInfo {
   virtual int GetHiredEmployeeCount(int employee_id) const = 0;
   // In the order that they were handed over; none past the end.
   virtual Ref<IQueueStaff> GetEmployeeByIdx(int employee_id, int index) const = 0;
-  virtual void ShowCrowdedTalking() {}
-  virtual void ShowEmptyLeaderTalking() {}
-  virtual void ShowCrowdedLeaderTalking() {}
-  virtual void ShowVeryCrowdedLeaderTalking() {}
+  virtual void ShowCrowdedTalking() const {}
+  virtual void ShowEmptyLeaderTalking() const {}
+  virtual void ShowCrowdedLeaderTalking() const {}
+  virtual void ShowVeryCrowdedLeaderTalking() const {}
   virtual void ShowServiceTalking(Ref<RenterStateData> /*role*/) {}
-  virtual void NotifyReceptionMission() {}
+  virtual void NotifyReceptionMission() const {}
   // Seconds that a whole visit takes, for the piece of that upgrade type.
   virtual float GetQueueInteractionTime(int update_type) const = 0;
   virtual bool IsHaveBuff(ELeaderBuff /*buff_type*/) const { return false; }
   virtual int GetConsumeGold() const { return 0; }
   virtual int GetBaseConsumeGold() const { return 0; }
-  virtual void SetEmployeeForNewQueue(Ref<IQueueStaff> /*staff*/, int /*employee_id*/) {}
-  virtual void SetStaffData(Ref<IQueueStaff> /*staff*/) {}
   virtual bool HasServiceTarget() const = 0;
   // The shopkeeper stands at the counter, and its customers show it.
   virtual bool LeaderIsWorking() const { return false; }
