@@ -1,0 +1,103 @@
+// Tenants at the district's own noodle house: they queue, are served by its waiter, and pay.
+#include "characters/activities/venue_visits.h"
+#include "characters/tenant/renter_state_data.h"
+#include "core/session/time_manager.h"
+#include "facilities/building/facility_build.h"
+#include "facilities/points/consume_point_base.h"
+#include "facilities/queue/new_common_points_queue.h"
+#include "facilities/registry/facility_manager.h"
+#include "facilities/staff/consume_service_manager.h"
+#include "facilities/staff/employee_manager.h"
+#include "platform/base/clock.h"
+#include "rooms/recruiting/contract.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
+#include "save/scene/facilities.h"
+#include "support/district_test.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kNoodleHouse = 10001;
+constexpr int kWaiter = 1001;
+constexpr int kTables = 1001;
+constexpr int kTeacher = 1005;  // Has noodles at half past five.
+constexpr int kRooms[] = {10000, 10001, 10002, 10003};
+constexpr float kFastest = 10;
+
+class ShopVisitTest : public DistrictTest {
+ protected:
+  bool Within(int minutes, const std::function<bool()>& condition) {
+    const double end = Clock::Now() + minutes * REAL_SECONDS_OF_ONE_MINUTE;
+    while (!condition() && Clock::Now() < end) {
+      Clock::SetTimeScale(kFastest);
+      Play("wait 0.05");
+    }
+    Clock::SetTimeScale(1);
+    return condition();
+  }
+
+  std::vector<Ref<RenterStateData>> Sign(int count) {
+    std::vector<Ref<RenterStateData>> tenants;
+    for (const int room_id : std::span(kRooms).first(count)) {
+      RoomManager::Instance()->FastFinishBuilding(room_id);
+      Contract contract(RoomManager::Instance()->GetRoomByID(room_id));
+      contract.AddCandidate(kTeacher);
+      contract.Sign();
+      tenants.push_back(RoomManager::Instance()->GetRoomByID(room_id)->GetRenter(0));
+    }
+    EXPECT_TRUE(Within(300, [&] {
+      return std::ranges::all_of(tenants, [](const auto& each) {
+        return !each->StateTimeList().empty() && !each->check_in &&
+               each->CurRenterState() != RenterStateType::CheckIn &&
+               each->CurRenterState() != RenterStateType::InValid;
+      });
+    }));
+    return tenants;
+  }
+
+  static void SetClock(int hour, int minute) {
+    TimeData time = TimeManager::Instance().Time();
+    if (time.hour * 60 + time.minute >= hour * 60 + minute) ++time.day;
+    time.hour = hour;
+    time.minute = minute;
+    TimeManager::Instance().SetTime(time);
+  }
+};
+
+TEST_F(ShopVisitTest, TenantsQueueAreServedByTheWaiterAndPayAtTheNoodleHouse) {
+  Start();
+  CommonSceneData::SaveFacilityId(1, 1, kNoodleHouse);
+  Restart();
+  EmployeeManager::Instance()->OnHireOneNewEmployeeNew(kNoodleHouse, kWaiter, EFacilityType::Food);
+  ConsumeServiceManager::Instance()->OnBuildOneConsumeServiceNew(kNoodleHouse, kTables);
+  const Ref<FacilityBuild> shop =
+      FacilityManager::Instance()->GetFacilityBuildByFacilityId(kNoodleHouse);
+  ASSERT_TRUE(shop);
+  const auto tenants = Sign(3);
+  int served = 0;
+  shop->GetObject();  // The shop keeps its queue on its own object.
+  ASSERT_TRUE(shop->NewPointsQueue());
+  SetClock(17, 25);
+  bool shot = false;
+  ASSERT_TRUE(Within(240, [&] {
+    const int now = shop->NewPointsQueue()->GetCurServingRoleCount();
+    served = std::max(served, now);
+    if (now > 0 && !shot) {
+      shot = true;
+      Play("look Shop10001_left/CameraTarget \n wait 2 \n shot /tmp/sv_noodle.png");
+    }
+    return served > 0 && !shop->HasServiceTarget() &&
+           std::ranges::none_of(tenants, [](const auto& tenant) {
+             return tenant->CurRenterState() == RenterStateType::OutHouse;
+           });
+  }));
+  EXPECT_GT(served, 0);
+  // Every point is free again.
+  for (const Ref<ConsumePointBase>& point : shop->GetConsumePointList()) {
+    EXPECT_FALSE(point->HasServiceTarget());
+  }
+}
+
+}  // namespace
+}  // namespace doorstep
