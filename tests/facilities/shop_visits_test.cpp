@@ -4,7 +4,11 @@
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/points/consume_point_base.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/public/public_service_slot.h"
 #include "facilities/queue/new_common_points_queue.h"
+#include "facilities/queue/queue_messages.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
@@ -12,8 +16,10 @@
 #include "rooms/recruiting/contract.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "rooms/tenants/renter_spawn_data.h"
 #include "save/scene/facilities.h"
 #include "support/district_test.h"
+#include "tables/public_service.h"
 
 namespace doorstep {
 namespace {
@@ -37,7 +43,8 @@ class ShopVisitTest : public DistrictTest {
     return condition();
   }
 
-  std::vector<Ref<RenterStateData>> Sign(int count) {
+  // With `amenity`, they go there in their mornings.
+  std::vector<Ref<RenterStateData>> Sign(int count, int amenity = -1) {
     std::vector<Ref<RenterStateData>> tenants;
     for (const int room_id : std::span(kRooms).first(count)) {
       RoomManager::Instance()->FastFinishBuilding(room_id);
@@ -45,6 +52,7 @@ class ShopVisitTest : public DistrictTest {
       contract.AddCandidate(kTeacher);
       contract.Sign();
       tenants.push_back(RoomManager::Instance()->GetRoomByID(room_id)->GetRenter(0));
+      tenants.back()->CurRenterSpawnData()->need_public_service_type = amenity;
     }
     EXPECT_TRUE(Within(300, [&] {
       return std::ranges::all_of(tenants, [](const auto& each) {
@@ -85,7 +93,8 @@ TEST_F(ShopVisitTest, TenantsQueueAreServedByTheWaiterAndPayAtTheNoodleHouse) {
     served = std::max(served, now);
     if (now > 0 && !shot) {
       shot = true;
-      Play("look Shop10001_left/CameraTarget \n wait 2 \n shot /tmp/sv_noodle.png");
+      Clock::SetTimeScale(1);
+      Play("look Shop10001_left/CameraTarget \n wait 1 \n shot /tmp/sv_noodle.png");
     }
     return served > 0 && !shop->HasServiceTarget() &&
            std::ranges::none_of(tenants, [](const auto& tenant) {
@@ -97,6 +106,37 @@ TEST_F(ShopVisitTest, TenantsQueueAreServedByTheWaiterAndPayAtTheNoodleHouse) {
   for (const Ref<ConsumePointBase>& point : shop->GetConsumePointList()) {
     EXPECT_FALSE(point->HasServiceTarget());
   }
+}
+
+TEST_F(ShopVisitTest, DancersGatherOnTheSquareAndDanceTogether) {
+  constexpr int kDanceSquare = 10001;
+  Start();
+  PublicServiceManager::Instance()->GetPublicServiceSlotBySlotId(1)->OnSlotBuildFacility();
+  Play("wait 0.1");
+  Restart(PublicServiceReps().GetByPK(kDanceSquare).BuildTime() + 5);
+  const Ref<PublicServiceBuild> square =
+      PublicServiceManager::Instance()->GetPublicServiceBuildById(kDanceSquare);
+  ASSERT_TRUE(square && square->NewPointsQueue());
+  std::vector<ServiceTeamState> states;
+  EventDispatchers::AddEventListener<TeamQueueStateChangedEvent>(
+      NewQueueMessageCenter::Instance(), square.Get(),
+      [&](const TeamQueueStateChangedEvent& event) { states.push_back(event.ChangedTeamState); });
+  const auto tenants = Sign(3, static_cast<int>(EPublicServiceType::SquareDance));
+  SetClock(6, 55);
+  bool shot = false;
+  ASSERT_TRUE(Within(240, [&] {
+    if (!shot && !states.empty() && states.back() == ServiceTeamState::Busy) {
+      shot = true;
+      Clock::SetTimeScale(1);
+      Play("look SquareDanceSlot \n wait 1 \n shot /tmp/sv_dance.png");
+    }
+    return shot && !square->HasServiceTarget() &&
+           std::ranges::none_of(tenants, [](const auto& tenant) {
+             return tenant->CurRenterState() == RenterStateType::OutPublicService &&
+                    tenant->CurSubStateGoPublicService()->InSubState();
+           });
+  }));
+  EXPECT_EQ(states.front(), ServiceTeamState::WaitingBegin);
 }
 
 }  // namespace
