@@ -87,14 +87,14 @@ TEST_F(ShopVisitTest, TenantsQueueAreServedByTheWaiterAndPayAtTheNoodleHouse) {
   shop->GetObject();  // The shop keeps its queue on its own object.
   ASSERT_TRUE(shop->NewPointsQueue());
   SetClock(17, 25);
-  bool shot = false;
+  bool looked = false;
   ASSERT_TRUE(Within(240, [&] {
     const int now = shop->NewPointsQueue()->GetCurServingRoleCount();
     served = std::max(served, now);
-    if (now > 0 && !shot) {
-      shot = true;
+    if (now > 0 && !looked) {
+      looked = true;
       Clock::SetTimeScale(1);
-      Play("look Shop10001_left/CameraTarget \n wait 1 \n shot /tmp/sv_noodle.png");
+      Play("look Shop10001_left/CameraTarget");
     }
     return served > 0 && !shop->HasServiceTarget() &&
            std::ranges::none_of(tenants, [](const auto& tenant) {
@@ -123,20 +123,23 @@ TEST_F(ShopVisitTest, DancersGatherOnTheSquareAndDanceTogether) {
       [&](const TeamQueueStateChangedEvent& event) { states.push_back(event.ChangedTeamState); });
   const auto tenants = Sign(3, static_cast<int>(EPublicServiceType::SquareDance));
   SetClock(6, 55);
-  bool shot = false;
+  bool looked = false;
+  int dancing = 0;
   ASSERT_TRUE(Within(240, [&] {
-    if (!shot && !states.empty() && states.back() == ServiceTeamState::Busy) {
-      shot = true;
+    if (!looked && !states.empty() && states.back() == ServiceTeamState::Busy) {
+      looked = true;
+      dancing = square->NewPointsQueue()->GetCurServingRoleCount();
       Clock::SetTimeScale(1);
-      Play("look SquareDanceSlot \n wait 1 \n shot /tmp/sv_dance.png");
+      Play("look SquareDanceSlot");
     }
-    return shot && !square->HasServiceTarget() &&
+    return looked && !square->HasServiceTarget() &&
            std::ranges::none_of(tenants, [](const auto& tenant) {
              return tenant->CurRenterState() == RenterStateType::OutPublicService &&
                     tenant->CurSubStateGoPublicService()->InSubState();
            });
   }));
   EXPECT_EQ(states.front(), ServiceTeamState::WaitingBegin);
+  EXPECT_EQ(dancing, 3);
 }
 
 }  // namespace
