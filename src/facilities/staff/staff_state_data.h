@@ -60,9 +60,8 @@ class StaffStateData : public RoleStateData, public IQueueStaff {
   // The owner; exactly one of these two is set.
   Ref<FacilityBuild> OwnerFacility() const { return owner_facility_; }
   Ref<PublicServiceBuild> OwnerPublicService() const { return owner_public_service_; }
-  // TODO(IQueueInfo): one SetStaffWorkQueue taking the queue's owner.
-  bool SetStaffWorkQueue(Ref<FacilityBuild> facility);
-  bool SetStaffWorkQueue(Ref<PublicServiceBuild> public_service);
+  // False for an owner that is neither.
+  bool SetStaffWorkQueue(Ref<IQueueInfo> owner);
 
   void Init() override;
   void DetermineStaffStoreNextAction();
