@@ -1,6 +1,7 @@
 // Tenants at the district's own noodle house: they queue, are served by its waiter, and pay.
 #include "characters/activities/venue_visits.h"
 #include "characters/tenant/renter_state_data.h"
+#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/points/consume_point_base.h"
@@ -140,6 +141,10 @@ TEST_F(ShopVisitTest, DancersGatherOnTheSquareAndDanceTogether) {
   }));
   EXPECT_EQ(states.front(), ServiceTeamState::WaitingBegin);
   EXPECT_EQ(dancing, 3);
+  // A square that is gone no longer hears a change of volume.
+  square->DestroyObject();
+  Play("wait 0.1");
+  GameApp::Instance()->ChangeVoL();
 }
 
 }  // namespace
