@@ -20,6 +20,10 @@
 #include "rooms/tenants/renter_spawn_data.h"
 #include "save/scene/facilities.h"
 #include "support/district_test.h"
+#include "support/full_district.h"
+#include "tables/common_queue_consume.h"
+#include "tables/common_queue_employee.h"
+#include "tables/facility.h"
 #include "tables/public_service.h"
 
 namespace doorstep {
@@ -145,6 +149,81 @@ TEST_F(ShopVisitTest, DancersGatherOnTheSquareAndDanceTogether) {
   square->DestroyObject();
   Play("wait 0.1");
   GameApp::Instance()->ChangeVoL();
+}
+
+// Every shop and amenity of the district, fully staffed, and every room let: two days pass with
+// no fault, and no visit lasts for ever.
+TEST_F(ShopVisitTest, AFullDistrictVisitsEveryVenueAndNobodyIsStuck) {
+  Start();
+  int longest_build = 0;
+  for (const FacilityRow row : FacilityReps()) {
+    if (row.SceneId() == 1 && row.NeedProsperityLv() >= 0) {
+      CommonSceneData::SaveFacilityId(1, row.SlotId(), row.Id());
+    }
+  }
+  for (int slot = 1; slot <= 4; ++slot) {
+    const Ref<PublicServiceSlot> plot =
+        PublicServiceManager::Instance()->GetPublicServiceSlotBySlotId(slot);
+    ASSERT_TRUE(plot);
+    plot->OnSlotBuildFacility();
+    longest_build =
+        std::max(longest_build, PublicServiceReps().GetByPK(plot->PublicServiceID()).BuildTime());
+  }
+  Play("wait 0.1");
+  SaveFullDistrict();
+  Restart(longest_build + 5);
+  for (const FacilityRow row : FacilityReps()) {
+    if (row.SceneId() != 1 || row.NeedProsperityLv() < 0) continue;
+    for (const int id : row.EmployeeList()) {
+      const CommonQueueEmployeeRow staff = CommonQueueEmployeeReps().GetByPK(id);
+      if (staff.NeedUnlock() != 1) continue;
+      for (int i = 0; i < staff.EmployeeMoney().size(); ++i) {
+        EmployeeManager::Instance()->OnHireOneNewEmployeeNew(row.Id(), id, row.FType());
+      }
+    }
+    for (const int id : row.ConsumeList()) {
+      const CommonQueueConsumeRow points = CommonQueueConsumeReps().GetByPK(id);
+      if (points.NeedUnlock() != 1) continue;
+      for (int i = 0; i < points.ConsumUnlockCost().size(); ++i) {
+        ConsumeServiceManager::Instance()->OnBuildOneConsumeServiceNew(row.Id(), id);
+      }
+    }
+  }
+  const auto tenants = FindAllOfType<RenterStateData>(true);
+  ASSERT_GT(tenants.size(), 30u);
+  std::map<int, int64_t> since;  // When each tenant's present visit began, in game minutes.
+  int64_t longest = 0;
+  std::set<int> venues_used;
+  const auto visiting = [](const Ref<RenterStateData>& tenant) {
+    const auto* shop = dynamic_cast<SubStateVisit*>(tenant->CurOuting());
+    const auto* amenity = dynamic_cast<SubStateVisit*>(tenant->CurSubStateGoPublicService());
+    return (tenant->CurRenterState() == RenterStateType::OutHouse && shop && shop->InSubState()) ||
+           (tenant->CurRenterState() == RenterStateType::OutPublicService && amenity &&
+            amenity->InSubState());
+  };
+  Within(2 * 24 * 60, [&] {
+    const int64_t now = TimeManager::Instance().GetTotalTimeOfGame();
+    for (const auto& tenant : tenants) {
+      if (!tenant) continue;
+      if (!visiting(tenant)) {
+        since.erase(tenant->UniqueID());
+        continue;
+      }
+      const int64_t begun = since.try_emplace(tenant->UniqueID(), now).first->second;
+      longest = std::max(longest, now - begun);
+    }
+    for (const Ref<NewCommonPointsQueue>& queue : FindAllOfType<NewCommonPointsQueue>()) {
+      if (queue->GetCurServingRoleCount() > 0)
+        venues_used.insert(queue->OwnerQueueInfo()->GetQueueOwnerId() +
+                           100000 * static_cast<int>(queue->OwnerQueueInfo()->GetQueueType()));
+    }
+    return HasFailure();
+  });
+  // A long walk from the far zones and a full line take hours; a stuck visit would last the two
+  // days.
+  EXPECT_LT(longest, 16 * 60);
+  // Most venues had visitors.
+  EXPECT_GE(venues_used.size(), 8u);
 }
 
 }  // namespace
