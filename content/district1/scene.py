@@ -57,6 +57,18 @@ def _points():
                          _markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
 
 
+def _landlord():
+    """The landlord waits on the first street's pavement, beside where the new tenants are set down,
+    and says his piece when he is tapped; his bubbles and hints follow him."""
+    zone = plan.ZONES[0]
+    figure = Element("LandlordStateData", Element("Object", name="emotion", position=(0, 4.4)),
+                     with_="SkeletonAnimation BoxCollider", name="Landlord",
+                     rig="Rigs/People/Landlord", animation="huxi", layer="Floor0",
+                     order=plan.STREET_ORDER, size="1.6 4", offset="0 2",
+                     position=zone.street_at(zone.stop + 7, -6))
+    return Element("LandlordTalkingManager", figure, name="LandlordTalking", figure="Landlord")
+
+
 def _floors(block):
     floors = Element("StairFloor", name="Floors", jumpInFloor=False)
     for floor, (enter, leave) in enumerate(blocks.stair_points(block)):
@@ -93,7 +105,9 @@ def build(out):
         _points(),
         Element("RenterManager"),
         Element("RenterTalkingManager"),
+        _landlord(),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
+        Element("MissionManager"),
         Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),
         Element("FacilityManager"),
         Element("PublicServiceManager"),

@@ -11,6 +11,7 @@
 #include "core/vals.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "platform/base/clock.h"
@@ -83,7 +84,9 @@ void GameApp::OnSceneChange() {
   if (const auto tenants = RenterManager::Instance()) tenants->ClearRenterData();
   TimeManager::Instance().ClearTime();
   if (const auto rooms = RoomManager::Instance()) RunLaunchStep([&] { rooms->Init(); });
-  // TODO(MissionManager): InitMissionID, in a RunLaunchStep.
+  if (const auto missions = MissionManager::Instance()) {
+    RunLaunchStep([&] { missions->InitMissionID(); });
+  }
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(
       GameManager::Instance()->CurSceneOpenedZoneID());
   // TODO(EnvManager): RefreshEnv of whichever of the four the district has.

@@ -6,6 +6,7 @@
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/level_look.h"
 #include "facilities/points/consume_point_base.h"
 #include "facilities/points/consume_point_group.h"
@@ -493,7 +494,9 @@ void FacilityBuild::ShowServiceTalking(Ref<RenterStateData> role) {
 }
 
 void FacilityBuild::NotifyReceptionMission() const {
-  // TODO(MissionManager): NotifyReceptionMission(CurFacilityType).
+  if (const auto missions = MissionManager::Instance()) {
+    missions->NotifyReceptionMission(static_cast<int>(cur_facility_type_));
+  }
 }
 
 float FacilityBuild::GetQueueInteractionTime(int update_type) const {

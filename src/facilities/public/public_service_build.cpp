@@ -4,6 +4,7 @@
 
 #include "core/lc_helper.h"
 #include "core/session/game_app.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/level_look.h"
 #include "facilities/points/consume_point_base.h"
 #include "facilities/points/consume_point_group.h"
@@ -409,7 +410,9 @@ void PublicServiceBuild::ShowServiceTalking(Ref<RenterStateData> role) {
 }
 
 void PublicServiceBuild::NotifyReceptionMission() const {
-  // TODO(MissionManager): NotifyPublicReceptionMission(CurPublicServiceType).
+  if (const auto missions = MissionManager::Instance()) {
+    missions->NotifyPublicReceptionMission(static_cast<int>(cur_public_service_type_));
+  }
 }
 
 float PublicServiceBuild::GetQueueInteractionTime(int /*update_type*/) const {

@@ -5,6 +5,7 @@
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
@@ -71,7 +72,7 @@ void ZoneUpgradeInfo::OnClickUnlockZone() {
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(next.Id());
   // TODO(EnvManager): RefreshEnv() of the district's own.
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->OnLockArea();
-  // TODO(MissionManager): OnNewZoneOpen().
+  if (const auto missions = MissionManager::Instance()) missions->OnNewZoneOpen();
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
   LC_Helper::SendGameKeyPointLog(
       "[build]", Format("[unlock zone]scene:{0},id:{1}", game->CurSceneID(), next.Id()));

@@ -6,6 +6,7 @@
 #include "core/scenes/change_scene_ui.h"
 #include "core/session/time_manager.h"
 #include "core/settings/panels/setting_ui.h"
+#include "events/missions/panels/mission_ui.h"
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
@@ -83,9 +84,7 @@ void MainUI::OnSettingBtnClick() {
   setting_red_point_->SetActive(false);
 }
 
-void MainUI::OnMissionBtnClick() {
-  // TODO(MissionUI): open it, and switch on "Missions" in Hud/DownMenu.xml.
-}
+void MainUI::OnMissionBtnClick() { MissionUI::Instance()->InitUI(); }
 
 void MainUI::OnShopUIButtonClick() {
   // TODO(ShopUI): open it; switch on "Shop" in Hud/DownMenu.xml and "AddDiamond" in TopMenu.xml.
