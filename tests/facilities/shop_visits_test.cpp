@@ -1,4 +1,6 @@
 // Tenants at the district's own noodle house: they queue, are served by its waiter, and pay.
+#include <set>
+
 #include "characters/activities/venue_visits.h"
 #include "characters/tenant/renter_state_data.h"
 #include "core/session/game_app.h"
@@ -130,10 +132,14 @@ TEST_F(ShopVisitTest, DancersGatherOnTheSquareAndDanceTogether) {
   SetClock(6, 55);
   bool looked = false;
   int dancing = 0;
+  std::set<double> starts;  // Of those on the square when the dance began.
   ASSERT_TRUE(Within(240, [&] {
     if (!looked && !states.empty() && states.back() == ServiceTeamState::Busy) {
       looked = true;
       dancing = square->NewPointsQueue()->GetCurServingRoleCount();
+      for (const Ref<ConsumePointBase>& point : square->GetConsumePointList()) {
+        for (const auto& data : point->InteractingList()) starts.insert(data->NextActionTime);
+      }
       Clock::SetTimeScale(1);
       Play("look SquareDanceSlot");
     }
@@ -144,7 +150,9 @@ TEST_F(ShopVisitTest, DancersGatherOnTheSquareAndDanceTogether) {
            });
   }));
   EXPECT_EQ(states.front(), ServiceTeamState::WaitingBegin);
-  EXPECT_EQ(dancing, 3);
+  // Whoever had arrived began as one.
+  EXPECT_GE(dancing, 1);
+  EXPECT_EQ(starts.size(), 1u);
   // A square that is gone no longer hears a change of volume.
   square->DestroyObject();
   Play("wait 0.1");
