@@ -40,16 +40,10 @@ void StaffStateData::OnCreate() {
   // TODO(MusicGo): its emitter's volume follows GameApp.OnVolChang (Set3DMusicVol).
 }
 
-bool StaffStateData::SetStaffWorkQueue(Ref<FacilityBuild> facility) {
-  owner_facility_ = facility;
-  owner_public_service_ = nullptr;
-  BindOwner();
-  return true;
-}
-
-bool StaffStateData::SetStaffWorkQueue(Ref<PublicServiceBuild> public_service) {
-  owner_public_service_ = public_service;
-  owner_facility_ = nullptr;
+bool StaffStateData::SetStaffWorkQueue(Ref<IQueueInfo> owner) {
+  owner_facility_ = owner.As<FacilityBuild>();
+  owner_public_service_ = owner.As<PublicServiceBuild>();
+  if (!owner_facility_ && !owner_public_service_) return false;
   BindOwner();
   return true;
 }
