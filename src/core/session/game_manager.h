@@ -91,6 +91,7 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   void OnNoOperationEvent();
   void ResumeOperationEvent();
   void OpenWhatIsDue();
+  void OpenProsperityLevelUp();
 
   int cur_scene_id_ = 0;
   int cur_scene_opened_zone_id_ = 0;
