@@ -73,12 +73,6 @@ def _zone(zone):
     return Element("BuildingZone", units, name=f"Zone{zone.id}", zone=zone.id)
 
 
-def _plots(name, plots):
-    return Element("Object", (Element("SpriteRenderer", name=f"Plot{plot.id}", position=plot.origin,
-                                      sprite=f"Scene1/Plot{plot.size}", layer="Ground", order=30)
-                              for plot in plots), name=name)
-
-
 def build(out):
     supply = (plan.WATER_ROOM, plan.ELECTRIC_ROOM)
     for size in {plot.size for plot in (*plan.SHOPS, *plan.AMENITIES.values())}:
@@ -103,6 +97,9 @@ def build(out):
         ambience.cars_object(),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
         Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),
-        _plots("SlotList", plan.SHOPS),
-        _plots("PublicServiceSlotList", plan.AMENITIES.values()),
+        Element("FacilityManager"),
+        Element("PublicServiceManager"),
+        Element("EmployeeManager"),
+        Element("ConsumeServiceManager"),
+        *plots.slot_lists(),
     ))

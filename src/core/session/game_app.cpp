@@ -12,6 +12,8 @@
 #include "core/vals.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
+#include "facilities/staff/consume_service_manager.h"
+#include "facilities/staff/employee_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -158,9 +160,14 @@ void GameApp::PayRent() {
 
 void GameApp::LogDayChange() {
   if (GameManager::PlayerIsIdle()) return;
-  // TODO(EmployeeManager): PaySalary; one SalaryPay coin tip shows it with the maintenance.
-  // TODO(ConsumeServiceManager): PayMaintainCost.
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
+  const Ref<EmployeeManager> staff = EmployeeManager::Instance();
+  const Ref<ConsumeServiceManager> points = ConsumeServiceManager::Instance();
+  const float salary = staff ? staff->PaySalary() : 0;
+  const float upkeep = points ? points->PayMaintainCost() : 0;
+  if (const Ref<MainUI> hud = MainUI::Instance()) {
+    if (staff || points) hud->GenerateCoinTips(CoinType::SalaryPay, salary + upkeep);
+    hud->RefreshTopUI();
+  }
   // TODO(TreeHoleManager): RefreshANewTrouble.
 }
 

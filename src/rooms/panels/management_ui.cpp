@@ -1,5 +1,8 @@
 #include "rooms/panels/management_ui.h"
 
+#include "facilities/registry/facility_manager.h"
+#include "facilities/slots/facility_slot.h"
+
 #include <algorithm>
 
 #include "characters/tenant/renter_state_data.h"
@@ -203,7 +206,15 @@ void ManagementUI::InitRankList(std::vector<Ref<RoomInfo>> rooms) {
   for (const Ref<RoomInfo>& room : rooms) {
     Instantiate<RoomRankItem>(RoomRankItem::kTemplate, root)->InitItem(room, this);
   }
-  // TODO(FacilityManager): then a line for each of the zone's built shops.
+  if (const Ref<FacilityManager> shops = FacilityManager::Instance()) {
+    const int zone =
+        GameManager::Instance()->GetFirstZoneIdForScene() + static_cast<int>(cur_tab_type_) - 1;
+    for (const Ref<FacilitySlot>& slot : shops->BuiltSlots()) {
+      if (slot->BelongToZone() != zone || !slot->GetFacilityBuild()) continue;
+      Instantiate<RoomRankItem>(RoomRankItem::kTemplate, root)
+          ->InitItem(slot->GetFacilityBuild(), this);
+    }
+  }
   rank_list_->ScrollToStart();
 }
 

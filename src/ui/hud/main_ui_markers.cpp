@@ -3,6 +3,8 @@
 #include "core/bridges/kex_sdk_adapter.h"
 #include "core/framework/delay.h"
 #include "core/session/time_manager.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/registry/facility_manager.h"
 #include "platform/animation/curve.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/tween.h"
@@ -65,8 +67,11 @@ void MainUI::CheckTeamRewardState() {
 
 void MainUI::RefreshCanBuildState() {
   const Ref<RoomManager> rooms = RoomManager::Instance();
-  const bool can_build = rooms && rooms->HasCanBuildRoom();
-  // TODO(FacilityManager): or IsHasCanBuildFacility; or PublicServiceManager's like.
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+  const bool can_build = (rooms && rooms->HasCanBuildRoom()) ||
+                         (shops && shops->IsHasCanBuildFacility()) ||
+                         (amenities && amenities->IsHasCanBuildPublicService());
   can_build_room_state_->SetActive(can_build);
 }
 
