@@ -7,6 +7,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "facilities/level_look.h"
+#include "facilities/panels/facility_update_ui.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/consume_service_manager.h"
@@ -323,13 +324,12 @@ void FacilityBuild::ChangeNoEmployeeState(bool on) {
 }
 
 void FacilityBuild::PowerSystemChange(bool /*has_power*/) {
-  // TODO(FacilityUpdateUI): update the overlay as for an open panel while its instance exists.
-  RefreshFacilityShowState(cur_show_state_, false);
+  RefreshFacilityShowState(cur_show_state_, !FacilityUpdateUI::InstanceIsNull());
 }
 
 void FacilityBuild::OpenUpdateFacilityUI() {
-  // TODO(FacilityUpdateUI): RefreshFacilityShowState(current, true), then InitUI(owner slot, this,
-  // false); its closing calls OnCloseFacilityUpdateUI.
+  RefreshFacilityShowState(cur_show_state_, true);
+  FacilityUpdateUI::Instance()->InitUI(owner_slot_, this, false);
 }
 
 void FacilityBuild::OnCloseFacilityUpdateUI() {

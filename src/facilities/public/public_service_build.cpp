@@ -5,6 +5,7 @@
 #include "core/lc_helper.h"
 #include "core/session/game_app.h"
 #include "facilities/level_look.h"
+#include "facilities/panels/public_service_update_ui.h"
 #include "facilities/public/public_service_slot.h"
 #include "facilities/staff/employee_manager.h"
 #include "facilities/staff/staff_state_data.h"
@@ -296,8 +297,7 @@ void PublicServiceBuild::PowerSystemChange(bool has_power) {
 }
 
 void PublicServiceBuild::OpenPublicServiceUpdateUI() {
-  // TODO(PublicServiceUpdateUI): InitUI(owner slot, this); its closing calls
-  // OnClosePublicServiceUpdateUI.
+  PublicServiceUpdateUI::Instance()->InitUI(owner_slot_, this);
 }
 
 void PublicServiceBuild::OnClosePublicServiceUpdateUI() {
