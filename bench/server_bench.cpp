@@ -39,7 +39,10 @@ void Play(const std::stop_token& stop, const std::string& url, const std::string
           std::atomic<int>& requests) {
   httplib::Client http(url);
   http.set_tcp_nodelay(true);
-  http.set_read_timeout(10s);  // As the game does.
+  // The game waits ten seconds; a server that keeps up answers each in well under one.
+  http.set_connection_timeout(1s);
+  http.set_read_timeout(1s);
+  http.set_write_timeout(1s);
   const Json login = Json::Parse(Ask(http, protocol::kLogin, {{"account", account}}));
   const Form signature = {{"account", account},
                           {"token", SecurityUtil::Encrypt(account, login["pKey"].AsString())}};

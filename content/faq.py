@@ -17,10 +17,11 @@ TOPICS = (
          ("新房间和商店都要用水用电。点屏幕上方的水滴或闪电，升级里面的设备就能增加供应。",
           "New rooms and shops need both. Tap the drop or the bolt at the top of the screen, and "
           "upgrade the machines to raise the supply."), "Power"),
+        # TODO(ProsperityLevelUI): say that tapping the level lists what the next one asks for.
         (("怎么解锁新的区域？", "How do I open a new zone?"),
-         ("点左上角的繁荣度，完成列出的条件就能升级。到达相应等级后，在“管理”里开放新区域。",
-          "Tap the prosperity level at the top left and meet the conditions listed. At the right "
-          "level, open the zone from Manage.")),
+         ("建好房间并升级家具，左上角的繁荣度就会上升。到达相应等级后，在“管理”里开放新区域。",
+          "Build rooms and upgrade their furniture, and the prosperity level at the top left "
+          "rises. At the right level, open the zone from Manage.")),
         (("怎么移动画面？", "How do I look around?"),
          ("按住鼠标拖动，滚轮缩放，Esc 返回。按住右下角的按钮可以让时间快五倍。",
           "Drag with the mouse, zoom with the wheel, and go back with Escape. Hold the button at the "
@@ -40,9 +41,11 @@ TOPICS = (
     ("ShopRelated", "Diamond", ("钻石与商店", "Diamonds and the shop"), (
         (("需要花真钱吗？", "Does anything cost real money?"),
          ("不需要。这个游戏里没有任何付费内容。", "No. Nothing in this game can be bought with money.")),
+        # TODO(MissionUI): missions pay diamonds too.
+        # TODO(ShopUI): and so does the shop's daily gift.
         (("钻石从哪里来？", "Where do diamonds come from?"),
-         ("完成任务、领取商店里每天的免费钻石，或者使用兑换码。试试 WELCOME 吧！",
-          "From missions, from the shop's daily gift, and from gift codes. Try WELCOME!"),
+         ("在设置里输入兑换码就能获得。试试 WELCOME 吧！",
+          "Type a gift code in Settings. Try WELCOME!"),
          "Diamonds"))),
     ("AdsRelated", "Video", ("视频奖励", "Video rewards"), (
         (("游戏里有广告吗？", "Are there adverts?"),
@@ -53,10 +56,11 @@ TOPICS = (
          ("提前关闭卡片是没有奖励的，不过也不会扣掉次数，可以再看一次。",
           "A card that is closed early pays nothing. It does not count either, so just try again.")))),
     ("BugRelated", "Wrench", ("遇到问题", "When things go wrong"), (
+        # TODO(OfflineUI): a tap then offers what the district earned meanwhile.
         (("收入怎么停了？", "Why has my income stopped?"),
-         ("二十分钟没有操作，小区就会暂停收租。点一下屏幕，就能领取这段时间的离线收益。",
-          "After twenty minutes with no tap the district stops collecting. Tap the screen to be offered "
-          "what it earned meanwhile.")),
+         ("二十分钟没有操作，小区就会暂停收租。点一下屏幕，就会继续收租。",
+          "After twenty minutes with no tap the district stops collecting rent. Tap the screen, "
+          "and it starts again.")),
         (("存档损坏了怎么办？", "What if my save is damaged?"),
          ("游戏会自动改用上一次的备份并告诉你。损坏的文件会留在存档文件夹里，不会被删除。",
           "The game goes back to its last backup and tells you so. The damaged file is kept in the same "

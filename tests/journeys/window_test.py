@@ -19,7 +19,7 @@ PANEL_COLOR, INK = 0xFFF7E8, 0x5B4636
 PATIENCE = 60  # Seconds.
 
 # In canvas units from the top left.
-OPEN_BUTTON, NAME_FIELD, GREETING_Y = (125, 1795), (540, 1008), 895
+OPEN_BUTTON, NAME_FIELD, GREETING_Y, FIRST_CELL_Y = (125, 1795), (540, 1008), 895, 1180
 
 x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = x11.XGetImage.restype = ctypes.c_void_p
@@ -69,11 +69,11 @@ class WindowTest(unittest.TestCase):
 
     def open_shop(self):
         self.click(*OPEN_BUTTON)
-        self.wait_for("the shop", lambda: PANEL_COLOR in self.greeting_row())
+        self.wait_for("the shop", lambda: PANEL_COLOR in self.row())
 
-    def greeting_row(self):
-        """The window's pixels along a line through the greeting, inside the panel."""
-        y, width = GREETING_Y * self.width // 1080, self.width
+    def row(self, canvas_y=GREETING_Y):
+        """The window's pixels along a line inside the panel, through the greeting by default."""
+        y, width = canvas_y * self.width // 1080, self.width
         image = ctypes.c_void_p(x11.XGetImage(self.display, ctypes.c_ulong(int(self.window)), 0,
                                               y, width, 1, ctypes.c_ulong(0xFFFFFF), 2))
         return [x11.XGetPixel(image, x, 0) for x in range(width // 8, width * 7 // 8)]
@@ -100,7 +100,7 @@ class WindowTest(unittest.TestCase):
     def test_click_type_resize_minimise_and_close(self):
         self.launch(810)
         self.open_shop()
-        sharp = self.greeting_row()
+        sharp, cell = self.row(), self.row(FIRST_CELL_Y)
         self.assertIn(INK, sharp)
         self.game.send_signal(signal.SIGTERM)
         self.expect_clean_end()
@@ -116,7 +116,8 @@ class WindowTest(unittest.TestCase):
         # Resized, it must show the very pixels of a window that was opened at that size.
         self.width = 810
         self.xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, 810, 1440)
-        self.wait_for("sharp text", lambda: self.greeting_row() == sharp)
+        self.wait_for("sharp text and the list in place",
+                      lambda: self.row() == sharp and self.row(FIRST_CELL_Y) == cell)
 
         # With no window manager, unmapping is what minimising comes to.
         self.xdotool("windowunmap", self.window)

@@ -79,6 +79,8 @@ TEST_F(RunnerTest, PrintsWhatCanBeSeenAndReached) {
                                    HasSubstr("Fountain at"), testing::Not(HasSubstr("PostBox"))));
   Play("tap Open \n print ui");
   EXPECT_THAT(TakePrinted(), AllOf(HasSubstr("Buy at"), testing::Not(HasSubstr("Open at"))));
+  Play("print stats \n wait 1 \n print stats");
+  EXPECT_THAT(TakePrinted(), AllOf(HasSubstr("\nsteps 60, mean"), HasSubstr("; objects")));
 }
 
 TEST_F(RunnerTest, TheMonkeyIsRepeatableAndCannotQuitButTheBackKeyCan) {

@@ -37,6 +37,8 @@ TEST_F(SceneDataTest, IrregularKeysStayAsSavedGamesHaveThem) {
                        {"scene13001EmployeeCount", 7},
                        {"scene112PublicServiceBuildFacilityEndTime", "63000000000"}}));
   EXPECT_EQ(GetSceneOpenedZoneIdBySceneId(3), 7);
+  SaveSceneOpenedZoneId(2, 5);
+  EXPECT_EQ(GetSceneOpenedZoneIdBySceneId(2), 5);
   EXPECT_EQ(GetFirstZoneIdForScene(5), 1);
   EXPECT_EQ(GetWaterRoomID(0), -1);
 }

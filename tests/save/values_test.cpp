@@ -3,6 +3,7 @@
 #include "platform/android/analytics.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "platform/scene/object.h"
 #include "platform/storage/prefs_file.h"
 #include "save/store_notice.h"
 #include "save/values/activities.h"
@@ -198,12 +199,22 @@ TEST_F(SavedValuesTest, TheOneRunViewModeIsNotSaved) {
 
 TEST_F(SavedValuesTest, GroupKeysChangeOnlyForAWholeReply) {
   const std::string whole = R"({"AndroidKey":"a","IOSKey":"b","IOSNumber":"c"})";
-  GetQQGroupKeyAndNumber(1, whole);
-  for (const char* bad : {"not JSON", "[]", R"({"AndroidKey":"a","IOSKey":7,"IOSNumber":"c"})"}) {
-    GetQQGroupKeyAndNumber(0, bad);
-  }
-  EXPECT_EQ(QQGroupKeys().android_key, GroupKeys().android_key);
+  const auto tip_shown = [] { return bool(Object::FindInScene("CommonTipsUI(Clone)")); };
   GetQQGroupKeyAndNumber(0, whole);
+  EXPECT_FALSE(tip_shown());
+  const std::pair<int, std::string> kRefused[] = {
+      {1, whole},
+      {0, "not JSON"},
+      {0, "[]"},
+      {0, R"({"AndroidKey":"x","IOSKey":7,"IOSNumber":"y"})"}};
+  for (const auto& [result, data] : kRefused) {
+    SCOPED_TRACE(data);
+    GetQQGroupKeyAndNumber(result, data);
+    EXPECT_TRUE(tip_shown());
+    RunFor(5);
+    ASSERT_FALSE(tip_shown());
+  }
+  EXPECT_EQ(QQGroupKeys().android_key, "a");
   EXPECT_EQ(QQGroupKeys().ios_number, "c");
 }
 

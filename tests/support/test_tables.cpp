@@ -32,7 +32,7 @@ std::string CompileTable(TableId table, std::string_view rows) {
   options.no_warnings = true;
   flatbuffers::Parser parser(options);
   if (!parser.Parse(ReadFile(schema).value().c_str(), nullptr, schema.c_str()) ||
-      !parser.SetRootType(Concat(name, "Table").c_str()) ||
+      !parser.SetRootType(Concat(name, "List").c_str()) ||
       !parser.ParseJson(Concat("{", name, "s: [", rows, "]}").c_str())) {
     throw std::invalid_argument(parser.error_);
   }

@@ -166,8 +166,10 @@ Pixels WXSDK::SizeTextureBilinear(const Pixels& source, Vec2 size) {
   return result;
 }
 
-void WXSDK::JoinQQGroup(const std::string& group_key, const std::string& /*group_number*/) {
-  if (CallActivity("joinQQGroup", {group_key}) == JavaValue(false)) LogInfo("正在拉起QQ群");
+bool WXSDK::JoinQQGroup(const std::string& group_key, const std::string& /*group_number*/) {
+  if (CallActivity("joinQQGroup", {group_key}) != JavaValue(false)) return true;
+  LogInfo("正在拉起QQ群");
+  return false;
 }
 
 }  // namespace doorstep

@@ -44,7 +44,8 @@ class WXSDK : public SingletonNoNewScript<WXSDK> {
   static Pixels ScreenShoot(const Object& image);
   static Pixels SizeTextureBilinear(const Pixels& source, Vec2 size);
 
-  void JoinQQGroup(const std::string& group_key, const std::string& group_number);
+  // Returns whether the group's app took the key; here there is none to take it.
+  bool JoinQQGroup(const std::string& group_key, const std::string& group_number);
 
   std::vector<Pixels> share_images;
 

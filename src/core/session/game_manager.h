@@ -57,6 +57,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   int GetElectric() const;
   void RefreshWater(int amount) { cur_water_ += amount; }
   void RefreshElectric(int amount) { cur_energy_ += amount; }
+  // The balance as it is, below 0 included.
+  int RawElectric() const { return cur_energy_; }
   bool HasPower() const;
 
   // Idleness. Income stops after twenty minutes with no tap; the next tap offers what was missed.

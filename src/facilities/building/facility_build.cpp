@@ -20,6 +20,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/input.h"
 #include "rooms/landlord/landlord_talking_manager.h"
+#include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
 #include "save/values/game.h"
 #include "tables/common_queue_consume.h"
@@ -471,6 +472,13 @@ void FacilityBuild::ShowCrowdedTalking() const {
   if (const Ref<LandlordTalkingManager> landlord = LandlordTalkingManager::Instance()) {
     landlord->AddFacilityCrowdedTalking(facility_id_);
   }
+}
+
+void FacilityBuild::ShowServiceTalking(Ref<RenterStateData> role) const {
+  if (const Ref<RenterTalkingManager> talk = RenterTalkingManager::Instance()) {
+    talk->ShowFacilityServingTalking(role, cur_facility_type_);
+  }
+  // TODO(LeaderDisplaySystem): TriggerSpeakByFacility(jiesuan, facility id).
 }
 
 void FacilityBuild::NotifyReceptionMission() const {

@@ -11,6 +11,7 @@
 namespace doorstep {
 
 class FacilitySlot;
+class RenterStateData;
 class SpriteRenderer;
 class StaffStateData;
 
@@ -106,6 +107,7 @@ class FacilityBuild : public Component {
   int GetMaxQueueCount() const { return queue_count_; }
   std::vector<int> GetInteractionRegularList() const;
   void ShowCrowdedTalking() const;
+  void ShowServiceTalking(Ref<RenterStateData> role) const;
   void NotifyReceptionMission() const;
   // Seconds.
   float GetQueueInteractionTime(int update_type) const;

@@ -17,6 +17,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/template.h"
 #include "rooms/furniture/furniture_item_base.h"
+#include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
 #include "save/values/settings.h"
 #include "tables/common_queue_employee.h"
@@ -376,6 +377,12 @@ std::vector<int> PublicServiceBuild::GetInteractionRegularList() const {
 int PublicServiceBuild::GetHiredEmployeeCount(int cfg_id) const {
   return EmployeeManager::GetHiredEmployeeCount(
       public_service_id_, cfg_id, CommonSceneData::GetPublicServiceStageInfo(public_service_id_));
+}
+
+void PublicServiceBuild::ShowServiceTalking(Ref<RenterStateData> role) {
+  if (const Ref<RenterTalkingManager> talk = RenterTalkingManager::Instance()) {
+    talk->ShowPublicServingTalking(role, this);
+  }
 }
 
 void PublicServiceBuild::NotifyReceptionMission() const {

@@ -13,6 +13,7 @@ namespace doorstep {
 class AudioEmitter;
 class FurnitureItemBase;
 class PublicServiceSlot;
+class RenterStateData;
 class SpriteRenderer;
 class StaffStateData;
 
@@ -82,6 +83,7 @@ class PublicServiceBuild : public Component {
   std::vector<int> GetInteractionRegularList() const;
   int GetConsumeOpenCount(int /*cfg_id*/) const { return interactive_pos_count_; }
   int GetHiredEmployeeCount(int cfg_id) const;
+  void ShowServiceTalking(Ref<RenterStateData> role);
   void NotifyReceptionMission() const;
   float GetQueueInteractionTime(int /*update_type*/) const;
   bool IsHaveBuff(int /*buff_type*/) const { return false; }

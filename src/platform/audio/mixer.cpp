@@ -147,7 +147,11 @@ void Mixer::FinishMix(void* mixer, uint8_t* stream, int bytes) {
 Mix_Chunk* Mixer::Load(const std::string& file) {
   if (const auto loaded = clips_.find(file); loaded != clips_.end()) return loaded->second;
   ReleaseIdleLongClips();
-  Mix_Chunk* clip = Mix_LoadWAV(file.c_str());
+  // The file is closed here: on some mistakes the mixer returns without closing what it was given.
+  SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+  if (source == nullptr) throw std::runtime_error(file + ": " + SDL_GetError());
+  Mix_Chunk* clip = Mix_LoadWAV_RW(source, 0);
+  SDL_RWclose(source);
   if (clip == nullptr) throw std::runtime_error(file + ": " + Mix_GetError());
   return clips_[file] = clip;
 }

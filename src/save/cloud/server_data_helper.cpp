@@ -174,11 +174,11 @@ void ServerDataHelper::AutoSaveDataCallback(int result, const std::string& data)
 void ServerDataHelper::OneKeyAddGroup() {
   LoginLastAccount();
   const GameDataManager::GroupKeys& keys = GameDataManager::QQGroupKeys();
-  if (keys.android_key.empty() || keys.ios_key.empty() || keys.ios_number.empty()) {
+  // Also when no app takes the group's key, so that the button never seems dead.
+  if (keys.android_key.empty() || keys.ios_key.empty() || keys.ios_number.empty() ||
+      !WXSDK::Instance()->JoinQQGroup(keys.android_key, keys.ios_number)) {
     ShowTip(Tr("CommonTip_16"));
-    return;
   }
-  WXSDK::Instance()->JoinQQGroup(keys.android_key, keys.ios_number);
 }
 
 }  // namespace doorstep

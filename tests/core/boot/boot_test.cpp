@@ -7,8 +7,10 @@
 #include "platform/android/device.h"
 #include "platform/base/clock.h"
 #include "platform/net/http.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "save/values/daily.h"
+#include "save/values/tutorial.h"
 #include "support/fake_server.h"
 #include "support/play_test.h"
 
@@ -60,6 +62,12 @@ TEST_F(BootTest, NothingLoadsBeforeConsentAndOnlyTheBarDelaysItAfter) {
   Play("wait 0.2");
   EXPECT_EQ(TimeManager::Instance().Time().GetTimeStr(), "09:00");
   EXPECT_EQ(GameManager::Instance()->GetCoin(), 300);
+}
+
+TEST_F(BootTest, RefusingConsentQuits) {
+  Play("back \n tap PrivacyUI/Refuse");
+  EXPECT_TRUE(Engine::QuitRequested());
+  EXPECT_EQ(GameDataManager::PrivacyStatementAndUserAgree(), 0);
 }
 
 TEST_F(BootTest, OneStoreWantsAReminderInPlaceOfADisabledButton) {

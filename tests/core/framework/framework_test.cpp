@@ -8,6 +8,7 @@
 #include "platform/base/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_test.h"
+#include "ui/lists/pool_recyclable.h"
 
 namespace doorstep {
 namespace {
@@ -41,6 +42,9 @@ REGISTER_COMPONENT(PooledProbe);
 struct ProbePool : AMonoPool<ProbePool, PooledProbe> {
   std::string PrefabPath() const override { return "Test/Pooled"; }
 };
+struct LostPool : AMonoPool<LostPool, PooledProbe> {
+  std::string PrefabPath() const override { return "Test/Lost"; }
+};
 struct KeyedPool : DicMonoPool<KeyedPool, PooledProbe> {
   std::string PrefabPath() const override { return "Test/"; }
 };
@@ -73,6 +77,16 @@ TEST_F(Framework, AKeyedPoolWorksWhenPlacedAndAMissingTemplateGivesNothing) {
   EXPECT_EQ(KeyedPool::Instance()->GetFromPool("Pooled"), first);
   EXPECT_FALSE(KeyedPool::Instance()->GetFromPool("Absent"));
   ExpectFault("Test/Absent");
+  EXPECT_FALSE(LostPool::Instance()->GetFromPool());
+  ExpectFault("Test/Lost");
+
+  // One that is not the pool's, or came from no pool at all, goes.
+  const Ref<PooledProbe> stray = Instantiate<PooledProbe>("Test/Pooled");
+  const Ref<PooledProbe> unpooled = Instantiate<PooledProbe>("Test/Pooled");
+  Object::Create("Other")->Add<KeyedPool>()->OnRelease(*stray);
+  unpooled->Release();
+  Step();
+  EXPECT_FALSE(stray || unpooled);
 
   ComponentPool<PooledProbe> plain(Template::Load("Test/Pooled"), "Plain", 1);
   const Ref<PooledProbe> out = plain.GetFromPool();
@@ -80,6 +94,21 @@ TEST_F(Framework, AKeyedPoolWorksWhenPlacedAndAMissingTemplateGivesNothing) {
   out->Release();
   Step();
   EXPECT_FALSE(out);
+}
+
+TEST_F(Framework, ARecyclingListReusesTheCellReturnedLast) {
+  const Ref<PoolRecyclable> cells = Object::Create("List")->Add<PoolRecyclable>();
+  const Ref<Object> model = Make("<Object/>");
+  const Ref<Object> a = cells->GetPoolsObj(model, cells->ObjectRef());
+  const Ref<Object> b = cells->GetPoolsObj(model, cells->ObjectRef());
+  EXPECT_FALSE(cells->HasObjInPool(model));
+  cells->SetPoolsObj(a);
+  cells->SetPoolsObj(b);
+  cells->SetPoolsObj(model);  // Never handed out.
+  EXPECT_EQ(cells->GetPoolsObj(model, cells->ObjectRef()), b);
+  EXPECT_TRUE(cells->HasItemsInPoolByInstance(b));
+  EXPECT_EQ(cells->GetPoolsObj(model, cells->ObjectRef()), a);
+  EXPECT_FALSE(cells->HasObjInPool(model) || cells->GetPoolsObj(nullptr, nullptr));
 }
 
 struct Ear : Tracked {
@@ -180,6 +209,7 @@ TEST_F(Framework, DelayedCallsRunLatestFirstOnScaledTimeAndGoWithTheirOwner) {
   DelayCallExtention::Delay(destroyed, mark('d'), 1);
   CommonDelay::Delay([&] { trail += 'b', DelayCallExtention::KillDelay(&killed); }, 1);
   CommonDelay::Delay(mark('0'), 0);
+  EXPECT_EQ(trail, "0");
   destroyed->Destroy();
 
   Clock::SetTimeScale(0);

@@ -1,8 +1,13 @@
 #include "core/sound/sound_manager.h"
 
+#include <regex>
+
+#include "platform/base/assets.h"
+#include "platform/base/strings.h"
 #include "save/values/settings.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
+#include "support/test_tables.h"
 
 namespace doorstep {
 namespace {
@@ -94,6 +99,27 @@ TEST_F(SoundManagerTest, EveryValueThatTheGamePassesHasAVariant) {
   for (float use = 0; use <= 30; ++use) {
     sound_->PlayerInteractSound("Interact/hd_hudong", "hudongindex", use);
   }
+}
+
+// An unknown event is a fault only once it plays. This finds one on the paths that no test takes.
+TEST_F(SoundManagerTest, EveryEventThatTheCodeSpellsOutIsInTheBank) {
+  const std::regex call(
+      R"re(\b(?:PlaySound|PlayLoopSounds|PlayBgSound|PlayerInteractSound|PlayMutexMusic)\(\s*"([^"]+)")re");
+  const std::regex constant(R"re(\bk\w*Sound\w*\s*=\s*"([^"]+)")re");
+  int found = 0;
+  const auto sources = SchemaFolder() / "../../src";
+  for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
+    if (!file.is_regular_file()) continue;
+    const std::string text = ReadFile(file).value();
+    for (const std::regex* pattern : {&call, &constant}) {
+      for (std::sregex_iterator use(text.begin(), text.end(), *pattern), end; use != end; ++use) {
+        ++found;
+        EXPECT_TRUE(Audio::HasEvent("event:/" + use->str(1)))
+            << file.path().filename() << ": " << use->str(1);
+      }
+    }
+  }
+  EXPECT_GT(found, 10);
 }
 
 }  // namespace

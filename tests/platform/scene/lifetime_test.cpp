@@ -1,17 +1,21 @@
+#include "platform/animation/tween.h"
 #include "platform/base/clock.h"
 #include "platform/base/per_run.h"
 #include "platform/base/signal.h"
+#include "platform/net/http.h"
 #include "platform/scene/input.h"
 #include "platform/scene/parts.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_test.h"
+#include "support/fake_server.h"
 
 namespace doorstep {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct Trail : std::vector<std::string> {};
 std::vector<std::string> TakeTrail() { return std::exchange(PerRun<Trail>(), {}); }
@@ -175,6 +179,34 @@ TEST_F(Lifetime, AHeldSceneWaitsThenTakesAllButTheKeptWithIt) {
   TakeTrail();
   RunFor(1);
   EXPECT_THAT(TakeTrail(), ElementsAre("kept"));
+}
+
+// Starts work on a kept and a leaving object in the frame in which a held load goes ahead.
+Routine BusyAtTheLoad(std::shared_ptr<SceneLoad> load, std::string url) {
+  co_await NextFrame();
+  for (const std::string name : {"Leaving", "Kept"}) {
+    const Ref<Component> owner = Object::Create(name)->Add<Component>();
+    if (name == "Kept") owner->GetObject().KeepAcrossScenes();
+    owner->StartRoutine(MarkAfter(0.5f, name + " routine"));
+    Tweens::Scale(owner->ObjectRef(), 2, 0.5f).OnComplete([name] { Mark(name + " tween"); });
+    Http::Send(owner, HttpRequest::Get(url),
+               [name](const HttpResponse&) { Mark(name + " reply"); });
+  }
+  load->held = false;
+}
+
+TEST_F(Lifetime, ALoadEndsTheRoutinesTweensAndRepliesOfWhatItTakes) {
+  const FakeServer server;
+  Http::SetReachable(true);
+  const auto load = SceneManager::LoadAsync("Empty", true);
+  Step(5);
+  StartRoutine(Owner::Run(), BusyAtTheLoad(load, server.Url()));
+  Step();
+  ASSERT_TRUE(load->done);
+  EXPECT_EQ(Http::InFlight(), 2);
+  RunFor(1);
+  EXPECT_THAT(TakeTrail(), UnorderedElementsAre("Kept reply", "Kept routine", "Kept tween"));
+  EXPECT_EQ(Http::InFlight(), 0);
 }
 
 TEST_F(Lifetime, ReparentingKeepsTheWorldTransform) {

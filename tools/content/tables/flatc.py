@@ -32,7 +32,7 @@ def _compile(schema, name, rows_json):
     with tempfile.TemporaryDirectory() as folder:
         source = Path(folder, f"{name}.json")
         source.write_text(f'{{"{name}s": {rows_json}}}', encoding="utf-8")
-        _flatc("--binary", "--no-warnings", "--root-type", f"{name}Table", "-o", folder,
+        _flatc("--binary", "--no-warnings", "--root-type", f"{name}List", "-o", folder,
                schema.folder / "tables.fbs", source)
         return source.with_suffix(".bin").read_bytes()
 

@@ -101,9 +101,9 @@ def load(folder):
             else:
                 schema.records[match["name"]] = _record(path, match)
 
-    for root_name in [name for name in schema.records if name.endswith("Table")]:
+    for root_name in [name for name in schema.records if name.endswith("List")]:
         root = schema.records.pop(root_name)
-        name = root_name.removesuffix("Table")
+        name = root_name.removesuffix("List")
         getter = root.attributes.get("getter", name.replace("_", "") + "Reps")
         schema.tables[name] = Table(name, schema.records[root.fields[name + "s"].type], getter)
     return schema
