@@ -77,6 +77,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // The level-up panel sets these as it closes.
   void SetGuideLockZone(bool due) { guide_lock_zone_ = due; }
   void SetGuideLock_BuildSystem(bool due) { guide_lock_build_system_ = due; }
+  bool GuideLockZone() const { return guide_lock_zone_; }
+  bool GuideLock_BuildSystem() const { return guide_lock_build_system_; }
   void SetStoreReview(bool due) { store_review_ = due; }
 
   // 1 while the cloud copy is kept up by itself.

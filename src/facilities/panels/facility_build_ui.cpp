@@ -34,17 +34,20 @@ std::vector<BuildFacilityInfoData> FacilityBuildUI::CanBuildFacilities(ESlotType
     }
     auto record = std::ranges::find(list, row.FType(), &BuildFacilityInfoData::FType);
     if (record == list.end()) {
-      list.push_back({.FType = row.FType(), .ZoneLevel = row.ZoneLevel(),
+      list.push_back({.FType = row.FType(),
+                      .ZoneLevel = row.ZoneLevel(),
                       .ProsperityLevel = row.NeedProsperityLv()});
       record = list.end() - 1;
     }
-    if (slot_type >= row.MinSlotTyps() && std::ranges::find(record->IdList, row.Id()) == record->IdList.end()) {
+    if (slot_type >= row.MinSlotTyps() &&
+        std::ranges::find(record->IdList, row.Id()) == record->IdList.end()) {
       record->IdList.push_back(row.Id());
     }
   }
-  std::ranges::stable_sort(list, [](const BuildFacilityInfoData& a, const BuildFacilityInfoData& b) {
-    return std::tie(a.ZoneLevel, a.ProsperityLevel) < std::tie(b.ZoneLevel, b.ProsperityLevel);
-  });
+  std::ranges::stable_sort(
+      list, [](const BuildFacilityInfoData& a, const BuildFacilityInfoData& b) {
+        return std::tie(a.ZoneLevel, a.ProsperityLevel) < std::tie(b.ZoneLevel, b.ProsperityLevel);
+      });
   return list;
 }
 

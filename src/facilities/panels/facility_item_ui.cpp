@@ -53,8 +53,8 @@ void FacilityItemUI::InitUI(Ref<FacilitySlot> slot, int facility_id, Ref<Managem
                      .build_id = facility_id,
                      .build_des = Tr(row.Describe()),
                      .build_time = row.BuildTime(),
-                     .build_cost = {static_cast<float>(row.NeedMoney()) * 0.01f,
-                                    row.NeedElectric(), row.NeedWater()}},
+                     .build_cost = {static_cast<float>(row.NeedMoney()) * 0.01f, row.NeedElectric(),
+                                    row.NeedWater()}},
                     manage_ui);
 }
 
@@ -116,19 +116,20 @@ void PublicServiceBuildInfoItem::InitItem(Ref<PublicServiceSlot> slot,
   const PublicServiceRow row = public_service_cfg_;
   const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
   // Unlike a shop's, an amenity's price is in whole coins.
-  InitBuildInfoItem({.build_name = Tr(row.Name()),
-                     .now_build_num = amenities && amenities->GetPublicServiceIsOpened(row.Id()),
-                     .max_build_num = 1,
-                     .build_id = row.Id(),
-                     .build_des = Tr(row.Describe()),
-                     .build_time = row.BuildTime(),
-                     .build_cost = {static_cast<float>(row.NeedMoney()), row.NeedElectric(),
-                                    row.NeedWater()}},
-                    manage_ui);
+  InitBuildInfoItem(
+      {.build_name = Tr(row.Name()),
+       .now_build_num = amenities && amenities->GetPublicServiceIsOpened(row.Id()),
+       .max_build_num = 1,
+       .build_id = row.Id(),
+       .build_des = Tr(row.Describe()),
+       .build_time = row.BuildTime(),
+       .build_cost = {static_cast<float>(row.NeedMoney()), row.NeedElectric(), row.NeedWater()}},
+      manage_ui);
 }
 
 int64_t PublicServiceBuildInfoItem::GetUpdateRemainTime() const {
-  return PublicServiceManager::Instance()->GetPublicServiceUpdateRemainTime(public_service_cfg_.Id());
+  return PublicServiceManager::Instance()->GetPublicServiceUpdateRemainTime(
+      public_service_cfg_.Id());
 }
 
 Sprite PublicServiceBuildInfoItem::GetIconSprite() const {

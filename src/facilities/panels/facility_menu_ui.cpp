@@ -33,9 +33,7 @@ void FacilityMenuUI::Init(EFacilityType facility_type, int facility_id) {
   PlayClickSound();
 }
 
-void FacilityMenuUI::AddTitle(Ref<Object> title) {
-  Clone(*title, parent_)->SetActive(true);
-}
+void FacilityMenuUI::AddTitle(Ref<Object> title) { Clone(*title, parent_)->SetActive(true); }
 
 void FacilityMenuUI::AddChild(std::string_view text) {
   const Ref<Object> line = Clone(*text_clone_, parent_);

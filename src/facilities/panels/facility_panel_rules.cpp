@@ -43,8 +43,8 @@ struct AmbientPaths {
   std::string_view small;
 };
 
-#define DOORSTEP_AMBIENT(region, name)                                  \
-  "event:/Ambient/Building/" region "/Ambience_" name "_Big",           \
+#define DOORSTEP_AMBIENT(region, name)                        \
+  "event:/Ambient/Building/" region "/Ambience_" name "_Big", \
       "event:/Ambient/Building/" region "/Ambience_" name "_Small"
 
 constexpr AmbientPaths kAmbientPaths[] = {
@@ -66,8 +66,7 @@ constexpr AmbientPaths kAmbientPaths[] = {
     // Spelt so in the sound bank.
     {EFacilityType::PhotoStudio, "event:/Ambient/Building/Region_Bay_2/Ambience_Photo_Big",
      "event:/Ambient/Building/Region_Bay_2/Ambience_Photo_Samll"},
-    {EFacilityType::LuxuryStore,
-     "event:/Ambient/Building/Region_Bay_3/Ambience_PladaVerdon_Small",
+    {EFacilityType::LuxuryStore, "event:/Ambient/Building/Region_Bay_3/Ambience_PladaVerdon_Small",
      "event:/Ambient/Building/Region_Bay_3/Ambience_PladaVerdon_Small"},
     {EFacilityType::Spa, "event:/Ambient/Building/Region_Bay_3/Ambience_Spa",
      "event:/Ambient/Building/Region_Bay_3/Ambience_Spa"},
@@ -85,7 +84,8 @@ std::string_view GetAmbientSoundEventPath(EFacilityType type, int level) {
   for (const AmbientPaths& paths : kAmbientPaths) {
     if (paths.type == type) return level == 0 ? paths.small : paths.big;
   }
-  return level == 0 ? "event:/Ambient/Ambience_express_small" : "event:/Ambient/Ambience_express_big";
+  return level == 0 ? "event:/Ambient/Ambience_express_small"
+                    : "event:/Ambient/Ambience_express_big";
 }
 
 }  // namespace doorstep

@@ -128,8 +128,8 @@ void FacilityEmployeeItemUI::Refresh() {
 
 void FacilityEmployeeItemUI::OnAdd() {
   if (!Pay(GoldReason::Salary)) return;
-  EmployeeManager::Instance()->OnHireOneNewEmployeeNew(
-      facility_id_, employee_id_, owner_facility_build_->CurFacilityType());
+  EmployeeManager::Instance()->OnHireOneNewEmployeeNew(facility_id_, employee_id_,
+                                                       owner_facility_build_->CurFacilityType());
   Refresh();
 }
 

@@ -144,7 +144,8 @@ void FacilityUpdateUI::InitUI(Ref<FacilitySlot> slot, Ref<FacilityBuild> build, 
 void FacilityUpdateUI::RefreshUI() {
   if (!cur_facility_cfg_) return;
   facility_name_->SetContent(Tr(cur_facility_cfg_.Name()));
-  facility_icon_->SetSprite(GetFacilityTypeSmallIcon(static_cast<int>(cur_facility_cfg_.FType()), true));
+  facility_icon_->SetSprite(
+      GetFacilityTypeSmallIcon(static_cast<int>(cur_facility_cfg_.FType()), true));
   upgrade_facility_btn_obj_->SetActive(cur_facility_cfg_.NextLevel() > 0);
   RefreshBuildProgress();
 }
@@ -155,7 +156,9 @@ void FacilityUpdateUI::RefreshBuildProgress() {
   progress_img_->SetFillAmount(progress / 100.f);
 }
 
-int FacilityUpdateUI::SavedStage() const { return CommonSceneData::GetFacilityStageInfo(facility_id_); }
+int FacilityUpdateUI::SavedStage() const {
+  return CommonSceneData::GetFacilityStageInfo(facility_id_);
+}
 
 bool FacilityUpdateUI::StageCellSelected() const {
   return cur_facility_upgrade_item_ && cur_facility_upgrade_item_ == stage_upgrade_item_;
@@ -181,7 +184,8 @@ void FacilityUpdateUI::SetChooseFacilityStageItem(FurnitureItem& cell) {
 
 void FacilityUpdateUI::RefillUnselected(FurnitureItem& cell, FacilityUpgradeType chosen) {
   if (&cell == stage_upgrade_item_.Get()) {
-    cell.RefreshFacilityStageItem(facility_id_, owner_build_->HasNextFacilityStage(SavedStage() + 1),
+    cell.RefreshFacilityStageItem(facility_id_,
+                                  owner_build_->HasNextFacilityStage(SavedStage() + 1),
                                   owner_build_->BuildProgress(), false);
   } else {
     cell.RefreshFacilityItem(cell.CurFurnitureID(), facility_id_, chosen, false);
@@ -197,7 +201,8 @@ void FacilityUpdateUI::OnFurnitureItemSelected(FurnitureItem& cell) {
   }
   cur_facility_upgrade_item_ = Ref<FurnitureItem>(&cell);
   if (stage) {
-    cell.RefreshFacilityStageItem(facility_id_, owner_build_->HasNextFacilityStage(SavedStage() + 1),
+    cell.RefreshFacilityStageItem(facility_id_,
+                                  owner_build_->HasNextFacilityStage(SavedStage() + 1),
                                   owner_build_->BuildProgress(), true);
   } else {
     cell.RefreshFacilityItem(cell.CurFurnitureID(), facility_id_, chosen, false);
@@ -215,8 +220,9 @@ void FacilityUpdateUI::ShowFacilityInfo(int furniture_id) {
   if (const Sprite icon = FurnitureIcon(row.FacilityFurnitureIcon())) {
     furniture_icon_->SetSprite(icon);
   }
-  const FacilityFurnitureRow next =
-      row.NextLevel() > 0 ? FacilityFurnitureReps().GetByPK(row.NextLevel()) : FacilityFurnitureRow{};
+  const FacilityFurnitureRow next = row.NextLevel() > 0
+                                        ? FacilityFurnitureReps().GetByPK(row.NextLevel())
+                                        : FacilityFurnitureRow{};
   update_btn_->SetActive(static_cast<bool>(next));
   top_level_->SetActive(!next);
   need_coin_ = next ? static_cast<float>(next.NeedCoin()) : 0;
@@ -263,8 +269,9 @@ void FacilityUpdateUI::RefreshUpdateBtnState() {
 void FacilityUpdateUI::RefreshFacilityProperty(int furniture_id) {
   const FacilityFurnitureRow row = FacilityFurnitureReps().GetByPK(furniture_id);
   if (!row) return;
-  const FacilityFurnitureRow next =
-      row.NextLevel() != 0 ? FacilityFurnitureReps().GetByPK(row.NextLevel()) : FacilityFurnitureRow{};
+  const FacilityFurnitureRow next = row.NextLevel() != 0
+                                        ? FacilityFurnitureReps().GetByPK(row.NextLevel())
+                                        : FacilityFurnitureRow{};
   switch (FacilityUpgradeType{row.FacilityUpgradeType()}) {
     case FacilityUpgradeType::Income: {
       const std::string now = ToString(row.CoinPerPeson(), "N0");
@@ -277,17 +284,15 @@ void FacilityUpdateUI::RefreshFacilityProperty(int furniture_id) {
     }
     case FacilityUpgradeType::QueueCount:
       facility_queue_count_->SetContent(Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
-      furniture_property_->SetContent(
-          next ? Tr("FacilityUpdateUI_QueuePos2", row.QueueCount(),
-                    next.QueueCount() - row.QueueCount())
-               : Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
+      furniture_property_->SetContent(next ? Tr("FacilityUpdateUI_QueuePos2", row.QueueCount(),
+                                                next.QueueCount() - row.QueueCount())
+                                           : Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
       break;
     default: {
       facility_effect_->SetContent(
           Tr("FacilityUpdateUI_Effect", SecondsText(owner_build_->ServerTime(), 1)));
       if (next) {
-        const float faster =
-            static_cast<float>(row.ServerTime() - next.ServerTime()) * 0.01f;
+        const float faster = static_cast<float>(row.ServerTime() - next.ServerTime()) * 0.01f;
         furniture_property_->SetContent(
             Tr(faster > 0 ? "FacilityUpdateUI_Effect2" : "FacilityUpdateUI_Effect3",
                SecondsText(row.ServerTime(), 2), Rounded(std::abs(faster), 2)));
@@ -325,10 +330,14 @@ std::string FacilityUpdateUI::GetRateText() const {
 void FacilityUpdateUI::OnUpdateFurnitureClick() {
   if (!cur_facility_upgrade_item_ || StageCellSelected()) return;
   // Nothing is sold past the top level.
-  if (cur_furniture_next_level_ <= 0 || !FacilityFurnitureReps().GetByPK(cur_furniture_next_level_)) {
+  if (cur_furniture_next_level_ <= 0 ||
+      !FacilityFurnitureReps().GetByPK(cur_furniture_next_level_)) {
     return;
   }
-  if (GameManager::Instance()->GetCoin() < need_coin_) return;
+  RefreshUpdateBtnState();
+  if (upgrade_state_ != UpgradeState::Buyable || GameManager::Instance()->GetCoin() < need_coin_) {
+    return;
+  }
   GameManager::Instance()->RefreshCoin(-need_coin_, GoldReason::Mission);
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 
@@ -336,9 +345,8 @@ void FacilityUpdateUI::OnUpdateFurnitureClick() {
   const auto shown = std::ranges::find(facility_furniture_list_, cur_furniture_id_);
   if (shown != facility_furniture_list_.end()) *shown = next_id;
   FacilityManager::Instance()->SaveFacilityFurnitureInfo(facility_furniture_list_, facility_id_);
-  cur_facility_upgrade_item_->RefreshFacilityItem(next_id, facility_id_,
-                                                  cur_facility_upgrade_item_->CurFacilityUpgradeType(),
-                                                  false);
+  cur_facility_upgrade_item_->RefreshFacilityItem(
+      next_id, facility_id_, cur_facility_upgrade_item_->CurFacilityUpgradeType(), false);
   cur_facility_upgrade_item_->GetObject().SetName(ToString(next_id));
   ShowFacilityInfo(next_id);
   RefreshBuildProgress();
@@ -418,16 +426,17 @@ void FacilityUpdateUI::RefreshInteractionPoints() {
     const CommonQueueEmployeeRow row = CommonQueueEmployeeReps().GetByPK(id);
     if (!row || row.NeedUnlock() != 1) continue;
     const Ref<FacilityEmployeeItemUI> cell =
-        Clone(employee_item_prefab_, interaction_point_item_parent_trans_)->Get<FacilityEmployeeItemUI>();
+        Clone(employee_item_prefab_, interaction_point_item_parent_trans_)
+            ->Get<FacilityEmployeeItemUI>();
     cell->SetActive(true);
     cell->Init(this, owner_build_, id);
   }
   for (int id : cur_facility_cfg_.ConsumeList()) {
     const CommonQueueConsumeRow row = CommonQueueConsumeReps().GetByPK(id);
     if (!row || row.NeedUnlock() != 1) continue;
-    const Ref<FacilityConsumePointItemUI> cell = Clone(consume_point_item_prefab_,
-                                                       interaction_point_item_parent_trans_)
-                                                     ->Get<FacilityConsumePointItemUI>();
+    const Ref<FacilityConsumePointItemUI> cell =
+        Clone(consume_point_item_prefab_, interaction_point_item_parent_trans_)
+            ->Get<FacilityConsumePointItemUI>();
     cell->SetActive(true);
     cell->Init(this, owner_build_, id);
   }

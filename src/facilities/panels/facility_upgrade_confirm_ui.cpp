@@ -55,9 +55,9 @@ void FacilityUpgradeConfirmUI::InitUI(Action callback, int facility_id, Ref<Faci
   const FacilityRow next = FacilityReps().GetByPK(row.NextLevel());
   upgrade_name_text_->SetContent(
       Tr("FacilityUpgradeConfirmUI_Question", "<color=#27cf69>" + Tr(next.Name()) + "</color>"));
-  change_coin_text_->SetContent(Tr("FacilityUpgradeConfirmUI_Price",
-                                   ConcatList({row.OriCoin(), "→", "<color=#6bd018>",
-                                               next.OriCoin(), "</color>"})));
+  change_coin_text_->SetContent(
+      Tr("FacilityUpgradeConfirmUI_Price",
+         ConcatList({row.OriCoin(), "→", "<color=#6bd018>", next.OriCoin(), "</color>"})));
   build_time_text_->SetContent(Tr("FacilityUpgradeConfirmUI_Minutes", next.BuildTime() / 60));
   upgrade_money_text_->SetContent(ToString(upgrade_.coin));
   upgrade_water_text_->SetContent(ToString(upgrade_.water));
@@ -82,8 +82,7 @@ void FacilityUpgradeConfirmUI::InitUI(Action callback, int facility_id, Ref<Faci
 void FacilityUpgradeConfirmUI::OnConfirmBtnClick() {
   // The balances may have moved since the question was put, and the shop may have gone.
   const Ref<GameManager> game = GameManager::Instance();
-  if (!Allowed() ||
-      !CanAfford(upgrade_, game->GetCoin(), game->GetWater(), game->GetElectric())) {
+  if (!Allowed() || !CanAfford(upgrade_, game->GetCoin(), game->GetWater(), game->GetElectric())) {
     return OnCancelBtnClick();
   }
   game->RefreshCoin(-upgrade_.coin, GoldReason::UpgradeFacility);

@@ -34,19 +34,24 @@ constexpr Color kColorGreen = Color::Rgb(0x58AF0F);
 constexpr float kRefreshSeconds = 1;
 
 // Seconds to two decimals, halves to the even neighbour.
-std::string SecondsText(float hundredths) {
-  return ToString(std::nearbyint(hundredths) / 100.f);
-}
+std::string SecondsText(float hundredths) { return ToString(std::nearbyint(hundredths) / 100.f); }
 
 std::string_view PlacesKey(EPublicServiceType type) {
   switch (type) {
-    case EPublicServiceType::SquareDance: return "PublicServiceUpdateUI_TWPos";
-    case EPublicServiceType::Gym: return "PublicServiceUpdateUI_JSPos";
-    case EPublicServiceType::Park: return "PublicServiceUpdateUI_GSPos";
-    case EPublicServiceType::SwimmingPool: return "PublicServiceUpdateUI_YYPos";
-    case EPublicServiceType::SecretBase: return "PublicServiceUpdateUI_TXPos";
-    case EPublicServiceType::Cinema: return "PublicServiceUpdateUI_GYPos";
-    default: return "PublicServiceUpdateUI_HDPos";
+    case EPublicServiceType::SquareDance:
+      return "PublicServiceUpdateUI_TWPos";
+    case EPublicServiceType::Gym:
+      return "PublicServiceUpdateUI_JSPos";
+    case EPublicServiceType::Park:
+      return "PublicServiceUpdateUI_GSPos";
+    case EPublicServiceType::SwimmingPool:
+      return "PublicServiceUpdateUI_YYPos";
+    case EPublicServiceType::SecretBase:
+      return "PublicServiceUpdateUI_TXPos";
+    case EPublicServiceType::Cinema:
+      return "PublicServiceUpdateUI_GYPos";
+    default:
+      return "PublicServiceUpdateUI_HDPos";
   }
 }
 
@@ -95,7 +100,8 @@ void PublicServiceUpdateUI::InitUI(Ref<PublicServiceSlot> slot, Ref<PublicServic
 
   const std::string saved = CommonSceneData::GetPublicServiceFurnitureInfo(public_service_id_);
   if (saved == "null") {
-    for (int id : cur_public_service_cfg_.FurnitureList()) public_service_furniture_list_.push_back(id);
+    for (int id : cur_public_service_cfg_.FurnitureList())
+      public_service_furniture_list_.push_back(id);
   } else {
     public_service_furniture_list_ = SplitValidInts(saved, '|');
   }
@@ -211,10 +217,9 @@ void PublicServiceUpdateUI::RefreshPublicServiceProperty(int furniture_id) {
     }
     case PublicServiceUpgradeType::QueueCount:
       public_service_queue_count_->SetContent(Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
-      furniture_property_->SetContent(
-          next ? Tr("FacilityUpdateUI_QueuePos2", row.QueueCount(),
-                    next.QueueCount() - row.QueueCount())
-               : Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
+      furniture_property_->SetContent(next ? Tr("FacilityUpdateUI_QueuePos2", row.QueueCount(),
+                                                next.QueueCount() - row.QueueCount())
+                                           : Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
       break;
     case PublicServiceUpgradeType::Efficent: {
       const std::string now = SecondsText(static_cast<float>(row.ServerTime()));
@@ -245,7 +250,7 @@ void PublicServiceUpdateUI::OnUpdateFurnitureClick() {
   const auto shown = std::ranges::find(public_service_furniture_list_, row.Id());
   if (shown != public_service_furniture_list_.end()) *shown = next.Id();
   PublicServiceManager::Instance()->SavePublicServiceFurnitureInfo(public_service_furniture_list_,
-                                                                  public_service_id_);
+                                                                   public_service_id_);
   cur_public_service_upgrade_item_->GetObject().SetName(ToString(next.Id()));
   cur_public_service_upgrade_item_->RefreshPublicServiceItem(
       next.Id(), cur_public_service_upgrade_item_->CurPublicServiceUpgradeType(), false);

@@ -53,8 +53,8 @@ void ZoneInfoItem::InitVenueItems(int zone_id) {
     const Ref<FacilitySlot> slot = shops->GetFacilitySlotBySlotId(row.SlotId());
     if (!slot) continue;
     items.push_back({row.NeedProsperityLv(), [this, slot, id = row.Id()] {
-                       const auto item =
-                           Instantiate<FacilityItemUI>(FacilityItemUI::kTemplate, item_parent_trans_);
+                       const auto item = Instantiate<FacilityItemUI>(FacilityItemUI::kTemplate,
+                                                                     item_parent_trans_);
                        item->GetObject().SetName(ToString(id));
                        item->InitUI(slot, id, manage_ui_);
                      }});
