@@ -72,7 +72,7 @@ def _bunting(zone, x, name):
 def env_object():
     """The pieces that follow the zones, and what says which is which."""
     second, third = plan.ZONES[1], plan.ZONES[2]
-    block_at = third.street_at(-40, -1)
+    block_at = third.street_at(0, 3)
     return Element(
         "EnvManager",
         _bunting(second, -30, "Zone2Slots"), _bunting(second, 30, "Zone2PublicSlots"),

@@ -43,26 +43,38 @@ struct AmbientPaths {
   std::string_view small;
 };
 
-#define DOORSTEP_AMBIENT(region, name)                        \
-  "event:/Ambient/Building/" region "/Ambience_" name "_Big", \
-      "event:/Ambient/Building/" region "/Ambience_" name "_Small"
-
 constexpr AmbientPaths kAmbientPaths[] = {
-    {EFacilityType::Food, DOORSTEP_AMBIENT("Region_1", "restaurant")},
-    {EFacilityType::Delivery, DOORSTEP_AMBIENT("Region_1", "express")},
-    {EFacilityType::Grocery, DOORSTEP_AMBIENT("Region_2", "grocery")},
-    {EFacilityType::Hospital, DOORSTEP_AMBIENT("Region_2", "hospital")},
-    {EFacilityType::Veg, DOORSTEP_AMBIENT("Region_2", "Vegetableshop")},
-    {EFacilityType::ChildClothStore, DOORSTEP_AMBIENT("Region_3", "childcloth")},
-    {EFacilityType::BookStore, DOORSTEP_AMBIENT("Region_3", "bookstore")},
-    {EFacilityType::BBQ, DOORSTEP_AMBIENT("Region_City_1", "BBQ")},
-    {EFacilityType::ConvenienceStore, DOORSTEP_AMBIENT("Region_City_1", "convenience")},
-    {EFacilityType::EsportNetBar, DOORSTEP_AMBIENT("Region_City_2", "InternetCafe")},
-    {EFacilityType::KTV, DOORSTEP_AMBIENT("Region_City_3", "KTV")},
-    {EFacilityType::Club, DOORSTEP_AMBIENT("Region_City_3", "Disco")},
-    {EFacilityType::PetShop, DOORSTEP_AMBIENT("Region_Bay_1", "Petshop")},
-    {EFacilityType::DogBathing, DOORSTEP_AMBIENT("Region_Bay_1", "PetBathingShop")},
-    {EFacilityType::PetCakeShop, DOORSTEP_AMBIENT("Region_Bay_2", "Bakery")},
+    {EFacilityType::Food, "event:/Ambient/Building/Region_1/Ambience_restaurant_Big",
+     "event:/Ambient/Building/Region_1/Ambience_restaurant_Small"},
+    {EFacilityType::Delivery, "event:/Ambient/Building/Region_1/Ambience_express_Big",
+     "event:/Ambient/Building/Region_1/Ambience_express_Small"},
+    {EFacilityType::Grocery, "event:/Ambient/Building/Region_2/Ambience_grocery_Big",
+     "event:/Ambient/Building/Region_2/Ambience_grocery_Small"},
+    {EFacilityType::Hospital, "event:/Ambient/Building/Region_2/Ambience_hospital_Big",
+     "event:/Ambient/Building/Region_2/Ambience_hospital_Small"},
+    {EFacilityType::Veg, "event:/Ambient/Building/Region_2/Ambience_Vegetableshop_Big",
+     "event:/Ambient/Building/Region_2/Ambience_Vegetableshop_Small"},
+    {EFacilityType::ChildClothStore, "event:/Ambient/Building/Region_3/Ambience_childcloth_Big",
+     "event:/Ambient/Building/Region_3/Ambience_childcloth_Small"},
+    {EFacilityType::BookStore, "event:/Ambient/Building/Region_3/Ambience_bookstore_Big",
+     "event:/Ambient/Building/Region_3/Ambience_bookstore_Small"},
+    {EFacilityType::BBQ, "event:/Ambient/Building/Region_City_1/Ambience_BBQ_Big",
+     "event:/Ambient/Building/Region_City_1/Ambience_BBQ_Small"},
+    {EFacilityType::ConvenienceStore,
+     "event:/Ambient/Building/Region_City_1/Ambience_convenience_Big",
+     "event:/Ambient/Building/Region_City_1/Ambience_convenience_Small"},
+    {EFacilityType::EsportNetBar, "event:/Ambient/Building/Region_City_2/Ambience_InternetCafe_Big",
+     "event:/Ambient/Building/Region_City_2/Ambience_InternetCafe_Small"},
+    {EFacilityType::KTV, "event:/Ambient/Building/Region_City_3/Ambience_KTV_Big",
+     "event:/Ambient/Building/Region_City_3/Ambience_KTV_Small"},
+    {EFacilityType::Club, "event:/Ambient/Building/Region_City_3/Ambience_Disco_Big",
+     "event:/Ambient/Building/Region_City_3/Ambience_Disco_Small"},
+    {EFacilityType::PetShop, "event:/Ambient/Building/Region_Bay_1/Ambience_Petshop_Big",
+     "event:/Ambient/Building/Region_Bay_1/Ambience_Petshop_Small"},
+    {EFacilityType::DogBathing, "event:/Ambient/Building/Region_Bay_1/Ambience_PetBathingShop_Big",
+     "event:/Ambient/Building/Region_Bay_1/Ambience_PetBathingShop_Small"},
+    {EFacilityType::PetCakeShop, "event:/Ambient/Building/Region_Bay_2/Ambience_Bakery_Big",
+     "event:/Ambient/Building/Region_Bay_2/Ambience_Bakery_Small"},
     // Spelt so in the sound bank.
     {EFacilityType::PhotoStudio, "event:/Ambient/Building/Region_Bay_2/Ambience_Photo_Big",
      "event:/Ambient/Building/Region_Bay_2/Ambience_Photo_Samll"},
@@ -75,8 +87,6 @@ constexpr AmbientPaths kAmbientPaths[] = {
     {EFacilityType::Noodles, "event:/Ambient/Building/Region_WinterValley_1/Ambience_ramen",
      "event:/Ambient/Building/Region_WinterValley_1/Ambience_ramen"},
 };
-
-#undef DOORSTEP_AMBIENT
 
 }  // namespace
 
