@@ -35,7 +35,8 @@ void BubbleTipUI::Init(Vec2 pos, std::string_view content, Color color, bool is_
 }
 
 void Bubble_Tips::Init() {
-  ProsperityUnlockTipUI::Instance()->Init(pos_->Position(), Tr(*str_title_), Tr(*str_des_), true);
+  const Vec2 at = pos_ ? pos_->Position() : GetObject().Position();
+  ProsperityUnlockTipUI::Instance()->Init(at, Tr(*str_title_), Tr(*str_des_), true);
 }
 
 void Bubble_Tips::OnPointerUp(const PointerEvent&) {
