@@ -35,6 +35,9 @@ void LeaveForSpeedUp(Ref<RoomBuildingCdShow> badge, Ref<ManagementUI> overview,
 
 void FacilityItemUI::OnCreate() {
   BuildInfoItem::OnCreate();
+  // Its own line, where the description stands until the shop is begun.
+  business_->SetParent(description_->Parent(), false);
+  business_->SetSiblingIndex(description_->SiblingIndex() + 1);
   add_speed_btn_->OnClick(this, &FacilityItemUI::OnClickAddSpeedFinish);
 }
 
