@@ -262,7 +262,6 @@ void FacilityUpdateUI::RefreshUpdateBtnState() {
     const bool affordable = GameManager::Instance()->GetCoin() >= need_coin_;
     update_btn_->SetInteractable(affordable);
     need_coin_text_->SetColor(affordable ? kAffordable : kUnaffordable);
-    need_coin_icon_->SetColor(affordable ? Color{} : kUnaffordable);
   }
 }
 

@@ -98,7 +98,6 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   Child<Image> furniture_icon_{this, "Piece/Portrait/Icon"};
   Child<Button> update_btn_{this, "Piece/Upgrade"};
   Child<Text> need_coin_text_{this, "Upgrade/Offer/Price"};
-  Child<Image> need_coin_icon_{this, "Upgrade/Offer/Icon"};
   Child<Object> upgrade_btn_state_{this, "Upgrade/Offer"};
   Child<Object> prosperity_level_strict_state_{this, "Upgrade/Locked"};
   Child<Text> prosperity_level_strict_text_{this, "Upgrade/Locked/Label"};

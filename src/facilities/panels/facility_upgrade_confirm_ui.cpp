@@ -69,14 +69,13 @@ void FacilityUpgradeConfirmUI::InitUI(Action callback, int facility_id, Ref<Faci
   const bool power = game->GetElectric() >= upgrade_.electric;
   const bool all = coins && water && power;
   upgrade_btn_->SetInteractable(all);
-  const auto paint = [all](Ref<Text> text, Ref<Image> icon, bool covered) {
-    const Color color = all ? kCovered : covered ? kNeutral : kShort;
-    text->SetColor(color);
-    icon->SetColor(all || covered ? Color{} : kShort);
+  // The icons keep their own colours: tinted red they would be dark blots.
+  const auto paint = [all](Ref<Text> text, bool covered) {
+    text->SetColor(all ? kCovered : covered ? kNeutral : kShort);
   };
-  paint(upgrade_money_text_, upgrade_money_icon_, coins);
-  paint(upgrade_water_text_, upgrade_water_icon_, water);
-  paint(upgrade_electric_text_, upgrade_electric_icon_, power);
+  paint(upgrade_money_text_, coins);
+  paint(upgrade_water_text_, water);
+  paint(upgrade_electric_text_, power);
 }
 
 void FacilityUpgradeConfirmUI::OnConfirmBtnClick() {

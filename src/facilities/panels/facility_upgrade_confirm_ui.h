@@ -28,11 +28,8 @@ class FacilityUpgradeConfirmUI final : public ABaseSingletonFloatCanvas<Facility
   bool Allowed();
 
   Child<Text> upgrade_money_text_{this, "Coins/Value"};
-  Child<Image> upgrade_money_icon_{this, "Coins/Icon"};
   Child<Text> upgrade_water_text_{this, "Water/Value"};
-  Child<Image> upgrade_water_icon_{this, "Water/Icon"};
   Child<Text> upgrade_electric_text_{this, "Power/Value"};
-  Child<Image> upgrade_electric_icon_{this, "Power/Icon"};
   Child<Text> upgrade_name_text_{this, "UpgradeNameText"};
   Child<Text> build_time_text_{this, "BuildTime/Value"};
   Child<Text> change_coin_text_{this, "ChangeCoinText"};

@@ -196,7 +196,6 @@ void PublicServiceUpdateUI::RefreshUpdateBtnState() {
   const bool affordable = GameManager::Instance()->GetCoin() >= need_coin_;
   upgrade_btn_->SetInteractable(affordable);
   upgrade_need_coin_->SetColor(affordable ? kColorGreen : kColorRed);
-  upgrade_need_coin_icon_->SetColor(affordable ? Color{} : kColorRed);
 }
 
 void PublicServiceUpdateUI::RefreshPublicServiceProperty(int furniture_id) {

@@ -59,7 +59,6 @@ class PublicServiceUpdateUI final : public ABaseSingletonFloatCanvas<PublicServi
   Child<Image> furniture_icon_{this, "Piece/Portrait/Icon"};
   Child<Button> upgrade_btn_{this, "Piece/Upgrade"};
   Child<Text> upgrade_need_coin_{this, "Upgrade/Offer/Price"};
-  Child<Image> upgrade_need_coin_icon_{this, "Upgrade/Offer/Icon"};
   Child<Object> upgrade_btn_state_{this, "Upgrade/Offer"};
   Child<Object> prosperity_level_strict_state_{this, "Upgrade/Locked"};
   Child<Text> prosperity_level_strict_text_{this, "Upgrade/Locked/Label"};
