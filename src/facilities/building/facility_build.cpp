@@ -8,6 +8,7 @@
 #include "core/session/time_manager.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/level_look.h"
+#include "facilities/panels/facility_update_ui.h"
 #include "facilities/points/consume_point_base.h"
 #include "facilities/points/consume_point_group.h"
 #include "facilities/queue/new_common_points_queue.h"
@@ -345,13 +346,12 @@ void FacilityBuild::ChangeNoEmployeeState(bool on) {
 }
 
 void FacilityBuild::PowerSystemChange(bool /*has_power*/) {
-  // TODO(FacilityUpdateUI): update the overlay as for an open panel while its instance exists.
-  RefreshFacilityShowState(cur_show_state_, false);
+  RefreshFacilityShowState(cur_show_state_, !FacilityUpdateUI::InstanceIsNull());
 }
 
 void FacilityBuild::OpenUpdateFacilityUI() {
-  // TODO(FacilityUpdateUI): RefreshFacilityShowState(current, true), then InitUI(owner slot, this,
-  // false); its closing calls OnCloseFacilityUpdateUI.
+  RefreshFacilityShowState(cur_show_state_, true);
+  FacilityUpdateUI::Instance()->InitUI(owner_slot_, this, false);
 }
 
 void FacilityBuild::OnCloseFacilityUpdateUI() {

@@ -6,6 +6,7 @@
 #include "core/session/game_app.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/level_look.h"
+#include "facilities/panels/public_service_update_ui.h"
 #include "facilities/points/consume_point_base.h"
 #include "facilities/points/consume_point_group.h"
 #include "facilities/public/public_service_slot.h"
@@ -321,8 +322,7 @@ void PublicServiceBuild::PowerSystemChange(bool has_power) {
 }
 
 void PublicServiceBuild::OpenPublicServiceUpdateUI() {
-  // TODO(PublicServiceUpdateUI): InitUI(owner slot, this); its closing calls
-  // OnClosePublicServiceUpdateUI.
+  PublicServiceUpdateUI::Instance()->InitUI(owner_slot_, this);
 }
 
 void PublicServiceBuild::OnClosePublicServiceUpdateUI() {

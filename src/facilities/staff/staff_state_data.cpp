@@ -3,6 +3,7 @@
 #include "config/enum_names.h"
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
+#include "facilities/panels/facility_update_ui.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/staff_states.h"
@@ -278,7 +279,10 @@ void StaffStateData::RefreshOwnerShowState(eFacilityShowStateType when_staffed) 
   if (!owner_facility_) return;
   const eFacilityShowStateType state =
       owner_facility_->NoEmployeeStateNew() ? eFacilityShowStateType::NoEmployee : when_staffed;
-  // TODO(FacilityUpdateUI): also refresh the panel when it shows.
+  if (!FacilityUpdateUI::InstanceIsNull() &&
+      FacilityUpdateUI::Instance()->OwnerBuild() == owner_facility_) {
+    return FacilityUpdateUI::Instance()->RefreshTotalInteractionInfo();
+  }
   owner_facility_->RefreshFacilityShowState(state, false);
 }
 

@@ -1,6 +1,7 @@
 // The HUD's buttons, and what each opens. One whose panel does not exist yet is switched off in
 // content/templates/Prefabs/UI/Hud/.
 
+#include "city/prosperity/panels/prosperity_level_ui.h"
 #include "city/supply/supply_rooms.h"
 #include "core/notices/no_net_ui.h"
 #include "core/scenes/change_scene_ui.h"
@@ -65,9 +66,7 @@ void MainUI::BindEntries() {
   }
 }
 
-void MainUI::OnProsperityLevelButtonClick() {
-  // TODO(ProsperityLevelUI): open it.
-}
+void MainUI::OnProsperityLevelButtonClick() { ProsperityLevelUI::Instance()->Init(); }
 
 void MainUI::AddCoinButtonClick() {
   // TODO(BankUIForScene): InitBank.
