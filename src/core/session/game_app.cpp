@@ -24,6 +24,7 @@
 #include "save/client/net_dao.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "ui/camera/camera_move_controller.h"
 #include "ui/hud/main_ui.h"
 
@@ -85,7 +86,9 @@ void GameApp::OnSceneChange() {
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(
       GameManager::Instance()->CurSceneOpenedZoneID());
   // TODO(EnvManager): RefreshEnv of whichever of the four the district has.
-  // TODO(TreeHoleManager): OnPlayerOnLine, in a RunLaunchStep.
+  if (const auto troubles = TreeHoleManager::Instance()) {
+    RunLaunchStep([&] { troubles->OnPlayerOnLine(); });
+  }
   // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
   // TODO(ActivitySceneObjManager): InitSceneObj, in a RunLaunchStep.
   // TODO(LandMarkManager): ClearAllLandMarkSlotDic.
@@ -160,7 +163,7 @@ void GameApp::LogDayChange() {
   // TODO(EmployeeManager): PaySalary; one SalaryPay coin tip shows it with the maintenance.
   // TODO(ConsumeServiceManager): PayMaintainCost.
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
-  // TODO(TreeHoleManager): RefreshANewTrouble.
+  if (const auto troubles = TreeHoleManager::Instance()) troubles->RefreshANewTrouble();
 }
 
 // Leaving

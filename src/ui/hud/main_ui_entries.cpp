@@ -9,6 +9,8 @@
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
+#include "rooms/troubles/panels/tree_hole_ui.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
 
@@ -103,12 +105,12 @@ void MainUI::OnTeamRewardBtnClick() {
   // TODO(TeamRewardUI): open it, and switch on "TeamReward" in Hud/DownMenu.xml.
 }
 
-void MainUI::OnTreeHoleButtonClick() {
-  // TODO(TreeHoleUI): open it.
-}
+void MainUI::OnTreeHoleButtonClick() { TreeHoleUI::Instance()->OpenUI(); }
 
 void MainUI::OnTroubleFlagButtonClick() {
-  // TODO(TreeHoleManager): GoTroubleRenterPos.
+  if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
+    troubles->GoTroubleRenterPos();
+  }
 }
 
 void MainUI::OnRichManButtonClick() {

@@ -10,6 +10,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "rooms/room_manager.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/daily.h"
 #include "ui/hud/main_ui.h"
 
@@ -32,7 +33,7 @@ constexpr std::string_view kRichManSwayCurve = "0 0 InOutSine, 0.5 1, 1 0";
 
 void MainUI::StartMarkers() {
   RefreshTreeHoleButtonObj();
-  // TODO(TreeHoleManager): RefreshTroubleFlagButtonObj(HavaTrouble()).
+  RefreshTroubleFlagButtonObj(TreeHoleManager::HavaTrouble());
   DelayCallExtention::Delay(this, Bind(this, &MainUI::ShowStartUpRedPoints), kRedPointDelay);
   // TODO(PowerSystemManager): in the second district, RefershOutageFlag after half a second.
   CheckTeamRewardState();
@@ -71,12 +72,14 @@ void MainUI::RefreshCanBuildState() {
 }
 
 void MainUI::RefreshTreeHoleButtonObj() {
-  // TODO(TreeHoleManager): show tree_hole_button_ when any trouble has ended.
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  tree_hole_button_->SetActive(troubles && !troubles->AllEndTroubleInfoList().empty());
   // TODO(BuildingMissionManager): also when HasNeedShowMissions.
 }
 
 void MainUI::SetTreeHoleGetRewardState() {
-  // TODO(TreeHoleManager): show tree_hole_get_reward_state_ when HaveFinishTrouble.
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  tree_hole_get_reward_state_->SetActive(troubles && troubles->HaveFinishTrouble());
 }
 
 void MainUI::RefreshTroubleFlagButtonObj(bool show) {
