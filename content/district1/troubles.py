@@ -454,6 +454,8 @@ TEXTS = {
     "TreeHoleUI_State2": ("领取奖励", "Collect"),
     "TreeHoleUI_State3": ("已领取", "Collected"),
     "TreeHoleUI_Empty": ("还没有租客向你倾诉。", "No tenant has confided in you yet."),
+    "TreeHoleUI_EmptyWaiting": ("没有等待中的故事了。", "No stories are waiting."),
+    "TreeHoleUI_EmptyFinish": ("还没有讲完的故事。", "No story has ended yet."),
     "请耐心等待树洞开启哦": ("请耐心等待树洞开启哦", "Patience: the story isn't over yet"),
     "TroubleAskUI_Title": ("租客的烦恼", "A Tenant's Trouble"),
     "TroubleAskUI_Answer": ("倾听", "Listen"),

@@ -57,6 +57,11 @@ void TreeHoleUI::MoveToFinishTab(TroubleInfoItem& row) {
 void TreeHoleUI::RefreshEmptyTips() {
   const ScrollView& list = cur_tab_ == TroubleTab::InProgress ? *inprogress_go_ : *finish_go_;
   empty_tip_->SetActive(list.Content().GetObject().ChildCount() == 0);
+  const bool none_at_all = inprogress_go_->Content().GetObject().ChildCount() == 0 &&
+                           finish_go_->Content().GetObject().ChildCount() == 0;
+  empty_text_->SetKey(none_at_all                               ? "TreeHoleUI_Empty"
+                      : cur_tab_ == TroubleTab::InProgress ? "TreeHoleUI_EmptyWaiting"
+                                                             : "TreeHoleUI_EmptyFinish");
 }
 
 }  // namespace doorstep

@@ -34,6 +34,7 @@ class TreeHoleUI final : public ABaseSingletonFloatCanvas<TreeHoleUI> {
   Child<ScrollView> inprogress_go_{this, "InProgressList"};
   Child<ScrollView> finish_go_{this, "FinishList"};
   Child<Object> empty_tip_{this, "Empty"};
+  Child<Text> empty_text_{this, "Empty/Text"};
 
   TroubleTab cur_tab_ = TroubleTab::InProgress;
   std::vector<Ref<TroubleInfoItem>> rows_;
