@@ -101,6 +101,7 @@ def build(out):
         Element("RenterTalkingManager"),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
         Element("TreeHoleManager"),
+        Element("RichManManager"),
         Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),
         _plots("SlotList", plan.SHOPS),
         _plots("PublicServiceSlotList", plan.AMENITIES.values()),

@@ -24,7 +24,9 @@
 #include "save/client/net_dao.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
+#include "characters/rich_man/rich_man_manager.h"
 #include "rooms/troubles/tree_hole_manager.h"
+#include "save/values/tutorial.h"
 #include "ui/camera/camera_move_controller.h"
 #include "ui/hud/main_ui.h"
 
@@ -108,7 +110,13 @@ void GameApp::OnStart() {
   }
   StampSession();
   // TODO(GuideUI): start the chain that the district and the saved guide state call for.
-  // TODO(RichManManager): SpawnRichManProgress, if BaseGuideInfo is 3001, or 0 or less.
+  // He waits for the tutorial's end.
+  if (const int step = GameDataManager::BaseGuideInfo();
+      step != 1001 && step != 2001 && (step <= 0 || step == 3001)) {
+    if (const Ref<RichManManager> rich_man = RichManManager::Instance()) {
+      rich_man->SpawnRichManProgress();
+    }
+  }
   init_finished_ = true;
   // TODO(GuideUI): if BUildingMissionGuideInfo is 2, make it 4 and start chain 17017.
   // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.

@@ -9,6 +9,7 @@
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
+#include "characters/rich_man/rich_man_manager.h"
 #include "rooms/troubles/panels/tree_hole_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/tutorial.h"
@@ -114,7 +115,7 @@ void MainUI::OnTroubleFlagButtonClick() {
 }
 
 void MainUI::OnRichManButtonClick() {
-  // TODO(RichManManager): ShowRichManUI.
+  if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->ShowRichManUI();
 }
 
 void MainUI::ClickOfflinePoolIcon() {

@@ -10,6 +10,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "rooms/room_manager.h"
+#include "characters/rich_man/rich_man_manager.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/daily.h"
 #include "ui/hud/main_ui.h"
@@ -98,7 +99,7 @@ void MainUI::ChangeRichManButtonState(bool show) {
         .OnComplete([button] { button->SetActive(false); });
     return;
   }
-  // TODO(RichManManager): RandomReward.
+  if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->RandomReward();
   button->SetActive(true);
   Tweens::LocalMoveX(button, kRichManShownX, kRichManSlideSeconds)
       .SetEase(Ease::kInCubic)
