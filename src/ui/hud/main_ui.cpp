@@ -13,6 +13,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "save/client/net_dao.h"
 #include "ui/hud/reward_fly_ins.h"
+#include "core/debug/panels/debug_ui.h"
 #include "ui/hud/speed_up_gauge.h"
 #include "ui/hud/top_bar.h"
 #include "ui/hud/zone_unlock_show.h"
@@ -139,7 +140,10 @@ void MainUI::HideOrShowAllUI() {
   if (Vals::Instance().debug_mod) ShowOrHideTopUI(!top_menu_->ActiveSelf());
 }
 
-// TODO(DebugUI): TestOpenDebugUI, from a button under "TestUI".
+void MainUI::TestOpenDebugUI() {
+  if (Vals::Instance().debug_mod) DebugUI::Instance();
+}
+
 void MainUI::RefreshTestUI() { test_ui_->SetActive(Vals::Instance().ShowsDebugControls()); }
 
 }  // namespace doorstep

@@ -39,6 +39,7 @@ constexpr Entry kEntries[] = {
     {"TreeHole", &MainUI::OnTreeHoleButtonClick},
     {"TroubleFlag", &MainUI::OnTroubleFlagButtonClick},
     {"RichMan", &MainUI::OnRichManButtonClick},
+    {"TestUI/Debug", &MainUI::TestOpenDebugUI},
     {"OfflinePool", &MainUI::ClickOfflinePoolIcon},
     {"ShowOrHide", &MainUI::HideOrShowAllUI},
 };
