@@ -9,8 +9,8 @@ namespace {
 
 TEST(TroubleRulesTest, TheFirstEndingThatReachesThePointsIsChosen) {
   const std::vector<int> endings = {5, 10, 99};
-  const std::pair<int, int> cases[] = {{0, 0}, {5, 0}, {6, 1}, {7, 1}, {10, 1}, {11, 2},
-                                       {99, 2}, {120, 0}};
+  const std::pair<int, int> cases[] = {{0, 0},  {5, 0},  {6, 1},  {7, 1},
+                                       {10, 1}, {11, 2}, {99, 2}, {120, 0}};
   for (const auto [points, ending] : cases) {
     EXPECT_EQ(TroubleRules::ChooseEnding(endings, points), ending) << points;
   }
@@ -19,9 +19,11 @@ TEST(TroubleRulesTest, TheFirstEndingThatReachesThePointsIsChosen) {
 
 // A wait of more than a day once read as its hours within the day.
 TEST(TroubleRulesTest, TheCountdownShowsEveryHourLeft) {
-  const std::pair<int64_t, const char*> cases[] = {
-      {2 * 3600 + 5 * 60 + 9, "2h5m9s"}, {26 * 3600 + 61, "26h1m1s"}, {59, "0h0m59s"},
-      {0, "0h0m0s"}, {-5, "0h0m0s"}};
+  const std::pair<int64_t, const char*> cases[] = {{2 * 3600 + 5 * 60 + 9, "2h5m9s"},
+                                                   {26 * 3600 + 61, "26h1m1s"},
+                                                   {59, "0h0m59s"},
+                                                   {0, "0h0m0s"},
+                                                   {-5, "0h0m0s"}};
   for (const auto [seconds, text] : cases) {
     EXPECT_EQ(TroubleRules::CountDownText(seconds), text) << seconds;
   }

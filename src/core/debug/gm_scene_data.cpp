@@ -106,8 +106,7 @@ void RenterRoles(int scene_id, int zone_id) {
       }
       if (record.unique_id != 0 || careers.empty()) continue;
       const int career = careers[Random::Range(0, static_cast<int>(careers.size()))];
-      RenterManager::GenOneRenter(room.Id(), RenterRecruitInfo(career, room.Id()), place,
-                                  scene_id);
+      RenterManager::GenOneRenter(room.Id(), RenterRecruitInfo(career, room.Id()), place, scene_id);
     }
   }
 }

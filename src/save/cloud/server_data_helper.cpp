@@ -1,10 +1,10 @@
 #include "save/cloud/server_data_helper.h"
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "core/bridges/mi_sdk_manager.h"
 #include "core/bridges/wx_sdk.h"
 #include "core/language/hardcore_manager.h"
 #include "core/language/tr.h"
-#include "city/prosperity/prosperity_level_manager.h"
 #include "core/session/game_app.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"

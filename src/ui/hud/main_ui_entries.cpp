@@ -1,6 +1,7 @@
 // The HUD's buttons, and what each opens. One whose panel does not exist yet is switched off in
 // content/templates/Prefabs/UI/Hud/.
 
+#include "characters/rich_man/rich_man_manager.h"
 #include "city/supply/supply_rooms.h"
 #include "core/notices/no_net_ui.h"
 #include "core/scenes/change_scene_ui.h"
@@ -9,7 +10,6 @@
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
-#include "characters/rich_man/rich_man_manager.h"
 #include "rooms/troubles/panels/tree_hole_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/tutorial.h"

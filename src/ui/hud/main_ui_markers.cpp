@@ -1,5 +1,6 @@
 // The HUD's red dots, and the flags that come and go.
 
+#include "characters/rich_man/rich_man_manager.h"
 #include "core/bridges/kex_sdk_adapter.h"
 #include "core/framework/delay.h"
 #include "core/session/time_manager.h"
@@ -10,7 +11,6 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "rooms/room_manager.h"
-#include "characters/rich_man/rich_man_manager.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/daily.h"
 #include "ui/hud/main_ui.h"

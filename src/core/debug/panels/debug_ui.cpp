@@ -66,7 +66,8 @@ void DebugUI::ShowServerTime() {
 }
 
 void DebugUI::Fly(RewardType type) const {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->PlayGetMoneyEffect(type, add_money_->Position());
+  if (const Ref<MainUI> hud = MainUI::Instance())
+    hud->PlayGetMoneyEffect(type, add_money_->Position());
 }
 
 // Zones and balances

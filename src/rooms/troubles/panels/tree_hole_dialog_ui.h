@@ -36,12 +36,11 @@ class TreeHoleDialogUI final : public ABaseSingletonFloatCanvas<TreeHoleDialogUI
   Child<Object> end_dialog_obj_{this, "End"};
   Child<Object> activity_key_obj_{this, "End/ActivityKey"};
   Child<Button> end_button_{this, "End/EndConsult"};
-  Child<Object> response_btn_obj_array_[kResponses] = {{this, "Responses/Response1"},
-                                                        {this, "Responses/Response2"},
-                                                        {this, "Responses/Response3"}};
+  Child<Object> response_btn_obj_array_[kResponses] = {
+      {this, "Responses/Response1"}, {this, "Responses/Response2"}, {this, "Responses/Response3"}};
   Child<Text> response_text_array_[kResponses] = {{this, "Responses/Response1/Label"},
-                                                   {this, "Responses/Response2/Label"},
-                                                   {this, "Responses/Response3/Label"}};
+                                                  {this, "Responses/Response2/Label"},
+                                                  {this, "Responses/Response3/Label"}};
 
   int trouble_id_ = 0;
   int dialog_id_ = 0;

@@ -59,9 +59,9 @@ void TreeHoleUI::RefreshEmptyTips() {
   empty_tip_->SetActive(list.Content().GetObject().ChildCount() == 0);
   const bool none_at_all = inprogress_go_->Content().GetObject().ChildCount() == 0 &&
                            finish_go_->Content().GetObject().ChildCount() == 0;
-  empty_text_->SetKey(none_at_all                               ? "TreeHoleUI_Empty"
+  empty_text_->SetKey(none_at_all                          ? "TreeHoleUI_Empty"
                       : cur_tab_ == TroubleTab::InProgress ? "TreeHoleUI_EmptyWaiting"
-                                                             : "TreeHoleUI_EmptyFinish");
+                                                           : "TreeHoleUI_EmptyFinish");
 }
 
 }  // namespace doorstep

@@ -15,12 +15,11 @@ namespace doorstep {
 namespace {
 
 // By state, from WaitEnding: the title and state text, the card, and the reward icon.
-constexpr Color kOtherColors[] = {Color::Rgb(0x777777), Color::Rgb(0xC49016),
-                                  Color::Rgb(0xC49016)};
+constexpr Color kOtherColors[] = {Color::Rgb(0x777777), Color::Rgb(0xC49016), Color::Rgb(0xC49016)};
 constexpr Color kBgColors[] = {Color::Rgb(0xD7E0E7), Color::Rgb(0xFBDB5A), Color::Rgb(0xFAE593)};
-constexpr Color kIconColors[] = {Color::Rgb(0x777777), Color::Rgb(0xC49016),
-                                 Color::Rgb(0x87CF27)};
-constexpr std::string_view kRewardIcons[] = {"UI/Icons/Hourglass", "UI/Icons/Gift", "UI/Icons/Tick"};
+constexpr Color kIconColors[] = {Color::Rgb(0x777777), Color::Rgb(0xC49016), Color::Rgb(0x87CF27)};
+constexpr std::string_view kRewardIcons[] = {"UI/Icons/Hourglass", "UI/Icons/Gift",
+                                             "UI/Icons/Tick"};
 constexpr std::string_view kStateTexts[] = {"TreeHoleUI_State1", "TreeHoleUI_State2",
                                             "TreeHoleUI_State3"};
 
@@ -40,8 +39,8 @@ void TroubleInfoItem::RefreshTroubleInfo(TreeHoleManager::Answered answered) {
   const TreeHoleRow row = TreeHoleReps().GetByPK(cur_end_trouble_info_->trouble_id);
   if (row) {
     title_text_->SetContent(Tr(row.TroubleTitle()));
-    head_icon_->SetSprite(RenterManager::GetRenterIconSprite(row.ProfessionCondition()[0],
-                                                             row.GenderCondition()[0]));
+    head_icon_->SetSprite(
+        RenterManager::GetRenterIconSprite(row.ProfessionCondition()[0], row.GenderCondition()[0]));
   }
   last_trouble_state_ = cur_end_trouble_info_->trouble_state;
   RefreshTimeCountDown();
