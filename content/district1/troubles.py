@@ -57,7 +57,7 @@ def E(most, zh, en, coins=0, diamonds=0, leaves=False):
 TROUBLES = (
     Trouble(101, ((TEACHER, WOMAN),), ("作业本里的纸条", "A Note in the Homework"),
             ("她在作业本里发现一张纸条：“老师，我不想上学了。”她整夜没睡。",
-             "Among the homework she found a note: \"Miss, I don't want to come to school any more.\" "
+             "Among the homework she found a note: “Miss, I don't want to come to school any more.” "
              "She hasn't slept since."),
             (S("纸条没有署名，但我认得那个字迹。我该去找他吗？",
                "It isn't signed, but I know the handwriting. Should I talk to him?",
@@ -75,7 +75,7 @@ TROUBLES = (
                "He told her the other children had been laughing at him. Things are slowly mending.",
                300, 2),
              E(4, "一周后，作业本里又有一张纸条：“谢谢老师，我明天还来。”",
-               "A week later there was another note: \"Thank you, Miss. See you tomorrow.\"", 500, 5))),
+               "A week later there was another note: “Thank you, Miss. See you tomorrow.”", 500, 5))),
     Trouble(102, ((TEACHER, MAN),), ("公开课", "The Open Lesson"),
             ("他下周要上全校公开课，紧张得连粉笔都拿不稳。",
              "Next week he teaches an open lesson in front of the whole school, and his chalk hand "
@@ -140,7 +140,7 @@ TROUBLES = (
                "He got the job. On Saturday the suit came back pressed, with a box of cakes.", 600, 6))),
     Trouble(105, ((SNACK_LOVER, WOMAN),), ("体检报告", "The Check-up"),
             ("体检报告上写着“血糖偏高”，她盯着冰箱里的奶茶发愁。",
-             "The check-up said \"blood sugar high\", and she is staring sadly at the milk tea in "
+             "The check-up said “blood sugar high”, and she is staring sadly at the milk tea in "
              "her fridge."),
             (S("医生让我少吃甜的。可不吃甜的，日子还有什么意思？",
                "The doctor says less sugar. But what's life without something sweet?",
@@ -260,7 +260,7 @@ TROUBLES = (
                500, 6))),
     Trouble(111, ((MODEL, WOMAN),), ("被退回的照片", "The Rejected Photos"),
             ("杂志退回了她的照片，说她“不够特别”。",
-             "A magazine sent her photos back: \"not distinctive enough\"."),
+             "A magazine sent her photos back: “not distinctive enough”."),
             (S("我脸上这颗痣，是不是该去掉？", "This mole on my cheek. Should I have it removed?",
                A("这颗痣就是你的特别之处。", "That mole is what makes you you.", 2, 2),
                A("先别急着决定，多问问摄影师。", "Don't rush. Ask a few photographers.", 1, 2),
@@ -274,7 +274,7 @@ TROUBLES = (
              E(3, "一家小众品牌选她做了新一季的代言人。",
                "A small label chose her for its new season.", 400, 3),
              E(4, "她的照片登上了封面，标题是：“做自己，最特别”。",
-               "She made the cover, under the headline: \"Be Yourself\".", 700, 8))),
+               "She made the cover, under the headline: “Be Yourself”.", 700, 8))),
     Trouble(112, ((MODEL, MAN),), ("年龄", "Too Old at Twenty-Eight"),
             ("经纪人说，二十八岁的男模已经“过气”了。",
              "His agent says a model of twenty-eight is past it."),
@@ -327,7 +327,7 @@ TROUBLES = (
              E(3, "爸爸寄来一箱家乡的苹果，什么也没说。",
                "A box of apples came from home, with no note at all.", 300, 3),
              E(4, "爸爸回电话说：“儿子，慢慢来，家里永远有你的饭。”",
-               "Dad rang back: \"Take your time, son. There's always dinner here for you.\"", 500, 6))),
+               "Dad rang back: “Take your time, son. There's always dinner here for you.”", 500, 6))),
     Trouble(115, ((SNACK_LOVER, WOMAN),), ("外卖小哥", "The Delivery Rider"),
             ("常给她送外卖的小哥今天淋着大雨送到，却被她的差评扣了钱。",
              "The rider who brings her dinner came soaked through the storm, and her bad review cost "
@@ -335,7 +335,7 @@ TROUBLES = (
             (S("我只是因为汤洒了一点……我是不是太过分了？",
                "A bit of soup had spilled, that's all... Was that awful of me?",
                A("改成好评，再给他写几句谢谢。", "Change it to five stars, and say thank you.", 2, 2),
-               A("下次点单时备注一句“辛苦了”。", "Next time add a note: \"thanks for the ride\".", 1, 2),
+               A("下次点单时备注一句“辛苦了”。", "Next time add a note: “thanks for the ride”.", 1, 2),
                A("评价是你的权利。", "Reviews are your right.", 0)),
              S("可钱已经扣了，怎么办？", "But they've already docked his pay.",
                A("给平台打电话说明情况。", "Ring the company and explain.", 2),
@@ -345,13 +345,13 @@ TROUBLES = (
              E(3, "平台退还了小哥的钱，小哥回了一个笑脸。",
                "The company returned his pay, and he sent back a smiley face.", 300, 3),
              E(4, "小哥再来的时候，带了一把伞送她：“下雨天，别出门。”",
-               "Next time, he brought her an umbrella: \"For rainy days. Stay dry.\"", 500, 5))),
+               "Next time, he brought her an umbrella: “For rainy days. Stay dry.”", 500, 5))),
     Trouble(116, ((HOMEBODY, WOMAN),), ("楼上的钢琴", "The Piano Upstairs"),
             ("楼上每天晚上十点开始弹钢琴，总是同一首曲子，总是弹错同一个地方。",
              "Every night at ten the piano upstairs starts: the same piece, and the same wrong note."),
             (S("我受不了了，想去敲门。", "I've had enough. I'm going up to knock.",
                A("敲门前带一张便条：“你弹得很用心，能早一点弹吗？”",
-                 "Take a note: \"You play with heart. Could you start a little earlier?\"", 2, 2),
+                 "Take a note: “You play with heart. Could you start a little earlier?”", 2, 2),
                A("我去帮你说说。", "I'll have a word for you.", 1, 2),
                A("直接投诉到物业。", "Complain to the management.", 0, 2)),
              S("原来是一个想给孙女弹生日歌的老奶奶。", "It's an old lady, learning a birthday song for her "

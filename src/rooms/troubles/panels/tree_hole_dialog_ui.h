@@ -30,7 +30,7 @@ class TreeHoleDialogUI final : public ABaseSingletonFloatCanvas<TreeHoleDialogUI
   void SelectResponse(int index);
 
   Child<SkeletonGraphic> dialog_renter_anim_{this, "Renter"};
-  Child<Text> title_{this, "Title/Label"};
+  Child<Text> title_{this, "Title"};
   Child<Text> dialog_content_text_{this, "Content"};
   Child<Object> select_response_obj_{this, "Responses"};
   Child<Object> end_dialog_obj_{this, "End"};
