@@ -4,6 +4,7 @@
 #include "core/debug/gm_scene_data.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "core/vals.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/clock.h"
@@ -50,6 +51,10 @@ void DebugUI::OnCreate() {
   bind("NextDay", &DebugUI::AddDayTestServerTimeDate);
   bind("RevertServerTime", &DebugUI::RevertTestServerTimeDate);
   speed_->Changed().Add(this, [this](bool on) { TestAddSpeed(on); });
+  // Offline, nothing is uploaded.
+  if (Vals::Instance().offline_mod) GameManager::SetAutoSaveOpend(0);
+  auto_save_->SetOnQuietly(GameManager::AutoSaveOpend() == 1);
+  auto_save_->Changed().Add(this, [this](bool on) { TestSetAutoSave(on); });
   ad_->Init(AdsPlacementIdType::WatchVideo, Bind(this, &DebugUI::AdsOver));
   test_server_time_date_->SetContentQuietly(kTestServerTime());
   ShowServerTime();
@@ -100,6 +105,8 @@ void DebugUI::TestSetNeedCoin() {
     Refresh();
   }
 }
+
+void DebugUI::TestSetAutoSave(bool on) { GameManager::SetAutoSaveOpend(on ? 1 : 0); }
 
 void DebugUI::TestAddSpeed(bool on) { Clock::SetTimeScale(on ? 10 : 1); }
 

@@ -21,6 +21,7 @@ class DebugUI final : public ABaseSingletonFloatCanvas<DebugUI> {
   void TestAddRenterExp();
   void TestSetNeedCoin();
   void TestAddSpeed(bool on);
+  void TestSetAutoSave(bool on);
   void TestFinishAllTreeHole();
   void TestClearAccountData();
   void TestSetSignedDate();
@@ -43,6 +44,7 @@ class DebugUI final : public ABaseSingletonFloatCanvas<DebugUI> {
   Child<InputField> test_sign_date_{this, "SignDate"};
   Child<Text> server_time_now_{this, "ServerNow"};
   Child<Toggle> speed_{this, "Speed"};
+  Child<Toggle> auto_save_{this, "AutoSave"};
   Child<VideoOffer> ad_{this, "Ad"};
 };
 
