@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
 #include "rooms/tenants/renter_spawn_data.h"
+#include "rooms/upgradable.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
@@ -81,6 +84,27 @@ void LevelUpAllRoom(int scene_id, int zone_id) {
     if (list.empty()) list = room.FurnitureList();
     CommonSceneData::SaveRoomFurnitureInfo(room.Id(), TopLevels(list));
   }
+}
+
+void LevelUpRoomFast(int room_id) {
+  const std::string list = CommonSceneData::GetRoomFurnitureInfo(room_id);
+  if (list == "null") return;
+  const int level = ProsperityLevelManager::Instance()->CurProsperityLevel();
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const Ref<Upgradable> room = rooms ? rooms->GetRoomByID<Upgradable>(room_id) : nullptr;
+  std::vector<std::string> pieces;
+  for (int piece : SplitValidInts(list, '|')) {
+    const int was = piece;
+    for (FurnitureRow row = FurnitureReps().GetByPK(piece); row && row.NextLevel() != 0;) {
+      const FurnitureRow next = FurnitureReps().GetByPK(row.NextLevel());
+      if (!next || next.NeedProsperityLv() > level) break;
+      piece = row.NextLevel();
+      row = next;
+    }
+    if (room && piece != was) room->RefreshOneFurniture(piece, true);
+    pieces.push_back(ToString(piece));
+  }
+  CommonSceneData::SaveRoomFurnitureInfo(room_id, Join(pieces, "|"));
 }
 
 bool CanRentForZone(int profession, int zone_id) {

@@ -16,6 +16,8 @@ void OpenSceneZone(int scene_id, int zone_id);
 void LevelUpAllRoom(int scene_id, int zone_id);
 void RenterRoles(int scene_id, int zone_id);
 bool CanRentForZone(int profession, int zone_id);
+// Raises each piece of a room of this district as far as the prosperity level allows.
+void LevelUpRoomFast(int room_id);
 
 // A saved list of pieces with each at its top level; "null" stays as it is.
 std::string TopLevels(const std::string& list);

@@ -25,7 +25,7 @@ class GMSceneDataTest : public EngineTest {
  protected:
   GMSceneDataTest() {
     UseTable(TableId::Furniture, R"(
-        {id: 11, NextLevel: 12}, {id: 12, NextLevel: 13}, {id: 13},
+        {id: 11, NextLevel: 12}, {id: 12, NextLevel: 13}, {id: 13, NeedProsperityLv: 99},
         {id: 21, NextLevel: 22}, {id: 22})");
     UseTable(TableId::Room, R"(
         {id: 1, Scene: 1, Zone: 1, OpenTime: 60, FurnitureList: "11|21"},
@@ -41,6 +41,15 @@ TEST_F(GMSceneDataTest, PiecesGoToTheTopAndZonesAboveAreEmptied) {
   EXPECT_EQ(CommonSceneData::GetRoomFurnitureInfo(1), "13|22");
   EXPECT_EQ(CommonSceneData::GetBuildEndTime(1, 2), -1);
   EXPECT_EQ(CommonSceneData::GetBuildEndTime(1, 3), 0);
+}
+
+TEST_F(GMSceneDataTest, AQuickUpgradeStopsWhereProsperityDoes) {
+  CommonSceneData::SaveRoomFurnitureInfo(1, "11|21");
+  GMSceneData::LevelUpRoomFast(1);
+  EXPECT_EQ(CommonSceneData::GetRoomFurnitureInfo(1), "12|22");
+  CommonSceneData::SaveRoomFurnitureInfo(3, "null");
+  GMSceneData::LevelUpRoomFast(3);
+  EXPECT_EQ(CommonSceneData::GetRoomFurnitureInfo(3), "null");
 }
 
 // The gift code "full" may name a zone below the open one, or a player may hold more diamonds.
