@@ -46,7 +46,7 @@ bool RichManManager::IsTiggerLimit() {
   return GameDataManager::RichManDailyHandselDiamond() >= RichManRules::kDailyLimitDiamond;
 }
 
-// The daily limit is asked before the roll, and the roll is made either way.
+// The roll is made either way; once the day's diamonds are given, every gift is coins.
 void RichManManager::RandomReward() {
   const int roll = Random::Range(0, diamond_probability_ + coin_probability_);
   if (IsTiggerLimit() || roll < coin_probability_) {
