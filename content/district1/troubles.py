@@ -465,6 +465,8 @@ TEXTS = {
     "TreeHoleResultUI_Title": ("后来……", "What Happened Next"),
     "TreeHoleResultUI_Get": ("领取", "Collect"),
     "TreeHoleResultUI_Leave": ("{0}的租客搬走了。", "The tenant of {0} has moved out."),
+    "TreeHoleResultUI_Share": ("分享", "Share"),
+    "TreeHoleResultUI_ShareFrom": ("——来自门前小区的故事", "A story from Doorstep"),
     "Scene_AreaName_1_1": ("一区·", "Zone 1, "),
     "Scene_AreaName_1_2": ("二区·", "Zone 2, "),
 }

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "core/bridges/wx_sdk.h"
 #include "core/language/hardcore_manager.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/strings.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "save/cloud/server_data_helper.h"
 #include "tables/room.h"
 #include "tables/tree_hole.h"
+#include "ui/feedback/common_tips_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -33,6 +36,9 @@ REGISTER_COMPONENT(TreeHoleResultUI);
 
 void TreeHoleResultUI::OnCreate() {
   get_button_->OnClick(this, &TreeHoleResultUI::OnGetRewardButtonClick);
+  share_btn_->OnClick(this, &TreeHoleResultUI::OnShareButtonClick);
+  share_obj_->SetActive(false);
+  ServerDataHelper::Instance()->OnWXLoginErrorHandle.Add(this, &TreeHoleResultUI::OnWXLoginError);
 }
 
 void TreeHoleResultUI::RefreshTroubleInfo(TreeHoleManager::Answered answered) {
@@ -63,13 +69,38 @@ void TreeHoleResultUI::RefreshTroubleInfo(TreeHoleManager::Answered answered) {
     renter_exp_text_->SetContent(ToString(reward_renter_exp_));
     renter_exp_obj_->SetActive(reward_renter_exp_ > 0 && !trouble.renter_exp_state);
   }
-  // TODO(WXSDK): the share button and its picture, hidden on a hardcore channel.
+  share_btn_->SetActive(!HardcoreManager::IsHardcoreChannel());
 }
 
 void TreeHoleResultUI::FlyFromButton(RewardType type) const {
   if (const Ref<MainUI> hud = MainUI::Instance()) {
     hud->PlayGetMoneyEffect(type, get_button_->GetObject().Position());
   }
+}
+
+void TreeHoleResultUI::OnShareButtonClick() {
+  if (sharing_ || result_content_string_.empty()) return;
+  PlayClickSound();
+  share_routine_ = StartRoutine(Share(result_content_string_));
+}
+
+// The picture is the card with the ending on it, shown for a moment while it is taken.
+Routine TreeHoleResultUI::Share(std::string text) {
+  sharing_ = true;
+  share_obj_->SetActive(true);
+  share_text_->SetContent(text);
+  co_await RealSeconds(0.5f);
+  if (const Ref<WXSDK> wx = WXSDK::Instance()) wx->ShareScreenShootToFriend(share_obj_);
+  co_await RealSeconds(0.5f);
+  share_obj_->SetActive(false);
+  sharing_ = false;
+}
+
+void TreeHoleResultUI::OnWXLoginError() {
+  sharing_ = false;
+  share_obj_->SetActive(false);
+  ShowTip(HardcoreManager::RemoveHardCoreChannelBanWord(Tr("CommonTip_15")));
+  share_routine_.Stop();
 }
 
 void TreeHoleResultUI::OnGetRewardButtonClick() {
