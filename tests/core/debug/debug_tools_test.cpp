@@ -2,9 +2,11 @@
 
 #include "core/debug/debug_rules.h"
 #include "core/debug/gm_scene_data.h"
+#include "core/vals.h"
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
 #include "save/values/balances.h"
+#include "support/district_test.h"
 #include "support/engine_test.h"
 #include "support/test_tables.h"
 
@@ -61,6 +63,23 @@ TEST_F(GMSceneDataTest, OpeningAZoneNeverTakesAnythingAway) {
   EXPECT_EQ(GameDataManager::Diamond(), 20000);
   EXPECT_EQ(GameDataManager::GetCoin(1), 90'000'000);
   EXPECT_EQ(CommonSceneData::GetBuildEndTime(1, 3), -1);
+}
+
+}  // namespace
+}  // namespace doorstep
+
+namespace doorstep {
+namespace {
+
+class DebugLaunchTest : public DistrictTest {};
+
+// The developer tools come with --debug; the ad network's SDK keeps the build's own setting.
+TEST_F(DebugLaunchTest, DebugOpensTheToolsButLeavesTheAdSdkAlone) {
+  options_.debug = true;
+  Start();
+  EXPECT_TRUE(Vals::Instance().debug_mod);
+  EXPECT_FALSE(Vals::Instance().build_debug_mod);
+  Play("tap MainUI/TestUI/Debug \n wait-for DebugUI 2");
 }
 
 }  // namespace
