@@ -148,8 +148,14 @@ TEST_F(TenantLifeTest, AWholeDayPassesWithEveryoneOnTheGridAndSortedWithTheirPla
     }
     return HasFailure();
   });
-  EXPECT_EQ(slept.size(), tenants.size());
+  // Someone who falls into trouble at the day's change stays up with it, and lives no schedule.
+  const auto troubled = [&](const auto& tenant) {
+    return states[tenant->UniqueID()].contains(InTrouble);
+  };
+  EXPECT_LE(std::ranges::count_if(tenants, troubled), 1);
+  EXPECT_EQ(slept.size() + std::ranges::count_if(tenants, troubled), tenants.size());
   for (const auto& tenant : tenants) {
+    if (troubled(tenant)) continue;
     for (const auto& entry : tenant->StateTimeList()) {
       if (entry.state_type == OffWork || entry.state_type == OutHouse) continue;  // May be brief.
       EXPECT_THAT(states[tenant->UniqueID()], testing::Contains(entry.state_type))
