@@ -1,9 +1,11 @@
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 #include "bench/characters/full_district.h"
@@ -22,6 +24,16 @@ namespace doorstep {
 namespace {
 
 constexpr int kStepsInADay = kSecondsForOneDay * Clock::kStepsPerSecond;
+
+// The high-water mark of a running process's resident memory. Its rusage will not do: a child that
+// was spawned carries the parent's mark over its exec.
+double PeakResidentMiB(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:" && status >> word) return std::stod(word) / 1024;
+  }
+  return 0;
+}
 
 // The game alone, with no window, as doorstep-playtest runs it: its peak resident memory over a day
 // of the full district, which this process's own benchmarks cannot colour.
@@ -53,12 +65,13 @@ void HoldTheFullDistrictInMemory(benchmark::State& state) {
     close(script[1]);
     if (failed) return state.SkipWithError("doorstep-playtest did not start");
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      peak_mib = std::max(peak_mib, PeakResidentMiB(child));
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     if (!written || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       return state.SkipWithError("doorstep-playtest did not live the day");
     }
-    peak_mib = std::max(peak_mib, static_cast<double>(usage.ru_maxrss) / 1024);
   }
   ReportAtMost("the full district's peak resident memory with no window", peak_mib, 120, "MiB");
 }
