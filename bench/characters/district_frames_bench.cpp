@@ -4,10 +4,10 @@
 
 #include "bench/characters/full_district.h"
 #include "bench/targets.h"
-#include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/render/draw.h"
 #include "platform/scene/input.h"
+#include "platform/storage/temporary_folder.h"
 #include "playtest/target.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
@@ -106,10 +106,8 @@ bool OpenPanels(TimedHands& hands) {
 
 // The full district on software OpenGL, panned about and its panels opened, every frame drawn.
 void PanAndOpenPanels(benchmark::State& state) {
-  const std::filesystem::path profile = Assets::ProgramDir() / "profiles" / "district-panels";
-  std::filesystem::remove_all(profile);
-  std::filesystem::create_directories(profile);
-  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile);
+  const TemporaryFolder profile;
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
   TimedHands hands(*engine);
   hands.Frames(Clock::kStepsPerSecond);
   hands.TakeFrames();
