@@ -4,6 +4,7 @@
 #include "city/prosperity/panels/share_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/prosperity/prosperity_unlocks.h"
+#include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "platform/android/analytics.h"
 #include "support/district_test.h"
@@ -133,6 +134,13 @@ TEST_F(ProsperityPanelsTest, TheLevelThatOpensAZoneIsSharedAsAPicture) {
   Play("tap ShareLevelUpgradeUI/Twitter \n wait 0.2");
   EXPECT_FALSE(ShareLevelUpgradeUI::InstanceIsNull()) << "no app, so nothing is sent";
   Play("back \n wait-gone ShareLevelUpgradeUI \n wait-for ProsperityLevelUpgradeUI/Share 0");
+  // Both languages fit on the postcard.
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    LanguageManager::Instance().SetLanguageType(language);
+    Play("tap ProsperityLevelUpgradeUI/Share \n wait-for ShareLevelUpgradeUI/Apps \n wait 0.6");
+    Play(Concat("shot ", testing::TempDir(), "share-level-", static_cast<int>(language), ".png"));
+    Play("tap ShareLevelUpgradeUI/Close \n wait-gone ShareLevelUpgradeUI");
+  }
 }
 
 }  // namespace
