@@ -120,7 +120,7 @@ TEST(ShareLevelUpgrade, OnlyDistrictsZonesTheEditorAndLandlordsAreShared) {
   }
 }
 
-TEST_F(ProsperityPanelsTest, TheLevelThatOpensAZoneIsSharedAsAPicture) {
+TEST_F(ProsperityPanelsTest, TheLevelUpOffersNoShareAndThePostcardStillWorks) {
   Start();
   SaveFullDistrict(1);
   Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
@@ -128,16 +128,22 @@ TEST_F(ProsperityPanelsTest, TheLevelThatOpensAZoneIsSharedAsAPicture) {
   prosperity->Init();
   ASSERT_EQ(prosperity->CurProsperityLevel(), 7);
   prosperity->SetShowUpgradeUI(true);
-  Play("wait-for ProsperityLevelUpgradeUI/Share 2 \n tap ProsperityLevelUpgradeUI/Share");
+  Play(
+      "wait-for ProsperityLevelUpgradeUI 2 \n wait 0.5 \n wait-gone ProsperityLevelUpgradeUI/Share "
+      "0");
+  Play("back \n wait-gone ProsperityLevelUpgradeUI");
+
+  ShareLevelUpgradeUI::Instance()->OpenUI(ShareLevelUpgradeUI::SourceType::NewZone, 2, 7);
   Play("wait-for ShareLevelUpgradeUI/Apps");
   EXPECT_EQ(Analytics::Recent().back().name, "Share:Share_Click:ProsperityLevel");
   Play("tap ShareLevelUpgradeUI/Twitter \n wait 0.2");
   EXPECT_FALSE(ShareLevelUpgradeUI::InstanceIsNull()) << "no app, so nothing is sent";
-  Play("back \n wait-gone ShareLevelUpgradeUI \n wait-for ProsperityLevelUpgradeUI/Share 0");
+  Play("back \n wait-gone ShareLevelUpgradeUI");
   // Both languages fit on the postcard.
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     LanguageManager::Instance().SetLanguageType(language);
-    Play("tap ProsperityLevelUpgradeUI/Share \n wait-for ShareLevelUpgradeUI/Apps \n wait 0.6");
+    ShareLevelUpgradeUI::Instance()->OpenUI(ShareLevelUpgradeUI::SourceType::NewZone, 2, 7);
+    Play("wait-for ShareLevelUpgradeUI/Apps \n wait 0.6");
     Play(Concat("shot ", testing::TempDir(), "share-level-", static_cast<int>(language), ".png"));
     Play("tap ShareLevelUpgradeUI/Close \n wait-gone ShareLevelUpgradeUI");
   }

@@ -70,7 +70,8 @@ void ProsperityLevelUpgradeUI::Turn(int pages) {
 void ProsperityLevelUpgradeUI::RefreshButtonState() {
   previous_->SetActive(cur_page_index_ > 0);
   next_->SetActive(cur_page_index_ < page_count_ - 1);
-  share_->SetActive(CurrentShare().has_value());
+  // The level-up offers none of its shares: the postcard is opened only from elsewhere.
+  share_->SetActive(false);
 }
 
 // The page in view is what a share shows, if it is a district, a zone, the decoration editor or a
