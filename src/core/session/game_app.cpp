@@ -3,6 +3,7 @@
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
 #include "core/boot/launch_step.h"
+#include "core/comic/chapter.h"
 #include "core/scenes/loading_ui.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -25,6 +26,8 @@
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
 #include "ui/camera/camera_move_controller.h"
+#include "save/values/tutorial.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -52,7 +55,11 @@ void GameApp::OnCreate() {
   TimeManager::Instance().OnEnterNewScene();
   TimeManager::Instance().SetTestServerTime(kTestServerTime());
   player_login_time_ = GetTimeStamp();
-  // TODO(ChapterManager): unless WatchCartoon, InitChapter, and hold "music/bgm" at "night" = 2.
+  if (GameDataManager::WatchCartoon() == 0) {
+    ChapterManager::Instance()->InitChapter();
+    SetPlayCartoonMusic(true);
+    SoundManager::Instance()->PlayBgSound("music/bgm", "night", 2);
+  }
   kHasEntered.Set(true);
   Clock::SetTimeScale(1);
   RunLaunchStep([this] { Init(); });
@@ -104,12 +111,25 @@ void GameApp::OnStart() {
     LogInfo("MyGameTag: This log will be displayed only in debug build");
   }
   StampSession();
-  // TODO(GuideUI): start the chain that the district and the saved guide state call for.
-  // TODO(RichManManager): SpawnRichManProgress, if BaseGuideInfo is 3001, or 0 or less.
+  StartDistrictGuide();
   init_finished_ = true;
-  // TODO(GuideUI): if BUildingMissionGuideInfo is 2, make it 4 and start chain 17017.
+  // TODO(BuildingMissionManager): if BUildingMissionGuideInfo is 2, make it 4 and start 17017.
   // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.
   StartRoutine(ApplyVolumes());
+}
+
+// The main tutorial's chain picks up where it was left; those of districts 2 to 4 are to come.
+void GameApp::StartDistrictGuide() {
+  // TODO(PowerSystemManager): in district 2, chain 10001 until Sleepless_CityPowerGuide is set.
+  // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
+  // TODO(PetStateData): in district 3, chain 13001 or 14001 until Sunset_CityGuide is set.
+  const int pending = GameDataManager::BaseGuideInfo();
+  if (pending == 1001 || pending == 2001) {
+    const Ref<GuideUI> guide = GuideUI::Instance();
+    guide->m_bRecruitGuide = pending == 1001;
+    guide->StartGuide(pending);
+  }
+  // TODO(RichManManager): SpawnRichManProgress, if the pending chain is 3001, or 0 or less.
 }
 
 void GameApp::ShowNativeUnifiedAD(int result, const std::string& data) {
