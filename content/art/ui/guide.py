@@ -1,7 +1,7 @@
 """The tutorial's finger, its ring and dot, and the two who speak in it."""
 
 from art.ui.people import finger
-from drawing import Picture, circle, group, polygon
+from drawing import Picture, circle, group, polygon, rect
 from drawing.palette import TAB, WHITE
 from people.cast import LANDLADY, RICH_MAN
 from people.figure import portrait
@@ -24,5 +24,7 @@ def build(out):
     out.picture("UI/Guide/Ring", Picture(ring, size=(190, 190)))
     out.picture("UI/Guide/Dot", Picture(polygon([(4, 4), (40, 4), (22, 32)], TAB, 4), size=(44, 36),
                                         line=4))
+    # Stretched over the screen and tinted by the step's darkness.
+    out.picture("UI/Guide/Shade", Picture(rect(0, 0, 16, 16, WHITE, stroke=None), size=(16, 16)))
     out.picture("UI/Guide/Landlady", _speaker(LANDLADY))
     out.picture("UI/Guide/Investor", _speaker(RICH_MAN))

@@ -40,6 +40,11 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kSpeedUp = 3;
 constexpr float kHideMenuDelay = 0.05f;
 constexpr int kArabic = 12;
+// Where the line stands, from the bottom or the top edge, in canvas units.
+constexpr float kBottomMargin = 24;
+constexpr float kTopMargin = 60;
+// The shade of the mask: the panels' dim, a little deeper.
+constexpr Color kMaskColor = Color::Rgb(0x24170E);
 
 // Steps of the decoration editor's chains, which leave the bottom menu and "GuideInfo" alone.
 bool InEditorChain(int id) { return 6000 <= id && id <= 9100; }
@@ -171,7 +176,7 @@ void GuideUI::ShowGuide() {
   advance_on_arrival_ = false;
   if (SpokenByInvestor(step.guide_id) != SpokenByInvestor(cur_guide_id_)) SetRole();
   cur_guide_id_ = step.guide_id;
-  mask_img_->SetColor(Color{0, 0, 0, step.mask_percent / 255.f});
+  mask_img_->SetColor(kMaskColor.WithAlpha(step.mask_percent / 255.f));
   ShowLine();
   finger_obj_ = nullptr;
   finger_path_.clear();
@@ -287,7 +292,14 @@ void GuideUI::MoveCameraFor(int step) {
     LogWarning("the tutorial's camera finds no {}", path);
     return;
   }
-  cur_wait_time_ = wait;
+  MoveCameraTo(place->Position(), wait, step == 10004 && IsArabic());
+}
+
+// Taps wait while the camera travels, and for `wait` seconds at least.
+void GuideUI::MoveCameraTo(Vec2 place, float wait, bool at_once) {
+  const auto camera = FindOfType<CameraMoveController>();
+  if (!camera) return;
+  cur_wait_time_ = std::max(wait, 0.01f);
   waiting_for_camera_ = true;
   const int serial = show_serial_;
   auto arrive = [this, serial] {
@@ -296,11 +308,11 @@ void GuideUI::MoveCameraFor(int step) {
     cur_wait_time_ = 0;
     if (std::exchange(advance_on_arrival_, false)) GuideNextItem(0);
   };
-  if (step == 10004 && IsArabic()) {
-    camera->SetCameraPos(place->Position());
+  if (at_once) {
+    camera->SetCameraPos(place);
     return arrive();
   }
-  camera->MoveToPos(place->Position(), arrive);
+  camera->MoveToPos(place, arrive);
 }
 
 std::string GuideUI::ResolvePath(const std::string& path) const {
@@ -343,6 +355,8 @@ void GuideUI::ShowFingerAt(Ref<Object> target) {
   if (!target) return;
   finger_obj_ = target;
   finger_->SetPosition(PointOf(*target));
+  // Something in the world may lie off screen: the camera brings it to the middle first.
+  if (!target->Get<RectTransform>()) MoveCameraTo(PointOf(*target), 0, false);
 }
 
 void GuideUI::SendStepEvents() const {
@@ -358,6 +372,7 @@ void GuideUI::OnUpdate() {
   if (finger_obj_ && finger_obj_->Active() && finger_->ActiveSelf()) {
     finger_->SetPosition(PointOf(*finger_obj_));
   }
+  PlaceDialogue();
   if (!guide_target_obj_ && cur_guide_item_ && !cur_guide_item_->guide_target_path.empty()) {
     guide_target_obj_ = FindByPath(ResolvePath(cur_guide_item_->guide_target_path));
   }
@@ -371,6 +386,18 @@ void GuideUI::OnUpdate() {
     }
   }
   StepDrag();
+}
+
+// The line stands at the bottom, unless the finger points there: then it moves to the top.
+void GuideUI::PlaceDialogue() {
+  const bool low = finger_->ActiveSelf() && finger_->Position().y < GetObject().Position().y;
+  if (low == dialogue_at_top_) return;
+  dialogue_at_top_ = low;
+  const Ref<RectTransform> rect = guide_down_ui_->Get<RectTransform>();
+  const float edge = low ? 1.f : 0.f;
+  rect->SetAnchors({0.5f, edge}, {0.5f, edge});
+  rect->SetPivot({0.5f, edge});
+  rect->SetAnchoredPosition({0, low ? -kTopMargin : kBottomMargin});
 }
 
 // Moving on
@@ -448,7 +475,7 @@ void GuideUI::OnFingerButtonClickDown() {
     has_scroll_ = false;
   } else if (cur_guide_id_ == 7010) {
     is_dragging_ = true;
-    mask_img_->SetTakesHits(false);
+    catcher_img_->SetTakesHits(false);
   }
 }
 
@@ -476,10 +503,10 @@ void GuideUI::StepDrag() {
   } else if (cur_guide_id_ == 7010) {
     if (!Input::PointerHeld()) {
       is_dragging_ = false;
-      mask_img_->SetTakesHits(true);
+      catcher_img_->SetTakesHits(true);
     } else if (!LC_Helper::IsOverUIGameObject()) {
       is_dragging_ = false;
-      mask_img_->SetTakesHits(true);
+      catcher_img_->SetTakesHits(true);
       GameDataManager::BuildingHomeGuideInfo.Set(3);
       GuideNextItem(0);
       // TODO(GridManager): HoldingOnUI(1), InEditor, OnInEditorState and EnterEditorMode.

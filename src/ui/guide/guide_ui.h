@@ -70,12 +70,14 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   void ShowLine();
   void SpeedUpTyping();
   void MoveCameraFor(int step);
+  void MoveCameraTo(Vec2 place, float wait, bool at_once);
   void PlaceFinger();
   void ShowFingerAt(Ref<Object> target);
   void SendStepEvents() const;
   void ReachLastStep(const GuideItem& last);
   void Fail(std::string_view what, int id);
   void StepDrag();
+  void PlaceDialogue();
   // The path with the satisfaction chain's room and building put in.
   std::string ResolvePath(const std::string& path) const;
 
@@ -87,8 +89,9 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   Child<Button> finger_button_{this, "Finger"};
   Child<Object> finger_hand_{this, "Finger/Hand"};
   Child<Object> dot_{this, "Dialogue/Box/Dot"};
-  Child<Image> mask_img_{this, "Mask"};
-  Child<Button> mask_button_{this, "Mask"};
+  Child<Image> mask_img_{this, "Shade"};
+  Child<Image> catcher_img_{this, "Catcher"};
+  Child<Button> mask_button_{this, "Catcher"};
   Child<Object> skip_button_{this, "Skip"};
   Child<Button> skip_{this, "Skip"};
   Child<Image> role_image_{this, "Dialogue/Role"};
@@ -112,6 +115,7 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   // A camera move holds the wait; it ends on arrival, or when the move is cut short.
   bool waiting_for_camera_ = false;
   bool advance_on_arrival_ = false;
+  bool dialogue_at_top_ = false;
   int show_serial_ = 0;
   int typing_sped_up_serial_ = -1;
 };
