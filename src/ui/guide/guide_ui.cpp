@@ -5,6 +5,7 @@
 #include "config/po_repository_manager.h"
 #include "core/language/language_manager.h"
 #include "core/language/tr.h"
+#include "core/lc_helper.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
@@ -13,14 +14,13 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/canvas/event_system.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/rich_text.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/render/collider.h"
-#include "platform/canvas/event_system.h"
 #include "platform/scene/input.h"
 #include "platform/scene/stage.h"
-#include "core/lc_helper.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
 #include "save/values/tutorial.h"
@@ -42,14 +42,16 @@ constexpr float kHideMenuDelay = 0.05f;
 constexpr int kArabic = 12;
 // Where the line stands, from the bottom or the top edge, in canvas units.
 constexpr float kBottomMargin = 24;
-constexpr float kTopMargin = 60;
+constexpr float kTopMargin = 300;
 // The shade of the mask: the panels' dim, a little deeper.
 constexpr Color kMaskColor = Color::Rgb(0x24170E);
 
 // Steps of the decoration editor's chains, which leave the bottom menu and "GuideInfo" alone.
 bool InEditorChain(int id) { return 6000 <= id && id <= 9100; }
 bool SpokenByInvestor(int id) { return 7001 <= id && id <= 9001; }
-bool IsArabic() { return static_cast<int>(LanguageManager::Instance().CurLanguageType()) == kArabic; }
+bool IsArabic() {
+  return static_cast<int>(LanguageManager::Instance().CurLanguageType()) == kArabic;
+}
 
 std::shared_ptr<const GuideItem> FindStep(int id) {
   const auto& steps = PoRepositoryManager::Instance().GuideMap();
@@ -216,9 +218,8 @@ void GuideUI::ShowLine() {
       typing_tweener_ =
           Tweens::Value(this, 0, length, length * kSecondsPerCharacter,
                         [this, length](float count) {
-                          guide_text_->SetContent(count >= length
-                                                      ? typing_line_
-                                                      : VisiblePrefix(typing_line_, count));
+                          guide_text_->SetContent(
+                              count >= length ? typing_line_ : VisiblePrefix(typing_line_, count));
                         })
               .SetEase(Ease::kLinear)
               .OnComplete([this] {
@@ -379,7 +380,8 @@ void GuideUI::OnUpdate() {
   if (waiting_for_camera_) {
     const auto camera = FindOfType<CameraMoveController>();
     if (!camera || !camera->IsMovingToPos()) {
-      // Cut short by a drag or another move: the chain must not wait for an arrival that never comes.
+      // Cut short by a drag or another move: the chain must not wait for an arrival that never
+      // comes.
       waiting_for_camera_ = false;
       cur_wait_time_ = 0;
       if (std::exchange(advance_on_arrival_, false)) GuideNextItem(0);
@@ -441,8 +443,14 @@ void GuideUI::ReachLastStep(const GuideItem& last) {
 void GuideUI::OnClickGuideBg() {
   if (text_typing_) return SpeedUpTyping();
   if (animating_) return;
-  if (cur_guide_id_ == 5003) MoveCameraFor(5003);
-  // TODO(FurnitureShopUI): on step 17015 with the shop open, BUildingMissionGuideInfo = 2, close it.
+  // The power room again, in case the player dragged the view away; this tap waits for nothing.
+  if (cur_guide_id_ == 5003) {
+    const auto camera = FindOfType<CameraMoveController>();
+    const Ref<Object> room = FindByPath("WaterAndElectricRoom/ElecRoom");
+    if (camera && room) camera->MoveToPos(room->Position());
+  }
+  // TODO(FurnitureShopUI): on step 17015 with the shop open, BUildingMissionGuideInfo = 2, close
+  // it.
   if (cur_wait_time_ <= 0) GuideNextItem(0);
 }
 
@@ -483,7 +491,8 @@ void GuideUI::StepDrag() {
   if (!is_dragging_) return;
   if (cur_guide_id_ == 18005) {
     if (Input::PointerHeld()) {
-      const auto list = guide_target_obj_ ? guide_target_obj_->GetInChildren<ScrollView>() : nullptr;
+      const auto list =
+          guide_target_obj_ ? guide_target_obj_->GetInChildren<ScrollView>() : nullptr;
       if (!list) {
         is_dragging_ = false;
         return GuideNextItem(0);
