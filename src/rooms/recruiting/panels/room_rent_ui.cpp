@@ -82,7 +82,7 @@ void RoomRentUI::InitUI(int room_id, Ref<RoomInfo> room) {
   }
   zone_id_ = row.Zone();
   InitArea();
-  // TODO(GuideUI): if CanGuideSatisfy, start chain 4001 on this room; its search costs nothing.
+  // TODO(FacilitySlot): if CanGuideSatisfy, SatisfyGuideInfo = 1 and chain 4001 on this room.
   // TODO(OrvADSManager): the Ads and NoAds buttons (placement FreeRecruit), which lead to AdsOver.
   GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::FreeRecruit);
 }
@@ -147,7 +147,10 @@ void RoomRentUI::ShowAreaRenterInfo(int career) {
   unlock_info_go_->SetActive(unlocked);
   remove_ads_btn_->SetActive(GameDataManager::IsRemoveAdsLeft());
 
-  zhao_mu_num_ = RecruitPrice(row.ZhaoMuPriceFactor(), RenterManager::GetZhaoMuTotalNum(career));
+  // The satisfaction chain's search is on the house.
+  const bool free = GuideUI::IsOpen() && GuideUI::Instance()->m_bSatisfyGuide;
+  zhao_mu_num_ =
+      free ? 0 : RecruitPrice(row.ZhaoMuPriceFactor(), RenterManager::GetZhaoMuTotalNum(career));
   zhao_mu_cost_->SetContent(ToString(zhao_mu_num_, "N0"));
   RefreshInfo();
 }
