@@ -3,6 +3,7 @@
 #include "config/po_repository_manager.h"
 #include "core/comic/chapter.h"
 #include "core/language/tr.h"
+#include "core/session/game_manager.h"
 #include "platform/base/format.h"
 #include "platform/canvas/rich_text.h"
 #include "platform/scene/stage.h"
@@ -117,6 +118,40 @@ TEST_F(GuideUITest, SkippingGivesUpTheMainTutorialAndBringsTheMenuBack) {
   EXPECT_EQ(BaseGuideInfo(), -1);
   EXPECT_FALSE(GuideUI::IsOpen());
   EXPECT_TRUE(DownMenuShown());
+}
+
+// The district's own triggers: each side chain marks itself done as it starts, and comes once.
+TEST_F(GuideUITest, ChainsStartWhenTheirMomentComesAndSideChainsOnlyOnce) {
+  options_.prefs = {{"GuideInfo", 3001},
+                    {"scene1Coin", 50.f},
+                    {"WaterAndElectricGuideInfo", 0},
+                    {"LockZoneGuideInfo", 0}};
+  Start();
+  Play("wait 0.5");
+  EXPECT_FALSE(GuideUI::IsOpen()) << "the first new room cannot be paid for yet";
+  GameManager::Instance()->SetCoin(200);
+  Play("wait 0.2");
+  ASSERT_TRUE(GuideUI::IsOpen());
+  EXPECT_EQ(Guide()->CurGuideId(), 3001);
+  Guide()->Close();
+
+  GameManager::Instance()->RefreshWater(-18);
+  Play("wait 0.2");
+  ASSERT_TRUE(GuideUI::IsOpen());
+  EXPECT_EQ(Guide()->CurGuideId(), 5001);
+  EXPECT_EQ(GameDataManager::WaterAndElectricGuideInfo(), 1);
+  Guide()->Close();
+
+  GameManager::Instance()->SetGuideLockZone(true);
+  Play("wait 0.2");
+  ASSERT_TRUE(GuideUI::IsOpen());
+  EXPECT_EQ(Guide()->CurGuideId(), 6001);
+  EXPECT_EQ(GameDataManager::ZoneUnLockGuideInfo(), 1);
+  Guide()->Close();
+
+  GameManager::Instance()->SetGuideLockZone(true);
+  Play("wait 0.5");
+  EXPECT_FALSE(GuideUI::IsOpen());
 }
 
 class ComicTest : public DistrictTest {};
