@@ -154,7 +154,8 @@ void Runner::FollowGuide(const ScriptLine&) {
   for (int taps = 0; taps < kMostGuideTaps; ++taps) {
     const auto ready = [] { return !GuideUI::IsOpen() || !GuideUI::Instance()->IsBusy(); };
     if (!player_.WaitUntil(ready, kDefaultWaitSeconds)) {
-      throw ScriptError(fmt::format("step {} never became ready", GuideUI::Instance()->CurGuideId()));
+      throw ScriptError(
+          fmt::format("step {} never became ready", GuideUI::Instance()->CurGuideId()));
     }
     if (!GuideUI::IsOpen()) return;
     const Ref<GuideUI> guide = GuideUI::Instance();

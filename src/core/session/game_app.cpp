@@ -25,8 +25,8 @@
 #include "save/client/net_dao.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
-#include "ui/camera/camera_move_controller.h"
 #include "save/values/tutorial.h"
+#include "ui/camera/camera_move_controller.h"
 #include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 

@@ -4,11 +4,11 @@
 #include "core/session/game_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "platform/android/analytics.h"
+#include "rooms/tenants/renter_star_manager.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
-#include "rooms/tenants/renter_star_manager.h"
 #include "save/values/tutorial.h"
 
 namespace doorstep {

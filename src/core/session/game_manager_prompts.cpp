@@ -1,17 +1,17 @@
 // What the session opens by itself, once its moment has come and no panel is in the way.
 
-#include "core/session/game_manager.h"
 #include "city/supply/supply_rooms.h"
+#include "core/session/game_manager.h"
+#include "platform/scene/scene_manager.h"
 #include "rooms/room_manager.h"
+#include "rooms/tenants/renter_star_manager.h"
+#include "save/values/balances.h"
 #include "save/values/tutorial.h"
 #include "tables/room.h"
 #include "ui/camera/camera_move_controller.h"
+#include "ui/framework/float_canvas_event.h"
 #include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
-#include "platform/scene/scene_manager.h"
-#include "rooms/tenants/renter_star_manager.h"
-#include "save/values/balances.h"
-#include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
 namespace {

@@ -14,8 +14,8 @@
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
-#include "ui/guide/guide_ui.h"
 #include "ui/camera/camera_move_controller.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

@@ -12,8 +12,8 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
 #include "tables/pet.h"
-#include "ui/guide/guide_ui.h"
 #include "ui/camera/camera_move_controller.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

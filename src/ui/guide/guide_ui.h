@@ -4,6 +4,9 @@
 #include <string>
 
 #include "platform/animation/tween.h"
+#include "platform/base/signal.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/pointer.h"
 #include "platform/canvas/text.h"
@@ -11,9 +14,6 @@
 #include "ui/framework/float_canvas.h"
 #include "ui/framework/float_canvas_event.h"
 #include "ui/guide/guide_item.h"
-#include "platform/base/signal.h"
-#include "platform/canvas/button.h"
-#include "platform/canvas/graphic.h"
 
 namespace doorstep {
 
