@@ -132,6 +132,7 @@ void GuideUI::OnDestroy() {
 // Starting
 
 void GuideUI::StartGuide(int guide_id) {
+  cur_guide_id_ = guide_id;
   SetRole();
   if (const auto hud = MainUI::Instance()) hud->PressUpDoubleBtn();
   Begin(guide_id);
@@ -141,6 +142,7 @@ void GuideUI::StartGuide(int guide_id) {
 void GuideUI::StarGuide_Building(int guide_id) {
   is_dragging_ = false;
   has_scroll_ = false;
+  cur_guide_id_ = guide_id;
   SetRole();
   Begin(guide_id);
 }
