@@ -26,5 +26,8 @@ def build(out):
                                         line=4))
     # Stretched over the screen and tinted by the step's darkness.
     out.picture("UI/Guide/Shade", Picture(rect(0, 0, 16, 16, WHITE, stroke=None), size=(16, 16)))
+    # One of the three that rise over a piece held in the decoration editor.
+    chevron = polygon([(6, 40), (40, 8), (74, 40), (74, 58), (40, 28), (6, 58)], TAB, 4)
+    out.picture("UI/Guide/Arrow", Picture(chevron, size=(80, 64), line=4))
     out.picture("UI/Guide/Landlady", _speaker(LANDLADY))
     out.picture("UI/Guide/Investor", _speaker(RICH_MAN))

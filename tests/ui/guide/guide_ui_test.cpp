@@ -11,6 +11,7 @@
 #include "support/district_test.h"
 #include "ui/camera/camera_move_controller.h"
 #include "ui/framework/float_canvas_event.h"
+#include "ui/guide/arrow_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -152,6 +153,30 @@ TEST_F(GuideUITest, ChainsStartWhenTheirMomentComesAndSideChainsOnlyOnce) {
   GameManager::Instance()->SetGuideLockZone(true);
   Play("wait 0.5");
   EXPECT_FALSE(GuideUI::IsOpen());
+}
+
+TEST_F(GuideUITest, TheHoldArrowsRiseOneAfterAnotherAndGoWithTheLift) {
+  Start();
+  const Ref<ArrowUI> arrows = ArrowUI::Instance();
+  const Vec2 tip = Find("Room10000")->Position();
+  arrows->ShowArrowUI(tip);
+  const auto shown = [&] {
+    int count = 0;
+    for (const char* name : {"Arrow1", "Arrow2", "Arrow3"}) {
+      count += arrows->GetObject().Search(name)->ActiveSelf();
+    }
+    return count;
+  };
+  EXPECT_EQ(shown(), 1);
+  Play("wait 0.12");
+  EXPECT_EQ(shown(), 2);
+  Play("wait 0.12");
+  EXPECT_EQ(shown(), 3);
+  EXPECT_NEAR(arrows->GetObject().Position().x, tip.x, 0.01);
+  EXPECT_NEAR(arrows->GetObject().Position().y, tip.y, 0.01);
+  arrows->DestroyArrowUI();
+  Play("wait 0.1");
+  EXPECT_TRUE(ArrowUI::InstanceIsNull());
 }
 
 class ComicTest : public DistrictTest {};
