@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <vector>
 
 #include "bench/targets.h"
 #include "characters/grid/a_star.h"
@@ -6,13 +9,16 @@
 #include "core/boot/launch.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
+#include "platform/render/draw.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/temporary_folder.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "support/full_district.h"
+#include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {
@@ -62,6 +68,40 @@ void LiveTenDaysWithEveryRoomLet(benchmark::State& state) {
   ReportAtMost("faults in its ten days", static_cast<double>(TakeFaults().size()), 0, "");
 }
 BENCHMARK(LiveTenDaysWithEveryRoomLet)->Iterations(10)->Unit(benchmark::kSecond);
+
+// Frames of the full district at the phone's size, zoomed fully out, as software OpenGL draws them.
+// The profile stays in the build folder, to be played by hand:
+//   build/doorstep-playtest --profile build/profiles/district1 --scene Scene1_new -
+void DrawTheFullDistrictZoomedOut(benchmark::State& state) {
+  const std::filesystem::path profile = Assets::ProgramDir() / "profiles" / "district1";
+  std::filesystem::remove_all(profile);
+  std::filesystem::create_directories(profile);
+  std::unique_ptr<Engine> engine = EnterDistrict(profile);
+  SaveFullDistrict();
+  engine.reset();
+  engine = EnterDistrict(profile);
+
+  const Ref<CameraMoveController> camera = CameraMoveController::Instance();
+  camera->SetCameraOrthographicSize(camera->LargestSize());
+  camera->SetCameraPos(camera->Position());
+  for (int i = 0; i < Clock::kStepsPerSecond; ++i) engine->Step(DrawFrame);
+
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    engine->Step(DrawFrame);
+    frames.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  std::ranges::sort(frames);
+  ReportAtMost("the 99th percentile frame of the full district, zoomed out",
+               frames[frames.size() * 99 / 100], 16.7, "ms");
+}
+BENCHMARK(DrawTheFullDistrictZoomedOut)
+    ->Iterations(20 * Clock::kStepsPerSecond)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace doorstep

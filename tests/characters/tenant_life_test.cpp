@@ -158,6 +158,35 @@ TEST_F(TenantLifeTest, AWholeDayPassesWithEveryoneOnTheGridAndSortedWithTheirPla
   }
 }
 
+// Looked at every game hour, nobody may walk without getting anywhere, nor keep one state all day.
+TEST_F(TenantLifeTest, TenDaysWithEveryRoomLetLeaveNobodyStuck) {
+  StartFull();
+  const auto tenants = Tenants();
+  ASSERT_GT(tenants.size(), 32u);
+  struct Seen {
+    RenterStateType state = InValid;
+    Vec2 position{};
+    bool walking = false;
+    int same_hours = 0;
+  };
+  std::map<int, Seen> seen;
+  for (int hour = 0; hour < 10 * GAME_HOURS_OF_DAY; ++hour) {
+    Play(Concat("wait ", REAL_MINUTES_OF_ONE_HOUR));
+    for (const auto& tenant : tenants) {
+      ASSERT_TRUE(tenant) << "a tenant left in hour " << hour;
+      Seen& last = seen[tenant->UniqueID()];
+      const bool walking = tenant->IsPlayerInPathFinding();
+      EXPECT_FALSE(walking && last.walking && tenant->Position() == last.position)
+          << "career " << tenant->Career() << " in hour " << hour;
+      last.same_hours = tenant->CurRenterState() == last.state ? last.same_hours + 1 : 0;
+      EXPECT_LT(last.same_hours, GAME_HOURS_OF_DAY)
+          << "career " << tenant->Career() << " in hour " << hour;
+      last = {tenant->CurRenterState(), tenant->Position(), walking, last.same_hours};
+    }
+    if (HasFailure()) return;
+  }
+}
+
 TEST_F(TenantLifeTest, AfterARestartEveryoneIsWhereTheScheduleSays) {
   StartFull();
   for (const int hour : {3, 11, 20}) {

@@ -37,10 +37,9 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
   ConnectToServer(options.server, Profile::Dir());
 
   if (options.scene.starts_with("Scene")) {
-    // Straight into a district: the opening comic and the tutorial's chains count as seen, unless
-    // a --pref asks for them.
+    // Straight into a district: the opening comic and the side chains count as seen, unless a
+    // --pref asks for them. The main chain waits where it is (GameApp does not start it).
     for (const auto& [done, value] : {std::pair{GameDataManager::WatchCartoon, 1},
-                                      std::pair{GameDataManager::BaseGuideInfo, -1},
                                       std::pair{GameDataManager::SatisfyGuideInfo, 1},
                                       std::pair{GameDataManager::WaterAndElectricGuideInfo, 1},
                                       std::pair{GameDataManager::ZoneUnLockGuideInfo, 1}}) {

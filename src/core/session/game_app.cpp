@@ -1,7 +1,9 @@
 #include "core/session/game_app.h"
 
+#include "city/environment/env_manager.h"
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
+#include "core/boot/launch.h"
 #include "core/boot/launch_step.h"
 #include "core/comic/chapter.h"
 #include "core/scenes/loading_ui.h"
@@ -12,6 +14,9 @@
 #include "core/vals.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
+#include "facilities/staff/consume_service_manager.h"
+#include "facilities/staff/employee_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -88,10 +93,12 @@ void GameApp::OnSceneChange() {
   if (const auto tenants = RenterManager::Instance()) tenants->ClearRenterData();
   TimeManager::Instance().ClearTime();
   if (const auto rooms = RoomManager::Instance()) RunLaunchStep([&] { rooms->Init(); });
-  // TODO(MissionManager): InitMissionID, in a RunLaunchStep.
+  if (const auto missions = MissionManager::Instance()) {
+    RunLaunchStep([&] { missions->InitMissionID(); });
+  }
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(
       GameManager::Instance()->CurSceneOpenedZoneID());
-  // TODO(EnvManager): RefreshEnv of whichever of the four the district has.
+  RefreshSceneEnv();
   // TODO(TreeHoleManager): OnPlayerOnLine, in a RunLaunchStep.
   // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
   // TODO(ActivitySceneObjManager): InitSceneObj, in a RunLaunchStep.
@@ -124,7 +131,9 @@ void GameApp::StartDistrictGuide() {
   // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
   // TODO(PetStateData): in district 3, chain 13001 or 14001 until Sunset_CityGuide is set.
   const int pending = GameDataManager::BaseGuideInfo();
-  if (pending == 1001 || pending == 2001) {
+  // A run that boots straight into a district leaves the main chain alone unless told of it.
+  const bool straight = LaunchedWith().scene.starts_with("Scene") && !Prefs::HasKey("GuideInfo");
+  if ((pending == 1001 || pending == 2001) && !straight) {
     const Ref<GuideUI> guide = GuideUI::Instance();
     guide->m_bRecruitGuide = pending == 1001;
     guide->StartGuide(pending);
@@ -177,9 +186,14 @@ void GameApp::PayRent() {
 
 void GameApp::LogDayChange() {
   if (GameManager::PlayerIsIdle()) return;
-  // TODO(EmployeeManager): PaySalary; one SalaryPay coin tip shows it with the maintenance.
-  // TODO(ConsumeServiceManager): PayMaintainCost.
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
+  const Ref<EmployeeManager> staff = EmployeeManager::Instance();
+  const Ref<ConsumeServiceManager> points = ConsumeServiceManager::Instance();
+  const float salary = staff ? staff->PaySalary() : 0;
+  const float upkeep = points ? points->PayMaintainCost() : 0;
+  if (const Ref<MainUI> hud = MainUI::Instance()) {
+    if (staff || points) hud->GenerateCoinTips(CoinType::SalaryPay, salary + upkeep);
+    hud->RefreshTopUI();
+  }
   // TODO(TreeHoleManager): RefreshANewTrouble.
 }
 

@@ -7,6 +7,8 @@
 #include "core/framework/event_dispatchers.h"
 #include "core/session/game_app.h"
 #include "core/session/time_manager.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/registry/facility_manager.h"
 #include "platform/base/clock.h"
 #include "platform/scene/input.h"
 #include "rooms/room_manager.h"
@@ -77,8 +79,14 @@ void GameManager::InitWaterAndElectricForStart() {
     cur_water_ -= rooms->GetAllRoomUseWater() + rooms->GetAllRoomBuildUseWater();
     cur_energy_ -= rooms->GetAllRoomUseElectric() + rooms->GetAllRoomBuildUseElectric();
   }
-  // TODO(FacilityManager): take off what the facilities use.
-  // TODO(PublicServiceManager): take off what the public services use.
+  if (const Ref<FacilityManager> shops = FacilityManager::Instance()) {
+    cur_water_ -= shops->GetAllFacilityUseWater();
+    cur_energy_ -= shops->GetAllFacilityUseElectric();
+  }
+  if (const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance()) {
+    cur_water_ -= amenities->GetAllPublicServiceUseWater();
+    cur_energy_ -= amenities->GetAllPublicServiceUseElectric();
+  }
   if (electric) electric->SetPowerState(cur_energy_ >= 0);
   first_init_water_and_electric_ = true;
   EventDispatchers::DispatchEvent<ElectAndWaterChanged>(GameMessageCenter::Instance());

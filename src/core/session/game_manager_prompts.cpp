@@ -2,6 +2,9 @@
 
 #include "city/supply/supply_rooms.h"
 #include "core/session/game_manager.h"
+
+#include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
+#include "city/prosperity/prosperity_level_manager.h"
 #include "platform/scene/scene_manager.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
@@ -75,7 +78,7 @@ void GameManager::OpenWhatIsDue() {
     }
     // TODO(ChapterManager_BuildingSystem): its comic if CanEnterBuildingSystem.
   }
-  // TODO(ProsperityLevelUpgradeUI): if ShowUpgradeUI and all is quiet, clear the flag and Init.
+  OpenProsperityLevelUp();
   // TODO(CollectionUI): the tenant-star chain 15001, then the shopkeepers' 16001 (CanGuideLeader).
   // TODO(BuildingMissionManager): its chain 17001, if bGUideBUildingMissionSystem.
 
@@ -84,6 +87,18 @@ void GameManager::OpenWhatIsDue() {
     store_review_ = false;
     kStoreReviewed.Set(true);
   }
+}
+
+// Once nothing else is on the screen, and the HUD has finished showing off a new zone.
+void GameManager::OpenProsperityLevelUp() {
+  Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (!prosperity->ShowUpgradeUI() || FloatCanvasEvent::IsShowingCanvas() || !hud ||
+      !GuideUI::InstanceIsNull() || hud->IsOnUnlockAnim()) {
+    return;
+  }
+  prosperity->SetShowUpgradeUI(false);
+  ProsperityLevelUpgradeUI::Instance()->Init();
 }
 
 bool GameManager::CanShowRenterCollection() const {

@@ -1,5 +1,9 @@
 #include "rooms/panels/management_ui.h"
 
+#include "facilities/panels/facility_item_ui.h"
+#include "facilities/registry/facility_manager.h"
+#include "facilities/slots/facility_slot.h"
+
 #include <algorithm>
 
 #include "characters/tenant/renter_state_data.h"
@@ -135,9 +139,9 @@ Ref<Object> ManagementUI::FindDestination(EnterType enter_type, int enter_id) co
     case EnterType::Room:
       return FirstRow<RoomBuildInfoItem>(*zone_info_root_, has_id);
     case EnterType::PublicServie:
-      return nullptr;  // TODO(PublicServiceBuildInfoItem): the first that has the id.
+      return FirstRow<PublicServiceBuildInfoItem>(*zone_info_root_, has_id);
     case EnterType::Facility:
-      return nullptr;  // TODO(FacilityItemUI): the first that has the id.
+      return FirstRow<FacilityItemUI>(*zone_info_root_, has_id);
     case EnterType::OpenZoneGuide:
       return zone_special_->GetObject().Active() ? zone_special_->ObjectRef() : nullptr;
     case EnterType::Guide:
@@ -203,7 +207,15 @@ void ManagementUI::InitRankList(std::vector<Ref<RoomInfo>> rooms) {
   for (const Ref<RoomInfo>& room : rooms) {
     Instantiate<RoomRankItem>(RoomRankItem::kTemplate, root)->InitItem(room, this);
   }
-  // TODO(FacilityManager): then a line for each of the zone's built shops.
+  if (const Ref<FacilityManager> shops = FacilityManager::Instance()) {
+    const int zone =
+        GameManager::Instance()->GetFirstZoneIdForScene() + static_cast<int>(cur_tab_type_) - 1;
+    for (const Ref<FacilitySlot>& slot : shops->BuiltSlots()) {
+      if (slot->BelongToZone() != zone || !slot->GetFacilityBuild()) continue;
+      Instantiate<RoomRankItem>(RoomRankItem::kTemplate, root)
+          ->InitItem(slot->GetFacilityBuild(), this);
+    }
+  }
   rank_list_->ScrollToStart();
 }
 

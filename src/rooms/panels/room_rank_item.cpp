@@ -1,9 +1,12 @@
 #include "rooms/panels/room_rank_item.h"
 
 #include "characters/tenant/renter_state_data.h"
+#include "facilities/building/facility_build.h"
+#include "facilities/facility_types.h"
 #include "rooms/career_lookups.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_info.h"
+#include "tables/facility.h"
 #include "tables/room.h"
 #include "ui/widgets/color_define.h"
 
@@ -34,6 +37,24 @@ void RoomRankItem::InitItem(Ref<RoomInfo> room, Ref<ManagementUI> manager_ui) {
   ShowRent();
 }
 
+void RoomRankItem::InitItem(Ref<FacilityBuild> shop, Ref<ManagementUI> manager_ui) {
+  shop_ = shop;
+  manager_ui_ = manager_ui;
+  const FacilityRow row = FacilityReps().GetByPK(shop->FacilityId());
+  room_name_->SetContent(Tr(row.Name(), "\n"));
+  room_icon_->SetSprite(GetFacilityTypeSmallIcon(static_cast<int>(shop->CurFacilityType())));
+  income_type_->SetKey("ManagementUI_YSDJ");
+  hour_income_->SetContent(Format("{0:N0}/{1}", shop->CoinPerPerson(), Tr("Common_Person")));
+  renter_carrer_->SetActive(false);
+  no_employee_->SetActive(shop->NoEmployeeState());
+  const float cost = std::round(shop->GetAllCost());
+  salary_->SetActive(cost > 0);
+  salary_text_->SetContent(Format("{0:N0}", cost));
+  progress_txt_->SetContent(Concat(shop->BuildProgress(), "%"));
+  progress_bar_->SetFillAmount(shop->BuildProgress() * 0.01f);
+  view_->SetActive(true);
+}
+
 void RoomRankItem::ShowRent() {
   if (room_->RoomIdle()) {
     hour_income_->SetContent("0/h");
@@ -55,6 +76,7 @@ void RoomRankItem::ShowRent() {
 
 void RoomRankItem::OnClickViewBtn() {
   manager_ui_->OnClickCloseButton();
+  if (shop_) return shop_->OpenUpdateFacilityUI();
   room_->ShowUpdateUI();
 }
 

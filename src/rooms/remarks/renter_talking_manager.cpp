@@ -3,7 +3,11 @@
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/po_repository_manager.h"
+#include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/registry/facility_manager.h"
+#include "facilities/upgrade_types.h"
 #include "rooms/remarks/common_talking.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
 #include "rooms/remarks/remark_text.h"
@@ -74,13 +78,21 @@ struct Venue {
   PieceRow main_piece;
 };
 
-Venue<FacilityRow, FacilityFurnitureRow> BuiltShop([[maybe_unused]] EFacilityType type) {
-  return {};  // TODO(FacilityManager): GetFacilityBuildByFacilityType, and its piece of type 1.
+Venue<FacilityRow, FacilityFurnitureRow> BuiltShop(EFacilityType type) {
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  const Ref<FacilityBuild> shop = shops ? shops->GetFacilityBuildByFacilityType(type) : nullptr;
+  if (!shop || shop->FacilityId() <= 0) return {};
+  const int piece = shop->GetFurnitureIdByUpdateType(static_cast<int>(FacilityUpgradeType::Income));
+  return {FacilityReps().GetByPK(shop->FacilityId()),
+          piece > 0 ? FacilityFurnitureReps().GetByPK(piece) : FacilityFurnitureRow()};
 }
 
-Venue<PublicServiceRow, PublicServiceFurnitureRow> BuiltAmenity(
-    [[maybe_unused]] Ref<PublicServiceBuild> service) {
-  return {};  // TODO(PublicServiceBuild): its PublicServiceID, and its piece of type 1.
+Venue<PublicServiceRow, PublicServiceFurnitureRow> BuiltAmenity(Ref<PublicServiceBuild> service) {
+  if (!service || service->TemplatePublicServiceID() <= 0) return {};
+  const int piece = service->GetFurnitureIdByUpdateType(
+      static_cast<int>(PublicServiceUpgradeType::InteractivePos));
+  return {PublicServiceReps().GetByPK(service->TemplatePublicServiceID()),
+          piece > 0 ? PublicServiceFurnitureReps().GetByPK(piece) : PublicServiceFurnitureRow()};
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "core/bridges/kex_sdk_adapter.h"
 #include "core/framework/delay.h"
 #include "core/session/time_manager.h"
+#include "economy/offline/offline_res.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/registry/facility_manager.h"
 #include "platform/animation/curve.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/tween.h"
@@ -65,8 +68,11 @@ void MainUI::CheckTeamRewardState() {
 
 void MainUI::RefreshCanBuildState() {
   const Ref<RoomManager> rooms = RoomManager::Instance();
-  const bool can_build = rooms && rooms->HasCanBuildRoom();
-  // TODO(FacilityManager): or IsHasCanBuildFacility; or PublicServiceManager's like.
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+  const bool can_build = (rooms && rooms->HasCanBuildRoom()) ||
+                         (shops && shops->IsHasCanBuildFacility()) ||
+                         (amenities && amenities->IsHasCanBuildPublicService());
   can_build_room_state_->SetActive(can_build);
 }
 
@@ -108,7 +114,10 @@ void MainUI::ChangeRichManButtonState(bool show) {
 }
 
 void MainUI::RefreshOfflinePoolIconState() {
-  // TODO(OfflineUI): ShowOfflinePool(the coins of LC_Helper::GetOfflineRes with no new minutes).
+  float coins = 0;
+  int pets = 0;
+  LC_Helper::GetOfflineRes(coins, pets, 0);
+  ShowOfflinePool(coins);
 }
 
 void MainUI::ShowOfflinePool(float coins) {

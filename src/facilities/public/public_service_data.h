@@ -1,0 +1,37 @@
+// An amenity plot's state as the cloud copy carries it. The record does not name the amenity: the
+// district's list of plots does, when it is applied.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/json.h"
+
+namespace doorstep {
+
+struct PublicServiceData {
+  static constexpr char DataSlotIdKey[] = "SlotId";
+  static constexpr char DataFurnitureInfoKey[] = "Furniture";
+  static constexpr char DataStageIdxKey[] = "Stage";
+  static constexpr char DataEndTimeKey[] = "EndTime";
+
+  int SlotId = 0;
+  std::string FurnitureInfo = "null";
+  int StageIdx = 0;
+  // 0 never built, the end of its construction, or -1 built.
+  int64_t EndTime = 0;
+
+  void FillSaveData(int slot_id, int public_service_id, int scene_id);
+  Json WriteData() const;
+  void ParseGameData(const Json& json);
+  void ApplyServerGameData(int scene_id, int public_service_id) const;
+  void Clone(const PublicServiceData& other) { *this = other; }
+
+  // A record for each plot whose amenity was ever started.
+  static std::vector<PublicServiceData> FillScene(int scene_id);
+  // Plots that have no record are reset to never built.
+  static void ApplyScene(int scene_id, const std::vector<PublicServiceData>& records);
+};
+
+}  // namespace doorstep

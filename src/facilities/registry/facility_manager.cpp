@@ -1,0 +1,263 @@
+#include "facilities/registry/facility_manager.h"
+
+#include <algorithm>
+
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/language/tr.h"
+#include "core/session/game_manager.h"
+#include "facilities/building/facility_build.h"
+#include "facilities/facility_types.h"
+#include "facilities/slots/facility_slot.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "rooms/district_state.h"
+#include "save/scene/facilities.h"
+#include "tables/facility.h"
+#include "tables/facility_furniture.h"
+
+namespace doorstep {
+namespace {
+
+FacilityRow Row(int facility_id) {
+  return facility_id > 0 ? FacilityReps().GetByPK(facility_id) : FacilityRow();
+}
+
+FacilityFurnitureRow Piece(int id) {
+  return id > 0 ? FacilityFurnitureReps().GetByPK(id) : FacilityFurnitureRow();
+}
+
+// The kinds of piece whose cost a removal gives back; the festive and the extra speed piece do not.
+constexpr int kRefundedPieces[] = {1, 2, 3};
+
+}  // namespace
+
+REGISTER_COMPONENT(FacilityManager);
+
+std::string FurnitureListText(const std::vector<int>& ids) { return Join(ids, "|"); }
+
+void FacilityManager::AddFacility(int slot_id, Ref<FacilitySlot> slot) {
+  all_facility_slot_dic_.try_emplace(slot_id, slot);
+}
+
+Ref<FacilitySlot> FacilityManager::GetFacilitySlotBySlotId(int slot_id) const {
+  const auto found = all_facility_slot_dic_.find(slot_id);
+  return found == all_facility_slot_dic_.end() ? nullptr : found->second;
+}
+
+void FacilityManager::ChangeBuiltFacilityTypeList(Ref<FacilitySlot> slot, int facility_id, bool add,
+                                                  bool complete) {
+  const FacilityRow facility = Row(facility_id);
+  if (!facility) return;
+  const EFacilityType type = facility.FType();
+  const auto listed = std::ranges::find(building_facility_list_, type);
+  if (!add) {
+    built_facility_type_list_.erase(type);
+    if (listed != building_facility_list_.end()) building_facility_list_.erase(listed);
+    return;
+  }
+  built_facility_type_list_.try_emplace(type, slot);
+  if (!complete && listed == building_facility_list_.end()) building_facility_list_.push_back(type);
+  if (complete && listed != building_facility_list_.end()) building_facility_list_.erase(listed);
+}
+
+bool FacilityManager::IsExitSpecificTypeFacility(EFacilityType type) const {
+  return built_facility_type_list_.contains(type);
+}
+
+bool FacilityManager::IsFacilityBuiltComplete(EFacilityType type) const {
+  return IsExitSpecificTypeFacility(type) &&
+         std::ranges::find(building_facility_list_, type) == building_facility_list_.end();
+}
+
+Ref<FacilitySlot> FacilityManager::GetFacilitySlotByType(EFacilityType type) const {
+  const auto found = built_facility_type_list_.find(type);
+  return found == built_facility_type_list_.end() ? nullptr : found->second;
+}
+
+Ref<FacilitySlot> FacilityManager::GetFacilitySlotByFacilityId(int facility_id) const {
+  const FacilityRow facility = Row(facility_id);
+  return facility ? GetFacilitySlotByType(facility.FType()) : nullptr;
+}
+
+Ref<FacilityBuild> FacilityManager::GetFacilityBuildByFacilityType(EFacilityType type) const {
+  const Ref<FacilitySlot> slot = GetFacilitySlotByType(type);
+  return slot ? slot->GetFacilityBuild() : nullptr;
+}
+
+Ref<FacilityBuild> FacilityManager::GetFacilityBuildByFacilityId(int facility_id) const {
+  const FacilityRow facility = Row(facility_id);
+  return facility ? GetFacilityBuildByFacilityType(facility.FType()) : nullptr;
+}
+
+int FacilityManager::GetFacilityFurnitureLevelByType(EFacilityType type, int furniture_type) const {
+  const Ref<FacilityBuild> build = GetFacilityBuildByFacilityType(type);
+  return build ? build->GetFurnitureLevelByUpdateType(furniture_type) : 0;
+}
+
+int64_t FacilityManager::GetFacilityUpdateRemainTime(EFacilityType type) const {
+  const Ref<FacilitySlot> slot = GetFacilitySlotByType(type);
+  return slot ? slot->GetRemainTime() : -1;
+}
+
+int FacilityManager::GetAllFacilityUseElectric() const {
+  int sum = 0;
+  for (const auto& [type, slot] : built_facility_type_list_) {
+    if (const FacilityRow row = slot ? Row(slot->CurSlotBuildFacilityId()) : FacilityRow()) {
+      sum += row.NeedElectric();
+    }
+  }
+  return sum;
+}
+
+int FacilityManager::GetAllFacilityUseWater() const {
+  int sum = 0;
+  for (const auto& [type, slot] : built_facility_type_list_) {
+    if (const FacilityRow row = slot ? Row(slot->CurSlotBuildFacilityId()) : FacilityRow()) {
+      sum += row.NeedWater();
+    }
+  }
+  return sum;
+}
+
+std::vector<Ref<FacilitySlot>> FacilityManager::BuiltSlots() const {
+  std::vector<Ref<FacilitySlot>> slots;
+  for (const auto& [type, slot] : built_facility_type_list_) {
+    if (slot) slots.push_back(slot);
+  }
+  return slots;
+}
+
+bool FacilityManager::IsUnlockByFacilityId(int facility_id) const {
+  const FacilityRow facility = Row(facility_id);
+  if (!facility || OpenedZoneID() < facility.ZoneLevel()) return false;
+  if (facility.NeedProsperityLv() < 0) return true;
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  return prosperity && prosperity->CurProsperityLevel() >= facility.NeedProsperityLv();
+}
+
+bool FacilityManager::IsHasCanBuildFacility() const {
+  const Ref<GameManager> game = GameManager::Instance();
+  if (!game) return false;
+  for (const FacilityRow& row : FacilityReps()) {
+    if (row.MinSlotTyps() == ESlotType::Small || row.ZoneLevel() > OpenedZoneID() ||
+        row.SceneId() != game->CurSceneID() || row.Id() == 0 || !IsUnlockByFacilityId(row.Id()) ||
+        IsExitSpecificTypeFacility(row.FType())) {
+      continue;
+    }
+    // The table's price is in hundredths.
+    if (game->GetCoin() >= static_cast<float>(row.NeedMoney()) * 0.01f &&
+        game->GetElectric() >= row.NeedElectric() && game->GetWater() >= row.NeedWater()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Stages and pieces
+
+void FacilityManager::InitStageData(int facility_id) {
+  if (stage_data_dic_.contains(facility_id)) return;
+  stage_data_dic_[facility_id].InitStageData(facility_id);
+}
+
+int FacilityManager::CorrectFacilityStage(int facility_id,
+                                          const std::vector<int>& furniture_id_list) const {
+  const int saved = CommonSceneData::GetFacilityStageInfo(facility_id);
+  const auto found = stage_data_dic_.find(facility_id);
+  return found == stage_data_dic_.end()
+             ? saved
+             : found->second.CorrectFacilityStage(saved, furniture_id_list);
+}
+
+int FacilityManager::GetFacilityBuildProgress(int facility_id,
+                                              const std::vector<int>& furniture_id_list) const {
+  const auto found = stage_data_dic_.find(facility_id);
+  if (found == stage_data_dic_.end()) return 0;
+  return found->second.GetFacilityBuildProgress(CommonSceneData::GetFacilityStageInfo(facility_id),
+                                                furniture_id_list);
+}
+
+void FacilityManager::SaveFacilityFurnitureInfo(const std::vector<int>& facility_furniture_list,
+                                                int facility_id) {
+  CommonSceneData::SetFacilityFurnitureInfo(facility_id,
+                                            FurnitureListText(facility_furniture_list));
+  if (const Ref<FacilityBuild> build = GetFacilityBuildByFacilityId(facility_id)) {
+    build->RefreshFacilityAbilityData(facility_furniture_list);
+  }
+}
+
+FacilityManager::Refund FacilityManager::GetFacilityBuildRefund(int facility_id) const {
+  Refund refund;
+  const FacilityRow facility = Row(facility_id);
+  if (!facility) return refund;
+  refund.coin = static_cast<float>(facility.NeedMoney()) * 0.01f;
+  refund.water = facility.NeedWater();
+  refund.electric = facility.NeedElectric();
+  const Ref<FacilityBuild> build = GetFacilityBuildByFacilityId(facility_id);
+  for (const int type : kRefundedPieces) {
+    const int id = build ? build->GetFurnitureIdByUpdateType(type) : 0;
+    if (id == 0) {
+      LogError("没有找到这个附属设施家具类型对应的家具id");
+      continue;
+    }
+    const FacilityFurnitureRow current = Piece(id);
+    FacilityFurnitureRow piece;
+    for (const int first : facility.FurnitureList()) {
+      const FacilityFurnitureRow candidate = Piece(first);
+      if (candidate && current &&
+          candidate.FacilityUpgradeType() == current.FacilityUpgradeType()) {
+        piece = candidate;
+        break;
+      }
+    }
+    // Every level of the chain up to the present one; a chain that never reaches it counts whole.
+    std::vector<int> seen;
+    for (; piece && std::ranges::find(seen, piece.Id()) == seen.end();
+         piece = Piece(piece.NextLevel())) {
+      seen.push_back(piece.Id());
+      refund.coin += static_cast<float>(piece.NeedCoin());
+      refund.water += piece.UseWater();
+      refund.electric += piece.UseEnergy();
+      if (piece.Id() == id) break;
+    }
+  }
+  // TODO(ActivityChristmasManager): add GetFacilityBuildRefund(facility_id) to the coins.
+  return refund;
+}
+
+// Look-ups
+
+FacilityRow FacilityManager::GetFacilityInfoFormType(EFacilityType type) {
+  for (const FacilityRow& row : FacilityReps()) {
+    if (row.FType() == type && row.NeedProsperityLv() != -1) return row;
+  }
+  return {};
+}
+
+FacilityRow FacilityManager::GetFacilityCfgByFacilityType(EFacilityType type) {
+  for (const FacilityRow& row : FacilityReps()) {
+    if (row.FType() == type) return row;
+  }
+  return {};
+}
+
+EFacilityType FacilityManager::GetFacilityTypeByDeliveryGood(int good_id) {
+  for (const FacilityRow& row : FacilityReps()) {
+    if (row.DeliveryGoods() == good_id) return row.FType();
+  }
+  return EFacilityType::Food;
+}
+
+std::string FacilityManager::GetFacilityName(int facility_id) {
+  const FacilityRow facility = Row(facility_id);
+  return facility ? Tr(facility.Name()) : std::string();
+}
+
+std::string FacilityManager::GetFacilityNameByTypeName(EFacilityType type) const {
+  if (const Ref<FacilityBuild> build = GetFacilityBuildByFacilityType(type)) {
+    return build->GetFacilityName();
+  }
+  return GetUnbuiltFacilityName(static_cast<int>(type));
+}
+
+}  // namespace doorstep
