@@ -304,12 +304,12 @@ void GuideUI::MoveCameraTo(Vec2 place, float wait, bool at_once) {
   if (!camera) return;
   cur_wait_time_ = std::max(wait, 0.01f);
   waiting_for_camera_ = true;
-  const int serial = show_serial_;
-  auto arrive = [this, serial] {
-    if (serial != show_serial_ || !waiting_for_camera_) return;
-    waiting_for_camera_ = false;
-    cur_wait_time_ = 0;
-    if (std::exchange(advance_on_arrival_, false)) GuideNextItem(0);
+  // The camera may arrive after the panel has gone.
+  auto arrive = [self = Ref<GuideUI>(this), serial = show_serial_] {
+    if (!self || serial != self->show_serial_ || !self->waiting_for_camera_) return;
+    self->waiting_for_camera_ = false;
+    self->cur_wait_time_ = 0;
+    if (std::exchange(self->advance_on_arrival_, false)) self->GuideNextItem(0);
   };
   if (at_once) {
     camera->SetCameraPos(place);
