@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "bench/targets.h"
@@ -18,6 +22,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "support/full_district.h"
+#include "support/venues.h"
 #include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
@@ -49,37 +54,69 @@ void FindAPathAcrossTheDistrict(benchmark::State& state) {
 }
 BENCHMARK(FindAPathAcrossTheDistrict);
 
-void LiveTenDaysWithEveryRoomLet(benchmark::State& state) {
-  const TemporaryFolder profile;
-  std::unique_ptr<Engine> engine = EnterDistrict(profile.Path());
+// Every room let, and every shop and amenity standing and fully staffed.
+std::unique_ptr<Engine> EnterTheBusyDistrict(const std::filesystem::path& profile) {
+  std::unique_ptr<Engine> engine = EnterDistrict(profile);
   SaveFullDistrict();
+  SaveEveryVenue();
   engine.reset();
-  engine = EnterDistrict(profile.Path());
+  engine = EnterDistrict(profile);
+  StaffEveryVenue();
+  return engine;
+}
 
+// Ten game days at the given speed, while every game hour something changes in a random shop, as
+// the player would change it from its panel. Each coin is set against the logged changes.
+void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
+  const int speed = static_cast<int>(state.range(0));
+  const TemporaryFolder profile;
+  std::unique_ptr<Engine> engine = EnterTheBusyDistrict(profile.Path());
+  GameManager::Instance()->SetCoin(200000);
+  std::mt19937 random(8);
+  CoinLedger ledger;
+  VisitWatch visits;
+  int changes = 0;
+
+  const int steps_a_day = kSecondsForOneDay * Clock::kStepsPerSecond / speed;
+  const int steps_an_hour = steps_a_day / GAME_HOURS_OF_DAY;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     GameManager::Instance()->SetClickTime();
-    for (int i = 0; i < kSecondsForOneDay * Clock::kStepsPerSecond; ++i) engine->Step();
+    Clock::SetTimeScale(static_cast<float>(speed));
+    for (int i = 0; i < steps_a_day; ++i) {
+      engine->Step();
+      ledger.Read();
+      if (i % (steps_an_hour / 6) == 0) visits.Look();
+      if (i % steps_an_hour == 0 && !ChangeARandomShop(random).empty()) ++changes;
+    }
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  ReportAtLeast("the full district's speed with no window",
+  Clock::SetTimeScale(1);
+  const std::string at = speed == 1 ? "" : fmt::format(" at {}x", speed);
+  ReportAtLeast("the full district's speed with no window, every shop busy" + at,
                 static_cast<double>(state.iterations() * kSecondsForOneDay) / took.count(), 200,
                 "x");
-  ReportAtMost("faults in its ten days", static_cast<double>(TakeFaults().size()), 0, "");
+  ReportAtMost("faults in its ten days" + at, static_cast<double>(TakeFaults().size()), 0, "");
+  // A long walk from the far zones and a full line take hours; a stuck visit lasts for days.
+  ReportAtMost("its longest visit to a venue" + at, static_cast<double>(visits.Longest()) / 60, 16,
+               "h");
+  ReportAtMost("its coins that no logged change explains" + at,
+               std::abs(GameManager::Instance()->GetCoin() - ledger.Balance()), 0, "");
+  state.counters["changes"] = changes;
+  for (const auto& [reason, coins] : ledger.ByReason()) state.counters[reason] = coins;
 }
-BENCHMARK(LiveTenDaysWithEveryRoomLet)->Iterations(10)->Unit(benchmark::kSecond);
+BENCHMARK(LiveTenDaysWithEveryShopBusy)->Arg(1)->Arg(5)->Iterations(10)->Unit(benchmark::kSecond);
 
-// Frames of the full district at the phone's size, zoomed fully out, as software OpenGL draws them.
-// The profile stays in the build folder, to be played by hand:
+// Frames of the full district, its shops busy, at the phone's size, zoomed fully out, as software
+// OpenGL draws them. The profile stays in the build folder, to be played by hand:
 //   build/doorstep-playtest --profile build/profiles/district1 --scene Scene1_new -
 void DrawTheFullDistrictZoomedOut(benchmark::State& state) {
   const std::filesystem::path profile = Assets::ProgramDir() / "profiles" / "district1";
   std::filesystem::remove_all(profile);
   std::filesystem::create_directories(profile);
-  std::unique_ptr<Engine> engine = EnterDistrict(profile);
-  SaveFullDistrict();
-  engine.reset();
-  engine = EnterDistrict(profile);
+  std::unique_ptr<Engine> engine = EnterTheBusyDistrict(profile);
+  // Then through a morning, for the shops to fill.
+  for (int i = 0; i < 4 * REAL_MINUTES_OF_ONE_HOUR * Clock::kStepsPerSecond; ++i) engine->Step();
 
   const Ref<CameraMoveController> camera = CameraMoveController::Instance();
   camera->SetCameraOrthographicSize(camera->LargestSize());
