@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -13,6 +14,10 @@
 #include "core/boot/launch.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/queue/new_common_points_queue.h"
+#include "facilities/queue/queue_messages.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -76,6 +81,20 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   CoinLedger ledger;
   VisitWatch visits;
   int changes = 0;
+  // How many dance together on the square each time a dance begins.
+  std::vector<int> troupes;
+  const Ref<PublicServiceBuild> square =
+      PublicServiceManager::Instance()->GetPublicServiceBuildByType(
+          EPublicServiceType::SquareDance);
+  if (square) {
+    EventDispatchers::AddEventListener<TeamQueueStateChangedEvent>(
+        NewQueueMessageCenter::Instance(), square.Get(),
+        [&](const TeamQueueStateChangedEvent& event) {
+          if (event.ChangedTeamState == ServiceTeamState::Busy && square->NewPointsQueue()) {
+            troupes.push_back(square->NewPointsQueue()->GetCurServingRoleCount());
+          }
+        });
+  }
 
   const int steps_a_day = kSecondsForOneDay * Clock::kStepsPerSecond / speed;
   const int steps_an_hour = steps_a_day / GAME_HOURS_OF_DAY;
@@ -103,6 +122,15 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   ReportAtMost("its coins that no logged change explains" + at,
                std::abs(GameManager::Instance()->GetCoin() - ledger.Balance()), 0, "");
   state.counters["changes"] = changes;
+  // Arrivals spread out, so a dance that began at the first would mostly be danced alone.
+  ReportAtMost("its dances begun by one dancer alone" + at,
+               troupes.empty() ? 100
+                               : 100.0 * static_cast<double>(std::ranges::count(troupes, 1)) /
+                                     static_cast<double>(troupes.size()),
+               25, "%");
+  state.counters["dances"] = static_cast<double>(troupes.size());
+  state.counters["dancers"] =
+      troupes.empty() ? 0 : std::accumulate(troupes.begin(), troupes.end(), 0.0) / troupes.size();
   for (const auto& [reason, coins] : ledger.ByReason()) state.counters[reason] = coins;
 }
 BENCHMARK(LiveTenDaysWithEveryShopBusy)->Arg(1)->Arg(5)->Iterations(10)->Unit(benchmark::kSecond);
