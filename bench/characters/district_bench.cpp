@@ -8,12 +8,12 @@
 #include <random>
 #include <vector>
 
+#include "bench/characters/full_district.h"
 #include "bench/targets.h"
 #include "characters/grid/a_star.h"
 #include "characters/grid/game_map.h"
-#include "core/boot/launch.h"
 #include "core/session/game_manager.h"
-#include "core/session/time_manager.h"
+#include "core/session/time_data.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/queue/new_common_points_queue.h"
@@ -26,23 +26,11 @@
 #include "platform/storage/temporary_folder.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
-#include "support/full_district.h"
 #include "support/venues.h"
 #include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {
-
-std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile) {
-  LaunchOptions options = LaunchOptions::Repeatable();
-  options.scene = "Scene1_new";
-  options.profile = profile;
-  std::unique_ptr<Engine> engine = Launch(options);
-  for (int i = 0; i < 10 * Clock::kStepsPerSecond && !TimeManager::Instance().HasInitTime(); ++i) {
-    engine->Step();
-  }
-  return engine;
-}
 
 // From the first room of the first zone to the last of the third, and never from the cache.
 void FindAPathAcrossTheDistrict(benchmark::State& state) {
@@ -59,23 +47,12 @@ void FindAPathAcrossTheDistrict(benchmark::State& state) {
 }
 BENCHMARK(FindAPathAcrossTheDistrict);
 
-// Every room let, and every shop and amenity standing and fully staffed.
-std::unique_ptr<Engine> EnterTheBusyDistrict(const std::filesystem::path& profile) {
-  std::unique_ptr<Engine> engine = EnterDistrict(profile);
-  SaveFullDistrict();
-  SaveEveryVenue();
-  engine.reset();
-  engine = EnterDistrict(profile);
-  StaffEveryVenue();
-  return engine;
-}
-
 // Ten game days at the given speed, while every game hour something changes in a random shop, as
 // the player would change it from its panel. Each coin is set against the logged changes.
 void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));
   const TemporaryFolder profile;
-  std::unique_ptr<Engine> engine = EnterTheBusyDistrict(profile.Path());
+  std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
   GameManager::Instance()->SetCoin(200000);
   std::mt19937 random(8);
   CoinLedger ledger;
@@ -142,7 +119,7 @@ void DrawTheFullDistrictZoomedOut(benchmark::State& state) {
   const std::filesystem::path profile = Assets::ProgramDir() / "profiles" / "district1";
   std::filesystem::remove_all(profile);
   std::filesystem::create_directories(profile);
-  std::unique_ptr<Engine> engine = EnterTheBusyDistrict(profile);
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile);
   // Then through a morning, for the shops to fill.
   for (int i = 0; i < 4 * REAL_MINUTES_OF_ONE_HOUR * Clock::kStepsPerSecond; ++i) engine->Step();
 
