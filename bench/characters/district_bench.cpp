@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "bench/characters/full_district.h"
@@ -9,6 +14,10 @@
 #include "characters/grid/game_map.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_data.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/queue/new_common_points_queue.h"
+#include "facilities/queue/queue_messages.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -17,6 +26,7 @@
 #include "platform/storage/temporary_folder.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "support/venues.h"
 #include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
@@ -37,31 +47,81 @@ void FindAPathAcrossTheDistrict(benchmark::State& state) {
 }
 BENCHMARK(FindAPathAcrossTheDistrict);
 
-void LiveTenDaysWithEveryRoomLet(benchmark::State& state) {
+// Ten game days at the given speed, while every game hour something changes in a random shop, as
+// the player would change it from its panel. Each coin is set against the logged changes.
+void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
+  const int speed = static_cast<int>(state.range(0));
   const TemporaryFolder profile;
-  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
+  std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
+  GameManager::Instance()->SetCoin(200000);
+  std::mt19937 random(8);
+  CoinLedger ledger;
+  VisitWatch visits;
+  int changes = 0;
+  // How many dance together on the square each time a dance begins.
+  std::vector<int> troupes;
+  const Ref<PublicServiceBuild> square =
+      PublicServiceManager::Instance()->GetPublicServiceBuildByType(
+          EPublicServiceType::SquareDance);
+  if (square) {
+    EventDispatchers::AddEventListener<TeamQueueStateChangedEvent>(
+        NewQueueMessageCenter::Instance(), square.Get(),
+        [&](const TeamQueueStateChangedEvent& event) {
+          if (event.ChangedTeamState == ServiceTeamState::Busy && square->NewPointsQueue()) {
+            troupes.push_back(square->NewPointsQueue()->GetCurServingRoleCount());
+          }
+        });
+  }
 
+  const int steps_a_day = kSecondsForOneDay * Clock::kStepsPerSecond / speed;
+  const int steps_an_hour = steps_a_day / GAME_HOURS_OF_DAY;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     GameManager::Instance()->SetClickTime();
-    for (int i = 0; i < kSecondsForOneDay * Clock::kStepsPerSecond; ++i) engine->Step();
+    Clock::SetTimeScale(static_cast<float>(speed));
+    for (int i = 0; i < steps_a_day; ++i) {
+      engine->Step();
+      ledger.Read();
+      if (i % (steps_an_hour / 6) == 0) visits.Look();
+      if (i % steps_an_hour == 0 && !ChangeARandomShop(random).empty()) ++changes;
+    }
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  ReportAtLeast("the full district's speed with no window",
+  Clock::SetTimeScale(1);
+  const std::string at = speed == 1 ? "" : fmt::format(" at {}x", speed);
+  ReportAtLeast("the full district's speed with no window, every shop busy" + at,
                 static_cast<double>(state.iterations() * kSecondsForOneDay) / took.count(), 200,
                 "x");
-  ReportAtMost("faults in its ten days", static_cast<double>(TakeFaults().size()), 0, "");
+  ReportAtMost("faults in its ten days" + at, static_cast<double>(TakeFaults().size()), 0, "");
+  // A long walk from the far zones and a full line take hours; a stuck visit lasts for days.
+  ReportAtMost("its longest visit to a venue" + at, static_cast<double>(visits.Longest()) / 60, 16,
+               "h");
+  ReportAtMost("its coins that no logged change explains" + at,
+               std::abs(GameManager::Instance()->GetCoin() - ledger.Balance()), 0, "");
+  state.counters["changes"] = changes;
+  // Arrivals spread out, so a dance that began at the first would mostly be danced alone.
+  ReportAtMost("its dances begun by one dancer alone" + at,
+               troupes.empty() ? 100
+                               : 100.0 * static_cast<double>(std::ranges::count(troupes, 1)) /
+                                     static_cast<double>(troupes.size()),
+               25, "%");
+  state.counters["dances"] = static_cast<double>(troupes.size());
+  state.counters["dancers"] =
+      troupes.empty() ? 0 : std::accumulate(troupes.begin(), troupes.end(), 0.0) / troupes.size();
+  for (const auto& [reason, coins] : ledger.ByReason()) state.counters[reason] = coins;
 }
-BENCHMARK(LiveTenDaysWithEveryRoomLet)->Iterations(10)->Unit(benchmark::kSecond);
+BENCHMARK(LiveTenDaysWithEveryShopBusy)->Arg(1)->Arg(5)->Iterations(10)->Unit(benchmark::kSecond);
 
-// Frames of the full district at the phone's size, zoomed fully out, as software OpenGL draws them.
-// The profile stays in the build folder, to be played by hand:
+// Frames of the full district, its shops busy, at the phone's size, zoomed fully out, as software
+// OpenGL draws them. The profile stays in the build folder, to be played by hand:
 //   build/doorstep-playtest --profile build/profiles/district1 --scene Scene1_new -
 void DrawTheFullDistrictZoomedOut(benchmark::State& state) {
   const std::filesystem::path profile = Assets::ProgramDir() / "profiles" / "district1";
   std::filesystem::remove_all(profile);
   std::filesystem::create_directories(profile);
   const std::unique_ptr<Engine> engine = EnterFullDistrict(profile);
+  // Then through a morning, for the shops to fill.
+  for (int i = 0; i < 4 * REAL_MINUTES_OF_ONE_HOUR * Clock::kStepsPerSecond; ++i) engine->Step();
 
   const Ref<CameraMoveController> camera = CameraMoveController::Instance();
   camera->SetCameraOrthographicSize(camera->LargestSize());

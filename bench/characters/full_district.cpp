@@ -6,6 +6,7 @@
 #include "core/session/time_manager.h"
 #include "platform/base/clock.h"
 #include "support/full_district.h"
+#include "support/venues.h"
 
 namespace doorstep {
 
@@ -23,8 +24,11 @@ std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile) {
 std::unique_ptr<Engine> EnterFullDistrict(const std::filesystem::path& profile) {
   std::unique_ptr<Engine> engine = EnterDistrict(profile);
   SaveFullDistrict();
+  SaveEveryVenue();
   engine.reset();
-  return EnterDistrict(profile);
+  engine = EnterDistrict(profile);
+  StaffEveryVenue();
+  return engine;
 }
 
 double HeapInUse() {

@@ -156,7 +156,9 @@ class Rows:
         if self.is_shop and step is not venue.steps[-1]:
             row["NextId"] = point_id(venue, step) + 1
         if step.together:
-            row["Param"] = {"time": 4, "count": -1}
+            # Each arrival restarts the wait. Neighbours set out together but live at different
+            # distances: half a minute (a game hour) lets most troupes gather before they begin.
+            row["Param"] = {"time": 30, "count": -1}
         if trip := step.side_trip:
             row["RandomEvent"] = {
                 "consumeId": point_id(venue, trip), "rate": 12, "waitTime": 300,

@@ -342,6 +342,28 @@ TEST_F(VisitTest, AVisitorWhoseNextStepIsShutLeavesByTheExitAndTheOthersAreServe
   EXPECT_EQ(venue->charges, 2);
 }
 
+// The step's own count is fixed, but its points open with another's, which is down to none.
+TEST_F(VisitTest, AStepWhosePointsOpenWithAnotherStepsAndAreAllShutSendsTheLineAway) {
+  Start();
+  const Ref<TestVenue> venue =
+      Build("NewCommonPointsQueue",
+            Format(R"(<NormalConsumePoint name="P" ConsumeId="904" Index="0" AttachConsumeId="921"
+                  MainRolePosParent="Visitor" {0}><Object name="Visitor"/></NormalConsumePoint>)",
+                   At(10, 7)),
+            {904});
+  venue->open[921] = 0;
+  venue->Refresh();
+  const auto tenants = Sign(kTeacher, 2);
+  GoOut(tenants);
+  bool went = false;
+  ASSERT_TRUE(Within(240, [&] {
+    went |= std::ranges::any_of(tenants, Visiting);
+    return went && std::ranges::none_of(tenants, Visiting);
+  }));
+  EXPECT_EQ(venue->charges, 0);
+  EXPECT_FALSE(venue->HasServiceTarget());
+}
+
 TEST_F(VisitTest, AWaiterServesAndAVisitorWhoseWaiterIsDismissedLeavesWithoutPaying) {
   Start();
   const Ref<TestVenue> venue =

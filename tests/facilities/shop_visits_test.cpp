@@ -13,6 +13,7 @@
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_messages.h"
 #include "facilities/registry/facility_manager.h"
+#include "facilities/slots/facility_slot.h"
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "platform/base/clock.h"
@@ -51,12 +52,12 @@ class ShopVisitTest : public DistrictTest {
   }
 
   // With `amenity`, they go there in their mornings.
-  std::vector<Ref<RenterStateData>> Sign(int count, int amenity = -1) {
+  std::vector<Ref<RenterStateData>> Sign(int count, int amenity = -1, int career = kTeacher) {
     std::vector<Ref<RenterStateData>> tenants;
     for (const int room_id : std::span(kRooms).first(count)) {
       RoomManager::Instance()->FastFinishBuilding(room_id);
       Contract contract(RoomManager::Instance()->GetRoomByID(room_id));
-      contract.AddCandidate(kTeacher);
+      contract.AddCandidate(career);
       contract.Sign();
       tenants.push_back(RoomManager::Instance()->GetRoomByID(room_id)->GetRenter(0));
       tenants.back()->CurRenterSpawnData()->need_public_service_type = amenity;
@@ -69,6 +70,49 @@ class ShopVisitTest : public DistrictTest {
       });
     }));
     return tenants;
+  }
+
+  // The noodle house with its waiter and one table, and four teachers coming for their noodles:
+  // runs until one is served and another waits in the line.
+  std::vector<Ref<RenterStateData>> BusyNoodleHouse() {
+    Start();
+    CommonSceneData::SaveFacilityId(1, 1, kNoodleHouse);
+    Restart();
+    EmployeeManager::Instance()->OnHireOneNewEmployeeNew(kNoodleHouse, kWaiter,
+                                                         EFacilityType::Food);
+    ConsumeServiceManager::Instance()->OnBuildOneConsumeServiceNew(kNoodleHouse, kTables);
+    const auto tenants = Sign(4);
+    SetClock(17, 25);
+    const Ref<FacilityBuild> shop = Shop(kNoodleHouse);
+    EXPECT_TRUE(Within(240, [&] {
+      const Ref<NewCommonPointsQueue> queue = shop->NewPointsQueue();
+      return queue->GetCurServingRoleCount() > 0 && queue->Length() > 0;
+    }));
+    return tenants;
+  }
+
+  static Ref<FacilityBuild> Shop(int facility_id) {
+    return FacilityManager::Instance()->GetFacilityBuildByFacilityId(facility_id);
+  }
+
+  static bool Visiting(const Ref<RenterStateData>& tenant) {
+    const auto* visit = dynamic_cast<SubStateVisit*>(tenant->CurOuting());
+    return tenant->CurRenterState() == RenterStateType::OutHouse && visit && visit->InSubState();
+  }
+
+  // Every visit ends, everyone who is still a tenant walks home, and no point stays taken.
+  void ExpectEveryoneGoesOn(const std::vector<Ref<RenterStateData>>& tenants, int facility_id) {
+    EXPECT_TRUE(Within(240, [&] {
+      return std::ranges::none_of(tenants, [](const auto& tenant) {
+        return tenant && tenant->CurRenterState() == RenterStateType::OutHouse;
+      });
+    }));
+    const Ref<FacilityBuild> shop = Shop(facility_id);
+    if (!shop) return;
+    EXPECT_FALSE(shop->HasServiceTarget());
+    for (const Ref<ConsumePointBase>& point : shop->GetConsumePointList()) {
+      EXPECT_FALSE(point->HasServiceTarget()) << point->ConsumeId() << "/" << point->Index();
+    }
   }
 
   static void SetClock(int hour, int minute) {
@@ -157,6 +201,60 @@ TEST_F(ShopVisitTest, DancersGatherOnTheSquareAndDanceTogether) {
   square->DestroyObject();
   Play("wait 0.1");
   GameApp::Instance()->ChangeVoL();
+}
+
+// Each change that a shop's panel can make, in the middle of a service.
+TEST_F(ShopVisitTest, AWorkerDismissedInMidServiceLetsEveryoneGoOn) {
+  const auto tenants = BusyNoodleHouse();
+  EmployeeManager::Instance()->OnFireOneEmployeeNew(kNoodleHouse, kWaiter);
+  ExpectEveryoneGoesOn(tenants, kNoodleHouse);
+}
+
+TEST_F(ShopVisitTest, APointRemovedInMidServiceLetsEveryoneGoOn) {
+  const auto tenants = BusyNoodleHouse();
+  ConsumeServiceManager::Instance()->OnRemoveConsumeServiceNew(kNoodleHouse, kTables);
+  ExpectEveryoneGoesOn(tenants, kNoodleHouse);
+}
+
+TEST_F(ShopVisitTest, ATenantEvictedFromTheLineLeavesItAndTheOthersAreServed) {
+  const auto tenants = BusyNoodleHouse();
+  const Ref<NewCommonPointsQueue> queue = Shop(kNoodleHouse)->NewPointsQueue();
+  const auto waiting = std::ranges::find_if(
+      tenants, [&](const auto& tenant) { return queue->InQueueIndex(tenant) >= 0; });
+  ASSERT_NE(waiting, tenants.end());
+  const Ref<RenterStateData> evicted = *waiting;
+  RoomManager::Instance()
+      ->GetRoomByID(evicted->CurRenterSpawnData()->rent_room_id)
+      ->LetRoomRenterLeave();
+  EXPECT_TRUE(Within(60, [&] { return !evicted || queue->InQueueIndex(evicted) < 0; }));
+  ExpectEveryoneGoesOn(tenants, kNoodleHouse);
+}
+
+TEST_F(ShopVisitTest, AShopUpgradedInMidServiceLetsEveryoneGoOn) {
+  constexpr int kCornerShop = 10003;
+  constexpr int kSupermarket = 10008;
+  constexpr int kNeighbour = 1007;  // Shops for groceries at nine.
+  Start();
+  CommonSceneData::SaveFacilityId(1, 3, kCornerShop);
+  Restart();
+  const FacilityRow corner = FacilityReps().GetByPK(kCornerShop);
+  for (const int id : corner.EmployeeList()) {
+    if (CommonQueueEmployeeReps().GetByPK(id).NeedUnlock() == 1) {
+      EmployeeManager::Instance()->OnHireOneNewEmployeeNew(kCornerShop, id, corner.FType());
+    }
+  }
+  for (const int id : corner.ConsumeList()) {
+    if (CommonQueueConsumeReps().GetByPK(id).NeedUnlock() == 1) {
+      ConsumeServiceManager::Instance()->OnBuildOneConsumeServiceNew(kCornerShop, id);
+    }
+  }
+  const auto tenants = Sign(4, -1, kNeighbour);
+  SetClock(8, 50);
+  const Ref<FacilityBuild> shop = Shop(kCornerShop);
+  ASSERT_TRUE(Within(240, [&] { return shop->NewPointsQueue()->GetCurServingRoleCount() > 0; }));
+  FacilityManager::Instance()->GetFacilitySlotBySlotId(3)->OnUpgradeFacility(kSupermarket);
+  ExpectEveryoneGoesOn(tenants, kSupermarket);
+  EXPECT_FALSE(shop);
 }
 
 // Every shop and amenity of the district, fully staffed, and every room let: two days pass with

@@ -5,8 +5,10 @@
 
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "economy/currency_reasons.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
+#include "facilities/panels/facility_upgrade_confirm_ui.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/public/public_service_slot.h"
@@ -17,8 +19,10 @@
 #include "facilities/staff/staff_state_data.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "rooms/panels/build_price.h"
 #include "save/scene/facilities.h"
 #include "support/district_test.h"
+#include "support/full_district.h"
 #include "support/test_tables.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
@@ -200,6 +204,51 @@ TEST_F(ShopsTest, ARestartKeepsTheShopItsStageStaffAndPoints) {
   EXPECT_EQ(static_cast<int>(Shop(kNoodleHouse)->AllStaff().size()), staff);
   EXPECT_EQ(ConsumeServiceManager::GetConsumeOpenCount(kNoodleHouse, kTables), 1);
   EXPECT_NE(Shop(kNoodleHouse)->CurShowState(), eFacilityShowStateType::NoEmployee);
+}
+
+// What building and upgrading took of the water and power is what a restart counts again, while
+// the work goes on and once it is done.
+TEST_F(ShopsTest, ARestartKeepsTheWaterAndPowerThatABuildAndAnUpgradeLeft) {
+  Start();
+  SaveFullDistrict(1);  // For the supplies to pay for both.
+  CommonSceneData::SaveFacilityId(1, 3, kCornerShop);
+  Restart();
+  GameManager::Instance()->RefreshCoin(1e6f, "Test");
+  // Rows go with the run.
+  const int upgrade_build = FacilityReps().GetByPK(kSupermarket).BuildTime();
+  const PublicServiceRow square = PublicServiceReps().GetByPK(kDanceSquare);
+  const BuildCost square_cost{static_cast<float>(square.NeedMoney()), square.NeedElectric(),
+                              square.NeedWater()};
+  const int square_build = square.BuildTime();
+  const auto expect_kept = [&](int64_t seconds) {
+    const int water = GameManager::Instance()->GetWater();
+    const int power = GameManager::Instance()->GetElectric();
+    Restart(seconds);
+    EXPECT_EQ(GameManager::Instance()->GetWater(), water) << seconds;
+    EXPECT_EQ(GameManager::Instance()->GetElectric(), power) << seconds;
+  };
+
+  ASSERT_TRUE(square_cost.Affordable());
+  square_cost.Pay(GoldReason::PublicServiceLock);
+  PublicServiceManager::Instance()->GetPublicServiceSlotBySlotId(1)->OnSlotBuildFacility();
+  Play("wait 0.1");
+  expect_kept(0);
+  expect_kept(square_build + 5);
+  EXPECT_TRUE(PublicServiceManager::Instance()->GetPublicServiceBuildById(kDanceSquare));
+
+  bool upgraded = false;
+  FacilityUpgradeConfirmUI::Instance()->InitUI(
+      [&] {
+        upgraded = true;
+        Slot(3)->OnUpgradeFacility(kSupermarket);
+      },
+      kCornerShop, Slot(3));
+  FacilityUpgradeConfirmUI::Instance()->OnConfirmBtnClick();
+  ASSERT_TRUE(upgraded);
+  Play("wait 0.1");
+  expect_kept(0);
+  expect_kept(upgrade_build + 5);
+  EXPECT_TRUE(Shop(kSupermarket));
 }
 
 TEST_F(ShopsTest, DismissingAWorkerOrUpgradingTheShopLeavesNobodyBehind) {

@@ -110,7 +110,13 @@ CommonRegularConsumeInfoRow InteractionServiceBase::ConsumeInfo(int index) const
 // Whether it can work at all
 
 bool InteractionServiceBase::HasValidInteractionConsume(int consume_id) const {
-  return QueueInfo().GetConsumeOpenCount(consume_id) != 0;
+  if (QueueInfo().GetConsumeOpenCount(consume_id) == 0) return false;
+  // A step's points may open with another step's (`AttachConsumeId`), whose count is then the one
+  // that matters: with them all shut, the head of the line would wait for ever.
+  const std::vector<Ref<ConsumePointBase>> points = QueueInfo().GetConsumePointList();
+  return std::ranges::any_of(points, [&](const Ref<ConsumePointBase>& point) {
+    return point && point->ConsumeId() == consume_id && point->IsUnlock();
+  });
 }
 
 bool InteractionServiceBase::HasValidInteractionEmployee() const {
