@@ -36,7 +36,12 @@ void CoinTipsUI::Init(CoinType coin_type, float coin, float top_offset) {
   if (!look) return DestroyObject();
   m_CoinType->SetContent(look->label);
   m_CoinNum->SetContent(look->amount);
-  if (look->red) m_Bg->SetColor(kRed);
+  if (look->red) {
+    m_Bg->SetColor(kRed);
+    // The theme's brown ink is lost on red.
+    m_CoinType->SetColor(Color::Rgb(0xFFFFFF));
+    m_CoinNum->SetColor(Color::Rgb(0xFFFFFF));
+  }
   const float target = top_offset - look->rise_to;
   const Ref<RectTransform> rect = Get<RectTransform>();
   rect->SetAnchoredPosition({0, target - kRise});
