@@ -1,0 +1,441 @@
+#include "bench/balance/balance_bot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/session/game_manager.h"
+#include "events/missions/mission_info.h"
+#include "events/missions/mission_manager.h"
+#include "platform/base/clock.h"
+#include "platform/base/strings.h"
+#include "platform/canvas/inspect.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/engine.h"
+#include "playtest/runner.h"
+#include "playtest/script_line.h"
+#include "playtest/target.h"
+#include "rooms/building_zone.h"
+#include "rooms/district_state.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
+
+namespace doorstep {
+namespace {
+
+// How long the player looks at the district between rounds of play, in seconds.
+constexpr double kPause = 5;
+// Pieces of furniture bought in one round, beyond the missions'.
+constexpr int kUpgradesARound = 4;
+
+// A price as the panels show it: "120", "1.5K", "2M".
+std::optional<double> ParsePrice(std::string text) {
+  text = Replace(text, ",", "");
+  double scale = 1;
+  if (!text.empty() && (text.back() == 'K' || text.back() == 'k')) scale = 1e3;
+  if (!text.empty() && (text.back() == 'M' || text.back() == 'm')) scale = 1e6;
+  if (scale != 1) text.pop_back();
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return std::nullopt;
+  return value * scale;
+}
+
+std::string PathOf(const Object& object) { return Replace(object.Path(), "(Clone)", ""); }
+
+// The number that a shown label under the target reads, if there is one.
+std::optional<double> ShownNumber(const std::string& target) {
+  const std::vector<Ref<Object>> found = Target(target).Matches();
+  if (found.empty()) return std::nullopt;
+  for (const Ref<Text>& label : found.front()->GetAllInChildren<Text>()) {
+    if (IsShown(label->GetObject())) return ParsePrice(label->PlainContent());
+  }
+  return std::nullopt;
+}
+
+std::string Stamp(double minutes) {
+  const int whole = static_cast<int>(minutes);
+  return fmt::format("{}:{:02}:{:02}", whole / 60, whole % 60,
+                     static_cast<int>((minutes - whole) * 60));
+}
+
+}  // namespace
+
+std::string BalanceTimeline::Print() const {
+  std::string out;
+  for (const Event& event : events)
+    out += fmt::format("{:>8}  {}\n", Stamp(event.minute), event.what);
+  const auto at = [](std::optional<double> minute) {
+    return minute ? Stamp(*minute) : std::string("never");
+  };
+  out += fmt::format(
+      "\nplayed {}; first tenant {}; zone 2 {}; zone 3 {}; last level {}\n", Stamp(played),
+      at(first_tenant), at(zone_opened.size() > 0 ? std::optional(zone_opened[0]) : std::nullopt),
+      at(zone_opened.size() > 1 ? std::optional(zone_opened[1]) : std::nullopt), at(last_level));
+  out += fmt::format(
+      "longest stretch with nothing bought or claimed: {:.1f} min in the first half hour, {:.1f} "
+      "min in all\nslowest mission {} took {:.1f} min; lowest coins {:.0f}; missions left: {}\n",
+      longest_idle_first_half_hour, longest_idle, slowest_mission, slowest_mission_minutes,
+      lowest_coins, fmt::join(missions_left, " "));
+  return out;
+}
+
+BalanceBot::BalanceBot(LaunchOptions options) : options_(std::move(options)) {}
+
+BalanceBot::~BalanceBot() {
+  runner_.reset();
+  engine_.reset();
+}
+
+double BalanceBot::Minute() const { return (Clock::RealNow() - start_) / 60; }
+
+void BalanceBot::Note(std::string what) { timeline_.events.push_back({Minute(), std::move(what)}); }
+
+bool BalanceBot::Reachable(const std::string& target) const {
+  return Target(target).Reach().has_value();
+}
+
+bool BalanceBot::TryTap(const std::string& target) {
+  if (!Reachable(target)) return false;
+  Lines("tap " + target);
+  return true;
+}
+
+void BalanceBot::Lines(const std::string& script) {
+  try {
+    runner_->Play(script, "balance bot");
+  } catch (const ScriptError&) {
+    fmt::print(stderr, "{}\nThe bot's play so far:\n{}", printed_.str(), timeline_.Print());
+    throw;
+  }
+}
+
+double BalanceBot::Coins() const { return GameManager::Instance()->GetCoin(); }
+
+// Finished, and in a zone that is open.
+bool IsOpen(const RoomInfo& room) {
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const Ref<BuildingZone> zone = rooms->GetZoneByRoomID(room.RoomID());
+  return zone && zone->ZoneId() <= OpenedZoneID() && rooms->GetRoomIsOpened(room.RoomID());
+}
+
+void BalanceBot::BackToDistrict() {
+  for (int i = 0; i < 8 && !Reachable("MainUI/Missions"); ++i) Lines("back\nwait 0.6");
+}
+
+// Watches the district for what the timeline tells.
+void BalanceBot::Look() {
+  const int tenants = RoomManager::Instance()->GetHaveRenterRoomCount();
+  if (tenants > tenants_) {
+    if (!timeline_.first_tenant) timeline_.first_tenant = Minute();
+    Note(fmt::format("tenants in {} rooms", tenants));
+  }
+  tenants_ = tenants;
+  const int level = ProsperityLevelManager::Instance()->CurProsperityLevel();
+  if (level > level_ && level_ > 0) {
+    timeline_.levels.push_back(Minute());
+    Note(fmt::format("prosperity level {}", level));
+  }
+  level_ = std::max(level_, level);
+  if (level_ == ProsperityLevelManager::MaxProsperityLevel() && !timeline_.last_level) {
+    timeline_.last_level = Minute();
+  }
+  const int zone = OpenedZoneID();
+  if (zone > zone_ && zone_ > 0) {
+    timeline_.zone_opened.push_back(Minute());
+    Note(fmt::format("zone {} opened", zone));
+  }
+  zone_ = std::max(zone_, zone);
+  timeline_.lowest_coins = std::min(timeline_.lowest_coins, Coins());
+
+  const std::vector<int>& current = MissionManager::Instance()->CurMissionIDs();
+  for (int id : current) {
+    if (std::ranges::find(given_, id, &std::pair<int, double>::first) == given_.end()) {
+      given_.emplace_back(id, Minute());
+    }
+  }
+}
+
+bool BalanceBot::ClaimMissions() {
+  // The HUD's marker says when there is something to claim.
+  if (Target("MainUI/Missions/RedDot").Matches().empty()) return false;
+  if (!TryTap("MainUI/Missions")) return false;
+  Lines("wait-for MissionUI 2\nwait 0.5");
+  bool claimed = false;
+  for (bool again = true; again;) {
+    again = false;
+    for (int id : std::vector(MissionManager::Instance()->CurMissionIDs())) {
+      if (!TryTap(fmt::format("MissionUI/Mission{}/Claim", id))) continue;
+      Lines("wait 0.6");
+      const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);
+      const double waited = given == given_.end() ? 0 : Minute() - given->second;
+      Note(fmt::format("mission {} claimed after {:.1f} min", id, waited));
+      if (waited > timeline_.slowest_mission_minutes) {
+        timeline_.slowest_mission = id;
+        timeline_.slowest_mission_minutes = waited;
+      }
+      claimed = again = true;
+      break;
+    }
+  }
+  BackToDistrict();
+  return claimed;
+}
+
+bool BalanceBot::Recruit(int career) {
+  if (!TryTap("RoomUpdateUI/TenantTab")) return false;
+  Lines("wait 0.3");
+  if (!TryTap("RoomUpdateUI/Recruit")) return false;
+  Lines("wait-for RoomRentUI 2\nwait 0.5");
+  if (career > 0) {
+    const std::string tab = fmt::format("RoomRentUI/Tabs/Career{}", career);
+    for (const Ref<Object>& area : Target("RoomRentUI/Map").Matches().front()->Children()) {
+      if (Reachable(tab)) break;
+      for (const Ref<Object>& place : area->Children()) {
+        if (Reachable(tab)) break;
+        TryTap(PathOf(*place));
+        Lines("wait 0.3");
+      }
+    }
+    if (!TryTap(tab)) return false;
+  }
+  const double before = Coins();
+  if (!TryTap("RoomRentUI/UnlockInfo/Recruit")) return false;
+  if (Coins() >= before) return false;
+  Lines("wait-for RoomRentUI/Sign 20");
+  Lines("tap RoomRentUI/Sign\nwait 1");
+  Note(fmt::format("signed a tenant{}", career > 0 ? fmt::format(" ({})", career) : ""));
+  return true;
+}
+
+bool BalanceBot::FollowMissions() {
+  bool did = false;
+  for (int id : std::vector(MissionManager::Instance()->CurMissionIDs())) {
+    const MissionInfo* mission = MissionManager::Instance()->Find(id);
+    if (!mission || mission->CheckMissionIsCompleted()) continue;
+    BackToDistrict();
+    if (!TryTap("MainUI/Missions")) continue;
+    Lines("wait-for MissionUI 2\nwait 0.5");
+    if (!TryTap(fmt::format("MissionUI/Mission{}/Go", id))) {
+      BackToDistrict();
+      continue;
+    }
+    Lines("wait 1.5");
+    const double before = Coins();
+    switch (mission->mission_type) {
+      case MissionType::Recruit:
+        if (Recruit(mission->IntParam(0))) did = true;
+        break;
+      case MissionType::UnlockRoom:
+      case MissionType::UnlockFacility:
+      case MissionType::UnlockPublicService:
+        did = BuildCheapest() || did;
+        break;
+      default:
+        for (const char* upgrade : {"Piece/Upgrade", "Upgrade"}) {
+          if (TryTap(upgrade)) break;
+        }
+        Lines("wait 0.5");
+        if (Coins() < before) {
+          did = true;
+          Note(fmt::format("mission {}: upgraded for {:.0f}", id, before - Coins()));
+        }
+    }
+    BackToDistrict();
+  }
+  return did;
+}
+
+bool BalanceBot::FindTenants() {
+  bool did = false;
+  for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    if (!IsOpen(*room) || !room->RoomIdle()) continue;
+    if (Coins() < 40) break;
+    const std::string name = fmt::format("Room{}", room->RoomID());
+    BackToDistrict();
+    Lines("look " + name);
+    if (!TryTap(name)) continue;
+    Lines("wait-for RoomUpdateUI 2\nwait 0.5");
+    did = Recruit(0) || did;
+    BackToDistrict();
+  }
+  return did;
+}
+
+// In the open build list: the cheapest row whose price is shown and paid.
+bool BalanceBot::BuildCheapest() {
+  if (!Reachable("ManagementUI/Close")) {
+    BackToDistrict();
+    if (!TryTap("MainUI/Management")) return false;
+    Lines("wait-for ManagementUI 2\nwait 0.5");
+  }
+  std::vector<std::pair<double, std::string>> offers;
+  for (const Ref<Object>& button : Target("ManagementUI/Build").Matches()) {
+    const std::string path = PathOf(*button);
+    if (path.find("/Rows/") == std::string::npos) continue;
+    if (const auto price = ShownNumber(path + "/Coins/Value"); price && *price <= Coins()) {
+      offers.emplace_back(*price, path);
+    }
+  }
+  std::ranges::sort(offers);
+  bool built = false;
+  for (const auto& [price, path] : offers) {
+    const double before = Coins();
+    Lines("look " + path);
+    if (!TryTap(path)) continue;
+    Lines("wait 0.5");
+    if (Coins() < before) {
+      const std::string row = path.substr(path.rfind("/Rows/") + 6);
+      Note(fmt::format("built {} for {:.0f}", row.substr(0, row.find('/')), before - Coins()));
+      // The camera flies to the site.
+      Lines("wait 3");
+      built = true;
+      break;
+    }
+    if (!Reachable("ManagementUI/Close")) break;
+  }
+  BackToDistrict();
+  return built;
+}
+
+bool BalanceBot::OpenNextZone() {
+  BackToDistrict();
+  if (!TryTap("MainUI/Management")) return false;
+  Lines("wait-for ManagementUI 2\nwait 0.5");
+  bool opened = false;
+  if (!Target("ManagementUI/NextZone/Open").Matches().empty()) {
+    Lines("look ManagementUI/NextZone/Open");
+    const int zone = OpenedZoneID();
+    TryTap("ManagementUI/NextZone/Open");
+    Lines("wait 1");
+    opened = OpenedZoneID() > zone;
+    if (opened) Lines("wait 5");
+  }
+  BackToDistrict();
+  return opened;
+}
+
+// A sensible player keeps the supplies ahead of what the next builds take.
+bool BalanceBot::RaiseSupplies() {
+  bool did = false;
+  for (const char* supply : {"Water", "Power"}) {
+    const auto left = ShownNumber(fmt::format("MainUI/TopBar/{}/Value", supply));
+    if (!left || *left >= 15) continue;
+    BackToDistrict();
+    if (!TryTap(fmt::format("MainUI/{}", supply))) continue;
+    Lines("wait 1.5");
+    did = UpgradeShownPieces(1) || did;
+    BackToDistrict();
+  }
+  return did;
+}
+
+// In an open furnishing panel: buys the cheapest next levels of its pieces.
+bool BalanceBot::UpgradeShownPieces(int most) {
+  const std::vector<Ref<Object>> lists = Target("Pieces/Content").Matches();
+  if (lists.empty()) return false;
+  int bought = 0;
+  while (bought < most) {
+    std::optional<std::pair<double, std::string>> cheapest;
+    for (const Ref<Object>& piece : lists.front()->Children()) {
+      if (!IsShown(*piece)) continue;
+      const std::string path = PathOf(*piece);
+      Lines("look " + path);
+      if (!TryTap(path)) continue;
+      Lines("wait 0.2");
+      if (!Reachable("Piece/Upgrade") || Target("Upgrade/Offer").Matches().empty()) continue;
+      const auto price = ShownNumber("Upgrade/Offer/Price");
+      if (price && *price <= Coins() && (!cheapest || *price < cheapest->first)) {
+        cheapest.emplace(*price, path);
+      }
+    }
+    if (!cheapest) break;
+    const double before = Coins();
+    Lines("look " + cheapest->second);
+    Lines("tap " + cheapest->second + "\nwait 0.2");
+    TryTap("Piece/Upgrade");
+    Lines("wait 0.5");
+    if (Coins() >= before) break;
+    ++bought;
+  }
+  return bought > 0;
+}
+
+bool BalanceBot::FurnishCheapest() {
+  int bought = 0;
+  for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    if (bought >= kUpgradesARound) break;
+    if (!IsOpen(*room)) continue;
+    const std::string name = fmt::format("Room{}", room->RoomID());
+    BackToDistrict();
+    Lines("look " + name);
+    if (!TryTap(name)) continue;
+    Lines("wait-for RoomUpdateUI 2\nwait 0.3");
+    const double before = Coins();
+    if (UpgradeShownPieces(1)) {
+      ++bought;
+      Note(fmt::format("furnished {} for {:.0f}", name, before - Coins()));
+    }
+    BackToDistrict();
+  }
+  return bought > 0;
+}
+
+BalanceTimeline BalanceBot::Play(double most_minutes) {
+  engine_ = Launch(options_);
+  runner_ = std::make_unique<Runner>(*engine_, printed_);
+  Lines("wait-for MainUI/Missions 30\nwait 1");
+  start_ = Clock::RealNow();
+  timeline_ = {};
+  timeline_.lowest_coins = Coins();
+  Note(fmt::format("a new game, with {:.0f} coins", Coins()));
+  Look();
+  last_action_ = 0;
+  while (Minute() < most_minutes && !timeline_.last_level) {
+    bool acted = false;
+    const auto act = [&](bool did) {
+      Look();
+      acted = acted || did;
+    };
+    act(ClaimMissions());
+    act(FollowMissions());
+    act(FindTenants());
+    act(OpenNextZone());
+    act(RaiseSupplies());
+    act(BuildCheapest());
+    act(FurnishCheapest());
+    act(ClaimMissions());
+    const double now = Minute();
+    if (acted) {
+      const double idle = now - last_action_;
+      timeline_.longest_idle = std::max(timeline_.longest_idle, idle);
+      if (last_action_ < 30) {
+        timeline_.longest_idle_first_half_hour =
+            std::max(timeline_.longest_idle_first_half_hour, std::min(now, 30.0) - last_action_);
+      }
+      last_action_ = now;
+    }
+    BackToDistrict();
+    Lines(fmt::format("wait {}", kPause));
+  }
+  const double now = Minute();
+  timeline_.longest_idle = std::max(timeline_.longest_idle, now - last_action_);
+  if (last_action_ < 30) {
+    timeline_.longest_idle_first_half_hour =
+        std::max(timeline_.longest_idle_first_half_hour, std::min(now, 30.0) - last_action_);
+  }
+  timeline_.played = now;
+  timeline_.missions_left = MissionManager::Instance()->CurMissionIDs();
+  for (int id : timeline_.missions_left) {
+    const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);
+    if (given != given_.end() && now - given->second > timeline_.slowest_mission_minutes) {
+      timeline_.slowest_mission = id;
+      timeline_.slowest_mission_minutes = now - given->second;
+    }
+  }
+  return timeline_;
+}
+
+}  // namespace doorstep
