@@ -1,7 +1,7 @@
 """Puts the first district together as the scene "Scene1_new"."""
 
 from art import structures
-from district1 import blocks, greenery, ground, plan, plots, walk_grid
+from district1 import ambience, blocks, greenery, ground, plan, plots, walk_grid
 from district1.homes.objects import blocked_points, room_object
 from markup import Element
 
@@ -101,11 +101,13 @@ def build(out):
         ground.ground_object(),
         greenery.scenery_object(),
         greenery.lamps_object(),
+        ambience.env_object(),
         _maps(),
         _points(),
         Element("RenterManager"),
         Element("RenterTalkingManager"),
         _landlord(),
+        ambience.cars_object(),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
         Element("MissionManager"),
         Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),

@@ -163,7 +163,7 @@ TEST_F(ShopsTest, StaffComeBeforeOpeningGoHomeAfterClosingAndDrawWages) {
   EXPECT_GE(everyone, 2);  // the waiter and the cook
 
   // The day plan: on the way from an hour before opening, at work until closing.
-  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0);
+  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0).As<StaffStateData>();
   ASSERT_TRUE(waiter);
   EXPECT_EQ(waiter->WorkBeginTime, shop->OpenTime());
   EXPECT_EQ(waiter->StateTimeList()[0].time.begin_time, MinutesOfDay(shop->OpenTime()) - 60);
@@ -216,7 +216,9 @@ TEST_F(ShopsTest, DismissingAWorkerOrUpgradingTheShopLeavesNobodyBehind) {
   // One who has chosen to set out, but not yet moved, has no walk home to end: gone at once too.
   const Ref<FacilityBuild> shop = Shop(kNoodleHouse);
   Staff();
-  ASSERT_TRUE(Within(3, [&] { return shop->GetEmployeeByIdx(kWaiter, 0)->TargetStateIdx() >= 0; }));
+  ASSERT_TRUE(Within(3, [&] {
+    return shop->GetEmployeeByIdx(kWaiter, 0).As<StaffStateData>()->TargetStateIdx() >= 0;
+  }));
   EmployeeManager::Instance()->OnFireOneEmployeeNew(kNoodleHouse, kWaiter);
   Play("wait 0.1");
   EXPECT_EQ(StaffOf(kWaiter), 0);
@@ -224,7 +226,7 @@ TEST_F(ShopsTest, DismissingAWorkerOrUpgradingTheShopLeavesNobodyBehind) {
   // One on the way to work turns round, and leaves once home.
   SetClock(shop->OpenTime() / 100 - 1, 5);
   Staff();
-  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0);
+  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0).As<StaffStateData>();
   ASSERT_TRUE(Within(10, [&] { return waiter->CurStaffState() == StaffStateType::GoWork; }));
   EmployeeManager::Instance()->OnFireOneEmployeeNew(kNoodleHouse, kWaiter);
   EXPECT_EQ(waiter->CurStaffState(), StaffStateType::GoHome);

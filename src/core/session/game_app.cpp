@@ -1,5 +1,6 @@
 #include "core/session/game_app.h"
 
+#include "city/environment/env_manager.h"
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
 #include "core/boot/launch_step.h"
@@ -89,7 +90,7 @@ void GameApp::OnSceneChange() {
   }
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(
       GameManager::Instance()->CurSceneOpenedZoneID());
-  // TODO(EnvManager): RefreshEnv of whichever of the four the district has.
+  RefreshSceneEnv();
   // TODO(TreeHoleManager): OnPlayerOnLine, in a RunLaunchStep.
   // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
   // TODO(ActivitySceneObjManager): InitSceneObj, in a RunLaunchStep.

@@ -1,4 +1,5 @@
 #include "facilities/staff/employee_manager.h"
+#include "facilities/queue/queue_messages.h"
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "core/session/game_manager.h"
@@ -65,8 +66,7 @@ void Spawn(Ref<Build> building, int count, int employee_id) {
 }
 
 void Announce(int employee_id) {
-  // TODO(NewQueueMessageCenter): DispatchEvent(EmployeeChangeEvent{employee_id}).
-  static_cast<void>(employee_id);
+  DispatchQueueEvent(EmployeeChangeEvent{.QueueEmployeeId = employee_id});
 }
 
 Ref<FacilityBuild> FacilityOf(int facility_id) {

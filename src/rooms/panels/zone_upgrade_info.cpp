@@ -1,5 +1,6 @@
 #include "rooms/panels/zone_upgrade_info.h"
 
+#include "city/environment/env_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/lc_helper.h"
@@ -70,7 +71,7 @@ void ZoneUpgradeInfo::OnClickUnlockZone() {
   GetObject().GetInParent<ManagementUI>()->OnClickCloseButton();
 
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(next.Id());
-  // TODO(EnvManager): RefreshEnv() of the district's own.
+  RefreshSceneEnv();
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->OnLockArea();
   if (const auto missions = MissionManager::Instance()) missions->OnNewZoneOpen();
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();

@@ -7,6 +7,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
+#include "economy/rewards/panels/coin_tips_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/per_run.h"
@@ -108,9 +109,11 @@ void MainUI::PlayGetMoneyEffect(RewardType money_type, Vec2 from_world_pos,
 
 void MainUI::FinishMoneyEffects() { fly_ins_->FinishAll(); }
 
-void MainUI::GenerateCoinTips([[maybe_unused]] CoinType coin_type, float coin_num) {
+void MainUI::GenerateCoinTips(CoinType coin_type, float coin_num) {
   if (coin_num == 0 || IsGazeModel()) return;
-  // TODO(CoinTipsUI): instantiate one under the HUD, and Init(coin_type, coin_num).
+  if (const auto tip = Instantiate<CoinTipsUI>(CoinTipsUI::kPath, &GetObject())) {
+    tip->Init(coin_type, coin_num, GetTopOffset());
+  }
   SoundManager::PlaySound("UI/UI_coin_facility");
 }
 

@@ -3,6 +3,7 @@
 #include "core/bridges/kex_sdk_adapter.h"
 #include "core/framework/delay.h"
 #include "core/session/time_manager.h"
+#include "economy/offline/offline_res.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/animation/curve.h"
@@ -113,7 +114,10 @@ void MainUI::ChangeRichManButtonState(bool show) {
 }
 
 void MainUI::RefreshOfflinePoolIconState() {
-  // TODO(OfflineUI): ShowOfflinePool(the coins of LC_Helper::GetOfflineRes with no new minutes).
+  float coins = 0;
+  int pets = 0;
+  LC_Helper::GetOfflineRes(coins, pets, 0);
+  ShowOfflinePool(coins);
 }
 
 void MainUI::ShowOfflinePool(float coins) {
