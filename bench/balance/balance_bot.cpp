@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/session/game_manager.h"
@@ -27,8 +28,9 @@ namespace {
 
 // How long the player looks at the district between rounds of play, in seconds.
 constexpr double kPause = 5;
-// Pieces of furniture bought in one round, beyond the missions'.
+// Rooms furnished in one round, beyond the missions', and pieces bought in each.
 constexpr int kUpgradesARound = 4;
+constexpr int kPiecesAVisit = 4;
 
 // A price as the panels show it: "120", "1.5K", "2M".
 std::optional<double> ParsePrice(std::string text) {
@@ -91,7 +93,10 @@ BalanceBot::~BalanceBot() {
 
 double BalanceBot::Minute() const { return (Clock::RealNow() - start_) / 60; }
 
-void BalanceBot::Note(std::string what) { timeline_.events.push_back({Minute(), std::move(what)}); }
+void BalanceBot::Note(std::string what) {
+  if (echo) fmt::print("{:>8}  {}\n", Stamp(Minute()), what);
+  timeline_.events.push_back({Minute(), std::move(what)});
+}
 
 bool BalanceBot::Reachable(const std::string& target) const {
   return Target(target).Reach().has_value();
@@ -110,6 +115,22 @@ void BalanceBot::Lines(const std::string& script) {
     fmt::print(stderr, "{}\nThe bot's play so far:\n{}", printed_.str(), timeline_.Print());
     throw;
   }
+}
+
+// A room beyond where the camera may go is out of the player's reach too; anything else that goes
+// wrong on the way fails the play.
+bool BalanceBot::TryLook(const std::string& target) {
+  for (const char* first : {"", "zoom -4\n"}) {
+    try {
+      runner_->Play(first + ("look " + target), "balance bot");
+      return true;
+    } catch (const ScriptError& error) {
+      const std::string_view why = error.what();
+      if (why.find("off screen") == why.npos && why.find("brought into view") == why.npos) throw;
+    }
+  }
+  if (out_of_reach_.insert(target).second) Note(target + " cannot be brought into view");
+  return false;
 }
 
 double BalanceBot::Coins() const { return GameManager::Instance()->GetCoin(); }
@@ -146,6 +167,7 @@ void BalanceBot::Look() {
   if (zone > zone_ && zone_ > 0) {
     timeline_.zone_opened.push_back(Minute());
     Note(fmt::format("zone {} opened", zone));
+    out_of_reach_.clear();
   }
   zone_ = std::max(zone_, zone);
   timeline_.lowest_coins = std::min(timeline_.lowest_coins, Coins());
@@ -206,6 +228,8 @@ bool BalanceBot::Recruit(int career) {
   if (Coins() >= before) return false;
   Lines("wait-for RoomRentUI/Sign 20");
   Lines("tap RoomRentUI/Sign\nwait 1");
+  // A room with a bed to spare asks whether to look for a room-mate first; its second answer signs.
+  if (TryTap("SecondConfirmUI/Cancel")) Lines("wait 1");
   Note(fmt::format("signed a tenant{}", career > 0 ? fmt::format(" ({})", career) : ""));
   return true;
 }
@@ -226,7 +250,13 @@ bool BalanceBot::FollowMissions() {
     const double before = Coins();
     switch (mission->mission_type) {
       case MissionType::Recruit:
-        if (Recruit(mission->IntParam(0))) did = true;
+        if (Recruit(mission->IntParam(0))) {
+          did = true;
+          Lines("wait 10");
+          const MissionInfo* now = MissionManager::Instance()->Find(id);
+          Note(fmt::format("mission {}: {}/{}", id, now ? now->Progress().current : -1,
+                           now ? now->Progress().target : -1));
+        }
         break;
       case MissionType::UnlockRoom:
       case MissionType::UnlockFacility:
@@ -255,8 +285,7 @@ bool BalanceBot::FindTenants() {
     if (Coins() < 40) break;
     const std::string name = fmt::format("Room{}", room->RoomID());
     BackToDistrict();
-    Lines("look " + name);
-    if (!TryTap(name)) continue;
+    if (!TryLook(name) || !TryTap(name)) continue;
     Lines("wait-for RoomUpdateUI 2\nwait 0.5");
     did = Recruit(0) || did;
     BackToDistrict();
@@ -311,6 +340,14 @@ bool BalanceBot::OpenNextZone() {
     TryTap("ManagementUI/NextZone/Open");
     Lines("wait 1");
     opened = OpenedZoneID() > zone;
+    // What the zone's rooms will use must be spare first.
+    supply_wanted_ = 0;
+    if (!opened) {
+      for (const char* supply : {"Water", "Power"}) {
+        const auto needed = ShownNumber(fmt::format("ManagementUI/NextZone/Open/{}/Value", supply));
+        supply_wanted_ = std::max(supply_wanted_, needed.value_or(0));
+      }
+    }
     if (opened) Lines("wait 5");
   }
   BackToDistrict();
@@ -322,7 +359,7 @@ bool BalanceBot::RaiseSupplies() {
   bool did = false;
   for (const char* supply : {"Water", "Power"}) {
     const auto left = ShownNumber(fmt::format("MainUI/TopBar/{}/Value", supply));
-    if (!left || *left >= 15) continue;
+    if (!left || *left >= std::max(15.0, supply_wanted_)) continue;
     BackToDistrict();
     if (!TryTap(fmt::format("MainUI/{}", supply))) continue;
     Lines("wait 1.5");
@@ -332,55 +369,128 @@ bool BalanceBot::RaiseSupplies() {
   return did;
 }
 
-// In an open furnishing panel: buys the cheapest next levels of its pieces.
+// In an open furnishing panel: buys the next levels of its pieces, the cheapest first.
 bool BalanceBot::UpgradeShownPieces(int most) {
   const std::vector<Ref<Object>> lists = Target("Pieces/Content").Matches();
   if (lists.empty()) return false;
+  std::vector<std::pair<double, std::string>> offers;
+  for (const Ref<Object>& piece : lists.front()->Children()) {
+    if (!IsShown(*piece)) continue;
+    const std::string path = PathOf(*piece);
+    if (!TryLook(path) || !TryTap(path)) continue;
+    Lines("wait 0.2");
+    if (!Reachable("Piece/Upgrade") || Target("Upgrade/Offer").Matches().empty()) continue;
+    if (const auto price = ShownNumber("Upgrade/Offer/Price")) offers.emplace_back(*price, path);
+  }
+  std::ranges::sort(offers);
   int bought = 0;
-  while (bought < most) {
-    std::optional<std::pair<double, std::string>> cheapest;
-    for (const Ref<Object>& piece : lists.front()->Children()) {
-      if (!IsShown(*piece)) continue;
-      const std::string path = PathOf(*piece);
-      Lines("look " + path);
-      if (!TryTap(path)) continue;
-      Lines("wait 0.2");
-      if (!Reachable("Piece/Upgrade") || Target("Upgrade/Offer").Matches().empty()) continue;
-      const auto price = ShownNumber("Upgrade/Offer/Price");
-      if (price && *price <= Coins() && (!cheapest || *price < cheapest->first)) {
-        cheapest.emplace(*price, path);
-      }
-    }
-    if (!cheapest) break;
+  for (const auto& [price, path] : offers) {
+    if (bought >= most || price > Coins()) break;
     const double before = Coins();
-    Lines("look " + cheapest->second);
-    Lines("tap " + cheapest->second + "\nwait 0.2");
+    if (!TryLook(path) || !TryTap(path)) continue;
+    Lines("wait 0.2");
     TryTap("Piece/Upgrade");
     Lines("wait 0.5");
-    if (Coins() >= before) break;
-    ++bought;
+    if (Coins() < before) ++bought;
   }
   return bought > 0;
 }
 
 bool BalanceBot::FurnishCheapest() {
-  int bought = 0;
+  // The prosperity bar asks for every room to come along, so the least furnished go first.
+  std::vector<Ref<RoomInfo>> rooms;
   for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    if (IsOpen(*room)) rooms.push_back(room);
+  }
+  const auto complete = [](const Ref<RoomInfo>& room) {
+    return RoomManager::Instance()->GetOneRoomComplete(room->RoomID());
+  };
+  std::ranges::stable_sort(rooms, {}, complete);
+  int bought = 0;
+  for (const Ref<RoomInfo>& room : rooms) {
     if (bought >= kUpgradesARound) break;
-    if (!IsOpen(*room)) continue;
     const std::string name = fmt::format("Room{}", room->RoomID());
     BackToDistrict();
-    Lines("look " + name);
-    if (!TryTap(name)) continue;
+    if (!TryLook(name) || !TryTap(name)) continue;
     Lines("wait-for RoomUpdateUI 2\nwait 0.3");
     const double before = Coins();
-    if (UpgradeShownPieces(1)) {
+    if (UpgradeShownPieces(kPiecesAVisit)) {
       ++bought;
       Note(fmt::format("furnished {} for {:.0f}", name, before - Coins()));
     }
     BackToDistrict();
   }
   return bought > 0;
+}
+
+// The shops and amenities that stand in the district, as the world names them.
+std::vector<std::string> BuiltVenues() {
+  std::vector<std::string> venues;
+  for (const char* list : {"SlotList", "PublicServiceSlotList"}) {
+    for (const Ref<Object>& root : Target(list).Matches()) {
+      std::vector<Ref<Object>> all = root->Children();
+      for (size_t i = 0; i < all.size(); ++i) {
+        for (const Ref<Object>& child : all[i]->Children()) all.push_back(child);
+      }
+      for (const Ref<Object>& each : all) {
+        const std::string& name = each->Name();
+        const bool shop = name.starts_with("Shop") && name.find('_') != name.npos;
+        const bool amenity = std::string_view(list) == "PublicServiceSlotList" &&
+                             each->Parent() == root && name.ends_with("Slot");
+        if ((shop || amenity) && each->Active()) {
+          venues.push_back(PathOf(*each));
+        }
+      }
+    }
+  }
+  return venues;
+}
+
+// In a shop's panel: staff, so that it opens, and places for its customers, while they are cheap
+// beside what the player has.
+bool BalanceBot::StaffShownShop() {
+  if (!TryTap("FacilityUpdateUI/StaffTab")) return false;
+  Lines("wait 0.5");
+  bool did = false;
+  for (const Ref<Object>& button : Target("FacilityUpdateUI/StaffPage/AddBtn").Matches()) {
+    const std::string path = PathOf(*button);
+    const std::string item = path.substr(0, path.find("/Column/Row/AddBtn"));
+    const auto count = ShownNumber(item + "/CountText");
+    const auto price = ShownNumber(item + "/UnlockNeedCoinText");
+    const bool staff = item.ends_with("EmployeeItem");
+    if (!count || !price || *count >= (staff ? 2 : 3) || *price > Coins() / (staff ? 2 : 4)) {
+      continue;
+    }
+    const double before = Coins();
+    if (!TryLook(path) || !TryTap(path)) continue;
+    Lines("wait 0.5");
+    if (Coins() < before) {
+      Note(fmt::format("{} for {:.0f}", staff ? "hired staff" : "added a place", before - Coins()));
+      did = true;
+    }
+  }
+  TryTap("FacilityUpdateUI/FurnitureTab");
+  Lines("wait 0.3");
+  return did;
+}
+
+bool BalanceBot::RunVenues() {
+  bool did = false;
+  for (const std::string& venue : BuiltVenues()) {
+    if (out_of_reach_.contains(venue)) continue;
+    BackToDistrict();
+    if (!TryLook(venue) || !TryTap(venue)) continue;
+    Lines("wait 1");
+    if (Reachable("FacilityUpdateUI/Close")) did = StaffShownShop() || did;
+    const double before = Coins();
+    if (UpgradeShownPieces(1)) {
+      did = true;
+      Note(fmt::format("upgraded {} for {:.0f}", venue.substr(venue.rfind('/') + 1),
+                       before - Coins()));
+    }
+    BackToDistrict();
+  }
+  return did;
 }
 
 BalanceTimeline BalanceBot::Play(double most_minutes) {
@@ -405,6 +515,7 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
     act(OpenNextZone());
     act(RaiseSupplies());
     act(BuildCheapest());
+    act(RunVenues());
     act(FurnishCheapest());
     act(ClaimMissions());
     const double now = Minute();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,12 +50,16 @@ class BalanceBot {
   // Plays until the district's last prosperity level or this many minutes, whichever comes first.
   BalanceTimeline Play(double most_minutes);
 
+  // Prints the timeline as it is played, too.
+  bool echo = false;
+
  private:
   double Minute() const;
   void Note(std::string what);
   void Look();
   bool Reachable(const std::string& target) const;
   bool TryTap(const std::string& target);
+  bool TryLook(const std::string& target);
   void Lines(const std::string& script);
   void BackToDistrict();
   double Coins() const;
@@ -68,6 +73,8 @@ class BalanceBot {
   bool RaiseSupplies();
   bool FurnishCheapest();
   bool UpgradeShownPieces(int most);
+  bool StaffShownShop();
+  bool RunVenues();
 
   LaunchOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -79,7 +86,10 @@ class BalanceBot {
   int tenants_ = 0;
   int level_ = 0;
   int zone_ = 0;
-  std::vector<std::pair<int, double>> given_;  // Current missions and when they came.
+  std::vector<std::pair<int, double>> given_;
+  std::set<std::string> out_of_reach_;
+  double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.  // Current
+                              // missions and when they came.
 };
 
 }  // namespace doorstep

@@ -19,9 +19,12 @@ void PlayDistrictOne(benchmark::State& state) {
   options.prefs = {{"GuideInfo", -1}};
   options.language = LanguageType::English;
   BalanceTimeline timeline;
-  for (auto _ : state) timeline = BalanceBot(options).Play(12 * 60);
+  for (auto _ : state) {
+    BalanceBot bot(options);
+    bot.echo = true;
+    timeline = bot.Play(12 * 60);
+  }
   const std::string printed = timeline.Print();
-  fmt::print("{}", printed);
   std::ofstream(Assets::ProgramDir() / "balance-timeline.txt") << printed;
 
   const auto minutes = [](std::optional<double> minute) { return minute.value_or(1e9); };
