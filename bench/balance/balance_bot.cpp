@@ -91,9 +91,21 @@ BalanceBot::~BalanceBot() {
   engine_.reset();
 }
 
+// Measures the stretch since the last purchase or claim, which ends now.
+void BalanceBot::Acted() {
+  const double now = Minute();
+  timeline_.longest_idle = std::max(timeline_.longest_idle, now - last_action_);
+  if (last_action_ < 30) {
+    timeline_.longest_idle_first_half_hour =
+        std::max(timeline_.longest_idle_first_half_hour, std::min(now, 30.0) - last_action_);
+  }
+  last_action_ = now;
+}
+
 double BalanceBot::Minute() const { return (Clock::RealNow() - start_) / 60; }
 
-void BalanceBot::Note(std::string what) {
+void BalanceBot::Note(std::string what, bool spent_or_claimed) {
+  if (spent_or_claimed) Acted();
   if (echo) fmt::print("{:>8}  {}\n", Stamp(Minute()), what);
   timeline_.events.push_back({Minute(), std::move(what)});
 }
@@ -126,7 +138,11 @@ bool BalanceBot::TryLook(const std::string& target) {
       return true;
     } catch (const ScriptError& error) {
       const std::string_view why = error.what();
-      if (why.find("off screen") == why.npos && why.find("brought into view") == why.npos) throw;
+      if (why.find("off screen") == why.npos && why.find("brought into view") == why.npos &&
+          why.find("world is covered") == why.npos) {
+        throw;
+      }
+      BackToDistrict();
     }
   }
   if (out_of_reach_.insert(target).second) Note(target + " cannot be brought into view");
@@ -193,7 +209,7 @@ bool BalanceBot::ClaimMissions() {
       Lines("wait 0.6");
       const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);
       const double waited = given == given_.end() ? 0 : Minute() - given->second;
-      Note(fmt::format("mission {} claimed after {:.1f} min", id, waited));
+      Note(fmt::format("mission {} claimed after {:.1f} min", id, waited), true);
       if (waited > timeline_.slowest_mission_minutes) {
         timeline_.slowest_mission = id;
         timeline_.slowest_mission_minutes = waited;
@@ -230,7 +246,7 @@ bool BalanceBot::Recruit(int career) {
   Lines("tap RoomRentUI/Sign\nwait 1");
   // A room with a bed to spare asks whether to look for a room-mate first; its second answer signs.
   if (TryTap("SecondConfirmUI/Cancel")) Lines("wait 1");
-  Note(fmt::format("signed a tenant{}", career > 0 ? fmt::format(" ({})", career) : ""));
+  Note(fmt::format("signed a tenant{}", career > 0 ? fmt::format(" ({})", career) : ""), true);
   return true;
 }
 
@@ -270,7 +286,7 @@ bool BalanceBot::FollowMissions() {
         Lines("wait 0.5");
         if (Coins() < before) {
           did = true;
-          Note(fmt::format("mission {}: upgraded for {:.0f}", id, before - Coins()));
+          Note(fmt::format("mission {}: upgraded for {:.0f}", id, before - Coins()), true);
         }
     }
     BackToDistrict();
@@ -317,11 +333,17 @@ bool BalanceBot::BuildCheapest() {
     Lines("wait 0.5");
     if (Coins() < before) {
       const std::string row = path.substr(path.rfind("/Rows/") + 6);
-      Note(fmt::format("built {} for {:.0f}", row.substr(0, row.find('/')), before - Coins()));
+      Note(fmt::format("built {} for {:.0f}", row.substr(0, row.find('/')), before - Coins()),
+           true);
       // The camera flies to the site.
       Lines("wait 3");
       built = true;
       break;
+    }
+    // Paid for in coins but not built: the water or the power is short.
+    for (const char* supply : {"Water", "Power"}) {
+      const auto needed = ShownNumber(fmt::format("{}/{}/Value", path, supply));
+      supply_wanted_ = std::max(supply_wanted_, needed.value_or(0));
     }
     if (!Reachable("ManagementUI/Close")) break;
   }
@@ -341,7 +363,6 @@ bool BalanceBot::OpenNextZone() {
     Lines("wait 1");
     opened = OpenedZoneID() > zone;
     // What the zone's rooms will use must be spare first.
-    supply_wanted_ = 0;
     if (!opened) {
       for (const char* supply : {"Water", "Power"}) {
         const auto needed = ShownNumber(fmt::format("ManagementUI/NextZone/Open/{}/Value", supply));
@@ -363,7 +384,10 @@ bool BalanceBot::RaiseSupplies() {
     BackToDistrict();
     if (!TryTap(fmt::format("MainUI/{}", supply))) continue;
     Lines("wait 1.5");
-    did = UpgradeShownPieces(1) || did;
+    if (UpgradeShownPieces(1)) {
+      did = true;
+      supply_wanted_ = 0;
+    }
     BackToDistrict();
   }
   return did;
@@ -379,6 +403,7 @@ bool BalanceBot::UpgradeShownPieces(int most) {
     const std::string path = PathOf(*piece);
     if (!TryLook(path) || !TryTap(path)) continue;
     Lines("wait 0.2");
+    if (GrowShownShop()) return true;
     if (!Reachable("Piece/Upgrade") || Target("Upgrade/Offer").Matches().empty()) continue;
     if (const auto price = ShownNumber("Upgrade/Offer/Price")) offers.emplace_back(*price, path);
   }
@@ -416,7 +441,7 @@ bool BalanceBot::FurnishCheapest() {
     const double before = Coins();
     if (UpgradeShownPieces(kPiecesAVisit)) {
       ++bought;
-      Note(fmt::format("furnished {} for {:.0f}", name, before - Coins()));
+      Note(fmt::format("furnished {} for {:.0f}", name, before - Coins()), true);
     }
     BackToDistrict();
   }
@@ -465,13 +490,25 @@ bool BalanceBot::StaffShownShop() {
     if (!TryLook(path) || !TryTap(path)) continue;
     Lines("wait 0.5");
     if (Coins() < before) {
-      Note(fmt::format("{} for {:.0f}", staff ? "hired staff" : "added a place", before - Coins()));
+      Note(fmt::format("{} for {:.0f}", staff ? "hired staff" : "added a place", before - Coins()),
+           true);
       did = true;
     }
   }
   TryTap("FacilityUpdateUI/FurnitureTab");
   Lines("wait 0.3");
   return did;
+}
+
+// A shop whose pieces have all reached its stage grows into the next, from the chosen piece.
+bool BalanceBot::GrowShownShop() {
+  const double before = Coins();
+  if (!TryTap("FacilityUpdateUI/Piece/StageUpgrade")) return false;
+  Lines("wait 0.5");
+  if (TryTap("FacilityUpdateUI/StageNotice/Confirm")) Lines("wait 1");
+  if (Coins() >= before) return false;
+  Note(fmt::format("grew a shop for {:.0f}", before - Coins()), true);
+  return true;
 }
 
 bool BalanceBot::RunVenues() {
@@ -486,7 +523,8 @@ bool BalanceBot::RunVenues() {
     if (UpgradeShownPieces(1)) {
       did = true;
       Note(fmt::format("upgraded {} for {:.0f}", venue.substr(venue.rfind('/') + 1),
-                       before - Coins()));
+                       before - Coins()),
+           true);
     }
     BackToDistrict();
   }
@@ -504,29 +542,13 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
   Look();
   last_action_ = 0;
   while (Minute() < most_minutes && !timeline_.last_level) {
-    bool acted = false;
-    const auto act = [&](bool did) {
+    // Each step says whether it did anything, which the timeline measures on its own.
+    for (bool (BalanceBot::*step)() :
+         {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,
+          &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies, &BalanceBot::BuildCheapest,
+          &BalanceBot::RunVenues, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
+      (this->*step)();
       Look();
-      acted = acted || did;
-    };
-    act(ClaimMissions());
-    act(FollowMissions());
-    act(FindTenants());
-    act(OpenNextZone());
-    act(RaiseSupplies());
-    act(BuildCheapest());
-    act(RunVenues());
-    act(FurnishCheapest());
-    act(ClaimMissions());
-    const double now = Minute();
-    if (acted) {
-      const double idle = now - last_action_;
-      timeline_.longest_idle = std::max(timeline_.longest_idle, idle);
-      if (last_action_ < 30) {
-        timeline_.longest_idle_first_half_hour =
-            std::max(timeline_.longest_idle_first_half_hour, std::min(now, 30.0) - last_action_);
-      }
-      last_action_ = now;
     }
     BackToDistrict();
     Lines(fmt::format("wait {}", kPause));
@@ -537,6 +559,13 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
     timeline_.longest_idle_first_half_hour =
         std::max(timeline_.longest_idle_first_half_hour, std::min(now, 30.0) - last_action_);
   }
+  // Where the play stands, for a run that ends short of the last level.
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  const ProsperityProgress progress = prosperity->GetCurProsperityProgressInfo(OpenedZoneID());
+  Note(fmt::format("the end: {:.0f} coins, level {} and {}% on, {} rooms wanted, completions {}",
+                   Coins(), prosperity->CurProsperityLevel(),
+                   prosperity->GetCurProsperityProgress(), progress.room_count,
+                   fmt::join(progress.completions, " ")));
   timeline_.played = now;
   timeline_.missions_left = MissionManager::Instance()->CurMissionIDs();
   for (int id : timeline_.missions_left) {

@@ -55,7 +55,8 @@ class BalanceBot {
 
  private:
   double Minute() const;
-  void Note(std::string what);
+  void Note(std::string what, bool spent_or_claimed = false);
+  void Acted();
   void Look();
   bool Reachable(const std::string& target) const;
   bool TryTap(const std::string& target);
@@ -74,6 +75,7 @@ class BalanceBot {
   bool FurnishCheapest();
   bool UpgradeShownPieces(int most);
   bool StaffShownShop();
+  bool GrowShownShop();
   bool RunVenues();
 
   LaunchOptions options_;
