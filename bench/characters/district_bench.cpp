@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/characters/full_district.h"
 #include "bench/targets.h"
 #include "characters/grid/a_star.h"
 #include "characters/grid/game_map.h"
-#include "core/boot/launch.h"
 #include "core/session/game_manager.h"
-#include "core/session/time_manager.h"
+#include "core/session/time_data.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -17,22 +17,10 @@
 #include "platform/storage/temporary_folder.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
-#include "support/full_district.h"
 #include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {
-
-std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile) {
-  LaunchOptions options = LaunchOptions::Repeatable();
-  options.scene = "Scene1_new";
-  options.profile = profile;
-  std::unique_ptr<Engine> engine = Launch(options);
-  for (int i = 0; i < 10 * Clock::kStepsPerSecond && !TimeManager::Instance().HasInitTime(); ++i) {
-    engine->Step();
-  }
-  return engine;
-}
 
 // From the first room of the first zone to the last of the third, and never from the cache.
 void FindAPathAcrossTheDistrict(benchmark::State& state) {
@@ -51,10 +39,7 @@ BENCHMARK(FindAPathAcrossTheDistrict);
 
 void LiveTenDaysWithEveryRoomLet(benchmark::State& state) {
   const TemporaryFolder profile;
-  std::unique_ptr<Engine> engine = EnterDistrict(profile.Path());
-  SaveFullDistrict();
-  engine.reset();
-  engine = EnterDistrict(profile.Path());
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
 
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -76,10 +61,7 @@ void DrawTheFullDistrictZoomedOut(benchmark::State& state) {
   const std::filesystem::path profile = Assets::ProgramDir() / "profiles" / "district1";
   std::filesystem::remove_all(profile);
   std::filesystem::create_directories(profile);
-  std::unique_ptr<Engine> engine = EnterDistrict(profile);
-  SaveFullDistrict();
-  engine.reset();
-  engine = EnterDistrict(profile);
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile);
 
   const Ref<CameraMoveController> camera = CameraMoveController::Instance();
   camera->SetCameraOrthographicSize(camera->LargestSize());

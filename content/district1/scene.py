@@ -110,6 +110,8 @@ def build(out):
         ambience.cars_object(),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
         Element("MissionManager"),
+        Element("TreeHoleManager"),
+        Element("RichManManager"),
         Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),
         Element("FacilityManager"),
         Element("PublicServiceManager"),

@@ -148,8 +148,18 @@ TEST_F(TenantLifeTest, AWholeDayPassesWithEveryoneOnTheGridAndSortedWithTheirPla
     }
     return HasFailure();
   });
-  EXPECT_EQ(slept.size(), tenants.size());
+  // Someone who falls into trouble at the day's change stays up with it, and lives no schedule.
+  const auto troubled = [&](const auto& tenant) {
+    return states[tenant->UniqueID()].contains(InTrouble);
+  };
+  EXPECT_LE(std::ranges::count_if(tenants, troubled), 1);
+  // One who slept before the day's change may also have fallen into trouble at it.
+  const auto rested = [&](const auto& tenant) {
+    return slept.contains(tenant->UniqueID()) || troubled(tenant);
+  };
+  EXPECT_EQ(std::ranges::count_if(tenants, rested), std::ssize(tenants));
   for (const auto& tenant : tenants) {
+    if (troubled(tenant)) continue;
     for (const auto& entry : tenant->StateTimeList()) {
       if (entry.state_type == OffWork || entry.state_type == OutHouse) continue;  // May be brief.
       EXPECT_THAT(states[tenant->UniqueID()], testing::Contains(entry.state_type))
@@ -178,7 +188,9 @@ TEST_F(TenantLifeTest, TenDaysWithEveryRoomLetLeaveNobodyStuck) {
       const bool walking = tenant->IsPlayerInPathFinding();
       EXPECT_FALSE(walking && last.walking && tenant->Position() == last.position)
           << "career " << tenant->Career() << " in hour " << hour;
-      last.same_hours = tenant->CurRenterState() == last.state ? last.same_hours + 1 : 0;
+      // A tenant in trouble waits for the landlord, for up to three days.
+      const bool waits = tenant->CurRenterState() == InTrouble;
+      last.same_hours = !waits && tenant->CurRenterState() == last.state ? last.same_hours + 1 : 0;
       EXPECT_LT(last.same_hours, GAME_HOURS_OF_DAY)
           << "career " << tenant->Career() << " in hour " << hour;
       last = {tenant->CurRenterState(), tenant->Position(), walking, last.same_hours};

@@ -10,6 +10,9 @@ namespace doorstep {
 namespace {
 
 constexpr int kSearchesBeforeCaching = 3;
+// Walkers set out from wherever they stand, so the pairs never run out: past this many the cache
+// starts again, and the paths that are wanted often are soon back.
+constexpr size_t kMostPairs = 1024;
 
 // The order of the nearest cells settles which of them is taken.
 constexpr Vec2i kNearestSteps[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
@@ -137,6 +140,9 @@ bool MapGrid::GetCachePath(const GridNode& start, const GridNode& end, GridPath&
 }
 
 void MapGrid::TryCachePath(const GridNode& start, const GridNode& end, const GridPath& path) {
+  if (cached_paths_.size() >= kMostPairs && !cached_paths_.contains(PairKey(start, end))) {
+    cached_paths_.clear();
+  }
   CachedPath& cached = cached_paths_[PairKey(start, end)];
   if (++cached.use_count >= kSearchesBeforeCaching) cached.path = path;
 }

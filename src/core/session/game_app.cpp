@@ -1,5 +1,6 @@
 #include "core/session/game_app.h"
 
+#include "characters/rich_man/rich_man_manager.h"
 #include "city/environment/env_manager.h"
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
@@ -25,9 +26,11 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/client/net_dao.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
+#include "save/values/tutorial.h"
 #include "ui/camera/camera_move_controller.h"
 #include "ui/hud/main_ui.h"
 
@@ -91,7 +94,9 @@ void GameApp::OnSceneChange() {
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(
       GameManager::Instance()->CurSceneOpenedZoneID());
   RefreshSceneEnv();
-  // TODO(TreeHoleManager): OnPlayerOnLine, in a RunLaunchStep.
+  if (const auto troubles = TreeHoleManager::Instance()) {
+    RunLaunchStep([&] { troubles->OnPlayerOnLine(); });
+  }
   // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
   // TODO(ActivitySceneObjManager): InitSceneObj, in a RunLaunchStep.
   // TODO(LandMarkManager): ClearAllLandMarkSlotDic.
@@ -111,7 +116,13 @@ void GameApp::OnStart() {
   }
   StampSession();
   // TODO(GuideUI): start the chain that the district and the saved guide state call for.
-  // TODO(RichManManager): SpawnRichManProgress, if BaseGuideInfo is 3001, or 0 or less.
+  // He waits for the tutorial's end.
+  if (const int step = GameDataManager::BaseGuideInfo();
+      step != 1001 && step != 2001 && (step <= 0 || step == 3001)) {
+    if (const Ref<RichManManager> rich_man = RichManManager::Instance()) {
+      rich_man->SpawnRichManProgress();
+    }
+  }
   init_finished_ = true;
   // TODO(GuideUI): if BUildingMissionGuideInfo is 2, make it 4 and start chain 17017.
   // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.
@@ -171,7 +182,7 @@ void GameApp::LogDayChange() {
     if (staff || points) hud->GenerateCoinTips(CoinType::SalaryPay, salary + upkeep);
     hud->RefreshTopUI();
   }
-  // TODO(TreeHoleManager): RefreshANewTrouble.
+  if (const auto troubles = TreeHoleManager::Instance()) troubles->RefreshANewTrouble();
 }
 
 // Leaving

@@ -3,6 +3,7 @@
 #include "characters/gaze/gaze_model_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
+#include "core/debug/panels/debug_ui.h"
 #include "core/framework/delay.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -142,7 +143,10 @@ void MainUI::HideOrShowAllUI() {
   if (Vals::Instance().debug_mod) ShowOrHideTopUI(!top_menu_->ActiveSelf());
 }
 
-// TODO(DebugUI): TestOpenDebugUI, from a button under "TestUI".
+void MainUI::TestOpenDebugUI() {
+  if (Vals::Instance().debug_mod) DebugUI::Instance();
+}
+
 void MainUI::RefreshTestUI() { test_ui_->SetActive(Vals::Instance().ShowsDebugControls()); }
 
 }  // namespace doorstep

@@ -1,6 +1,7 @@
 // The HUD's buttons, and what each opens. One whose panel does not exist yet is switched off in
 // content/templates/Prefabs/UI/Hud/.
 
+#include "characters/rich_man/rich_man_manager.h"
 #include "city/prosperity/panels/prosperity_level_ui.h"
 #include "city/supply/supply_rooms.h"
 #include "core/notices/no_net_ui.h"
@@ -13,6 +14,8 @@
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
+#include "rooms/troubles/panels/tree_hole_ui.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
 
@@ -41,6 +44,7 @@ constexpr Entry kEntries[] = {
     {"TreeHole", &MainUI::OnTreeHoleButtonClick},
     {"TroubleFlag", &MainUI::OnTroubleFlagButtonClick},
     {"RichMan", &MainUI::OnRichManButtonClick},
+    {"TestUI/Debug", &MainUI::TestOpenDebugUI},
     {"OfflinePool", &MainUI::ClickOfflinePoolIcon},
     {"ShowOrHide", &MainUI::HideOrShowAllUI},
 };
@@ -100,16 +104,16 @@ void MainUI::OnChangeSceneBtnClick() { ChangeSceneUI::Instance()->Init(); }
 
 void MainUI::OnTeamRewardBtnClick() { TeamRewardUI::Instance()->Init(); }
 
-void MainUI::OnTreeHoleButtonClick() {
-  // TODO(TreeHoleUI): open it.
-}
+void MainUI::OnTreeHoleButtonClick() { TreeHoleUI::Instance()->OpenUI(); }
 
 void MainUI::OnTroubleFlagButtonClick() {
-  // TODO(TreeHoleManager): GoTroubleRenterPos.
+  if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
+    troubles->GoTroubleRenterPos();
+  }
 }
 
 void MainUI::OnRichManButtonClick() {
-  // TODO(RichManManager): ShowRichManUI.
+  if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->ShowRichManUI();
 }
 
 void MainUI::ClickOfflinePoolIcon() {

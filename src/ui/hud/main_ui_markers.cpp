@@ -1,5 +1,6 @@
 // The HUD's red dots, and the flags that come and go.
 
+#include "characters/rich_man/rich_man_manager.h"
 #include "core/bridges/kex_sdk_adapter.h"
 #include "core/framework/delay.h"
 #include "core/session/time_manager.h"
@@ -13,6 +14,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "rooms/room_manager.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/daily.h"
 #include "ui/hud/main_ui.h"
 
@@ -35,7 +37,7 @@ constexpr std::string_view kRichManSwayCurve = "0 0 InOutSine, 0.5 1, 1 0";
 
 void MainUI::StartMarkers() {
   RefreshTreeHoleButtonObj();
-  // TODO(TreeHoleManager): RefreshTroubleFlagButtonObj(HavaTrouble()).
+  RefreshTroubleFlagButtonObj(TreeHoleManager::HavaTrouble());
   DelayCallExtention::Delay(this, Bind(this, &MainUI::ShowStartUpRedPoints), kRedPointDelay);
   // TODO(PowerSystemManager): in the second district, RefershOutageFlag after half a second.
   CheckTeamRewardState();
@@ -77,12 +79,14 @@ void MainUI::RefreshCanBuildState() {
 }
 
 void MainUI::RefreshTreeHoleButtonObj() {
-  // TODO(TreeHoleManager): show tree_hole_button_ when any trouble has ended.
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  tree_hole_button_->SetActive(troubles && !troubles->AllEndTroubleInfoList().empty());
   // TODO(BuildingMissionManager): also when HasNeedShowMissions.
 }
 
 void MainUI::SetTreeHoleGetRewardState() {
-  // TODO(TreeHoleManager): show tree_hole_get_reward_state_ when HaveFinishTrouble.
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  tree_hole_get_reward_state_->SetActive(troubles && troubles->HaveFinishTrouble());
 }
 
 void MainUI::RefreshTroubleFlagButtonObj(bool show) {
@@ -101,7 +105,7 @@ void MainUI::ChangeRichManButtonState(bool show) {
         .OnComplete([button] { button->SetActive(false); });
     return;
   }
-  // TODO(RichManManager): RandomReward.
+  if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->RandomReward();
   button->SetActive(true);
   Tweens::LocalMoveX(button, kRichManShownX, kRichManSlideSeconds)
       .SetEase(Ease::kInCubic)

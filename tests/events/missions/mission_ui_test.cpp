@@ -147,6 +147,8 @@ TEST_F(DistrictMissionsTest, FinishingAZoneAndOpeningTheNextBringsMore) {
       "tap MainUI/Management \n look ManagementUI/NextZone/Open \n tap ManagementUI/NextZone/Open "
       "\n"
       "wait-gone ManagementUI 2 \n expect pref scene1Mission = \"10031|10032|10033\" \n wait 6");
+  // Opening the zone raises the prosperity level, whose panel comes first.
+  Play("wait-for ProsperityLevelUpgradeUI 3 \n back \n wait-gone ProsperityLevelUpgradeUI 2");
   Play(
       "tap MainUI/Missions \n wait-for MissionUI/Mission10031 1 \n wait-for MissionUI/Mission10033 "
       "0");
