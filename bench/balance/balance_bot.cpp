@@ -149,6 +149,16 @@ bool BalanceBot::TryLook(const std::string& target) {
   return false;
 }
 
+// Whether the panel came. A tap on a room may meet a tenant walking past, or a tenant's story.
+bool BalanceBot::AwaitPanel(const std::string& panel) {
+  for (int i = 0; i < 6; ++i) {
+    Lines("wait 0.4");
+    if (Reachable(panel + "/Close")) return true;
+  }
+  BackToDistrict();
+  return false;
+}
+
 double BalanceBot::Coins() const { return GameManager::Instance()->GetCoin(); }
 
 // Finished, and in a zone that is open.
@@ -301,8 +311,7 @@ bool BalanceBot::FindTenants() {
     if (Coins() < 40) break;
     const std::string name = fmt::format("Room{}", room->RoomID());
     BackToDistrict();
-    if (!TryLook(name) || !TryTap(name)) continue;
-    Lines("wait-for RoomUpdateUI 2\nwait 0.5");
+    if (!TryLook(name) || !TryTap(name) || !AwaitPanel("RoomUpdateUI")) continue;
     did = Recruit(0) || did;
     BackToDistrict();
   }
@@ -436,8 +445,7 @@ bool BalanceBot::FurnishCheapest() {
     if (bought >= kUpgradesARound) break;
     const std::string name = fmt::format("Room{}", room->RoomID());
     BackToDistrict();
-    if (!TryLook(name) || !TryTap(name)) continue;
-    Lines("wait-for RoomUpdateUI 2\nwait 0.3");
+    if (!TryLook(name) || !TryTap(name) || !AwaitPanel("RoomUpdateUI")) continue;
     const double before = Coins();
     if (UpgradeShownPieces(kPiecesAVisit)) {
       ++bought;

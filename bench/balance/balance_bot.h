@@ -61,6 +61,7 @@ class BalanceBot {
   bool Reachable(const std::string& target) const;
   bool TryTap(const std::string& target);
   bool TryLook(const std::string& target);
+  bool AwaitPanel(const std::string& panel);
   void Lines(const std::string& script);
   void BackToDistrict();
   double Coins() const;
