@@ -9,24 +9,31 @@ target_include_directories(doorstep_support PUBLIC tests)
 target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock flatbuffers PkgConfig::HTTPLIB)
 
 doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz|journeys)/")
-target_link_libraries(doorstep_tests PUBLIC doorstep_support PkgConfig::HTTPLIB PkgConfig::SQLITE)
+target_link_libraries(doorstep_tests PUBLIC doorstep_support doorstep_balance PkgConfig::HTTPLIB
+                      PkgConfig::SQLITE)
 doorstep_precompile(doorstep_tests <gmock/gmock.h>)
 # Optimising the assertion macros takes far longer than it saves.
 target_compile_options(doorstep_tests PRIVATE -O0)
 
 add_executable(doorstep-tests cmake/empty.cpp)
 target_link_libraries(doorstep-tests PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_tests
-                      GTest::gmock_main)
+                      doorstep_balance GTest::gmock_main)
 add_dependencies(doorstep-tests content test-content doorstep-server)
 gtest_discover_tests(doorstep-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
-doorstep_library(doorstep_bench bench)
+# The balance bot, which both the benchmarks and a test play.
+doorstep_library(doorstep_balance bench/balance EXCLUDE "_bench\\.cpp$")
+target_include_directories(doorstep_balance PUBLIC .)
+target_link_libraries(doorstep_balance PUBLIC doorstep_game PkgConfig::FMT)
+
+doorstep_library(doorstep_bench bench EXCLUDE "^bench/balance/balance_bot")
 target_include_directories(doorstep_bench PRIVATE .)
 target_link_libraries(doorstep_bench PUBLIC doorstep_support benchmark::benchmark PkgConfig::HTTPLIB)
 doorstep_precompile(doorstep_bench <benchmark/benchmark.h>)
 
 add_executable(doorstep-bench cmake/empty.cpp)
-target_link_libraries(doorstep-bench PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_bench)
+target_link_libraries(doorstep-bench PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_bench
+                      doorstep_balance)
 add_dependencies(doorstep-bench content test-content doorstep-playtest)
 
 file(GLOB tool_tests CONFIGURE_DEPENDS tests/tools/test_*.py)

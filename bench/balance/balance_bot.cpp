@@ -1,0 +1,589 @@
+#include "bench/balance/balance_bot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/session/game_manager.h"
+#include "events/missions/mission_info.h"
+#include "events/missions/mission_manager.h"
+#include "platform/base/clock.h"
+#include "platform/base/strings.h"
+#include "platform/canvas/inspect.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/engine.h"
+#include "playtest/runner.h"
+#include "playtest/script_line.h"
+#include "playtest/target.h"
+#include "rooms/building_zone.h"
+#include "rooms/district_state.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
+
+namespace doorstep {
+namespace {
+
+// How long the player looks at the district between rounds of play, in seconds.
+constexpr double kPause = 5;
+// Rooms furnished in one round, beyond the missions', and pieces bought in each.
+constexpr int kUpgradesARound = 4;
+constexpr int kPiecesAVisit = 4;
+
+// A price as the panels show it: "120", "1.5K", "2M".
+std::optional<double> ParsePrice(std::string text) {
+  text = Replace(text, ",", "");
+  double scale = 1;
+  if (!text.empty() && (text.back() == 'K' || text.back() == 'k')) scale = 1e3;
+  if (!text.empty() && (text.back() == 'M' || text.back() == 'm')) scale = 1e6;
+  if (scale != 1) text.pop_back();
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return std::nullopt;
+  return value * scale;
+}
+
+std::string PathOf(const Object& object) { return Replace(object.Path(), "(Clone)", ""); }
+
+// The number that a shown label under the target reads, if there is one.
+std::optional<double> ShownNumber(const std::string& target) {
+  const std::vector<Ref<Object>> found = Target(target).Matches();
+  if (found.empty()) return std::nullopt;
+  for (const Ref<Text>& label : found.front()->GetAllInChildren<Text>()) {
+    if (IsShown(label->GetObject())) return ParsePrice(label->PlainContent());
+  }
+  return std::nullopt;
+}
+
+std::string Stamp(double minutes) {
+  const int whole = static_cast<int>(minutes);
+  return fmt::format("{}:{:02}:{:02}", whole / 60, whole % 60,
+                     static_cast<int>((minutes - whole) * 60));
+}
+
+}  // namespace
+
+std::string BalanceTimeline::Print() const {
+  std::string out;
+  for (const Event& event : events)
+    out += fmt::format("{:>8}  {}\n", Stamp(event.minute), event.what);
+  const auto at = [](std::optional<double> minute) {
+    return minute ? Stamp(*minute) : std::string("never");
+  };
+  out += fmt::format(
+      "\nplayed {}; first tenant {}; zone 2 {}; zone 3 {}; last level {}\n", Stamp(played),
+      at(first_tenant), at(zone_opened.size() > 0 ? std::optional(zone_opened[0]) : std::nullopt),
+      at(zone_opened.size() > 1 ? std::optional(zone_opened[1]) : std::nullopt), at(last_level));
+  out += fmt::format(
+      "longest stretch with nothing bought or claimed: {:.1f} min in the first half hour, {:.1f} "
+      "min in all\nslowest mission {} took {:.1f} min; lowest coins {:.0f}; missions left: {}\n",
+      longest_idle_first_half_hour, longest_idle, slowest_mission, slowest_mission_minutes,
+      lowest_coins, fmt::join(missions_left, " "));
+  return out;
+}
+
+BalanceBot::BalanceBot(LaunchOptions options) : options_(std::move(options)) {}
+
+BalanceBot::~BalanceBot() {
+  runner_.reset();
+  engine_.reset();
+}
+
+// Measures the stretch since the last purchase or claim, which ends now.
+void BalanceBot::Acted() {
+  const double now = Minute();
+  timeline_.longest_idle = std::max(timeline_.longest_idle, now - last_action_);
+  if (last_action_ < 30) {
+    timeline_.longest_idle_first_half_hour =
+        std::max(timeline_.longest_idle_first_half_hour, std::min(now, 30.0) - last_action_);
+  }
+  last_action_ = now;
+}
+
+double BalanceBot::Minute() const { return (Clock::RealNow() - start_) / 60; }
+
+void BalanceBot::Note(std::string what, bool spent_or_claimed) {
+  if (spent_or_claimed) Acted();
+  if (echo) fmt::print("{:>8}  {}\n", Stamp(Minute()), what);
+  timeline_.events.push_back({Minute(), std::move(what)});
+}
+
+bool BalanceBot::Reachable(const std::string& target) const {
+  return Target(target).Reach().has_value();
+}
+
+bool BalanceBot::TryTap(const std::string& target) {
+  if (!Reachable(target)) return false;
+  Lines("tap " + target);
+  return true;
+}
+
+void BalanceBot::Lines(const std::string& script) {
+  try {
+    runner_->Play(script, "balance bot");
+  } catch (const ScriptError&) {
+    fmt::print(stderr, "{}\nThe bot's play so far:\n{}", printed_.str(), timeline_.Print());
+    throw;
+  }
+}
+
+// A room beyond where the camera may go is out of the player's reach too; anything else that goes
+// wrong on the way fails the play.
+bool BalanceBot::TryLook(const std::string& target) {
+  for (const char* first : {"", "zoom -4\n"}) {
+    try {
+      runner_->Play(first + ("look " + target), "balance bot");
+      return true;
+    } catch (const ScriptError& error) {
+      const std::string_view why = error.what();
+      if (why.find("off screen") == why.npos && why.find("brought into view") == why.npos &&
+          why.find("world is covered") == why.npos) {
+        throw;
+      }
+      BackToDistrict();
+    }
+  }
+  if (out_of_reach_.insert(target).second) Note(target + " cannot be brought into view");
+  return false;
+}
+
+// Whether the panel came. A tap on a room may meet a tenant walking past, or a tenant's story.
+bool BalanceBot::AwaitPanel(const std::string& panel) {
+  for (int i = 0; i < 6; ++i) {
+    Lines("wait 0.4");
+    if (Reachable(panel + "/Close")) return true;
+  }
+  BackToDistrict();
+  return false;
+}
+
+double BalanceBot::Coins() const { return GameManager::Instance()->GetCoin(); }
+
+// Finished, and in a zone that is open.
+bool IsOpen(const RoomInfo& room) {
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const Ref<BuildingZone> zone = rooms->GetZoneByRoomID(room.RoomID());
+  return zone && zone->ZoneId() <= OpenedZoneID() && rooms->GetRoomIsOpened(room.RoomID());
+}
+
+void BalanceBot::BackToDistrict() {
+  for (int i = 0; i < 8 && !Reachable("MainUI/Missions"); ++i) Lines("back\nwait 0.6");
+}
+
+// Watches the district for what the timeline tells.
+void BalanceBot::Look() {
+  const int tenants = RoomManager::Instance()->GetHaveRenterRoomCount();
+  if (tenants > tenants_) {
+    if (!timeline_.first_tenant) timeline_.first_tenant = Minute();
+    Note(fmt::format("tenants in {} rooms", tenants));
+  }
+  tenants_ = tenants;
+  const int level = ProsperityLevelManager::Instance()->CurProsperityLevel();
+  if (level > level_ && level_ > 0) {
+    timeline_.levels.push_back(Minute());
+    Note(fmt::format("prosperity level {}", level));
+  }
+  level_ = std::max(level_, level);
+  if (level_ == ProsperityLevelManager::MaxProsperityLevel() && !timeline_.last_level) {
+    timeline_.last_level = Minute();
+  }
+  const int zone = OpenedZoneID();
+  if (zone > zone_ && zone_ > 0) {
+    timeline_.zone_opened.push_back(Minute());
+    Note(fmt::format("zone {} opened", zone));
+    out_of_reach_.clear();
+  }
+  zone_ = std::max(zone_, zone);
+  timeline_.lowest_coins = std::min(timeline_.lowest_coins, Coins());
+
+  const std::vector<int>& current = MissionManager::Instance()->CurMissionIDs();
+  for (int id : current) {
+    if (std::ranges::find(given_, id, &std::pair<int, double>::first) == given_.end()) {
+      given_.emplace_back(id, Minute());
+    }
+  }
+}
+
+bool BalanceBot::ClaimMissions() {
+  // The HUD's marker says when there is something to claim.
+  if (Target("MainUI/Missions/RedDot").Matches().empty()) return false;
+  if (!TryTap("MainUI/Missions")) return false;
+  Lines("wait-for MissionUI 2\nwait 0.5");
+  bool claimed = false;
+  for (bool again = true; again;) {
+    again = false;
+    for (int id : std::vector(MissionManager::Instance()->CurMissionIDs())) {
+      if (!TryTap(fmt::format("MissionUI/Mission{}/Claim", id))) continue;
+      Lines("wait 0.6");
+      const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);
+      const double waited = given == given_.end() ? 0 : Minute() - given->second;
+      Note(fmt::format("mission {} claimed after {:.1f} min", id, waited), true);
+      if (waited > timeline_.slowest_mission_minutes) {
+        timeline_.slowest_mission = id;
+        timeline_.slowest_mission_minutes = waited;
+      }
+      claimed = again = true;
+      break;
+    }
+  }
+  BackToDistrict();
+  return claimed;
+}
+
+bool BalanceBot::Recruit(int career) {
+  if (!TryTap("RoomUpdateUI/TenantTab")) return false;
+  Lines("wait 0.3");
+  if (!TryTap("RoomUpdateUI/Recruit")) return false;
+  Lines("wait-for RoomRentUI 2\nwait 0.5");
+  if (career > 0) {
+    const std::string tab = fmt::format("RoomRentUI/Tabs/Career{}", career);
+    for (const Ref<Object>& area : Target("RoomRentUI/Map").Matches().front()->Children()) {
+      if (Reachable(tab)) break;
+      for (const Ref<Object>& place : area->Children()) {
+        if (Reachable(tab)) break;
+        TryTap(PathOf(*place));
+        Lines("wait 0.3");
+      }
+    }
+    if (!TryTap(tab)) return false;
+  }
+  const double before = Coins();
+  if (!TryTap("RoomRentUI/UnlockInfo/Recruit")) return false;
+  if (Coins() >= before) return false;
+  Lines("wait-for RoomRentUI/Sign 20");
+  Lines("tap RoomRentUI/Sign\nwait 1");
+  // A room with a bed to spare asks whether to look for a room-mate first; its second answer signs.
+  if (TryTap("SecondConfirmUI/Cancel")) Lines("wait 1");
+  Note(fmt::format("signed a tenant{}", career > 0 ? fmt::format(" ({})", career) : ""), true);
+  return true;
+}
+
+bool BalanceBot::FollowMissions() {
+  bool did = false;
+  for (int id : std::vector(MissionManager::Instance()->CurMissionIDs())) {
+    const MissionInfo* mission = MissionManager::Instance()->Find(id);
+    if (!mission || mission->CheckMissionIsCompleted()) continue;
+    BackToDistrict();
+    if (!TryTap("MainUI/Missions")) continue;
+    Lines("wait-for MissionUI 2\nwait 0.5");
+    if (!TryTap(fmt::format("MissionUI/Mission{}/Go", id))) {
+      BackToDistrict();
+      continue;
+    }
+    Lines("wait 1.5");
+    const double before = Coins();
+    switch (mission->mission_type) {
+      case MissionType::Recruit:
+        if (Recruit(mission->IntParam(0))) {
+          did = true;
+          Lines("wait 10");
+          const MissionInfo* now = MissionManager::Instance()->Find(id);
+          Note(fmt::format("mission {}: {}/{}", id, now ? now->Progress().current : -1,
+                           now ? now->Progress().target : -1));
+        }
+        break;
+      case MissionType::UnlockRoom:
+      case MissionType::UnlockFacility:
+      case MissionType::UnlockPublicService:
+        did = BuildCheapest() || did;
+        break;
+      default:
+        for (const char* upgrade : {"Piece/Upgrade", "Upgrade"}) {
+          if (TryTap(upgrade)) break;
+        }
+        Lines("wait 0.5");
+        if (Coins() < before) {
+          did = true;
+          Note(fmt::format("mission {}: upgraded for {:.0f}", id, before - Coins()), true);
+        }
+    }
+    BackToDistrict();
+  }
+  return did;
+}
+
+bool BalanceBot::FindTenants() {
+  bool did = false;
+  for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    if (!IsOpen(*room) || !room->RoomIdle()) continue;
+    if (Coins() < 40) break;
+    const std::string name = fmt::format("Room{}", room->RoomID());
+    BackToDistrict();
+    if (!TryLook(name) || !TryTap(name) || !AwaitPanel("RoomUpdateUI")) continue;
+    did = Recruit(0) || did;
+    BackToDistrict();
+  }
+  return did;
+}
+
+// In the open build list: the cheapest row whose price is shown and paid.
+bool BalanceBot::BuildCheapest() {
+  if (!Reachable("ManagementUI/Close")) {
+    BackToDistrict();
+    if (!TryTap("MainUI/Management")) return false;
+    Lines("wait-for ManagementUI 2\nwait 0.5");
+  }
+  std::vector<std::pair<double, std::string>> offers;
+  for (const Ref<Object>& button : Target("ManagementUI/Build").Matches()) {
+    const std::string path = PathOf(*button);
+    if (path.find("/Rows/") == std::string::npos) continue;
+    if (const auto price = ShownNumber(path + "/Coins/Value"); price && *price <= Coins()) {
+      offers.emplace_back(*price, path);
+    }
+  }
+  std::ranges::sort(offers);
+  bool built = false;
+  for (const auto& [price, path] : offers) {
+    const double before = Coins();
+    Lines("look " + path);
+    if (!TryTap(path)) continue;
+    Lines("wait 0.5");
+    if (Coins() < before) {
+      const std::string row = path.substr(path.rfind("/Rows/") + 6);
+      Note(fmt::format("built {} for {:.0f}", row.substr(0, row.find('/')), before - Coins()),
+           true);
+      // The camera flies to the site.
+      Lines("wait 3");
+      built = true;
+      break;
+    }
+    // Paid for in coins but not built: the water or the power is short.
+    for (const char* supply : {"Water", "Power"}) {
+      const auto needed = ShownNumber(fmt::format("{}/{}/Value", path, supply));
+      supply_wanted_ = std::max(supply_wanted_, needed.value_or(0));
+    }
+    if (!Reachable("ManagementUI/Close")) break;
+  }
+  BackToDistrict();
+  return built;
+}
+
+bool BalanceBot::OpenNextZone() {
+  BackToDistrict();
+  if (!TryTap("MainUI/Management")) return false;
+  Lines("wait-for ManagementUI 2\nwait 0.5");
+  bool opened = false;
+  if (!Target("ManagementUI/NextZone/Open").Matches().empty()) {
+    Lines("look ManagementUI/NextZone/Open");
+    const int zone = OpenedZoneID();
+    TryTap("ManagementUI/NextZone/Open");
+    Lines("wait 1");
+    opened = OpenedZoneID() > zone;
+    // What the zone's rooms will use must be spare first.
+    if (!opened) {
+      for (const char* supply : {"Water", "Power"}) {
+        const auto needed = ShownNumber(fmt::format("ManagementUI/NextZone/Open/{}/Value", supply));
+        supply_wanted_ = std::max(supply_wanted_, needed.value_or(0));
+      }
+    }
+    if (opened) Lines("wait 5");
+  }
+  BackToDistrict();
+  return opened;
+}
+
+// A sensible player keeps the supplies ahead of what the next builds take.
+bool BalanceBot::RaiseSupplies() {
+  bool did = false;
+  for (const char* supply : {"Water", "Power"}) {
+    const auto left = ShownNumber(fmt::format("MainUI/TopBar/{}/Value", supply));
+    if (!left || *left >= std::max(15.0, supply_wanted_)) continue;
+    BackToDistrict();
+    if (!TryTap(fmt::format("MainUI/{}", supply))) continue;
+    Lines("wait 1.5");
+    if (UpgradeShownPieces(1)) {
+      did = true;
+      supply_wanted_ = 0;
+    }
+    BackToDistrict();
+  }
+  return did;
+}
+
+// In an open furnishing panel: buys the next levels of its pieces, the cheapest first.
+bool BalanceBot::UpgradeShownPieces(int most) {
+  const std::vector<Ref<Object>> lists = Target("Pieces/Content").Matches();
+  if (lists.empty()) return false;
+  std::vector<std::pair<double, std::string>> offers;
+  for (const Ref<Object>& piece : lists.front()->Children()) {
+    if (!IsShown(*piece)) continue;
+    const std::string path = PathOf(*piece);
+    if (!TryLook(path) || !TryTap(path)) continue;
+    Lines("wait 0.2");
+    if (GrowShownShop()) return true;
+    if (!Reachable("Piece/Upgrade") || Target("Upgrade/Offer").Matches().empty()) continue;
+    if (const auto price = ShownNumber("Upgrade/Offer/Price")) offers.emplace_back(*price, path);
+  }
+  std::ranges::sort(offers);
+  int bought = 0;
+  for (const auto& [price, path] : offers) {
+    if (bought >= most || price > Coins()) break;
+    const double before = Coins();
+    if (!TryLook(path) || !TryTap(path)) continue;
+    Lines("wait 0.2");
+    TryTap("Piece/Upgrade");
+    Lines("wait 0.5");
+    if (Coins() < before) ++bought;
+  }
+  return bought > 0;
+}
+
+bool BalanceBot::FurnishCheapest() {
+  // The prosperity bar asks for every room to come along, so the least furnished go first.
+  std::vector<Ref<RoomInfo>> rooms;
+  for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    if (IsOpen(*room)) rooms.push_back(room);
+  }
+  const auto complete = [](const Ref<RoomInfo>& room) {
+    return RoomManager::Instance()->GetOneRoomComplete(room->RoomID());
+  };
+  std::ranges::stable_sort(rooms, {}, complete);
+  int bought = 0;
+  for (const Ref<RoomInfo>& room : rooms) {
+    if (bought >= kUpgradesARound) break;
+    const std::string name = fmt::format("Room{}", room->RoomID());
+    BackToDistrict();
+    if (!TryLook(name) || !TryTap(name) || !AwaitPanel("RoomUpdateUI")) continue;
+    const double before = Coins();
+    if (UpgradeShownPieces(kPiecesAVisit)) {
+      ++bought;
+      Note(fmt::format("furnished {} for {:.0f}", name, before - Coins()), true);
+    }
+    BackToDistrict();
+  }
+  return bought > 0;
+}
+
+// The shops and amenities that stand in the district, as the world names them.
+std::vector<std::string> BuiltVenues() {
+  std::vector<std::string> venues;
+  for (const char* list : {"SlotList", "PublicServiceSlotList"}) {
+    for (const Ref<Object>& root : Target(list).Matches()) {
+      std::vector<Ref<Object>> all = root->Children();
+      for (size_t i = 0; i < all.size(); ++i) {
+        for (const Ref<Object>& child : all[i]->Children()) all.push_back(child);
+      }
+      for (const Ref<Object>& each : all) {
+        const std::string& name = each->Name();
+        const bool shop = name.starts_with("Shop") && name.find('_') != name.npos;
+        const bool amenity = std::string_view(list) == "PublicServiceSlotList" &&
+                             each->Parent() == root && name.ends_with("Slot");
+        if ((shop || amenity) && each->Active()) {
+          venues.push_back(PathOf(*each));
+        }
+      }
+    }
+  }
+  return venues;
+}
+
+// In a shop's panel: staff, so that it opens, and places for its customers, while they are cheap
+// beside what the player has.
+bool BalanceBot::StaffShownShop() {
+  if (!TryTap("FacilityUpdateUI/StaffTab")) return false;
+  Lines("wait 0.5");
+  bool did = false;
+  for (const Ref<Object>& button : Target("FacilityUpdateUI/StaffPage/AddBtn").Matches()) {
+    const std::string path = PathOf(*button);
+    const std::string item = path.substr(0, path.find("/Column/Row/AddBtn"));
+    const auto count = ShownNumber(item + "/CountText");
+    const auto price = ShownNumber(item + "/UnlockNeedCoinText");
+    const bool staff = item.ends_with("EmployeeItem");
+    if (!count || !price || *count >= (staff ? 2 : 3) || *price > Coins() / (staff ? 2 : 4)) {
+      continue;
+    }
+    const double before = Coins();
+    if (!TryLook(path) || !TryTap(path)) continue;
+    Lines("wait 0.5");
+    if (Coins() < before) {
+      Note(fmt::format("{} for {:.0f}", staff ? "hired staff" : "added a place", before - Coins()),
+           true);
+      did = true;
+    }
+  }
+  TryTap("FacilityUpdateUI/FurnitureTab");
+  Lines("wait 0.3");
+  return did;
+}
+
+// A shop whose pieces have all reached its stage grows into the next, from the chosen piece.
+bool BalanceBot::GrowShownShop() {
+  const double before = Coins();
+  if (!TryTap("FacilityUpdateUI/Piece/StageUpgrade")) return false;
+  Lines("wait 0.5");
+  if (TryTap("FacilityUpdateUI/StageNotice/Confirm")) Lines("wait 1");
+  if (Coins() >= before) return false;
+  Note(fmt::format("grew a shop for {:.0f}", before - Coins()), true);
+  return true;
+}
+
+bool BalanceBot::RunVenues() {
+  bool did = false;
+  for (const std::string& venue : BuiltVenues()) {
+    if (out_of_reach_.contains(venue)) continue;
+    BackToDistrict();
+    if (!TryLook(venue) || !TryTap(venue)) continue;
+    Lines("wait 1");
+    if (Reachable("FacilityUpdateUI/Close")) did = StaffShownShop() || did;
+    const double before = Coins();
+    if (UpgradeShownPieces(1)) {
+      did = true;
+      Note(fmt::format("upgraded {} for {:.0f}", venue.substr(venue.rfind('/') + 1),
+                       before - Coins()),
+           true);
+    }
+    BackToDistrict();
+  }
+  return did;
+}
+
+BalanceTimeline BalanceBot::Play(double most_minutes) {
+  engine_ = Launch(options_);
+  runner_ = std::make_unique<Runner>(*engine_, printed_);
+  Lines("wait-for MainUI/Missions 30\nwait 1");
+  start_ = Clock::RealNow();
+  timeline_ = {};
+  timeline_.lowest_coins = Coins();
+  Note(fmt::format("a new game, with {:.0f} coins", Coins()));
+  Look();
+  last_action_ = 0;
+  while (Minute() < most_minutes && !timeline_.last_level) {
+    // Each step says whether it did anything, which the timeline measures on its own.
+    for (bool (BalanceBot::*step)() :
+         {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,
+          &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies, &BalanceBot::BuildCheapest,
+          &BalanceBot::RunVenues, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
+      (this->*step)();
+      Look();
+    }
+    BackToDistrict();
+    Lines(fmt::format("wait {}", kPause));
+  }
+  const double now = Minute();
+  timeline_.longest_idle = std::max(timeline_.longest_idle, now - last_action_);
+  if (last_action_ < 30) {
+    timeline_.longest_idle_first_half_hour =
+        std::max(timeline_.longest_idle_first_half_hour, std::min(now, 30.0) - last_action_);
+  }
+  // Where the play stands, for a run that ends short of the last level.
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  const ProsperityProgress progress = prosperity->GetCurProsperityProgressInfo(OpenedZoneID());
+  Note(fmt::format("the end: {:.0f} coins, level {} and {}% on, {} rooms wanted, completions {}",
+                   Coins(), prosperity->CurProsperityLevel(),
+                   prosperity->GetCurProsperityProgress(), progress.room_count,
+                   fmt::join(progress.completions, " ")));
+  timeline_.played = now;
+  timeline_.missions_left = MissionManager::Instance()->CurMissionIDs();
+  for (int id : timeline_.missions_left) {
+    const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);
+    if (given != given_.end() && now - given->second > timeline_.slowest_mission_minutes) {
+      timeline_.slowest_mission = id;
+      timeline_.slowest_mission_minutes = now - given->second;
+    }
+  }
+  return timeline_;
+}
+
+}  // namespace doorstep

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/boot/launch.h"
+
+namespace doorstep {
+
+class Engine;
+class Runner;
+
+// What a bot's play came to, in minutes of play from the new game.
+struct BalanceTimeline {
+  struct Event {
+    double minute = 0;
+    std::string what;
+  };
+  std::vector<Event> events;
+  std::optional<double> first_tenant;
+  std::vector<double> zone_opened;  // The second zone first.
+  std::vector<double> levels;       // When each prosperity level was reached, the second first.
+  std::optional<double> last_level;
+  // The longest stretch with nothing bought and nothing claimed, in the first half hour and after.
+  double longest_idle_first_half_hour = 0;
+  double longest_idle = 0;
+  // The mission that waited longest between being given and claimed, and for how long.
+  int slowest_mission = 0;
+  double slowest_mission_minutes = 0;
+  std::vector<int> missions_left;
+  double lowest_coins = 0;
+  double played = 0;
+
+  std::string Print() const;
+};
+
+// Plays district 1 by taps, as a sensible player would who watches no videos: claims what the
+// missions pay, follows each mission's Go and does what it asks, finds tenants for empty rooms,
+// builds the cheapest room or shop on offer, opens the next zone, keeps water and power ahead of
+// the builds, and spends what is left on the cheapest piece of furniture.
+class BalanceBot {
+ public:
+  explicit BalanceBot(LaunchOptions options);
+  ~BalanceBot();
+
+  // Plays until the district's last prosperity level or this many minutes, whichever comes first.
+  BalanceTimeline Play(double most_minutes);
+
+  // Prints the timeline as it is played, too.
+  bool echo = false;
+
+ private:
+  double Minute() const;
+  void Note(std::string what, bool spent_or_claimed = false);
+  void Acted();
+  void Look();
+  bool Reachable(const std::string& target) const;
+  bool TryTap(const std::string& target);
+  bool TryLook(const std::string& target);
+  bool AwaitPanel(const std::string& panel);
+  void Lines(const std::string& script);
+  void BackToDistrict();
+  double Coins() const;
+
+  bool ClaimMissions();
+  bool FollowMissions();
+  bool FindTenants();
+  bool Recruit(int career);
+  bool BuildCheapest();
+  bool OpenNextZone();
+  bool RaiseSupplies();
+  bool FurnishCheapest();
+  bool UpgradeShownPieces(int most);
+  bool StaffShownShop();
+  bool GrowShownShop();
+  bool RunVenues();
+
+  LaunchOptions options_;
+  std::unique_ptr<Engine> engine_;
+  std::ostringstream printed_;
+  std::unique_ptr<Runner> runner_;
+  BalanceTimeline timeline_;
+  double start_ = 0;
+  double last_action_ = 0;
+  int tenants_ = 0;
+  int level_ = 0;
+  int zone_ = 0;
+  std::vector<std::pair<int, double>> given_;
+  std::set<std::string> out_of_reach_;
+  double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.  // Current
+                              // missions and when they came.
+};
+
+}  // namespace doorstep

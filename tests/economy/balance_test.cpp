@@ -1,0 +1,31 @@
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "bench/balance/balance_bot.h"
+#include "platform/base/fault.h"
+
+namespace doorstep {
+namespace {
+
+// The first half hour of the balance bot's play (docs/balance.md): a tenant signs early, and there
+// is always something to buy or claim. The whole district is played by ./check --bench.
+TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
+  TakeFaults();
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.scene = "Scene1_new";
+  options.prefs = {{"GuideInfo", -1}};
+  const BalanceTimeline timeline = BalanceBot(options).Play(30);
+  std::cout << timeline.Print();
+
+  ASSERT_TRUE(timeline.first_tenant.has_value());
+  EXPECT_LE(*timeline.first_tenant, 2);
+  EXPECT_LE(timeline.longest_idle_first_half_hour, 1);
+  // Zone 2 is for after the first half hour.
+  EXPECT_THAT(timeline.zone_opened, testing::IsEmpty());
+  EXPECT_GE(timeline.lowest_coins, 0);
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace doorstep
