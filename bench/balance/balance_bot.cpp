@@ -22,6 +22,7 @@
 #include "rooms/district_state.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -169,6 +170,11 @@ bool IsOpen(const RoomInfo& room) {
 }
 
 void BalanceBot::BackToDistrict() {
+  // A tutorial that starts on the way takes every tap until it is followed to its end.
+  if (GuideUI::IsOpen()) {
+    Note("followed the tutorial");
+    Lines("follow-guide");
+  }
   for (int i = 0; i < 8 && !Reachable("MainUI/Missions"); ++i) Lines("back\nwait 0.6");
 }
 
