@@ -19,7 +19,7 @@ target_compile_options(doorstep_tests PRIVATE -O0)
 add_executable(doorstep-tests cmake/empty.cpp)
 target_link_libraries(doorstep-tests PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_tests
                       GTest::gmock_main)
-add_dependencies(doorstep-tests content test-content doorstep-server)
+add_dependencies(doorstep-tests content test-content doorstep-server doorstep-playtest)
 gtest_discover_tests(doorstep-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 # The long rounds, which `./check --sanitize` runs and the plain ./check leaves out (docs/testing.md).
