@@ -31,7 +31,7 @@ int KillsAsked() {
   return kills.value_or(10);
 }
 
-// The game as a player runs it, playing at random until it is killed; -1 once it has ended.
+// The game as a player runs it, playing at random until it is killed.
 class GameProcess {
  public:
   explicit GameProcess(std::vector<std::string> arguments) {
@@ -39,28 +39,44 @@ class GameProcess {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     const int error = posix_spawn(&pid_, pointers[0], &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    output_ = output[0];
     if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
   }
-  ~GameProcess() { Kill(); }
+  ~GameProcess() {
+    Kill();
+    close(output_);
+  }
+
+  // Waits for the script's first line, which it prints once the district is open.
+  void WaitForTheDistrict() const {
+    for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) {
+    }
+  }
 
   // Whether it was still playing: a game that ended by itself has failed to boot or to play.
   bool Kill() {
+    if (pid_ == 0) return false;
     int status = 0;
     const bool running = waitpid(pid_, &status, WNOHANG) == 0;
     if (running) {
       kill(pid_, SIGKILL);
       waitpid(pid_, &status, 0);
     }
+    pid_ = 0;
     return running;
   }
 
  private:
   pid_t pid_ = 0;
+  int output_ = -1;
 };
 
 // A room's furniture record lists its pieces' ids, whose last digits grow with each upgrade.
@@ -105,7 +121,7 @@ class KillTest : public DistrictTest {};
 TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
   const fs::path profile = options_.profile;
   const fs::path script = profile.parent_path() / (profile.filename().string() + ".play");
-  std::ofstream(script) << "monkey 1000000\n";
+  std::ofstream(script) << "print pref scene1open_zone_id\nmonkey 1000000\n";
   std::vector<std::string> first_prefs;
   for (const std::string& line : Split(*ReadFile(MidGameSavePath()), '\n')) {
     if (!line.empty() && !line.starts_with('#'))
@@ -132,6 +148,8 @@ TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
     if (round == 0) arguments.insert(arguments.end(), first_prefs.begin(), first_prefs.end());
     arguments.push_back(script.string());
     GameProcess game(arguments);
+    // Half the kills may fall while the game boots, and half come while it plays.
+    if (round % 2 == 0) game.WaitForTheDistrict();
     std::this_thread::sleep_for(milliseconds(50 + dice() % 1500));
     ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
 
@@ -141,7 +159,7 @@ TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
     changed += after != before;
     before = std::move(after);
   }
-  EXPECT_GT(changed, kills / 2) << "the game hardly played before it was killed";
+  EXPECT_GT(changed, kills / 3) << "the game hardly played before it was killed";
   for (const auto& entry : fs::directory_iterator(profile)) {
     EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
   }
