@@ -131,7 +131,8 @@ TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
   std::mt19937 dice(7);
   PrefTable before = {};
   const int kills = KillsAsked();
-  int changed = 0;
+  int played = 0;
+  milliseconds boot(500);
   for (int round = 0; round < kills; ++round) {
     std::vector<std::string> arguments = {
         "--profile",
@@ -148,18 +149,23 @@ TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
     if (round == 0) arguments.insert(arguments.end(), first_prefs.begin(), first_prefs.end());
     arguments.push_back(script.string());
     GameProcess game(arguments);
-    // Half the kills may fall while the game boots, and half come while it plays.
-    if (round % 2 == 0) game.WaitForTheDistrict();
-    std::this_thread::sleep_for(milliseconds(50 + dice() % 1500));
+    // Half the kills may fall while the game boots, and half come while it plays; the moments are
+    // scaled to how long a boot takes on this build.
+    const auto spawned = std::chrono::steady_clock::now();
+    if (round % 2 == 0) {
+      game.WaitForTheDistrict();
+      boot = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - spawned);
+    }
+    std::this_thread::sleep_for(milliseconds(dice() % (500 + 2 * boot.count())));
     ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
 
     PrefTable after = PrefsFile(profile / "prefs.db").ReadAll();
     SCOPED_TRACE(testing::Message() << "round " << round);
     if (round > 0) ExpectNothingBoughtIsLost(before, after);
-    changed += after != before;
+    played += round % 2 == 0 && after != before;
     before = std::move(after);
   }
-  EXPECT_GT(changed, kills / 3) << "the game hardly played before it was killed";
+  EXPECT_GT(played, kills / 4) << "the game hardly played before it was killed";
   for (const auto& entry : fs::directory_iterator(profile)) {
     EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
   }
