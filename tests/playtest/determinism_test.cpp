@@ -9,10 +9,9 @@ namespace {
 
 class DeterminismTest : public DistrictTest {
  protected:
-  // Plays the script on a fresh profile from the middle district, and gives what it saved.
+  // Plays the script on a fresh profile, and gives what it saved.
   PrefTable SavedAfter(std::string_view script, const std::string& name) {
     options_.profile = folder_ / name;
-    options_.prefs = PrefsFromText(*ReadFile(MidGameSavePath()));
     options_.seed = 11;
     options_.clock = LaunchOptions::Repeatable().clock;
     Start();
@@ -31,14 +30,21 @@ TEST_F(DeterminismTest, TheSameRunSavesTheSameGameTwice) {
     look Room10000
     tap Room10000
     tap RoomUpdateUI/TenantTab
+    tap RoomUpdateUI/Recruit
+    tap RoomRentUI/Recruit
+    wait-for RoomRentUI/Sign 2
+    tap RoomRentUI/Sign
+    wait 40
     monkey 400
     away 3600
-    monkey 200
+    monkey 300
     wait 30)";
   const PrefTable first = SavedAfter(script, "first");
   const PrefTable second = SavedAfter(script, "second");
   EXPECT_EQ(PrefsToText(first), PrefsToText(second));
-  EXPECT_GT(first.size(), 200u);
+  // A tenant was given an id.
+  EXPECT_EQ(first.at("scene110000UniqueID"), PrefValue(1));
+  EXPECT_GT(first.size(), 100u);
 }
 
 }  // namespace
