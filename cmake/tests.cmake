@@ -29,6 +29,8 @@ foreach(start New Middle Full)
   set_tests_properties(long.random_play.${start} PROPERTIES LABELS long TIMEOUT 14400
                        ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000")
 endforeach()
+add_test(NAME long.kills COMMAND doorstep-tests --gtest_filter=KillTest.*)
+set_tests_properties(long.kills PROPERTIES LABELS long TIMEOUT 3600 ENVIRONMENT DOORSTEP_KILLS=200)
 
 doorstep_library(doorstep_bench bench)
 target_include_directories(doorstep_bench PRIVATE .)
