@@ -39,7 +39,7 @@ doorstep_precompile(doorstep_bench <benchmark/benchmark.h>)
 
 add_executable(doorstep-bench cmake/empty.cpp)
 target_link_libraries(doorstep-bench PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_bench)
-add_dependencies(doorstep-bench content test-content)
+add_dependencies(doorstep-bench content test-content doorstep-playtest)
 
 file(GLOB tool_tests CONFIGURE_DEPENDS tests/tools/test_*.py)
 foreach(script ${tool_tests})

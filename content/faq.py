@@ -42,10 +42,10 @@ TOPICS = (
         (("需要花真钱吗？", "Does anything cost real money?"),
          ("不需要。这个游戏里没有任何付费内容。", "No. Nothing in this game can be bought with money.")),
         # TODO(MissionUI): missions pay diamonds too.
-        # TODO(ShopUI): and so does the shop's daily gift.
         (("钻石从哪里来？", "Where do diamonds come from?"),
-         ("在设置里输入兑换码就能获得。试试 WELCOME 吧！",
-          "Type a gift code in Settings. Try WELCOME!"),
+         ("商店每天送一次免费钻石，看视频还能再领三次；在设置里输入兑换码也能获得，试试 WELCOME 吧！",
+          "The shop gives free diamonds once a day, and three more times for a video. A gift code "
+          "typed in Settings gives some too: try WELCOME!"),
          "Diamonds"))),
     ("AdsRelated", "Video", ("视频奖励", "Video rewards"), (
         (("游戏里有广告吗？", "Are there adverts?"),
@@ -56,11 +56,11 @@ TOPICS = (
          ("提前关闭卡片是没有奖励的，不过也不会扣掉次数，可以再看一次。",
           "A card that is closed early pays nothing. It does not count either, so just try again.")))),
     ("BugRelated", "Wrench", ("遇到问题", "When things go wrong"), (
-        # TODO(OfflineUI): a tap then offers what the district earned meanwhile.
         (("收入怎么停了？", "Why has my income stopped?"),
-         ("二十分钟没有操作，小区就会暂停收租。点一下屏幕，就会继续收租。",
+         ("二十分钟没有操作，小区就会暂停收租。点一下屏幕，就会继续收租。关掉游戏时，小区最多还能攒下四小时的离线收益，回来就能领取。",
           "After twenty minutes with no tap the district stops collecting rent. Tap the screen, "
-          "and it starts again.")),
+          "and it starts again. While the game is closed, the district saves up to four hours of "
+          "earnings for your return.")),
         (("存档损坏了怎么办？", "What if my save is damaged?"),
          ("游戏会自动改用上一次的备份并告诉你。损坏的文件会留在存档文件夹里，不会被删除。",
           "The game goes back to its last backup and tells you so. The damaged file is kept in the same "

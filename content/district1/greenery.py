@@ -81,10 +81,9 @@ def _thing(name, position, **more):
                    **look)
 
 
-def _lamp_positions():
+def _lamp_positions(zone):
     """At the back of each street's far pavement, between the bends."""
-    return [zone.street_at(x, -ground.HALF - ground.PAVEMENT + 0.5)
-            for zone in plan.ZONES for x in range(-54, 55, 12)]
+    return [zone.street_at(x, -ground.HALF - ground.PAVEMENT + 0.5) for x in range(-54, 55, 12)]
 
 
 def _under_blocks():
@@ -111,12 +110,15 @@ def _scatter(chance, names, count, spacing, height, taken, keep_clear):
 
 
 def lamps_object():
+    """The street lamps, a group for each zone, so that a closed zone's stay dark."""
     lamps = Element("Object", name="Lamps")
-    for position in _lamp_positions():
-        lamp = _thing("Lamp", position)
-        lamp.add("SpriteRenderer", name="Light", sprite="Scene1/Scenery/LampGlow", layer="Floor0",
-                 order=STREET_ORDER + 1, lit=False, active=False)
-        lamps.append(lamp)
+    for zone in plan.ZONES:
+        group = lamps.add("Object", name=f"Zone{zone.id}")
+        for position in _lamp_positions(zone):
+            lamp = _thing("Lamp", position, with_="Lamp")
+            lamp.add("SpriteRenderer", name="Light", sprite="Scene1/Scenery/LampGlow",
+                     layer="Floor0", order=STREET_ORDER + 1, lit=False, active=False)
+            group.append(lamp)
     return lamps
 
 

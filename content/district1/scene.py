@@ -1,7 +1,7 @@
 """Puts the first district together as the scene "Scene1_new"."""
 
 from art import structures
-from district1 import blocks, greenery, ground, plan, plots, walk_grid
+from district1 import ambience, blocks, greenery, ground, plan, plots, walk_grid
 from district1.homes.objects import blocked_points, room_object
 from markup import Element
 
@@ -57,6 +57,18 @@ def _points():
                          _markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
 
 
+def _landlord():
+    """The landlord waits on the first street's pavement, beside where the new tenants are set down,
+    and says his piece when he is tapped; his bubbles and hints follow him."""
+    zone = plan.ZONES[0]
+    figure = Element("LandlordStateData", Element("Object", name="emotion", position=(0, 4.4)),
+                     with_="SkeletonAnimation BoxCollider", name="Landlord",
+                     rig="Rigs/People/Landlord", animation="huxi", layer="Floor0",
+                     order=plan.STREET_ORDER, size="1.6 4", offset="0 2",
+                     position=zone.street_at(zone.stop + 7, -6))
+    return Element("LandlordTalkingManager", figure, name="LandlordTalking", figure="Landlord")
+
+
 def _floors(block):
     floors = Element("StairFloor", name="Floors", jumpInFloor=False)
     for floor, (enter, leave) in enumerate(blocks.stair_points(block)):
@@ -89,11 +101,17 @@ def build(out):
         ground.ground_object(),
         greenery.scenery_object(),
         greenery.lamps_object(),
+        ambience.env_object(),
         _maps(),
         _points(),
         Element("RenterManager"),
         Element("RenterTalkingManager"),
+        _landlord(),
+        ambience.cars_object(),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
+        Element("MissionManager"),
+        Element("TreeHoleManager"),
+        Element("RichManManager"),
         Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),
         Element("FacilityManager"),
         Element("PublicServiceManager"),

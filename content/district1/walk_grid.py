@@ -79,8 +79,9 @@ def cars():
             corners = [grid_point(corner) for corner in zone.lane(westward)]
             for a, b in zip(corners, corners[1:]):
                 tiles |= dict.fromkeys(Area.between(a, b).points(), PLAIN)
-            for end in (corners[0], corners[-1]):
-                tiles |= dict.fromkeys(Area(*end, *end).grown(2).points() & tiles.keys(), STREET)
+            # A car switches its headlights on where it comes into the district.
+            for end, tile in ((corners[0], f"{STREET} LightOnType=1"), (corners[-1], STREET)):
+                tiles |= dict.fromkeys(Area(*end, *end).grown(2).points() & tiles.keys(), tile)
     return tiles
 
 

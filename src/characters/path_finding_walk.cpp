@@ -141,7 +141,6 @@ void PathFinding::OnReachGridNode(const GridNode& node) {
   if (node.tile.sort_in_layer > 0) {
     cur_role_data_->SetRendererLayer(node.tile.layer, node.tile.sort_in_layer, true);
   }
-  // TODO(EnvCarStateData): its state overrides this to switch the lights by light_on_type.
   // TODO(StaffGoDeliveryOrder): overrides this to change the motorbike, pausing the walk.
 }
 

@@ -18,7 +18,8 @@ struct LoadedVals : Vals {
     app_version = json["AppVersion"].AsString();
     for (const auto& [store, url] : json["UpdatePages"].Members())
       update_pages[store] = url.AsString();
-    debug_mod = json["DebugMod"].AsBool() || LaunchedWith().debug;
+    build_debug_mod = json["DebugMod"].AsBool();
+    debug_mod = build_debug_mod || LaunchedWith().debug;
     debug_mod_is_show = json["DebugMod_IsShow"].AsBool();
     offline_mod = json["OfflineMod"].AsBool();
     version = ParseEnum<ActivityValidVersion>(json["Version"].AsString());

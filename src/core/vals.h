@@ -27,6 +27,8 @@ struct Vals {
   // Where newer versions are: "Web", "TapTap", and an edition's own store. Any may be empty.
   std::map<std::string, std::string> update_pages;
   bool debug_mod = false;
+  // The build's own setting, without --debug: what the ad network's SDK is told.
+  bool build_debug_mod = false;
   bool debug_mod_is_show = false;
   bool offline_mod = false;
   ActivityValidVersion version = ActivityValidVersion::CHS;

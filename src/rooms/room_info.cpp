@@ -4,14 +4,21 @@
 #include <algorithm>
 #include <numeric>
 
+#include "characters/tenant/renter_state_data.h"
+#include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/render/collider.h"
 #include "rooms/building_zone.h"
 #include "rooms/district_state.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/room_manager.h"
+#include "rooms/troubles/panels/trouble_ask_ui.h"
+#include "rooms/troubles/tree_hole_manager.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -71,12 +78,39 @@ void RoomInfo::UpdateRoomBelongZoneOccupancyRate() const {
 
 // Taps
 
+namespace {
+
+// The tenant in trouble, if the tap is on it. Any tenant's collider takes the tap.
+bool TakenByTenant(Ref<RenterStateData>& troubled) {
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  return LC_Helper::CheckMouseClickTarget([&](const std::string& name, Collider& collider) {
+    if (!Contains(name, "Renter")) return false;
+    const Ref<RenterStateData> renter = collider.GetObject().Get<RenterStateData>();
+    if (renter && troubles && troubles->CurTroubleRenterId() == renter->UniqueID()) {
+      troubled = renter;
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
 void RoomInfo::OnMousePressDown() {
-  // TODO(TreeHoleManager): a press on the troubled tenant plays PlayInTroubleIconBeginAni.
+  Ref<RenterStateData> troubled;
+  if (TakenByTenant(troubled) && troubled) troubled->PlayInTroubleIconBeginAni();
 }
 
 void RoomInfo::ShowUpdateUI() {
-  // TODO(TreeHoleManager): outside the tutorial, a tap on the troubled tenant opens TroubleAskUI.
+  if (!GuideUI::PanelBlocksWorld()) {
+    Ref<RenterStateData> troubled;
+    if (TakenByTenant(troubled)) {
+      if (troubled) {
+        troubled->PlayInTroubleIconEndAni();
+        TroubleAskUI::Instance()->OpenUI(TreeHoleManager::CurRefreshTroubleID(), troubled);
+      }
+      return;
+    }
+  }
   RoomUpdateUI::Instance()->InitUI(RoomID(), this, false);
   SetLightState(true, false);
   SetWaitForRenterState();

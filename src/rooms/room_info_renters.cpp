@@ -5,6 +5,7 @@
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "tables/profession.h"
 
 namespace doorstep {
@@ -23,7 +24,9 @@ void RoomInfo::DismissRenter(const std::shared_ptr<RenterSpawnData>& data) {
   const Ref<RenterStateData> renter = GetRenterStateData(data->unique_id);
   if (!renter) return;
   renter->OnRoleBeFired();
-  // TODO(TreeHoleManager): OnRenterLeave(unique id).
+  if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
+    troubles->OnRenterLeave(data->unique_id);
+  }
   RenterManager::Instance()->DeleteRenterData(renter);
   std::erase(cur_renter_state_data_, renter);
 }

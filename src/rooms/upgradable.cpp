@@ -5,6 +5,7 @@
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "events/missions/mission_manager.h"
 #include "platform/scene/input.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/building_unit.h"
@@ -85,7 +86,7 @@ void Upgradable::OnCompleteBuild() {
   ShowEffect(cd_show_pos_->Position(), "EffectBuildLock");
   SoundManager::PlaySound("UI/UI_construction_finished");
   RoomManager::Instance()->FastFinishBuilding(room_id_);
-  // TODO(MissionManager): ShowMissionCompleteState().
+  if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
   OnBuilt();
   if (owner_unit_) owner_unit_->RefreshNextBuildRoom();
   if (room_id_ == kRoomThatAsksForReview) GameManager::Instance()->SetStoreReview(true);

@@ -148,13 +148,54 @@ TEST_F(TenantLifeTest, AWholeDayPassesWithEveryoneOnTheGridAndSortedWithTheirPla
     }
     return HasFailure();
   });
-  EXPECT_EQ(slept.size(), tenants.size());
+  // Someone who falls into trouble at the day's change stays up with it, and lives no schedule.
+  const auto troubled = [&](const auto& tenant) {
+    return states[tenant->UniqueID()].contains(InTrouble);
+  };
+  EXPECT_LE(std::ranges::count_if(tenants, troubled), 1);
+  // One who slept before the day's change may also have fallen into trouble at it.
+  const auto rested = [&](const auto& tenant) {
+    return slept.contains(tenant->UniqueID()) || troubled(tenant);
+  };
+  EXPECT_EQ(std::ranges::count_if(tenants, rested), std::ssize(tenants));
   for (const auto& tenant : tenants) {
+    if (troubled(tenant)) continue;
     for (const auto& entry : tenant->StateTimeList()) {
       if (entry.state_type == OffWork || entry.state_type == OutHouse) continue;  // May be brief.
       EXPECT_THAT(states[tenant->UniqueID()], testing::Contains(entry.state_type))
           << tenant->Career();
     }
+  }
+}
+
+// Looked at every game hour, nobody may walk without getting anywhere, nor keep one state all day.
+TEST_F(TenantLifeTest, TenDaysWithEveryRoomLetLeaveNobodyStuck) {
+  StartFull();
+  const auto tenants = Tenants();
+  ASSERT_GT(tenants.size(), 32u);
+  struct Seen {
+    RenterStateType state = InValid;
+    Vec2 position{};
+    bool walking = false;
+    int same_hours = 0;
+  };
+  std::map<int, Seen> seen;
+  for (int hour = 0; hour < 10 * GAME_HOURS_OF_DAY; ++hour) {
+    Play(Concat("wait ", REAL_MINUTES_OF_ONE_HOUR));
+    for (const auto& tenant : tenants) {
+      ASSERT_TRUE(tenant) << "a tenant left in hour " << hour;
+      Seen& last = seen[tenant->UniqueID()];
+      const bool walking = tenant->IsPlayerInPathFinding();
+      EXPECT_FALSE(walking && last.walking && tenant->Position() == last.position)
+          << "career " << tenant->Career() << " in hour " << hour;
+      // A tenant in trouble waits for the landlord, for up to three days.
+      const bool waits = tenant->CurRenterState() == InTrouble;
+      last.same_hours = !waits && tenant->CurRenterState() == last.state ? last.same_hours + 1 : 0;
+      EXPECT_LT(last.same_hours, GAME_HOURS_OF_DAY)
+          << "career " << tenant->Career() << " in hour " << hour;
+      last = {tenant->CurRenterState(), tenant->Position(), walking, last.same_hours};
+    }
+    if (HasFailure()) return;
   }
 }
 

@@ -47,6 +47,8 @@ GridPath ReferencePath(const GridNode* start, const GridNode* end) {
 TEST_F(WalkGridTest, TheSearchBreaksTiesAsAPlainListWould) {
   int found = 0;
   for (int round = 0; round < 60; ++round) {
+    // Enough searches of one grid, at times, to use up its notes' stamps.
+    const int repeats = round % 20 == 0 ? 300 : 1;
     MapGrid grid(nullptr, {0, 0}, {16, 16});
     for (int i = 0; i < 256; ++i) {
       if (i == 0 || i == 250 || Random::Range(0, 100) > round)
@@ -56,10 +58,12 @@ TEST_F(WalkGridTest, TheSearchBreaksTiesAsAPlainListWould) {
     GridNode* start = grid.GetWalkableNodeByIndexPos({0, 0});
     GridNode* end = grid.GetWalkableNodeByIndexPos({10, 15});
     const GridPath expected = ReferencePath(start, end);
-    ASSERT_EQ(AStar::Instance().Search(grid, start, end), !expected.empty());
-    if (expected.empty()) continue;
-    ++found;
-    EXPECT_EQ(AStar::Instance().Path(), expected) << round;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+      grid.ForgetPaths();
+      ASSERT_EQ(AStar::Instance().Search(grid, start, end), !expected.empty());
+      if (!expected.empty()) ASSERT_EQ(AStar::Instance().Path(), expected) << round;
+    }
+    found += !expected.empty();
   }
   EXPECT_GT(found, 30);
   EXPECT_LT(found, 60);

@@ -5,6 +5,7 @@
 
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_manager.h"
@@ -18,6 +19,7 @@
 #include "platform/base/clock.h"
 #include "save/scene/facilities.h"
 #include "support/district_test.h"
+#include "support/test_tables.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
@@ -161,7 +163,7 @@ TEST_F(ShopsTest, StaffComeBeforeOpeningGoHomeAfterClosingAndDrawWages) {
   EXPECT_GE(everyone, 2);  // the waiter and the cook
 
   // The day plan: on the way from an hour before opening, at work until closing.
-  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0);
+  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0).As<StaffStateData>();
   ASSERT_TRUE(waiter);
   EXPECT_EQ(waiter->WorkBeginTime, shop->OpenTime());
   EXPECT_EQ(waiter->StateTimeList()[0].time.begin_time, MinutesOfDay(shop->OpenTime()) - 60);
@@ -214,7 +216,9 @@ TEST_F(ShopsTest, DismissingAWorkerOrUpgradingTheShopLeavesNobodyBehind) {
   // One who has chosen to set out, but not yet moved, has no walk home to end: gone at once too.
   const Ref<FacilityBuild> shop = Shop(kNoodleHouse);
   Staff();
-  ASSERT_TRUE(Within(3, [&] { return shop->GetEmployeeByIdx(kWaiter, 0)->TargetStateIdx() >= 0; }));
+  ASSERT_TRUE(Within(3, [&] {
+    return shop->GetEmployeeByIdx(kWaiter, 0).As<StaffStateData>()->TargetStateIdx() >= 0;
+  }));
   EmployeeManager::Instance()->OnFireOneEmployeeNew(kNoodleHouse, kWaiter);
   Play("wait 0.1");
   EXPECT_EQ(StaffOf(kWaiter), 0);
@@ -222,7 +226,7 @@ TEST_F(ShopsTest, DismissingAWorkerOrUpgradingTheShopLeavesNobodyBehind) {
   // One on the way to work turns round, and leaves once home.
   SetClock(shop->OpenTime() / 100 - 1, 5);
   Staff();
-  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0);
+  const Ref<StaffStateData> waiter = shop->GetEmployeeByIdx(kWaiter, 0).As<StaffStateData>();
   ASSERT_TRUE(Within(10, [&] { return waiter->CurStaffState() == StaffStateType::GoWork; }));
   EmployeeManager::Instance()->OnFireOneEmployeeNew(kNoodleHouse, kWaiter);
   EXPECT_EQ(waiter->CurStaffState(), StaffStateType::GoHome);
@@ -283,6 +287,49 @@ TEST_F(ShopsTest, AnAmenitysConstructionEndsWhenItsTimeIsUpEvenWithoutItsCountdo
   for (int i = 0; i < 20; ++i) slot->ReduceBuildTime();
   Play("wait 0.1");
   EXPECT_TRUE(PublicServiceManager::Instance()->GetPublicServiceBuildById(kDanceSquare));
+}
+
+}  // namespace
+}  // namespace doorstep
+
+namespace doorstep {
+namespace {
+
+// The shops and amenities tell the missions of their builds, staff and guests.
+class ShopMissionsTest : public ShopsTest {
+ protected:
+  ShopMissionsTest() {
+    WriteTable(overlay_.Path(), TableId::Mission, R"(
+        {id: 10001, Type: UnlockFacility, Param: "Food", MissionBelongZone: 1},
+        {id: 10002, Type: FacilityRecruit, Param: "Food|1", MissionBelongZone: 1},
+        {id: 10003, Type: Reception, Param: "SquareDance|2", MissionBelongZone: 1})");
+  }
+  static const MissionInfo& Mission(int id) { return *MissionManager::Instance()->Find(id); }
+};
+
+TEST_F(ShopMissionsTest, BuildsStaffAndGuestsCount) {
+  Start();
+  EXPECT_FALSE(Mission(10001).CheckMissionIsCompleted());
+  Slot(1)->OnSlotBuildFacility(kNoodleHouse);
+  Slot(1)->ReduceBuildTime();
+  Slot(1)->ReduceBuildTime();
+  Play("wait 0.1 \n expect pref MissionCompleteTipsShow10001 = 1 \n wait-for MissionTipsUI 0");
+  EXPECT_NE(Mission(10001).CompleteTime(), 0);
+  EXPECT_EQ(Mission(10002).Progress().current, 0);
+
+  Staff();
+  EXPECT_TRUE(Mission(10002).CheckMissionIsCompleted());
+  Play("expect pref MissionCompleteTipsShow10002 = 1");
+
+  // A shop's guest is no dancer; the dance square's is.
+  Shop(kNoodleHouse)->NotifyReceptionMission();
+  EXPECT_EQ(Mission(10003).CountNum(), 0);
+  PublicServiceManager::Instance()->GetPublicServiceSlotBySlotId(1)->OnSlotBuildFacility();
+  Restart(PublicServiceReps().GetByPK(kDanceSquare).BuildTime() + 5);
+  PublicServiceManager::Instance()
+      ->GetPublicServiceBuildById(kDanceSquare)
+      ->NotifyReceptionMission();
+  EXPECT_EQ(Mission(10003).CountNum(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/storage/prefs.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/furniture/furniture_list.h"
+#include "rooms/remarks/common_talking.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
@@ -230,6 +231,30 @@ TEST_F(RoomsTest, ATroubleNeedsExactlyItsCast) {
   EXPECT_EQ(found.trouble_renter_id_list, std::vector{teacher->UniqueID()});
   teacher->SetHasRefreshTroubleID(1);
   EXPECT_FALSE(Rooms().CheckAllRoomTroubleConsult(found, TreeHoleReps().GetByPK(1)));
+}
+
+// A bubble that its speaker closes early goes back to the pool: its holder lets go of it, and the
+// close that was due for that line does not cut short the next line that it shows.
+TEST_F(RoomsTest, ABubbleClosedEarlyIsLetGoAndItsOwnCloseGoesWithIt) {
+  Start();
+  const Ref<CommonTalkingPool> pool = CommonTalkingPool::Instance();
+  const Ref<Object> speaker = RoomManager::Instance()->GetRoomByID(10000)->ObjectRef();
+  Tracked holder;
+  Ref<CommonTalking> held;
+  const Ref<CommonTalking> first = pool->ShowAtPos(speaker, {.text = "One"});
+  first->HoldIn(&holder, held);
+  Play("wait 1");
+  held->Release();
+  Play("wait 1");
+  EXPECT_FALSE(held);
+
+  const Ref<CommonTalking> second = pool->ShowAtPos(speaker, {.text = "Two"});
+  ASSERT_EQ(second, first);  // The same bubble, from the pool.
+  Play("wait 2.5");          // Past the first line's three seconds, not the second's.
+  EXPECT_TRUE(second->GetObject().Active());
+  EXPECT_FALSE(second->HasRlease());
+  Play("wait 2");
+  EXPECT_TRUE(second->HasRlease());
 }
 
 TEST_F(RoomsTest, RoomMatesCleanDifferentPoints) {

@@ -42,6 +42,14 @@ std::string CompileTable(TableId table, std::string_view rows) {
 
 void UseTable(TableId table, std::string_view rows) { UseFile(table, CompileTable(table, rows)); }
 
+void WriteTable(const std::filesystem::path& content_folder, TableId table, std::string_view rows) {
+  const std::filesystem::path file = content_folder / TableFile::Of(table).Path();
+  std::filesystem::create_directories(file.parent_path());
+  if (!WriteFile(file, CompileTable(table, rows))) {
+    throw std::runtime_error(Concat("cannot write ", file.string()));
+  }
+}
+
 void UseTexts(std::initializer_list<TestText> texts) {
   const auto compile = [&](std::string_view TestText::*language) {
     std::string rows;

@@ -15,6 +15,9 @@ namespace doorstep {
 void UseTable(TableId table, std::string_view rows);
 // The file that UseTable would make.
 std::string CompileTable(TableId table, std::string_view rows);
+// Writes it into a content folder instead, where every run of a PlayTest finds it once the folder
+// is in options_.content; UseTable lasts for one run only.
+void WriteTable(const std::filesystem::path& content_folder, TableId table, std::string_view rows);
 
 struct TestText {
   std::string_view key;

@@ -56,6 +56,7 @@ MISTAKES = [
      "NeedServerEmployee: EmployeeId: there is no CommonQueueEmployee 8"),
     ("ProsperityLevel", 2, "ConditionLockRoomCount", 2, "more rooms than"),
     ("Mission", 10002, "Param", "0|5", "what its Type takes (EFacilityType|count)"),
+    ("Mission", 10001, "RewardRenterExp", 0, "pays tenant experience"),
     ("TreeHole", 1, "EndingArray", [{"MaxPoint": 4}], "covers the best answers"),
     ("TreeHole", 1, "GenderCondition", [1], "no room of its district"),
     ("Guide", 1002, "NextID", 0, "chain 1 leads to 2001"),

@@ -1,7 +1,7 @@
 """The table rows and the texts of the rooms and their furniture."""
 
 from district1 import plan
-from district1.homes import economy
+from district1.homes import economy, remarks
 from district1.homes.catalogue import ELECTRIC_ROOM, HOMES, SUPPLY_ROOMS, WATER_ROOM
 from district1.homes.kinds import GRADES, KINDS, MACHINE_GRADES
 
@@ -57,7 +57,7 @@ def _furniture(home, item, level):
         "Name": f"Furniture_{item.kind}_{shown}", "Describe": f"Furniture_{item.kind}_About",
         "PrefabName": home.look(item, level) if level else "null",
         "FurnitureIcon": home.icon(item, shown), "FurnitureIconScaler": 100, "ImageIcon": item.kind,
-        "CommentRate": economy.PRAISE[shown - 1]}
+        "CommentRate": economy.PRAISE[shown - 1], **remarks.pools()}
 
 
 def _level_up(home, place, item, level):
@@ -93,4 +93,5 @@ def build(out):
     out.rows("Room", map(_room, homes))
     out.rows("Furniture", (_furniture(home, item, level) for home, _, item, level in levels))
     out.rows("FurnitureLevelUp", (_level_up(*level) for level in levels))
+    out.rows("RenterComment", remarks.COMMENT_ROWS)
     _texts(out)

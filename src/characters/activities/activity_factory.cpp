@@ -2,6 +2,7 @@
 
 #include "characters/activities/furniture_activity.h"
 #include "characters/activities/idle_activities.h"
+#include "characters/activities/venue_visits.h"
 
 namespace doorstep {
 
@@ -14,12 +15,12 @@ std::unique_ptr<ISubState> MakeEmptyActivity() { return std::make_unique<SubStat
 
 std::unique_ptr<ISubState> MakeStroll() { return std::make_unique<SubStateStroll>(); }
 
-std::unique_ptr<ISubState> SubStateFactoryByFacilityType(EFacilityType /*type*/) {
-  return nullptr;  // TODO(SubStateGoFacility)
+std::unique_ptr<ISubState> SubStateFactoryByFacilityType(EFacilityType type) {
+  return std::make_unique<SubStateGoFacility>(type);
 }
 
-std::unique_ptr<ISubState> MakePublicServiceVisit(EPublicServiceType /*type*/) {
-  return nullptr;  // TODO(SubStateGoPublicService)
+std::unique_ptr<ISubState> MakePublicServiceVisit(EPublicServiceType type) {
+  return std::make_unique<SubStateGoPublicService>(type);
 }
 
 }  // namespace doorstep

@@ -5,6 +5,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "facilities/queue/new_common_points_queue.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kRefusalSeconds = 1;
 constexpr float kLapsOfSingleClip = 7;
+constexpr int kPowerScene = 2;  // The only district with a power plant.
 
 }  // namespace
 
@@ -92,6 +94,24 @@ void ISubState::TriggerPowerCutEvent() {
     }
   }
   ExitAfter(seconds);
+}
+
+bool ISubState::AddQueue(const Ref<NewCommonPointsQueue>& queue) {
+  const Ref<GameManager> session = GameManager::Instance();
+  if (session && session->CurSceneID() == kPowerScene && session->RawElectric() < 0) {
+    TriggerPowerCutEvent();
+    return false;
+  }
+  if (!queue || queue->AddQueue(path_finding_->CurRenterData()) < 0) {
+    AngryAndLeave();
+    return false;
+  }
+  path_finding_->SetCanExitState(false);
+  return true;
+}
+
+int ISubState::InQueueIndex(const Ref<NewCommonPointsQueue>& queue) const {
+  return queue ? queue->InQueueIndex(path_finding_->CurRenterData()) : -1;
 }
 
 std::vector<std::string> ISubState::GetProfessionAnimationNameList(int anim_id) const {

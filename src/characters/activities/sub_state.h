@@ -11,6 +11,7 @@ namespace doorstep {
 
 class CommonEmotion;
 class EffectObjShow;
+class NewCommonPointsQueue;
 
 // One short thing that a character does within a state: using a piece of furniture, a stroll, a
 // visit to a shop. The state begins a run, steps it and tells it of each arrival; the run ends in
@@ -40,6 +41,8 @@ class ISubState : public Tracked {
   // An override does its own work first.
   virtual void ExitState();
   bool InSubState() const { return run_.has_value(); }
+  // A visit that this queue has taken in, and has yet to end.
+  virtual bool IsVisitOf(const NewCommonPointsQueue& /*queue*/) const { return false; }
 
   // Null1 for what is not done at a piece.
   virtual FurnitureType GetSubStateFurnitureType() const { return FurnitureType::Null1; }
@@ -87,7 +90,9 @@ class ISubState : public Tracked {
   // These start the walk home for the pet's sake, and tell whether there is one to make.
   bool GoHomePickupPet();
   bool GoHomeSettlePet();
-  // TODO(NewCommonPointsQueue): AddQueue and InQueueIndex.
+  // Asks to join; false if it was refused, and the refusal has begun.
+  bool AddQueue(const Ref<NewCommonPointsQueue>& queue);
+  int InQueueIndex(const Ref<NewCommonPointsQueue>& queue) const;
 
   Ref<PathFinding> path_finding_;
   Ref<CommonEmotion> emotion_show_;

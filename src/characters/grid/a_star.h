@@ -31,16 +31,18 @@ class AStar {
   static constexpr size_t kBuckets = 32;
   static_assert(kBuckets > 2 * MOVE_DIAGONAL_COST);
 
-  void Open(GridNode& node, GridNode* from, int g_cost, const GridNode& end);
-  GridNode* TakeBest();
+  // An open entry: its cell's open_order above the cell, so that entries sort by the order.
+  static uint64_t Entry(uint32_t open_order, uint32_t cell) {
+    return static_cast<uint64_t>(open_order) << 32 | cell;
+  }
+
+  // The search proper, between cells of the field. Leaves the way back in its notes.
+  bool Run(SearchField& field, uint32_t start, uint32_t end);
 
   GridPath path_;
   int64_t search_count_ = 0;
-  std::vector<GridNode*> found_;  // By open_order.
-  // Each holds rising open_orders. A node that is improved is listed again, in a lower bucket.
-  std::array<std::vector<uint32_t>, kBuckets> open_list_;
-  size_t lowest_f_cost_ = 0;
-  size_t taken_ = 0;  // From that total's bucket.
+  // Each holds rising entries. A cell that is improved is listed again, in a lower bucket.
+  std::array<std::vector<uint64_t>, kBuckets> open_list_;
 };
 
 }  // namespace doorstep

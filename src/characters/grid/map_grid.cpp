@@ -1,24 +1,37 @@
 #include "characters/grid/map_grid.h"
 
+#include <bit>
+
 #include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "platform/render/tilemap.h"
 
 namespace doorstep {
 namespace {
 
 constexpr int kSearchesBeforeCaching = 3;
+// Walkers set out from wherever they stand, so the pairs never run out: past this many the cache
+// starts again, and the paths that are wanted often are soon back.
+constexpr size_t kMostPairs = 1024;
 
-// These orders settle ties: between paths of one length, and between cells equally near.
-constexpr Vec2i kNeighborSteps[] = {{-1, 0}, {-1, -1}, {-1, 1}, {1, 0},
-                                    {1, -1}, {1, 1},   {0, -1}, {0, 1}};
+// The order of the nearest cells settles which of them is taken.
 constexpr Vec2i kNearestSteps[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                    {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
+constexpr int kLongestStep = 14;
 
 uint64_t PairKey(const GridNode& start, const GridNode& end) {
   return static_cast<uint64_t>(start.Key()) << 32 | static_cast<uint32_t>(end.Key());
 }
 
 }  // namespace
+
+void SearchField::Reset() {
+  for (size_t i = 0; i < notes.size(); ++i) {
+    notes[i] = {.mark = nodes[i] ? 0 : Note::kMissing};
+  }
+  stamp = 0;
+}
 
 std::string GridNode::ToString() const { return Concat(x, ",", y); }
 
@@ -45,10 +58,36 @@ void MapGrid::RefreshAllNodeNeighbors() {
   for (GridNode& node : nodes_) {
     node.neighbors = {};
     size_t count = 0;
-    for (const Vec2i step : kNeighborSteps) {
+    for (size_t k = 0; k < SearchField::kStepX.size(); ++k) {
+      const Vec2i step(SearchField::kStepX[k], SearchField::kStepY[k]);
       GridNode* neighbor = GetWalkableNodeByIndexPos(node.Index() + step);
       if (neighbor && neighbor->walkable) node.neighbors[count++] = neighbor;
     }
+  }
+  LayOutField();
+}
+
+void MapGrid::LayOutField() {
+  SearchField& field = field_;
+  field.row_shift = std::bit_width(static_cast<uint32_t>(size_.x + 1));
+  field.row_mask = (1u << field.row_shift) - 1;
+  for (size_t k = 0; k < SearchField::kStepX.size(); ++k) {
+    field.step_offsets[k] =
+        static_cast<int32_t>(field.Index(SearchField::kStepX[k], SearchField::kStepY[k])) -
+        static_cast<int32_t>(field.Index(0, 0));
+  }
+  const size_t length = static_cast<size_t>(size_.y + 2) << field.row_shift;
+  field.nodes.assign(length, nullptr);
+  for (int y = 0; y < size_.y; ++y) {
+    for (int x = 0; x < size_.x; ++x) {
+      const GridNode* node = GetWalkableNodeByIndexPos({x, y});
+      if (node && node->walkable) field.nodes[field.Index(x, y)] = node;
+    }
+  }
+  field.notes.resize(length);
+  field.Reset();
+  if (nodes_.size() * kLongestStep >= SearchField::Note::kMaxCost) {
+    LogError("A walk grid of {} nodes is too large for the path search", nodes_.size());
   }
 }
 
@@ -101,6 +140,9 @@ bool MapGrid::GetCachePath(const GridNode& start, const GridNode& end, GridPath&
 }
 
 void MapGrid::TryCachePath(const GridNode& start, const GridNode& end, const GridPath& path) {
+  if (cached_paths_.size() >= kMostPairs && !cached_paths_.contains(PairKey(start, end))) {
+    cached_paths_.clear();
+  }
   CachedPath& cached = cached_paths_[PairKey(start, end)];
   if (++cached.use_count >= kSearchesBeforeCaching) cached.path = path;
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "characters/grid/search_field.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "tables/enums.h"
@@ -39,13 +40,6 @@ struct GridNode {
   int x = 0;
   int y = 0;
   bool walkable = true;
-
-  // The search's notes, which hold only while `cur_check_count` is that search's number.
-  bool closed = false;
-  int g_cost = 0;
-  uint32_t open_order = 0;
-  int64_t cur_check_count = 0;
-  GridNode* came_from_node = nullptr;
 
   std::array<GridNode*, 8> neighbors{};  // Up to the first null.
   MapTile tile;
@@ -86,12 +80,17 @@ class MapGrid {
   // Whether a row, a column or an exact diagonal of plain nodes joins the two.
   bool CanDirectSeeByIndex(Vec2i from, Vec2i to) const;
 
+  // The search's own view of the grid as it was at the last refresh of the neighbours.
+  SearchField& Field() { return field_; }
+
   bool GetCachePath(const GridNode& start, const GridNode& end, GridPath& path) const;
   // Counts a search, and keeps the path of the third.
   void TryCachePath(const GridNode& start, const GridNode& end, const GridPath& path);
   void ForgetPaths() { cached_paths_.clear(); }
 
  private:
+  void LayOutField();
+
   struct CachedPath {
     int use_count = 0;
     GridPath path;
@@ -102,6 +101,7 @@ class MapGrid {
   Vec2i size_;
   std::deque<GridNode> nodes_;
   std::vector<GridNode*> cells_;
+  SearchField field_;
   std::unordered_map<uint64_t, CachedPath> cached_paths_;
 };
 

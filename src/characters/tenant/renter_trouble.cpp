@@ -6,6 +6,8 @@
 #include "platform/render/collider.h"
 #include "platform/scene/input.h"
 #include "platform/storage/saved.h"
+#include "rooms/troubles/panels/trouble_ask_ui.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
@@ -60,7 +62,10 @@ void RenterStateData::OnRelease() {
   if (cur_renter_state_ != RenterStateType::InTrouble || !CanResponseClick()) return;
   PlayInTroubleIconEndAni();
   if (glm::distance(Input::PointerPosition(), mouse_position_) > kLongestTap) return;
-  // TODO(TreeHoleManager): if this is its troubled tenant, TroubleAskUI's OpenUI.
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  if (troubles && troubles->CurTroubleRenterId() == UniqueID()) {
+    TroubleAskUI::Instance()->OpenUI(TreeHoleManager::CurRefreshTroubleID(), this);
+  }
 }
 
 void RenterStateData::PlayInTroubleIconBeginAni() {

@@ -1,5 +1,7 @@
 #include "core/session/game_app.h"
 
+#include "characters/rich_man/rich_man_manager.h"
+#include "city/environment/env_manager.h"
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
 #include "core/boot/launch_step.h"
@@ -11,6 +13,7 @@
 #include "core/vals.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "platform/base/clock.h"
@@ -23,9 +26,11 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/client/net_dao.h"
 #include "save/cloud/server_data_helper.h"
 #include "save/values/settings.h"
+#include "save/values/tutorial.h"
 #include "ui/camera/camera_move_controller.h"
 #include "ui/hud/main_ui.h"
 
@@ -83,11 +88,15 @@ void GameApp::OnSceneChange() {
   if (const auto tenants = RenterManager::Instance()) tenants->ClearRenterData();
   TimeManager::Instance().ClearTime();
   if (const auto rooms = RoomManager::Instance()) RunLaunchStep([&] { rooms->Init(); });
-  // TODO(MissionManager): InitMissionID, in a RunLaunchStep.
+  if (const auto missions = MissionManager::Instance()) {
+    RunLaunchStep([&] { missions->InitMissionID(); });
+  }
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(
       GameManager::Instance()->CurSceneOpenedZoneID());
-  // TODO(EnvManager): RefreshEnv of whichever of the four the district has.
-  // TODO(TreeHoleManager): OnPlayerOnLine, in a RunLaunchStep.
+  RefreshSceneEnv();
+  if (const auto troubles = TreeHoleManager::Instance()) {
+    RunLaunchStep([&] { troubles->OnPlayerOnLine(); });
+  }
   // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
   // TODO(ActivitySceneObjManager): InitSceneObj, in a RunLaunchStep.
   // TODO(LandMarkManager): ClearAllLandMarkSlotDic.
@@ -107,7 +116,13 @@ void GameApp::OnStart() {
   }
   StampSession();
   // TODO(GuideUI): start the chain that the district and the saved guide state call for.
-  // TODO(RichManManager): SpawnRichManProgress, if BaseGuideInfo is 3001, or 0 or less.
+  // He waits for the tutorial's end.
+  if (const int step = GameDataManager::BaseGuideInfo();
+      step != 1001 && step != 2001 && (step <= 0 || step == 3001)) {
+    if (const Ref<RichManManager> rich_man = RichManManager::Instance()) {
+      rich_man->SpawnRichManProgress();
+    }
+  }
   init_finished_ = true;
   // TODO(GuideUI): if BUildingMissionGuideInfo is 2, make it 4 and start chain 17017.
   // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.
@@ -167,7 +182,7 @@ void GameApp::LogDayChange() {
     if (staff || points) hud->GenerateCoinTips(CoinType::SalaryPay, salary + upkeep);
     hud->RefreshTopUI();
   }
-  // TODO(TreeHoleManager): RefreshANewTrouble.
+  if (const auto troubles = TreeHoleManager::Instance()) troubles->RefreshANewTrouble();
 }
 
 // Leaving

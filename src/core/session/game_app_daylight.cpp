@@ -1,3 +1,4 @@
+#include "city/environment/env_car_manager.h"
 #include "core/session/day_and_night.h"
 #include "core/session/game_app.h"
 #include "core/session/game_manager.h"
@@ -26,7 +27,7 @@ int AmbientLoop(bool is_day) {
 void GameApp::SetIsDay(bool is_day) {
   is_day_ = is_day;
   DayChangedHandler.Emit(is_day);
-  // TODO(EnvCarManager): ChangeDayAndNight, where there is one.
+  if (const Ref<EnvCarManager> cars = EnvCarManager::Instance()) cars->ChangeDayAndNight();
 }
 
 void GameApp::ShiftDayAndNight() {

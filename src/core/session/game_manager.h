@@ -57,6 +57,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   int GetElectric() const;
   void RefreshWater(int amount) { cur_water_ += amount; }
   void RefreshElectric(int amount) { cur_energy_ += amount; }
+  // The balance as it is, below 0 included.
+  int RawElectric() const { return cur_energy_; }
   bool HasPower() const;
 
   // Idleness. Income stops after twenty minutes with no tap; the next tap offers what was missed.
@@ -75,6 +77,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // The level-up panel sets these as it closes.
   void SetGuideLockZone(bool due) { guide_lock_zone_ = due; }
   void SetGuideLock_BuildSystem(bool due) { guide_lock_build_system_ = due; }
+  bool GuideLockZone() const { return guide_lock_zone_; }
+  bool GuideLock_BuildSystem() const { return guide_lock_build_system_; }
   void SetStoreReview(bool due) { store_review_ = due; }
 
   // 1 while the cloud copy is kept up by itself.
@@ -91,6 +95,7 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   void OnNoOperationEvent();
   void ResumeOperationEvent();
   void OpenWhatIsDue();
+  void OpenProsperityLevelUp();
 
   int cur_scene_id_ = 0;
   int cur_scene_opened_zone_id_ = 0;

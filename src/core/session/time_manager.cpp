@@ -9,6 +9,8 @@
 #include "core/session/game_manager.h"
 #include "core/vals.h"
 #include "economy/ads/record_manager.h"
+#include "economy/offline/offline_res.h"
+#include "economy/offline/panels/offline_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
@@ -17,6 +19,7 @@
 #include "save/client/net_dao.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
+#include "save/values/tutorial.h"
 #include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 #include "wire/protocol.h"
@@ -256,15 +259,24 @@ int64_t TimeManager::GetOfflineTimeSpan(TimeType type, int scene_id) const {
   return (GetServerDateTime() - *left).Ticks() / unit;
 }
 
-void TimeManager::OpenOfflineUI([[maybe_unused]] bool normal) {
+void TimeManager::OpenOfflineUI(bool normal) {
   if (real_time_when_get_time_ == 0) return;
-  // TODO(OfflineUI): return when there is no HUD.
   // A clock that has been set back takes nothing out of the pool.
   const auto minutes =
       static_cast<float>(std::max<int64_t>(GetOfflineTimeSpan(TimeType::Minute), 0));
-  // TODO(OfflineUI): credit through LC_Helper::GetOfflineRes instead; store its coins and pets.
-  AddOfflineMinuteToPool(minutes);
-  // TODO(OfflineUI): InitUI if BaseGuideInfo <= 0, coins > 0 and neither it nor a tutorial shows.
+  float coins = 0;
+  int pets = 0;
+  LC_Helper::GetOfflineRes(coins, pets, minutes);
+  SetOfflinePoolMoney(coins);
+  SetOfflinePoolPet(pets);
+  if (!MainUI::Instance()) return;  // Outside a district the pool only fills.
+  if (OfflineUI::InstanceIsActive() && coins > 0) {
+    // An open panel shows what the pool is worth now.
+    return OfflineUI::Instance()->InitUI(coins, pets, GetOfflinePoolMinute(), normal);
+  }
+  if (GameDataManager::BaseGuideInfo() <= 0 && coins > 0 && !GuideUI::IsOpen()) {
+    return OfflineUI::Instance()->InitUI(coins, pets, GetOfflinePoolMinute(), normal);
+  }
   if (const Ref<GameApp> app = GameApp::Instance()) app->OpenNextUI();
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings/redemption.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/debug/gm_scene_data.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
@@ -66,6 +67,12 @@ class Grant {
         summary_ += fmt::format("<color=#3ED5E8>{}x{},</color>", Tr(row.Name()), numbers[1]);
       }
     }
+  }
+
+  // Opens and builds everything up to that zone, and restarts; what is open already stays so.
+  void FullZone(int zone) {
+    LogInfo("一键开放区域:{}", zone);
+    GMSceneData::OpenZoneId(zone);
   }
 
   void DecorationCoins(int amount) {
@@ -151,7 +158,7 @@ struct RewardKey {
 
 // In the order in which they are granted.
 constexpr RewardKey kRewardKeys[] = {
-    // TODO(GMSceneData): "full", a zone: OpenZoneId.
+    {"full", &Grant::FullZone},
     {"coin", &Grant::Coins},
     {"diamond", &Grant::Diamonds},
     {"furniture", nullptr, &Grant::Furniture},

@@ -36,7 +36,7 @@ void zizoviravez::OnCreate() {
 void zizoviravez::InitADSSDK(std::string_view app_id, std::string_view app_name,
                              std::string_view ad_unit_id) {
   CallWrapper("Init", {JavaActivity{}, JavaActivity{}, std::string(app_id), std::string(app_name),
-                       std::string(ad_unit_id), Vals::Instance().debug_mod, false});
+                       std::string(ad_unit_id), Vals::Instance().build_debug_mod, false});
 }
 
 void zizoviravez::LoadAD() { CallWrapper("requestAd"); }

@@ -6,7 +6,13 @@
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/level_look.h"
+#include "facilities/panels/facility_update_ui.h"
+#include "facilities/points/consume_point_base.h"
+#include "facilities/points/consume_point_group.h"
+#include "facilities/queue/new_common_points_queue.h"
+#include "facilities/queue/queue_messages.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/consume_service_manager.h"
@@ -41,10 +47,6 @@ FacilityFurnitureRow Piece(int id) {
 
 CommonQueueEmployeeRow StaffRow(int id) {
   return id > 0 ? CommonQueueEmployeeReps().GetByPK(id) : CommonQueueEmployeeRow();
-}
-
-CommonQueueConsumeRow PointRow(int id) {
-  return id > 0 ? CommonQueueConsumeReps().GetByPK(id) : CommonQueueConsumeRow();
 }
 
 template <class Map>
@@ -193,9 +195,24 @@ void FacilityBuild::ShowLooks() const {
 }
 
 void FacilityBuild::InitNewQueueInfo() {
-  // TODO(ConsumePointBase): each point's queue owner becomes this building.
-  // TODO(ConsumePointGroupManager): InitConsumePointGroup(ConsumePointList).
-  // TODO(NewCommonPointsQueue): NewPointsQueue = the queue beside this, and its Init(this).
+  const std::vector<Ref<ConsumePointBase>> points = GetConsumePointList();
+  for (const Ref<ConsumePointBase>& point : points) point->InitQueueInfo(this);
+  ConsumePointGroupManager::Instance()->InitConsumePointGroup(points);
+  if (const Ref<NewCommonPointsQueue> queue = NewPointsQueue()) queue->Init(this);
+}
+
+Ref<NewCommonPointsQueue> FacilityBuild::NewPointsQueue() const {
+  return Get<NewCommonPointsQueue>();
+}
+
+std::vector<Ref<ConsumePointBase>> FacilityBuild::GetConsumePointList() const {
+  std::vector<Ref<ConsumePointBase>> points;
+  for (const Ref<Object>& each : consume_point_list_) {
+    if (const Ref<ConsumePointBase> point = each ? each->Get<ConsumePointBase>() : nullptr) {
+      points.push_back(point);
+    }
+  }
+  return points;
 }
 
 void FacilityBuild::OnFacilityStageUpgrade(int stage_index) {
@@ -204,7 +221,12 @@ void FacilityBuild::OnFacilityStageUpgrade(int stage_index) {
         registry->GetFacilityBuildProgress(facility_id_, newest_furniture_id_list_));
   }
   SetFacilityStage(stage_index);
-  // TODO(NewQueueMessageCenter): a ConsumePointChangeEvent for each id of the row's ConsumeList.
+  if (const FacilityRow facility = FacilityReps().GetByPK(facility_id_);
+      facility && facility_id_ > 0) {
+    for (const int id : facility.ConsumeList()) {
+      DispatchQueueEvent(ConsumePointChangeEvent{.ConsumePointId = id});
+    }
+  }
   if (const Ref<EmployeeManager> staff = EmployeeManager::Instance()) {
     staff->OnFacilityStageChanged(facility_id_, stage_index);
   }
@@ -237,7 +259,7 @@ void FacilityBuild::SetRenderLayer(BuildingLayer layer) {
 }
 
 void FacilityBuild::OnDestroyBuild() {
-  // TODO(NewCommonPointsQueue): NewPointsQueue.DismissAllRoles(true).
+  if (const Ref<NewCommonPointsQueue> queue = NewPointsQueue()) queue->DismissAllRoles();
 }
 
 void FacilityBuild::RemoveAllStaff() {
@@ -324,13 +346,12 @@ void FacilityBuild::ChangeNoEmployeeState(bool on) {
 }
 
 void FacilityBuild::PowerSystemChange(bool /*has_power*/) {
-  // TODO(FacilityUpdateUI): update the overlay as for an open panel while its instance exists.
-  RefreshFacilityShowState(cur_show_state_, false);
+  RefreshFacilityShowState(cur_show_state_, !FacilityUpdateUI::InstanceIsNull());
 }
 
 void FacilityBuild::OpenUpdateFacilityUI() {
-  // TODO(FacilityUpdateUI): RefreshFacilityShowState(current, true), then InitUI(owner slot, this,
-  // false); its closing calls OnCloseFacilityUpdateUI.
+  RefreshFacilityShowState(cur_show_state_, true);
+  FacilityUpdateUI::Instance()->InitUI(owner_slot_, this, false);
 }
 
 void FacilityBuild::OnCloseFacilityUpdateUI() {
@@ -364,7 +385,7 @@ int FacilityBuild::GetEmployeeCount(int interaction_idx) const {
   return interaction_idx == -1 ? GetEmployeeCountNew(-1) : 0;
 }
 
-Ref<StaffStateData> FacilityBuild::GetEmployeeByIdx(int cfg_id, int idx) const {
+Ref<IQueueStaff> FacilityBuild::GetEmployeeByIdx(int cfg_id, int idx) const {
   const auto found = staff_info_dic_.find(cfg_id);
   if (found == staff_info_dic_.end() || idx < 0 || idx >= std::ssize(found->second)) {
     return nullptr;
@@ -430,18 +451,9 @@ float FacilityBuild::GetSalaryPayNew() const {
 }
 
 float FacilityBuild::GetMaintainPayNew() const {
-  // TODO(ConsumePointBase): the sum of GetMaintainPay of ConsumePointList, which also leaves out
-  // points below their stage. Until then, the first open points of each row.
-  const FacilityRow facility = FacilityReps().GetByPK(facility_id_);
-  if (!facility || facility_id_ <= 0) return 0;
+  // Open points only, so also none below their stage.
   float sum = 0;
-  for (const int id : facility.ConsumeList()) {
-    const CommonQueueConsumeRow row = PointRow(id);
-    if (!row) continue;
-    const FieldList<int> price = row.MaintainPrice();
-    const int open = GetConsumeOpenCount(id);
-    for (int i = 0; i < open && i < price.size(); ++i) sum += static_cast<float>(price[i]);
-  }
+  for (const Ref<ConsumePointBase>& point : GetConsumePointList()) sum += point->GetMaintainPay();
   return sum;
 }
 
@@ -474,7 +486,7 @@ void FacilityBuild::ShowCrowdedTalking() const {
   }
 }
 
-void FacilityBuild::ShowServiceTalking(Ref<RenterStateData> role) const {
+void FacilityBuild::ShowServiceTalking(Ref<RenterStateData> role) {
   if (const Ref<RenterTalkingManager> talk = RenterTalkingManager::Instance()) {
     talk->ShowFacilityServingTalking(role, cur_facility_type_);
   }
@@ -482,7 +494,9 @@ void FacilityBuild::ShowServiceTalking(Ref<RenterStateData> role) const {
 }
 
 void FacilityBuild::NotifyReceptionMission() const {
-  // TODO(MissionManager): NotifyReceptionMission(CurFacilityType).
+  if (const auto missions = MissionManager::Instance()) {
+    missions->NotifyReceptionMission(static_cast<int>(cur_facility_type_));
+  }
 }
 
 float FacilityBuild::GetQueueInteractionTime(int update_type) const {
@@ -496,7 +510,8 @@ int FacilityBuild::GetConsumeGold() const {
 }
 
 bool FacilityBuild::HasServiceTarget() const {
-  return false;  // TODO(NewCommonPointsQueue): NewPointsQueue.HasServiceTarget().
+  const Ref<NewCommonPointsQueue> queue = NewPointsQueue();
+  return queue && queue->HasServiceTarget();
 }
 
 void FacilityBuild::SetBuffVFX(bool is_show) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "facilities/queue/queue_info.h"
 #include "platform/render/collider.h"
 #include "platform/scene/parts.h"
 #include "tables/enums.h"
@@ -11,6 +12,7 @@
 namespace doorstep {
 
 class FacilitySlot;
+class NewCommonPointsQueue;
 class RenterStateData;
 class SpriteRenderer;
 class StaffStateData;
@@ -27,7 +29,7 @@ enum class eFacilityShowStateType { None, NoEmployee, OpenTime, CloseTime };
 // FacilityNameBoard_Close, LeaderParentTrans, BuffParentTrans, LeaderVFXObj and FestivalObj are
 // objects. Data <employeeWorkTrans EmployeeId="" EmployeeWorkTransList=""/> gives each staff row
 // its work positions.
-class FacilityBuild : public Component {
+class FacilityBuild : public Component, public IQueueInfo {
  public:
   Ref<FacilitySlot> OwnerSlot() const { return owner_slot_; }
   int FacilityId() const { return facility_id_; }
@@ -83,13 +85,13 @@ class FacilityBuild : public Component {
   // -1 stands for the first kind that must be hired.
   int GetEmployeeCountNew(int employee_id) const;
   int GetEmployeeCount(int interaction_idx) const;
-  Ref<StaffStateData> GetEmployeeByIdx(int cfg_id, int idx) const;
+  Ref<IQueueStaff> GetEmployeeByIdx(int cfg_id, int idx) const override;
   // Takes the newest of that kind off the list.
   Ref<StaffStateData> GetOneEmployeeNew(int employee_id);
   Vec2 GetEmployeeWorkPosNew(int employee_id, int idx) const;
   void SetStaffData(StaffStateData& staff) const;
-  int GetHiredEmployeeCount(int cfg_id) const;
-  int GetConsumeOpenCount(int cfg_id) const;
+  int GetHiredEmployeeCount(int cfg_id) const override;
+  int GetConsumeOpenCount(int cfg_id) const override;
   // Coins a game day.
   float GetSalaryPayNew() const;
   float GetSalaryPay() const { return GetSalaryPayNew(); }
@@ -100,22 +102,24 @@ class FacilityBuild : public Component {
   std::vector<Ref<StaffStateData>> AllStaff() const;
 
   // What the queue asks of its owner.
-  // TODO(IQueueInfo): these are its operations; derive from it.
 
-  int GetQueueOwnerId() const { return facility_id_; }
-  int GetQueueOwnerStage() const;
-  int GetMaxQueueCount() const { return queue_count_; }
-  std::vector<int> GetInteractionRegularList() const;
-  void ShowCrowdedTalking() const;
-  void ShowServiceTalking(Ref<RenterStateData> role) const;
-  void NotifyReceptionMission() const;
+  Ref<NewCommonPointsQueue> NewPointsQueue() const;
+  QueueType GetQueueType() const override { return QueueType::Facility; }
+  std::vector<Ref<ConsumePointBase>> GetConsumePointList() const override;
+  int GetQueueOwnerId() const override { return facility_id_; }
+  int GetQueueOwnerStage() const override;
+  int GetMaxQueueCount() const override { return queue_count_; }
+  std::vector<int> GetInteractionRegularList() const override;
+  void ShowCrowdedTalking() const override;
+  void ShowServiceTalking(Ref<RenterStateData> role) override;
+  void NotifyReceptionMission() const override;
   // Seconds.
-  float GetQueueInteractionTime(int update_type) const;
-  int GetConsumeGold() const;
-  int GetBaseConsumeGold() const { return coin_per_person_; }
-  bool HasServiceTarget() const;
+  float GetQueueInteractionTime(int update_type) const override;
+  int GetConsumeGold() const override;
+  int GetBaseConsumeGold() const override { return coin_per_person_; }
+  bool HasServiceTarget() const override;
   // The shopkeeper stands at the counter, and each visitor served shows it.
-  bool LeaderIsWorking() const { return leader_is_working_; }
+  bool LeaderIsWorking() const override { return leader_is_working_; }
   // Called by the shopkeeper's view.
   void SetBuffVFX(bool is_show);
 
@@ -134,7 +138,7 @@ class FacilityBuild : public Component {
   void OnPress();
   void OnRelease();
 
-  Links<Object> consume_point_list_{this, "ConsumePointList"};  // TODO(ConsumePointBase)
+  Links<Object> consume_point_list_{this, "ConsumePointList"};  // Each holds a point.
   Links<Object> renter_queue_trans_list_{this, "RenterQueueTransList"};
   Links<Object> event_trans_list_{this, "EventTransList"};
   Links<Object> stage_list_{this, "StageList"};

@@ -4,8 +4,14 @@
 
 #include "core/lc_helper.h"
 #include "core/session/game_app.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/level_look.h"
+#include "facilities/panels/public_service_update_ui.h"
+#include "facilities/points/consume_point_base.h"
+#include "facilities/points/consume_point_group.h"
 #include "facilities/public/public_service_slot.h"
+#include "facilities/queue/new_common_points_queue.h"
+#include "facilities/queue/queue_messages.h"
 #include "facilities/staff/employee_manager.h"
 #include "facilities/staff/staff_state_data.h"
 #include "platform/animation/tween.h"
@@ -178,14 +184,33 @@ void PublicServiceBuild::ShowLooks() const {
 }
 
 void PublicServiceBuild::InitNewQueueInfo() {
-  // TODO(ConsumePointBase): each point's queue owner becomes this building.
+  const std::vector<Ref<ConsumePointBase>> points = GetConsumePointList();
+  for (const Ref<ConsumePointBase>& point : points) point->InitQueueInfo(this);
   RefreshConsumePointList();
-  // TODO(ConsumePointGroupManager): InitConsumePointGroup(ConsumePointList).
-  // TODO(NewCommonPointsQueue): NewPointsQueue = the queue beside this, and its Init(this).
+  ConsumePointGroupManager::Instance()->InitConsumePointGroup(points);
+  if (const Ref<NewCommonPointsQueue> queue = NewPointsQueue()) queue->Init(this);
 }
 
 void PublicServiceBuild::RefreshConsumePointList() {
-  // TODO(NewQueueMessageCenter): a ConsumePointChangeEvent for each id of the row's ConsumeList.
+  const PublicServiceRow row = PublicServiceReps().GetByPK(public_service_id_);
+  if (!row || public_service_id_ <= 0) return;
+  for (const int id : row.ConsumeList()) {
+    DispatchQueueEvent(ConsumePointChangeEvent{.ConsumePointId = id});
+  }
+}
+
+Ref<NewCommonPointsQueue> PublicServiceBuild::NewPointsQueue() const {
+  return Get<NewCommonPointsQueue>();
+}
+
+std::vector<Ref<ConsumePointBase>> PublicServiceBuild::GetConsumePointList() const {
+  std::vector<Ref<ConsumePointBase>> points;
+  for (const Ref<Object>& each : consume_point_list_) {
+    if (const Ref<ConsumePointBase> point = each ? each->Get<ConsumePointBase>() : nullptr) {
+      points.push_back(point);
+    }
+  }
+  return points;
 }
 
 void PublicServiceBuild::SetPublicServiceStage(int stage_index) {
@@ -297,8 +322,7 @@ void PublicServiceBuild::PowerSystemChange(bool has_power) {
 }
 
 void PublicServiceBuild::OpenPublicServiceUpdateUI() {
-  // TODO(PublicServiceUpdateUI): InitUI(owner slot, this); its closing calls
-  // OnClosePublicServiceUpdateUI.
+  PublicServiceUpdateUI::Instance()->InitUI(owner_slot_, this);
 }
 
 void PublicServiceBuild::OnClosePublicServiceUpdateUI() {
@@ -325,7 +349,7 @@ void PublicServiceBuild::SetEmployeeForNewQueue(Ref<StaffStateData> staff, int e
   staff_info_dic_[employee_id].push_back(staff);
 }
 
-Ref<StaffStateData> PublicServiceBuild::GetEmployeeByIdx(int cfg_id, int idx) const {
+Ref<IQueueStaff> PublicServiceBuild::GetEmployeeByIdx(int cfg_id, int idx) const {
   const auto found = staff_info_dic_.find(cfg_id);
   if (found == staff_info_dic_.end() || idx < 0 || idx >= std::ssize(found->second)) {
     return nullptr;
@@ -386,7 +410,9 @@ void PublicServiceBuild::ShowServiceTalking(Ref<RenterStateData> role) {
 }
 
 void PublicServiceBuild::NotifyReceptionMission() const {
-  // TODO(MissionManager): NotifyPublicReceptionMission(CurPublicServiceType).
+  if (const auto missions = MissionManager::Instance()) {
+    missions->NotifyPublicReceptionMission(static_cast<int>(cur_public_service_type_));
+  }
 }
 
 float PublicServiceBuild::GetQueueInteractionTime(int /*update_type*/) const {
@@ -394,7 +420,8 @@ float PublicServiceBuild::GetQueueInteractionTime(int /*update_type*/) const {
 }
 
 bool PublicServiceBuild::HasServiceTarget() const {
-  return false;  // TODO(NewCommonPointsQueue): NewPointsQueue.HasServiceTarget().
+  const Ref<NewCommonPointsQueue> queue = NewPointsQueue();
+  return queue && queue->HasServiceTarget();
 }
 
 // Taps

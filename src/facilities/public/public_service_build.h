@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "facilities/queue/queue_info.h"
 #include "platform/render/collider.h"
 #include "platform/scene/parts.h"
 #include "tables/enums.h"
@@ -12,6 +13,7 @@ namespace doorstep {
 
 class AudioEmitter;
 class FurnitureItemBase;
+class NewCommonPointsQueue;
 class PublicServiceSlot;
 class RenterStateData;
 class SpriteRenderer;
@@ -26,7 +28,7 @@ class StaffStateData;
 // ExEventEmitterList; the objects RenterQueueParentObj, CameraFollowTargetTrans, InterActiveTrans
 // and the optional EventEmitter, MaskLight and FestivalObj. Data as a shop's gives the work
 // positions.
-class PublicServiceBuild : public Component {
+class PublicServiceBuild : public Component, public IQueueInfo {
  public:
   Ref<PublicServiceSlot> OwnerSlot() const { return owner_slot_; }
   int PublicServiceId() const { return public_service_id_; }
@@ -70,26 +72,25 @@ class PublicServiceBuild : public Component {
   Vec2 GetEmployeeWorkPos(int employee_id, int idx) const;
   int GetEmployeeCount(int employee_id) const;
   void SetEmployeeForNewQueue(Ref<StaffStateData> staff, int employee_id);
-  Ref<StaffStateData> GetEmployeeByIdx(int cfg_id, int idx) const;
+  Ref<IQueueStaff> GetEmployeeByIdx(int cfg_id, int idx) const override;
   void SetStaffData(StaffStateData& staff) const;
   std::vector<Ref<StaffStateData>> AllStaff() const;
 
-  // What the queue asks of its owner.
-  // TODO(IQueueInfo): these are its operations; derive from it.
+  // What the queue asks of its owner. It charges nothing, and has no shopkeeper.
 
-  int GetQueueOwnerId() const { return public_service_id_; }
-  int GetQueueOwnerStage() const;
-  int GetMaxQueueCount() const { return queue_count_; }
-  std::vector<int> GetInteractionRegularList() const;
-  int GetConsumeOpenCount(int /*cfg_id*/) const { return interactive_pos_count_; }
-  int GetHiredEmployeeCount(int cfg_id) const;
-  void ShowServiceTalking(Ref<RenterStateData> role);
-  void NotifyReceptionMission() const;
-  float GetQueueInteractionTime(int /*update_type*/) const;
-  bool IsHaveBuff(int /*buff_type*/) const { return false; }
-  int GetConsumeGold() const { return 0; }
-  int GetBaseConsumeGold() const { return 0; }
-  bool HasServiceTarget() const;
+  Ref<NewCommonPointsQueue> NewPointsQueue() const;
+  QueueType GetQueueType() const override { return QueueType::PublicService; }
+  std::vector<Ref<ConsumePointBase>> GetConsumePointList() const override;
+  int GetQueueOwnerId() const override { return public_service_id_; }
+  int GetQueueOwnerStage() const override;
+  int GetMaxQueueCount() const override { return queue_count_; }
+  std::vector<int> GetInteractionRegularList() const override;
+  int GetConsumeOpenCount(int /*cfg_id*/) const override { return interactive_pos_count_; }
+  int GetHiredEmployeeCount(int cfg_id) const override;
+  void ShowServiceTalking(Ref<RenterStateData> role) override;
+  void NotifyReceptionMission() const override;
+  float GetQueueInteractionTime(int /*update_type*/) const override;
+  bool HasServiceTarget() const override;
 
  private:
   void Load(const Attributes& attributes) override;
@@ -100,7 +101,7 @@ class PublicServiceBuild : public Component {
 
   Value<bool> use_new_queue_{this, "UseNewQueue"};
   Value<int> template_public_service_id_{this, "PublicServiceID"};
-  Links<Object> consume_point_list_{this, "ConsumePointList"};  // TODO(ConsumePointBase)
+  Links<Object> consume_point_list_{this, "ConsumePointList"};  // Each holds a point.
   Links<Object> renter_queue_trans_list_{this, "RenterQueueTransList"};
   Links<Object> service_trans_list_{this, "ServiceTransList"};
   Links<Object> event_trans_list_{this, "EventTransList"};

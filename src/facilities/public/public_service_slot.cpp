@@ -5,6 +5,7 @@
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/slots/facility_slot.h"
@@ -109,7 +110,7 @@ void PublicServiceSlot::OnCompleteBuild() {
   SoundManager::PlaySound("UI/UI_construction_finished");
   RefreshSlotUI(public_service_id_);
   SaveSlotBuildInfo(true);
-  // TODO(MissionManager): ShowMissionCompleteState().
+  if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
 }
 
 void PublicServiceSlot::RefreshSlotUI(int public_service_id) {

@@ -7,6 +7,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/staff/consume_service_manager.h"
@@ -134,7 +135,7 @@ void FacilitySlot::OnCompleteBuild() {
   const int facility_id = cur_building_facility_id_;
   SaveFacilityId(facility_id);
   RefreshSlotUI(facility_id);
-  // TODO(MissionManager): ShowMissionCompleteState().
+  if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
   SaveSlotBuildInfo(0);
   add_facility_obj_->SetActive(true);
 }

@@ -1,4 +1,5 @@
 #include "facilities/staff/consume_service_manager.h"
+#include "facilities/queue/queue_messages.h"
 
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
@@ -20,8 +21,7 @@ CommonQueueConsumeRow PointRow(int id) {
 }
 
 void Announce(int consume_id) {
-  // TODO(NewQueueMessageCenter): DispatchEvent(ConsumePointChangeEvent{consume_id}).
-  static_cast<void>(consume_id);
+  DispatchQueueEvent(ConsumePointChangeEvent{.ConsumePointId = consume_id});
 }
 
 bool Change(int facility_id, int consume_id, int by) {

@@ -1,8 +1,10 @@
 #include "facilities/staff/employee_manager.h"
+#include "facilities/queue/queue_messages.h"
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_manager.h"
@@ -64,8 +66,7 @@ void Spawn(Ref<Build> building, int count, int employee_id) {
 }
 
 void Announce(int employee_id) {
-  // TODO(NewQueueMessageCenter): DispatchEvent(EmployeeChangeEvent{employee_id}).
-  static_cast<void>(employee_id);
+  DispatchQueueEvent(EmployeeChangeEvent{.QueueEmployeeId = employee_id});
 }
 
 Ref<FacilityBuild> FacilityOf(int facility_id) {
@@ -173,7 +174,7 @@ void EmployeeManager::OnPublicServiceStageChanged(int public_service_id, int sta
 }
 
 void EmployeeManager::OnHireOneNewEmployeeNew(int facility_id, int employee_id,
-                                              EFacilityType /*facility_type*/) {
+                                              EFacilityType facility_type) {
   const CommonQueueEmployeeRow row = StaffRow(employee_id);
   if (!Hired(row)) {
     LogError("按理这里不应该执行到，因为员工{}不可招募", employee_id);
@@ -184,7 +185,9 @@ void EmployeeManager::OnHireOneNewEmployeeNew(int facility_id, int employee_id,
                     GetEmployeeCount(facility_id, row.Group(), origin_key) + 1, origin_key);
   Spawn(FacilityOf(facility_id), 1, employee_id);
   Announce(employee_id);
-  // TODO(MissionManager): NotifyFacilityRecruitMission(facility_type).
+  if (const auto missions = MissionManager::Instance()) {
+    missions->NotifyFacilityRecruitMission(static_cast<int>(facility_type));
+  }
 }
 
 void EmployeeManager::OnFireOneEmployeeNew(int facility_id, int employee_id) {

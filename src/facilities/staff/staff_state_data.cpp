@@ -3,6 +3,7 @@
 #include "config/enum_names.h"
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
+#include "facilities/panels/facility_update_ui.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/staff_states.h"
@@ -40,16 +41,10 @@ void StaffStateData::OnCreate() {
   // TODO(MusicGo): its emitter's volume follows GameApp.OnVolChang (Set3DMusicVol).
 }
 
-bool StaffStateData::SetStaffWorkQueue(Ref<FacilityBuild> facility) {
-  owner_facility_ = facility;
-  owner_public_service_ = nullptr;
-  BindOwner();
-  return true;
-}
-
-bool StaffStateData::SetStaffWorkQueue(Ref<PublicServiceBuild> public_service) {
-  owner_public_service_ = public_service;
-  owner_facility_ = nullptr;
+bool StaffStateData::SetStaffWorkQueue(Ref<IQueueInfo> owner) {
+  owner_facility_ = owner.As<FacilityBuild>();
+  owner_public_service_ = owner.As<PublicServiceBuild>();
+  if (!owner_facility_ && !owner_public_service_) return false;
   BindOwner();
   return true;
 }
@@ -284,7 +279,10 @@ void StaffStateData::RefreshOwnerShowState(eFacilityShowStateType when_staffed) 
   if (!owner_facility_) return;
   const eFacilityShowStateType state =
       owner_facility_->NoEmployeeStateNew() ? eFacilityShowStateType::NoEmployee : when_staffed;
-  // TODO(FacilityUpdateUI): also refresh the panel when it shows.
+  if (!FacilityUpdateUI::InstanceIsNull() &&
+      FacilityUpdateUI::Instance()->OwnerBuild() == owner_facility_) {
+    return FacilityUpdateUI::Instance()->RefreshTotalInteractionInfo();
+  }
   owner_facility_->RefreshFacilityShowState(state, false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "characters/role_state_data.h"
 #include "facilities/building/facility_build.h"
+#include "facilities/queue/queue_info.h"
 #include "tables/enums.h"
 
 namespace doorstep {
@@ -22,7 +23,7 @@ enum class StaffStateType { Idle, GoWork, GoHome, Working };
 //
 // Attributes: StaffType, the kind of shop whose skins and clips it has; the optional HudongAnim
 // and QiPaoAnim are the skeletons of its overlay and its bubble.
-class StaffStateData : public RoleStateData {
+class StaffStateData : public RoleStateData, public IQueueStaff {
  public:
   struct StateTimeData {
     TimeData time;
@@ -39,20 +40,19 @@ class StaffStateData : public RoleStateData {
   std::function<void(StaffStateData&, const std::string&)> OnCompleteAnimCallback;
 
   // What the service steps ask of it.
-  // TODO(IQueueStaff): these are its operations; derive from it.
-  RoleStateData& StaffRole() { return *this; }
-  int ServingInteractionRegularId() const { return serving_interaction_regular_id_; }
-  void SetServingInteractionRegularId(int id) { serving_interaction_regular_id_ = id; }
-  Vec2 StaffWorkPos() const { return staff_work_pos_; }
+  RoleStateData& StaffRole() override { return *this; }
+  int ServingInteractionRegularId() const override { return serving_interaction_regular_id_; }
+  void SetServingInteractionRegularId(int id) override { serving_interaction_regular_id_ = id; }
+  Vec2 StaffWorkPos() const override { return staff_work_pos_; }
   void SetStaffWorkPos(Vec2 position) { staff_work_pos_ = position; }
   // Its number among the building's staff of its row, from 0.
-  int StaffIndex() const { return staff_index_; }
+  int StaffIndex() const override { return staff_index_; }
   void SetStaffIndex(int index) { staff_index_ = index; }
 
   EFacilityType StaffType() const { return staff_type_; }
   StaffStateType CurStaffState() const { return cur_staff_state_; }
   bool Fired() const { return fired_; }
-  bool InWorkingPos() const { return in_working_pos_; }
+  bool InWorkingPos() const override { return in_working_pos_; }
   void SetInWorkingPos(bool in_place) { in_working_pos_ = in_place; }
   const std::vector<StateTimeData>& StateTimeList() const { return state_time_list_; }
   int TargetStateIdx() const { return target_state_idx_; }
@@ -60,9 +60,8 @@ class StaffStateData : public RoleStateData {
   // The owner; exactly one of these two is set.
   Ref<FacilityBuild> OwnerFacility() const { return owner_facility_; }
   Ref<PublicServiceBuild> OwnerPublicService() const { return owner_public_service_; }
-  // TODO(IQueueInfo): one SetStaffWorkQueue taking the queue's owner.
-  bool SetStaffWorkQueue(Ref<FacilityBuild> facility);
-  bool SetStaffWorkQueue(Ref<PublicServiceBuild> public_service);
+  // False for an owner that is neither.
+  bool SetStaffWorkQueue(Ref<IQueueInfo> owner);
 
   void Init() override;
   void DetermineStaffStoreNextAction();
@@ -82,7 +81,7 @@ class StaffStateData : public RoleStateData {
 
   void SetRenterWalkAnim(bool back, bool flip_x) override;
   void SetRenterAnimFlipReset(int flip) override;
-  void PlayQipaoAnim();
+  void PlayQipaoAnim() override;
   void PlayConsumeAnim(int kind);
 
   // What the walks do with the building.

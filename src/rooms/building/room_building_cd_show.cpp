@@ -2,7 +2,9 @@
 
 #include "core/session/game_app.h"
 #include "core/session/time_manager.h"
+#include "economy/speedup/panels/fast_building_ui.h"
 #include "platform/base/clock.h"
+#include "platform/canvas/button.h"
 #include "rooms/room_manager.h"
 #include "save/values/settings.h"
 #include "tables/facility.h"
@@ -27,6 +29,10 @@ int BuildTimeOf(int building_id, BuildingCdShowType type) {
 
 }  // namespace
 
+void RoomBuildingCdShow::OnCreate() {
+  Get<Button>()->OnClick(this, &RoomBuildingCdShow::OpenFastBuildingUI);
+}
+
 void RoomBuildingCdShow::Show(int building_id, BuildingCdShowType type) {
   building_id_ = building_id;
   cur_show_type_ = type;
@@ -45,7 +51,7 @@ bool RoomBuildingCdShow::Shows(int building_id, BuildingCdShowType type) const {
 
 void RoomBuildingCdShow::Release() {
   if (std::exchange(has_release_, true)) return;
-  // TODO(FastBuildingUI): close the dialog that this opened, if it is still up.
+  if (const Ref<FastBuildingUI> panel = std::exchange(fast_building_ui_, nullptr)) panel->Close();
   GameApp::Instance()->OnVolChang.RemoveAll(this);
   event_emitter_.Stop(StopMode::kFadeOut);
   CommonPoolObj::Release();
@@ -65,8 +71,14 @@ std::string RoomBuildingCdShow::GetRemainTimeText() const {
 }
 
 void RoomBuildingCdShow::OpenFastBuildingUI() {
-  // TODO(FastBuildingUI): Show it with GetRemainTime, GetRemainTimeText and fast_complete_action;
-  // a tap on the badge opens it too.
+  if (has_release_) return;
+  fast_building_ui_ = FastBuildingUI::Show(
+      building_id_, cur_show_type_,
+      [badge = Ref<RoomBuildingCdShow>(this)] { return badge ? badge->GetRemainTime() : 0; },
+      [badge = Ref<RoomBuildingCdShow>(this)] {
+        return badge ? badge->GetRemainTimeText() : std::string();
+      });
+  fast_building_ui_->FastCompleteAction = fast_complete_action;
 }
 
 void RoomBuildingCdShow::OnUpdate() {

@@ -14,6 +14,8 @@ namespace doorstep {
 
 enum class BuildingCdShowType { Room, Facility, PublicService };
 
+class FastBuildingUI;
+
 // The countdown that floats over a room, a shop or an amenity while it is built, with the sound of
 // the work. It lets itself go when the time is up.
 class RoomBuildingCdShow : public CommonPoolObj {
@@ -32,6 +34,7 @@ class RoomBuildingCdShow : public CommonPoolObj {
   Action fast_complete_action;
 
  private:
+  void OnCreate() override;
   void OnUpdate() override;
   void ChangeVol();
   void FollowMute();
@@ -44,6 +47,7 @@ class RoomBuildingCdShow : public CommonPoolObj {
   int build_total_time_ = 0;
   bool has_release_ = true;
   float last_check_time_ = 1;
+  Ref<FastBuildingUI> fast_building_ui_;
   AudioInstance event_emitter_{"event:/UI/UI_construction_loop"};
 };
 

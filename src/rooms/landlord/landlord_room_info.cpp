@@ -1,11 +1,14 @@
 #include "rooms/landlord/landlord_room_info.h"
 
+#include "characters/rich_man/rich_man_manager.h"
 #include "core/language/language_manager.h"
 #include "core/lc_helper.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
+#include "platform/base/strings.h"
+#include "platform/render/collider.h"
 #include "platform/scene/input.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "ui/framework/float_canvas_event.h"
@@ -77,7 +80,12 @@ void LandlordRoomInfo::RefreshSkin() {
 }
 
 bool LandlordRoomInfo::TakeTap() {
-  // TODO(RichManManager): ShowRichManUI, if CheckMouseClickTarget finds a name with "RichMan".
+  const bool rich_man = LC_Helper::CheckMouseClickTarget(
+      [](const std::string& name, Collider&) { return Contains(name, "RichMan"); });
+  if (rich_man) {
+    if (const Ref<RichManManager> manager = RichManManager::Instance()) manager->ShowRichManUI();
+    return true;
+  }
   // TODO(FestivalUI): or open it for a name with "LandLord", as a figure does.
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/language/language_manager.h"
 #include "core/session/time_manager.h"
+#include "platform/base/format.h"
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "ui/camera/camera_move_controller.h"
@@ -37,7 +38,8 @@ void BuildInfoItem::InitBuildInfoItem(BuildInfo info, Ref<ManagementUI> manager_
   room_name_->SetContent(shown.build_name);
   room_count_->SetContent(Concat(shown.now_build_num, "/", shown.max_build_num));
   room_des_->SetContent(shown.build_des);
-  room_build_time_->SetContent(Concat(shown.build_time / 60.f, "min"));
+  // A short build would otherwise read 0.083333336min.
+  room_build_time_->SetContent(ToString(shown.build_time / 60.f, "0.##") + "min");
   room_icon_->SetSprite(GetIconSprite());
   unlock_condition_text_->SetContent(Tr("Common_Prosperity_Lock", NeedProsperityLv()));
   price_->Show(shown.build_cost);

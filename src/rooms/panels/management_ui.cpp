@@ -1,5 +1,6 @@
 #include "rooms/panels/management_ui.h"
 
+#include "facilities/panels/facility_item_ui.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 
@@ -138,9 +139,9 @@ Ref<Object> ManagementUI::FindDestination(EnterType enter_type, int enter_id) co
     case EnterType::Room:
       return FirstRow<RoomBuildInfoItem>(*zone_info_root_, has_id);
     case EnterType::PublicServie:
-      return nullptr;  // TODO(PublicServiceBuildInfoItem): the first that has the id.
+      return FirstRow<PublicServiceBuildInfoItem>(*zone_info_root_, has_id);
     case EnterType::Facility:
-      return nullptr;  // TODO(FacilityItemUI): the first that has the id.
+      return FirstRow<FacilityItemUI>(*zone_info_root_, has_id);
     case EnterType::OpenZoneGuide:
       return zone_special_->GetObject().Active() ? zone_special_->ObjectRef() : nullptr;
     case EnterType::Guide:

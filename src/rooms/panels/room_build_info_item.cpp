@@ -17,7 +17,6 @@ REGISTER_COMPONENT(RoomBuildInfoItem);
 
 void RoomBuildInfoItem::OnCreate() {
   BuildInfoItem::OnCreate();
-  // TODO(FastBuildingUI): switch on "SpeedUp" in Theme/estate.xml.
   add_speed_btn_->OnClick(this, &RoomBuildInfoItem::OnClickAddSpeedFinish);
 }
 

@@ -52,7 +52,7 @@ void RoomRankItem::InitItem(Ref<FacilityBuild> shop, Ref<ManagementUI> manager_u
   salary_text_->SetContent(Format("{0:N0}", cost));
   progress_txt_->SetContent(Concat(shop->BuildProgress(), "%"));
   progress_bar_->SetFillAmount(shop->BuildProgress() * 0.01f);
-  view_->SetActive(false);  // TODO(FacilityUpdateUI): show it; it opens the shop's panel.
+  view_->SetActive(true);
 }
 
 void RoomRankItem::ShowRent() {

@@ -3,7 +3,9 @@
 #include "characters/path_finding.h"
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/debug/gm_scene_data.h"
 #include "core/sound/sound_manager.h"
+#include "core/vals.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/random.h"
 #include "platform/canvas/toggle.h"
@@ -71,11 +73,18 @@ void RoomUpdateUI::OnCreate() {
   cancel_leave_->OnClick(this, &RoomUpdateUI::OnCancelRenterLevel);
   previous_->OnClick(this, &RoomUpdateUI::OnPreButtonClick);
   next_->OnClick(this, &RoomUpdateUI::OnNextButtonClick);
-  // TODO(GMSceneData): "FastUpDebugBtn", shown with the debug controls, and OnFastUpDebugBtnClick.
+  fast_up_debug_btn_->OnClick(this, &RoomUpdateUI::OnFastUpDebugBtnClick);
+}
+
+void RoomUpdateUI::OnFastUpDebugBtnClick() {
+  const Ref<Upgradable> room = Room();
+  GMSceneData::LevelUpRoomFast(room->RoomID());
+  InitUI(room->RoomID(), room, false);
 }
 
 void RoomUpdateUI::InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) {
   UpdatableUI::InitUI(room_id, room_info, conduct);
+  fast_up_debug_btn_->SetActive(Vals::Instance().ShowsDebugControls());
   room_rent_coin_restrict_ = 0;
   RefreshRenterCards();
   RefreshRoomTotalInfo();

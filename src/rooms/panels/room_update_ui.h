@@ -36,6 +36,8 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   void OnComfirmRenterLevel();
   void OnPreButtonClick();
   void OnNextButtonClick();
+  // Only with the debug controls.
+  void OnFastUpDebugBtnClick();
   void OnGuideTargetClick(int guide_id) override;
   void OnPhysicsExitClick() override;
 
@@ -86,6 +88,7 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
 
   Child<Button> previous_{this, "Previous"};
   Child<Button> next_{this, "Next"};
+  Child<Button> fast_up_debug_btn_{this, "FastUpDebugBtn"};
 
   TabType cur_selected_type_ = TabType::Furniture;
   // The most that any tenant seen in this room will pay, in coins a game hour.

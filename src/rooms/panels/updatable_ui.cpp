@@ -5,6 +5,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "events/missions/mission_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
 #include "rooms/district_state.h"
@@ -170,7 +171,7 @@ void UpdatableUI::OnUpdateButtonClick() {
 
   const int new_id = room_info_->UpgradeFurniture(TypeOf(piece), piece.Id());
   cur_select_furniture_item_->RefreshItem(new_id, TypeOf(piece));
-  // TODO(MissionManager): ShowMissionCompleteState().
+  if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
   // TODO(ActivityMissionManager): OnTriggerOneMission(RoomComplete, room id, progress in per cent).
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
   RefreshShownFurniture();

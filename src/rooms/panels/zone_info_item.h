@@ -16,6 +16,7 @@ class ZoneInfoItem final : public UIItemBase {
 
  private:
   void InitBuildingUnitItem(const std::vector<int>& room_list);
+  void InitVenueItems(int zone_id);
 
   Child<Text> zone_name_text_{this, "Heading/Name"};
   Child<Object> item_parent_trans_{this, "Rows"};

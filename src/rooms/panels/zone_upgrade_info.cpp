@@ -1,10 +1,12 @@
 #include "rooms/panels/zone_upgrade_info.h"
 
+#include "city/environment/env_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
@@ -69,9 +71,9 @@ void ZoneUpgradeInfo::OnClickUnlockZone() {
   GetObject().GetInParent<ManagementUI>()->OnClickCloseButton();
 
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(next.Id());
-  // TODO(EnvManager): RefreshEnv() of the district's own.
+  RefreshSceneEnv();
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->OnLockArea();
-  // TODO(MissionManager): OnNewZoneOpen().
+  if (const auto missions = MissionManager::Instance()) missions->OnNewZoneOpen();
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
   LC_Helper::SendGameKeyPointLog(
       "[build]", Format("[unlock zone]scene:{0},id:{1}", game->CurSceneID(), next.Id()));

@@ -8,6 +8,7 @@
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
 #include "platform/base/random.h"
 #include "platform/scene/template.h"
 #include "rooms/district_state.h"
@@ -65,7 +66,9 @@ void Contract::Sign() {
   GenerateOnePlayer();
   for (std::optional<RenterRecruitInfo>& place : places_) {
     if (!place) continue;
-    // TODO(MissionManager): NotifyRecruitMission(place->Career()).
+    if (const auto missions = MissionManager::Instance()) {
+      missions->NotifyRecruitMission(place->Career());
+    }
     RenterManager::AddZhaomuTotalNum(place->Career(), 1);
     place.reset();
   }

@@ -1,21 +1,26 @@
 #include "save/cloud/server_data_helper.h"
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "core/bridges/mi_sdk_manager.h"
 #include "core/bridges/wx_sdk.h"
 #include "core/language/hardcore_manager.h"
 #include "core/language/tr.h"
+#include "core/session/game_app.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/settings/panels/setting_ui.h"
 #include "core/vals.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/scene/scene_manager.h"
+#include "rooms/tenants/renter_star_manager.h"
 #include "save/client/net_dao.h"
 #include "save/records/registry.h"
 #include "save/store_notice.h"
 #include "save/values/game.h"
 #include "save/values/links.h"
 #include "save/values/settings.h"
+#include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {
@@ -179,6 +184,19 @@ void ServerDataHelper::OneKeyAddGroup() {
       !WXSDK::Instance()->JoinQQGroup(keys.android_key, keys.ios_number)) {
     ShowTip(Tr("CommonTip_16"));
   }
+}
+
+void ServerDataHelper::RestartGame() {
+  if (!WaitUI::InstanceIsNull()) WaitUI::Instance()->CloseWaitUI();
+  GameDataManager::OnReloadGame();
+  // TODO(MissionBuildingServerData): OnRestartGame2LoginScene drops its cached records.
+  if (const Ref<GameApp> app = GameApp::Instance()) app->DestroyObject();
+  ProsperityLevelManager::Instance()->SetNeedCalProsperityLevel(true);
+  // TODO(ActivityMissionManager): Reset.
+  // TODO(LandMarkManager): destroy its object.
+  // TODO(LeaderManager): Release; and BuildingMissionManager's Release.
+  RenterStarManager::Instance().Release();
+  SceneManager::Load("Login");
 }
 
 }  // namespace doorstep

@@ -73,6 +73,9 @@ class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDat
   static bool UserGZip() { return false; }
   // TODO(GameData): SaveData, LoadData, ApplyServerGameData, the two archives and their callbacks.
 
+  // Starts the game again from the boot scene, which rebuilds everything from the saved game.
+  void RestartGame();
+
   // Asks to join the players' group.
   void OneKeyAddGroup();
 

@@ -155,12 +155,16 @@ void CameraMoveController::ListenZoom() {
   if (Input::Wheel() == 0 || ban_control) return;
   if ((follower_ && !InGazeMode()) || IsShowingPanel()) return;
 
-  const float largest = max_size_ + (GameDataManager::VisionMode() == 1 ? kWideViewExtraSize : 0);
-  float size = Size() - Input::Wheel() * kPinchPixelsPerNotch * speed_;
-  size = std::max(std::min(size, largest), *min_size_);
-  if (max_zoom_out_size_ > 0) size = std::min(size, max_zoom_out_size_);
-  SetCameraOrthographicSize(size);
+  SetCameraOrthographicSize(Limited(Size() - Input::Wheel() * kPinchPixelsPerNotch * speed_));
   SetCameraPos(CameraPos());
+}
+
+float CameraMoveController::LargestSize() const { return Limited(INFINITY); }
+
+float CameraMoveController::Limited(float size) const {
+  const float largest = max_size_ + (GameDataManager::VisionMode() == 1 ? kWideViewExtraSize : 0);
+  size = std::max(std::min(size, largest), *min_size_);
+  return max_zoom_out_size_ > 0 ? std::min(size, max_zoom_out_size_) : size;
 }
 
 bool CameraMoveController::IsShowingPanel() const {

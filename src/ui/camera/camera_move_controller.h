@@ -53,6 +53,8 @@ class CameraMoveController final : public SingletonScript<CameraMoveController> 
   void CalZoomOutMaxSize();
   // -1 with no bounds.
   float MaxZoomOutSize() const { return max_zoom_out_size_; }
+  // The widest view that the player can zoom out to.
+  float LargestSize() const;
 
   // Off suspends following, until the next target is set.
   bool follow_target = true;
@@ -79,6 +81,8 @@ class CameraMoveController final : public SingletonScript<CameraMoveController> 
   void EndDrag();
   void Coast();
   void ListenZoom();
+  // A size within the player's zoom.
+  float Limited(float size) const;
   bool IsShowingPanel() const;
 
   void StepFollow();

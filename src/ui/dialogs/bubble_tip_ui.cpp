@@ -1,5 +1,6 @@
 #include "ui/dialogs/bubble_tip_ui.h"
 
+#include "city/prosperity/panels/prosperity_unlock_tip_ui.h"
 #include "platform/render/view.h"
 
 namespace doorstep {
@@ -34,11 +35,12 @@ void BubbleTipUI::Init(Vec2 pos, std::string_view content, Color color, bool is_
 }
 
 void Bubble_Tips::Init() {
-  // TODO(ProsperityUnlockTipUI): open it at pos_ with Tr(*str_title_), Tr(*str_des_), attention.
+  const Vec2 at = pos_ ? pos_->Position() : GetObject().Position();
+  ProsperityUnlockTipUI::Instance()->Init(at, Tr(*str_title_), Tr(*str_des_), true);
 }
 
 void Bubble_Tips::OnPointerUp(const PointerEvent&) {
-  // TODO(ProsperityUnlockTipUI): close it.
+  if (!ProsperityUnlockTipUI::InstanceIsNull()) ProsperityUnlockTipUI::Instance()->Destroy();
 }
 
 }  // namespace doorstep

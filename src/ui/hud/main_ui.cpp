@@ -3,10 +3,12 @@
 #include "characters/gaze/gaze_model_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
+#include "core/debug/panels/debug_ui.h"
 #include "core/framework/delay.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
+#include "economy/rewards/panels/coin_tips_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/per_run.h"
@@ -108,9 +110,11 @@ void MainUI::PlayGetMoneyEffect(RewardType money_type, Vec2 from_world_pos,
 
 void MainUI::FinishMoneyEffects() { fly_ins_->FinishAll(); }
 
-void MainUI::GenerateCoinTips([[maybe_unused]] CoinType coin_type, float coin_num) {
+void MainUI::GenerateCoinTips(CoinType coin_type, float coin_num) {
   if (coin_num == 0 || IsGazeModel()) return;
-  // TODO(CoinTipsUI): instantiate one under the HUD, and Init(coin_type, coin_num).
+  if (const auto tip = Instantiate<CoinTipsUI>(CoinTipsUI::kPath, &GetObject())) {
+    tip->Init(coin_type, coin_num, GetTopOffset());
+  }
   SoundManager::PlaySound("UI/UI_coin_facility");
 }
 
@@ -139,7 +143,10 @@ void MainUI::HideOrShowAllUI() {
   if (Vals::Instance().debug_mod) ShowOrHideTopUI(!top_menu_->ActiveSelf());
 }
 
-// TODO(DebugUI): TestOpenDebugUI, from a button under "TestUI".
+void MainUI::TestOpenDebugUI() {
+  if (Vals::Instance().debug_mod) DebugUI::Instance();
+}
+
 void MainUI::RefreshTestUI() { test_ui_->SetActive(Vals::Instance().ShowsDebugControls()); }
 
 }  // namespace doorstep

@@ -105,6 +105,7 @@ class MainUI final : public UIItemBase {
 
   // Only in debug mode.
   void HideOrShowAllUI();
+  void TestOpenDebugUI();
   void RefreshTestUI();
 
   // A remote switch, which decides nothing yet.

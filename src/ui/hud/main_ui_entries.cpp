@@ -1,14 +1,21 @@
 // The HUD's buttons, and what each opens. One whose panel does not exist yet is switched off in
 // content/templates/Prefabs/UI/Hud/.
 
+#include "characters/rich_man/rich_man_manager.h"
+#include "city/prosperity/panels/prosperity_level_ui.h"
 #include "city/supply/supply_rooms.h"
 #include "core/notices/no_net_ui.h"
 #include "core/scenes/change_scene_ui.h"
 #include "core/session/time_manager.h"
 #include "core/settings/panels/setting_ui.h"
+#include "economy/daily/panels/team_reward_ui.h"
+#include "economy/shop/panels/shop_ui.h"
+#include "events/missions/panels/mission_ui.h"
 #include "platform/canvas/button.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
+#include "rooms/troubles/panels/tree_hole_ui.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/tutorial.h"
 #include "ui/hud/main_ui.h"
 
@@ -24,6 +31,7 @@ constexpr Entry kEntries[] = {
     {"Level", &MainUI::OnProsperityLevelButtonClick},
     {"AddCoin", &MainUI::AddCoinButtonClick},
     {"Diamonds", &MainUI::AddDiamond},
+    {"AddDiamond", &MainUI::AddDiamond},
     {"Water", &MainUI::AddWater},
     {"Power", &MainUI::AddElectric},
     {"Settings", &MainUI::OnSettingBtnClick},
@@ -36,6 +44,7 @@ constexpr Entry kEntries[] = {
     {"TreeHole", &MainUI::OnTreeHoleButtonClick},
     {"TroubleFlag", &MainUI::OnTroubleFlagButtonClick},
     {"RichMan", &MainUI::OnRichManButtonClick},
+    {"TestUI/Debug", &MainUI::TestOpenDebugUI},
     {"OfflinePool", &MainUI::ClickOfflinePoolIcon},
     {"ShowOrHide", &MainUI::HideOrShowAllUI},
 };
@@ -61,9 +70,7 @@ void MainUI::BindEntries() {
   }
 }
 
-void MainUI::OnProsperityLevelButtonClick() {
-  // TODO(ProsperityLevelUI): open it.
-}
+void MainUI::OnProsperityLevelButtonClick() { ProsperityLevelUI::Instance()->Init(); }
 
 void MainUI::AddCoinButtonClick() {
   // TODO(BankUIForScene): InitBank.
@@ -83,13 +90,9 @@ void MainUI::OnSettingBtnClick() {
   setting_red_point_->SetActive(false);
 }
 
-void MainUI::OnMissionBtnClick() {
-  // TODO(MissionUI): open it, and switch on "Missions" in Hud/DownMenu.xml.
-}
+void MainUI::OnMissionBtnClick() { MissionUI::Instance()->InitUI(); }
 
-void MainUI::OnShopUIButtonClick() {
-  // TODO(ShopUI): open it; switch on "Shop" in Hud/DownMenu.xml and "AddDiamond" in TopMenu.xml.
-}
+void MainUI::OnShopUIButtonClick() { ShopUI::Instance()->InitUI(); }
 
 void MainUI::OnManagementBtnClick() {
   ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Null);
@@ -99,26 +102,28 @@ void MainUI::OnSatisfyBtnClick() { SatisfyUI::Instance()->InitUI(); }
 
 void MainUI::OnChangeSceneBtnClick() { ChangeSceneUI::Instance()->Init(); }
 
-void MainUI::OnTeamRewardBtnClick() {
-  // TODO(TeamRewardUI): open it, and switch on "TeamReward" in Hud/DownMenu.xml.
-}
+void MainUI::OnTeamRewardBtnClick() { TeamRewardUI::Instance()->Init(); }
 
-void MainUI::OnTreeHoleButtonClick() {
-  // TODO(TreeHoleUI): open it.
-}
+void MainUI::OnTreeHoleButtonClick() { TreeHoleUI::Instance()->OpenUI(); }
 
 void MainUI::OnTroubleFlagButtonClick() {
-  // TODO(TreeHoleManager): GoTroubleRenterPos.
+  if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
+    troubles->GoTroubleRenterPos();
+  }
 }
 
 void MainUI::OnRichManButtonClick() {
-  // TODO(RichManManager): ShowRichManUI.
+  if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->ShowRichManUI();
 }
 
 void MainUI::ClickOfflinePoolIcon() {
   TimeManager& time = TimeManager::Instance();
   if (time.GetOfflinePoolMinute() <= 0) return RefreshOfflinePoolIconState();
-  if (time.IsGetServerTime()) return time.OpenOfflineUI(true);
+  if (time.IsGetServerTime()) {
+    time.OpenOfflineUI(true);
+    // The stamp moves with the credit, so that no minute is counted twice.
+    return time.SaveCurrentTime();
+  }
   NoNetUI::Instance()->InitUI();
 }
 

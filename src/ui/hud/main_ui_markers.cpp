@@ -1,8 +1,10 @@
 // The HUD's red dots, and the flags that come and go.
 
+#include "characters/rich_man/rich_man_manager.h"
 #include "core/bridges/kex_sdk_adapter.h"
 #include "core/framework/delay.h"
 #include "core/session/time_manager.h"
+#include "economy/offline/offline_res.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/animation/curve.h"
@@ -12,6 +14,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "rooms/room_manager.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/daily.h"
 #include "ui/hud/main_ui.h"
 
@@ -34,7 +37,7 @@ constexpr std::string_view kRichManSwayCurve = "0 0 InOutSine, 0.5 1, 1 0";
 
 void MainUI::StartMarkers() {
   RefreshTreeHoleButtonObj();
-  // TODO(TreeHoleManager): RefreshTroubleFlagButtonObj(HavaTrouble()).
+  RefreshTroubleFlagButtonObj(TreeHoleManager::HavaTrouble());
   DelayCallExtention::Delay(this, Bind(this, &MainUI::ShowStartUpRedPoints), kRedPointDelay);
   // TODO(PowerSystemManager): in the second district, RefershOutageFlag after half a second.
   CheckTeamRewardState();
@@ -76,12 +79,14 @@ void MainUI::RefreshCanBuildState() {
 }
 
 void MainUI::RefreshTreeHoleButtonObj() {
-  // TODO(TreeHoleManager): show tree_hole_button_ when any trouble has ended.
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  tree_hole_button_->SetActive(troubles && !troubles->AllEndTroubleInfoList().empty());
   // TODO(BuildingMissionManager): also when HasNeedShowMissions.
 }
 
 void MainUI::SetTreeHoleGetRewardState() {
-  // TODO(TreeHoleManager): show tree_hole_get_reward_state_ when HaveFinishTrouble.
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  tree_hole_get_reward_state_->SetActive(troubles && troubles->HaveFinishTrouble());
 }
 
 void MainUI::RefreshTroubleFlagButtonObj(bool show) {
@@ -100,7 +105,7 @@ void MainUI::ChangeRichManButtonState(bool show) {
         .OnComplete([button] { button->SetActive(false); });
     return;
   }
-  // TODO(RichManManager): RandomReward.
+  if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->RandomReward();
   button->SetActive(true);
   Tweens::LocalMoveX(button, kRichManShownX, kRichManSlideSeconds)
       .SetEase(Ease::kInCubic)
@@ -113,7 +118,10 @@ void MainUI::ChangeRichManButtonState(bool show) {
 }
 
 void MainUI::RefreshOfflinePoolIconState() {
-  // TODO(OfflineUI): ShowOfflinePool(the coins of LC_Helper::GetOfflineRes with no new minutes).
+  float coins = 0;
+  int pets = 0;
+  LC_Helper::GetOfflineRes(coins, pets, 0);
+  ShowOfflinePool(coins);
 }
 
 void MainUI::ShowOfflinePool(float coins) {

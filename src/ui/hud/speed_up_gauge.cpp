@@ -2,6 +2,7 @@
 
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "economy/speedup/panels/add_speed_ui.h"
 #include "platform/base/clock.h"
 #include "platform/storage/saved.h"
 #include "save/values/daily.h"
@@ -101,8 +102,6 @@ void SpeedUpGauge::SetRunning(bool running) {
   }
 }
 
-void SpeedUpGauge::OfferRefill() {
-  // TODO(AddSpeedUI): Init.
-}
+void SpeedUpGauge::OfferRefill() { AddSpeedUI::Instance()->Init(); }
 
 }  // namespace doorstep

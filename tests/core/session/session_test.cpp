@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/scene/input.h"
+#include "platform/storage/temporary_folder.h"
 #include "save/values/balances.h"
 #include "save/values/tutorial.h"
 #include "support/district_test.h"
@@ -100,10 +101,14 @@ TEST_F(SessionTest, QuittingBeforeTheClockIsSetKeepsTheSavedOne) {
 }
 
 TEST_F(SessionTest, FinishedMissionsAreRefundedOnce) {
-  Start();
-  UseTable(TableId::Mission, R"({id: 10001, RewardRenterExp: 1}, {id: 10002, RewardRenterExp: 2},
+  // The district reads its missions as it starts.
+  const TemporaryFolder tables;
+  WriteTable(tables.Path(), TableId::Mission,
+             R"({id: 10001, RewardRenterExp: 1}, {id: 10002, RewardRenterExp: 2},
       {id: 10003, RewardRenterExp: 4}, {id: 10004, RewardRenterExp: 8},
       {id: 20001, RewardRenterExp: 16})");
+  options_.content.push_back(tables.Path());
+  Start();
   EXPECT_EQ(RenterExpOwed(1, ""), 0);
   EXPECT_EQ(RenterExpOwed(1, "-1"), 15);
   EXPECT_EQ(RenterExpOwed(1, "10004|x|10002"), 5);

@@ -5,6 +5,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/ut_helper.h"
+#include "economy/ads/video_offer.h"
 #include "economy/ads_placement_id_type.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/log.h"
@@ -49,7 +50,6 @@ void RefreshHud() {
 
 void RoomRentUI::OnCreate() {
   zhao_mu_btn_->OnClick(this, &RoomRentUI::OnClickZhaoMuBtn);
-  remove_ads_btn_->OnClick(this, &RoomRentUI::OnRemoveAdsBtnClick);
   contract_view_->sign_btn->OnClick(this, &RoomRentUI::OnComfirmContract);
   for (int i = 0; i < std::ssize(contract_view_->places); ++i) {
     UIContractRenterInfo& place = *contract_view_->places[i];
@@ -83,7 +83,9 @@ void RoomRentUI::InitUI(int room_id, Ref<RoomInfo> room) {
   zone_id_ = row.Zone();
   InitArea();
   // TODO(GuideUI): if CanGuideSatisfy, start chain 4001 on this room; its search costs nothing.
-  // TODO(OrvADSManager): the Ads and NoAds buttons (placement FreeRecruit), which lead to AdsOver.
+  video_->Init(
+      AdsPlacementIdType::FreeRecruit, [this] { AdsOver(); },
+      [this] { return !GetObject().Doomed(); });
   GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::FreeRecruit);
 }
 
@@ -145,7 +147,6 @@ void RoomRentUI::ShowAreaRenterInfo(int career) {
   lock_text_->SetContent(Tr("Common_Prosperity_Lock", row.NeedProsperityLv()));
   lock_info_go_->SetActive(!unlocked);
   unlock_info_go_->SetActive(unlocked);
-  remove_ads_btn_->SetActive(GameDataManager::IsRemoveAdsLeft());
 
   zhao_mu_num_ = RecruitPrice(row.ZhaoMuPriceFactor(), RenterManager::GetZhaoMuTotalNum(career));
   zhao_mu_cost_->SetContent(ToString(zhao_mu_num_, "N0"));
@@ -171,13 +172,6 @@ void RoomRentUI::OnClickZhaoMuBtn() {
                                        GoldReason::RecruitRenter);
   RefreshHud();
   BeginSearch();
-}
-
-void RoomRentUI::OnRemoveAdsBtnClick() {
-  if (!CanSearch()) return;
-  GameDataManager::ToayTotalSkipAds.Add(1);
-  GameDataManager::AddWatchAdsCount();
-  AdsOver();
 }
 
 void RoomRentUI::AdsOver() {

@@ -14,6 +14,7 @@ class ContractView;
 class NeedList;
 class RenterToggleBtn;
 class RoomInfo;
+class VideoOffer;
 struct AreaInfo;
 
 // Finds tenants for one room. The landlord picks an area on the map and one of its careers, and
@@ -44,7 +45,6 @@ class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI>, public Gu
 
   // Searching
   bool CanSearch() const;
-  void OnRemoveAdsBtnClick();
   // The search that a video, or the right to skip it, has paid for.
   void AdsOver();
   void BeginSearch();
@@ -73,7 +73,7 @@ class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI>, public Gu
   Child<Object> unlock_info_go_{this, "UnlockInfo"};
   Child<Button> zhao_mu_btn_{this, "Recruit"};
   Child<Text> zhao_mu_cost_{this, "Cost/Value"};
-  Child<Button> remove_ads_btn_{this, "RemoveAds"};
+  Child<VideoOffer> video_{this, "UnlockInfo/Video"};
 
   Child<Object> ads_publish_go_{this, "Search"};
   Children<Image> search_faces_{this, "Search/Faces"};

@@ -6,6 +6,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/shop/panels/shop_ui.h"
 #include "platform/animation/tween.h"
 #include "rooms/recruiting/recruit_rules.h"
 #include "rooms/tenants/panels/renter_level_info.h"
@@ -40,8 +41,10 @@ void RenterUpgradeUI::OnCreate() {
   upgrade_btn_->OnClick(this, &RenterUpgradeUI::OnUpgradeButtonClick);
   previous_->OnClick(this, [this] { Browse(-1); });
   next_->OnClick(this, [this] { Browse(1); });
-  // TODO(ShopUI): show the AddExp button, which opens it (OnAddExpButtonClick).
+  add_exp_->OnClick(this, &RenterUpgradeUI::OnAddExpButtonClick);
 }
+
+void RenterUpgradeUI::OnAddExpButtonClick() { ShopUI::Instance()->InitUI(); }
 
 void RenterUpgradeUI::Init(int career, std::vector<int> neighbours,
                            std::function<void(int, int)> on_upgraded) {

@@ -29,6 +29,8 @@ class RenterUpgradeUI final : public ABaseSingletonFloatCanvas<RenterUpgradeUI>,
   void RefreshRenterExpText();
 
   void OnUpgradeButtonClick();
+  // Opens the shop, which sells experience.
+  void OnAddExpButtonClick();
   void OnGuideTargetClick(int step) override;
   void OnPhysicsExitClick() override { OnCloseButtonClick(); }
 
@@ -42,6 +44,7 @@ class RenterUpgradeUI final : public ABaseSingletonFloatCanvas<RenterUpgradeUI>,
   int NeedExp() const;
 
   Child<Text> renter_name_{this, "Title"};
+  Child<Button> add_exp_{this, "AddExp"};
   Children<Image> renter_body_go_{this, "Bodies"};
   Children<RenterStarItem> renter_star_items_{this, "Stars"};
   Child<Text> prosperity_level_text_{this, "Prosperity/Value"};

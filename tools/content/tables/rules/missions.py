@@ -123,3 +123,10 @@ def all_five_stars(season, db):
     """its fragments take all five stars"""
     return len({star for card in season.ImageArr
                 for star in db.CollectionCards[card.CardIndex].StarArr}) == 5
+
+
+@rule("Mission")
+def early_experience(mission, db):
+    """one of a district's first three missions pays tenant experience"""
+    early = [db.Mission[mission.id + n] for n in range(3) if mission.id + n in db.Mission]
+    return bool(_before(mission)) or any(row.RewardRenterExp > 0 for row in early)

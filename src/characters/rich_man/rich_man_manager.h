@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "characters/rich_man/rich_man_rules.h"
+#include "core/framework/singleton.h"
+
+namespace doorstep {
+
+class RichManStateData;
+
+// The rich man's visits to this district: it makes his figure and rolls his gifts.
+class RichManManager : public SingletonNoNewScript<RichManManager> {
+ public:
+  static constexpr std::string_view kTemplate = "RichMan";
+
+  void SpawnRichMan();
+  // Makes him, and keeps him off the map until his first visit.
+  void SpawnRichManProgress();
+  void RandomReward();
+  static bool IsTiggerLimit();
+  int GetDiamondAmount() const;
+  const RichmanReward& GetCurrentReward() const { return current_reward_; }
+  void ShowRichManUI() const;
+  Ref<RichManStateData> CurRichMan() const { return cur_rich_man_; }
+
+ private:
+  void OnCreate() override;
+
+  Ref<RichManStateData> cur_rich_man_;
+  RichmanReward current_reward_;
+  int diamond_probability_ = 0;
+  int coin_probability_ = 0;
+  std::vector<DiamondProb> dia_prob_list_;
+  int diamond_total_probability_ = 0;
+};
+
+}  // namespace doorstep

@@ -1,0 +1,207 @@
+#include "characters/rich_man/rich_man_state_data.h"
+
+#include <cmath>
+
+#include "characters/grid/state_common_pathfinding_points.h"
+#include "characters/rich_man/panels/rich_man_ui.h"
+#include "characters/rich_man/rich_man_manager.h"
+#include "core/lc_helper.h"
+#include "core/session/game_manager.h"
+#include "core/sound/sound_manager.h"
+#include "economy/ads/record_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/skeleton_animation.h"
+#include "platform/base/clock.h"
+#include "platform/render/collider.h"
+#include "platform/scene/input.h"
+#include "rooms/landlord/landlord_talking_manager.h"
+#include "save/values/daily.h"
+#include "ui/framework/float_canvas_event.h"
+#include "ui/guide/guide_ui.h"
+#include "ui/hud/main_ui.h"
+
+namespace doorstep {
+namespace {
+
+// Real seconds since the run began, whatever the game's speed.
+double RealTime() { return Clock::RealNow(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(RichManStateData, Animator);
+
+void RichManStateData::OnCreate() {
+  SetPathSpeed(2);
+  animator_->AddState<RichManIdle>("Idle");
+  animator_->AddState<RichManGoWork>("GoWork");
+  animator_->AddState<RichManWorking>("Working");
+  animator_->AddState<RichManGoHome>("GoHome");
+  animator_->SetDefaultState("Idle");
+  collider_->pressed.Add(this, &RichManStateData::OnPress);
+  collider_->released.Add(this, &RichManStateData::OnRelease);
+}
+
+void RichManStateData::OnStart() {
+  SetFirstInit(true);
+  begin_go_home_time_ = GameDataManager::RichmanBeginGoHomeTime();
+  m_Effect->SetActive(false);
+  SetPlayerIdle();
+}
+
+// The visit timer.
+void RichManStateData::OnUpdate() {
+  const double now = RealTime();
+  if (m_kCurRichManState == RichManStateType::Working && !opening_ui_ &&
+      now - begin_working_time_ > kWorkingSeconds) {
+    GoHome();
+  }
+  if (m_kCurRichManState != RichManStateType::Idle) return;
+  if (now - begin_go_home_time_ > ComeFrequency() + RecordManager::Instance()->AddComefrequency()) {
+    GoWork();
+  }
+  // A time saved by an earlier run of the game means nothing in this one.
+  if (now < begin_go_home_time_) {
+    begin_go_home_time_ = 0;
+    SetRichmanBeginGoHomeTime(0);
+  }
+}
+
+int RichManStateData::ComeFrequency() const {
+  return GameManager::Instance()->CurSceneID() == 1 ? GameDataManager::RichManScene1Frequency()
+                                                    : GameDataManager::RichManScene2Frequency();
+}
+
+void RichManStateData::SetRichmanBeginGoHomeTime(int seconds) {
+  GameDataManager::RichmanBeginGoHomeTime.Set(
+      seconds == -1 ? static_cast<int>(std::floor(RealTime())) : seconds);
+}
+
+void RichManStateData::OnQuit() { SetRichmanBeginGoHomeTime(0); }
+void RichManStateData::OnDestroy() { SetRichmanBeginGoHomeTime(-1); }
+
+// A visit
+
+void RichManStateData::GoWork() {
+  // TODO(RichManCar): in the second district he comes by car, and in the third by boat, with
+  // WaitingCar until it has arrived.
+  RealGoWork();
+  RefreshRichManSkin();
+}
+
+void RichManStateData::RealGoWork() {
+  SetAndResetOtherTriggers("GoWork");
+  m_kCurRichManState = RichManStateType::GoWork;
+}
+
+void RichManStateData::BeginWorking() {
+  begin_working_time_ = RealTime();
+  SetAndResetOtherTriggers("Working");
+  m_kCurRichManState = RichManStateType::Working;
+  m_Effect->SetActive(true);
+  if (const Ref<LandlordTalkingManager> landlord = LandlordTalkingManager::Instance()) {
+    landlord->ShowVIPTalking();
+  }
+}
+
+void RichManStateData::GoHome() {
+  opening_ui_ = false;
+  SetAndResetOtherTriggers("GoHome");
+  m_kCurRichManState = RichManStateType::GoHome;
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->ChangeRichManButtonState(false);
+  begin_go_home_time_ = RealTime();
+  SetRichmanBeginGoHomeTime(-1);
+  m_Effect->SetActive(false);
+}
+
+void RichManStateData::OnReachHomePoint() { SetPlayerIdle(); }
+
+void RichManStateData::ShowRichManUI() {
+  // Only while he waits with a gift: a second way in must not give twice.
+  if (m_kCurRichManState != RichManStateType::Working) return;
+  opening_ui_ = true;
+  RichManUI::Instance()->Init();
+}
+
+void RichManStateData::RefreshRichManSkin() {
+  if (const Ref<SkeletonAnimation> figure = SkeletonAnim()) {
+    figure->SetSkin("tzr");
+    figure->SetSlotsToSetupPose();
+  }
+}
+
+Vec2 RichManStateData::RichManHomePos() const {
+  return StateCommonPathfindingPoints::Instance()->rich_man_home_trans->Position();
+}
+
+Vec2 RichManStateData::RichManWorkPos() const {
+  const auto points = StateCommonPathfindingPoints::Instance();
+  const int zone = GameManager::Instance()->CurSceneOpenedZoneID();
+  return points->rich_man_work_trans.at(StateCommonPathfindingPoints::ZoneIndex(zone))->Position();
+}
+
+void RichManStateData::SetPlayerIdle() {
+  RoleStateData::SetPlayerIdle();
+  m_kCurRichManState = RichManStateType::Idle;
+}
+
+void RichManStateData::SetRendererLayer(BuildingLayer room_layer, int sort_in_layer,
+                                        bool only_render) {
+  RoleStateData::SetRendererLayer(room_layer, sort_in_layer, only_render);
+}
+
+// Taps
+
+void RichManStateData::OnPress() { mouse_position_ = Input::PointerPosition(); }
+
+void RichManStateData::OnRelease() {
+  if (m_kCurRichManState != RichManStateType::Working) return;
+  const Vec2 moved = Input::PointerPosition() - mouse_position_;
+  if (glm::dot(moved, moved) > 0.01f) return;
+  if (FloatCanvasEvent::IsShowingCanvas() && !GuideUI::IsOpen()) return;
+  if (LC_Helper::IsOverUIGameObject()) return;
+  ShowRichManUI();
+}
+
+// The states
+
+void RichManGoWork::SetNormalAction() {
+  const Ref<RichManStateData> man = CurRoleAs<RichManStateData>();
+  man->SetRendererLayer(BuildingLayer::Floor1, 0, true);
+  man->SetPosition(man->RichManHomePos());
+  GotoPosByNodeList(man->RichManWorkLayer(), man->RichManWorkPos(), true);
+}
+
+void RichManGoWork::OnFinishPathFinding() {
+  const Ref<RichManStateData> man = CurRoleAs<RichManStateData>();
+  if (const Ref<SkeletonAnimation> figure = man->SkeletonAnim()) {
+    figure->SetAnimation(0, "zou_lj", false);
+    figure->AddAnimation(0, "huxi", true);
+    figure->SetScaleX(1);
+  }
+  man->BeginWorking();
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->ChangeRichManButtonState(true);
+  PathFinding::OnFinishPathFinding();
+  SoundManager::PlaySound("NPCs/NPC_richman_appear");
+}
+
+void RichManWorking::SetNormalAction() {
+  SetAnimByName("huxi", true);
+  CurRoleData()->SetRenterAnimFlipReset(1);
+}
+
+void RichManGoHome::SetNormalAction() {
+  const Ref<RichManStateData> man = CurRoleAs<RichManStateData>();
+  if (const Ref<SkeletonAnimation> figure = man->SkeletonAnim()) {
+    figure->SetAnimation(0, "zou_lj2", false);
+  }
+  GotoPosByNodeList(BuildingLayer::Floor0, man->RichManHomePos(), true);
+}
+
+void RichManGoHome::OnFinishPathFinding() {
+  const Ref<RichManStateData> man = CurRoleAs<RichManStateData>();
+  PathFinding::OnFinishPathFinding();
+  EndState();
+  man->OnReachHomePoint();
+}
+
+}  // namespace doorstep

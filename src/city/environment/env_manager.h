@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/framework/singleton.h"
+#include "platform/scene/parts.h"
+
+namespace doorstep {
+
+// The first district's dressing, which follows the zones that are open: what belongs to a closed
+// zone is parked far out of sight, and zone 3's road stays blocked, and its lamps dark, until it
+// opens.
+//
+// Attributes name the pieces, in the spellings of the code.
+class EnvManager final : public SingletonNoNewScript<EnvManager> {
+ public:
+  static constexpr int kSceneId = 1;
+
+  // As a district is entered and whenever a zone opens. Elsewhere it does nothing.
+  void RefreshEnv();
+
+ private:
+  Link<Object> zone2_slot_trans_{this, "Zone2SlotTrans"};
+  Link<Object> zone2_public_slot_trans_{this, "Zone2PublicSlotTrans"};
+  Link<Object> zone3_building_trans_{this, "Zone3BuildingTrans"};
+  Link<Object> zone3_facility_slot_trans_{this, "Zone3FacilitySlotTrans"};
+  Link<Object> zone3_lock_{this, "Zone3Lock"};
+  Link<Object> zone3_unlock_{this, "Zone3Unlock"};
+  Link<Object> zone3_light_{this, "Zone3Light"};
+};
+
+// Refreshes whichever district's dressing the scene has.
+void RefreshSceneEnv();
+
+}  // namespace doorstep

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <vector>
+
+#include "facilities/upgrade_types.h"
+#include "tables/facility.h"
+#include "ui/framework/panel.h"
+
+namespace doorstep {
+
+class AudioEmitter;
+class FacilityBuild;
+class FacilitySlot;
+class FurnitureItem;
+class Toggle;
+
+// The panel of a shop: its figures and costs, its pieces and stage one level at a time, and on
+// the second tab its staff and service points. It follows the shop with the camera and plays the
+// shop's hum while it is open.
+class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI> {
+ public:
+  static constexpr PathAttribute kPath{"Prefabs/UI/FacilityUpdateUI"};
+  enum class TabType { FacilityFurniture, InteractionPoint, Leader };
+
+  // `recruit` opens on the staff tab.
+  void InitUI(Ref<FacilitySlot> slot, Ref<FacilityBuild> build, bool recruit);
+  // Callers may set it before InitUI: the piece that is chosen on opening.
+  FacilityUpgradeType first_select_type = FacilityUpgradeType::Income;
+
+  void OnUpdateFurnitureClick();
+  void OnFacilityStageBtnClick();
+  void OnClickComfirmUpgradeStage();
+  void OnUpgradeFacilityClick();
+  void OnclickFacilityMemuBtn();
+  void OnCloseUIClick();
+  void OnCloseButtonClick() override { OnCloseUIClick(); }
+  void OnPhysicsExitClick() override;
+  // The daily cost, the opening hours and whether the shop has the staff to open.
+  void RefreshTotalInteractionInfo();
+  void RefreshUpdateBtnState();
+  TabType CurSelectedType() const { return cur_selected_type_; }
+  Ref<FacilityBuild> OwnerBuild() const { return owner_build_; }
+  float NeedCoin() const { return need_coin_; }
+
+ private:
+  enum class UpgradeState { None, ProsperityLock, StageLock, Buyable };
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void RefreshUI();
+  void RefreshBuildProgress();
+  void SetChooseItem(FurnitureItem& cell);
+  void SetChooseFacilityStageItem(FurnitureItem& cell);
+  void OnFurnitureItemSelected(FurnitureItem& cell);
+  void RefillUnselected(FurnitureItem& cell, FacilityUpgradeType chosen);
+  void ShowFacilityInfo(int furniture_id);
+  void ShowFacilityStageInfo();
+  void ShowUpgradeState(UpgradeState state);
+  void RefreshFacilityProperty(int furniture_id);
+  void RefreshReputationText();
+  std::string GetRateText() const;
+  void RefreshAllFurnitureItem();
+  void RefreshInteractionPoints();
+  void RefreshTab(TabType tab);
+  void RefreshTabContent(TabType tab);
+  void SwitchTab(TabType tab);
+  void OnConfirmUpdate();
+  void FollowWithCamera(Ref<Object> target);
+  int SavedStage() const;
+  bool StageCellSelected() const;
+
+  // The figures
+  Child<Text> facility_name_{this, "Title"};
+  Child<Image> facility_icon_{this, "Summary/ShopIcon"};
+  Child<Text> progress_txt_{this, "Completion/Value"};
+  Child<Image> progress_img_{this, "Completion/Fill"};
+  Child<Text> facility_income_{this, "Summary/Income"};
+  Child<Text> facility_queue_count_{this, "Summary/QueuePlaces"};
+  Child<Text> facility_effect_{this, "Summary/Speed"};
+  Child<Text> electric_consume_{this, "Summary/Power/Value"};
+  Child<Text> water_consume_{this, "Summary/Water/Value"};
+  Child<Text> reputation_text_{this, "Summary/Reputation"};
+  Child<Text> reputation_buff_text_{this, "Summary/ReputationBuff"};
+  Child<Text> total_salary_{this, "Business/Salary/Value"};
+  Child<Text> open_time_{this, "Business/OpenTime"};
+  Child<Text> is_open_time_text_{this, "Business/IsOpenTime"};
+  Child<Object> upgrade_facility_btn_obj_{this, "UpgradeFacility"};
+  Child<Button> upgrade_facility_btn_{this, "UpgradeFacility"};
+  Child<Button> menu_btn_{this, "Menu"};
+  Child<Object> no_employee_tip_{this, "NoEmployeeTip"};
+  Child<Object> no_employee_go_{this, "Business/NoEmployee"};
+  Child<Object> have_employee_go_{this, "Business/HaveEmployee"};
+
+  // The chosen piece
+  Child<Text> furniture_name_{this, "Piece/Name"};
+  Child<Text> furniture_des_{this, "Piece/About"};
+  Child<Text> furniture_property_{this, "Piece/Property"};
+  Child<Image> furniture_icon_{this, "Piece/Portrait/Icon"};
+  Child<Button> update_btn_{this, "Piece/Upgrade"};
+  Child<Text> need_coin_text_{this, "Upgrade/Offer/Price"};
+  Child<Object> upgrade_btn_state_{this, "Upgrade/Offer"};
+  Child<Object> prosperity_level_strict_state_{this, "Upgrade/Locked"};
+  Child<Text> prosperity_level_strict_text_{this, "Upgrade/Locked/Label"};
+  Child<Object> stage_strict_obj_{this, "Upgrade/StageLocked"};
+  Child<Object> top_level_{this, "Piece/TopLevel"};
+  // The stage
+  Child<Button> stage_upgrade_btn_{this, "Piece/StageUpgrade"};
+  Child<Text> stage_progress_text_{this, "StageUpgrade/Progress/Value"};
+  Child<Image> stage_progress_img_{this, "StageUpgrade/Progress/Fill"};
+  Child<Text> stage_progress_title_text_{this, "StageUpgrade/Label"};
+  Child<Object> stage_can_upgrade_obj_{this, "StageUpgrade/Ready"};
+  Child<Object> stage_cannt_upgrade_obj_{this, "StageUpgrade/NotReady"};
+  Child<Object> stage_change_ui_{this, "StageNotice"};
+  Child<Button> stage_change_confirm_{this, "StageNotice/Confirm"};
+
+  // Tabs and pages
+  Child<Toggle> furniture_tab_{this, "FurnitureTab"};
+  Child<Toggle> interaction_tab_{this, "StaffTab"};
+  Child<Object> leader_tab_{this, "LeaderTab"};
+  Child<Object> furniture_go_{this, "FurniturePage"};
+  Child<Object> interaction_point_go_{this, "StaffPage"};
+  Child<Object> facility_item_root_{this, "Pieces/Content"};
+  Child<Object> interaction_point_item_parent_trans_{this, "StaffPage/Cells/Content"};
+  Child<Object> employee_item_prefab_{this, "StaffPage/Models/EmployeeItem"};
+  Child<Object> consume_point_item_prefab_{this, "StaffPage/Models/ConsumePointItem"};
+  Child<AudioEmitter> event_emitter_{this, "Hum"};
+
+  Ref<FacilitySlot> owner_slot_;
+  Ref<FacilityBuild> owner_build_;
+  int facility_id_ = 0;
+  FacilityRow cur_facility_cfg_;
+  int cur_furniture_id_ = 0;
+  int cur_furniture_next_level_ = 0;
+  Ref<FurnitureItem> cur_facility_upgrade_item_;
+  Ref<FurnitureItem> stage_upgrade_item_;
+  std::vector<Ref<FurnitureItem>> all_furniture_item_;
+  std::vector<int> facility_furniture_list_;
+  float need_coin_ = 0;
+  TabType cur_selected_type_ = TabType::FacilityFurniture;
+  float update_time_ = 0;
+  bool init_interaction_ = false;
+  UpgradeState upgrade_state_ = UpgradeState::None;
+};
+
+}  // namespace doorstep

@@ -1,0 +1,94 @@
+#include "city/prosperity/panels/prosperity_level_ui.h"
+#include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
+#include "city/prosperity/panels/prosperity_unlock_tip_ui.h"
+#include "city/prosperity/prosperity_level_manager.h"
+#include "city/prosperity/prosperity_unlocks.h"
+#include "core/session/game_manager.h"
+#include "support/district_test.h"
+
+namespace doorstep {
+namespace {
+
+using enum ProsperityLevelUnlockType;
+using testing::ElementsAre;
+
+TEST(ProsperityPages, ThePagesAreTheLevelsReachedAndTheNext) {
+  EXPECT_THAT(ProsperityPageLevels(0, 5), ElementsAre(1));
+  EXPECT_THAT(ProsperityPageLevels(2, 5), ElementsAre(1, 2, 3));
+  EXPECT_THAT(ProsperityPageLevels(4, 5), ElementsAre(1, 2, 3, 4, 5));
+  // At the top, a page promises more.
+  EXPECT_THAT(ProsperityPageLevels(5, 5), ElementsAre(1, 2, 3, 4, 5, -1));
+}
+
+TEST(ProsperityPages, ProgressIsTheMeanOfConditionsHeldToAHundred) {
+  EXPECT_EQ(ProsperityPageProgress({}), 0);
+  EXPECT_EQ(ProsperityPageProgress({80, 100}), 90);
+  EXPECT_EQ(ProsperityPageProgress({250, 0}), 50) << "a condition gives 100 at most";
+  EXPECT_EQ(ProsperityPageProgress({-10, 30, 31}), 20);
+  // A row itself shows more than a hundred, and nothing for a target of nothing.
+  EXPECT_EQ(ProsperityConditionPercent(6, 4), 150);
+  EXPECT_EQ(ProsperityConditionPercent(3, 0), 0);
+}
+
+TEST(ProsperityPages, UnlocksComeInTheirOrder) {
+  ProsperityLevelInfo info;
+  info.condition.belong_zone_id = 2;
+  info.new_renter_list = {1003};
+  info.new_facility_list = {10002};
+  info.upgrade_public_service_list = {10001};
+  info.new_room_furniture = true;
+  info.new_mission_zone_id = 2;
+  info.new_tree_hole_list = {7};
+  info.new_room = true;
+  info.new_zone_id = 3;
+  info.new_system_type_list = {ESystemType::TreeHole, ESystemType::BuildingSystem};
+  EXPECT_THAT(NormalUnlocksOf(info),
+              ElementsAre(ProsperityUnlock{1003, NewRenter}, ProsperityUnlock{10002, NewFacility},
+                          ProsperityUnlock{10001, UpgradePublicService},
+                          ProsperityUnlock{2, NewRoomFurniture}, ProsperityUnlock{2, NewMission},
+                          ProsperityUnlock{-1, NewTreeHole}, ProsperityUnlock{2, NewRoom}));
+  EXPECT_THAT(
+      SpecialUnlocksOf(info),
+      ElementsAre(ProsperityUnlock{3, NewZone},
+                  ProsperityUnlock{static_cast<int>(ESystemType::TreeHole), NewSystem},
+                  ProsperityUnlock{static_cast<int>(ESystemType::BuildingSystem), NewSystem}));
+  info.new_scene_id = 2;
+  info.new_landlord_id = 1;
+  EXPECT_EQ(SpecialUnlocksOf(info).front(), (ProsperityUnlock{2, NewScene}));
+  EXPECT_EQ(SpecialUnlocksOf(info).back(), (ProsperityUnlock{1, NewLandlord}));
+}
+
+class ProsperityPanelsTest : public DistrictTest {};
+
+TEST_F(ProsperityPanelsTest, AMirroredTipTurnsItselfOverAndNoOtherPanel) {
+  Start();
+  Play("tap MainUI/Level \n wait-for ProsperityLevelUI/Pages");
+  const Ref<Object> panel_root = Find("ProsperityLevelUI/Root");
+  ASSERT_TRUE(panel_root);
+  ProsperityUnlockTipUI::Instance()->Init({1, 2}, "Title", "Content", true);
+  const Ref<Object> tip_root = Find("ProsperityUnlockTipUI/Root");
+  EXPECT_EQ(tip_root->LocalScale().x, -1);
+  EXPECT_EQ(Find("ProsperityUnlockTipUI/Title")->LocalScale().x, -1);
+  EXPECT_EQ(panel_root->LocalScale().x, 1);
+  // And a plain one is put right again.
+  ProsperityUnlockTipUI::Instance()->Init({1, 2}, "Title", "Content");
+  EXPECT_EQ(tip_root->LocalScale().x, 1);
+  ProsperityUnlockTipUI::Instance()->Destroy();
+}
+
+TEST_F(ProsperityPanelsTest, TheLevelUpWaitsForQuietAndOpensOnce) {
+  Start();
+  Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  Play("tap MainUI/Level \n wait-for ProsperityLevelUI/Pages");
+  prosperity->SetShowUpgradeUI(true);
+  Play("wait 0.5");
+  EXPECT_TRUE(ProsperityLevelUpgradeUI::InstanceIsNull()) << "another panel is showing";
+  Play("back \n wait-gone ProsperityLevelUI \n wait-for ProsperityLevelUpgradeUI 2");
+  EXPECT_FALSE(prosperity->ShowUpgradeUI());
+  Play("tap ProsperityLevelUpgradeUI/Close \n wait-gone ProsperityLevelUpgradeUI \n wait 1");
+  EXPECT_TRUE(ProsperityLevelUpgradeUI::InstanceIsNull()) << "once";
+  EXPECT_FALSE(GameManager::Instance()->GuideLockZone()) << "level 1 opens no zone";
+}
+
+}  // namespace
+}  // namespace doorstep
