@@ -9,6 +9,7 @@
 #include "core/language/language_manager.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "platform/base/fault.h"
 #include "platform/base/strings.h"
 #include "platform/scene/template.h"
 #include "rooms/room_info.h"
@@ -77,7 +78,10 @@ class ShotsTest : public DistrictTest {
       Try(name, [&] {
         const Ref<Object> panel = Template::Load(path).InstantiateInactive();
         if (!panel || !panel->Get<AFloatCanvas>()) {
+          // A cell, whose component the code adds: made bare it may complain of what only that
+          // component reads.
           if (panel) panel->Destroy();
+          TakeFaults();
           return;
         }
         panel->SetActive(true);
