@@ -6,6 +6,8 @@ doorstep_content(test-content tests/content)
 # Fixtures and test-only components, shared by the tests and the benchmarks.
 doorstep_library(doorstep_support tests/support)
 target_include_directories(doorstep_support PUBLIC tests)
+target_compile_definitions(doorstep_support PRIVATE
+                           DOORSTEP_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
 target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock flatbuffers PkgConfig::HTTPLIB)
 
 doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz|journeys)/")
@@ -18,8 +20,18 @@ target_compile_options(doorstep_tests PRIVATE -O0)
 add_executable(doorstep-tests cmake/empty.cpp)
 target_link_libraries(doorstep-tests PRIVATE ${DOORSTEP_ALL} doorstep_support doorstep_tests
                       doorstep_balance GTest::gmock_main)
-add_dependencies(doorstep-tests content test-content doorstep-server)
+add_dependencies(doorstep-tests content test-content doorstep-server doorstep-playtest)
 gtest_discover_tests(doorstep-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+
+# The long rounds, which `./check --sanitize` runs and the plain ./check leaves out (docs/testing.md).
+foreach(start New Middle Full)
+  add_test(NAME long.random_play.${start}
+           COMMAND doorstep-tests --gtest_filter=Districts/RandomPlayTest.*/${start})
+  set_tests_properties(long.random_play.${start} PROPERTIES LABELS long TIMEOUT 14400
+                       ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000")
+endforeach()
+add_test(NAME long.kills COMMAND doorstep-tests --gtest_filter=KillTest.*)
+set_tests_properties(long.kills PROPERTIES LABELS long TIMEOUT 3600 ENVIRONMENT DOORSTEP_KILLS=200)
 
 # The balance bot, which both the benchmarks and a test play.
 doorstep_library(doorstep_balance bench/balance EXCLUDE "_bench\\.cpp$")

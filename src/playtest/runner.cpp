@@ -24,6 +24,17 @@ constexpr double kPatienceSeconds = 1;
 constexpr size_t kAnyLength = SIZE_MAX;
 // More than any chain has steps.
 constexpr int kMostGuideTaps = 100;
+// A screen that offers nothing to tap for this long is locked, unless a panel that blocks on
+// purpose is up.
+constexpr double kLockedSeconds = 20;
+constexpr std::string_view kWaitPanels[] = {"WaitUI", "LoadingUI", "TransitionBlackUI",
+                                            "ChangeSceneUI"};
+
+bool WaitPanelIsUp() {
+  return std::ranges::any_of(kWaitPanels, [](std::string_view name) {
+    return !Target(std::string(name)).Matches().empty();
+  });
+}
 
 }  // namespace
 
@@ -178,11 +189,18 @@ void Runner::Monkey(const ScriptLine& line) {
     return WholeScreen().Size() * Vec2{dice_() % 1000, dice_() % 1000} / 1e3f;
   };
   player_.RefuseQuitting(true);
+  int64_t last_tappable_frame = Clock::Frame();
   for (int left = static_cast<int>(line.Amount(1)); left > 0; --left) {
+    const std::vector<Tappable> tappables = ReachableTappables();
+    if (!tappables.empty() || WaitPanelIsUp()) last_tappable_frame = Clock::Frame();
+    if (Clock::Frame() - last_tappable_frame > kLockedSeconds * Clock::kStepsPerSecond) {
+      throw ScriptError(
+          fmt::format("the screen is locked: nothing to tap for {} s, and no wait "
+                      "panel is up\n{}",
+                      kLockedSeconds, DescribeUi()));
+    }
     const int roll = dice_() % 100;
-    const std::vector<Tappable> tappables =
-        roll < 60 ? ReachableTappables() : std::vector<Tappable>();
-    if (!tappables.empty()) {
+    if (roll < 60 && !tappables.empty()) {
       player_.Tap(tappables[dice_() % tappables.size()].point);
     } else if (roll < 75) {
       player_.Tap(anywhere());

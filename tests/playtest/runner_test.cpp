@@ -2,6 +2,7 @@
 #include "core/language/language_manager.h"
 #include "core/vals.h"
 #include "platform/base/date_time.h"
+#include "platform/base/strings.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
@@ -97,6 +98,17 @@ TEST_F(RunnerTest, TheMonkeyIsRepeatableAndCannotQuitButTheBackKeyCan) {
   Restart();
   Play("back \n expect pref SampleHooks = \"pause quit disable destroy \"");
   EXPECT_THAT(FailureOf("wait 1"), HasSubstr("has quit"));
+}
+
+TEST_F(RunnerTest, TheMonkeyFailsOnALockedScreenButWaitsOutAWaitPanel) {
+  Start();
+  const char* cover =
+      R"(<Canvas><RectTransform name="%s" anchor="fill"><Dim/></RectTransform></Canvas>)";
+  const Ref<Object> wait = Template::FromXml(Replace(cover, "%s", "WaitUI")).Instantiate();
+  Play("monkey 200");
+  wait->Destroy();
+  Template::FromXml(Replace(cover, "%s", "Mask")).Instantiate();
+  EXPECT_THAT(FailureOf("monkey 400"), HasSubstr("the screen is locked"));
 }
 
 TEST_F(RunnerTest, OptionsReachTheGameAndABadOneIsNamed) {

@@ -54,11 +54,13 @@ int RenterStateData::GetRenterCanAffordCoin() const {
 }
 
 void RenterStateData::SetRenterSkin() {
-  if (record_->skin_name.empty()) {
+  const auto figure = SkeletonAnim();
+  // A damaged save may name a skin that the figure does not have.
+  if (record_->skin_name.empty() || (figure && !figure->HasSkin(record_->skin_name))) {
     record_->skin_name = "1";
     record_->SaveRenterInfo();
   }
-  if (const auto figure = SkeletonAnim()) return figure->SetSkin(record_->skin_name);
+  if (figure) return figure->SetSkin(record_->skin_name);
   LogError("error rentertype:{}", record_->career_type);
   LogError("error renterskinname:{}", record_->skin_name);
 }

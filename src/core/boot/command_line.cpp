@@ -35,19 +35,6 @@ int64_t ParseClock(const std::string& text) {
                              "expected a time such as 2027-01-04T01:00:00Z, not " + text);
 }
 
-std::pair<std::string, PrefValue> ParsePref(const std::string& text) {
-  if (const size_t equals = text.find('='); equals != std::string::npos && equals > 0) {
-    const std::string key = text.substr(0, equals);
-    const std::string value = text.substr(equals + 1);
-    if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) {
-      return {key, value.substr(1, value.size() - 2)};
-    }
-    if (const auto whole = TryParseInt(value)) return {key, *whole};
-    if (const auto real = TryParseFloat(value)) return {key, *real};
-  }
-  throw CLI::ValidationError("--pref", "expected KEY=NUMBER or KEY=\"TEXT\", not " + text);
-}
-
 void AddRunnerOptions(CLI::App& app, LaunchOptions& options, std::string& script) {
   app.add_option("--seed", options.seed, "Seeds all chance");
   app.add_option_function<std::string>(
@@ -75,6 +62,19 @@ void AddRunnerOptions(CLI::App& app, LaunchOptions& options, std::string& script
 }
 
 }  // namespace
+
+std::pair<std::string, PrefValue> ParsePref(const std::string& text) {
+  if (const size_t equals = text.find('='); equals != std::string::npos && equals > 0) {
+    const std::string key = text.substr(0, equals);
+    const std::string value = text.substr(equals + 1);
+    if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) {
+      return {key, value.substr(1, value.size() - 2)};
+    }
+    if (const auto whole = TryParseInt(value)) return {key, *whole};
+    if (const auto real = TryParseFloat(value)) return {key, *real};
+  }
+  throw CLI::ValidationError("--pref", "expected KEY=NUMBER or KEY=\"TEXT\", not " + text);
+}
 
 std::optional<int> ParseCommandLine(std::vector<std::string> arguments, LaunchOptions& options,
                                     std::string* script) {

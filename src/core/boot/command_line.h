@@ -14,4 +14,7 @@ namespace doorstep {
 std::optional<int> ParseCommandLine(std::vector<std::string> arguments, LaunchOptions& options,
                                     std::string* script = nullptr);
 
+// A --pref option's KEY=VALUE: a whole number, a real one, or a text in double quotes.
+std::pair<std::string, PrefValue> ParsePref(const std::string& text);
+
 }  // namespace doorstep

@@ -8,6 +8,7 @@
 #include "rooms/district_state.h"
 #include "rooms/tenants/renter_names.h"
 #include "tables/enums.h"
+#include "tables/profession.h"
 
 namespace doorstep {
 namespace {
@@ -85,6 +86,8 @@ void RenterSpawnData::GetRenterInfo(int scene_id) {
   last_name = Prefs::GetString(keys.Renter("LastName"));
   renter_name = ComposeRenterName(first_name, last_name);
   career_type = Prefs::GetInt(keys.Renter("CareerType"));
+  // A damaged save may name a career that there is none of; the place then counts as empty.
+  if (!ProfessionReps().GetByPK(career_type)) career_type = 0;
   work_dir = Prefs::GetInt(keys.Renter("WorkDir"));
   skin_name = Prefs::GetString(keys.Renter("SkinName"));
   need_public_service_type = ReadPublicService(keys, rent_room_id);

@@ -1,5 +1,6 @@
 #include "save/scene/zones.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/session/game_manager.h"
@@ -43,7 +44,10 @@ int GetSceneOpenedZoneIdBySceneId(int scene_id) {
 }
 
 int GetSavedOpenedZoneId(int scene_id) {
-  return kOpenedZone.Or(scene_id, GetFirstZoneIdForScene(scene_id));
+  // A damaged save may hold any number, and the district's zones are counted from it.
+  const District& district = DistrictOf(scene_id, __func__);
+  return std::clamp(kOpenedZone.Or(scene_id, district.first_zone), district.first_zone,
+                    district.last_zone);
 }
 
 void SaveSceneOpenedZoneId(int scene_id, int opened_zone_id) {
