@@ -13,6 +13,7 @@
 #include "playtest/checks.h"
 #include "playtest/look.h"
 #include "playtest/target.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -21,6 +22,8 @@ constexpr double kDefaultWaitSeconds = 30;
 // How long a finger waits for a panel to slide into place, as a player's would.
 constexpr double kPatienceSeconds = 1;
 constexpr size_t kAnyLength = SIZE_MAX;
+// More than any chain has steps.
+constexpr int kMostGuideTaps = 100;
 
 }  // namespace
 
@@ -142,9 +145,30 @@ void Runner::Back(const ScriptLine&) { player_.Back(); }
 
 void Runner::LookAt(const ScriptLine& line) { Look(player_, Target(line.Word(1))); }
 
+// Taps as a player who does what the landlady says: the finger where there is one, else her
+// line. Each tap waits until the step has typed out, faded in and stopped waiting.
 void Runner::FollowGuide(const ScriptLine&) {
-  // TODO(GuideUI): tap what the tutorial shows until its chain ends.
-  throw ScriptError("this build has no tutorial to follow");
+  if (!player_.WaitUntil([] { return GuideUI::IsOpen(); }, kDefaultWaitSeconds)) {
+    throw ScriptError("no tutorial came");
+  }
+  for (int taps = 0; taps < kMostGuideTaps; ++taps) {
+    const auto ready = [] { return !GuideUI::IsOpen() || !GuideUI::Instance()->IsBusy(); };
+    if (!player_.WaitUntil(ready, kDefaultWaitSeconds)) {
+      throw ScriptError(
+          fmt::format("step {} never became ready", GuideUI::Instance()->CurGuideId()));
+    }
+    if (!GuideUI::IsOpen()) return;
+    const Ref<GuideUI> guide = GuideUI::Instance();
+    const Ref<Object> finger = guide->Finger();
+    const Ref<Object> line = guide->GetObject().Find("Dialogue/Box");
+    const Ref<Object> spot = finger ? finger : line && line->Active() ? line : nullptr;
+    const std::optional<Vec2> point =
+        spot ? ReachPoint(*spot) : std::optional<Vec2>(WholeScreen().Center());
+    if (!point) throw ScriptError(fmt::format("step {} shows nothing to tap", guide->CurGuideId()));
+    player_.Tap(*point);
+    player_.Step(2);
+  }
+  throw ScriptError("the tutorial did not end");
 }
 
 void Runner::Away(const ScriptLine& line) { player_.StayAway(line.Number(1)); }

@@ -1,10 +1,14 @@
 #include "city/prosperity/panels/prosperity_level_ui.h"
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "city/prosperity/panels/prosperity_unlock_tip_ui.h"
+#include "city/prosperity/panels/share_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/prosperity/prosperity_unlocks.h"
+#include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
+#include "platform/android/analytics.h"
 #include "support/district_test.h"
+#include "support/full_district.h"
 
 namespace doorstep {
 namespace {
@@ -88,6 +92,61 @@ TEST_F(ProsperityPanelsTest, TheLevelUpWaitsForQuietAndOpensOnce) {
   Play("tap ProsperityLevelUpgradeUI/Close \n wait-gone ProsperityLevelUpgradeUI \n wait 1");
   EXPECT_TRUE(ProsperityLevelUpgradeUI::InstanceIsNull()) << "once";
   EXPECT_FALSE(GameManager::Instance()->GuideLockZone()) << "level 1 opens no zone";
+}
+
+TEST(ShareLevelUpgrade, OnlyDistrictsZonesTheEditorAndLandlordsAreShared) {
+  using Source = ShareLevelUpgradeUI::SourceType;
+  using Share = ShareLevelUpgradeUI::Share;
+  const struct {
+    ProsperityUnlock unlock;
+    std::optional<Share> share;
+    std::optional<int> icon;
+  } cases[] = {
+      {{2, NewScene}, Share{Source::NewScene, 2}, 4},
+      {{4, NewScene}, Share{Source::NewScene, 4}, 10},
+      {{9, NewScene}, Share{Source::NewScene, 9}, 0},
+      {{3, NewZone}, Share{Source::NewZone, 3}, 3},
+      {{static_cast<int>(ESystemType::BuildingSystem), NewSystem},
+       Share{Source::NewSystem_BuildingSystem, 1},
+       0},
+      {{2, NewLandlord}, Share{Source::NewLandlord, 2}, 1},
+      {{static_cast<int>(ESystemType::Mission), NewSystem}, std::nullopt, std::nullopt},
+      {{1003, NewRenter}, std::nullopt, std::nullopt},
+  };
+  for (const auto& each : cases) {
+    const std::optional<Share> share = ShareLevelUpgradeUI::ShareOf(each.unlock);
+    EXPECT_EQ(share, each.share) << each.unlock.id;
+    if (share) EXPECT_EQ(ShareLevelUpgradeUI::IconIndexOf(share->source, share->id), each.icon);
+  }
+}
+
+TEST_F(ProsperityPanelsTest, TheLevelUpOffersNoShareAndThePostcardStillWorks) {
+  Start();
+  SaveFullDistrict(1);
+  Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  prosperity->SetNeedCalProsperityLevel(true);
+  prosperity->Init();
+  ASSERT_EQ(prosperity->CurProsperityLevel(), 7);
+  prosperity->SetShowUpgradeUI(true);
+  Play(
+      "wait-for ProsperityLevelUpgradeUI 2 \n wait 0.5 \n wait-gone ProsperityLevelUpgradeUI/Share "
+      "0");
+  Play("back \n wait-gone ProsperityLevelUpgradeUI");
+
+  ShareLevelUpgradeUI::Instance()->OpenUI(ShareLevelUpgradeUI::SourceType::NewZone, 2, 7);
+  Play("wait-for ShareLevelUpgradeUI/Apps");
+  EXPECT_EQ(Analytics::Recent().back().name, "Share:Share_Click:ProsperityLevel");
+  Play("tap ShareLevelUpgradeUI/Twitter \n wait 0.2");
+  EXPECT_FALSE(ShareLevelUpgradeUI::InstanceIsNull()) << "no app, so nothing is sent";
+  Play("back \n wait-gone ShareLevelUpgradeUI");
+  // Both languages fit on the postcard.
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    LanguageManager::Instance().SetLanguageType(language);
+    ShareLevelUpgradeUI::Instance()->OpenUI(ShareLevelUpgradeUI::SourceType::NewZone, 2, 7);
+    Play("wait-for ShareLevelUpgradeUI/Apps \n wait 0.6");
+    Play(Concat("shot ", testing::TempDir(), "share-level-", static_cast<int>(language), ".png"));
+    Play("tap ShareLevelUpgradeUI/Close \n wait-gone ShareLevelUpgradeUI");
+  }
 }
 
 }  // namespace

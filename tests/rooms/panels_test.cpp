@@ -13,6 +13,7 @@
 #include "rooms/tenants/renter_recruit_info.h"
 #include "save/scene/rooms.h"
 #include "support/district_test.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -117,7 +118,9 @@ TEST_F(RoomPanelsTest, ACappedRentIsExplainedOnce) {
   ASSERT_GT(Room()->TotalEarning() / 100, cap);
 
   Play("look Room10000 \n tap Room10000 \n tap NormalNoticeUI/Confirm");
-  Play("wait-for RoomUpdateUI/CapWarning 0");
+  // Then the landlady shows where a tenant's limit is written.
+  EXPECT_EQ(GuideUI::Instance()->CurGuideId(), 11001);
+  Play("follow-guide \n wait-for RoomUpdateUI/CapWarning 0");
   EXPECT_EQ(TextOf("RoomUpdateUI/Summary/Rent"), Tr("RoomUpdateUI_Time", cap));
   Play("tap RoomUpdateUI/Next \n tap RoomUpdateUI/Previous \n wait-gone NormalNoticeUI 0");
 }

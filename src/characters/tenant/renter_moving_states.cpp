@@ -6,6 +6,7 @@
 #include "rooms/tenants/renter_manager.h"
 #include "save/values/tutorial.h"
 #include "ui/camera/camera_move_controller.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -42,7 +43,7 @@ void RenterCheckIn::OnFinishPathFinding() {
   clock.RegisterDelayFuncEvent(Stay(), kCleaningSeconds, [this] { EndState(); });
 
   if (AwaitsArrival(GameDataManager::BaseGuideInfo())) {
-    // TODO(GuideUI): StartGuide with that step.
+    GuideUI::Instance()->StartGuide(GameDataManager::BaseGuideInfo());
     CameraMoveController::Instance()->SetFollower(nullptr);
   }
   Renter().InitPetForCheckIn();

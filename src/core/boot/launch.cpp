@@ -6,8 +6,10 @@
 #include "platform/base/per_run.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/prefs.h"
 #include "platform/storage/profile.h"
 #include "save/client/server_link.h"
+#include "save/values/tutorial.h"
 
 namespace doorstep {
 namespace {
@@ -35,6 +37,14 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
   ConnectToServer(options.server, Profile::Dir());
 
   if (options.scene.starts_with("Scene")) {
+    // Straight into a district: the opening comic and the side chains count as seen, unless a
+    // --pref asks for them. The main chain waits where it is (GameApp does not start it).
+    for (const auto& [done, value] : {std::pair{GameDataManager::WatchCartoon, 1},
+                                      std::pair{GameDataManager::SatisfyGuideInfo, 1},
+                                      std::pair{GameDataManager::WaterAndElectricGuideInfo, 1},
+                                      std::pair{GameDataManager::ZoneUnLockGuideInfo, 1}}) {
+      if (!Prefs::HasKey(done.Key())) done.Set(value);
+    }
     const RoutineHandle boot = BootStraightInto(options.scene);
     // On simulated time there is nobody to watch, so the run begins where the boot ends.
     for (int i = 0; options.clock && boot && i < kMostBootSteps; ++i) engine->Step();

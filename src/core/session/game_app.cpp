@@ -4,7 +4,9 @@
 #include "city/environment/env_manager.h"
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
+#include "core/boot/launch.h"
 #include "core/boot/launch_step.h"
+#include "core/comic/chapter.h"
 #include "core/scenes/loading_ui.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -32,6 +34,7 @@
 #include "save/values/settings.h"
 #include "save/values/tutorial.h"
 #include "ui/camera/camera_move_controller.h"
+#include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
 
 namespace doorstep {
@@ -59,7 +62,11 @@ void GameApp::OnCreate() {
   TimeManager::Instance().OnEnterNewScene();
   TimeManager::Instance().SetTestServerTime(kTestServerTime());
   player_login_time_ = GetTimeStamp();
-  // TODO(ChapterManager): unless WatchCartoon, InitChapter, and hold "music/bgm" at "night" = 2.
+  if (GameDataManager::WatchCartoon() == 0) {
+    ChapterManager::Instance()->InitChapter();
+    SetPlayCartoonMusic(true);
+    SoundManager::Instance()->PlayBgSound("music/bgm", "night", 2);
+  }
   kHasEntered.Set(true);
   Clock::SetTimeScale(1);
   RunLaunchStep([this] { Init(); });
@@ -115,18 +122,32 @@ void GameApp::OnStart() {
     LogInfo("MyGameTag: This log will be displayed only in debug build");
   }
   StampSession();
-  // TODO(GuideUI): start the chain that the district and the saved guide state call for.
-  // He waits for the tutorial's end.
-  if (const int step = GameDataManager::BaseGuideInfo();
-      step != 1001 && step != 2001 && (step <= 0 || step == 3001)) {
+  StartDistrictGuide();
+  init_finished_ = true;
+  // TODO(BuildingMissionManager): if BUildingMissionGuideInfo is 2, make it 4 and start 17017.
+  // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.
+  StartRoutine(ApplyVolumes());
+}
+
+// The main tutorial's chain picks up where it was left; those of districts 2 to 4 are to come.
+void GameApp::StartDistrictGuide() {
+  // TODO(PowerSystemManager): in district 2, chain 10001 until Sleepless_CityPowerGuide is set.
+  // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
+  // TODO(PetStateData): in district 3, chain 13001 or 14001 until Sunset_CityGuide is set.
+  const int pending = GameDataManager::BaseGuideInfo();
+  // A run that boots straight into a district leaves the main chain alone unless told of it.
+  const bool straight = LaunchedWith().scene.starts_with("Scene") && !Prefs::HasKey("GuideInfo");
+  if ((pending == 1001 || pending == 2001) && !straight) {
+    const Ref<GuideUI> guide = GuideUI::Instance();
+    guide->m_bRecruitGuide = pending == 1001;
+    guide->StartGuide(pending);
+  }
+  // The rich man waits for the first chains to end.
+  if (pending <= 0 || pending == 3001) {
     if (const Ref<RichManManager> rich_man = RichManManager::Instance()) {
       rich_man->SpawnRichManProgress();
     }
   }
-  init_finished_ = true;
-  // TODO(GuideUI): if BUildingMissionGuideInfo is 2, make it 4 and start chain 17017.
-  // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.
-  StartRoutine(ApplyVolumes());
 }
 
 void GameApp::ShowNativeUnifiedAD(int result, const std::string& data) {

@@ -67,6 +67,7 @@ class GameApp final : public SingletonNoNewScript<GameApp> {
   Routine ApplyVolumes();
   void ShowNativeUnifiedAD(int result, const std::string& data);
   void StampSession();
+  void StartDistrictGuide();
 
   void LogHourChange();
   void LogDayChange();

@@ -73,6 +73,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // Tutorials and other things that wait until no panel is open
 
   bool CanShowRenterCollection() const;
+  bool CanGuideWaterAndElectric() const;
+  bool CanGuideLockZone() const;
   static bool InChessScene();
   // The level-up panel sets these as it closes.
   void SetGuideLockZone(bool due) { guide_lock_zone_ = due; }
@@ -95,6 +97,7 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   void OnNoOperationEvent();
   void ResumeOperationEvent();
   void OpenWhatIsDue();
+  bool StartFirstRoomGuide();
   void OpenProsperityLevelUp();
 
   int cur_scene_id_ = 0;
@@ -108,6 +111,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   bool idle_ = false;
   bool ignore_check_ = false;
 
+  // The first-room chain has been started in this visit.
+  bool is_guiding_ = false;
   bool guide_lock_zone_ = false;
   bool guide_lock_build_system_ = false;
   bool store_review_ = false;

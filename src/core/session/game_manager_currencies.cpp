@@ -4,10 +4,12 @@
 #include "core/session/game_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "platform/android/analytics.h"
+#include "rooms/tenants/renter_star_manager.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
+#include "save/values/tutorial.h"
 
 namespace doorstep {
 namespace {
@@ -78,8 +80,10 @@ void GameManager::RefreshRenterExp(int exp, std::string_view reason) {
   const int before = GameDataManager::TotalRenterExp();
   GameDataManager::TotalRenterExp.Add(exp);
   const int after = GameDataManager::TotalRenterExp();
-  // TODO(GuideUI): from 0 to above it, if IsNoRenterUpgraded: CanGuildRenterStar = 1.
-  // TODO(GuideUI): in that case also refresh the HUD's tenant-collection button.
+  if (before <= 0 && after > 0 && RenterStarManager::Instance().IsNoRenterUpgraded()) {
+    GameDataManager::CanGuildRenterStar.Set(1);
+    // TODO(CollectionUI): refresh the HUD's tenant-collection button.
+  }
   Report(kRenterExpEvents, exp, reason);
   LC_Helper::SendRenterExpChangeLog(before, exp, after, reason);
   GameDataManager::GAPoint_RenterExp(exp > 0, reason);

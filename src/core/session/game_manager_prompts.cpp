@@ -1,12 +1,17 @@
 // What the session opens by itself, once its moment has come and no panel is in the way.
 
+#include "city/supply/supply_rooms.h"
 #include "core/session/game_manager.h"
 
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "platform/scene/scene_manager.h"
+#include "rooms/room_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
 #include "save/values/balances.h"
+#include "save/values/tutorial.h"
+#include "tables/room.h"
+#include "ui/camera/camera_move_controller.h"
 #include "ui/framework/float_canvas_event.h"
 #include "ui/guide/guide_ui.h"
 #include "ui/hud/main_ui.h"
@@ -15,15 +20,66 @@ namespace doorstep {
 namespace {
 
 constexpr SavedBool kStoreReviewed{"StoreReview"};
+constexpr int kFirstRoomGuide = 3001;
+constexpr int kFirstRoomId = 10004;
+constexpr int kWaterAndElectricGuide = 5001;
+constexpr int kLockZoneGuide = 6001;
+// Below this much water or electricity to spare, the supply chain is due.
+constexpr int kLowSupply = 5;
 
 }  // namespace
 
+bool GameManager::CanGuideWaterAndElectric() const {
+  if (GameDataManager::WaterAndElectricGuideInfo() != 0 || !first_init_water_and_electric_) {
+    return false;
+  }
+  if (FloatCanvasEvent::IsShowingCanvas() || GuideUI::IsOpen()) return false;
+  const Ref<MainUI> hud = MainUI::Instance();
+  const Ref<WaterRoomInfo> water = hud ? hud->GetWaterRoomInfo() : nullptr;
+  const Ref<IElectricSystem> power = hud ? hud->GetElectricRoomInfo() : nullptr;
+  if (!water || !power) return false;
+  // Once either supply has been raised, the player knows the way.
+  if (water->GetSupplyWater() != water->GetOriginSupplyWater() ||
+      power->GetSupplyElectric() != power->GetOriginSupplyElectric()) {
+    return false;
+  }
+  return cur_water_ < kLowSupply || cur_energy_ < kLowSupply;
+}
+
+bool GameManager::CanGuideLockZone() const {
+  return GameDataManager::ZoneUnLockGuideInfo() == 0 && guide_lock_zone_ &&
+         !FloatCanvasEvent::IsShowingCanvas() && !GuideUI::IsOpen();
+}
+
+// The first new room, once it can be paid for: the camera goes to its site as the chain begins.
+bool GameManager::StartFirstRoomGuide() {
+  if (GameDataManager::BaseGuideInfo() != kFirstRoomGuide || is_guiding_) return false;
+  const RoomRow room = RoomReps().GetByPK(kFirstRoomId);
+  if (!room || GetCoin() < room.OpenMoney() || FloatCanvasEvent::IsShowingCanvas()) return false;
+  is_guiding_ = true;
+  GuideUI::Instance()->StartGuide(kFirstRoomGuide);
+  const auto rooms = RoomManager::Instance();
+  const Ref<Object> site = rooms ? rooms->GetBuildTransByRoomID(kFirstRoomId) : nullptr;
+  if (site) CameraMoveController::Instance()->MoveToPos(site->Position());
+  return true;
+}
+
 void GameManager::OpenWhatIsDue() {
-  // TODO(GuideUI): the first-room chain 3001 (IsGuiding), once room 10004 can be afforded.
-  // TODO(GuideUI): in district 1, CanGuideWaterAndElectric (5001) and CanGuideLockZone (6001).
-  // TODO(ChapterManager_BuildingSystem): in district 1, its comic if CanEnterBuildingSystem.
+  if (StartFirstRoomGuide()) return;
+  if (cur_scene_id_ == 1) {
+    if (CanGuideWaterAndElectric()) {
+      GameDataManager::WaterAndElectricGuideInfo.Set(1);
+      return GuideUI::Instance()->StartGuide(kWaterAndElectricGuide);
+    }
+    if (CanGuideLockZone()) {
+      guide_lock_zone_ = false;
+      GameDataManager::ZoneUnLockGuideInfo.Set(1);
+      return GuideUI::Instance()->StartGuide(kLockZoneGuide);
+    }
+    // TODO(ChapterManager_BuildingSystem): its comic if CanEnterBuildingSystem.
+  }
   OpenProsperityLevelUp();
-  // TODO(GuideUI): the tenant-star chain 15001, then the shopkeepers' 16001 (CanGuideLeader).
+  // TODO(CollectionUI): the tenant-star chain 15001, then the shopkeepers' 16001 (CanGuideLeader).
   // TODO(BuildingMissionManager): its chain 17001, if bGUideBUildingMissionSystem.
 
   // There is no store to ask for a review: the moment is only noted.

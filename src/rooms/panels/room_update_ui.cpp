@@ -28,8 +28,8 @@ constexpr SavedInt kRenterCannotAffordTips{"RenterCannotAffordTips"};
 void ExplainRentCapOnce() {
   if (kRenterCannotAffordTips() != 0) return;
   kRenterCannotAffordTips.Set(1);
-  // TODO(GuideUI): closing it starts step 11001.
-  NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title2"), Tr("NormalNoticeUI_Content2"));
+  NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title2"), Tr("NormalNoticeUI_Content2"),
+                                     [] { GuideUI::Instance()->StartGuide(11001); });
 }
 
 // What a piece earns, and in green what its next level adds.
@@ -262,6 +262,7 @@ void RoomUpdateUI::OnGuideTargetClick(int guide_id) {
     case 2008:
     case 2012:
       return OnUpdateButtonClick();
+    case 1008:
     case 4008:
     case 11005:
       return OnRenterTabClick();

@@ -15,6 +15,8 @@
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
+#include "ui/camera/camera_move_controller.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -89,8 +91,9 @@ void Contract::GenerateOnePlayer() const {
   if (!car) return;
   const int zone_id = room_->belong_zone_id;
   car->SetPosition(points->take_renter_vehicle_trans.at(points->ZoneIndex(zone_id))->Position());
-  // TODO(GuideUI): in any tutorial but the satisfaction one, SetGuideFollow(CarFollowBone, 21,
-  // false).
+  if (GuideUI::IsOpen() && !GuideUI::Instance()->m_bSatisfyGuide) {
+    CameraMoveController::Instance()->SetGuideFollow(car->CarFollowBone(), 21, false);
+  }
   car->Init(zone_id);
   for (const int id : ids) {
     const Ref<RenterStateData> renter = roster->SpawnOneRenter(roster->RenterMap().at(id));

@@ -14,17 +14,20 @@ namespace {
 
 struct App {
   std::string_view target;
+  // As the app calls itself, for the notice that it is missing.
+  const char* name;
   const char* package;
   const char* activity_class;
 };
 
 constexpr App kApps[] = {
-    {ShareTarget::Facebook, "com.facebook.katana",
+    {ShareTarget::Facebook, "Facebook", "com.facebook.katana",
      "com.facebook.composer.shareintent.ImplicitShareIntentHandlerDefaultAlias"},
-    {ShareTarget::Twitter, "com.twitter.android", "com.twitter.composer.ComposerActivity"},
-    {ShareTarget::Instagram, "com.instagram.android",
+    {ShareTarget::Twitter, "Twitter", "com.twitter.android",
+     "com.twitter.composer.ComposerActivity"},
+    {ShareTarget::Instagram, "Instagram", "com.instagram.android",
      "com.instagram.share.handleractivity.ShareHandlerActivity"},
-    {ShareTarget::TikTok, "com.zhiliaoapp.musically",
+    {ShareTarget::TikTok, "TikTok", "com.zhiliaoapp.musically",
      "com.ss.android.ugc.aweme.share.SystemShareActivity"},
 };
 
@@ -65,7 +68,10 @@ bool IsTargetExists(std::string_view target) {
   return app && Sharing::IsInstalled(app->package);
 }
 
-void NoticeTarget_NotExist(std::string_view target) { ShowTip(Tr("ShareUI_NoTarget", target)); }
+void NoticeTarget_NotExist(std::string_view target) {
+  const App* app = FindApp(target);
+  ShowTip(Tr("ShareUI_NoTarget", app ? std::string_view(app->name) : target));
+}
 
 void NormalShare(std::string_view target, Pixels picture, Action close, std::string event_name) {
   SetImage(std::move(picture));

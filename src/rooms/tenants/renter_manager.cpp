@@ -12,6 +12,8 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
 #include "tables/pet.h"
+#include "ui/camera/camera_move_controller.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -104,7 +106,9 @@ void RenterManager::SpawnOneRenterCheckIn(int /*renter_id*/, Ref<RenterStateData
   renter->SetFirstInit(false);
   renter->check_in = true;
   renter->Init();
-  // TODO(GuideUI): while it is in a recruiting chain, SetGuideFollow(renter, 21, true).
+  if (GuideUI::IsOpen() && GuideUI::Instance()->m_bRecruitGuide) {
+    CameraMoveController::Instance()->SetGuideFollow(renter->ObjectRef(), 21, true);
+  }
 }
 
 void RenterManager::DeleteOneRenter(Ref<RenterStateData> renter) {

@@ -19,6 +19,8 @@ inline constexpr SavedInt Sleepless_CityPowerGuide{"Sleepless_CityPowerGuide"}; 
 inline constexpr SavedInt Sunset_CityGuide{"Sunset_CityGuide"};                  // district 3
 inline constexpr SavedInt WeatherDeliveryGuideInfo{"WeatherDeliveryGuideInfo"};  // district 4
 inline constexpr SavedInt BUildingMissionGuideInfo{"BUildingMissionGuideInfo"};
+// How far the landlord's-house chains have come across the decoration editor, from 1 to 5.
+inline constexpr SavedInt BuildingHomeGuideInfo{"BuildingHomeGuideInfo"};
 // 1 when the career-star chain is due, 0 once it has started.
 inline constexpr SavedInt CanGuildRenterStar{"CanGuildRenterStar", 1001};
 

@@ -247,7 +247,7 @@ void CameraMoveController::MoveToPos(Vec2 to_pos, Action on_finish, bool keep_si
   SetFollower(nullptr);
   follow_target = false;
   StopScriptedMoves();
-  StartRoutine(SmoothMoveToPos(to_pos, std::move(on_finish), keep_size, dash));
+  moving_ = StartRoutine(SmoothMoveToPos(to_pos, std::move(on_finish), keep_size, dash));
 }
 
 Routine CameraMoveController::SmoothMoveToPos(Vec2 to_pos, Action on_finish, bool keep_size,

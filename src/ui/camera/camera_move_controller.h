@@ -31,6 +31,8 @@ class CameraMoveController final : public SingletonScript<CameraMoveController> 
 
   // With `dash` the whole move takes one frame.
   void MoveToPos(Vec2 to_pos, Action on_finish = {}, bool keep_size = false, bool dash = false);
+  // A move that MoveToPos started is still on its way: it has neither arrived nor been cut short.
+  bool IsMovingToPos() const { return static_cast<bool>(moving_); }
   // Only zooms.
   void MoveToPosForBuildingSystem(float target_size, Action on_finish = {});
   // Travels at an even pace, and the player cannot interfere.
@@ -121,6 +123,7 @@ class CameraMoveController final : public SingletonScript<CameraMoveController> 
   Vec2 last_camera_pos_{0};
   float last_camera_size_ = 0;
   RoutineHandle following_;
+  RoutineHandle moving_;
 };
 
 }  // namespace doorstep

@@ -13,6 +13,8 @@
 #include "platform/base/format.h"
 #include "platform/base/per_run.h"
 #include "platform/canvas/rect_transform.h"
+#include "rooms/panels/management_ui.h"
+#include "rooms/remarks/panels/satisfy_ui.h"
 #include "save/client/net_dao.h"
 #include "ui/hud/reward_fly_ins.h"
 #include "ui/hud/speed_up_gauge.h"
@@ -135,7 +137,25 @@ void MainUI::EnterOrQuitGazeModel(bool is_enter, Ref<RoleStateData> renter) {
 void MainUI::OnLockArea() { zone_unlock_->Play(); }
 bool MainUI::IsOnUnlockAnim() const { return zone_unlock_->IsPlaying(); }
 
-// TODO(GuideUI): OnGuideTargetClick, for the steps that point at the HUD.
+void MainUI::OnGuideTargetClick(int step) {
+  switch (step) {
+    case 6003:
+      return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
+    case 7003:
+    case 17018:
+      return;  // TODO(BuildingSystemMainUI): save the editor's chain stage, then enter the editor.
+    case 10005:
+      return;  // TODO(ElectricityGeneratorUpdateUI): the upgrade panel of the power plant.
+    case 15004:
+    case 16004:
+    case 16013:
+      return;  // TODO(CollectionUI): the renter tab, or the leader shop with its click.
+    case 19003:
+      return;  // TODO(WeatherUI): the weather panel, once the delivery centres are ready.
+    default:
+      return SatisfyUI::Instance()->InitUI();
+  }
+}
 
 // Debug tools
 

@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_info.h"
 #include "platform/scene/parts.h"
 #include "ui/framework/ui_item_base.h"
+#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -18,7 +19,7 @@ class ZoneUnlockShow;
 // The display that lies over every district: balances, clock and level along the top, the ways
 // into the panels, markers, and the speed-up button. This class is the front that the rest of the
 // game calls; the work is done by its parts, and by main_ui_entries.cpp and main_ui_markers.cpp.
-class MainUI final : public UIItemBase {
+class MainUI final : public UIItemBase, public GuideTarget {
  public:
   // None while no district is loaded, so test it.
   static Ref<MainUI> Instance();
@@ -102,6 +103,9 @@ class MainUI final : public UIItemBase {
   void OnTroubleFlagButtonClick();
   void OnRichManButtonClick();
   void ClickOfflinePoolIcon();
+
+  // A tutorial's finger on the HUD: what the step calls for, else the satisfaction panel.
+  void OnGuideTargetClick(int step) override;
 
   // Only in debug mode.
   void HideOrShowAllUI();

@@ -92,7 +92,11 @@ TEST_F(BootTest, ABadServerNeverStopsIt) {
     EXPECT_GT(TimeManager::Instance().GetTotalTimeOfGame(), before);
     EXPECT_EQ(GameDataManager::NUAdsShowLevel_MissionUI(), 8);
   };
-  options_.prefs = {{"PrivacyStatementAndUserAgree", 1}, {"NUAdsShowLevel_MissionUI", 3}};
+  // The comic and the tutorial would keep the notice waiting.
+  options_.prefs = {{"PrivacyStatementAndUserAgree", 1},
+                    {"NUAdsShowLevel_MissionUI", 3},
+                    {"WatchCartoon", 1},
+                    {"GuideInfo", -1}};
   options_.server = kDeadServer;
   expect_playable();
   for (const char* text : {"", "{\"MissionUI\": \"x\"", "{\"MissionUI\": 1}"}) {

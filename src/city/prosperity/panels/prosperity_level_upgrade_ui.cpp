@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/prosperity/panels/prosperity_level_items.h"
+#include "city/prosperity/panels/share_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -22,6 +23,7 @@ constexpr int kSecondZone = 2;
 void ProsperityLevelUpgradeUI::OnCreate() {
   previous_->OnClick(this, [this] { Turn(-1); });
   next_->OnClick(this, [this] { Turn(+1); });
+  share_->OnClick(this, [this] { OnShareClick(); });
 }
 
 void ProsperityLevelUpgradeUI::Init() {
@@ -37,6 +39,7 @@ void ProsperityLevelUpgradeUI::Init() {
   Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
   const int level = prosperity->CurProsperityLevel();
   if (const ProsperityLevelInfo* info = prosperity->GetProsperityLevelInfo(level)) {
+    level_ = level;
     title_->SetContent(Tr("ProsperityLevelUpgradeUI_Title", level));
     for (const ProsperityUnlock& unlock : NormalUnlocksOf(*info)) {
       Ref<NormalProsperityLevelItem> item =
@@ -53,7 +56,6 @@ void ProsperityLevelUpgradeUI::Init() {
   }
   special_part_->SetActive(!special_pages_.empty());
   normal_part_->SetActive(normal_count_ > 0);
-  share_->SetActive(false);
   page_count_ = static_cast<int>(special_pages_.size());
   pages_->ShowList(page_count_);
   RefreshButtonState();
@@ -68,6 +70,22 @@ void ProsperityLevelUpgradeUI::Turn(int pages) {
 void ProsperityLevelUpgradeUI::RefreshButtonState() {
   previous_->SetActive(cur_page_index_ > 0);
   next_->SetActive(cur_page_index_ < page_count_ - 1);
+  // The level-up offers none of its shares: the postcard is opened only from elsewhere.
+  share_->SetActive(false);
+}
+
+// The page in view is what a share shows, if it is a district, a zone, the decoration editor or a
+// landlord's room.
+std::optional<ShareLevelUpgradeUI::Share> ProsperityLevelUpgradeUI::CurrentShare() const {
+  if (cur_page_index_ < 0 || cur_page_index_ >= page_count_) return std::nullopt;
+  return ShareLevelUpgradeUI::ShareOf(special_pages_[cur_page_index_]);
+}
+
+void ProsperityLevelUpgradeUI::OnShareClick() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  if (const auto share = CurrentShare()) {
+    ShareLevelUpgradeUI::Instance()->OpenUI(share->source, share->id, level_);
+  }
 }
 
 void ProsperityLevelUpgradeUI::OnCloseButtonClick() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "city/prosperity/panels/share_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_unlocks.h"
 #include "ui/framework/panel.h"
 #include "ui/lists/flip_page_circular_scroll_view.h"
@@ -23,6 +25,8 @@ class ProsperityLevelUpgradeUI final : public ABaseSingletonFloatCanvas<Prosperi
   void OnCreate() override;
   void Turn(int pages);
   void RefreshButtonState();
+  std::optional<ShareLevelUpgradeUI::Share> CurrentShare() const;
+  void OnShareClick();
 
   Child<Text> title_{this, "LevelTitle"};
   Child<Object> special_part_{this, "Special"};
@@ -31,9 +35,10 @@ class ProsperityLevelUpgradeUI final : public ABaseSingletonFloatCanvas<Prosperi
   Child<FlipPageCircularScrollView> pages_{this, "Special/Pages"};
   Child<Button> previous_{this, "Special/PreButton"};
   Child<Button> next_{this, "Special/NextButton"};
-  Child<Object> share_{this, "Share"};
+  Child<Button> share_{this, "Share"};
 
   std::vector<ProsperityUnlock> special_pages_;
+  int level_ = 0;
   int normal_count_ = 0;
   int cur_page_index_ = 0;
   int page_count_ = 0;

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/ads/video_offer.h"
 #include "economy/ads_placement_id_type.h"
 #include "economy/currency_reasons.h"
+#include "facilities/registry/facility_manager.h"
+#include "facilities/slots/facility_slot.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/scene/routine.h"
@@ -20,6 +23,10 @@
 #include "rooms/tenants/renter_manager.h"
 #include "save/values/daily.h"
 #include "save/values/economy_events.h"
+#include "save/values/game.h"
+#include "save/values/tutorial.h"
+#include "tables/area.h"
+#include "tables/profession.h"
 #include "tables/room.h"
 #include "tables/scene.h"
 #include "ui/camera/camera_move_controller.h"
@@ -30,6 +37,9 @@
 namespace doorstep {
 namespace {
 
+// The satisfaction chain, and the area whose first career must be open for it.
+constexpr int kSatisfyGuide = 4001;
+constexpr int kSatisfyGuideArea = 3;
 constexpr Color kAffordable = Color::Rgb(0x58B011);
 constexpr Color kUnaffordable = Color::Rgb(0xC32B30);
 
@@ -82,11 +92,35 @@ void RoomRentUI::InitUI(int room_id, Ref<RoomInfo> room) {
   }
   zone_id_ = row.Zone();
   InitArea();
-  // TODO(GuideUI): if CanGuideSatisfy, start chain 4001 on this room; its search costs nothing.
+  if (CanGuideSatisfy()) StartSatisfyGuide();
   video_->Init(
       AdsPlacementIdType::FreeRecruit, [this] { AdsOver(); },
       [this] { return !GetObject().Doomed(); });
   GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::FreeRecruit);
+}
+
+bool RoomRentUI::CanGuideSatisfy() const {
+  if (GameDataManager::SatisfyGuideInfo() != 0 || GuideUI::IsOpen()) return false;
+  const AreaRow area = AreaReps().GetByPK(kSatisfyGuideArea);
+  const int career = area && !area.AreaCarrer().empty() ? area.AreaCarrer()[0] : 0;
+  const ProfessionRow first = career > 0 ? ProfessionReps().GetByPK(career) : ProfessionRow();
+  const int level = first ? first.NeedProsperityLv() : 1;
+  if (ProsperityLevelManager::Instance()->CurProsperityLevel() < level) return false;
+  if (!room_info_ || room_info_->max_renter_num != 1) return false;
+  if (GameDataManager::CurrentSceneID() != 1 || GameManager::Instance()->CurSceneID() != 1) {
+    return false;
+  }
+  const auto facilities = FacilityManager::Instance();
+  const Ref<FacilitySlot> slot = facilities ? facilities->GetFacilitySlotBySlotId(1) : nullptr;
+  return slot && !slot->bHasFacilityBuild();
+}
+
+void RoomRentUI::StartSatisfyGuide() {
+  const Ref<GuideUI> guide = GuideUI::Instance();
+  guide->m_bSatisfyGuide = true;
+  guide->m_SatisfyGuideRoomId = room_id_;
+  GameDataManager::SatisfyGuideInfo.Set(1);
+  guide->StartGuide(kSatisfyGuide);
 }
 
 void RoomRentUI::OnGuideTargetClick(int step) {
@@ -148,7 +182,10 @@ void RoomRentUI::ShowAreaRenterInfo(int career) {
   lock_info_go_->SetActive(!unlocked);
   unlock_info_go_->SetActive(unlocked);
 
-  zhao_mu_num_ = RecruitPrice(row.ZhaoMuPriceFactor(), RenterManager::GetZhaoMuTotalNum(career));
+  // The satisfaction chain's search is on the house.
+  const bool free = GuideUI::IsOpen() && GuideUI::Instance()->m_bSatisfyGuide;
+  zhao_mu_num_ =
+      free ? 0 : RecruitPrice(row.ZhaoMuPriceFactor(), RenterManager::GetZhaoMuTotalNum(career));
   zhao_mu_cost_->SetContent(ToString(zhao_mu_num_, "N0"));
   RefreshInfo();
 }

@@ -39,6 +39,9 @@ class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI>, public Gu
 
   // Choosing
   void InitArea();
+  // The satisfaction chain runs once, on a room for one, while the first shop plot is empty.
+  bool CanGuideSatisfy() const;
+  void StartSatisfyGuide();
   void RefreshRenterTabs(const AreaInfo& area);
   void ShowAreaRenterInfo(int career);
   void RefreshInfo();

@@ -8,6 +8,7 @@
 #include "rooms/remarks/renter_talking_manager.h"
 #include "rooms/remarks/satisfy_manager.h"
 #include "save/values/game.h"
+#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -115,8 +116,7 @@ void SatisfyUI::OnFilterToggleBtnClick(CommentFilter filter) {
 }
 
 void SatisfyUI::OnPhysicsExitClick() {
-  // TODO(GuideUI): nothing while it is open.
-  OnClickCloseButton();
+  if (!GuideUI::IsOpen()) OnClickCloseButton();
 }
 
 }  // namespace doorstep
