@@ -7,6 +7,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
 #include "facilities/panels/facility_menu_ui.h"
@@ -352,7 +353,7 @@ void FacilityUpdateUI::OnUpdateFurnitureClick() {
   if (RoundedProgress(owner_build_->BuildProgress()) >= 100 && stage_upgrade_item_) {
     RefillUnselected(*stage_upgrade_item_, cur_facility_upgrade_item_->CurFacilityUpgradeType());
   }
-  // TODO(MissionManager): ShowMissionCompleteState().
+  if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
   // TODO(CloudActivityManager): AddUpNum().
   SoundManager::PlaySound("UI/UI_click_upgrade");
 }

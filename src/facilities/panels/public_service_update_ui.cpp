@@ -6,6 +6,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
 #include "facilities/facility_types.h"
 #include "facilities/panels/facility_panel_rules.h"
 #include "facilities/public/public_service_build.h"
@@ -255,7 +256,7 @@ void PublicServiceUpdateUI::OnUpdateFurnitureClick() {
       next.Id(), cur_public_service_upgrade_item_->CurPublicServiceUpgradeType(), false);
   ShowPublicServiceInfo(next.Id());
   if (next.Capacity() > 0) owner_build_->RefreshInteractiveObj();
-  // TODO(MissionManager): ShowMissionCompleteState().
+  if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
 
   const int before = now_total_furniture_level_++;
   if (const std::optional<int> stage =

@@ -45,6 +45,7 @@ void DebugUI::OnCreate() {
   bind("AddExp", &DebugUI::TestAddRenterExp);
   bind("SetCoins", &DebugUI::TestSetNeedCoin);
   bind("FinishTroubles", &DebugUI::TestFinishAllTreeHole);
+  bind("ClearServices", &DebugUI::ClearCurZonePublicService);
   bind("ClearAccount", &DebugUI::TestClearAccountData);
   bind("SetSignDate", &DebugUI::TestSetSignedDate);
   bind("SetServerTime", &DebugUI::SetTestServerTimeDate);
@@ -82,6 +83,12 @@ void DebugUI::TestOneKeyUpgrade() {
   if (zone && GMSceneData::OpenZoneId(*zone)) return;
   ShowTip(Tr("DebugUI_NoSuchZone"));
   test_input_zone_id_->SetContentQuietly("");
+}
+
+// The zone box names a district here.
+void DebugUI::ClearCurZonePublicService() {
+  const std::optional<int> district = Number(*test_input_zone_id_);
+  if (district && *district > 0) GMSceneData::ClearAllSceneService(*district);
 }
 
 void DebugUI::TestAddMoney() {

@@ -16,6 +16,7 @@ class DebugUI final : public ABaseSingletonFloatCanvas<DebugUI> {
   static constexpr PathAttribute kPath{"Prefabs/DebugUI"};
 
   void TestOneKeyUpgrade();
+  void ClearCurZonePublicService();
   void TestAddMoney();
   void TestAddDiamond();
   void TestAddRenterExp();

@@ -8,6 +8,12 @@
 #include "core/vals.h"
 #include "events/missions/mission_manager.h"
 #include "events/missions/panels/mission_ui.h"
+#include "facilities/building/facility_build.h"
+#include "facilities/panels/facility_update_ui.h"
+#include "facilities/panels/public_service_update_ui.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/public/public_service_slot.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/base/format.h"
@@ -114,8 +120,15 @@ void GotoFacility(const MissionInfo& mission) {
                                                 true);
     return;
   }
-  // TODO(FacilityUpdateUI): when the shop is finished, UpgradeFacility opens it on piece
-  // IntParam(1), and FacilityRecruit on its staff tab.
+  const bool upgrade = mission.mission_type == MissionType::UpgradeFacility;
+  const bool recruit = mission.mission_type == MissionType::FacilityRecruit;
+  const Ref<FacilityBuild> build = shops ? shops->GetFacilityBuildByFacilityId(row.Id()) : nullptr;
+  if (slot && build && (upgrade || recruit)) {
+    const Ref<FacilityUpdateUI> panel = FacilityUpdateUI::Instance();
+    panel->first_select_type = static_cast<FacilityUpgradeType>(mission.IntParam(1));
+    panel->InitUI(slot, build, recruit);
+    return;
+  }
   OpenManagement(EnterType::Facility, row.SlotId() + row.ZoneLevel() * 100);
 }
 
@@ -127,8 +140,17 @@ void GotoPublicService(const MissionInfo& mission) {
   }
   const PublicServiceRow row = PublicServiceOf(*type);
   if (!row) return;
-  // TODO(PublicServiceUpdateUI): for UpgradePublicService, once the amenity is finished, open it
-  // on piece IntParam(1).
+  const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+  const Ref<PublicServiceSlot> slot =
+      amenities ? amenities->GetPublicServiceSlotByFacilityId(row.Id()) : nullptr;
+  const Ref<PublicServiceBuild> build =
+      amenities ? amenities->GetPublicServiceBuildById(row.Id()) : nullptr;
+  if (slot && build && mission.mission_type == MissionType::UpgradePublicService) {
+    const Ref<PublicServiceUpdateUI> panel = PublicServiceUpdateUI::Instance();
+    panel->first_select_type = static_cast<PublicServiceUpgradeType>(mission.IntParam(1));
+    panel->InitUI(slot, build);
+    return;
+  }
   OpenManagement(EnterType::PublicServie, row.Id());
 }
 
