@@ -17,11 +17,11 @@ TOPICS = (
          ("新房间和商店都要用水用电。点屏幕上方的水滴或闪电，升级里面的设备就能增加供应。",
           "New rooms and shops need both. Tap the drop or the bolt at the top of the screen, and "
           "upgrade the machines to raise the supply."), "Power"),
-        # TODO(ProsperityLevelUI): say that tapping the level lists what the next one asks for.
         (("怎么解锁新的区域？", "How do I open a new zone?"),
-         ("建好房间并升级家具，左上角的繁荣度就会上升。到达相应等级后，在“管理”里开放新区域。",
+         ("建好房间并升级家具，左上角的繁荣度就会上升；点一下等级，就能看到下一级还差什么。到达相应等级后，在“管理”里开放新区域。",
           "Build rooms and upgrade their furniture, and the prosperity level at the top left "
-          "rises. At the right level, open the zone from Manage.")),
+          "rises; tap the level to see what the next one asks for. At the right level, open the "
+          "zone from Manage.")),
         (("怎么移动画面？", "How do I look around?"),
          ("按住鼠标拖动，滚轮缩放，Esc 返回。按住右下角的按钮可以让时间快五倍。",
           "Drag with the mouse, zoom with the wheel, and go back with Escape. Hold the button at the "
@@ -41,11 +41,10 @@ TOPICS = (
     ("ShopRelated", "Diamond", ("钻石与商店", "Diamonds and the shop"), (
         (("需要花真钱吗？", "Does anything cost real money?"),
          ("不需要。这个游戏里没有任何付费内容。", "No. Nothing in this game can be bought with money.")),
-        # TODO(MissionUI): missions pay diamonds too.
         (("钻石从哪里来？", "Where do diamonds come from?"),
-         ("商店每天送一次免费钻石，看视频还能再领三次；在设置里输入兑换码也能获得，试试 WELCOME 吧！",
-          "The shop gives free diamonds once a day, and three more times for a video. A gift code "
-          "typed in Settings gives some too: try WELCOME!"),
+         ("商店每天送一次免费钻石，看视频还能再领三次；较大的任务也会奖励钻石。在设置里输入兑换码也能获得，试试 WELCOME 吧！",
+          "The shop gives free diamonds once a day, and three more times for a video, and the "
+          "bigger missions pay some. A gift code typed in Settings gives some too: try WELCOME!"),
          "Diamonds"))),
     ("AdsRelated", "Video", ("视频奖励", "Video rewards"), (
         (("游戏里有广告吗？", "Are there adverts?"),
