@@ -9,7 +9,9 @@ target_include_directories(doorstep_support PUBLIC tests)
 target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock flatbuffers PkgConfig::HTTPLIB)
 
 doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz|journeys)/")
-target_link_libraries(doorstep_tests PUBLIC doorstep_support PkgConfig::HTTPLIB PkgConfig::SQLITE)
+# The platform's own tests reach inside it, down to its textures.
+target_link_libraries(doorstep_tests PUBLIC doorstep_support PkgConfig::HTTPLIB PkgConfig::SQLITE
+                      PkgConfig::DEVICE)
 doorstep_precompile(doorstep_tests <gmock/gmock.h>)
 # Optimising the assertion macros takes far longer than it saves.
 target_compile_options(doorstep_tests PRIVATE -O0)
