@@ -11,8 +11,9 @@ target_compile_definitions(doorstep_support PRIVATE
 target_link_libraries(doorstep_support PUBLIC doorstep_game GTest::gmock flatbuffers PkgConfig::HTTPLIB)
 
 doorstep_library(doorstep_tests tests EXCLUDE "^tests/(support|fuzz|journeys)/")
+# The platform's own tests reach inside it, down to its textures.
 target_link_libraries(doorstep_tests PUBLIC doorstep_support doorstep_balance PkgConfig::HTTPLIB
-                      PkgConfig::SQLITE)
+                      PkgConfig::SQLITE PkgConfig::DEVICE)
 doorstep_precompile(doorstep_tests <gmock/gmock.h>)
 # Optimising the assertion macros takes far longer than it saves.
 target_compile_options(doorstep_tests PRIVATE -O0)

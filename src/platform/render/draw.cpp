@@ -13,6 +13,9 @@ namespace doorstep {
 namespace {
 
 constexpr int kAllLayers = INT_MAX;
+// The view's width and height times this is what is looked over for drawings to make ahead: half
+// a screen on every side.
+constexpr float kLookAheadScale = 2;
 
 void Clear(Gpu& gpu, Color color) {
   auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
@@ -33,6 +36,18 @@ void DrawScene(Gpu& gpu, const View& view, int end_layer) {
   }
 }
 
+// What the frame will show and what lies just around it, so that their drawings are made on other
+// threads: those around it before they come into view, and those shown for the first time (a panel
+// just opened) side by side rather than one after another.
+void LookAhead(Gpu& gpu, View view) {
+  view.half_height *= kLookAheadScale;
+  view.screen_size *= kLookAheadScale;
+  Painter painter(gpu, view, /*looks_ahead=*/true);
+  for (const RenderList::Entry* entry : RenderList::Get().Visible(view.WorldRect())) {
+    Guarded("looking ahead", [&] { entry->renderer->Draw(painter); });
+  }
+}
+
 Pixels Capture(const View& view, int end_layer) {
   Gpu& gpu = Gpu::Get();
   gpu.Textures().BeginFrame(/*exact=*/true);
@@ -45,6 +60,7 @@ Pixels Capture(const View& view, int end_layer) {
 void DrawFrame() {
   Gpu& gpu = Gpu::Get();
   gpu.Textures().BeginFrame(/*exact=*/false);
+  LookAhead(gpu, View::Current());
   DrawScene(gpu, View::Current(), kAllLayers);
   gpu.Present();
 }

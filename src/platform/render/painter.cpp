@@ -30,11 +30,23 @@ bool Shows(const Batch& batch, const Rect& pixels) {
   return !batch.Clip().Empty() && batch.Clip().Overlaps(pixels);
 }
 
+// How far the picture lies from the middle of the screen, in pixels: what comes into view first.
+float Distance(const Batch& batch, const Rect& pixels) {
+  const Vec2 middle = (batch.Clip().min + batch.Clip().max) * 0.5f;
+  return Length(glm::max(glm::max(pixels.min - middle, middle - pixels.max), Vec2(0)));
+}
+
+void PrepareAhead(Batch& batch, SpriteData& sprite, const Rect& pixels, float scale, bool grey) {
+  batch.Textures().Prepare(sprite, scale, grey, Distance(batch, pixels));
+}
+
 // `frame` takes the picture's uv to pixels.
-void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& paint, bool snap) {
+void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& paint, bool snap,
+                bool ahead) {
   const Rect bounds = frame.Bounds({{0, 0}, {1, 1}});
   if (paint.color.a <= 0 || !Shows(batch, bounds)) return;
   const float scale = std::max(Length(frame.x) / sprite.size.x, Length(frame.y) / sprite.size.y);
+  if (ahead) return PrepareAhead(batch, sprite, bounds, scale, paint.grey);
   const Raster* raster = batch.Textures().Get(sprite, scale, paint.grey);
   if (!raster) return;
 
@@ -56,8 +68,10 @@ void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& pai
 
 }  // namespace
 
-Painter::Painter(Gpu& gpu, const View& view)
-    : view_(view), batch_(std::make_unique<Batch>(gpu, view.screen_size)) {
+Painter::Painter(Gpu& gpu, const View& view, bool looks_ahead)
+    : view_(view),
+      looks_ahead_(looks_ahead),
+      batch_(std::make_unique<Batch>(gpu, view.screen_size)) {
   const float scale = view.PixelsPerUnit();
   const Vec2 origin = view.WorldToScreen({0, 0});
   world_to_pixels_ = {{scale, 0}, {0, -scale}, {origin.x, view.screen_size.y - origin.y}};
@@ -76,14 +90,14 @@ bool Painter::IsVisible(const Rect& local, const Affine& to_world) const {
 void Painter::DrawSprite(const Sprite& sprite, const Affine& to_world, const Paint& paint) {
   if (!sprite) return;
   const Affine frame = world_to_pixels_ * to_world * Onto(sprite.Bounds());
-  DrawFramed(*batch_, *sprite.data_, frame, paint, /*snap=*/false);
+  DrawFramed(*batch_, *sprite.data_, frame, paint, /*snap=*/false, looks_ahead_);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& local, const Affine& to_world,
                          const Paint& paint) {
   if (!sprite) return;
   const Affine frame = world_to_pixels_ * to_world * Onto(local);
-  DrawFramed(*batch_, *sprite.data_, frame, paint, /*snap=*/true);
+  DrawFramed(*batch_, *sprite.data_, frame, paint, /*snap=*/true, looks_ahead_);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& local, const Affine& to_world,
@@ -97,6 +111,10 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& local, const Affine& 
   const Vec2 high(borders.right, borders.top);
   const Vec2 room = local.Size() / glm::max(low + high, Vec2(1e-3f));
   const float fitted = std::min({border_scale, room.x, room.y});
+  if (looks_ahead_) {
+    const Rect pixels = (world_to_pixels_ * to_world).Bounds(local);
+    return PrepareAhead(*batch_, *sprite.data_, pixels, PixelScale(to_world) * fitted, paint.grey);
+  }
   const Raster* raster =
       batch_->Textures().Get(*sprite.data_, PixelScale(to_world) * fitted, paint.grey);
   if (!raster) return;
@@ -131,11 +149,16 @@ void Painter::DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertic
     uvs = uvs.Union({vertex.uv, vertex.uv});
     opaque = opaque && vertex.color.a >= 1;
   }
-  if (!IsVisible(local, to_world)) return;
+  if (!IsVisible(local, to_world) || (looks_ahead_ && !sprite)) return;
 
   const Raster* raster = nullptr;
   if (sprite) {
     const Vec2 stretch = local.Size() / glm::max(uvs.Size() * sprite.Size(), Vec2(1));
+    if (looks_ahead_) {
+      const Rect pixels = (world_to_pixels_ * to_world).Bounds(local);
+      return PrepareAhead(*batch_, *sprite.data_, pixels,
+                          PixelScale(to_world) * std::max(stretch.x, stretch.y), paint.grey);
+    }
     raster = batch_->Textures().Get(
         *sprite.data_, PixelScale(to_world) * std::max(stretch.x, stretch.y), paint.grey);
     if (!raster) return;
@@ -161,7 +184,7 @@ void Painter::FillRect(const Rect& local, const Affine& to_world, const Paint& p
 void Painter::DrawLine(std::span<const Vec2> points, bool closed, float width,
                        const Affine& to_world, const Paint& paint) {
   const int count = static_cast<int>(points.size());
-  if (count < 2) return;
+  if (count < 2 || looks_ahead_) return;
   const Affine to_pixels = world_to_pixels_ * to_world;
   auto point = [&](int i) {
     return to_pixels.Point(points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]);
@@ -192,7 +215,9 @@ void Painter::DrawLine(std::span<const Vec2> points, bool closed, float width,
   batch_->AddGrid(4, stops);
 }
 
-void Painter::Filter(const std::function<void(Pixels&)>& filter) { batch_->Filter(filter); }
+void Painter::Filter(const std::function<void(Pixels&)>& filter) {
+  if (!looks_ahead_) batch_->Filter(filter);
+}
 
 void Painter::PushClip(const Rect& local, const Affine& to_world) {
   batch_->PushClip((world_to_pixels_ * to_world).Bounds(local));

@@ -34,7 +34,9 @@ struct Vertex {
 // sight, chooses each picture's resolution and joins calls into batches.
 class Painter {
  public:
-  Painter(Gpu& gpu, const View& view);
+  // One that only `looks_ahead` draws nothing: it has the drawings it would show made ready on
+  // another thread, the nearest to the middle of the view first.
+  Painter(Gpu& gpu, const View& view, bool looks_ahead = false);
   ~Painter();
 
   const View& CurrentView() const { return view_; }
@@ -74,6 +76,7 @@ class Painter {
 
  private:
   View view_;
+  bool looks_ahead_;
   // Pixels count from the top left.
   Affine world_to_pixels_;
   std::unique_ptr<Batch> batch_;

@@ -59,13 +59,15 @@ std::shared_ptr<SpriteData> ReadDrawing(std::string_view path) {
 
 }  // namespace
 
-Pixels SpriteData::Rasterise(int width) const {
+Pixels RasteriseDrawing(std::string_view svg, int width) {
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!stream) return {};
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, 0);
   SDL_RWclose(stream);
   return TakeSurface(surface);
 }
+
+Pixels SpriteData::Rasterise(int width) const { return RasteriseDrawing(svg, width); }
 
 Sprite Sprite::Find(std::string_view path) {
   auto& known = PerRun<SpriteLibrary>().by_path;

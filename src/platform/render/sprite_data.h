@@ -2,8 +2,10 @@
 
 // Private to the platform: what a Sprite is a handle to.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/sprite.h"
@@ -26,6 +28,9 @@ struct Raster {
   std::vector<Vec2> hull;
 };
 
+// An SVG drawing at `width` pixels across. Safe on any thread.
+Pixels RasteriseDrawing(std::string_view svg, int width);
+
 struct SpriteData : std::enable_shared_from_this<SpriteData> {
   bool IsDrawing() const { return !svg.empty(); }
   // The drawing at `width` pixels across. Safe on any thread.
@@ -41,7 +46,10 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
   Pixels pixels;
 
   std::vector<Raster> rasters;
-  bool sharpening = false;
+  // The raster being made for it on another thread, if any: its job, width and greyness.
+  uint64_t job = 0;
+  int job_width = 0;
+  bool job_grey = false;
 };
 
 }  // namespace doorstep

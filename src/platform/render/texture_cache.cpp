@@ -1,7 +1,6 @@
 #include "platform/render/texture_cache.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -24,6 +23,8 @@ constexpr int kPageSide = 1024;
 constexpr size_t kMostPixelPages = 4;
 constexpr size_t kMemoryBudget = size_t{192} << 20;
 constexpr size_t kJobsAtOnce = 24;
+// Software OpenGL draws on every core, so a few threads are enough.
+constexpr int kRasterThreads = 2;
 constexpr size_t kUploadedPixelsPerFrame = 400'000;
 // Below this many pixels a hull's extra triangles cost more than the corners they cut.
 constexpr int kSmallestHullArea = 96 * 96;
@@ -110,7 +111,7 @@ bool TexturePage::Reserve(SDL_Rect& place) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, SDL_BlendMode blend_mode)
-    : renderer_(renderer), blend_mode_(blend_mode) {}
+    : renderer_(renderer), blend_mode_(blend_mode), rasteriser_(kRasterThreads) {}
 
 void TextureCache::BeginFrame(bool exact) {
   exact_ = exact;
@@ -142,14 +143,57 @@ const Raster* TextureCache::Get(SpriteData& sprite, float scale, bool grey) {
   }
   if (!best || (exact_ && best->width != width)) {
     if (!sprite.IsDrawing()) return Upload(sprite, sprite.pixels, width, grey);
+    if (const Raster* ahead = TakeAhead(sprite, width, grey)) return ahead;
+    ++counts_.made_at_once;
     return Upload(sprite, sprite.Rasterise(width), width, grey);
   }
-  if (best->width != width && !sprite.sharpening && waiting_.size() < kJobsAtOnce) {
-    sprite.sharpening = true;
-    waiting_.push_back({sprite.shared_from_this(), width, grey, {}});
+  if (best->width != width && sprite.job == 0 && out_.size() < kMostAhead + kJobsAtOnce) {
+    // What is on the screen goes before what may come into view.
+    Send(sprite, width, grey, /*priority=*/-1);
   }
   best->page->last_used = frame_;
   return best;
+}
+
+void TextureCache::Prepare(SpriteData& sprite, float scale, bool grey, float priority) {
+  if (!sprite.IsDrawing() || sprite.job != 0 || out_.size() >= kMostAhead) return;
+  auto drawable = [&](const Raster& r) { return r.grey == grey && !r.page_alive.expired(); };
+  if (std::ranges::any_of(sprite.rasters, drawable)) return;
+  Send(sprite, WidthFor(sprite, scale), grey, priority);
+}
+
+void TextureCache::Send(SpriteData& sprite, int width, bool grey, float priority) {
+  // The thread gets a copy of the drawing's text, never the sprite.
+  sprite.job = rasteriser_.Submit(std::make_shared<const std::string>(sprite.svg), width, priority);
+  sprite.job_width = width;
+  sprite.job_grey = grey;
+  out_.emplace(sprite.job, Job{sprite.weak_from_this(), width, grey, {}});
+}
+
+// The drawing made on another thread, if one is on its way, waiting for it if a thread is on it. A
+// frame that is not exact takes it at any width and sharpens it later.
+const Raster* TextureCache::TakeAhead(SpriteData& sprite, int width, bool grey) {
+  const uint64_t id = sprite.job;
+  if (id == 0 || sprite.job_grey != grey || (exact_ && sprite.job_width != width)) return nullptr;
+  const auto found = out_.find(id);
+  if (found == out_.end()) return nullptr;
+  Job job = std::move(found->second);
+  out_.erase(found);
+  sprite.job = 0;
+  if (std::erase(finished_, id) == 0) {
+    std::optional<Pixels> pixels = rasteriser_.Await(id);
+    // It had not begun.
+    if (!pixels) return nullptr;
+    job.result = std::move(*pixels);
+  }
+  ++counts_.made_ahead;
+  return Upload(sprite, job.result, job.width, grey);
+}
+
+TextureCache::Counts TextureCache::GetCounts() const {
+  Counts counts = counts_;
+  counts.on_their_way = out_.size();
+  return counts;
 }
 
 const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int width, bool grey) {
@@ -207,21 +251,24 @@ std::shared_ptr<TexturePage> TextureCache::FindRoom(Kind kind, SDL_Rect& place) 
 }
 
 void TextureCache::Sharpen() {
-  if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    for (Job& job : running_.get()) finished_.push_back(std::move(job));
+  for (Rasteriser::Done& done : rasteriser_.TakeFinished()) {
+    const auto job = out_.find(done.id);
+    if (job == out_.end()) continue;
+    job->second.result = std::move(done.pixels);
+    finished_.push_back(done.id);
   }
   for (size_t sent = 0; !finished_.empty() && sent < kUploadedPixelsPerFrame;) {
-    const Job& job = finished_.front();
-    Upload(*job.sprite, job.result, job.width, job.grey);
-    job.sprite->sharpening = false;
-    sent += job.result.data.size();
+    const auto found = out_.find(finished_.front());
     finished_.pop_front();
+    const Job job = std::move(found->second);
+    out_.erase(found);
+    const std::shared_ptr<SpriteData> sprite = job.sprite.lock();
+    if (!sprite) continue;
+    sprite->job = 0;
+    Upload(*sprite, job.result, job.width, job.grey);
+    ++counts_.made_ahead;
+    sent += job.result.data.size();
   }
-  if (running_.valid() || waiting_.empty()) return;
-  running_ = std::async(std::launch::async, [jobs = std::exchange(waiting_, {})]() mutable {
-    for (Job& job : jobs) job.result = job.sprite->Rasterise(job.width);
-    return std::move(jobs);
-  });
 }
 
 void TextureCache::Evict() {

@@ -6,10 +6,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/render/rasteriser.h"
 #include "platform/render/sprite_data.h"
 
 namespace doorstep {
@@ -39,10 +40,23 @@ struct TexturePage {
 
 // Keeps pictures on textures at about the resolution they are shown at. Resolutions come in steps,
 // one of which is exactly the canvas's. While the view zooms, a picture is drawn from the nearest
-// step at hand and the right one is made on another thread, so zooming never waits. Over the memory
-// budget, the pages unused for longest are dropped.
+// step at hand and the right one is made on another thread, so zooming never waits. Drawings about
+// to be shown (just outside the view, or in a panel or scene not yet drawn) are made ahead on those
+// threads too; one needed before it is ready is made at once. Over the memory budget, the pages
+// unused for longest are dropped.
 class TextureCache {
  public:
+  // How the drawings were made, for tests and benchmarks.
+  struct Counts {
+    size_t made_ahead = 0;
+    // In the frame, with nothing ready.
+    size_t made_at_once = 0;
+    // Asked for ahead but still on their way.
+    size_t on_their_way = 0;
+  };
+  // Drawings asked for ahead that may be on their way at once; the rest wait for a later frame.
+  static constexpr size_t kMostAhead = 64;
+
   TextureCache(SDL_Renderer* renderer, SDL_BlendMode blend_mode);
 
   // With `exact`, every picture is made at the right resolution at once, as a capture needs.
@@ -50,11 +64,14 @@ class TextureCache {
   // `scale` is screen pixels per picture unit. None if the picture cannot be drawn. The result
   // holds until the next call.
   const Raster* Get(SpriteData& sprite, float scale, bool grey);
+  // Makes the drawing ready on another thread if it has no raster yet. Lower priorities go first.
+  void Prepare(SpriteData& sprite, float scale, bool grey, float priority);
   size_t Bytes() const;
+  Counts GetCounts() const;
 
  private:
   struct Job {
-    std::shared_ptr<SpriteData> sprite;
+    std::weak_ptr<SpriteData> sprite;
     int width;
     bool grey;
     Pixels result;
@@ -63,6 +80,8 @@ class TextureCache {
   int WidthFor(const SpriteData& sprite, float scale) const;
   const Raster* Upload(SpriteData& sprite, const Pixels& pixels, int width, bool grey);
   std::shared_ptr<TexturePage> FindRoom(TexturePage::Kind kind, SDL_Rect& place);
+  const Raster* TakeAhead(SpriteData& sprite, int width, bool grey);
+  void Send(SpriteData& sprite, int width, bool grey, float priority);
   void Sharpen();
   void Evict();
 
@@ -73,9 +92,11 @@ class TextureCache {
   bool exact_ = false;
   float canvas_scale_ = 1;
 
-  std::vector<Job> waiting_;
-  std::future<std::vector<Job>> running_;
-  std::deque<Job> finished_;
+  Rasteriser rasteriser_;
+  // By job id.
+  std::unordered_map<uint64_t, Job> out_;
+  std::deque<uint64_t> finished_;
+  Counts counts_;
 };
 
 }  // namespace doorstep
