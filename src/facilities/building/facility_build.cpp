@@ -7,6 +7,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "events/missions/mission_manager.h"
+#include "facilities/building/build_staff.h"
 #include "facilities/level_look.h"
 #include "facilities/panels/facility_update_ui.h"
 #include "facilities/points/consume_point_base.h"
@@ -60,16 +61,7 @@ int Lookup(const Map& map, int key) {
 REGISTER_COMPONENT(FacilityBuild);
 
 void FacilityBuild::Load(const Attributes& attributes) {
-  for (const Attributes& entry : attributes.Data("employeeWorkTrans")) {
-    std::vector<Ref<Object>> places;
-    for (const std::string& path :
-         SplitNonEmpty(entry.Get<std::string>("EmployeeWorkTransList"), ',')) {
-      const Ref<Object> place = GetObject().Find(Trim(path));
-      if (!place) entry.Fail(Concat("there is no work position \"", Trim(path), "\""));
-      places.push_back(place);
-    }
-    employee_work_trans_list_.emplace_back(entry.Get<int>("EmployeeId"), std::move(places));
-  }
+  employee_work_trans_list_ = LoadWorkPlaces(attributes, GetObject());
 }
 
 void FacilityBuild::OnCreate() {
@@ -206,13 +198,7 @@ Ref<NewCommonPointsQueue> FacilityBuild::NewPointsQueue() const {
 }
 
 std::vector<Ref<ConsumePointBase>> FacilityBuild::GetConsumePointList() const {
-  std::vector<Ref<ConsumePointBase>> points;
-  for (const Ref<Object>& each : consume_point_list_) {
-    if (const Ref<ConsumePointBase> point = each ? each->Get<ConsumePointBase>() : nullptr) {
-      points.push_back(point);
-    }
-  }
-  return points;
+  return ConsumePointsIn(consume_point_list_);
 }
 
 void FacilityBuild::OnFacilityStageUpgrade(int stage_index) {
@@ -377,8 +363,7 @@ int FacilityBuild::GetEmployeeCountNew(int employee_id) const {
     }
     if (employee_id == -1) return -1;
   }
-  const auto found = staff_info_dic_.find(employee_id);
-  return found == staff_info_dic_.end() ? 0 : static_cast<int>(found->second.size());
+  return StaffCount(staff_info_dic_, employee_id);
 }
 
 int FacilityBuild::GetEmployeeCount(int interaction_idx) const {
@@ -386,11 +371,7 @@ int FacilityBuild::GetEmployeeCount(int interaction_idx) const {
 }
 
 Ref<IQueueStaff> FacilityBuild::GetEmployeeByIdx(int cfg_id, int idx) const {
-  const auto found = staff_info_dic_.find(cfg_id);
-  if (found == staff_info_dic_.end() || idx < 0 || idx >= std::ssize(found->second)) {
-    return nullptr;
-  }
-  return found->second[idx];
+  return StaffAt(staff_info_dic_, cfg_id, idx);
 }
 
 Ref<StaffStateData> FacilityBuild::GetOneEmployeeNew(int employee_id) {
@@ -402,10 +383,7 @@ Ref<StaffStateData> FacilityBuild::GetOneEmployeeNew(int employee_id) {
 }
 
 Vec2 FacilityBuild::GetEmployeeWorkPosNew(int employee_id, int idx) const {
-  for (const auto& [id, places] : employee_work_trans_list_) {
-    if (id == employee_id && idx >= 0 && idx < std::ssize(places)) return places[idx]->Position();
-  }
-  return Vec2(0);
+  return WorkPlacePosition(employee_work_trans_list_, employee_id, idx);
 }
 
 void FacilityBuild::SetStaffData(StaffStateData& staff) const {
@@ -458,13 +436,7 @@ float FacilityBuild::GetMaintainPayNew() const {
 }
 
 std::vector<Ref<StaffStateData>> FacilityBuild::AllStaff() const {
-  std::vector<Ref<StaffStateData>> all;
-  for (const auto& [id, staff] : staff_info_dic_) {
-    for (const Ref<StaffStateData>& one : staff) {
-      if (one) all.push_back(one);
-    }
-  }
-  return all;
+  return AllStaffIn(staff_info_dic_);
 }
 
 // The queue's questions

@@ -5,6 +5,7 @@
 #include "core/lc_helper.h"
 #include "core/session/game_app.h"
 #include "events/missions/mission_manager.h"
+#include "facilities/building/build_staff.h"
 #include "facilities/level_look.h"
 #include "facilities/panels/public_service_update_ui.h"
 #include "facilities/points/consume_point_base.h"
@@ -89,16 +90,7 @@ Ref<Object> AtOrFirst(const List& list, int idx) {
 REGISTER_COMPONENT(PublicServiceBuild);
 
 void PublicServiceBuild::Load(const Attributes& attributes) {
-  for (const Attributes& entry : attributes.Data("employeeWorkTrans")) {
-    std::vector<Ref<Object>> places;
-    for (const std::string& path :
-         SplitNonEmpty(entry.Get<std::string>("EmployeeWorkTransList"), ',')) {
-      const Ref<Object> place = GetObject().Find(Trim(path));
-      if (!place) entry.Fail(Concat("there is no work position \"", Trim(path), "\""));
-      places.push_back(place);
-    }
-    employee_work_trans_list_.emplace_back(entry.Get<int>("EmployeeId"), std::move(places));
-  }
+  employee_work_trans_list_ = LoadWorkPlaces(attributes, GetObject());
 }
 
 void PublicServiceBuild::OnCreate() {
@@ -204,13 +196,7 @@ Ref<NewCommonPointsQueue> PublicServiceBuild::NewPointsQueue() const {
 }
 
 std::vector<Ref<ConsumePointBase>> PublicServiceBuild::GetConsumePointList() const {
-  std::vector<Ref<ConsumePointBase>> points;
-  for (const Ref<Object>& each : consume_point_list_) {
-    if (const Ref<ConsumePointBase> point = each ? each->Get<ConsumePointBase>() : nullptr) {
-      points.push_back(point);
-    }
-  }
-  return points;
+  return ConsumePointsIn(consume_point_list_);
 }
 
 void PublicServiceBuild::SetPublicServiceStage(int stage_index) {
@@ -334,15 +320,11 @@ void PublicServiceBuild::OnClosePublicServiceUpdateUI() {
 // Staff
 
 Vec2 PublicServiceBuild::GetEmployeeWorkPos(int employee_id, int idx) const {
-  for (const auto& [id, places] : employee_work_trans_list_) {
-    if (id == employee_id && idx >= 0 && idx < std::ssize(places)) return places[idx]->Position();
-  }
-  return Vec2(0);
+  return WorkPlacePosition(employee_work_trans_list_, employee_id, idx);
 }
 
 int PublicServiceBuild::GetEmployeeCount(int employee_id) const {
-  const auto found = staff_info_dic_.find(employee_id);
-  return found == staff_info_dic_.end() ? 0 : static_cast<int>(found->second.size());
+  return StaffCount(staff_info_dic_, employee_id);
 }
 
 void PublicServiceBuild::SetEmployeeForNewQueue(Ref<StaffStateData> staff, int employee_id) {
@@ -350,11 +332,7 @@ void PublicServiceBuild::SetEmployeeForNewQueue(Ref<StaffStateData> staff, int e
 }
 
 Ref<IQueueStaff> PublicServiceBuild::GetEmployeeByIdx(int cfg_id, int idx) const {
-  const auto found = staff_info_dic_.find(cfg_id);
-  if (found == staff_info_dic_.end() || idx < 0 || idx >= std::ssize(found->second)) {
-    return nullptr;
-  }
-  return found->second[idx];
+  return StaffAt(staff_info_dic_, cfg_id, idx);
 }
 
 void PublicServiceBuild::SetStaffData(StaffStateData& staff) const {
@@ -375,13 +353,7 @@ void PublicServiceBuild::SetStaffData(StaffStateData& staff) const {
 }
 
 std::vector<Ref<StaffStateData>> PublicServiceBuild::AllStaff() const {
-  std::vector<Ref<StaffStateData>> all;
-  for (const auto& [id, staff] : staff_info_dic_) {
-    for (const Ref<StaffStateData>& one : staff) {
-      if (one) all.push_back(one);
-    }
-  }
-  return all;
+  return AllStaffIn(staff_info_dic_);
 }
 
 // The queue's questions

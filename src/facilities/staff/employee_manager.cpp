@@ -79,6 +79,30 @@ Ref<PublicServiceBuild> PublicServiceOf(int public_service_id) {
   return registry ? registry->GetPublicServiceBuildById(public_service_id) : nullptr;
 }
 
+// Everyone a building has on its books at this stage, hired or brought by the stage.
+template <class Build>
+void SpawnHired(Ref<Build> building, int building_id, const FieldList<int>& employee_ids,
+                int stage_idx) {
+  for (const int id : employee_ids) {
+    Spawn(building, EmployeeManager::GetHiredEmployeeCount(building_id, id, stage_idx), id);
+    Announce(id);
+  }
+}
+
+// The staff that come with a stage without being hired: only those this very stage frees.
+template <class Build>
+void SpawnFreedAtStage(Ref<Build> building, const FieldList<int>& employee_ids, int stage_idx) {
+  for (const int id : employee_ids) {
+    const CommonQueueEmployeeRow row = StaffRow(id);
+    if (!row || row.NeedUnlock() != 0) continue;
+    const int count = EmployeeManager::GetMoodEmployeeConditionCount(id, stage_idx, true);
+    if (count > 0) {
+      Spawn(building, count, id);
+      Announce(id);
+    }
+  }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(EmployeeManager);
@@ -126,51 +150,30 @@ void EmployeeManager::SpawnStaffForFacilityInit(int facility_id) {
   const FacilityRow facility =
       facility_id > 0 ? FacilityReps().GetByPK(facility_id) : FacilityRow();
   if (!facility) return;
-  const int stage = CommonSceneData::GetFacilityStageInfo(facility_id);
-  for (const int id : facility.EmployeeList()) {
-    Spawn(FacilityOf(facility_id), GetHiredEmployeeCount(facility_id, id, stage), id);
-    Announce(id);
-  }
+  SpawnHired(FacilityOf(facility_id), facility_id, facility.EmployeeList(),
+             CommonSceneData::GetFacilityStageInfo(facility_id));
 }
 
 void EmployeeManager::SpawnStaffForPublicServiceInit(int public_service_id) {
   const PublicServiceRow service =
       public_service_id > 0 ? PublicServiceReps().GetByPK(public_service_id) : PublicServiceRow();
   if (!service) return;
-  const int stage = CommonSceneData::GetPublicServiceStageInfo(public_service_id);
-  for (const int id : service.EmployeeList()) {
-    Spawn(PublicServiceOf(public_service_id), GetHiredEmployeeCount(public_service_id, id, stage),
-          id);
-    Announce(id);
-  }
+  SpawnHired(PublicServiceOf(public_service_id), public_service_id, service.EmployeeList(),
+             CommonSceneData::GetPublicServiceStageInfo(public_service_id));
 }
 
 void EmployeeManager::OnFacilityStageChanged(int facility_id, int stage_idx) {
   const FacilityRow facility =
       facility_id > 0 ? FacilityReps().GetByPK(facility_id) : FacilityRow();
   if (!facility) return;
-  for (const int id : facility.EmployeeList()) {
-    const CommonQueueEmployeeRow row = StaffRow(id);
-    if (!row || row.NeedUnlock() != 0) continue;
-    if (const int count = GetMoodEmployeeConditionCount(id, stage_idx, true); count > 0) {
-      Spawn(FacilityOf(facility_id), count, id);
-      Announce(id);
-    }
-  }
+  SpawnFreedAtStage(FacilityOf(facility_id), facility.EmployeeList(), stage_idx);
 }
 
 void EmployeeManager::OnPublicServiceStageChanged(int public_service_id, int stage_idx) {
   const PublicServiceRow service =
       public_service_id > 0 ? PublicServiceReps().GetByPK(public_service_id) : PublicServiceRow();
   if (!service) return;
-  for (const int id : service.EmployeeList()) {
-    const CommonQueueEmployeeRow row = StaffRow(id);
-    if (!row || row.NeedUnlock() != 0) continue;
-    if (const int count = GetMoodEmployeeConditionCount(id, stage_idx, true); count > 0) {
-      Spawn(PublicServiceOf(public_service_id), count, id);
-      Announce(id);
-    }
-  }
+  SpawnFreedAtStage(PublicServiceOf(public_service_id), service.EmployeeList(), stage_idx);
 }
 
 void EmployeeManager::OnHireOneNewEmployeeNew(int facility_id, int employee_id,
