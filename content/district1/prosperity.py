@@ -20,7 +20,11 @@ def _conditions():
         levels = range(start + 1, economy.ZONE_PROSPERITY.get(zone + 1, economy.TOP_PROSPERITY + 1))
         yield zone, 0, 0
         for step, level in enumerate(levels):
-            rooms = sum(home.zone == zone and economy.prosperity(home) < level for home in HOMES)
+            # The level whose panel opens the next zone asks for no room more than the level
+            # before it, so that furnishing, never a build, is what reaches it.
+            opens_zone = level == levels[-1] and zone + 1 in economy.ZONE_PROSPERITY
+            counted = level - 1 if opens_zone else level
+            rooms = sum(home.zone == zone and economy.prosperity(home) < counted for home in HOMES)
             yield zone, rooms, round(easiest + (hardest - easiest) * step / (len(levels) - 1))
 
 
