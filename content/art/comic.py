@@ -10,7 +10,7 @@ from drawing.palette import (BLUE, BRICK, COIN, CREAM, DARK_WOOD, GLASS, GOLD, I
                              WHITE, WOOD, YELLOW)
 from people.cast import LANDLADY, LANDLORD
 from people.figure import portrait
-from title.diorama import at, plinth, standing
+from title.diorama import at, flat, plinth, road, standing
 
 WIDTH, HEIGHT, SIDE = 940, 600, 22
 
@@ -24,17 +24,6 @@ def _frame(sky, backdrop, *scene):
 
 def _land(drawing, margin=40):
     return drawing.fit(margin, 40, WIDTH - 2 * margin, HEIGHT - 70)
-
-
-def _flat(*shapes):
-    s = Iso()
-    s.floor(0, *shapes)
-    return s.drawing()
-
-
-def _road():
-    return _flat(rect(0, 15.5, SIDE, 4.5, ROAD),
-                 [rect(x, 17.65, 1.3, 0.2, WHITE, stroke=None) for x in range(1, SIDE - 1, 3)])
 
 
 def _tower(width, storeys, color, lit=0.6):
@@ -59,7 +48,7 @@ def _city_at_night():
     sky = ("#2E3566", "#9A74B8")
     far = group(_stars(40), circle(150, 100, 46, CREAM, stroke=None),
                 circle(132, 88, 40, "#2E3566", stroke=None, opacity=0.0))
-    land = group(plinth(SIDE, "#B9BCD0", SLATE), _road(), at(2, 1, _tower(6.5, 6, PURPLE)),
+    land = group(plinth(SIDE, "#B9BCD0", SLATE), road(SIDE), at(2, 1, _tower(6.5, 6, PURPLE)),
                  at(1, 9.5, _tower(5, 4, TEAL)), at(13.5, 1, _tower(6.5, 7, BLUE)),
                  at(10, 9.5, _tower(5, 3, PINK)),
                  standing((19.5, 14, scenery.street_lamp()), (6, 18.5, vehicles.taxi("right")),
@@ -117,7 +106,7 @@ def _building_by_the_garden():
     far = group(circle(780, 100, 52, YELLOW, stroke=None),
                 ellipse(200, 110, 90, 30, WHITE, stroke=None, opacity=0.85),
                 ellipse(260, 95, 60, 28, WHITE, stroke=None, opacity=0.85))
-    land = group(plinth(SIDE), _flat(rect(0, 13.5, SIDE, 2, PAVING, stroke=None)), _road(),
+    land = group(plinth(SIDE), flat(rect(0, 13.5, SIDE, 2, PAVING, stroke=None)), road(SIDE),
                  at(5, 2, structures.house(9, 7, 3, CREAM, RED)),
                  standing((1.5, 11, scenery.tree()), (17, 4, scenery.tree(PINK, WHITE)),
                           (19, 9, scenery.tree(LEAF, ORANGE)), (16, 12.5, scenery.bush(LEAF, PINK)),

@@ -1,7 +1,7 @@
 """A square of land that floats by itself, for the title and the districts' postcards."""
 
-from drawing import Iso, group, project, shade
-from drawing.palette import GRASS, WOOD
+from drawing import Iso, group, project, rect, shade
+from drawing.palette import GRASS, ROAD, WHITE, WOOD
 
 
 def at(x, y, drawing, z=0):
@@ -20,3 +20,16 @@ def plinth(side, top=GRASS, soil=WOOD):
 def standing(*things):
     """Things given as (x, y, drawing), the farthest painted first."""
     return group(at(*thing) for thing in sorted(things, key=lambda thing: thing[0] + thing[1]))
+
+
+def flat(*shapes):
+    """Shapes laid on the ground, in cells."""
+    s = Iso()
+    s.floor(0, *shapes)
+    return s.drawing()
+
+
+def road(side):
+    """A road with its dashes, across the near half of a plinth of that side."""
+    return flat(rect(0, 15.5, side, 4.5, ROAD),
+                [rect(x, 17.65, 1.3, 0.2, WHITE, stroke=None) for x in range(1, side - 1, 3)])

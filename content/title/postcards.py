@@ -4,23 +4,12 @@ import random
 
 from art import scenery, structures, vehicles
 from drawing import Gradient, Iso, Picture, circle, clip, group, polygon, rect, star, stroke
-from drawing.palette import (BLUE, CREAM, GLASS, LEAF, NAVY, ORANGE, PAVING, PINK, PURPLE, RED, ROAD,
+from drawing.palette import (BLUE, CREAM, GLASS, LEAF, NAVY, ORANGE, PAVING, PINK, PURPLE, RED,
                              SLATE, TEAL, WATER, WHITE, WOOD, YELLOW)
-from title.diorama import at, plinth, standing
+from title.diorama import at, flat, plinth, road, standing
 
 WIDTH, HEIGHT, SIDE = 820, 520, 22
 SNOW = "#F4F9FF"
-
-
-def _flat(*shapes):
-    s = Iso()
-    s.floor(0, *shapes)
-    return s.drawing()
-
-
-def _road():
-    return _flat(rect(0, 15.5, SIDE, 4.5, ROAD),
-                 [rect(x, 17.65, 1.3, 0.2, WHITE, stroke=None) for x in range(1, SIDE - 1, 3)])
 
 
 def _disc(x, y, radius, color):
@@ -34,7 +23,7 @@ def _specks(count, radius):
 
 def _suburb():
     return ("#8FD3F4", "#EAF8E4"), _disc(700, 96, 52, YELLOW), group(
-        plinth(SIDE), _flat(rect(0, 13.5, SIDE, 2, PAVING, stroke=None)), _road(),
+        plinth(SIDE), flat(rect(0, 13.5, SIDE, 2, PAVING, stroke=None)), road(SIDE),
         at(4, 2, structures.house(8, 7, 2, CREAM, RED)),
         at(14.5, 3, structures.house(6, 6, 1, "#FFF0C9", TEAL)),
         standing((1.5, 11, scenery.tree()), (20, 12, scenery.tree(PINK, WHITE)),
@@ -56,7 +45,7 @@ def _tower(width, storeys, color):
 
 def _city():
     return ("#2E3566", "#9A74B8"), group(_specks(36, 3), _disc(120, 96, 44, CREAM)), group(
-        plinth(SIDE, "#B9BCD0", SLATE), _road(), at(2, 1, _tower(6.5, 6, PURPLE)),
+        plinth(SIDE, "#B9BCD0", SLATE), road(SIDE), at(2, 1, _tower(6.5, 6, PURPLE)),
         at(1, 9.5, _tower(5, 4, TEAL)), at(13.5, 1, _tower(6.5, 7, BLUE)),
         at(10, 9.5, _tower(5, 3, PINK)),
         standing((19.5, 14, scenery.street_lamp()), (6, 18.5, vehicles.taxi("right")),
@@ -73,7 +62,7 @@ def _bay():
     ripples = [at(x, y, stroke("M-50 0Q-25 -16 0 0Q25 16 50 0", WHITE, 9))
                for x, y in ((3, 17), (8, 20), (19, 20), (19, 16))]
     return ("#F59A8B", "#FFE6A8"), _disc(660, 190, 104, "#FFF3C4"), group(
-        plinth(SIDE, "#F7E3B0"), _flat(rect(0.4, 13.5, SIDE - 0.8, 8.1, WATER, 1.3, stroke=WHITE)),
+        plinth(SIDE, "#F7E3B0"), flat(rect(0.4, 13.5, SIDE - 0.8, 8.1, WATER, 1.3, stroke=WHITE)),
         ripples, at(2, 2, structures.house(7, 6, 2, WHITE, BLUE)),
         at(12.5, 1.5, structures.house(6, 5, 1, CREAM, ORANGE)),
         standing((19.5, 10, scenery.parasol_table()), (12, 11, scenery.parasol_table(TEAL)),
@@ -89,7 +78,7 @@ def _valley():
                     rect(-44, -124, 88, 20, RED, 10), star(0, -60, 14, ORANGE, stroke=None),
                     _disc(-16, -164, 6, SLATE).paired())
     return ("#7FA6D9", "#EAF2FA"), group(peaks, _specks(60, 5)), group(
-        plinth(SIDE, SNOW, "#A9B4C8"), _road(),
+        plinth(SIDE, SNOW, "#A9B4C8"), road(SIDE),
         at(3, 2, structures.house(8, 7, 2, WOOD, SNOW)),
         at(14, 2.5, structures.house(6, 6, 1, "#DB8468", SNOW)),
         standing((1.5, 11.5, scenery.conifer()), (4.5, 13.5, scenery.conifer()),
