@@ -32,6 +32,11 @@ constexpr double kPause = 5;
 // Rooms furnished in one round, beyond the missions', and pieces bought in each.
 constexpr int kUpgradesARound = 4;
 constexpr int kPiecesAVisit = 4;
+// The tutorial's chains about the water and the power, and about happy tenants and shops. A new
+// player who has not met the second by this level builds shops all the same.
+constexpr int kSupplyChain = 5001;
+constexpr int kHappyTenantsChain = 4001;
+constexpr int kLevelShopsWait = 3;
 
 // A price as the panels show it: "120", "1.5K", "2M".
 std::optional<double> ParsePrice(std::string text) {
@@ -169,13 +174,47 @@ bool IsOpen(const RoomInfo& room) {
   return zone && zone->ZoneId() <= OpenedZoneID() && rooms->GetRoomIsOpened(room.RoomID());
 }
 
-void BalanceBot::BackToDistrict() {
-  // A tutorial that starts on the way takes every tap until it is followed to its end.
-  if (GuideUI::IsOpen()) {
-    Note("followed the tutorial");
-    Lines("follow-guide");
+// A new player's first minute: the privacy terms, agreed to, and the opening comic, read page by
+// page, since a tap while a page is still coming in does nothing.
+void BalanceBot::Welcome() {
+  Lines(
+      "wait-for PrivacyUI 30\ntap PrivacyUI/AgreeToggle\ntap PrivacyUI/EnterGame\n"
+      "wait-for CartoonCanvas/Pages 30");
+  for (int taps = 0; taps < 40; ++taps) {
+    Lines("wait 1");
+    if (!TryTap("CartoonCanvas/Pages")) break;
   }
-  for (int i = 0; i < 8 && !Reachable("MainUI/Missions"); ++i) Lines("back\nwait 0.6");
+  Lines("wait-gone CartoonCanvas 5");
+}
+
+// A new player leaves the water, the power and the shops alone until the landlady speaks of them;
+// else their chains would never come.
+bool BalanceBot::Taught(int chain) const {
+  return !new_player_ || std::ranges::find(timeline_.chains, chain) != timeline_.chains.end();
+}
+
+// A tutorial that starts on the way takes every tap until it is followed to its end.
+bool BalanceBot::FollowGuide() {
+  if (!GuideUI::IsOpen()) return false;
+  const int chain = GuideUI::Instance()->CurGuideId() / 1000 * 1000 + 1;
+  Note(fmt::format("followed the tutorial's chain {}", chain));
+  Lines("follow-guide");
+  timeline_.chains.push_back(chain);
+  return true;
+}
+
+void BalanceBot::BackToDistrict() {
+  for (int i = 0; i < 10; ++i) {
+    if (FollowGuide()) continue;
+    // A notice is read and answered; its answer may start a chain.
+    if (TryTap("NormalNoticeUI/Confirm")) {
+      Note("read a notice");
+      Lines("wait 1");
+      continue;
+    }
+    if (Reachable("MainUI/Missions")) return;
+    Lines("back\nwait 0.6");
+  }
 }
 
 // Watches the district for what the timeline tells.
@@ -271,6 +310,9 @@ bool BalanceBot::FollowMissions() {
   for (int id : std::vector(MissionManager::Instance()->CurMissionIDs())) {
     const MissionInfo* mission = MissionManager::Instance()->Find(id);
     if (!mission || mission->CheckMissionIsCompleted()) continue;
+    const bool supply = mission->mission_type == MissionType::UpgradeWater ||
+                        mission->mission_type == MissionType::UpgradeElectric;
+    if (supply && !Taught(kSupplyChain)) continue;
     BackToDistrict();
     if (!TryTap("MainUI/Missions")) continue;
     Lines("wait-for MissionUI 2\nwait 0.5");
@@ -335,6 +377,12 @@ bool BalanceBot::BuildCheapest() {
   for (const Ref<Object>& button : Target("ManagementUI/Build").Matches()) {
     const std::string path = PathOf(*button);
     if (path.find("/Rows/") == std::string::npos) continue;
+    // A shop's or an amenity's row tells what a visitor pays.
+    const std::string row = path.substr(0, path.rfind("/Build"));
+    if (!Taught(kHappyTenantsChain) && level_ < kLevelShopsWait &&
+        !Target(row + "/About/Business").Matches().empty()) {
+      continue;
+    }
     if (const auto price = ShownNumber(path + "/Coins/Value"); price && *price <= Coins()) {
       offers.emplace_back(*price, path);
     }
@@ -396,6 +444,8 @@ bool BalanceBot::RaiseSupplies() {
   for (const char* supply : {"Water", "Power"}) {
     const auto left = ShownNumber(fmt::format("MainUI/TopBar/{}/Value", supply));
     if (!left || *left >= std::max(15.0, supply_wanted_)) continue;
+    // Unless a build has been refused for the lack of it.
+    if (!Taught(kSupplyChain) && supply_wanted_ <= *left) continue;
     BackToDistrict();
     if (!TryTap(fmt::format("MainUI/{}", supply))) continue;
     Lines("wait 1.5");
@@ -548,14 +598,18 @@ bool BalanceBot::RunVenues() {
 BalanceTimeline BalanceBot::Play(double most_minutes) {
   engine_ = Launch(options_);
   runner_ = std::make_unique<Runner>(*engine_, printed_);
-  Lines("wait-for MainUI/Missions 30\nwait 1");
+  // At the title screen, the game is new; then the tutorial hides the HUD's menu at first.
+  new_player_ = !options_.scene.starts_with("Scene");
+  if (new_player_) Welcome();
+  Lines("wait-for MainUI 30\nwait 1");
   start_ = Clock::RealNow();
   timeline_ = {};
   timeline_.lowest_coins = Coins();
   Note(fmt::format("a new game, with {:.0f} coins", Coins()));
   Look();
   last_action_ = 0;
-  while (Minute() < most_minutes && !timeline_.last_level) {
+  BackToDistrict();
+  while (Minute() < most_minutes && !timeline_.last_level && !(enough && enough(timeline_))) {
     // Each step says whether it did anything, which the timeline measures on its own.
     for (bool (BalanceBot::*step)() :
          {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,6 +35,8 @@ struct BalanceTimeline {
   std::vector<int> missions_left;
   double lowest_coins = 0;
   double played = 0;
+  // The first step of each tutorial chain followed to its end, in the order played.
+  std::vector<int> chains;
 
   std::string Print() const;
 };
@@ -41,17 +44,22 @@ struct BalanceTimeline {
 // Plays district 1 by taps, as a sensible player would who watches no videos: claims what the
 // missions pay, follows each mission's Go and does what it asks, finds tenants for empty rooms,
 // builds the cheapest room or shop on offer, opens the next zone, keeps water and power ahead of
-// the builds, and spends what is left on the cheapest piece of furniture.
+// the builds, and spends what is left on the cheapest piece of furniture. Launched at the title
+// screen, it starts as a new player does: it agrees to the privacy terms, reads the opening comic
+// and does what the tutorial shows.
 class BalanceBot {
  public:
   explicit BalanceBot(LaunchOptions options);
   ~BalanceBot();
 
-  // Plays until the district's last prosperity level or this many minutes, whichever comes first.
+  // Plays until the district's last prosperity level, this many minutes or `enough`, whichever
+  // comes first.
   BalanceTimeline Play(double most_minutes);
 
   // Prints the timeline as it is played, too.
   bool echo = false;
+  // Asked after each round.
+  std::function<bool(const BalanceTimeline&)> enough;
 
  private:
   double Minute() const;
@@ -63,6 +71,9 @@ class BalanceBot {
   bool TryLook(const std::string& target);
   bool AwaitPanel(const std::string& panel);
   void Lines(const std::string& script);
+  void Welcome();
+  bool FollowGuide();
+  bool Taught(int chain) const;
   void BackToDistrict();
   double Coins() const;
 
@@ -84,15 +95,16 @@ class BalanceBot {
   std::ostringstream printed_;
   std::unique_ptr<Runner> runner_;
   BalanceTimeline timeline_;
+  bool new_player_ = false;
   double start_ = 0;
   double last_action_ = 0;
   int tenants_ = 0;
   int level_ = 0;
   int zone_ = 0;
+  // Current missions and when they came.
   std::vector<std::pair<int, double>> given_;
   std::set<std::string> out_of_reach_;
-  double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.  // Current
-                              // missions and when they came.
+  double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.
 };
 
 }  // namespace doorstep

@@ -13,10 +13,8 @@ namespace {
 // From a new game to district 1's last prosperity level, played by the balance bot. The timeline
 // is printed, and kept in build/balance-timeline.txt; docs/balance.md says how to read it.
 void PlayDistrictOne(benchmark::State& state) {
+  // A new player's: from the title screen and an empty profile, through the tutorial.
   LaunchOptions options = LaunchOptions::Repeatable();
-  options.scene = "Scene1_new";
-  // Past the tutorial, as the journeys start.
-  options.prefs = {{"GuideInfo", -1}};
   options.language = LanguageType::English;
   BalanceTimeline timeline;
   for (auto _ : state) {

@@ -162,14 +162,25 @@ void Runner::FollowGuide(const ScriptLine&) {
   if (!player_.WaitUntil([] { return GuideUI::IsOpen(); }, kDefaultWaitSeconds)) {
     throw ScriptError("no tutorial came");
   }
+  // A chain ends with a tap on its last step; a panel that goes before that has lost its chain.
+  bool at_last_step = false;
+  int step = 0;
   for (int taps = 0; taps < kMostGuideTaps; ++taps) {
     const auto ready = [] { return !GuideUI::IsOpen() || !GuideUI::Instance()->IsBusy(); };
     if (!player_.WaitUntil(ready, kDefaultWaitSeconds)) {
       throw ScriptError(
           fmt::format("step {} never became ready", GuideUI::Instance()->CurGuideId()));
     }
-    if (!GuideUI::IsOpen()) return;
+    if (!GuideUI::IsOpen()) {
+      if (taps > 0 && !at_last_step) {
+        throw ScriptError(fmt::format("the tutorial closed after step {}, before its end", step));
+      }
+      return;
+    }
     const Ref<GuideUI> guide = GuideUI::Instance();
+    const GuideItem* item = guide->CurGuideItem();
+    at_last_step = item && item->end_flag == 1;
+    step = guide->CurGuideId();
     const Ref<Object> finger = guide->Finger();
     const Ref<Object> line = guide->GetObject().Find("Dialogue/Box");
     const Ref<Object> spot = finger ? finger : line && line->Active() ? line : nullptr;
