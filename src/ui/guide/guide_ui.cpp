@@ -46,6 +46,8 @@ constexpr float kBottomMargin = 24;
 constexpr float kTopMargin = 300;
 // The shade of the mask: the panels' dim, a little deeper.
 constexpr Color kMaskColor = Color::Rgb(0x24170E);
+// How much of the dark the hole over the finger's object leaves around it, in canvas units.
+constexpr float kHoleMargin = 16;
 
 // Steps of the decoration editor's chains, which leave the bottom menu and "GuideInfo" alone.
 bool InEditorChain(int id) { return 6000 <= id && id <= 9100; }
@@ -92,13 +94,19 @@ Ref<Object> FindByPath(std::string_view path) {
   return found && found->Active() ? found : nullptr;
 }
 
-// Where the finger belongs on an object: the middle of what shows it or takes its taps.
-Vec2 PointOf(Object& object) {
-  if (const auto rect = object.Get<RectTransform>()) return rect->WorldRect().Center();
+// What shows an object or takes its taps, in the world: its rectangle, or else its collider.
+std::optional<Rect> BoxOf(Object& object) {
+  if (const auto rect = object.Get<RectTransform>()) return rect->WorldRect();
   for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
-    if (collider->Enabled()) return collider->WorldBounds().Center();
+    if (collider->Enabled()) return collider->WorldBounds();
   }
-  return object.Position();
+  return std::nullopt;
+}
+
+// Where the finger belongs on an object: the middle of that.
+Vec2 PointOf(Object& object) {
+  const std::optional<Rect> box = BoxOf(object);
+  return box ? box->Center() : object.Position();
 }
 
 }  // namespace
@@ -181,7 +189,9 @@ void GuideUI::ShowGuide() {
   advance_on_arrival_ = false;
   if (SpokenByInvestor(step.guide_id) != SpokenByInvestor(cur_guide_id_)) SetRole();
   cur_guide_id_ = step.guide_id;
-  mask_img_->SetColor(kMaskColor.WithAlpha(step.mask_percent / 255.f));
+  for (const Ref<Image>& piece : mask_pieces_) {
+    piece->SetColor(kMaskColor.WithAlpha(step.mask_percent / 255.f));
+  }
   ShowLine();
   finger_obj_ = nullptr;
   finger_path_.clear();
@@ -377,6 +387,7 @@ void GuideUI::OnUpdate() {
     finger_->SetPosition(PointOf(*finger_obj_));
   }
   PlaceDialogue();
+  PlaceMaskHole();
   if (!guide_target_obj_ && cur_guide_item_ && !cur_guide_item_->guide_target_path.empty()) {
     guide_target_obj_ = FindByPath(ResolvePath(cur_guide_item_->guide_target_path));
   }
@@ -403,6 +414,32 @@ void GuideUI::PlaceDialogue() {
   rect->SetAnchors({0.5f, edge}, {0.5f, edge});
   rect->SetPivot({0.5f, edge});
   rect->SetAnchoredPosition({0, low ? -kTopMargin : kBottomMargin});
+}
+
+// What the finger points at stands out of the dark, in a clear hole a little larger than it.
+void GuideUI::PlaceMaskHole() {
+  const Rect all = mask_rect_->LocalRect();
+  // With no hole, in the top right corner, the piece below it covers all.
+  Rect hole{all.max, all.max};
+  if (finger_obj_ && finger_obj_->Active() && finger_->ActiveSelf()) {
+    if (const std::optional<Rect> box = BoxOf(*finger_obj_)) {
+      const Affine to_local = mask_rect_->GetObject().ToWorld().Inverse();
+      const Vec2 a = to_local.Point(box->min), b = to_local.Point(box->max);
+      hole = {glm::clamp(glm::min(a, b) - kHoleMargin, all.min, all.max),
+              glm::clamp(glm::max(a, b) + kHoleMargin, all.min, all.max)};
+    }
+  }
+  const std::array<Rect, 4> pieces = {
+      Rect{all.min, {all.max.x, hole.min.y}},                   // below
+      Rect{{all.min.x, hole.max.y}, all.max},                   // above
+      Rect{{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},  // left
+      Rect{{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}},  // right
+  };
+  for (size_t i = 0; i < pieces.size() && i < mask_pieces_.size(); ++i) {
+    const Ref<RectTransform> rect = mask_pieces_[i]->GetObject().Get<RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetOffsets(pieces[i].min - all.min, pieces[i].max - all.min);
+  }
 }
 
 // Moving on

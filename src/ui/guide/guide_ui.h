@@ -9,6 +9,7 @@
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/pointer.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
 #include "ui/framework/float_canvas.h"
@@ -78,6 +79,7 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   void Fail(std::string_view what, int id);
   void StepDrag();
   void PlaceDialogue();
+  void PlaceMaskHole();
   // The path with the satisfaction chain's room and building put in.
   std::string ResolvePath(const std::string& path) const;
 
@@ -89,7 +91,8 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   Child<Button> finger_button_{this, "Finger"};
   Child<Object> finger_hand_{this, "Finger/Hand"};
   Child<Object> dot_{this, "Dialogue/Box/Dot"};
-  Child<Image> mask_img_{this, "Shade"};
+  Child<RectTransform> mask_rect_{this, "Shade"};
+  Children<Image> mask_pieces_{this, "Shade"};
   Child<Image> catcher_img_{this, "Catcher"};
   Child<Button> mask_button_{this, "Catcher"};
   Child<Object> skip_button_{this, "Skip"};

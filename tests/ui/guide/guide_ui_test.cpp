@@ -5,7 +5,9 @@
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "platform/base/format.h"
+#include "platform/canvas/inspect.h"
 #include "platform/canvas/rich_text.h"
+#include "platform/render/screen.h"
 #include "platform/scene/stage.h"
 #include "save/values/tutorial.h"
 #include "support/district_test.h"
@@ -78,6 +80,36 @@ TEST_F(GuideUITest, TheLastStepSavesTheNextMainChainButASideChainWipesNothing) {
   Advance(3);
   EXPECT_FALSE(GuideUI::IsOpen());
   EXPECT_EQ(BaseGuideInfo(), 3001);
+}
+
+// The dark leaves a hole over what the finger points at, and covers all on a step without one.
+TEST_F(GuideUITest, TheMaskLeavesTheFingersObjectInTheClear) {
+  Start();
+  const auto darkened = [](Vec2 point) {
+    for (const Ref<Object>& piece : Find("GuideUI/Shade")->Children()) {
+      const std::optional<Rect> box = ScreenRectOf(*piece);
+      if (box && box->Contains(point)) return true;
+    }
+    return false;
+  };
+  Begin(1001);
+  const Vec2 middle = Screen::Size() / 2.f;
+  EXPECT_TRUE(darkened(middle));
+  EXPECT_TRUE(darkened({2, 2}));
+  Advance(2);  // A room in the world, which the camera brings into view.
+  ASSERT_EQ(Guide()->CurGuideId(), 1003);
+  Play("wait 2");
+  const Rect room = *ScreenRectOf(*Find("GuideUI/Finger"));
+  EXPECT_FALSE(darkened(room.Center()));
+  EXPECT_TRUE(darkened({2, 2}));
+  EXPECT_TRUE(darkened({2, Screen::Size().y - 2.f}));
+  Play("tap GuideUI/Finger \n wait 1");
+  Advance(1);  // A tab of the room's panel.
+  ASSERT_EQ(Guide()->CurGuideId(), 1008);
+  Play("wait 1");
+  const Rect tab = *ScreenRectOf(*Find("RoomUpdateUI/TenantTab"));
+  EXPECT_FALSE(darkened(tab.Center()));
+  EXPECT_TRUE(darkened({tab.Center().x, tab.max.y + 40}));
 }
 
 TEST_F(GuideUITest, AMissingStepClosesThePanelAndLeavesNoMaskBehind) {
