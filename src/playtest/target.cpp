@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kTextMark = "text:";
 constexpr std::string_view kCloneMark = "(Clone)";
+constexpr std::string_view kAnyName = "*";
 // Where a box is tried, as shares of its size: the middle first.
 constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
@@ -23,36 +24,61 @@ std::string_view WithoutClone(std::string_view name) {
   return name;
 }
 
-int IndexAmongNamesakes(const Object& object) {
+// Among the active siblings of that name, or of any name for the wildcard.
+int IndexAmongNamesakes(const Object& object, bool any_name) {
   const Ref<Object> parent = object.Parent();
   int index = 0;
   for (const Object* sibling : parent ? parent->ChildView() : Object::Roots()) {
     if (sibling == &object) break;
-    index += sibling->Active() && WithoutClone(sibling->Name()) == WithoutClone(object.Name());
+    index += sibling->Active() &&
+             (any_name || WithoutClone(sibling->Name()) == WithoutClone(object.Name()));
   }
   return index;
 }
 
 bool StepMatches(std::string_view step, const Object& object) {
   const std::string_view name = WithoutClone(object.Name());
-  if (step == name || step == object.Name()) return true;
-  return step.ends_with(']') && step.starts_with(name) &&
-         step == fmt::format("{}[{}]", name, IndexAmongNamesakes(object));
+  if (step == name || step == object.Name() || step == kAnyName) return true;
+  if (!step.ends_with(']')) return false;
+  if (step.starts_with(kAnyName) && step[kAnyName.size()] == '[') {
+    return step == fmt::format("{}[{}]", kAnyName, IndexAmongNamesakes(object, true));
+  }
+  return step.starts_with(name) &&
+         step == fmt::format("{}[{}]", name, IndexAmongNamesakes(object, false));
 }
 
-// Whether the steps occur, in order, on the way from the top of the scene down to `object`.
-bool LiesUnder(std::span<const std::string> steps, const Object* object) {
-  for (; object && !steps.empty(); object = object->Parent().Get()) {
-    if (StepMatches(steps.back(), *object)) steps = steps.first(steps.size() - 1);
+bool IsWildcard(std::string_view step) { return step.starts_with(kAnyName); }
+
+// Whether the steps occur, in order, on the way from the top of the scene down to `object`. Steps
+// may be left out, but not above a wildcard: "List/*[2]" is the third child of the list itself,
+// not of something in it. `here` says that the last step must be `object` itself.
+bool LiesUnder(std::span<const std::string> steps, const Object* object, bool here = false) {
+  if (std::ranges::none_of(steps, IsWildcard)) {
+    // Then the nearest match of each step is as good as any.
+    for (; object && !steps.empty(); object = object->Parent().Get(), here = false) {
+      if (StepMatches(steps.back(), *object)) {
+        steps = steps.first(steps.size() - 1);
+      } else if (here) {
+        return false;
+      }
+    }
+    return steps.empty();
   }
-  return steps.empty();
+  if (steps.empty()) return true;
+  if (!object) return false;
+  const Object* parent = object->Parent().Get();
+  if (StepMatches(steps.back(), *object) &&
+      LiesUnder(steps.first(steps.size() - 1), parent, IsWildcard(steps.back()))) {
+    return true;
+  }
+  return !here && LiesUnder(steps, parent);
 }
 
 void Collect(std::span<const std::string> steps, std::span<Object* const> objects,
              std::vector<Ref<Object>>& found) {
   for (Object* object : objects) {
     if (!object->Active()) continue;
-    if (StepMatches(steps.back(), *object) && LiesUnder(steps, object) &&
+    if (StepMatches(steps.back(), *object) && LiesUnder(steps, object, true) &&
         (!IsOnCanvas(*object) || IsShown(*object))) {
       found.push_back(object);
     }

@@ -14,6 +14,7 @@ namespace doorstep {
 //
 //   PrivacyUI/EnterGame   object names; steps may be left out and "(Clone)" is optional
 //   List/Cell[2]/Buy      "[2]" is the third active sibling of that name
+//   List/*[2]/Buy         "*" is any name, so "*[2]" is the third active child of the list
 //   text:招募             a visible label that reads so, or failing that, one that contains it
 //   ShopUI/text:招募      the same, under an object
 //   270,480               a pixel, from the top left as in a screenshot

@@ -55,6 +55,10 @@ TEST_F(RunnerTest, ALineThatDoesNotHoldIsNamedWithItsReason) {
     EXPECT_THAT(FailureOf(line), AllOf(HasSubstr("is covered by"), HasSubstr("Shop")));
   }
   EXPECT_THAT(FailureOf("tap Cell[7]/Buy"), HasSubstr("off screen"));
+  // A wildcard is any child of the step before it, and of nothing deeper.
+  Play("expect text Content/*[1]/Label \"Oak bookcase\"");
+  EXPECT_THAT(FailureOf("tap Content/*[7]/Buy"), HasSubstr("off screen"));
+  EXPECT_THAT(FailureOf("tap List/*[1]/Buy"), HasSubstr("is absent"));
   EXPECT_THAT(FailureOf("look PostBox"), HasSubstr("the world is covered"));
 }
 
