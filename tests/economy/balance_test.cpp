@@ -8,13 +8,12 @@
 namespace doorstep {
 namespace {
 
-// The first half hour of the balance bot's play (docs/balance.md): a tenant signs early, and there
-// is always something to buy or claim. The whole district is played by ./check --bench.
+// The first half hour of the balance bot's play from a new game (docs/balance.md): a tenant signs
+// early, and there is always something to buy or claim. The whole district is played by
+// ./check --bench.
 TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
   TakeFaults();
-  LaunchOptions options = LaunchOptions::Repeatable();
-  options.scene = "Scene1_new";
-  options.prefs = {{"GuideInfo", -1}};
+  const LaunchOptions options = LaunchOptions::Repeatable();
   const BalanceTimeline timeline = BalanceBot(options).Play(30);
   std::cout << timeline.Print();
 
