@@ -1,7 +1,8 @@
 """The tutorial's finger, its ring and dot, and the two who speak in it."""
 
 from art.ui.people import finger
-from drawing import Picture, circle, group, polygon, rect
+from drawing import Picture, circle, geometry, group, polygon, rect
+from drawing.vector import Drawing, Shape
 from drawing.palette import TAB, WHITE
 from people.cast import LANDLADY, RICH_MAN
 from people.figure import portrait
@@ -26,6 +27,12 @@ def build(out):
                                         line=4))
     # Stretched over the screen and tinted by the step's darkness.
     out.picture("UI/Guide/Shade", Picture(rect(0, 0, 16, 16, WHITE, stroke=None), size=(16, 16)))
+    # The dark's edge around the hole over the finger's object: solid for its outer 20, then clear
+    # inside rounded corners. The outer square reaches past the picture, so that its edge is whole.
+    outer = geometry.rounded([(-4, -4), (132, -4), (132, 132), (-4, 132)], 0)
+    inner = geometry.rounded([(20, 20), (108, 20), (108, 108), (20, 108)], 32)
+    edge = Drawing([Shape((outer, inner), WHITE, stroke=None)])
+    out.picture("UI/Guide/Hole", Picture(edge, size=(128, 128), slice=56))
     # One of the three that rise over a piece held in the decoration editor.
     chevron = polygon([(6, 40), (40, 8), (74, 40), (74, 58), (40, 28), (6, 58)], TAB, 4)
     out.picture("UI/Guide/Arrow", Picture(chevron, size=(80, 64), line=4))

@@ -20,6 +20,7 @@
 #include "platform/canvas/rich_text.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/render/collider.h"
+#include "platform/render/view.h"
 #include "platform/scene/input.h"
 #include "platform/scene/stage.h"
 #include "rooms/panels/management_ui.h"
@@ -48,6 +49,8 @@ constexpr float kTopMargin = 300;
 constexpr Color kMaskColor = Color::Rgb(0x24170E);
 // How much of the dark the hole over the finger's object leaves around it, in canvas units.
 constexpr float kHoleMargin = 16;
+// The solid outer part of the hole's rounded edge, in canvas units, as its picture draws it.
+constexpr float kHoleEdge = 20;
 
 // Steps of the decoration editor's chains, which leave the bottom menu and "GuideInfo" alone.
 bool InEditorChain(int id) { return 6000 <= id && id <= 9100; }
@@ -416,24 +419,35 @@ void GuideUI::PlaceDialogue() {
   rect->SetAnchoredPosition({0, low ? -kTopMargin : kBottomMargin});
 }
 
-// What the finger points at stands out of the dark, in a clear hole a little larger than it.
+// What the finger points at stands out of the dark, in a clear hole a little larger than it with
+// rounded corners: the edge's picture holds them, and four plain pieces the rest of the screen.
 void GuideUI::PlaceMaskHole() {
   const Rect all = mask_rect_->LocalRect();
   // With no hole, in the top right corner, the piece below it covers all.
   Rect hole{all.max, all.max};
   if (finger_obj_ && finger_obj_->Active() && finger_->ActiveSelf()) {
     if (const std::optional<Rect> box = BoxOf(*finger_obj_)) {
-      const Affine to_local = mask_rect_->GetObject().ToWorld().Inverse();
+      const Affine& to_world = mask_rect_->GetObject().ToWorld();
+      const Affine to_local = to_world.Inverse();
+      // On whole pixels, as the edge's picture is drawn, so that no seam shows beside it.
+      const View view = View::Current();
+      const auto snap = [&](Vec2 local) {
+        const Vec2 pixel = glm::round(view.WorldToScreen(to_world.Point(local)));
+        return to_local.Point(view.ScreenToWorld(pixel));
+      };
       const Vec2 a = to_local.Point(box->min), b = to_local.Point(box->max);
-      hole = {glm::clamp(glm::min(a, b) - kHoleMargin, all.min, all.max),
-              glm::clamp(glm::max(a, b) + kHoleMargin, all.min, all.max)};
+      const float margin = kHoleMargin + kHoleEdge;
+      const Vec2 low = snap(glm::clamp(glm::min(a, b) - margin, all.min, all.max));
+      const Vec2 high = snap(glm::clamp(glm::max(a, b) + margin, all.min, all.max));
+      hole = {glm::min(low, high), glm::max(low, high)};
     }
   }
-  const std::array<Rect, 4> pieces = {
+  const std::array<Rect, 5> pieces = {
       Rect{all.min, {all.max.x, hole.min.y}},                   // below
       Rect{{all.min.x, hole.max.y}, all.max},                   // above
       Rect{{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},  // left
       Rect{{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}},  // right
+      hole,                                                     // the rounded edge
   };
   for (size_t i = 0; i < pieces.size() && i < mask_pieces_.size(); ++i) {
     const Ref<RectTransform> rect = mask_pieces_[i]->GetObject().Get<RectTransform>();

@@ -82,11 +82,13 @@ TEST_F(GuideUITest, TheLastStepSavesTheNextMainChainButASideChainWipesNothing) {
   EXPECT_EQ(BaseGuideInfo(), 3001);
 }
 
-// The dark leaves a hole over what the finger points at, and covers all on a step without one.
+// The dark leaves a hole over what the finger points at, and covers all on a step without one. The
+// hole's rounded edge is a picture that is clear inside; it surrounds the object.
 TEST_F(GuideUITest, TheMaskLeavesTheFingersObjectInTheClear) {
   Start();
   const auto darkened = [](Vec2 point) {
     for (const Ref<Object>& piece : Find("GuideUI/Shade")->Children()) {
+      if (piece->Name() == "Edge") continue;
       const std::optional<Rect> box = ScreenRectOf(*piece);
       if (box && box->Contains(point)) return true;
     }
@@ -109,6 +111,8 @@ TEST_F(GuideUITest, TheMaskLeavesTheFingersObjectInTheClear) {
   Play("wait 1");
   const Rect tab = *ScreenRectOf(*Find("RoomUpdateUI/TenantTab"));
   EXPECT_FALSE(darkened(tab.Center()));
+  const Rect edge = *ScreenRectOf(*Find("GuideUI/Shade/Edge"));
+  EXPECT_TRUE(edge.Contains(tab.min) && edge.Contains(tab.max - 1.f));
   EXPECT_TRUE(darkened({tab.Center().x, tab.max.y + 40}));
 }
 
