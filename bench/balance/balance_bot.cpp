@@ -32,8 +32,9 @@ constexpr double kPause = 5;
 // Rooms furnished in one round, beyond the missions', and pieces bought in each.
 constexpr int kUpgradesARound = 4;
 constexpr int kPiecesAVisit = 4;
-// The tutorial's chains about the water and the power, and about happy tenants and shops. A new
-// player who has not met the second by this level builds shops all the same.
+// The tutorial's chains about building, the water and the power, and happy tenants and shops. A
+// new player who has not met the last by this level builds shops all the same.
+constexpr int kFirstRoomChain = 3001;
 constexpr int kSupplyChain = 5001;
 constexpr int kHappyTenantsChain = 4001;
 constexpr int kLevelShopsWait = 3;
@@ -187,8 +188,8 @@ void BalanceBot::Welcome() {
   Lines("wait-gone CartoonCanvas 5");
 }
 
-// A new player leaves the water, the power and the shops alone until the landlady speaks of them;
-// else their chains would never come.
+// A new player leaves building, the water, the power and the shops alone until the landlady speaks
+// of them; else their chains would never come.
 bool BalanceBot::Taught(int chain) const {
   return !new_player_ || std::ranges::find(timeline_.chains, chain) != timeline_.chains.end();
 }
@@ -198,7 +199,8 @@ bool BalanceBot::FollowGuide() {
   if (!GuideUI::IsOpen()) return false;
   const int chain = GuideUI::Instance()->CurGuideId() / 1000 * 1000 + 1;
   Note(fmt::format("followed the tutorial's chain {}", chain));
-  Lines("follow-guide");
+  const std::string shots = (guide_shots / std::to_string(chain)).string();
+  Lines(guide_shots.empty() ? "follow-guide" : fmt::format("follow-guide \"{}\"", shots));
   timeline_.chains.push_back(chain);
   return true;
 }
@@ -368,6 +370,7 @@ bool BalanceBot::FindTenants() {
 
 // In the open build list: the cheapest row whose price is shown and paid.
 bool BalanceBot::BuildCheapest() {
+  if (!Taught(kFirstRoomChain)) return false;
   if (!Reachable("ManagementUI/Close")) {
     BackToDistrict();
     if (!TryTap("MainUI/Management")) return false;

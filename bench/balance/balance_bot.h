@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,8 @@ class BalanceBot {
   bool echo = false;
   // Asked after each round.
   std::function<bool(const BalanceTimeline&)> enough;
+  // If set, a picture of each step of the tutorial goes there, as CHAIN-STEP.png.
+  std::filesystem::path guide_shots;
 
  private:
   double Minute() const;

@@ -75,7 +75,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"type", kAnyLength, &Runner::Type},
       {"back", 0, &Runner::Back},
       {"look", 1, &Runner::LookAt},
-      {"follow-guide", 0, &Runner::FollowGuide},
+      {"follow-guide", 1, &Runner::FollowGuide},
       {"away", 1, &Runner::Away},
       {"monkey", 1, &Runner::Monkey},
       {"expect", kAnyLength, &Runner::Expect},
@@ -158,7 +158,7 @@ void Runner::LookAt(const ScriptLine& line) { Look(player_, Target(line.Word(1))
 
 // Taps as a player who does what the landlady says: the finger where there is one, else her
 // line. Each tap waits until the step has typed out, faded in and stopped waiting.
-void Runner::FollowGuide(const ScriptLine&) {
+void Runner::FollowGuide(const ScriptLine& line) {
   if (!player_.WaitUntil([] { return GuideUI::IsOpen(); }, kDefaultWaitSeconds)) {
     throw ScriptError("no tutorial came");
   }
@@ -179,8 +179,15 @@ void Runner::FollowGuide(const ScriptLine&) {
     }
     const Ref<GuideUI> guide = GuideUI::Instance();
     const GuideItem* item = guide->CurGuideItem();
+    // A finger left where the last step had it would be tapped in vain.
+    if (guide->Finger() && !item->guide_finger_path.empty() && !guide->FingerTarget()) {
+      throw ScriptError(fmt::format("step {} points at {}, which is not there", guide->CurGuideId(),
+                                    item->guide_finger_path));
+    }
     at_last_step = item && item->end_flag == 1;
     step = guide->CurGuideId();
+    // With a name, each step is drawn before its tap.
+    if (line.Size() > 1) DrawScreen(fmt::format("{}-{}.png", line.Word(1), step));
     const Ref<Object> finger = guide->Finger();
     const Ref<Object> line = guide->GetObject().Find("Dialogue/Box");
     const Ref<Object> spot = finger ? finger : line && line->Active() ? line : nullptr;
@@ -246,9 +253,11 @@ void Runner::Print(const ScriptLine& line) {
   out_.flush();
 }
 
-void Runner::Shot(const ScriptLine& line) {
-  if (!CaptureScreen().SavePng(std::filesystem::absolute(line.Word(1)))) {
-    throw ScriptError("cannot write " + line.Word(1));
+void Runner::Shot(const ScriptLine& line) { DrawScreen(line.Word(1)); }
+
+void Runner::DrawScreen(const std::string& file) {
+  if (!CaptureScreen().SavePng(std::filesystem::absolute(file))) {
+    throw ScriptError("cannot write " + file);
   }
   for (const auto& label : VisibleTexts()) {
     if (label->Overflows() && ScreenBox(label->GetObject()).Overlaps(WholeScreen())) {

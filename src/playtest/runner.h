@@ -38,6 +38,8 @@ class Runner {
   void Expect(const ScriptLine& line);
   void Print(const ScriptLine& line);
   void Shot(const ScriptLine& line);
+  // Writes a picture of this frame; a visible label that overflows is a fault.
+  void DrawScreen(const std::string& file);
 
   Player player_;
   std::ostream& out_;

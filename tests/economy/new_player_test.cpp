@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <iostream>
 
 #include "bench/balance/balance_bot.h"
+#include "platform/base/assets.h"
 #include "platform/base/fault.h"
 #include "platform/storage/prefs.h"
 
@@ -30,6 +32,10 @@ TEST_P(NewPlayerTest, PlaysEveryChainOfTheTutorialToItsEnd) {
   options.language = GetParam();
   BalanceBot bot(options);
   bot.enough = AllPlayed;
+  // Each step's picture, beside the journeys'.
+  bot.guide_shots = Assets::ProgramDir() / "shots" / "new_player" /
+                    (GetParam() == LanguageType::English ? "English" : "Chinese");
+  std::filesystem::create_directories(bot.guide_shots);
   const BalanceTimeline timeline = bot.Play(3 * 60);
   std::cout << timeline.Print();
 

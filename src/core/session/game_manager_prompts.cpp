@@ -5,6 +5,7 @@
 
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/po_repository_manager.h"
 #include "platform/scene/scene_manager.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
@@ -26,6 +27,17 @@ constexpr int kWaterAndElectricGuide = 5001;
 constexpr int kLockZoneGuide = 6001;
 // Below this much water or electricity to spare, the supply chain is due.
 constexpr int kLowSupply = 5;
+
+// The main chain that comes after a chain, as the chain's last step names it.
+int ChainAfter(int first_step) {
+  const auto& steps = PoRepositoryManager::Instance().GuideMap();
+  auto step = steps.find(first_step);
+  for (int left = 100; step != steps.end() && left > 0; --left) {
+    if (step->second->end_flag == 1) return step->second->next_guide_id;
+    step = steps.find(step->second->next_guide_id);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -51,14 +63,21 @@ bool GameManager::CanGuideLockZone() const {
          !FloatCanvasEvent::IsShowingCanvas() && !GuideUI::IsOpen();
 }
 
+
 // The first new room, once it can be paid for: the camera goes to its site as the chain begins.
 bool GameManager::StartFirstRoomGuide() {
   if (GameDataManager::BaseGuideInfo() != kFirstRoomGuide || is_guiding_) return false;
+  const auto rooms = RoomManager::Instance();
+  // A player who has built it already, by a mission's way, has nothing left to learn there: the
+  // chain would point at a site that is gone.
+  if (rooms && rooms->GetRoomUpdateRemainTime(kFirstRoomId) >= 0) {
+    GameDataManager::BaseGuideInfo.Set(ChainAfter(kFirstRoomGuide));
+    return false;
+  }
   const RoomRow room = RoomReps().GetByPK(kFirstRoomId);
   if (!room || GetCoin() < room.OpenMoney() || FloatCanvasEvent::IsShowingCanvas()) return false;
   is_guiding_ = true;
   GuideUI::Instance()->StartGuide(kFirstRoomGuide);
-  const auto rooms = RoomManager::Instance();
   const Ref<Object> site = rooms ? rooms->GetBuildTransByRoomID(kFirstRoomId) : nullptr;
   if (site) CameraMoveController::Instance()->MoveToPos(site->Position());
   return true;

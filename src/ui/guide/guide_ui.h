@@ -51,8 +51,9 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   int CurGuideId() const { return cur_guide_id_; }
   const GuideItem* CurGuideItem() const { return cur_guide_item_.get(); }
   Ref<Object> GuideTargetObj() const { return guide_target_obj_; }
-  // The finger, when the step shows one.
+  // The finger, when the step shows one, and what it points at, once that has been found.
   Ref<Object> Finger() const;
+  Ref<Object> FingerTarget() const { return finger_obj_; }
 
   // Set by the rent panel for the satisfaction chain, which runs on that room.
   bool m_bSatisfyGuide = false;

@@ -191,6 +191,16 @@ TEST_F(GuideUITest, ChainsStartWhenTheirMomentComesAndSideChainsOnlyOnce) {
   EXPECT_FALSE(GuideUI::IsOpen());
 }
 
+// The room that the chain builds was built by the player first: the chain is given up, and the
+// main tutorial goes on to what its last step names.
+TEST_F(GuideUITest, TheFirstRoomChainIsGivenUpOnceItsRoomIsBuilt) {
+  options_.prefs = {{"GuideInfo", 3001}, {"scene1Coin", 5000.f}, {"scene110004BuildInfo", "-1"}};
+  Start();
+  Play("wait 0.5");
+  EXPECT_FALSE(GuideUI::IsOpen());
+  EXPECT_EQ(BaseGuideInfo(), 0);
+}
+
 TEST_F(GuideUITest, TheHoldArrowsRiseOneAfterAnotherAndGoWithTheLift) {
   Start();
   const Ref<ArrowUI> arrows = ArrowUI::Instance();
