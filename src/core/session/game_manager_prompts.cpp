@@ -63,7 +63,6 @@ bool GameManager::CanGuideLockZone() const {
          !FloatCanvasEvent::IsShowingCanvas() && !GuideUI::IsOpen();
 }
 
-
 // The first new room, once it can be paid for: the camera goes to its site as the chain begins.
 bool GameManager::StartFirstRoomGuide() {
   if (GameDataManager::BaseGuideInfo() != kFirstRoomGuide || is_guiding_) return false;
