@@ -1,12 +1,11 @@
 #include "characters/tenant/renter_moving_states.h"
 
+#include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/base/random.h"
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "save/values/tutorial.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -42,10 +41,8 @@ void RenterCheckIn::OnFinishPathFinding() {
   }
   clock.RegisterDelayFuncEvent(Stay(), kCleaningSeconds, [this] { EndState(); });
 
-  if (AwaitsArrival(GameDataManager::BaseGuideInfo())) {
-    GuideUI::Instance()->StartGuide(GameDataManager::BaseGuideInfo());
-    CameraMoveController::Instance()->SetFollower(nullptr);
-  }
+  const Ref<GameManager> session = GameManager::Instance();
+  if (session && AwaitsArrival(GameDataManager::BaseGuideInfo())) session->SetArrivalGuideDue();
   Renter().InitPetForCheckIn();
 }
 

@@ -82,6 +82,9 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   bool GuideLockZone() const { return guide_lock_zone_; }
   bool GuideLock_BuildSystem() const { return guide_lock_build_system_; }
   void SetStoreReview(bool due) { store_review_ = due; }
+  // A tenant has moved in while the tutorial waits for one; its chain points at the room, so it
+  // starts once no panel hides the room.
+  void SetArrivalGuideDue() { arrival_guide_due_ = true; }
 
   // 1 while the cloud copy is kept up by itself.
   static int AutoSaveOpend();
@@ -98,6 +101,7 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   void ResumeOperationEvent();
   void OpenWhatIsDue();
   bool StartFirstRoomGuide();
+  bool StartArrivalGuide();
   void OpenProsperityLevelUp();
 
   int cur_scene_id_ = 0;
@@ -116,6 +120,7 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   bool guide_lock_zone_ = false;
   bool guide_lock_build_system_ = false;
   bool store_review_ = false;
+  bool arrival_guide_due_ = false;
 };
 
 }  // namespace doorstep

@@ -21,6 +21,8 @@ namespace doorstep {
 namespace {
 
 constexpr SavedBool kStoreReviewed{"StoreReview"};
+constexpr int kFirstTenantGuide = 2001;
+constexpr int kPetTenantGuide = 14001;
 constexpr int kFirstRoomGuide = 3001;
 constexpr int kFirstRoomId = 10004;
 constexpr int kWaterAndElectricGuide = 5001;
@@ -82,8 +84,19 @@ bool GameManager::StartFirstRoomGuide() {
   return true;
 }
 
+// The chain that waits for the first tenant to move in.
+bool GameManager::StartArrivalGuide() {
+  if (!arrival_guide_due_ || FloatCanvasEvent::IsShowingCanvas() || GuideUI::IsOpen()) return false;
+  arrival_guide_due_ = false;
+  const int chain = GameDataManager::BaseGuideInfo();
+  if (chain != kFirstTenantGuide && chain != kPetTenantGuide) return false;
+  GuideUI::Instance()->StartGuide(chain);
+  CameraMoveController::Instance()->SetFollower(nullptr);
+  return true;
+}
+
 void GameManager::OpenWhatIsDue() {
-  if (StartFirstRoomGuide()) return;
+  if (StartArrivalGuide() || StartFirstRoomGuide()) return;
   if (cur_scene_id_ == 1) {
     if (CanGuideWaterAndElectric()) {
       GameDataManager::WaterAndElectricGuideInfo.Set(1);

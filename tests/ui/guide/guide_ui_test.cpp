@@ -191,6 +191,24 @@ TEST_F(GuideUITest, ChainsStartWhenTheirMomentComesAndSideChainsOnlyOnce) {
   EXPECT_FALSE(GuideUI::IsOpen());
 }
 
+// The chain that follows the first tenant in points at the room, so a panel over the world holds
+// it back until the panel closes.
+TEST_F(GuideUITest, TheFirstTenantsChainWaitsForThePanelsOverTheRoom) {
+  options_.prefs = {{"GuideInfo", 2001}, {"scene1Coin", 50.f}};
+  Start();
+  Play("wait 0.5");
+  if (GuideUI::IsOpen()) Guide()->Close();  // The chain held over from the last visit.
+  Play("tap MainUI/Management \n wait 1");
+  ASSERT_TRUE(FloatCanvasEvent::IsShowingCanvas());
+  GameManager::Instance()->SetArrivalGuideDue();
+  Play("wait 0.5");
+  EXPECT_FALSE(GuideUI::IsOpen());
+  Play("tap ManagementUI/Close \n wait 1");
+  ASSERT_TRUE(GuideUI::IsOpen());
+  EXPECT_TRUE(FloatCanvasEvent::IsOnlyShowingCanvas(Guide().Get()));
+  EXPECT_EQ(Guide()->CurGuideId(), 2001);
+}
+
 // The room that the chain builds was built by the player first: the chain is given up, and the
 // main tutorial goes on to what its last step names.
 TEST_F(GuideUITest, TheFirstRoomChainIsGivenUpOnceItsRoomIsBuilt) {
