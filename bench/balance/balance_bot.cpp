@@ -32,6 +32,8 @@ constexpr double kPause = 5;
 // Rooms furnished in one round, beyond the missions', and pieces bought in each.
 constexpr int kUpgradesARound = 4;
 constexpr int kPiecesAVisit = 4;
+// How long the player holds back from furniture and shops to afford a mission's build, in minutes.
+constexpr double kLongestSaving = 7;
 
 // A price as the panels show it: "120", "1.5K", "2M".
 std::optional<double> ParsePrice(std::string text) {
@@ -293,7 +295,11 @@ bool BalanceBot::FollowMissions() {
       case MissionType::UnlockRoom:
       case MissionType::UnlockFacility:
       case MissionType::UnlockPublicService:
-        did = BuildCheapest() || did;
+        if (BuildCheapest()) {
+          did = true;
+        } else {
+          SaveForMissionBuild();
+        }
         break;
       default:
         for (const char* upgrade : {"Piece/Upgrade", "Upgrade"}) {
@@ -332,11 +338,16 @@ bool BalanceBot::BuildCheapest() {
     Lines("wait-for ManagementUI 2\nwait 0.5");
   }
   std::vector<std::pair<double, std::string>> offers;
+  cheapest_short_.reset();
   for (const Ref<Object>& button : Target("ManagementUI/Build").Matches()) {
     const std::string path = PathOf(*button);
     if (path.find("/Rows/") == std::string::npos) continue;
-    if (const auto price = ShownNumber(path + "/Coins/Value"); price && *price <= Coins()) {
+    const auto price = ShownNumber(path + "/Coins/Value");
+    if (!price) continue;
+    if (*price <= Coins()) {
       offers.emplace_back(*price, path);
+    } else if (!cheapest_short_ || *price < *cheapest_short_) {
+      cheapest_short_ = price;
     }
   }
   std::ranges::sort(offers);
@@ -353,6 +364,7 @@ bool BalanceBot::BuildCheapest() {
       // The camera flies to the site.
       Lines("wait 3");
       built = true;
+      saving_for_ = 0;
       break;
     }
     // Paid for in coins but not built: the water or the power is short.
@@ -364,6 +376,27 @@ bool BalanceBot::BuildCheapest() {
   }
   BackToDistrict();
   return built;
+}
+
+// A mission's build that the coins do not reach yet: a player following the missions puts coins by
+// for it a while, rather than spending them all on furniture as they come. The build list that the
+// mission's Go opens is scrolled to its row, and shows no price for what is still locked.
+void BalanceBot::SaveForMissionBuild() {
+  if (saving_for_ > 0 || !cheapest_short_ || *cheapest_short_ == gave_up_on_) return;
+  saving_for_ = *cheapest_short_;
+  saving_since_ = Minute();
+  Note(fmt::format("saving up {:.0f} for a mission's build", saving_for_));
+}
+
+// Whether coins are being put by, and so not spent on furniture or shops. Once they reach the sum
+// they are kept for the build, which the next look at the build list makes.
+bool BalanceBot::Saving() {
+  if (saving_for_ == 0) return false;
+  if (Minute() - saving_since_ <= kLongestSaving) return true;
+  Note(fmt::format("gave up saving for {:.0f}", saving_for_));
+  gave_up_on_ = saving_for_;
+  saving_for_ = 0;
+  return false;
 }
 
 bool BalanceBot::OpenNextZone() {
@@ -437,6 +470,7 @@ bool BalanceBot::UpgradeShownPieces(int most) {
 }
 
 bool BalanceBot::FurnishCheapest() {
+  if (Saving()) return false;
   // The prosperity bar asks for every room to come along, so the least furnished go first.
   std::vector<Ref<RoomInfo>> rooms;
   for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
@@ -526,6 +560,7 @@ bool BalanceBot::GrowShownShop() {
 }
 
 bool BalanceBot::RunVenues() {
+  if (Saving()) return false;
   bool did = false;
   for (const std::string& venue : BuiltVenues()) {
     if (out_of_reach_.contains(venue)) continue;

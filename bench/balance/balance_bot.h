@@ -71,6 +71,8 @@ class BalanceBot {
   bool FindTenants();
   bool Recruit(int career);
   bool BuildCheapest();
+  void SaveForMissionBuild();
+  bool Saving();
   bool OpenNextZone();
   bool RaiseSupplies();
   bool FurnishCheapest();
@@ -89,10 +91,15 @@ class BalanceBot {
   int tenants_ = 0;
   int level_ = 0;
   int zone_ = 0;
-  std::vector<std::pair<int, double>> given_;
+  std::vector<std::pair<int, double>> given_;  // Current missions and when they came.
   std::set<std::string> out_of_reach_;
-  double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.  // Current
-                              // missions and when they came.
+  double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.
+  // The cheapest build on offer that the coins did not reach, at the last look at the build list.
+  std::optional<double> cheapest_short_;
+  // Coins put by for a mission's build, since when, and the last sum given up on.
+  double saving_for_ = 0;
+  double saving_since_ = 0;
+  double gave_up_on_ = 0;
 };
 
 }  // namespace doorstep

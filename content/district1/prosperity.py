@@ -9,7 +9,7 @@ from district1.homes.catalogue import HOMES
 
 # A level asks for every room of its zone that could be built before it, furnished to so many per
 # cent of what is allowed. By zone: at its second level, and at its last.
-COMPLETION = {1: (40, 70), 2: (55, 80), 3: (60, 90)}
+COMPLETION = {1: (40, 70), 2: (55, 80), 3: (60, 95)}
 SYSTEMS = {1: ["Mission"], 3: ["TreeHole"], 5: ["BuildingSystem"], 6: ["Leader"]}
 
 
