@@ -141,13 +141,14 @@ MISSIONS = (
     (3, room(10024, "DressingTable", 4), 28000, 0),
     (3, amenity_piece("SwimmingPool", QUEUE, 3), 28000, 0),
     (3, shop_piece("BookStore", SPEED, 4), 30000, 0),
+    (3, supply(ELECTRIC, "Electric1", 5), 32000, 0),
     (3, build_room(10030), 35000, 0),
     (3, room(10026, "DiningTable", 4), 35000, 0),
     (3, room(10028, "BookCase", 3), 38000, 0),
-    (3, supply(ELECTRIC, "Electric1", 5), 40000, 0),
-    (3, recruit(1015), 50000, 60),
+    (3, room(10030, "DressingTable", 2), 40000, 0),
     (3, room(10024, "BED1", 5), 40000, 0),
     (3, build_room(10031), ("diamonds", 50), 0),
+    (3, recruit(1015), 50000, 60),
 )
 
 
