@@ -240,11 +240,12 @@ bool BalanceBot::ClaimMissions() {
   return claimed;
 }
 
-bool BalanceBot::Recruit(int career) {
+bool BalanceBot::Recruit(int career, bool or_any) {
   if (!TryTap("RoomUpdateUI/TenantTab")) return false;
   Lines("wait 0.3");
   if (!TryTap("RoomUpdateUI/Recruit")) return false;
   Lines("wait-for RoomRentUI 2\nwait 0.5");
+  bool chosen = false;
   if (career > 0) {
     const std::string tab = fmt::format("RoomRentUI/Tabs/Career{}", career);
     for (const Ref<Object>& area : Target("RoomRentUI/Map").Matches().front()->Children()) {
@@ -255,7 +256,8 @@ bool BalanceBot::Recruit(int career) {
         Lines("wait 0.3");
       }
     }
-    if (!TryTap(tab)) return false;
+    chosen = TryTap(tab);
+    if (!chosen && !or_any) return false;
   }
   const double before = Coins();
   if (!TryTap("RoomRentUI/UnlockInfo/Recruit")) return false;
@@ -264,7 +266,7 @@ bool BalanceBot::Recruit(int career) {
   Lines("tap RoomRentUI/Sign\nwait 1");
   // A room with a bed to spare asks whether to look for a room-mate first; its second answer signs.
   if (TryTap("SecondConfirmUI/Cancel")) Lines("wait 1");
-  Note(fmt::format("signed a tenant{}", career > 0 ? fmt::format(" ({})", career) : ""), true);
+  Note(fmt::format("signed a tenant{}", chosen ? fmt::format(" ({})", career) : ""), true);
   return true;
 }
 
@@ -316,6 +318,19 @@ bool BalanceBot::FollowMissions() {
   return did;
 }
 
+// The career that an open mission asks a tenant of: a player who has one to find signs it in the
+// next room that comes free, since a zone's rooms may all be let before the mission is done.
+int BalanceBot::WantedCareer() const {
+  for (int id : MissionManager::Instance()->CurMissionIDs()) {
+    const MissionInfo* mission = MissionManager::Instance()->Find(id);
+    if (mission && mission->mission_type == MissionType::Recruit &&
+        !mission->CheckMissionIsCompleted()) {
+      return mission->IntParam(0);
+    }
+  }
+  return 0;
+}
+
 bool BalanceBot::FindTenants() {
   bool did = false;
   for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
@@ -324,7 +339,7 @@ bool BalanceBot::FindTenants() {
     const std::string name = fmt::format("Room{}", room->RoomID());
     BackToDistrict();
     if (!TryLook(name) || !TryTap(name) || !AwaitPanel("RoomUpdateUI")) continue;
-    did = Recruit(0) || did;
+    did = Recruit(WantedCareer(), true) || did;
     BackToDistrict();
   }
   return did;

@@ -69,7 +69,9 @@ class BalanceBot {
   bool ClaimMissions();
   bool FollowMissions();
   bool FindTenants();
-  bool Recruit(int career);
+  // Signs a tenant of that career, or of any when it is 0, or when `or_any` and the map has none.
+  bool Recruit(int career, bool or_any = false);
+  int WantedCareer() const;
   bool BuildCheapest();
   void SaveForMissionBuild();
   bool Saving();

@@ -64,6 +64,8 @@ BENCHMARK(PlayDistrictOne)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
