@@ -38,6 +38,8 @@ constexpr int kFirstRoomChain = 3001;
 constexpr int kSupplyChain = 5001;
 constexpr int kHappyTenantsChain = 4001;
 constexpr int kLevelShopsWait = 3;
+// How long the player holds back from furniture and shops to afford a mission's build, in minutes.
+constexpr double kLongestSaving = 7;
 
 // A price as the panels show it: "120", "1.5K", "2M".
 std::optional<double> ParsePrice(std::string text) {
@@ -279,11 +281,12 @@ bool BalanceBot::ClaimMissions() {
   return claimed;
 }
 
-bool BalanceBot::Recruit(int career) {
+bool BalanceBot::Recruit(int career, bool or_any) {
   if (!TryTap("RoomUpdateUI/TenantTab")) return false;
   Lines("wait 0.3");
   if (!TryTap("RoomUpdateUI/Recruit")) return false;
   Lines("wait-for RoomRentUI 2\nwait 0.5");
+  bool chosen = false;
   if (career > 0) {
     const std::string tab = fmt::format("RoomRentUI/Tabs/Career{}", career);
     for (const Ref<Object>& area : Target("RoomRentUI/Map").Matches().front()->Children()) {
@@ -294,7 +297,8 @@ bool BalanceBot::Recruit(int career) {
         Lines("wait 0.3");
       }
     }
-    if (!TryTap(tab)) return false;
+    chosen = TryTap(tab);
+    if (!chosen && !or_any) return false;
   }
   const double before = Coins();
   if (!TryTap("RoomRentUI/UnlockInfo/Recruit")) return false;
@@ -303,7 +307,7 @@ bool BalanceBot::Recruit(int career) {
   Lines("tap RoomRentUI/Sign\nwait 1");
   // A room with a bed to spare asks whether to look for a room-mate first; its second answer signs.
   if (TryTap("SecondConfirmUI/Cancel")) Lines("wait 1");
-  Note(fmt::format("signed a tenant{}", career > 0 ? fmt::format(" ({})", career) : ""), true);
+  Note(fmt::format("signed a tenant{}", chosen ? fmt::format(" ({})", career) : ""), true);
   return true;
 }
 
@@ -337,7 +341,11 @@ bool BalanceBot::FollowMissions() {
       case MissionType::UnlockRoom:
       case MissionType::UnlockFacility:
       case MissionType::UnlockPublicService:
-        did = BuildCheapest() || did;
+        if (BuildCheapest()) {
+          did = true;
+        } else {
+          SaveForMissionBuild();
+        }
         break;
       default:
         for (const char* upgrade : {"Piece/Upgrade", "Upgrade"}) {
@@ -354,6 +362,19 @@ bool BalanceBot::FollowMissions() {
   return did;
 }
 
+// The career that an open mission asks a tenant of: a player who has one to find signs it in the
+// next room that comes free, since a zone's rooms may all be let before the mission is done.
+int BalanceBot::WantedCareer() const {
+  for (int id : MissionManager::Instance()->CurMissionIDs()) {
+    const MissionInfo* mission = MissionManager::Instance()->Find(id);
+    if (mission && mission->mission_type == MissionType::Recruit &&
+        !mission->CheckMissionIsCompleted()) {
+      return mission->IntParam(0);
+    }
+  }
+  return 0;
+}
+
 bool BalanceBot::FindTenants() {
   bool did = false;
   for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
@@ -362,7 +383,7 @@ bool BalanceBot::FindTenants() {
     const std::string name = fmt::format("Room{}", room->RoomID());
     BackToDistrict();
     if (!TryLook(name) || !TryTap(name) || !AwaitPanel("RoomUpdateUI")) continue;
-    did = Recruit(0) || did;
+    did = Recruit(WantedCareer(), true) || did;
     BackToDistrict();
   }
   return did;
@@ -377,6 +398,7 @@ bool BalanceBot::BuildCheapest() {
     Lines("wait-for ManagementUI 2\nwait 0.5");
   }
   std::vector<std::pair<double, std::string>> offers;
+  cheapest_short_.reset();
   for (const Ref<Object>& button : Target("ManagementUI/Build").Matches()) {
     const std::string path = PathOf(*button);
     if (path.find("/Rows/") == std::string::npos) continue;
@@ -386,8 +408,12 @@ bool BalanceBot::BuildCheapest() {
         !Target(row + "/About/Business").Matches().empty()) {
       continue;
     }
-    if (const auto price = ShownNumber(path + "/Coins/Value"); price && *price <= Coins()) {
+    const auto price = ShownNumber(path + "/Coins/Value");
+    if (!price) continue;
+    if (*price <= Coins()) {
       offers.emplace_back(*price, path);
+    } else if (!cheapest_short_ || *price < *cheapest_short_) {
+      cheapest_short_ = price;
     }
   }
   std::ranges::sort(offers);
@@ -404,6 +430,7 @@ bool BalanceBot::BuildCheapest() {
       // The camera flies to the site.
       Lines("wait 3");
       built = true;
+      saving_for_ = 0;
       break;
     }
     // Paid for in coins but not built: the water or the power is short.
@@ -415,6 +442,27 @@ bool BalanceBot::BuildCheapest() {
   }
   BackToDistrict();
   return built;
+}
+
+// A mission's build that the coins do not reach yet: a player following the missions puts coins by
+// for it a while, rather than spending them all on furniture as they come. The build list that the
+// mission's Go opens is scrolled to its row, and shows no price for what is still locked.
+void BalanceBot::SaveForMissionBuild() {
+  if (saving_for_ > 0 || !cheapest_short_ || *cheapest_short_ == gave_up_on_) return;
+  saving_for_ = *cheapest_short_;
+  saving_since_ = Minute();
+  Note(fmt::format("saving up {:.0f} for a mission's build", saving_for_));
+}
+
+// Whether coins are being put by, and so not spent on furniture or shops. Once they reach the sum
+// they are kept for the build, which the next look at the build list makes.
+bool BalanceBot::Saving() {
+  if (saving_for_ == 0) return false;
+  if (Minute() - saving_since_ <= kLongestSaving) return true;
+  Note(fmt::format("gave up saving for {:.0f}", saving_for_));
+  gave_up_on_ = saving_for_;
+  saving_for_ = 0;
+  return false;
 }
 
 bool BalanceBot::OpenNextZone() {
@@ -490,6 +538,7 @@ bool BalanceBot::UpgradeShownPieces(int most) {
 }
 
 bool BalanceBot::FurnishCheapest() {
+  if (Saving()) return false;
   // The prosperity bar asks for every room to come along, so the least furnished go first.
   std::vector<Ref<RoomInfo>> rooms;
   for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
@@ -579,6 +628,7 @@ bool BalanceBot::GrowShownShop() {
 }
 
 bool BalanceBot::RunVenues() {
+  if (Saving()) return false;
   bool did = false;
   for (const std::string& venue : BuiltVenues()) {
     if (out_of_reach_.contains(venue)) continue;

@@ -83,8 +83,12 @@ class BalanceBot {
   bool ClaimMissions();
   bool FollowMissions();
   bool FindTenants();
-  bool Recruit(int career);
+  // Signs a tenant of that career, or of any when it is 0, or when `or_any` and the map has none.
+  bool Recruit(int career, bool or_any = false);
+  int WantedCareer() const;
   bool BuildCheapest();
+  void SaveForMissionBuild();
+  bool Saving();
   bool OpenNextZone();
   bool RaiseSupplies();
   bool FurnishCheapest();
@@ -108,6 +112,12 @@ class BalanceBot {
   std::vector<std::pair<int, double>> given_;
   std::set<std::string> out_of_reach_;
   double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.
+  // The cheapest build on offer that the coins did not reach, at the last look at the build list.
+  std::optional<double> cheapest_short_;
+  // Coins put by for a mission's build, since when, and the last sum given up on.
+  double saving_for_ = 0;
+  double saving_since_ = 0;
+  double gave_up_on_ = 0;
 };
 
 }  // namespace doorstep

@@ -10,11 +10,40 @@
 namespace doorstep {
 namespace {
 
-// From a new game to district 1's last prosperity level, played by the balance bot. The timeline
-// is printed, and kept in build/balance-timeline.txt; docs/balance.md says how to read it.
+// Holds one play of the district to every target, each figure named with its seed.
+void ReportTimeline(const BalanceTimeline& timeline, int seed) {
+  const auto minutes = [](std::optional<double> minute) { return minute.value_or(1e9); };
+  const auto zone = [&](size_t index) {
+    return index < timeline.zone_opened.size() ? timeline.zone_opened[index] : 1e9;
+  };
+  const auto what = [seed](std::string_view figure) {
+    return fmt::format("seed {}: {}", seed, figure);
+  };
+  ReportAtMost(what("minutes to the first tenant"), minutes(timeline.first_tenant), 2, "min");
+  ReportAtMost(what("longest with nothing to buy or claim, first 30 min"),
+               timeline.longest_idle_first_half_hour, 1, "min");
+  ReportAtLeast(what("minutes to zone 2"), zone(0), 30, "min");
+  ReportAtMost(what("minutes to zone 2 "), zone(0), 60, "min");
+  ReportAtLeast(what("minutes to zone 3"), zone(1), 120, "min");
+  ReportAtMost(what("minutes to zone 3 "), zone(1), 180, "min");
+  ReportAtLeast(what("minutes to district 1's last level"), minutes(timeline.last_level), 300,
+                "min");
+  ReportAtMost(what("minutes to district 1's last level "), minutes(timeline.last_level), 480,
+               "min");
+  ReportAtMost(what("longest wait for a mission, once given"), timeline.slowest_mission_minutes, 45,
+               "min");
+  ReportAtMost(what("longest stretch with nothing bought or claimed"), timeline.longest_idle, 10,
+               "min");
+}
+
+// From a new game to district 1's last prosperity level, played by the balance bot, once for each
+// seed. Each seed's timeline is printed, and kept in build/balance-timeline-<seed>.txt;
+// docs/balance.md says how to read it.
 void PlayDistrictOne(benchmark::State& state) {
   // A new player's: from the title screen and an empty profile, through the tutorial.
+  const int seed = static_cast<int>(state.range(0));
   LaunchOptions options = LaunchOptions::Repeatable();
+  options.seed = seed;
   options.language = LanguageType::English;
   BalanceTimeline timeline;
   for (auto _ : state) {
@@ -23,27 +52,20 @@ void PlayDistrictOne(benchmark::State& state) {
     timeline = bot.Play(12 * 60);
   }
   const std::string printed = timeline.Print();
-  std::ofstream(Assets::ProgramDir() / "balance-timeline.txt") << printed;
-
-  const auto minutes = [](std::optional<double> minute) { return minute.value_or(1e9); };
-  const auto zone = [&](size_t index) {
-    return index < timeline.zone_opened.size() ? timeline.zone_opened[index] : 1e9;
-  };
-  ReportAtMost("minutes to the first tenant", minutes(timeline.first_tenant), 2, "min");
-  ReportAtMost("longest stretch with nothing to buy or claim, first 30 min",
-               timeline.longest_idle_first_half_hour, 1, "min");
-  ReportAtLeast("minutes to zone 2", zone(0), 30, "min");
-  ReportAtMost("minutes to zone 2 ", zone(0), 60, "min");
-  ReportAtLeast("minutes to zone 3", zone(1), 120, "min");
-  ReportAtMost("minutes to zone 3 ", zone(1), 180, "min");
-  ReportAtLeast("minutes to district 1's last level", minutes(timeline.last_level), 300, "min");
-  ReportAtMost("minutes to district 1's last level ", minutes(timeline.last_level), 480, "min");
-  ReportAtMost("longest wait for a mission, once given", timeline.slowest_mission_minutes, 45,
-               "min");
-  ReportAtMost("longest stretch with nothing bought or claimed", timeline.longest_idle, 10, "min");
-  ReportAtMost("faults in the bot's play", static_cast<double>(TakeFaults().size()), 0, "");
+  std::ofstream(Assets::ProgramDir() / fmt::format("balance-timeline-{}.txt", seed)) << printed;
+  ReportTimeline(timeline, seed);
+  ReportAtMost(fmt::format("seed {}: faults in the bot's play", seed),
+               static_cast<double>(TakeFaults().size()), 0, "");
 }
-BENCHMARK(PlayDistrictOne)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PlayDistrictOne)
+    ->ArgName("seed")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace doorstep

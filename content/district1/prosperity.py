@@ -10,6 +10,9 @@ from district1.homes.catalogue import HOMES
 # A level asks for every room of its zone that could be built before it, furnished to so many per
 # cent of what is allowed. By zone: at its second level, and at its last.
 COMPLETION = {1: (40, 70), 2: (55, 80), 3: (60, 90)}
+# The district's last level asks for nearly everything: the top pieces of zone 3 are its last hour,
+# and no mission waits on that level.
+LAST_COMPLETION = 98
 SYSTEMS = {1: ["Mission"], 3: ["TreeHole"], 5: ["BuildingSystem"], 6: ["Leader"]}
 
 
@@ -25,7 +28,8 @@ def _conditions():
             opens_zone = level == levels[-1] and zone + 1 in economy.ZONE_PROSPERITY
             counted = level - 1 if opens_zone else level
             rooms = sum(home.zone == zone and economy.prosperity(home) < counted for home in HOMES)
-            yield zone, rooms, round(easiest + (hardest - easiest) * step / (len(levels) - 1))
+            completion = round(easiest + (hardest - easiest) * step / (len(levels) - 1))
+            yield zone, rooms, LAST_COMPLETION if level == economy.TOP_PROSPERITY else completion
 
 
 def build(out):

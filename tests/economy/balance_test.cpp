@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <iostream>
 
 #include "bench/balance/balance_bot.h"
@@ -8,22 +9,26 @@
 namespace doorstep {
 namespace {
 
-// The first half hour of the balance bot's play from a new game (docs/balance.md): a tenant signs
-// early, and there is always something to buy or claim. The whole district is played by
-// ./check --bench.
+// The first half hour of the balance bot's play from a new game (docs/balance.md), with three
+// seeds: a tenant signs early, and there is always something to buy or claim. The whole district
+// is played by ./check --bench.
 TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
-  TakeFaults();
-  const LaunchOptions options = LaunchOptions::Repeatable();
-  const BalanceTimeline timeline = BalanceBot(options).Play(30);
-  std::cout << timeline.Print();
+  for (const uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    TakeFaults();
+    LaunchOptions options = LaunchOptions::Repeatable();
+    options.seed = seed;
+    const BalanceTimeline timeline = BalanceBot(options).Play(30);
+    std::cout << "seed " << seed << ":\n" << timeline.Print();
 
-  ASSERT_TRUE(timeline.first_tenant.has_value());
-  EXPECT_LE(*timeline.first_tenant, 2);
-  EXPECT_LE(timeline.longest_idle_first_half_hour, 1);
-  // Zone 2 is for after the first half hour.
-  EXPECT_THAT(timeline.zone_opened, testing::IsEmpty());
-  EXPECT_GE(timeline.lowest_coins, 0);
-  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    ASSERT_TRUE(timeline.first_tenant.has_value());
+    EXPECT_LE(*timeline.first_tenant, 2);
+    EXPECT_LE(timeline.longest_idle_first_half_hour, 1);
+    // Zone 2 is for after the first half hour.
+    EXPECT_THAT(timeline.zone_opened, testing::IsEmpty());
+    EXPECT_GE(timeline.lowest_coins, 0);
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ from district1.homes.catalogue import HOMES
 
 # Rooms
 STANDING = {1: 4, 2: 2, 3: 2}  # How many come with the zone. The pairs below are for the others.
-PRICE = {1: (120, 1800), 2: (7000, 25000), 3: (60000, 200000)}
-BUILD_SECONDS = {1: (15, 240), 2: (240, 480), 3: (480, 900)}
+PRICE = {1: (120, 1800), 2: (7000, 25000), 3: (40000, 120000)}
+BUILD_SECONDS = {1: (15, 240), 2: (240, 480), 3: (300, 480)}
 PROSPERITY = {1: (1, 7), 2: (9, 13), 3: (15, 19)}
 ZONE_PROSPERITY = {1: 1, 2: 8, 3: 14}
 SUPPLY_USE = {1: 5, 2: 10, 3: 20}  # Of water, and of electricity.
@@ -18,7 +18,7 @@ SUPPLY_USE = {1: 5, 2: 10, 3: 20}  # Of water, and of electricity.
 FULL_RENT = {1: (50, 160), 2: (300, 600), 3: (1000, 2000)}  # Coins an hour, all at the top level.
 RENT_SHARE = (0.2, 0.32, 0.46, 0.62, 0.8, 1)
 PAYBACK_MINUTES = (5, 10, 16, 27, 45, 75)  # How long an upgrade takes to earn its price,
-PAYBACK_BY_ZONE = {1: 0.6, 2: 4.4, 3: 16}  # times this.
+PAYBACK_BY_ZONE = {1: 0.6, 2: 5.6, 3: 21}  # times this.
 PROSPERITY_STEP = (0, 0, 1, 3, 5, 7)  # Above the room's own level.
 TOP_PROSPERITY = 20
 STARTING_PIECES = 3
