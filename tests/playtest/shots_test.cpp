@@ -1,12 +1,21 @@
 // `./check --shots`: a picture of every panel, and of each zone by day and by night, in both
-// languages, into the folder that DOORSTEP_SHOTS names. Any template in Prefabs/UI whose root is a
-// panel is opened bare, as it stands before anyone fills it in. Without DOORSTEP_SHOTS it is
+// languages, into the folder that DOORSTEP_SHOTS names. A panel is shot as a player meets it in the
+// full district, opened by taps on what it belongs to or with the texts the game gives it; any
+// other template in Prefabs/UI whose root is a panel is opened bare. Without DOORSTEP_SHOTS it is
 // skipped.
 
 #include <cstdlib>
 #include <fstream>
 
+#include "characters/rich_man/panels/rich_man_ui.h"
+#include "city/prosperity/panels/prosperity_level_helper_ui.h"
+#include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "core/language/language_manager.h"
+#include "core/language/tr.h"
+#include "core/notices/compensation_ui.h"
+#include "core/notices/no_net_ui.h"
+#include "economy/offline/panels/offline_ui.h"
+#include "economy/speedup/panels/add_speed_ui.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -16,6 +25,12 @@
 #include "rooms/room_manager.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
+#include "support/venues.h"
+#include "ui/dialogs/bubble_tip_ui.h"
+#include "ui/dialogs/normal_notice_ui.h"
+#include "ui/dialogs/second_confirm_delete_ui.h"
+#include "ui/dialogs/second_confirm_ui.h"
+#include "ui/dialogs/wait_ui.h"
 #include "ui/framework/float_canvas.h"
 
 namespace doorstep {
@@ -35,6 +50,93 @@ std::vector<std::pair<int, int>> ARoomOfEachZone() {
   return rooms;
 }
 
+// A panel as a player meets it: the file's name, the panel, and the taps that open it on the full
+// district at 10:00, or the call that the game makes to open it.
+struct FilledPanel {
+  const char* file;
+  const char* panel;
+  const char* script;
+  std::function<void()> open = {};
+};
+
+const std::vector<FilledPanel>& FilledPanels() {
+  static const std::vector<FilledPanel> panels = {
+      {"RoomUpdateUI", "RoomUpdateUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n wait 1.5"},
+      {"RoomUpdateUI-tenant", "RoomUpdateUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n"
+       "tap RoomUpdateUI/TenantTab \n wait 1"},
+      {"FacilityUpdateUI", "FacilityUpdateUI",
+       "look Shop10001_left \n tap Shop10001_left \n wait-for FacilityUpdateUI 2 \n wait 1"},
+      {"FacilityUpdateUI-staff", "FacilityUpdateUI",
+       "look Shop10001_left \n tap Shop10001_left \n wait-for FacilityUpdateUI 2 \n"
+       "tap FacilityUpdateUI/StaffTab \n wait 1"},
+      {"FacilityMenuUI", "FacilityMenuUI",
+       "look Shop10001_left \n tap Shop10001_left \n wait-for FacilityUpdateUI 2 \n"
+       "tap FacilityUpdateUI/Menu \n wait-for FacilityMenuUI \n wait 0.5"},
+      {"PublicServiceUpdateUI", "PublicServiceUpdateUI",
+       "look Amenity10001 \n tap Amenity10001 \n wait-for PublicServiceUpdateUI 2 \n wait 1"},
+      {"MissionUI", "MissionUI", "tap MainUI/Missions \n wait-for MissionUI \n wait 0.5"},
+      {"ShopUI", "ShopUI", "tap MainUI/Shop \n wait 0.6"},
+      {"SecondConfirmUI", "SecondConfirmUI",
+       "tap MainUI/Shop \n look ShopUI/Pack0 \n tap ShopUI/Pack0/Buy \n"
+       "wait-for SecondConfirmUI \n wait 0.5"},
+      {"ManagementUI", "ManagementUI", "tap MainUI/Management \n wait 0.5"},
+      {"ManagementUI-statistics", "ManagementUI",
+       "tap MainUI/Management \n tap ManagementUI/StatisticsTab \n wait 0.5"},
+      {"ProsperityLevelUI", "ProsperityLevelUI",
+       "tap MainUI/Level \n wait-for ProsperityLevelUI/Pages \n wait 1"},
+      {"ProsperityLevelHelperUI", "ProsperityLevelHelperUI", "wait 0.5",
+       [] { ProsperityLevelHelperUI::Instance()->InitUI(eProsperityCondition::RoomCount); }},
+      {"SettingUI", "SettingUI", "tap MainUI/Settings \n wait-for SettingUI/GiftCode \n wait 0.5"},
+      {"FQADirectoryUI", "FQADirectoryUI", "tap MainUI/Settings \n tap Entries/Help \n wait 3"},
+      {"FQAListUI", "FQAListUI",
+       "tap MainUI/Settings \n tap Entries/Help \n wait 3 \n tap FQADirectoryUI/FQAItem[0] \n"
+       "wait-for FQAListUI \n wait 1"},
+      {"FQAQuestionDetailsUI", "FQAQuestionDetailsUI",
+       "tap MainUI/Settings \n tap Entries/Help \n wait 3 \n tap FQADirectoryUI/FQAItem[0] \n"
+       "wait-for FQAListUI \n wait 1 \n tap FQAListUI/FQAListItem[0] \n"
+       "wait-for FQAQuestionDetailsUI \n wait 1"},
+      {"SatisfyUI", "SatisfyUI",
+       "wait 30 \n tap MainUI/Satisfaction \n wait-for SatisfyUI \n wait 0.5"},
+      {"TeamRewardUI", "TeamRewardUI", "tap MainUI/TeamReward \n wait 0.6"},
+      {"WaterUpdateUI", "WaterUpdateUI", "tap MainUI/Water \n wait 1.5"},
+      {"ElectricUpdateUI", "ElectricUpdateUI", "tap MainUI/Power \n wait 1.5"},
+      {"RoomRentUI", "RoomRentUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n"
+       "tap RoomUpdateUI/TenantTab \n tap RoomUpdateUI/Evict \n tap RoomUpdateUI/Notice/Confirm \n"
+       "wait-for RoomUpdateUI/Recruit 60 \n tap RoomUpdateUI/Recruit \n wait-for RoomRentUI \n"
+       "wait 0.5"},
+      {"RoomRentUI-contract", "RoomRentUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n"
+       "tap RoomUpdateUI/TenantTab \n tap RoomUpdateUI/Recruit \n tap RoomRentUI/Recruit \n"
+       "wait-for RoomRentUI/Sign 2 \n wait 0.5"},
+      {"AddSpeedUI", "AddSpeedUI", "wait 0.6", [] { AddSpeedUI::Instance()->Init(); }},
+      {"OfflineUI", "OfflineUI", "wait 1",
+       [] { OfflineUI::Instance()->InitUI(12480, 3, 95, true); }},
+      {"CompensationUI", "CompensationUI", "wait 1",
+       [] { CompensationUI::Instance()->InitUI(30, "", false); }},
+      {"RichManUI", "RichManUI", "wait 1", [] { RichManUI::Instance()->Init(); }},
+      {"ProsperityLevelUpgradeUI", "ProsperityLevelUpgradeUI", "wait 1.5",
+       [] { ProsperityLevelUpgradeUI::Instance()->Init(); }},
+      {"NormalNoticeUI", "NormalNoticeUI", "wait 0.5",
+       [] {
+         NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title2"),
+                                            Tr("NormalNoticeUI_Content2"));
+       }},
+      {"SecondConfirmUI_ScrollText", "SecondConfirmUI_ScrollText", "wait 0.5",
+       [] {
+         SecondConfirmUI_ScrollText::Instance()->InitUI(
+             ConfirmMessageType::ConfirmCancel, Tr("PersonaliseAds_Title"),
+             Tr("PersonaliseAds_Contents"), Tr("PersonaliseAds_CloseRecommend"),
+             Tr("Common_Cancel"));
+       }},
+      {"NoNetUI", "NoNetUI", "wait 0.5", [] { NoNetUI::Instance()->InitUI(); }},
+      {"WaitUI", "WaitUI", "wait 0.5", [] { WaitUI::Instance()->InitUI(true); }},
+  };
+  return panels;
+}
+
 class ShotsTest : public DistrictTest {
  protected:
   void SetUp() override {
@@ -46,7 +148,8 @@ class ShotsTest : public DistrictTest {
 
   // Starts again on the same profile, at this many seconds past midnight of the district's day.
   void StartAt(const char* time_of_day) {
-    options_.prefs = {{"OfflineTotalSecond", time_of_day}};
+    options_.prefs = {
+        {"OfflineTotalSecond", time_of_day}, {"scene1Diamond", 200}, {"TotalRenterExp", 1}};
     options_.clock = *options_.clock + 60 * Clock::kTicksPerSecond;
     options_.seed = *options_.seed + 1;
     Start();
@@ -70,11 +173,26 @@ class ShotsTest : public DistrictTest {
     }
   }
 
-  void ShootPanels(const std::string& language) {
+  // Each from a fresh start at 10:00, so that nothing of the one before is left open.
+  void ShootFilledPanels(const std::string& language) {
+    for (const FilledPanel& panel : FilledPanels()) {
+      Try(panel.file, [&] {
+        StartAt("600");
+        if (panel.open) panel.open();
+        Play(fmt::format("{} \n wait-for {} \n shot {}", panel.script, panel.panel,
+                         (folder_ / fmt::format("{}-{}.png", language, panel.file)).string()));
+      });
+    }
+  }
+
+  void ShootBarePanels(const std::string& language) {
     for (const std::string& file : Assets::List("Prefabs/UI")) {
       if (!file.ends_with(".xml")) continue;
       const std::string path = file.substr(0, file.size() - 4);
       const std::string name = fs::path(path).filename().string();
+      if (std::ranges::find(FilledPanels(), name, &FilledPanel::panel) != FilledPanels().end()) {
+        continue;
+      }
       Try(name, [&] {
         const Ref<Object> panel = Template::Load(path).InstantiateInactive();
         if (!panel || !panel->Get<AFloatCanvas>()) {
@@ -112,14 +230,17 @@ TEST_F(ShotsTest, EveryPanelAndEachZoneByDayAndNight) {
     options_.prefs = {{"bFirstEnterGame", 1}};
     Start();
     SaveFullDistrict();
+    SaveEveryVenue();
     StartAt("600");
+    StaffEveryVenue();
     ShootZones(name + "-day");
-    ShootPanels(name);
+    ShootBarePanels(name);
 
     // At 19:58, and a little later night has fallen.
     StartAt("1198");
     Play("wait 40");
     ShootZones(name + "-night");
+    ShootFilledPanels(name);
   }
   std::ofstream(folder_ / "problems.txt") << problems_;
   EXPECT_EQ(problems_, "") << "also in problems.txt";
