@@ -23,6 +23,7 @@
 #include "platform/scene/template.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "rooms/tenants/panels/renter_upgrade_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
 #include "support/venues.h"
@@ -131,6 +132,9 @@ const std::vector<FilledPanel>& FilledPanels() {
              Tr("PersonaliseAds_Contents"), Tr("PersonaliseAds_CloseRecommend"),
              Tr("Common_Cancel"));
        }},
+      {"ChangeSceneUI", "ChangeSceneUI", "tap MainUI/Districts \n wait 1"},
+      {"RenterUpgradeUI", "RenterUpgradeUI", "wait 1",
+       [] { RenterUpgradeUI::Instance()->Init(1005, {}); }},
       {"NoNetUI", "NoNetUI", "wait 0.5", [] { NoNetUI::Instance()->InitUI(); }},
       {"WaitUI", "WaitUI", "wait 0.5", [] { WaitUI::Instance()->InitUI(true); }},
   };
