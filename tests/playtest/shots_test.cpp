@@ -58,7 +58,24 @@ struct FilledPanel {
   const char* panel;
   const char* script;
   std::function<void()> open = {};
+  // For what the full district cannot show: a new district with these prefs, in place of it.
+  std::vector<std::pair<std::string, PrefValue>> fresh = {};
 };
+
+// A teacher in Mint Nook, three minutes before the midnight that brings her trouble.
+const std::vector<std::pair<std::string, PrefValue>> kTroubledTeacher = {
+    {"OfflineTotalSecond", "1437"},
+    {"bFirstEnterGame", 1},
+    {"scene110000UniqueID", 1},
+    {"scene110000CareerType", 1005},
+    {"scene110000FirstName", "RenterName_1_FirstName"},
+    {"scene110000LastName", "RenterName_1_LastName"},
+    {"scene110000WorkDir", 1},
+    {"scene110000SkinName", "1"},
+    {"RenterIDGenerator", 1}};
+constexpr const char* kHearHerOut =
+    "wait-for MainUI/TroubleFlag 10 \n tap MainUI/TroubleFlag \n wait 1 \n tap RenterTeacher \n"
+    "wait-for TroubleAskUI/Answer 3";
 
 const std::vector<FilledPanel>& FilledPanels() {
   static const std::vector<FilledPanel> panels = {
@@ -135,6 +152,27 @@ const std::vector<FilledPanel>& FilledPanels() {
       {"ChangeSceneUI", "ChangeSceneUI", "tap MainUI/Districts \n wait 1"},
       {"RenterUpgradeUI", "RenterUpgradeUI", "wait 1",
        [] { RenterUpgradeUI::Instance()->Init(1005, {}); }},
+      {"TroubleAskUI", "TroubleAskUI", kHearHerOut, {}, kTroubledTeacher},
+      {"TreeHoleDialogUI",
+       "TreeHoleDialogUI",
+       "{} \n tap TroubleAskUI/Answer \n wait-for TreeHoleDialogUI/Response2 3 \n wait 0.5",
+       {},
+       kTroubledTeacher},
+      {"TreeHoleUI",
+       "TreeHoleUI",
+       "{} \n tap TroubleAskUI/Answer \n tap TreeHoleDialogUI/Response2 \n wait 0.3 \n"
+       "tap TreeHoleDialogUI/Response1 \n wait-for TreeHoleDialogUI/EndConsult 3 \n"
+       "tap TreeHoleDialogUI/EndConsult \n wait-for TreeHoleUI/InProgressList/TroubleInfoItem 3 \n"
+       "wait 0.5",
+       {},
+       kTroubledTeacher},
+      {"FastBuildingUI",
+       "FastBuildingUI",
+       "tap MainUI/Management \n tap ManagementUI/10000/Build \n wait-gone ManagementUI \n"
+       "wait-for RoomBuildingCdShow \n tap RoomBuildingCdShow \n wait-for FastBuildingUI \n"
+       "wait 1.2",
+       {},
+       {{"scene1Coin", 2000}, {"scene1Diamond", 30}}},
       {"NoNetUI", "NoNetUI", "wait 0.5", [] { NoNetUI::Instance()->InitUI(); }},
       {"WaitUI", "WaitUI", "wait 0.5", [] { WaitUI::Instance()->InitUI(true); }},
   };
@@ -156,6 +194,17 @@ class ShotsTest : public DistrictTest {
         {"OfflineTotalSecond", time_of_day}, {"scene1Diamond", 200}, {"TotalRenterExp", 1}};
     options_.clock = *options_.clock + 60 * Clock::kTicksPerSecond;
     options_.seed = *options_.seed + 1;
+    Start();
+  }
+
+  // A new district beside the full one, which the next StartAt goes back to. Each has its own
+  // profile, since the game that is running saves into its own as it stops.
+  void StartFresh(const std::string& name,
+                  const std::vector<std::pair<std::string, PrefValue>>& prefs) {
+    options_.profile = district_.string() + "-" + name;
+    fs::remove_all(options_.profile);
+    options_.prefs = prefs;
+    options_.seed = 5;
     Start();
   }
 
@@ -181,11 +230,17 @@ class ShotsTest : public DistrictTest {
   void ShootFilledPanels(const std::string& language) {
     for (const FilledPanel& panel : FilledPanels()) {
       Try(panel.file, [&] {
-        StartAt("600");
+        if (panel.fresh.empty()) {
+          StartAt("600");
+        } else {
+          StartFresh(panel.file, panel.fresh);
+        }
         if (panel.open) panel.open();
-        Play(fmt::format("{} \n wait-for {} \n shot {}", panel.script, panel.panel,
+        const std::string script = Replace(panel.script, "{}", kHearHerOut);
+        Play(fmt::format("{} \n wait-for {} \n shot {}", script, panel.panel,
                          (folder_ / fmt::format("{}-{}.png", language, panel.file)).string()));
       });
+      options_.profile = district_;
     }
   }
 
@@ -222,6 +277,7 @@ class ShotsTest : public DistrictTest {
   }
 
   fs::path folder_;
+  fs::path district_;  // The full district's profile.
   std::string problems_;
 };
 
@@ -229,7 +285,7 @@ TEST_F(ShotsTest, EveryPanelAndEachZoneByDayAndNight) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     const std::string name = Replace(EnumName(language), "_CHS", "");
     options_.language = language;
-    options_.profile = folder_ / ".profile" / name;
+    district_ = options_.profile = folder_ / ".profile" / name;
     fs::remove_all(options_.profile);
     options_.prefs = {{"bFirstEnterGame", 1}};
     Start();
