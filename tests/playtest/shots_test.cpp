@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "characters/rich_man/panels/rich_man_ui.h"
 #include "city/prosperity/panels/prosperity_level_helper_ui.h"
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "core/language/language_manager.h"
@@ -134,7 +133,12 @@ const std::vector<FilledPanel>& FilledPanels() {
        [] { OfflineUI::Instance()->InitUI(12480, 3, 95, true); }},
       {"CompensationUI", "CompensationUI", "wait 1",
        [] { CompensationUI::Instance()->InitUI(30, "", false); }},
-      {"RichManUI", "RichManUI", "wait 1", [] { RichManUI::Instance()->Init(); }},
+      {"RichManUI",
+       "RichManUI",
+       "wait-for MainUI/RichMan 75 \n tap MainUI/RichMan \n wait-for RichManUI/Video/Ads 2 \n"
+       "wait 0.5",
+       {},
+       {{"GuideInfo", -1}, {"bFirstEnterGame", 1}, {"RichManDailyHandselDiamon", 100}}},
       {"ProsperityLevelUpgradeUI", "ProsperityLevelUpgradeUI", "wait 1.5",
        [] { ProsperityLevelUpgradeUI::Instance()->Init(); }},
       {"NormalNoticeUI", "NormalNoticeUI", "wait 0.5",
