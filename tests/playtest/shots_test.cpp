@@ -1,8 +1,8 @@
 // `./check --shots`: a picture of every panel, and of each zone by day and by night, in both
-// languages, into the folder that DOORSTEP_SHOTS names. A panel is shot as a player meets it in the
-// full district, opened by taps on what it belongs to or with the texts the game gives it; any
-// other template in Prefabs/UI whose root is a panel is opened bare. Without DOORSTEP_SHOTS it is
-// skipped.
+// languages, into the folder that DOORSTEP_SHOTS names. A panel is shot as a player meets it, in
+// the full district or in a new one set up for it, opened by taps on what it belongs to or with the
+// texts the game gives it; any other template in Prefabs/UI whose root is a panel is opened bare.
+// Without DOORSTEP_SHOTS it is skipped.
 
 #include <cstdlib>
 #include <fstream>
@@ -177,6 +177,16 @@ const std::vector<FilledPanel>& FilledPanels() {
        "wait 1.2",
        {},
        {{"scene1Coin", 2000}, {"scene1Diamond", 30}}},
+      {"FacilityUpgradeConfirmUI",
+       "FacilityUpgradeConfirmUI",
+       "look Shop10003_left \n tap Shop10003_left \n wait-for FacilityUpdateUI 2 \n wait 1 \n"
+       "tap FacilityUpdateUI/UpgradeFacility \n wait-for FacilityUpgradeConfirmUI \n wait 0.5",
+       {},
+       {{"scene1open_zone_id", 2},
+        {"scene13FacilityId", 10003},
+        {"scene1Coin", 60000},
+        {"10104", "101041003|101041013|101041023|101041033"},
+        {"10105", "101051043|101051053|101051063|101051073"}}},
       {"NoNetUI", "NoNetUI", "wait 0.5", [] { NoNetUI::Instance()->InitUI(); }},
       {"WaitUI", "WaitUI", "wait 0.5", [] { WaitUI::Instance()->InitUI(true); }},
   };
