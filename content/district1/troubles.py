@@ -462,6 +462,7 @@ TEXTS = {
     "TreeHoleDialogUI_Think": ("谢谢你听我说这些。我好好想想。", "Thank you for listening. I'll think it "
                                                                "over."),
     "TreeHoleDialogUI_End": ("结束", "Done"),
+    "TreeHoleDialogUI_Quoted": ("“{0}”", "“{0}”"),
     "TreeHoleResultUI_Title": ("后来……", "What Happened Next"),
     "TreeHoleResultUI_Get": ("领取", "Collect"),
     "TreeHoleResultUI_Leave": ("{0}的租客搬走了。", "The tenant of {0} has moved out."),

@@ -3,6 +3,7 @@
 #include "save/scene/zones.h"
 #include "support/district_test.h"
 #include "support/engine_test.h"
+#include "support/full_district.h"
 #include "support/test_tables.h"
 
 namespace doorstep {
@@ -94,6 +95,16 @@ TEST_F(FirstDistrictLevelsTest, EachZoneStartsAtItsFirstLevel) {
     EXPECT_EQ(ProsperityLevelManager::Instance()->CurProsperityLevel(), level);
     EXPECT_FALSE(ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel());
   }
+}
+
+// The top bar shows the top level as reached in full, not as a level with nothing done yet.
+TEST_F(FirstDistrictLevelsTest, TheTopLevelIsReachedInFull) {
+  Start();
+  SaveFullDistrict();
+  Restart();
+  const Ref<ProsperityLevelManager> manager = ProsperityLevelManager::Instance();
+  EXPECT_EQ(manager->CurProsperityLevel(), manager->MaxProsperityLevel());
+  EXPECT_EQ(manager->GetCurProsperityProgress(), 100);
 }
 
 }  // namespace

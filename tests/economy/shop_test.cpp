@@ -197,7 +197,7 @@ TEST_F(ShopTest, CoinTipsSayWhatCameAndWent) {
   const auto satisfaction = CoinTipsUI::LookOf(CoinType::SatisfyRoomRent, -20);
   EXPECT_EQ(satisfaction->amount, "-20");
   EXPECT_TRUE(satisfaction->red);
-  EXPECT_EQ(satisfaction->rise_to, 280);
+  EXPECT_EQ(satisfaction->rise_to, 360);
   MainUI::Instance()->GenerateCoinTips(CoinType::RoomRent, 48);
   Play("wait-for CoinTipsUI \n wait-gone CoinTipsUI 5");
 }

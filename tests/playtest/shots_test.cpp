@@ -1,12 +1,20 @@
 // `./check --shots`: a picture of every panel, and of each zone by day and by night, in both
-// languages, into the folder that DOORSTEP_SHOTS names. Any template in Prefabs/UI whose root is a
-// panel is opened bare, as it stands before anyone fills it in. Without DOORSTEP_SHOTS it is
-// skipped.
+// languages, into the folder that DOORSTEP_SHOTS names. A panel is shot as a player meets it, in
+// the full district or in a new one set up for it, opened by taps on what it belongs to or with the
+// texts the game gives it; any other template in Prefabs/UI whose root is a panel is opened bare.
+// Without DOORSTEP_SHOTS it is skipped.
 
 #include <cstdlib>
 #include <fstream>
 
+#include "city/prosperity/panels/prosperity_level_helper_ui.h"
+#include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "core/language/language_manager.h"
+#include "core/language/tr.h"
+#include "core/notices/compensation_ui.h"
+#include "core/notices/no_net_ui.h"
+#include "economy/offline/panels/offline_ui.h"
+#include "economy/speedup/panels/add_speed_ui.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -14,8 +22,15 @@
 #include "platform/scene/template.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "rooms/tenants/panels/renter_upgrade_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
+#include "support/venues.h"
+#include "ui/dialogs/bubble_tip_ui.h"
+#include "ui/dialogs/normal_notice_ui.h"
+#include "ui/dialogs/second_confirm_delete_ui.h"
+#include "ui/dialogs/second_confirm_ui.h"
+#include "ui/dialogs/wait_ui.h"
 #include "ui/framework/float_canvas.h"
 
 namespace doorstep {
@@ -35,6 +50,149 @@ std::vector<std::pair<int, int>> ARoomOfEachZone() {
   return rooms;
 }
 
+// A panel as a player meets it: the file's name, the panel, and the taps that open it on the full
+// district at 10:00, or the call that the game makes to open it.
+struct FilledPanel {
+  const char* file;
+  const char* panel;
+  const char* script;
+  std::function<void()> open = {};
+  // For what the full district cannot show: a new district with these prefs, in place of it.
+  std::vector<std::pair<std::string, PrefValue>> fresh = {};
+};
+
+// A teacher in Mint Nook, three minutes before the midnight that brings her trouble.
+const std::vector<std::pair<std::string, PrefValue>> kTroubledTeacher = {
+    {"OfflineTotalSecond", "1437"},
+    {"bFirstEnterGame", 1},
+    {"scene110000UniqueID", 1},
+    {"scene110000CareerType", 1005},
+    {"scene110000FirstName", "RenterName_1_FirstName"},
+    {"scene110000LastName", "RenterName_1_LastName"},
+    {"scene110000WorkDir", 1},
+    {"scene110000SkinName", "1"},
+    {"RenterIDGenerator", 1}};
+constexpr const char* kHearHerOut =
+    "wait-for MainUI/TroubleFlag 10 \n tap MainUI/TroubleFlag \n wait 1 \n tap RenterTeacher \n"
+    "wait-for TroubleAskUI/Answer 3";
+
+const std::vector<FilledPanel>& FilledPanels() {
+  static const std::vector<FilledPanel> panels = {
+      {"RoomUpdateUI", "RoomUpdateUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n wait 1.5"},
+      {"RoomUpdateUI-tenant", "RoomUpdateUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n"
+       "tap RoomUpdateUI/TenantTab \n wait 1"},
+      {"FacilityUpdateUI", "FacilityUpdateUI",
+       "look Shop10001_left \n tap Shop10001_left \n wait-for FacilityUpdateUI 2 \n wait 1"},
+      {"FacilityUpdateUI-staff", "FacilityUpdateUI",
+       "look Shop10001_left \n tap Shop10001_left \n wait-for FacilityUpdateUI 2 \n"
+       "tap FacilityUpdateUI/StaffTab \n wait 1"},
+      {"FacilityMenuUI", "FacilityMenuUI",
+       "look Shop10001_left \n tap Shop10001_left \n wait-for FacilityUpdateUI 2 \n"
+       "tap FacilityUpdateUI/Menu \n wait-for FacilityMenuUI \n wait 0.5"},
+      {"PublicServiceUpdateUI", "PublicServiceUpdateUI",
+       "look Amenity10001 \n tap Amenity10001 \n wait-for PublicServiceUpdateUI 2 \n wait 1"},
+      {"MissionUI", "MissionUI", "tap MainUI/Missions \n wait-for MissionUI \n wait 0.5"},
+      {"ShopUI", "ShopUI", "tap MainUI/Shop \n wait 0.6"},
+      {"SecondConfirmUI", "SecondConfirmUI",
+       "tap MainUI/Shop \n look ShopUI/Pack0 \n tap ShopUI/Pack0/Buy \n"
+       "wait-for SecondConfirmUI \n wait 0.5"},
+      {"ManagementUI", "ManagementUI", "tap MainUI/Management \n wait 0.5"},
+      {"ManagementUI-statistics", "ManagementUI",
+       "tap MainUI/Management \n tap ManagementUI/StatisticsTab \n wait 0.5"},
+      {"ProsperityLevelUI", "ProsperityLevelUI",
+       "tap MainUI/Level \n wait-for ProsperityLevelUI/Pages \n wait 1"},
+      {"ProsperityLevelHelperUI", "ProsperityLevelHelperUI", "wait 0.5",
+       [] { ProsperityLevelHelperUI::Instance()->InitUI(eProsperityCondition::RoomCount); }},
+      {"SettingUI", "SettingUI", "tap MainUI/Settings \n wait-for SettingUI/GiftCode \n wait 0.5"},
+      {"FQADirectoryUI", "FQADirectoryUI", "tap MainUI/Settings \n tap Entries/Help \n wait 3"},
+      {"FQAListUI", "FQAListUI",
+       "tap MainUI/Settings \n tap Entries/Help \n wait 3 \n tap FQADirectoryUI/FQAItem[0] \n"
+       "wait-for FQAListUI \n wait 1"},
+      {"FQAQuestionDetailsUI", "FQAQuestionDetailsUI",
+       "tap MainUI/Settings \n tap Entries/Help \n wait 3 \n tap FQADirectoryUI/FQAItem[0] \n"
+       "wait-for FQAListUI \n wait 1 \n tap FQAListUI/FQAListItem[0] \n"
+       "wait-for FQAQuestionDetailsUI \n wait 1"},
+      {"SatisfyUI", "SatisfyUI",
+       "wait 30 \n tap MainUI/Satisfaction \n wait-for SatisfyUI \n wait 0.5"},
+      {"TeamRewardUI", "TeamRewardUI", "tap MainUI/TeamReward \n wait 0.6"},
+      {"WaterUpdateUI", "WaterUpdateUI", "tap MainUI/Water \n wait 1.5"},
+      {"ElectricUpdateUI", "ElectricUpdateUI", "tap MainUI/Power \n wait 1.5"},
+      {"RoomRentUI", "RoomRentUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n"
+       "tap RoomUpdateUI/TenantTab \n tap RoomUpdateUI/Evict \n tap RoomUpdateUI/Notice/Confirm \n"
+       "wait-for RoomUpdateUI/Recruit 60 \n tap RoomUpdateUI/Recruit \n wait-for RoomRentUI \n"
+       "wait 0.5"},
+      {"RoomRentUI-contract", "RoomRentUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n"
+       "tap RoomUpdateUI/TenantTab \n tap RoomUpdateUI/Recruit \n tap RoomRentUI/Recruit \n"
+       "wait-for RoomRentUI/Sign 2 \n wait 0.5"},
+      {"AddSpeedUI", "AddSpeedUI", "wait 0.6", [] { AddSpeedUI::Instance()->Init(); }},
+      {"OfflineUI", "OfflineUI", "wait 1",
+       [] { OfflineUI::Instance()->InitUI(12480, 3, 95, true); }},
+      {"CompensationUI", "CompensationUI", "wait 1",
+       [] { CompensationUI::Instance()->InitUI(30, "", false); }},
+      {"RichManUI",
+       "RichManUI",
+       "wait-for MainUI/RichMan 75 \n tap MainUI/RichMan \n wait-for RichManUI/Video/Ads 2 \n"
+       "wait 0.5",
+       {},
+       {{"GuideInfo", -1}, {"bFirstEnterGame", 1}, {"RichManDailyHandselDiamon", 100}}},
+      {"ProsperityLevelUpgradeUI", "ProsperityLevelUpgradeUI", "wait 1.5",
+       [] { ProsperityLevelUpgradeUI::Instance()->Init(); }},
+      {"NormalNoticeUI", "NormalNoticeUI", "wait 0.5",
+       [] {
+         NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title2"),
+                                            Tr("NormalNoticeUI_Content2"));
+       }},
+      {"SecondConfirmUI_ScrollText", "SecondConfirmUI_ScrollText", "wait 0.5",
+       [] {
+         SecondConfirmUI_ScrollText::Instance()->InitUI(
+             ConfirmMessageType::ConfirmCancel, Tr("PersonaliseAds_Title"),
+             Tr("PersonaliseAds_Contents"), Tr("PersonaliseAds_CloseRecommend"),
+             Tr("Common_Cancel"));
+       }},
+      {"ChangeSceneUI", "ChangeSceneUI", "tap MainUI/Districts \n wait 1"},
+      {"RenterUpgradeUI", "RenterUpgradeUI", "wait 1",
+       [] { RenterUpgradeUI::Instance()->Init(1005, {}); }},
+      {"TroubleAskUI", "TroubleAskUI", kHearHerOut, {}, kTroubledTeacher},
+      {"TreeHoleDialogUI",
+       "TreeHoleDialogUI",
+       "{} \n tap TroubleAskUI/Answer \n wait-for TreeHoleDialogUI/Response2 3 \n wait 0.5",
+       {},
+       kTroubledTeacher},
+      {"TreeHoleUI",
+       "TreeHoleUI",
+       "{} \n tap TroubleAskUI/Answer \n tap TreeHoleDialogUI/Response2 \n wait 0.3 \n"
+       "tap TreeHoleDialogUI/Response1 \n wait-for TreeHoleDialogUI/EndConsult 3 \n"
+       "tap TreeHoleDialogUI/EndConsult \n wait-for TreeHoleUI/InProgressList/TroubleInfoItem 3 \n"
+       "wait 0.5",
+       {},
+       kTroubledTeacher},
+      {"FastBuildingUI",
+       "FastBuildingUI",
+       "tap MainUI/Management \n tap ManagementUI/10000/Build \n wait-gone ManagementUI \n"
+       "wait-for RoomBuildingCdShow \n tap RoomBuildingCdShow \n wait-for FastBuildingUI \n"
+       "wait 1.2",
+       {},
+       {{"scene1Coin", 2000}, {"scene1Diamond", 30}}},
+      {"FacilityUpgradeConfirmUI",
+       "FacilityUpgradeConfirmUI",
+       "look Shop10003_left \n tap Shop10003_left \n wait-for FacilityUpdateUI 2 \n wait 1 \n"
+       "tap FacilityUpdateUI/UpgradeFacility \n wait-for FacilityUpgradeConfirmUI \n wait 0.5",
+       {},
+       {{"scene1open_zone_id", 2},
+        {"scene13FacilityId", 10003},
+        {"scene1Coin", 60000},
+        {"10104", "101041003|101041013|101041023|101041033"},
+        {"10105", "101051043|101051053|101051063|101051073"}}},
+      {"NoNetUI", "NoNetUI", "wait 0.5", [] { NoNetUI::Instance()->InitUI(); }},
+      {"WaitUI", "WaitUI", "wait 0.5", [] { WaitUI::Instance()->InitUI(true); }},
+  };
+  return panels;
+}
+
 class ShotsTest : public DistrictTest {
  protected:
   void SetUp() override {
@@ -46,9 +204,21 @@ class ShotsTest : public DistrictTest {
 
   // Starts again on the same profile, at this many seconds past midnight of the district's day.
   void StartAt(const char* time_of_day) {
-    options_.prefs = {{"OfflineTotalSecond", time_of_day}};
+    options_.prefs = {
+        {"OfflineTotalSecond", time_of_day}, {"scene1Diamond", 200}, {"TotalRenterExp", 1}};
     options_.clock = *options_.clock + 60 * Clock::kTicksPerSecond;
     options_.seed = *options_.seed + 1;
+    Start();
+  }
+
+  // A new district beside the full one, which the next StartAt goes back to. Each has its own
+  // profile, since the game that is running saves into its own as it stops.
+  void StartFresh(const std::string& name,
+                  const std::vector<std::pair<std::string, PrefValue>>& prefs) {
+    options_.profile = district_.string() + "-" + name;
+    fs::remove_all(options_.profile);
+    options_.prefs = prefs;
+    options_.seed = 5;
     Start();
   }
 
@@ -70,11 +240,32 @@ class ShotsTest : public DistrictTest {
     }
   }
 
-  void ShootPanels(const std::string& language) {
+  // Each from a fresh start at 10:00, so that nothing of the one before is left open.
+  void ShootFilledPanels(const std::string& language) {
+    for (const FilledPanel& panel : FilledPanels()) {
+      Try(panel.file, [&] {
+        if (panel.fresh.empty()) {
+          StartAt("600");
+        } else {
+          StartFresh(panel.file, panel.fresh);
+        }
+        if (panel.open) panel.open();
+        const std::string script = Replace(panel.script, "{}", kHearHerOut);
+        Play(fmt::format("{} \n wait-for {} \n shot {}", script, panel.panel,
+                         (folder_ / fmt::format("{}-{}.png", language, panel.file)).string()));
+      });
+      options_.profile = district_;
+    }
+  }
+
+  void ShootBarePanels(const std::string& language) {
     for (const std::string& file : Assets::List("Prefabs/UI")) {
       if (!file.ends_with(".xml")) continue;
       const std::string path = file.substr(0, file.size() - 4);
       const std::string name = fs::path(path).filename().string();
+      if (std::ranges::find(FilledPanels(), name, &FilledPanel::panel) != FilledPanels().end()) {
+        continue;
+      }
       Try(name, [&] {
         const Ref<Object> panel = Template::Load(path).InstantiateInactive();
         if (!panel || !panel->Get<AFloatCanvas>()) {
@@ -100,6 +291,7 @@ class ShotsTest : public DistrictTest {
   }
 
   fs::path folder_;
+  fs::path district_;  // The full district's profile.
   std::string problems_;
 };
 
@@ -107,19 +299,22 @@ TEST_F(ShotsTest, EveryPanelAndEachZoneByDayAndNight) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     const std::string name = Replace(EnumName(language), "_CHS", "");
     options_.language = language;
-    options_.profile = folder_ / ".profile" / name;
+    district_ = options_.profile = folder_ / ".profile" / name;
     fs::remove_all(options_.profile);
     options_.prefs = {{"bFirstEnterGame", 1}};
     Start();
     SaveFullDistrict();
+    SaveEveryVenue();
     StartAt("600");
+    StaffEveryVenue();
     ShootZones(name + "-day");
-    ShootPanels(name);
+    ShootBarePanels(name);
 
     // At 19:58, and a little later night has fallen.
     StartAt("1198");
     Play("wait 40");
     ShootZones(name + "-night");
+    ShootFilledPanels(name);
   }
   std::ofstream(folder_ / "problems.txt") << problems_;
   EXPECT_EQ(problems_, "") << "also in problems.txt";

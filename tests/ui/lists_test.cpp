@@ -133,6 +133,25 @@ TEST_F(ListsTest, TheCarouselReportsEveryChangeAndKeepsItsDotsInStep) {
   EXPECT_EQ(Box("List/0"), "0 0 320 396");
 }
 
+TEST_F(ListsTest, ManyPagesCloseUpTheDotsToKeepThemClearOfTheArrows) {
+  const auto list = ShowCarousel();
+  const Ref<Object> dots = canvas_->Search("Dots");
+  const auto row = dots->Get<RectTransform>();
+  for (const int pages : {3, 8}) {
+    list->ShowList(pages);
+    RunFor(0.5f);
+    float left = 1e9f, right = -1e9f;
+    for (const auto& dot : dots->Children()) {
+      if (!dot->Active()) continue;
+      const float half = dot->Get<RectTransform>()->Width() / 2;
+      left = std::min(left, dot->LocalPosition().x - half);
+      right = std::max(right, dot->LocalPosition().x + half);
+    }
+    EXPECT_LE(right - left, row->Width() - 2 * row->Height()) << pages;
+    EXPECT_NEAR(left + right, 0, 0.5f) << pages;
+  }
+}
+
 TEST_F(ListsTest, ALoopingCarouselTurnsByItself) {
   ShowCarousel("canAutoScroll='true' autoScrollSpeed='1'")->ShowList(3);
   ASSERT_TRUE(RunUntil([&] { return pages_.size() == 8; }));

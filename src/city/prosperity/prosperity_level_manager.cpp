@@ -211,7 +211,8 @@ int ProsperityLevelManager::GetAverageComplete(std::span<const int> completions,
 
 int ProsperityLevelManager::GetCurProsperityProgress() {
   const int level = cur_prosperity_level_;
-  if (level < 1 || level >= MaxProsperityLevel() || NewestZone() < ZoneOf(level + 1)) return 0;
+  if (level >= MaxProsperityLevel()) return 100;  // The top level is reached in full.
+  if (level < 1 || NewestZone() < ZoneOf(level + 1)) return 0;
   if (NewestZone() == ZoneOf(level) + 1) return 100;
 
   const ProsperityLevelCondition& need = ProsperityLevelMap().at(level + 1).condition;

@@ -79,6 +79,7 @@ void FacilityUnlockItemUI::Show(int count, int most, int running_cost, std::stri
     icon_img_->SetSprite(icon);
   }
   unlock_need_coin_text_->SetContent(ToString(add_service_need_money_, "N0"));
+  price_tag_->SetActive(count < most);  // Once all are there, nothing is for sale.
   add_btn_->SetActive(count < most);
   reduce_btn_->SetActive(count > 0);
   OnMoneyChanged();

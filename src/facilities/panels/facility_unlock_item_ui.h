@@ -51,6 +51,7 @@ class FacilityUnlockItemUI : public UIItemBase {
   Child<Button> add_btn_{this, "AddBtn"};
   Child<Button> reduce_btn_{this, "ReduceBtn"};
   Child<Text> unlock_need_coin_text_{this, "UnlockNeedCoinText"};
+  Child<Object> price_tag_{this, "PriceTag"};
   Child<Text> cost_text_{this, "CostText"};
   Child<Text> count_text_{this, "CountText"};
   Value<Sprite> bg_normal_sprite_{this, "BgNormalSprite"};

@@ -57,9 +57,10 @@ void FacilityUpgradeConfirmUI::InitUI(Action callback, int facility_id, Ref<Faci
       Tr("FacilityUpgradeConfirmUI_Question", "<color=#27cf69>" + Tr(next.Name()) + "</color>"));
   change_coin_text_->SetContent(
       Tr("FacilityUpgradeConfirmUI_Price",
-         ConcatList({row.OriCoin(), "→", "<color=#6bd018>", next.OriCoin(), "</color>"})));
+         ConcatList({ToString(row.OriCoin(), "N0"), "→", "<color=#6bd018>",
+                     ToString(next.OriCoin(), "N0"), "</color>"})));
   build_time_text_->SetContent(Tr("FacilityUpgradeConfirmUI_Minutes", next.BuildTime() / 60));
-  upgrade_money_text_->SetContent(ToString(upgrade_.coin));
+  upgrade_money_text_->SetContent(ToString(upgrade_.coin, "N0"));
   upgrade_water_text_->SetContent(ToString(upgrade_.water));
   upgrade_electric_text_->SetContent(ToString(upgrade_.electric));
 

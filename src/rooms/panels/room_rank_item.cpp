@@ -1,6 +1,7 @@
 #include "rooms/panels/room_rank_item.h"
 
 #include "characters/tenant/renter_state_data.h"
+#include "core/language/tr.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
 #include "rooms/career_lookups.h"
@@ -16,7 +17,7 @@ namespace {
 std::string CareersIn(const RoomInfo& room) {
   std::string careers;
   for (const Ref<RenterStateData>& renter : room.Renters()) {
-    if (!careers.empty()) careers += ",";
+    if (!careers.empty()) careers += Tr("ManagementUI_CareerSeparator");
     careers += LC_Helper::GetCareerNameByRenterType(renter->Career());
   }
   return careers;

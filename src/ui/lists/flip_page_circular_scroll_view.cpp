@@ -1,5 +1,7 @@
 #include "ui/lists/flip_page_circular_scroll_view.h"
 
+#include <algorithm>
+
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
 #include "platform/scene/template.h"
@@ -141,13 +143,22 @@ void FlipPageCircularScrollView::MakeDots() {
 void FlipPageCircularScrollView::RefreshNavState(int selected) {
   last_show_index_ = selected;
   if (!HasDots()) return;
-  const float pitch = nav_spacing_ + nav_normal_trans_list_.front()->Width();
-  float edge = -((all_page_count_ - 1) * pitch + nav_selected_trans_->Width()) / 2;
+  // Many pages close the dots up, so that they stay clear of an arrow at either end, which is
+  // as wide as the row is high.
+  const Ref<RectTransform> row = obj_navigation_parent_->Get<RectTransform>();
+  const float room = row ? row->Width() - 2 * row->Height() : 0;
+  const float normal = nav_normal_trans_list_.front()->Width();
+  const float selected_width = nav_selected_trans_->Width();
+  float spacing = nav_spacing_;
+  if (room > 0 && (all_page_count_ - 1) * (normal + spacing) + selected_width > room) {
+    spacing = std::max((room - selected_width) / (all_page_count_ - 1) - normal, -normal / 2);
+  }
+  float edge = -((all_page_count_ - 1) * (normal + spacing) + selected_width) / 2;
   for (int page = 0; page < all_page_count_; ++page) {
     RectTransform& dot =
         page == selected ? *nav_selected_trans_ : *nav_normal_trans_list_[page - (page > selected)];
     dot.SetAnchoredPosition({edge + dot.Width() / 2, 0});
-    edge += dot.Width() + nav_spacing_;
+    edge += dot.Width() + spacing;
   }
 }
 

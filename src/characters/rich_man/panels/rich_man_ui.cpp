@@ -8,6 +8,7 @@
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "platform/android/analytics.h"
+#include "platform/canvas/image.h"
 #include "save/values/daily.h"
 #include "save/values/economy_events.h"
 #include "ui/feedback/effect_money_bomb_num.h"
@@ -16,8 +17,6 @@
 namespace doorstep {
 namespace {
 
-constexpr Color kRed = Color::Rgb(0xC42830);
-constexpr Color kGrey = Color::Rgb(0x7B7161);
 constexpr float kCloseDelay = 0.2f;
 constexpr float kDiamondScale = 3.f / 4;  // Of the coins' picture, which is drawn smaller.
 
@@ -48,8 +47,8 @@ void RichManUI::Init() {
 
 void RichManUI::RefreshDiamondButtonState() {
   if (GameManager::Instance()->GetDiamond() > DiamondConsume - 1) return;
-  text_diamond_consume_->SetColor(kRed);
-  text_diamond_button_text_->SetColor(kGrey);
+  // Greyed, as a button is that cannot be afforded: red or grey ink is lost on its orange.
+  if (const Ref<Image> plate = diamond_button_->Get<Image>()) plate->SetGrey(true);
 }
 
 void RichManUI::OnDiamondGetRewardButtonClick() {

@@ -29,7 +29,6 @@ class RichManUI final : public ABaseSingletonFloatCanvas<RichManUI> {
   Child<VideoOffer> video_{this, "Video"};
   Child<Button> diamond_button_{this, "Diamond"};
   Child<Text> text_diamond_consume_{this, "Diamond/Price"};
-  Child<Text> text_diamond_button_text_{this, "Diamond/Label"};
 
   RichmanReward m_Reward;
   bool bGet = false;

@@ -104,7 +104,7 @@ void ProsperityLevelPage::Init(int level) {
   if (level < 0) {
     const int count = ProsperityLevelReps().Count();
     level_->SetContent(ToString(count));
-    tip_->SetContent(Tr("ProsperityLevelUI_CanLock", count + 1));
+    tip_->SetContent(Tr("ProsperityLevelUI_Top", count));
     items_part_->SetActive(false);
     finished_->SetActive(false);
     conditions_part_->SetActive(false);

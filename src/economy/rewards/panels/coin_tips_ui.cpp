@@ -22,11 +22,11 @@ std::optional<CoinTipsUI::Look> CoinTipsUI::LookOf(CoinType coin_type, float coi
   const std::string amount = ToString(std::round(double{std::abs(coin)}), "N0");
   switch (coin_type) {
     case CoinType::RoomRent:
-      return Look{Tr("Common_Rent"), "+" + amount, 200, 1, false};
+      return Look{Tr("Common_Rent"), "+" + amount, 280, 1, false};
     case CoinType::SalaryPay:
-      return Look{Tr("Common_Salary"), "-" + amount, 360, 0.6f, true};
+      return Look{Tr("Common_Salary"), "-" + amount, 440, 0.6f, true};
     case CoinType::SatisfyRoomRent:
-      return Look{Tr("Common_myd"), (coin > 0 ? "+" : "-") + amount, 280, 0.6f, coin < 0};
+      return Look{Tr("Common_myd"), (coin > 0 ? "+" : "-") + amount, 360, 0.6f, coin < 0};
   }
   return std::nullopt;
 }

@@ -21,7 +21,7 @@ namespace {
 std::string Quoted(std::string_view key) {
   std::string text = Tr(key);
   std::ranges::replace(text, '"', ' ');
-  return Concat("\"", Trim(text), "\"");
+  return Tr("TreeHoleDialogUI_Quoted", Trim(text));
 }
 
 }  // namespace
