@@ -4,9 +4,11 @@
 
 #include "bench/characters/full_district.h"
 #include "bench/targets.h"
+#include "core/boot/launch.h"
 #include "platform/base/clock.h"
 #include "platform/render/draw.h"
 #include "platform/scene/input.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/target.h"
 #include "rooms/room_info.h"
@@ -23,10 +25,12 @@ class TimedHands {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      engine_.Step(DrawFrame);
-      frames_.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count());
+      engine_.Step([&] {
+        const auto drawing = std::chrono::steady_clock::now();
+        DrawFrame();
+        longest_draw_ = std::max(longest_draw_, MillisecondsSince(drawing));
+      });
+      frames_.push_back(MillisecondsSince(start));
     }
   }
 
@@ -71,10 +75,18 @@ class TimedHands {
   }
 
   std::vector<double> TakeFrames() { return std::exchange(frames_, {}); }
+  // The longest time a frame took to draw since the last call, whatever its step took.
+  double TakeLongestDraw() { return std::exchange(longest_draw_, 0); }
 
  private:
+  static double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  }
+
   Engine& engine_;
   std::vector<double> frames_;
+  double longest_draw_ = 0;
 };
 
 // A room that is on the screen now, if any.
@@ -127,6 +139,58 @@ void PanAndOpenPanels(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames.size());
 }
 BENCHMARK(PanAndOpenPanels)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The full district entered as the game enters it, through a held load, drawing every frame: its
+// first frames, and those of the panels and tabs then opened for the first time. Each figure is the
+// longest draw of its frames, and how many drawings those frames had to make themselves.
+void FirstFramesOfTheFullDistrict(benchmark::State& state) {
+  const TemporaryFolder profile;
+  EnterFullDistrict(profile.Path()).reset();
+  // From the title screen, as a returning player comes: the load is held while the bar fills.
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.prefs = {{"PrivacyStatementAndUserAgree", 1}};
+  options.profile = profile.Path();
+  const std::string district = "Scene1_new";
+  double scene_ms = 0;
+  double panels_ms = 0;
+  double scene_made = 0;
+  double panels_made = 0;
+  for (auto _ : state) {
+    std::unique_ptr<Engine> engine = Launch(options);
+    TimedHands title(*engine);
+    size_t before_scene = 0;
+    for (int i = 0; i < 10 * Clock::kStepsPerSecond && SceneManager::ActiveScene() != district;
+         ++i) {
+      title.TakeLongestDraw();
+      before_scene = DrawingsMadeAtOnce();
+      title.Frames(1);
+    }
+    // The frame that built the district drew it too; then half a second more.
+    title.Frames(Clock::kStepsPerSecond / 2);
+    scene_ms = std::max(scene_ms, title.TakeLongestDraw());
+    scene_made += static_cast<double>(DrawingsMadeAtOnce() - before_scene);
+
+    // Straight in, where the tutorial does not cover the rooms.
+    engine.reset();
+    engine = EnterDistrict(profile.Path());
+    TimedHands hands(*engine);
+    hands.Frames(Clock::kStepsPerSecond);
+    hands.TakeLongestDraw();
+    const size_t before_panels = DrawingsMadeAtOnce();
+    if (!OpenPanels(hands)) state.SkipWithError("a panel did not open or close");
+    panels_ms = std::max(panels_ms, hands.TakeLongestDraw());
+    panels_made += static_cast<double>(DrawingsMadeAtOnce() - before_panels);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["scene_ms"] = scene_ms;
+  state.counters["scene_made_at_once"] = scene_made / runs;
+  state.counters["panels_ms"] = panels_ms;
+  state.counters["panels_made_at_once"] = panels_made / runs;
+  ReportAtMost("the first frames of the full district after its held load, drawn", scene_ms, 350,
+               "ms");
+  ReportAtMost("the longest first frame of a panel or tab, drawn", panels_ms, 50, "ms");
+}
+BENCHMARK(FirstFramesOfTheFullDistrict)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace doorstep

@@ -27,7 +27,6 @@ using enum RenterStateType;
 constexpr int kTeacher = 1005;
 constexpr int kTopRoom = 10007;  // On the third floor.
 constexpr int kStreetOrder = 3;
-constexpr float kFastest = 10;
 
 class TenantLifeTest : public DistrictTest {
  protected:
@@ -56,17 +55,6 @@ class TenantLifeTest : public DistrictTest {
     contract.AddCandidate(kTeacher);
     contract.Sign();
     return Room(room_id)->GetRenter(0);
-  }
-
-  // Runs at ten times the speed, and tells whether it came true within so many game minutes.
-  bool Within(int minutes, const std::function<bool()>& condition) {
-    const double end = Clock::Now() + minutes * REAL_SECONDS_OF_ONE_MINUTE;
-    while (!condition() && Clock::Now() < end) {
-      Clock::SetTimeScale(kFastest);
-      Play("wait 0.05");
-    }
-    Clock::SetTimeScale(1);
-    return condition();
   }
 };
 

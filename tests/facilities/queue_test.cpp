@@ -101,7 +101,6 @@ constexpr int kTeacher = 1005;
 constexpr int kChild = 1014;
 // Rooms that stand from the start.
 constexpr int kRooms[] = {10000, 10001, 10002, 10003};
-constexpr float kFastest = 10;
 
 // A place on the dance square's plot, by its cells from the far corner.
 Vec2 Cell(float x, float y) {
@@ -208,16 +207,6 @@ class VisitTest : public DistrictTest {
       return;
     }
     FAIL() << "no outing";
-  }
-
-  bool Within(int minutes, const std::function<bool()>& condition) {
-    const double end = Clock::Now() + minutes * REAL_SECONDS_OF_ONE_MINUTE;
-    while (!condition() && Clock::Now() < end) {
-      Clock::SetTimeScale(kFastest);
-      Play("wait 0.05");
-    }
-    Clock::SetTimeScale(1);
-    return condition();
   }
 
   std::set<int> PointsUsed(const Ref<TestVenue>& venue);

@@ -37,20 +37,9 @@ constexpr int kWaiter = 1001;
 constexpr int kTables = 1001;
 constexpr int kTeacher = 1005;  // Has noodles at half past five.
 constexpr int kRooms[] = {10000, 10001, 10002, 10003};
-constexpr float kFastest = 10;
 
 class ShopVisitTest : public DistrictTest {
  protected:
-  bool Within(int minutes, const std::function<bool()>& condition) {
-    const double end = Clock::Now() + minutes * REAL_SECONDS_OF_ONE_MINUTE;
-    while (!condition() && Clock::Now() < end) {
-      Clock::SetTimeScale(kFastest);
-      Play("wait 0.05");
-    }
-    Clock::SetTimeScale(1);
-    return condition();
-  }
-
   // With `amenity`, they go there in their mornings.
   std::vector<Ref<RenterStateData>> Sign(int count, int amenity = -1, int career = kTeacher) {
     std::vector<Ref<RenterStateData>> tenants;

@@ -38,7 +38,6 @@ constexpr int kTables = 1001;
 constexpr int kCornerShop = 10003;  // Plot 3, which it leaves for the supermarket.
 constexpr int kSupermarket = 10008;
 constexpr int kDanceSquare = 10001;  // Plot 1 of the amenities, with its coach.
-constexpr float kFastest = 10;
 
 // While the queues of the visits are not in the game, the venues' templates are used without them.
 void WriteVenuesWithoutQueues(const std::filesystem::path& overlay, std::string_view folder) {
@@ -95,16 +94,6 @@ class ShopsTest : public DistrictTest {
     time.hour = hour;
     time.minute = minute;
     TimeManager::Instance().SetTime(time);
-  }
-  // Runs at ten times the speed until the condition holds, for at most so many game minutes.
-  bool Within(int minutes, const std::function<bool()>& condition) {
-    const double end = Clock::Now() + minutes * 0.5;
-    while (!condition() && Clock::Now() < end) {
-      Clock::SetTimeScale(kFastest);
-      Play("wait 0.05");
-    }
-    Clock::SetTimeScale(1);
-    return condition();
   }
   void StartWithNoodleHouse() {
     Start();

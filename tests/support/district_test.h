@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/play_test.h"
 
 namespace doorstep {
@@ -8,6 +10,10 @@ namespace doorstep {
 class DistrictTest : public PlayTest {
  protected:
   DistrictTest() { options_.scene = "Scene1_new"; }
+
+  // Plays at ten times the speed until the condition holds, for at most so many game minutes, and
+  // tells whether it came true.
+  bool Within(int minutes, const std::function<bool()>& condition);
 };
 
 }  // namespace doorstep

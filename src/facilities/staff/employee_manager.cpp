@@ -103,6 +103,21 @@ void SpawnFreedAtStage(Ref<Build> building, const FieldList<int>& employee_ids, 
   }
 }
 
+// Moves the saved count of that staff at the facility by `change`; false for staff that cannot be
+// hired, which no panel offers.
+bool CountStaff(int facility_id, int employee_id, int change) {
+  const CommonQueueEmployeeRow row = StaffRow(employee_id);
+  if (!Hired(row)) {
+    LogError("按理这里不应该执行到，因为员工{}不可招募", employee_id);
+    return false;
+  }
+  const bool origin_key = row.OriKey() == 1;
+  EmployeeManager::SaveEmployeeCount(
+      facility_id, row.Group(),
+      EmployeeManager::GetEmployeeCount(facility_id, row.Group(), origin_key) + change, origin_key);
+  return true;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(EmployeeManager);
@@ -178,14 +193,7 @@ void EmployeeManager::OnPublicServiceStageChanged(int public_service_id, int sta
 
 void EmployeeManager::OnHireOneNewEmployeeNew(int facility_id, int employee_id,
                                               EFacilityType facility_type) {
-  const CommonQueueEmployeeRow row = StaffRow(employee_id);
-  if (!Hired(row)) {
-    LogError("按理这里不应该执行到，因为员工{}不可招募", employee_id);
-    return;
-  }
-  const bool origin_key = row.OriKey() == 1;
-  SaveEmployeeCount(facility_id, row.Group(),
-                    GetEmployeeCount(facility_id, row.Group(), origin_key) + 1, origin_key);
+  if (!CountStaff(facility_id, employee_id, +1)) return;
   Spawn(FacilityOf(facility_id), 1, employee_id);
   Announce(employee_id);
   if (const auto missions = MissionManager::Instance()) {
@@ -194,14 +202,7 @@ void EmployeeManager::OnHireOneNewEmployeeNew(int facility_id, int employee_id,
 }
 
 void EmployeeManager::OnFireOneEmployeeNew(int facility_id, int employee_id) {
-  const CommonQueueEmployeeRow row = StaffRow(employee_id);
-  if (!Hired(row)) {
-    LogError("按理这里不应该执行到，因为员工{}不可招募", employee_id);
-    return;
-  }
-  const bool origin_key = row.OriKey() == 1;
-  SaveEmployeeCount(facility_id, row.Group(),
-                    GetEmployeeCount(facility_id, row.Group(), origin_key) - 1, origin_key);
+  if (!CountStaff(facility_id, employee_id, -1)) return;
   if (const Ref<FacilityBuild> building = FacilityOf(facility_id)) {
     if (const Ref<StaffStateData> staff = building->GetOneEmployeeNew(employee_id)) {
       staff->SetStaffFired(false);

@@ -4,6 +4,7 @@
 
 #include "platform/base/per_run.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 
@@ -23,6 +24,19 @@ bool StandsApart(const RectTransform& rect) {
   return rect.roles.canvas ? rect.roles.canvas->SortsItself() : !!rect.Get<Canvas>();
 }
 
+// What a canvas holds switched off, such as a tab not yet chosen: a painter that looks ahead has
+// its pictures made after all that is in view, so that they are ready once it is shown. Texts wait,
+// since what they will say is not known yet.
+void LookAtSwitchedOff(Painter& painter, const Object& object) {
+  if (Image* image = object.Get<Image>().Get(); image && image->Alpha() > 0) {
+    image->Draw(painter, object.ToWorld(), {image->GetColor(), image->Grey()});
+  }
+  for (const Object* child : object.ChildView()) {
+    const RectTransform* child_rect = child->Get<RectTransform>().Get();
+    if (!child_rect || !StandsApart(*child_rect)) LookAtSwitchedOff(painter, *child);
+  }
+}
+
 void DrawTree(Painter& painter, const Object& object, const RectTransform* rect, float alpha) {
   const bool masks = rect && rect->roles.mask;
   if (rect) {
@@ -35,9 +49,15 @@ void DrawTree(Painter& painter, const Object& object, const RectTransform* rect,
   }
   if (masks) painter.PushClip(rect->CurrentRect(), object.ToWorld());
   for (const Object* child : object.ChildView()) {
-    if (!child->Active()) continue;
     const RectTransform* child_rect = child->Get<RectTransform>().Get();
-    if (!child_rect || !StandsApart(*child_rect)) DrawTree(painter, *child, child_rect, alpha);
+    if (child_rect && StandsApart(*child_rect)) continue;
+    if (child->Active()) {
+      DrawTree(painter, *child, child_rect, alpha);
+    } else if (painter.LooksAhead()) {
+      painter.SetForLater(true);
+      LookAtSwitchedOff(painter, *child);
+      painter.SetForLater(false);
+    }
   }
   if (masks) painter.PopClip();
 }

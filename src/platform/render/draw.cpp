@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/day_cycle.h"
 #include "platform/render/gpu.h"
+#include "platform/render/held_scene.h"
 #include "platform/render/painter.h"
 #include "platform/render/render_list.h"
 
@@ -61,6 +62,7 @@ void DrawFrame() {
   Gpu& gpu = Gpu::Get();
   gpu.Textures().BeginFrame(/*exact=*/false);
   LookAhead(gpu, View::Current());
+  LookAheadAtHeldScene(gpu);
   DrawScene(gpu, View::Current(), kAllLayers);
   gpu.Present();
 }
@@ -77,5 +79,9 @@ Pixels CaptureScreen(const Rect& screen_rect) {
 Pixels CaptureWorld(const View& view) { return Capture(view, SortingLayerValue("WorldUI")); }
 
 size_t TextureBytes() { return Gpu::Exists() ? Gpu::Get().Textures().Bytes() : 0; }
+
+size_t DrawingsMadeAtOnce() {
+  return Gpu::Exists() ? Gpu::Get().Textures().GetCounts().made_at_once : 0;
+}
 
 }  // namespace doorstep

@@ -22,5 +22,8 @@ Pixels CaptureWorld(const View& view);
 
 // Texture memory in use; 0 until something has been drawn.
 size_t TextureBytes();
+// How many drawings a frame has had to rasterise itself, with none made ahead: what makes a frame
+// long. 0 until something has been drawn.
+size_t DrawingsMadeAtOnce();
 
 }  // namespace doorstep

@@ -36,17 +36,28 @@ float Distance(const Batch& batch, const Rect& pixels) {
   return Length(glm::max(glm::max(pixels.min - middle, middle - pixels.max), Vec2(0)));
 }
 
-void PrepareAhead(Batch& batch, SpriteData& sprite, const Rect& pixels, float scale, bool grey) {
-  batch.Textures().Prepare(sprite, scale, grey, Distance(batch, pixels));
+// What is for later goes after anything at any distance in view.
+constexpr float kLater = 1e6f;
+
+// Whether the painter only has drawings made ready, and how late they may come.
+struct Ahead {
+  bool only = false;
+  bool later = false;
+};
+
+void PrepareAhead(Batch& batch, SpriteData& sprite, const Rect& pixels, float scale, bool grey,
+                  Ahead ahead) {
+  const float priority = Distance(batch, pixels) + (ahead.later ? kLater : 0);
+  batch.Textures().Prepare(sprite, scale, grey, priority);
 }
 
 // `frame` takes the picture's uv to pixels.
 void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& paint, bool snap,
-                bool ahead) {
+                Ahead ahead) {
   const Rect bounds = frame.Bounds({{0, 0}, {1, 1}});
   if (paint.color.a <= 0 || !Shows(batch, bounds)) return;
   const float scale = std::max(Length(frame.x) / sprite.size.x, Length(frame.y) / sprite.size.y);
-  if (ahead) return PrepareAhead(batch, sprite, bounds, scale, paint.grey);
+  if (ahead.only) return PrepareAhead(batch, sprite, bounds, scale, paint.grey, ahead);
   const Raster* raster = batch.Textures().Get(sprite, scale, paint.grey);
   if (!raster) return;
 
@@ -90,14 +101,14 @@ bool Painter::IsVisible(const Rect& local, const Affine& to_world) const {
 void Painter::DrawSprite(const Sprite& sprite, const Affine& to_world, const Paint& paint) {
   if (!sprite) return;
   const Affine frame = world_to_pixels_ * to_world * Onto(sprite.Bounds());
-  DrawFramed(*batch_, *sprite.data_, frame, paint, /*snap=*/false, looks_ahead_);
+  DrawFramed(*batch_, *sprite.data_, frame, paint, /*snap=*/false, {looks_ahead_, for_later_});
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& local, const Affine& to_world,
                          const Paint& paint) {
   if (!sprite) return;
   const Affine frame = world_to_pixels_ * to_world * Onto(local);
-  DrawFramed(*batch_, *sprite.data_, frame, paint, /*snap=*/true, looks_ahead_);
+  DrawFramed(*batch_, *sprite.data_, frame, paint, /*snap=*/true, {looks_ahead_, for_later_});
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& local, const Affine& to_world,
@@ -113,7 +124,8 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& local, const Affine& 
   const float fitted = std::min({border_scale, room.x, room.y});
   if (looks_ahead_) {
     const Rect pixels = (world_to_pixels_ * to_world).Bounds(local);
-    return PrepareAhead(*batch_, *sprite.data_, pixels, PixelScale(to_world) * fitted, paint.grey);
+    return PrepareAhead(*batch_, *sprite.data_, pixels, PixelScale(to_world) * fitted, paint.grey,
+                        {true, for_later_});
   }
   const Raster* raster =
       batch_->Textures().Get(*sprite.data_, PixelScale(to_world) * fitted, paint.grey);
@@ -157,7 +169,8 @@ void Painter::DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertic
     if (looks_ahead_) {
       const Rect pixels = (world_to_pixels_ * to_world).Bounds(local);
       return PrepareAhead(*batch_, *sprite.data_, pixels,
-                          PixelScale(to_world) * std::max(stretch.x, stretch.y), paint.grey);
+                          PixelScale(to_world) * std::max(stretch.x, stretch.y), paint.grey,
+                          {true, for_later_});
     }
     raster = batch_->Textures().Get(
         *sprite.data_, PixelScale(to_world) * std::max(stretch.x, stretch.y), paint.grey);
@@ -226,5 +239,9 @@ void Painter::PushClip(const Rect& local, const Affine& to_world) {
 void Painter::PopClip() { batch_->PopClip(); }
 
 void Painter::SetLight(Color light) { batch_->SetLight(light); }
+
+void Painter::Prepare(const Sprite& sprite, float scale, float priority) {
+  if (looks_ahead_ && sprite) batch_->Textures().Prepare(*sprite.data_, scale, false, priority);
+}
 
 }  // namespace doorstep

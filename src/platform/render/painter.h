@@ -74,9 +74,18 @@ class Painter {
   // Multiplies everything drawn from now on: the day and night tint.
   void SetLight(Color light);
 
+  // For one that looks ahead. Whether what it is asked to draw from now on is for later, such as
+  // what a panel holds switched off: it is made after everything in view.
+  bool LooksAhead() const { return looks_ahead_; }
+  void SetForLater(bool later) { for_later_ = later; }
+  // Has the picture made ready, as if it were drawn `scale` screen pixels to a picture unit; lower
+  // priorities go first. What may be shown without being drawn yet, such as a scene still loading.
+  void Prepare(const Sprite& sprite, float scale, float priority);
+
  private:
   View view_;
   bool looks_ahead_;
+  bool for_later_ = false;
   // Pixels count from the top left.
   Affine world_to_pixels_;
   std::unique_ptr<Batch> batch_;

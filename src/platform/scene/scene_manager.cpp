@@ -29,6 +29,12 @@ bool SceneManager::Exists(std::string_view name) {
   return Assets::Find(PathOf(name) + ".xml").has_value();
 }
 
+Template SceneManager::HeldScene() {
+  const std::shared_ptr<SceneLoad>& load = PerRun<State>().pending;
+  if (!load || !load->held || load->progress < kReady) return {};
+  return Template::Find(PathOf(load->name));
+}
+
 void SceneManager::Load(std::string name) { LoadAsync(std::move(name))->progress = kReady; }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string name, bool held) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/base/signal.h"
+#include "platform/scene/template.h"
 
 namespace doorstep {
 
@@ -31,6 +32,10 @@ class SceneManager {
   static std::shared_ptr<SceneLoad> LoadAsync(std::string name, bool held = false);
   // At once, and so only between frames.
   static void LoadNow(std::string name);
+
+  // The scene whose load is held, once it has been read; else none. What it will show can be made
+  // ready meanwhile.
+  static Template HeldScene();
 
   // Raised with the scene's name after its creation hooks.
   static Signal<const std::string&>& Loaded();

@@ -20,6 +20,8 @@ class Template {
   static Template FromXml(std::string_view xml, std::string_view name = "inline");
 
   explicit operator bool() const { return root_ != nullptr; }
+  // The tree as it was read, for what looks over a template without building it.
+  const TemplateNode* Root() const { return root_.get(); }
 
   // A copy named "<name>(Clone)", with its authored transform under `parent`. Its creation and
   // enable hooks run inside the call, unless it is inactive.

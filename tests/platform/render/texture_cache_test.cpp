@@ -7,6 +7,7 @@
 #include "platform/render/draw.h"
 #include "platform/render/gpu.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene_manager.h"
 #include "support/engine_test.h"
 
 namespace doorstep {
@@ -102,6 +103,42 @@ TEST_F(TextureCacheTest, AFrameMakesTheDrawingsJustOutsideTheViewAhead) {
   const TextureCache::Counts after = Cache().GetCounts();
   EXPECT_EQ(after.made_ahead, before.made_ahead + 1);
   EXPECT_EQ(after.made_at_once, before.made_at_once);
+}
+
+TEST_F(TextureCacheTest, AHeldSceneHasItsDrawingsMadeBeforeItIsShown) {
+  const TextureCache::Counts before = Cache().GetCounts();
+  const std::shared_ptr<SceneLoad> load = SceneManager::LoadAsync("HeldDrawings", /*held=*/true);
+  // The bar's frames go by; the world's picture and the canvas's are made meanwhile.
+  for (int i = 0; i < 500 && Cache().GetCounts().made_ahead < before.made_ahead + 2; ++i) {
+    engine_->Step(DrawFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(Cache().GetCounts().made_ahead, before.made_ahead + 2);
+  EXPECT_EQ(SceneManager::ActiveScene(), "");
+
+  load->held = false;
+  engine_->Step(DrawFrame);
+  engine_->Step(DrawFrame);
+  ASSERT_EQ(SceneManager::ActiveScene(), "HeldDrawings");
+  EXPECT_EQ(Cache().GetCounts().made_at_once, before.made_at_once);
+  EXPECT_EQ(Cache().GetCounts().made_ahead, before.made_ahead + 2);
+}
+
+TEST_F(TextureCacheTest, WhatACanvasHoldsSwitchedOffIsMadeAheadOfBeingShown) {
+  const Ref<Object> panel = Make(R"(
+    <Canvas>
+      <Image name="Shown" size="100"/>
+      <Object name="Tab" active="false">
+        <Image name="Disc" sprite="Probes/Disc" size="80"/>
+      </Object>
+    </Canvas>)");
+  const TextureCache::Counts before = Cache().GetCounts();
+  ASSERT_TRUE(SettleAhead([] { DrawFrame(); }));
+  EXPECT_EQ(Cache().GetCounts().made_ahead, before.made_ahead + 1);
+
+  panel->Find("Tab")->SetActive(true);
+  DrawFrame();
+  EXPECT_EQ(Cache().GetCounts().made_at_once, before.made_at_once);
 }
 
 }  // namespace

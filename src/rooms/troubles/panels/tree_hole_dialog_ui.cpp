@@ -15,16 +15,12 @@
 #include "tables/tree_hole_story_dialog.h"
 
 namespace doorstep {
-namespace {
 
-// An answer is shown in quotes, so that it reads as what the landlord says.
-std::string Quoted(std::string_view key) {
+std::string QuotedStoryLine(std::string_view key) {
   std::string text = Tr(key);
   std::ranges::replace(text, '"', ' ');
   return Tr("TreeHoleDialogUI_Quoted", Trim(text));
 }
-
-}  // namespace
 
 REGISTER_COMPONENT(TreeHoleDialogUI);
 
@@ -62,7 +58,7 @@ void TreeHoleDialogUI::ShowDialogUI(int step_id) {
     response_btn_obj_array_[i]->SetActive(false);
     if (i >= static_cast<int>(answers.size())) continue;
     response_btn_obj_array_[i]->SetActive(true);
-    response_text_array_[i]->SetContent(Quoted(answers[i].Response()));
+    response_text_array_[i]->SetContent(QuotedStoryLine(answers[i].Response()));
   }
 }
 

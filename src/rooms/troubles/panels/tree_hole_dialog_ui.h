@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ui/framework/panel.h"
 
 namespace doorstep {
@@ -47,5 +50,9 @@ class TreeHoleDialogUI final : public ABaseSingletonFloatCanvas<TreeHoleDialogUI
   int total_point_ = 0;
   bool ended_ = false;
 };
+
+// A line of a trouble's story in quotes, so that it reads as what is said aloud: the answers the
+// landlord gives, and the ending.
+std::string QuotedStoryLine(std::string_view key);
 
 }  // namespace doorstep

@@ -1,14 +1,12 @@
 #include "rooms/troubles/panels/tree_hole_result_ui.h"
 
-#include <algorithm>
-
 #include "core/bridges/wx_sdk.h"
 #include "core/language/hardcore_manager.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
-#include "platform/base/strings.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "rooms/troubles/panels/tree_hole_dialog_ui.h"
 #include "save/cloud/server_data_helper.h"
 #include "tables/room.h"
 #include "tables/tree_hole.h"
@@ -17,12 +15,6 @@
 
 namespace doorstep {
 namespace {
-
-std::string Quoted(std::string_view key) {
-  std::string text = Tr(key);
-  std::ranges::replace(text, '"', ' ');
-  return Concat("\"", Trim(text), "\"");
-}
 
 std::string AreaName(int zone) {
   if (zone == 1) return Tr("Scene_AreaName_1_1");
@@ -59,7 +51,7 @@ void TreeHoleResultUI::RefreshTroubleInfo(TreeHoleManager::Answered answered) {
     coins_ = ending.CoinCount();
     diamonds_ = ending.DiamondCount();
     leaves_ = ending.BRenterLeave();
-    result_content_string_ = Quoted(ending.Ending());
+    result_content_string_ = QuotedStoryLine(ending.Ending());
     result_content_text_->SetContent(result_content_string_);
     coin_text_->SetContent(ToString(static_cast<float>(coins_), "N0"));
     coin_obj_->SetActive(coins_ > 0 && bonus);
