@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound/sound_manager.h"
 #include "platform/android/device.h"
 #include "platform/canvas/button.h"
 
@@ -10,7 +11,10 @@ namespace doorstep {
 // Makes a button open a page in the browser, or hides it if there is no address.
 inline void MakeLinkButton(Button& button, const std::string& url) {
   button.SetActive(!url.empty());
-  button.OnClick(&button, [url] { Device::OpenUrl(url); });
+  button.OnClick(&button, [url] {
+    SoundManager::PlaySound("UI/UI_click_normal");
+    Device::OpenUrl(url);
+  });
 }
 
 }  // namespace doorstep

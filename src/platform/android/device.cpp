@@ -1,11 +1,14 @@
 #include "platform/android/device.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "platform/base/assets.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
@@ -29,6 +32,20 @@ bool IsId(std::string_view text, int digits) {
 bool IsWebAddress(std::string_view url) {
   return (url.starts_with("http://") || url.starts_with("https://")) &&
          std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+// SDL hands a link to xdg-open, and cannot tell when there is none.
+bool CanOpenBrowser() {
+  const char* const path = std::getenv("PATH");
+  std::string_view folders = path ? path : "";
+  while (!folders.empty()) {
+    const size_t end = std::min(folders.find(':'), folders.size());
+    if (end > 0 && access(Concat(folders.substr(0, end), "/xdg-open").c_str(), X_OK) == 0) {
+      return true;
+    }
+    folders.remove_prefix(std::min(end + 1, folders.size()));
+  }
+  return false;
 }
 
 }  // namespace
@@ -59,7 +76,12 @@ bool Device::OpenUrl(std::string_view url) {
   }
   auto& device = PerRun<DeviceState>();
   const std::string& address = device.opened_urls.emplace_back(url);
-  if (Engine::Options().windowed && SDL_OpenURL(address.c_str()) != 0) {
+  if (!Engine::Options().windowed) return true;
+  if (!CanOpenBrowser()) {
+    LogWarning("Cannot open {} in a browser: xdg-open is not installed", address);
+    return false;
+  }
+  if (SDL_OpenURL(address.c_str()) != 0) {
     LogWarning("Cannot open the browser: {}", SDL_GetError());
     return false;
   }
