@@ -9,7 +9,7 @@ TOPICS = (
          ("每过一个游戏小时（30 秒），住了人的房间都会交租。家具越好，租金越高；租客去商店消费也会付钱给你。",
           "Every room with a tenant pays rent each game hour, which is 30 seconds. Better furniture "
           "raises the rent, and tenants also pay in your shops."), "Coins"),
-        (("怎么招募租客？", "How do I find a tenant?"),
+        (("怎么招募住客？", "How do I find a tenant?"),
          ("点一间空房，再点招募。选好职业并签约后，租客就会坐车搬来。",
           "Tap an empty room and recruit. Choose a career, sign the contract, and a car brings your "
           "new tenant.")),
