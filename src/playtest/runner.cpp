@@ -78,6 +78,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"follow-guide", 0, &Runner::FollowGuide},
       {"away", 1, &Runner::Away},
       {"monkey", 1, &Runner::Monkey},
+      {"keep-ledger", 0, &Runner::KeepLedger},
       {"expect", kAnyLength, &Runner::Expect},
       {"print", 2, &Runner::Print},
       {"shot", 1, &Runner::Shot},
@@ -215,6 +216,8 @@ void Runner::Monkey(const ScriptLine& line) {
   }
   player_.RefuseQuitting(false);
 }
+
+void Runner::KeepLedger(const ScriptLine&) { ledger_.Start(); }
 
 void Runner::Expect(const ScriptLine& line) {
   if (line.Word(1) == "pref") return ExpectPref(line.Word(2), line.Word(3), line.Rest(4));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/boot/launch.h"
+#include "playtest/ledger.h"
 #include "playtest/player.h"
 #include "playtest/script_line.h"
 
@@ -35,11 +36,13 @@ class Runner {
   void FollowGuide(const ScriptLine& line);
   void Away(const ScriptLine& line);
   void Monkey(const ScriptLine& line);
+  void KeepLedger(const ScriptLine& line);
   void Expect(const ScriptLine& line);
   void Print(const ScriptLine& line);
   void Shot(const ScriptLine& line);
 
   Player player_;
+  SavedLedger ledger_;
   std::ostream& out_;
   // The monkey's own, so that it does not change what the game rolls.
   std::mt19937 dice_;
