@@ -13,17 +13,13 @@
 #include <random>
 #include <thread>
 
-#include "config/po_repository_manager.h"
-#include "economy/currency_reasons.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/ledger.h"
-#include "rooms/furniture/furniture_list.h"
 #include "support/district_test.h"
+#include "support/purchase_audit.h"
 #include "support/saved_profiles.h"
-#include "tables/furniture_level_up.h"
-#include "tables/room.h"
 
 namespace doorstep {
 namespace {
@@ -122,77 +118,23 @@ void ExpectNothingBoughtIsLost(const PrefTable& before, const PrefTable& after) 
   }
 }
 
-// What the saved ledger holds of what was spent for one reason.
-double Spent(const PrefTable& values, std::string_view currency, std::string_view reason) {
-  return Number(values, fmt::format("{}{}:spent:{}", SavedLedger::kPrefix, currency, reason));
-}
-
-// The coins that every level a room's piece has climbed since `start` cost, by the tables. A
-// piece that is not where its start can lead to is a fault.
-double FurnitureBought(const PrefTable& start, const PrefTable& now) {
-  double coins = 0;
-  for (const auto& [key, value] : now) {
-    if (!IsFurnitureRecord(key)) continue;
-    const int room = *TryParseInt(key);
-    const auto was = start.find(key);
-    const std::string first = was != start.end() ? std::get<std::string>(was->second)
-                                                 : RoomReps().GetByPK(room).FurnitureList();
-    const std::vector<int> old_ids = SplitValidInts(first, '|');
-    const std::vector<int> new_ids = SplitValidInts(std::get<std::string>(value), '|');
-    if (old_ids.size() != new_ids.size()) {
-      ADD_FAILURE() << "the furniture of room " << key << " changed its pieces";
-      continue;
-    }
-    for (size_t i = 0; i < old_ids.size(); ++i) {
-      for (int id = old_ids[i]; id != new_ids[i];) {
-        id = FindFurniture(id).NextLevel();
-        if (id <= 0) {
-          ADD_FAILURE() << "piece " << new_ids[i] << " in room " << key << " is not an upgrade of "
-                        << old_ids[i];
-          break;
-        }
-        const int level = PoRepositoryManager::Instance().GetFurnitureLevelUpTblID(room, id);
-        coins += FurnitureLevelUpReps().GetByPK(level).NeedCoin();
-      }
+// Every payment since the start has its goods, and no goods are there without their payment; a
+// reason for spending that nothing audits or excuses is new, and must be looked at.
+void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
+  for (const PurchaseAudit& audit : AuditPurchases(start, now)) {
+    for (const std::string& fault : audit.faults) ADD_FAILURE() << audit.goods << ": " << fault;
+    if (audit.exact) {
+      EXPECT_NEAR(audit.paid, audit.bought, 0.01) << "coins paid for " << audit.goods;
+    } else {
+      EXPECT_LE(audit.bought, audit.paid + 0.01) << audit.goods << " that were not paid for";
     }
   }
-  return coins;
-}
-
-// Every reason that coins or diamonds are spent for in random play from the middle district.
-// Furniture is audited to the coin against the saved pieces. Of the others, a search's fee is
-// never refunded and wages buy nothing to keep; the rest are buildings, staff, points and
-// speed-ups, which the tables price by what stood before and are covered here only by nothing
-// built ever being lost. A shop's or an amenity's piece is paid under the missions' reason.
-constexpr std::string_view kFurnitureReasons[] = {GoldReason::RoomUpdate, GoldReason::WaterUpdate,
-                                                  GoldReason::ElecUpdate};
-constexpr std::string_view kOtherSpending[] = {GoldReason::RecruitRenter,
-                                               GoldReason::Salary,
-                                               GoldReason::ConsumeMaintain,
-                                               GoldReason::BuildFacility,
-                                               GoldReason::PublicServiceLock,
-                                               GoldReason::UpgradeFacility,
-                                               GoldReason::RoomLock,
-                                               GoldReason::UnlockZone,
-                                               DiamondReason::FastBuildUI,
-                                               DiamondReason::SkipAdsByDiamond,
-                                               DiamondReason::RenterEXP,
-                                               DiamondReason::BuyAdsSkipTickets,
-                                               GoldReason::Mission};
-
-// The coins paid for furniture since the start are those that the standing pieces cost, and no
-// spending has a reason that is neither audited nor known.
-void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
-  double paid = 0;
-  for (const std::string_view reason : kFurnitureReasons) paid += Spent(now, "coins", reason);
-  EXPECT_DOUBLE_EQ(paid, FurnitureBought(start, now)) << "coins paid for furniture";
+  const std::string spent = ":spent:";
   for (const auto& [key, value] : now) {
-    if (!key.starts_with(SavedLedger::kPrefix) || key.find(":spent:") == std::string::npos)
-      continue;
-    const std::string_view reason = std::string_view(key).substr(key.find(":spent:") + 7);
-    EXPECT_TRUE(std::ranges::count(kFurnitureReasons, reason) +
-                    std::ranges::count(kOtherSpending, reason) >
-                0)
+    const size_t at = key.find(spent);
+    if (!key.starts_with(SavedLedger::kPrefix) || at == std::string::npos) continue;
+    const std::string_view reason = std::string_view(key).substr(at + spent.size());
+    EXPECT_TRUE(IsAuditedSpending(reason) || IsUnpricedSpending(reason))
         << "spending that nothing here audits: " << key;
   }
 }
@@ -262,8 +204,9 @@ TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
     SCOPED_TRACE(testing::Message() << "after kill " << round);
     ExpectPaymentsMatchTheGoods(start, saved[round]);
   }
-  EXPECT_GT(Spent(saved.back(), "coins", GoldReason::RoomUpdate), 0)
-      << "no furniture was bought in all that play";
+  EXPECT_THAT(AuditPurchases(start, saved.back()),
+              testing::Contains(testing::Field(&PurchaseAudit::paid, testing::Gt(0))))
+      << "nothing was bought in all that play";
   Play("wait 2 \n wait-gone NormalNoticeUI 1 \n monkey 50");
 }
 
