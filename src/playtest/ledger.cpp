@@ -6,6 +6,7 @@
 
 #include "platform/android/analytics.h"
 #include "platform/base/format.h"
+#include "platform/base/per_run.h"
 #include "platform/storage/prefs.h"
 
 namespace doorstep {
@@ -28,6 +29,7 @@ constexpr Currency kCurrencies[] = {
 struct Reader {
   void Note(const DesignEvent& event);
 
+  bool started = false;
   std::string_view currency;  // Of an amount whose reason is the next event.
   std::string_view side;
   double amount = 0;
@@ -43,8 +45,8 @@ void Reader::Note(const DesignEvent& event) {
         this->side = side == currency.loss ? "spent" : "got";
         amount = event.value.value_or(0);
       } else if (rest.starts_with("reason:") && this->currency == currency.name) {
-        const std::string key = fmt::format("{}{}:{}:{}", SavedLedger::kPrefix, currency.name,
-                                            this->side, rest.substr(7));
+        const std::string key =
+            fmt::format("{}{}:{}:{}", kLedgerPrefix, currency.name, this->side, rest.substr(7));
         const double sum = TryParseDouble(Prefs::GetString(key)).value_or(0) + amount;
         Prefs::SetString(key, fmt::format("{}", sum));
         this->currency = {};
@@ -55,10 +57,12 @@ void Reader::Note(const DesignEvent& event) {
 
 }  // namespace
 
-void SavedLedger::Start() {
-  if (std::exchange(started_, true)) return;
-  Analytics::Made().Add(
-      Owner::Run(), [reader = Reader()](const DesignEvent& event) mutable { reader.Note(event); });
+void KeepLedgerInSavedGame() {
+  if (std::exchange(PerRun<Reader>().started, true)) return;
+  // Whichever of the run's parts goes first at its end, the listener finds no reader then.
+  Analytics::Made().Add(Owner::Run(), [](const DesignEvent& event) {
+    if (Reader* reader = PerRunIfMade<Reader>()) reader->Note(event);
+  });
 }
 
 }  // namespace doorstep

@@ -11,6 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
 #include "playtest/checks.h"
+#include "playtest/ledger.h"
 #include "playtest/look.h"
 #include "playtest/target.h"
 #include "ui/guide/guide_ui.h"
@@ -217,7 +218,7 @@ void Runner::Monkey(const ScriptLine& line) {
   player_.RefuseQuitting(false);
 }
 
-void Runner::KeepLedger(const ScriptLine&) { ledger_.Start(); }
+void Runner::KeepLedger(const ScriptLine&) { KeepLedgerInSavedGame(); }
 
 void Runner::Expect(const ScriptLine& line) {
   if (line.Word(1) == "pref") return ExpectPref(line.Word(2), line.Word(3), line.Rest(4));

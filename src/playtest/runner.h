@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/boot/launch.h"
-#include "playtest/ledger.h"
 #include "playtest/player.h"
 #include "playtest/script_line.h"
 
@@ -42,7 +41,6 @@ class Runner {
   void Shot(const ScriptLine& line);
 
   Player player_;
-  SavedLedger ledger_;
   std::ostream& out_;
   // The monkey's own, so that it does not change what the game rolls.
   std::mt19937 dice_;

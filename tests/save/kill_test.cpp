@@ -132,7 +132,7 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
   const std::string spent = ":spent:";
   for (const auto& [key, value] : now) {
     const size_t at = key.find(spent);
-    if (!key.starts_with(SavedLedger::kPrefix) || at == std::string::npos) continue;
+    if (!key.starts_with(kLedgerPrefix) || at == std::string::npos) continue;
     const std::string_view reason = std::string_view(key).substr(at + spent.size());
     EXPECT_TRUE(IsAuditedSpending(reason) || IsUnpricedSpending(reason))
         << "spending that nothing here audits: " << key;

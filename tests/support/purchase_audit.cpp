@@ -38,7 +38,7 @@ double Number(const PrefTable& values, const std::string& key) {
 }
 
 double Spent(const PrefTable& values, std::string_view reason) {
-  return Number(values, fmt::format("{}coins:spent:{}", SavedLedger::kPrefix, reason));
+  return Number(values, fmt::format("{}coins:spent:{}", kLedgerPrefix, reason));
 }
 
 // The number before `suffix` in a key that is nothing else.
@@ -166,7 +166,7 @@ double ShopsBegun(const PrefTable& values) {
 
 std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now) {
   const bool shops_changed = Spent(now, GoldReason::UpgradeFacility) > 0 ||
-                             Number(now, fmt::format("{}coins:got:{}", SavedLedger::kPrefix,
+                             Number(now, fmt::format("{}coins:got:{}", kLedgerPrefix,
                                                      GoldReason::BuildFacilityRefund)) > 0;
   std::vector<PurchaseAudit> audits;
 
