@@ -148,6 +148,7 @@ double ShopsBegun(const PrefTable& values) {
   for (const auto& [key, value] : values) {
     const std::optional<int> standing = NumberBefore(key, "scene1", "FacilityId");
     const std::optional<int> building = NumberBefore(key, "scene1", "SlotBuildingFacilityId");
+    if (!standing && !building) continue;
     const int id = static_cast<int>(Number(values, key));
     if (standing && id > 0) shops.try_emplace(*standing, id);
     if (building && id > 0) shops[*building] = id;
