@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "config/po_repository_manager.h"
 #include "economy/currency_reasons.h"
+#include "facilities/panels/facility_panel_rules.h"
 #include "facilities/public/public_service_slot.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "playtest/ledger.h"
 #include "rooms/furniture/furniture_list.h"
 #include "save/scene/facilities.h"
+#include "tables/common_queue_consume.h"
+#include "tables/common_queue_employee.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
 #include "tables/furniture_level_up.h"
@@ -138,13 +142,9 @@ double AmenitiesBegun(const PrefTable& start, const PrefTable& now, PurchaseAudi
   return coins;
 }
 
-// A shop is bought as the first of its chain; the rest are upgrades.
-double ShopsBegun(const PrefTable& values) {
-  std::map<int, int> earlier;
-  for (const FacilityRow row : FacilityReps()) {
-    if (row.NextLevel() > 0) earlier[row.NextLevel()] = row.Id();
-  }
-  std::map<int, int> shops;  // By slot: what stands there, or is being built.
+// By slot: the shop that stands there, or is being built.
+std::map<int, int> Shops(const PrefTable& values) {
+  std::map<int, int> shops;
   for (const auto& [key, value] : values) {
     const std::optional<int> standing = NumberBefore(key, "scene1", "FacilityId");
     const std::optional<int> building = NumberBefore(key, "scene1", "SlotBuildingFacilityId");
@@ -153,12 +153,46 @@ double ShopsBegun(const PrefTable& values) {
     if (standing && id > 0) shops.try_emplace(*standing, id);
     if (building && id > 0) shops[*building] = id;
   }
+  return shops;
+}
+
+// A shop is bought as the first of its chain; the rest are upgrades.
+double ShopsBegun(const PrefTable& values) {
+  std::map<int, int> earlier;
+  for (const FacilityRow row : FacilityReps()) {
+    if (row.NextLevel() > 0) earlier[row.NextLevel()] = row.Id();
+  }
   double coins = 0;
-  for (auto [slot, id] : shops) {
+  for (auto [slot, id] : Shops(values)) {
     for (auto before = earlier.find(id); before != earlier.end(); before = earlier.find(id)) {
       id = before->second;
     }
     coins += static_cast<float>(FacilityReps().GetByPK(id).NeedMoney()) * 0.01f;
+  }
+  return coins;
+}
+
+// The least that the staff hired, or the points built, in the shops since the start cost: each
+// member or point has its price by how many there are already, and one let go is paid for again.
+// A group's count is saved as the counts of platform/save/scene/facilities.cpp are.
+template <class Row>
+double LeastPaidFor(const PrefTable& start, const PrefTable& now, std::string_view what,
+                    FieldList<int> (FacilityRow::*list)() const, PoRepository<Row> rows,
+                    FieldList<int> (Row::*prices)() const) {
+  double coins = 0;
+  for (const auto& [slot, shop] : Shops(now)) {
+    std::set<std::string> counted;
+    for (const int id : (FacilityReps().GetByPK(shop).*list)()) {
+      const Row row = rows.GetByPK(id);
+      if (!row || row.NeedUnlock() != 1) continue;
+      const std::string key = fmt::format("scene{}{}{}{}", kScene, shop, what,
+                                          row.OriKey() == 1 ? "" : ToString(row.Group()));
+      if (!counted.insert(key).second) continue;
+      const std::vector<int> price = Ints((row.*prices)());
+      for (int count = static_cast<int>(Number(start, key)); count < Number(now, key); ++count) {
+        coins += NextUnitPrice(price, count);
+      }
+    }
   }
   return coins;
 }
@@ -170,6 +204,7 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                              Number(now, fmt::format("{}coins:got:{}", kLedgerPrefix,
                                                      GoldReason::BuildFacilityRefund)) > 0;
   std::vector<PurchaseAudit> audits;
+  audits.reserve(8);  // So that each reference below stays good while it is used.
 
   PurchaseAudit& furniture = audits.emplace_back(PurchaseAudit{.goods = "room furniture"});
   for (const std::string_view reason :
@@ -204,14 +239,33 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
   PurchaseAudit& amenities = audits.emplace_back(
       PurchaseAudit{.goods = "amenities", .paid = Spent(now, GoldReason::PublicServiceLock)});
   amenities.bought = AmenitiesBegun(start, now, amenities);
+
+  // Wages are paid under the reason that hires, and the price of whatever is let go or taken
+  // down is lost: only no goods without their payment holds. A shop raised to the next carries
+  // its staff and points into new counts, which are not priced.
+  if (!shops_changed) {
+    audits.push_back(
+        {.goods = "staff",
+         .paid = Spent(now, GoldReason::Salary),
+         .bought = LeastPaidFor(start, now, "EmployeeCount", &FacilityRow::EmployeeList,
+                                CommonQueueEmployeeReps(), &CommonQueueEmployeeRow::EmployeeMoney),
+         .exact = false});
+    audits.push_back(
+        {.goods = "points",
+         .paid = Spent(now, GoldReason::ConsumeMaintain),
+         .bought = LeastPaidFor(start, now, "ConsumeCount", &FacilityRow::ConsumeList,
+                                CommonQueueConsumeReps(), &CommonQueueConsumeRow::ConsumUnlockCost),
+         .exact = false});
+  }
   return audits;
 }
 
 bool IsAuditedSpending(std::string_view reason) {
   static constexpr std::string_view kAudited[] = {
-      GoldReason::RoomUpdate,    GoldReason::WaterUpdate,      GoldReason::ElecUpdate,
-      GoldReason::Mission,       GoldReason::RoomLock,         GoldReason::UnlockZone,
-      GoldReason::BuildFacility, GoldReason::PublicServiceLock};
+      GoldReason::RoomUpdate,     GoldReason::WaterUpdate,       GoldReason::ElecUpdate,
+      GoldReason::Mission,        GoldReason::RoomLock,          GoldReason::UnlockZone,
+      GoldReason::BuildFacility,  GoldReason::PublicServiceLock, GoldReason::Salary,
+      GoldReason::ConsumeMaintain};
   return std::ranges::count(kAudited, reason) > 0;
 }
 
