@@ -174,7 +174,7 @@ double ShopsBegun(const PrefTable& values) {
 
 // The least that the staff hired, or the points built, in the shops since the start cost: each
 // member or point has its price by how many there are already, and one let go is paid for again.
-// A group's count is saved as the counts of platform/save/scene/facilities.cpp are.
+// A group's count is saved as save/scene/facilities.cpp keys them.
 template <class Row>
 double LeastPaidFor(const PrefTable& start, const PrefTable& now, std::string_view what,
                     FieldList<int> (FacilityRow::*list)() const, PoRepository<Row> rows,
@@ -271,10 +271,9 @@ bool IsAuditedSpending(std::string_view reason) {
 
 bool IsUnpricedSpending(std::string_view reason) {
   static constexpr std::string_view kUnpriced[] = {
-      GoldReason::RecruitRenter,   GoldReason::Salary,
-      GoldReason::ConsumeMaintain, GoldReason::UpgradeFacility,
-      DiamondReason::FastBuildUI,  DiamondReason::SkipAdsByDiamond,
-      DiamondReason::RenterEXP,    DiamondReason::BuyAdsSkipTickets};
+      GoldReason::RecruitRenter,  GoldReason::UpgradeFacility,
+      DiamondReason::FastBuildUI, DiamondReason::SkipAdsByDiamond,
+      DiamondReason::RenterEXP,   DiamondReason::BuyAdsSkipTickets};
   return std::ranges::count(kUnpriced, reason) > 0;
 }
 
