@@ -11,6 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
 #include "playtest/checks.h"
+#include "playtest/ledger.h"
 #include "playtest/look.h"
 #include "playtest/target.h"
 #include "ui/guide/guide_ui.h"
@@ -78,6 +79,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"follow-guide", 1, &Runner::FollowGuide},
       {"away", 1, &Runner::Away},
       {"monkey", 1, &Runner::Monkey},
+      {"keep-ledger", 0, &Runner::KeepLedger},
       {"expect", kAnyLength, &Runner::Expect},
       {"print", 2, &Runner::Print},
       {"shot", 1, &Runner::Shot},
@@ -233,6 +235,8 @@ void Runner::Monkey(const ScriptLine& line) {
   }
   player_.RefuseQuitting(false);
 }
+
+void Runner::KeepLedger(const ScriptLine&) { KeepLedgerInSavedGame(); }
 
 void Runner::Expect(const ScriptLine& line) {
   if (line.Word(1) == "pref") return ExpectPref(line.Word(2), line.Word(3), line.Rest(4));

@@ -35,6 +35,7 @@ class Runner {
   void FollowGuide(const ScriptLine& line);
   void Away(const ScriptLine& line);
   void Monkey(const ScriptLine& line);
+  void KeepLedger(const ScriptLine& line);
   void Expect(const ScriptLine& line);
   void Print(const ScriptLine& line);
   void Shot(const ScriptLine& line);

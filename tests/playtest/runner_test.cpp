@@ -1,11 +1,13 @@
 #include "core/boot/command_line.h"
 #include "core/language/language_manager.h"
 #include "core/vals.h"
+#include "platform/android/analytics.h"
 #include "platform/base/date_time.h"
 #include "platform/base/strings.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
+#include "platform/storage/prefs_file.h"
 #include "support/play_test.h"
 
 namespace doorstep {
@@ -113,6 +115,37 @@ TEST_F(RunnerTest, TheMonkeyFailsOnALockedScreenButWaitsOutAWaitPanel) {
   wait->Destroy();
   Template::FromXml(Replace(cover, "%s", "Mask")).Instantiate();
   EXPECT_THAT(FailureOf("monkey 400"), HasSubstr("the screen is locked"));
+}
+
+// What the kill round audits: each change is in the file with the frame that made it.
+TEST_F(RunnerTest, TheLedgerSumsTheChangesByReasonAndSavesThemWithTheirFrame) {
+  Play("keep-ledger \n keep-ledger");  // A second start changes nothing.
+  const auto change = [](std::string_view side, std::string_view currency, float amount,
+                         std::string_view reason) {
+    Analytics::NewDesignEvent(Concat(side, currency, "_change_amount"), amount);
+    Analytics::NewDesignEvent(Concat(side, "reason:", reason));
+  };
+  change("gold_Consume:", "gold", 30, "RoomUpdate_Consume");
+  change("gold_get:", "gold", 12.5f, "Mission_Get");
+  change("gold_Consume:", "gold", 20, "Mission_Get");
+  change("gold_Consume:", "gold", 30, "RoomUpdate_Consume");
+  change("diamond_consume:", "diamond", 3, "FastBuildUI_Consume");
+  Analytics::NewDesignEvent("gameplay_NoUpgrade");
+  Play("wait 0.02");
+  const PrefTable saved = PrefsFile(options_.profile / "prefs.db").ReadAll();
+  const std::pair<std::string, std::string> sums[] = {
+      {"ledger:coins:spent:RoomUpdate_Consume", "60"},
+      {"ledger:coins:got:Mission_Get", "12.5"},
+      {"ledger:coins:spent:Mission_Get", "20"},
+      {"ledger:diamonds:spent:FastBuildUI_Consume", "3"},
+  };
+  for (const auto& [key, sum] : sums) {
+    ASSERT_TRUE(saved.contains(key)) << key;
+    EXPECT_EQ(saved.at(key), PrefValue(sum)) << key;
+  }
+  EXPECT_EQ(std::ranges::count_if(
+                saved, [](const auto& entry) { return entry.first.starts_with("ledger:"); }),
+            4);
 }
 
 TEST_F(RunnerTest, OptionsReachTheGameAndABadOneIsNamed) {

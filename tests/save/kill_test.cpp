@@ -1,6 +1,6 @@
 // The real game, killed at random moments of busy play: every restart boots, the saved game is
-// never damaged, and nothing that was bought is lost. DOORSTEP_KILLS sets how many; docs/testing.md
-// says where the long round runs.
+// never damaged, nothing that was bought is lost, and no purchase is saved without its goods or the
+// reverse. DOORSTEP_KILLS sets how many; docs/testing.md says where the long round runs.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,7 +16,9 @@
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
+#include "playtest/ledger.h"
 #include "support/district_test.h"
+#include "support/purchase_audit.h"
 #include "support/saved_profiles.h"
 
 namespace doorstep {
@@ -116,13 +118,36 @@ void ExpectNothingBoughtIsLost(const PrefTable& before, const PrefTable& after) 
   }
 }
 
+// Every payment since the start has its goods, and no goods are there without their payment; a
+// reason for spending that nothing audits or excuses is new, and must be looked at.
+void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
+  for (const PurchaseAudit& audit : AuditPurchases(start, now)) {
+    for (const std::string& fault : audit.faults) ADD_FAILURE() << audit.goods << ": " << fault;
+    if (audit.exact) {
+      EXPECT_NEAR(audit.paid, audit.bought, 0.01) << "coins paid for " << audit.goods;
+    } else {
+      EXPECT_LE(audit.bought, audit.paid + 0.01) << audit.goods << " that were not paid for";
+    }
+  }
+  const std::string spent = ":spent:";
+  for (const auto& [key, value] : now) {
+    const size_t at = key.find(spent);
+    if (!key.starts_with(kLedgerPrefix) || at == std::string::npos) continue;
+    const std::string_view reason = std::string_view(key).substr(at + spent.size());
+    EXPECT_TRUE(IsAuditedSpending(reason) || IsUnpricedSpending(reason))
+        << "spending that nothing here audits: " << key;
+  }
+}
+
 class KillTest : public DistrictTest {};
 
-TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
+TEST_F(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   const fs::path profile = options_.profile;
   const fs::path script = profile.parent_path() / (profile.filename().string() + ".play");
-  std::ofstream(script) << "print pref scene1open_zone_id\nmonkey 1000000\n";
+  std::ofstream(script) << "keep-ledger\nprint pref scene1open_zone_id\nmonkey 1000000\n";
   std::vector<std::string> first_prefs;
+  PrefTable start;
+  for (auto& [key, value] : PrefsFromText(*ReadFile(MidGameSavePath()))) start[key] = value;
   for (const std::string& line : Split(*ReadFile(MidGameSavePath()), '\n')) {
     if (!line.empty() && !line.starts_with('#'))
       first_prefs.insert(first_prefs.end(), {"--pref", line});
@@ -130,6 +155,7 @@ TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
 
   std::mt19937 dice(7);
   PrefTable before = {};
+  std::vector<PrefTable> saved;  // After each kill, audited once the tables are at hand.
   const int kills = KillsAsked();
   int played = 0;
   milliseconds boot(500);
@@ -163,6 +189,7 @@ TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     if (round > 0) ExpectNothingBoughtIsLost(before, after);
     played += round % 2 == 0 && after != before;
+    saved.push_back(after);
     before = std::move(after);
   }
   // The save need not change in every short spell of random play, but it must in some.
@@ -173,6 +200,16 @@ TEST_F(KillTest, EveryRestartBootsAndNothingBoughtIsLost) {
 
   // And the game goes on from there, with nothing to tell the player.
   Start();
+  for (size_t round = 0; round < saved.size(); ++round) {
+    SCOPED_TRACE(testing::Message() << "after kill " << round);
+    ExpectPaymentsMatchTheGoods(start, saved[round]);
+  }
+  // A short round, under the sanitizers above all, may end before anything is bought.
+  if (kills >= 50) {
+    EXPECT_TRUE(std::ranges::any_of(AuditPurchases(start, saved.back()),
+                                    [](const PurchaseAudit& audit) { return audit.paid > 0; }))
+        << "nothing was bought in all that play";
+  }
   Play("wait 2 \n wait-gone NormalNoticeUI 1 \n monkey 50");
 }
 

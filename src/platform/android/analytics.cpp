@@ -39,6 +39,7 @@ struct AnalyticsLog {
   }
 
   std::deque<DesignEvent> recent;
+  Signal<const DesignEvent&> made;
   std::ofstream file;
   size_t size = 0;
 };
@@ -52,8 +53,11 @@ void Analytics::NewDesignEvent(std::string_view name, std::optional<float> value
   if (log.recent.size() == kRecentLimit) log.recent.pop_front();
   log.recent.push_back({std::string(name), value});
   if (log.file.is_open()) log.Write(log.recent.back());
+  log.made.Emit(log.recent.back());
 }
 
 const std::deque<DesignEvent>& Analytics::Recent() { return PerRun<AnalyticsLog>().recent; }
+
+Signal<const DesignEvent&>& Analytics::Made() { return PerRun<AnalyticsLog>().made; }
 
 }  // namespace doorstep

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/signal.h"
+
 namespace doorstep {
 
 struct DesignEvent {
@@ -27,6 +29,8 @@ class Analytics {
 
   // The last few hundred events, oldest first.
   static const std::deque<DesignEvent>& Recent();
+  // Each event as it is made, for a tool that must act within the same frame.
+  static Signal<const DesignEvent&>& Made();
 };
 
 }  // namespace doorstep

@@ -1,0 +1,280 @@
+#include "support/purchase_audit.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "config/po_repository_manager.h"
+#include "economy/currency_reasons.h"
+#include "facilities/panels/facility_panel_rules.h"
+#include "facilities/public/public_service_slot.h"
+#include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "playtest/ledger.h"
+#include "rooms/furniture/furniture_list.h"
+#include "save/scene/facilities.h"
+#include "tables/common_queue_consume.h"
+#include "tables/common_queue_employee.h"
+#include "tables/facility.h"
+#include "tables/facility_furniture.h"
+#include "tables/furniture_level_up.h"
+#include "tables/public_service.h"
+#include "tables/public_service_furniture.h"
+#include "tables/room.h"
+#include "tables/scene.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kScene = 1;
+
+double Number(const PrefTable& values, const std::string& key) {
+  const auto entry = values.find(key);
+  if (entry == values.end()) return 0;
+  if (const auto* text = std::get_if<std::string>(&entry->second)) {
+    return TryParseDouble(*text).value_or(0);
+  }
+  if (const float* real = std::get_if<float>(&entry->second)) return *real;
+  return std::get<int>(entry->second);
+}
+
+double Spent(const PrefTable& values, std::string_view reason) {
+  return Number(values, fmt::format("{}coins:spent:{}", kLedgerPrefix, reason));
+}
+
+// The number before `suffix` in a key that is nothing else.
+std::optional<int> NumberBefore(std::string_view key, std::string_view prefix,
+                                std::string_view suffix) {
+  if (!key.starts_with(prefix) || !key.ends_with(suffix)) return std::nullopt;
+  const std::string_view digits =
+      key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+  if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return TryParseInt(digits);
+}
+
+std::vector<int> Ints(FieldList<int> list) { return {list.begin(), list.end()}; }
+
+// A record of pieces, "ID|ID|…", each climbing a chain of levels that the tables price.
+struct PieceKind {
+  std::string_view suffix;  // After the owner's id in the record's key.
+  std::vector<int> (*first)(int owner);
+  int (*next)(int piece);
+  double (*price)(int owner, int piece);
+};
+
+const PieceKind kRoomFurniture{
+    "", [](int room) { return SplitValidInts(RoomReps().GetByPK(room).FurnitureList(), '|'); },
+    [](int piece) { return FindFurniture(piece).NextLevel(); },
+    [](int room, int piece) -> double {
+      const int level = PoRepositoryManager::Instance().GetFurnitureLevelUpTblID(room, piece);
+      return FurnitureLevelUpReps().GetByPK(level).NeedCoin();
+    }};
+const PieceKind kVenuePieces[] = {
+    {":facility", [](int shop) { return Ints(FacilityReps().GetByPK(shop).FurnitureList()); },
+     [](int piece) { return FacilityFurnitureReps().GetByPK(piece).NextLevel(); },
+     [](int, int piece) -> double { return FacilityFurnitureReps().GetByPK(piece).NeedCoin(); }},
+    {":publicservice",
+     [](int amenity) { return Ints(PublicServiceReps().GetByPK(amenity).FurnitureList()); },
+     [](int piece) { return PublicServiceFurnitureReps().GetByPK(piece).NextLevel(); },
+     [](int, int piece) -> double {
+       return PublicServiceFurnitureReps().GetByPK(piece).NeedNum();
+     }},
+};
+
+// What the levels that the pieces of `kind` have climbed since the start cost.
+void AddPieces(const PieceKind& kind, const PrefTable& start, const PrefTable& now,
+               PurchaseAudit& audit) {
+  for (const auto& [key, value] : now) {
+    const std::optional<int> owner = NumberBefore(key, "", kind.suffix);
+    const auto* text = std::get_if<std::string>(&value);
+    if (!owner || !text) continue;
+    const auto was = start.find(key);
+    const std::vector<int> from = was != start.end()
+                                      ? SplitValidInts(std::get<std::string>(was->second), '|')
+                                      : kind.first(*owner);
+    const std::vector<int> to = SplitValidInts(*text, '|');
+    if (from.size() != to.size()) {
+      audit.faults.push_back(fmt::format("the pieces of {} changed in number", key));
+      continue;
+    }
+    for (size_t i = 0; i < to.size(); ++i) {
+      for (int piece = from[i]; piece != to[i];) {
+        piece = kind.next(piece);
+        if (piece <= 0) {
+          audit.faults.push_back(
+              fmt::format("{} in {} is not an upgrade of {}", to[i], key, from[i]));
+          break;
+        }
+        audit.bought += kind.price(*owner, piece);
+      }
+    }
+  }
+}
+
+// Rooms and amenities are begun, and so bought, once they have an end of construction.
+double RoomsBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& audit) {
+  double coins = 0;
+  for (const RoomRow room : RoomReps()) {
+    if (room.OpenTime() < 1) continue;  // It stands from the start.
+    const std::string key = fmt::format("scene{}{}BuildInfo", kScene, room.Id());
+    const bool was = Number(start, key) != 0;
+    const bool is = Number(now, key) != 0;
+    if (was && !is) audit.faults.push_back("room " + ToString(room.Id()) + " is gone");
+    if (is && !was) coins += room.OpenMoney();
+  }
+  return coins;
+}
+
+double AmenitiesBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& audit) {
+  double coins = 0;
+  for (const Ref<PublicServiceSlot>& slot : FindAllOfType<PublicServiceSlot>(true)) {
+    const std::string key =
+        CommonSceneData::GetPublicServiceBuildEndTimeKey(kScene, slot->SlotId());
+    const bool was = Number(start, key) != 0;
+    const bool is = Number(now, key) != 0;
+    if (was && !is) audit.faults.push_back(key + " is gone");
+    if (is && !was) coins += PublicServiceReps().GetByPK(slot->PublicServiceID()).NeedMoney();
+  }
+  return coins;
+}
+
+// By slot: the shop that stands there, or is being built.
+std::map<int, int> Shops(const PrefTable& values) {
+  std::map<int, int> shops;
+  for (const auto& [key, value] : values) {
+    const std::optional<int> standing = NumberBefore(key, "scene1", "FacilityId");
+    const std::optional<int> building = NumberBefore(key, "scene1", "SlotBuildingFacilityId");
+    if (!standing && !building) continue;
+    const int id = static_cast<int>(Number(values, key));
+    if (standing && id > 0) shops.try_emplace(*standing, id);
+    if (building && id > 0) shops[*building] = id;
+  }
+  return shops;
+}
+
+// A shop is bought as the first of its chain; the rest are upgrades.
+double ShopsBegun(const PrefTable& values) {
+  std::map<int, int> earlier;
+  for (const FacilityRow row : FacilityReps()) {
+    if (row.NextLevel() > 0) earlier[row.NextLevel()] = row.Id();
+  }
+  double coins = 0;
+  for (auto [slot, id] : Shops(values)) {
+    for (auto before = earlier.find(id); before != earlier.end(); before = earlier.find(id)) {
+      id = before->second;
+    }
+    coins += static_cast<float>(FacilityReps().GetByPK(id).NeedMoney()) * 0.01f;
+  }
+  return coins;
+}
+
+// The least that the staff hired, or the points built, in the shops since the start cost: each
+// member or point has its price by how many there are already, and one let go is paid for again.
+// A group's count is saved as save/scene/facilities.cpp keys them.
+template <class Row>
+double LeastPaidFor(const PrefTable& start, const PrefTable& now, std::string_view what,
+                    FieldList<int> (FacilityRow::*list)() const, PoRepository<Row> rows,
+                    FieldList<int> (Row::*prices)() const) {
+  double coins = 0;
+  for (const auto& [slot, shop] : Shops(now)) {
+    std::set<std::string> counted;
+    for (const int id : (FacilityReps().GetByPK(shop).*list)()) {
+      const Row row = rows.GetByPK(id);
+      if (!row || row.NeedUnlock() != 1) continue;
+      const std::string key = fmt::format("scene{}{}{}{}", kScene, shop, what,
+                                          row.OriKey() == 1 ? "" : ToString(row.Group()));
+      if (!counted.insert(key).second) continue;
+      const std::vector<int> price = Ints((row.*prices)());
+      for (int count = static_cast<int>(Number(start, key)); count < Number(now, key); ++count) {
+        coins += NextUnitPrice(price, count);
+      }
+    }
+  }
+  return coins;
+}
+
+}  // namespace
+
+std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now) {
+  const bool shops_changed = Spent(now, GoldReason::UpgradeFacility) > 0 ||
+                             Number(now, fmt::format("{}coins:got:{}", kLedgerPrefix,
+                                                     GoldReason::BuildFacilityRefund)) > 0;
+  std::vector<PurchaseAudit> audits;
+  audits.reserve(8);  // So that each reference below stays good while it is used.
+
+  PurchaseAudit& furniture = audits.emplace_back(PurchaseAudit{.goods = "room furniture"});
+  for (const std::string_view reason :
+       {GoldReason::RoomUpdate, GoldReason::WaterUpdate, GoldReason::ElecUpdate}) {
+    furniture.paid += Spent(now, reason);
+  }
+  AddPieces(kRoomFurniture, start, now, furniture);
+
+  // A shop's or an amenity's piece is paid under the missions' reason.
+  PurchaseAudit& pieces = audits.emplace_back(PurchaseAudit{.goods = "shops' and amenities' pieces",
+                                                            .paid = Spent(now, GoldReason::Mission),
+                                                            .exact = !shops_changed});
+  for (const PieceKind& kind : kVenuePieces) AddPieces(kind, start, now, pieces);
+
+  PurchaseAudit& rooms = audits.emplace_back(
+      PurchaseAudit{.goods = "rooms", .paid = Spent(now, GoldReason::RoomLock)});
+  rooms.bought = RoomsBegun(start, now, rooms);
+
+  PurchaseAudit& zones = audits.emplace_back(
+      PurchaseAudit{.goods = "zones", .paid = Spent(now, GoldReason::UnlockZone)});
+  const std::string zone_key = fmt::format("scene{}open_zone_id", kScene);
+  for (int zone = static_cast<int>(Number(start, zone_key)) + 1; zone <= Number(now, zone_key);
+       ++zone) {
+    zones.bought += SceneReps().GetByPK(zone).UpgradeMoney();
+  }
+
+  audits.push_back({.goods = "shops",
+                    .paid = Spent(now, GoldReason::BuildFacility),
+                    .bought = ShopsBegun(now) - ShopsBegun(start),
+                    .exact = !shops_changed});
+
+  PurchaseAudit& amenities = audits.emplace_back(
+      PurchaseAudit{.goods = "amenities", .paid = Spent(now, GoldReason::PublicServiceLock)});
+  amenities.bought = AmenitiesBegun(start, now, amenities);
+
+  // Wages are paid under the reason that hires, and the price of whatever is let go or taken
+  // down is lost: only no goods without their payment holds. A shop raised to the next carries
+  // its staff and points into new counts, which are not priced.
+  if (!shops_changed) {
+    audits.push_back(
+        {.goods = "staff",
+         .paid = Spent(now, GoldReason::Salary),
+         .bought = LeastPaidFor(start, now, "EmployeeCount", &FacilityRow::EmployeeList,
+                                CommonQueueEmployeeReps(), &CommonQueueEmployeeRow::EmployeeMoney),
+         .exact = false});
+    audits.push_back(
+        {.goods = "points",
+         .paid = Spent(now, GoldReason::ConsumeMaintain),
+         .bought = LeastPaidFor(start, now, "ConsumeCount", &FacilityRow::ConsumeList,
+                                CommonQueueConsumeReps(), &CommonQueueConsumeRow::ConsumUnlockCost),
+         .exact = false});
+  }
+  return audits;
+}
+
+bool IsAuditedSpending(std::string_view reason) {
+  static constexpr std::string_view kAudited[] = {
+      GoldReason::RoomUpdate,     GoldReason::WaterUpdate,       GoldReason::ElecUpdate,
+      GoldReason::Mission,        GoldReason::RoomLock,          GoldReason::UnlockZone,
+      GoldReason::BuildFacility,  GoldReason::PublicServiceLock, GoldReason::Salary,
+      GoldReason::ConsumeMaintain};
+  return std::ranges::count(kAudited, reason) > 0;
+}
+
+bool IsUnpricedSpending(std::string_view reason) {
+  static constexpr std::string_view kUnpriced[] = {
+      GoldReason::RecruitRenter,  GoldReason::UpgradeFacility,
+      DiamondReason::FastBuildUI, DiamondReason::SkipAdsByDiamond,
+      DiamondReason::RenterEXP,   DiamondReason::BuyAdsSkipTickets};
+  return std::ranges::count(kUnpriced, reason) > 0;
+}
+
+}  // namespace doorstep

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/prefs_file.h"
+
+namespace doorstep {
+
+// One kind of goods, set against its payments: what the ledger that the play-script line
+// `keep-ledger` saves says was paid for it since a start, and what the goods that stand now cost
+// more than those that stood then, by the tables.
+struct PurchaseAudit {
+  std::string goods;
+  double paid = 0;
+  double bought = 0;
+  // When shops have been raised to the next shop or taken down, their goods are no longer priced
+  // exactly: then only no goods without their payment holds, bought <= paid.
+  bool exact = true;
+  // A piece or a building that cannot have come from what stood at the start.
+  std::vector<std::string> faults;
+};
+
+// For furniture, shops' and amenities' pieces, rooms, zones, shops and amenities, and the shops'
+// staff and points, whose price is lost when they are let go: for those only no goods without
+// their payment holds. The amenities are found in the running district.
+std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now);
+
+// Whether a reason for spending buys nothing that the audit could price: a search's fee, which is
+// never refunded; raising a shop to the next, whose price is less the refund for the one it
+// replaces; speed-ups; and what diamonds buy. A reason that is neither audited nor one of these is
+// new, and must join one or the other.
+bool IsUnpricedSpending(std::string_view reason);
+bool IsAuditedSpending(std::string_view reason);
+
+}  // namespace doorstep
