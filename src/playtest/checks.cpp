@@ -62,7 +62,9 @@ void ExpectPref(const std::string& key, const std::string& comparison, const std
 void ExpectText(const Target& target, const std::string& wanted) {
   std::vector<std::string> seen;
   for (const Ref<Text>& label : target.Best()->GetAllInChildren<Text>()) {
-    if (IsShown(label->GetObject()) && seen.emplace_back(label->PlainContent()) == wanted) return;
+    if (!IsShown(label->GetObject())) continue;
+    // A no-break space reads as any other.
+    if (seen.emplace_back(Replace(label->PlainContent(), "\u00A0", " ")) == wanted) return;
   }
   throw ScriptError(seen.empty() ? "it shows no text"
                                  : "it reads \"" + Join(seen, "\", \"") + "\"");

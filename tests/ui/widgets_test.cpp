@@ -1,5 +1,7 @@
 #include "platform/canvas/canvas_test.h"
+#include "platform/canvas/rect_transform.h"
 #include "ui/feedback/common_cd_show.h"
+#include "ui/feedback/common_tips_ui.h"
 #include "ui/feedback/effect_obj_show.h"
 #include "ui/guide/guide_system.h"
 #include "ui/screen/screen_adaptation.h"
@@ -25,6 +27,21 @@ TEST_F(WidgetsTest, ACountdownHoldsThenRunsOutButStaysTaken) {
   EXPECT_NE(pool->ShowAtPos({0, 0}, 1), bar);
   bar->Release();
   EXPECT_EQ(pool->ShowAtPos({0, 0}, 1), bar);
+}
+
+TEST_F(WidgetsTest, TipsShownTogetherLieOneAboveAnother) {
+  const auto body = [](const Ref<CommonTipsUI>& tip) {
+    return tip->GetObject().Search("Body")->Get<RectTransform>()->WorldRect();
+  };
+  const auto older = ShowTip("Copied");
+  RunFor(0.2f);
+  const auto newer = ShowTip("You have logged out");
+  RunFor(0.1f);
+  EXPECT_FALSE(body(older).Overlaps(body(newer)));
+  EXPECT_GT(body(older).min.y, body(newer).min.y);
+  RunFor(4);
+  ASSERT_FALSE(older->Showing());
+  EXPECT_EQ(ShowTip("Saved")->GetObject().LocalPosition(), Vec2(0, 650));
 }
 
 TEST_F(WidgetsTest, AnEffectsTimerEndsWithItsShowing) {

@@ -40,7 +40,7 @@ using GameDataManager::PrivacyStatementAndUserAgree;
 constexpr float kBarSeconds = 1;
 constexpr int kMostPercentForRooms = 60;
 
-std::string Caption(int n) { return Concat(Tr("LoginUI_Loading"), n, "%(", n, "/100mb)"); }
+std::string Caption(int n) { return Concat(Tr("LoginUI_Loading"), n, "% (", n, "/100 MB)"); }
 
 }  // namespace
 

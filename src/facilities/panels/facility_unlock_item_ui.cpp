@@ -28,6 +28,9 @@ constexpr Color kNameBg = Color::Rgb(0xF17137);
 constexpr Color kGreyBg = Color::Rgb(0xAEAEAA);
 constexpr Color kCountColor = Color::Rgb(0x5D4810);
 constexpr Color kCostColor = Color::Rgb(0xD8A531);
+// Here rather than in the template, whose root has no component of its own to read them.
+constexpr std::string_view kCardSprite = "UI/Theme/Card";
+constexpr std::string_view kGreyCardSprite = "UI/Theme/Inset";
 
 float Coins() { return GameManager::Instance()->GetCoin(); }
 
@@ -96,9 +99,7 @@ bool FacilityUnlockItemUI::Pay(std::string_view reason) {
 }
 
 void FacilityUnlockItemUI::RefreshUIState(bool has_count) {
-  if (const Sprite& background = has_count ? *bg_normal_sprite_ : *bg_gray_sprite_) {
-    bg_img_->SetSprite(background);
-  }
+  bg_img_->SetSprite(has_count ? kCardSprite : kGreyCardSprite);
   head_bg_img_->SetColor(has_count ? kHeadBg : kGreyBg);
   name_bg_img_->SetColor(has_count ? kNameBg : kGreyBg);
   count_text_->SetColor(has_count ? kCountColor : kColorGrey);

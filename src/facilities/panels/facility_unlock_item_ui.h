@@ -54,8 +54,6 @@ class FacilityUnlockItemUI : public UIItemBase {
   Child<Object> price_tag_{this, "PriceTag"};
   Child<Text> cost_text_{this, "CostText"};
   Child<Text> count_text_{this, "CountText"};
-  Value<Sprite> bg_normal_sprite_{this, "BgNormalSprite"};
-  Value<Sprite> bg_gray_sprite_{this, "BgGraySprite"};
 };
 
 // Hires and dismisses one kind of staff.

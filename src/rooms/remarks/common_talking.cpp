@@ -1,8 +1,12 @@
 #include "rooms/remarks/common_talking.h"
 
+#include <algorithm>
+
 #include "platform/base/format.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/render/camera.h"
 
 namespace doorstep {
 namespace {
@@ -35,6 +39,27 @@ void CommonTalking::ShowBuff(std::optional<int> rate) {
   const Color tint = rate ? *buff_color_ : *default_color_;
   background_->SetColor(tint);
   tail_->SetColor(tint);
+}
+
+void CommonTalking::OnFollowed() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  balloon_->SetAnchoredX(0);
+  const Rect balloon = balloon_->WorldRect();
+  const float scale = balloon.Width() / std::max(balloon_->Width(), 1.f);
+  if (scale <= 0) return;  // Still opening from nothing.
+  const Rect view = camera->CurrentView().WorldRect();
+  const float left = std::min(view.min.x, view.max.x);
+  const float right = std::max(view.min.x, view.max.x);
+  const float margin = 0.02f * (right - left);
+  float shift = 0;
+  if (balloon.Width() + 2 * margin > right - left) return;
+  if (balloon.min.x < left + margin) shift = left + margin - balloon.min.x;
+  if (balloon.max.x > right - margin) shift = right - margin - balloon.max.x;
+  // No further than keeps the tail under the balloon: a speaker off the screen stays off it.
+  const float most = std::max(balloon.Width() / 2 - 40 * scale, 0.f);
+  shift = std::clamp(shift, -most, most);
+  if (shift != 0) balloon_->SetAnchoredX(shift / scale);
 }
 
 void CommonTalking::HoldIn(Owner holder, Ref<CommonTalking>& member) {

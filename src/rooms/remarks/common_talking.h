@@ -9,6 +9,7 @@
 namespace doorstep {
 
 class Image;
+class RectTransform;
 class Text;
 
 // The face at a bubble's corner.
@@ -33,12 +34,16 @@ class CommonTalking final : public OverheadWidget {
 
  private:
   void ShowBuff(std::optional<int> rate);
+  // A speaker near the screen's side: the balloon slides along to stay whole in view, and its tail
+  // stays over the head.
+  void OnFollowed() override;
 
   Value<float> stay_time_{this, "stayTime", 3};
   Value<Color> default_color_{this, "defaultColor"};
   Value<Color> buff_color_{this, "buffColor"};
   Child<Text> talking_word_{this, "Words"};
   Child<Image> background_{this, "Balloon"};
+  Child<RectTransform> balloon_{this, "Balloon"};
   Child<Image> tail_{this, "Tail"};
   Child<Image> emotion_icon_{this, "Face"};
   Child<Object> buff_trs_{this, "Buff"};

@@ -21,9 +21,14 @@ class OverheadWidget : public CommonPoolObj {
   void Open(Ref<Object> target, float height);
   // In scaled seconds. The call is dropped if the widget is returned first.
   void After(float seconds, Action action);
+  // Each frame, once it has moved with its target.
+  virtual void OnFollowed() {}
 
  private:
-  void OnLateUpdate() override { Follow(); }
+  void OnLateUpdate() override {
+    Follow();
+    OnFollowed();
+  }
   void Follow();
 
   Ref<Object> follow_target_;

@@ -28,6 +28,13 @@ void CommonTipsUI::Release() {
 Ref<CommonTipsUI> CommonTipsUIPool::ShowAtPos(Vec2 pos, std::string_view tips) {
   const Ref<CommonTipsUI> tip = GetFromPool();
   if (!tip) return nullptr;
+  constexpr float kLine = 130;  // A one-line tip and the gap above it.
+  std::erase_if(shown_, [](const Ref<CommonTipsUI>& older) { return !older || !older->Showing(); });
+  for (const Ref<CommonTipsUI>& older : shown_) {
+    Object& object = older->GetObject();
+    object.SetLocalPosition(object.LocalPosition() + Vec2{0, kLine});
+  }
+  shown_.push_back(tip);
   ToppestUIRoot::Place(tip->GetObject(), pos);
   tip->ShowTips(tips);
   return tip;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/framework/pool.h"
 #include "platform/animation/clip_player.h"
@@ -17,6 +18,7 @@ class CommonTipsUI final : public CommonPoolObj {
   // For this showing only.
   void SetContentColor(Color color);
   void Release() override;
+  bool Showing() const { return !has_released_; }
 
  private:
   void OnCreate() override;
@@ -31,10 +33,13 @@ class CommonTipsUI final : public CommonPoolObj {
 class CommonTipsUIPool final : public AMonoPool<CommonTipsUIPool, CommonTipsUI> {
  public:
   // `pos` is in canvas units from the middle of the screen.
+  // Tips still showing move up a line, so that the new one never lies over an older one.
   Ref<CommonTipsUI> ShowAtPos(Vec2 pos, std::string_view tips);
 
  private:
   std::string PrefabPath() const override { return "Prefabs/UI/CommonTipsUI"; }
+
+  std::vector<Ref<CommonTipsUI>> shown_;
 };
 
 // ShowTip(Tr("Shop_SoldOut"));

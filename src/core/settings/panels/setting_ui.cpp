@@ -196,7 +196,7 @@ void SettingUI::ClearButtonClick() {
 }
 
 void SettingUI::ChangDownLoadFileSize(const std::string& size) {
-  download_file_size_->SetContent(Tr("估计释放储存空间: ") + size + "mb");
+  download_file_size_->SetContent(Tr("估计释放储存空间: ") + size + " MB");
 }
 
 void SettingUI::ClearDonwLoadFile() {

@@ -19,6 +19,8 @@ namespace doorstep {
 std::string QuotedStoryLine(std::string_view key) {
   std::string text = Tr(key);
   std::ranges::replace(text, '"', ' ');
+  // Quotes within the quote become single ones, as they are written in both languages.
+  text = Replace(Replace(text, "“", "‘"), "”", "’");
   return Tr("TreeHoleDialogUI_Quoted", Trim(text));
 }
 
