@@ -41,6 +41,9 @@ std::string EarningLine(FurnitureLevelUpRow level, FurnitureLevelUpRow next_leve
   return Format("{0}<color=#6AB814>+{1}</color>{2}", now != 0 ? ToString(now) : "", gain, unit);
 }
 
+// The steps that lead the player to upgrade the piece the panel opens on.
+bool IsUpgradeLesson(int step) { return step == 2003 || step == 2008; }
+
 }  // namespace
 
 REGISTER_COMPONENT(RoomUpdateUI);
@@ -84,6 +87,11 @@ void RoomUpdateUI::OnFastUpDebugBtnClick() {
 
 void RoomUpdateUI::InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) {
   UpdatableUI::InitUI(room_id, room_info, conduct);
+  // The tutorial is about to ask for an upgrade: a piece that cannot have one would leave the
+  // player tapping a locked button.
+  if (GuideUI::IsOpen() && IsUpgradeLesson(GuideUI::Instance()->CurGuideId())) {
+    ChooseUpgradablePiece();
+  }
   fast_up_debug_btn_->SetActive(Vals::Instance().ShowsDebugControls());
   room_rent_coin_restrict_ = 0;
   RefreshRenterCards();

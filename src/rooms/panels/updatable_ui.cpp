@@ -94,6 +94,27 @@ void UpdatableUI::SetChooseItem(FurnitureItem& item) {
   RefreshShownFurniture();
 }
 
+void UpdatableUI::ChooseUpgradablePiece() {
+  const auto ready = [this](const FurnitureItem& item) {
+    const FurnitureRow piece = FindFurniture(item.CurFurnitureID());
+    if (!piece) return false;
+    const FurnitureRow next =
+        FindFurniture(room_info_->GetFurnitureNextLevelID(TypeOf(piece), piece.Id()));
+    const FurnitureLevelUpRow next_level = next ? LevelUpRow(next.Id()) : FurnitureLevelUpRow{};
+    return next && !IsLocked(next) && next_level && CanPay(next_level);
+  };
+  if (!cur_select_furniture_item_ || ready(*cur_select_furniture_item_)) return;
+  for (const Ref<FurnitureItem>& item : all_furniture_items_) {
+    if (!ready(*item)) continue;
+    const Ref<FurnitureItem> last = std::exchange(cur_select_furniture_item_, item);
+    last->RefreshItem(last->CurFurnitureID(), item->CurFurniteType());
+    item->RefreshItem(item->CurFurnitureID(), item->CurFurniteType());
+    RefreshShownFurniture();
+    StartRoutine(ScrollToRow(furniture_list_, item->ObjectRef(), kGlide));
+    return;
+  }
+}
+
 void UpdatableUI::OnProsperityLevelChanged() {
   for (const Ref<FurnitureItem>& item : all_furniture_items_) {
     item->RefreshItem(item->CurFurnitureID(), cur_select_furniture_item_->CurFurniteType());

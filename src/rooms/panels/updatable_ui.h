@@ -25,6 +25,8 @@ class UpdatableUI : public AFloatCanvas {
   FurnitureType first_select_type = FurnitureType::BED1;
 
   void SetChooseItem(FurnitureItem& item);
+  // Unless the chosen piece can be upgraded now, chooses the first that can, if any.
+  void ChooseUpgradablePiece();
   // Does nothing unless the next level exists, is unlocked and can be paid for.
   void OnUpdateButtonClick();
   void OnProsperityLevelChanged();

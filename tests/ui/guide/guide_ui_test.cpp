@@ -209,6 +209,29 @@ TEST_F(GuideUITest, TheFirstTenantsChainWaitsForThePanelsOverTheRoom) {
   EXPECT_EQ(Guide()->CurGuideId(), 2001);
 }
 
+// The player raised the bed as far as the first level allows before the lesson on upgrades came:
+// the lesson opens the room on a piece whose upgrade can be bought, not on a locked button.
+TEST_F(GuideUITest, TheUpgradeLessonOpensOnAPieceThatCanBeUpgraded) {
+  options_.prefs = {{"GuideInfo", 2001}, {"scene1Coin", 500.f}};
+  Start();
+  Play("wait 0.5");
+  if (GuideUI::IsOpen()) Guide()->Close();
+  Play("tap Room10000 \n wait 1");
+  const auto upgrade = [] { return Find("RoomUpdateUI/Piece/Upgrade")->Get<Button>(); };
+  for (int i = 0; i < 5 && upgrade()->Interactable(); ++i) {
+    Play("tap RoomUpdateUI/Piece/Upgrade \n wait 1");
+  }
+  ASSERT_FALSE(upgrade()->Interactable()) << "the first piece is as high as it can go";
+  Play("tap RoomUpdateUI/Close \n wait 1");
+
+  Begin(2001);
+  Advance(2);
+  ASSERT_EQ(Guide()->CurGuideId(), 2003);
+  Play("wait 2 \n tap GuideUI/Finger \n wait 1");
+  ASSERT_EQ(Guide()->CurGuideId(), 2008);
+  EXPECT_TRUE(upgrade()->Interactable());
+}
+
 // The room that the chain builds was built by the player first: the chain is given up, and the
 // main tutorial goes on to what its last step names.
 TEST_F(GuideUITest, TheFirstRoomChainIsGivenUpOnceItsRoomIsBuilt) {
