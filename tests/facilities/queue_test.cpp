@@ -182,13 +182,7 @@ class VisitTest : public DistrictTest {
       tenants.push_back(RoomManager::Instance()->GetRoomByID(room_id)->GetRenter(0));
     }
     // Driven up, and moved in.
-    EXPECT_TRUE(Within(300, [&] {
-      return std::ranges::all_of(tenants, [](const auto& each) {
-        return !each->StateTimeList().empty() && !each->check_in &&
-               each->CurRenterState() != RenterStateType::CheckIn &&
-               each->CurRenterState() != RenterStateType::InValid;
-      });
-    }));
+    EXPECT_TRUE(AllMovedIn(tenants));
     return tenants;
   }
 

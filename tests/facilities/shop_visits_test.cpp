@@ -51,13 +51,7 @@ class ShopVisitTest : public DistrictTest {
       tenants.push_back(RoomManager::Instance()->GetRoomByID(room_id)->GetRenter(0));
       tenants.back()->CurRenterSpawnData()->need_public_service_type = amenity;
     }
-    EXPECT_TRUE(Within(300, [&] {
-      return std::ranges::all_of(tenants, [](const auto& each) {
-        return !each->StateTimeList().empty() && !each->check_in &&
-               each->CurRenterState() != RenterStateType::CheckIn &&
-               each->CurRenterState() != RenterStateType::InValid;
-      });
-    }));
+    EXPECT_TRUE(AllMovedIn(tenants));
     return tenants;
   }
 

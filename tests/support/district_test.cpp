@@ -1,5 +1,8 @@
 #include "support/district_test.h"
 
+#include <algorithm>
+
+#include "characters/tenant/renter_state_data.h"
 #include "core/session/time_data.h"
 #include "platform/base/clock.h"
 
@@ -14,6 +17,16 @@ bool DistrictTest::Within(int minutes, const std::function<bool()>& condition) {
   }
   Clock::SetTimeScale(1);
   return condition();
+}
+
+bool DistrictTest::AllMovedIn(const std::vector<Ref<RenterStateData>>& tenants) {
+  return Within(300, [&] {
+    return std::ranges::all_of(tenants, [](const Ref<RenterStateData>& each) {
+      return !each->StateTimeList().empty() && !each->check_in &&
+             each->CurRenterState() != RenterStateType::CheckIn &&
+             each->CurRenterState() != RenterStateType::InValid;
+    });
+  });
 }
 
 }  // namespace doorstep

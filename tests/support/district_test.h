@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "platform/base/ref.h"
 #include "support/play_test.h"
 
 namespace doorstep {
+
+class RenterStateData;
 
 // A PlayTest whose Start and Restart end in the first district, with its clock running.
 class DistrictTest : public PlayTest {
@@ -14,6 +18,8 @@ class DistrictTest : public PlayTest {
   // Plays at ten times the speed until the condition holds, for at most so many game minutes, and
   // tells whether it came true.
   bool Within(int minutes, const std::function<bool()>& condition);
+  // Tells whether newly signed tenants have all been driven up and moved in, within five hours.
+  bool AllMovedIn(const std::vector<Ref<RenterStateData>>& tenants);
 };
 
 }  // namespace doorstep
