@@ -78,8 +78,10 @@ std::vector<std::pair<std::string, PrefValue>> PrefsFromText(const std::string& 
   return prefs;
 }
 
-std::filesystem::path MidGameSavePath() {
-  return std::filesystem::path(DOORSTEP_FIXTURES) / "midgame.prefs";
+std::filesystem::path MidGameSavePath() { return FixturePath("midgame.prefs"); }
+
+std::filesystem::path FixturePath(std::string_view name) {
+  return std::filesystem::path(DOORSTEP_FIXTURES) / name;
 }
 
 PrefTable ReadSavedPrefs(const std::filesystem::path& profile) {

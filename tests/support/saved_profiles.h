@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ std::vector<std::pair<std::string, PrefValue>> PrefsFromText(const std::string& 
 // tests/fixtures/midgame.prefs: a middle district saved by an early version, which every later one
 // must load.
 std::filesystem::path MidGameSavePath();
+// A file of tests/fixtures.
+std::filesystem::path FixturePath(std::string_view name);
 
 // What a profile's file holds, read while no game has it open.
 PrefTable ReadSavedPrefs(const std::filesystem::path& profile);
