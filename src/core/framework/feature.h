@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/json.h"
+
+namespace doorstep {
+
+// Where a feature's step falls among the same step of the other features: lower goes first. Ties
+// go by the feature's name, so the order never hangs on which file the linker met first.
+using Priority = int;
+
+// One step of a feature, run by the shell or the clock at its moment.
+struct FeatureStep {
+  Priority priority = 0;
+  void (*run)() = nullptr;
+
+  explicit operator bool() const { return run != nullptr; }
+};
+
+// A start-up pop-up: opens itself if it is due, and says whether the next must wait for it to
+// close.
+struct FeaturePopUp {
+  Priority priority = 0;
+  bool (*open)() = nullptr;
+
+  explicit operator bool() const { return open != nullptr; }
+};
+
+// A feature's section of the whole-game archive: what it saved of one district, as JSON, and back.
+struct FeatureArchive {
+  Priority priority = 0;
+  Json (*write)(int scene_id) = nullptr;
+  void (*read)(int scene_id, const Json& section) = nullptr;
+
+  explicit operator bool() const { return write != nullptr; }
+};
+
+// What a feature of a district does at the moments that the shell and the clock walk through, each
+// optional. A feature declares them once, in its own folder, and no hub names it:
+//
+//   DOORSTEP_FEATURE(Rooms, {.restore = {200, &RestoreRooms}, .hour = {100, &PayRent}});
+//
+// The steps run in the order of the fields' comments below; docs/architecture.md has the table of
+// today's priorities.
+struct FeatureSteps {
+  FeatureStep restore;     // entering a district: restores the feature from the saved game
+  FeatureStep clock_set;   // the clock has been set from the saved game and the time away
+  FeatureStep hour;        // each game hour, after the clock's own hour signal
+  FeatureStep day;         // each game day, before the hour of the same minute
+  FeatureStep leave;       // leaving the district, or reloading the whole game
+  FeaturePopUp pop_up;     // one of the pop-ups that greet the player on entering a district
+  FeatureArchive archive;  // its section of the whole-game archive
+};
+
+struct Feature {
+  std::string_view name;
+  FeatureSteps steps;
+};
+
+// Lives for the whole program, as the components' registry does. Returns true, so that it can
+// initialise a static.
+bool RegisterFeature(std::string_view name, const FeatureSteps& steps);
+
+// Write it once, at namespace scope in a .cpp file of the feature's own folder.
+#define DOORSTEP_FEATURE(Name, ...)                                \
+  [[maybe_unused]] static const bool feature_##Name##_registered = \
+      ::doorstep::RegisterFeature(#Name, ::doorstep::FeatureSteps __VA_ARGS__)
+
+// Every registered feature, by name.
+const std::vector<Feature>& Features();
+
+// The features that have the step, in its order.
+template <class Step>
+std::vector<const Feature*> FeaturesWith(Step FeatureSteps::*step);
+
+// Runs that step of every feature that has it, in order. Each goes through `guard`, which gets the
+// feature's name and the step to run, so that the caller says how a failure is told (a launch step
+// logs it and goes on).
+void RunFeatureSteps(FeatureStep FeatureSteps::*step,
+                     const std::function<void(std::string_view, void (*)())>& guard);
+// The same, each step guarded as a fault that leaves the others to run.
+void RunFeatureSteps(FeatureStep FeatureSteps::*step);
+
+// The whole-game archive of one district: an object with a member for each feature that has a
+// section, by the feature's name. Reading hands each section to its feature, in order; a section
+// that is missing is handed on as null.
+Json WriteFeatureArchive(int scene_id);
+void ReadFeatureArchive(int scene_id, const Json& archive);
+
+}  // namespace doorstep
