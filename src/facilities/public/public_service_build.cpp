@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/session/game_app.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/panels/public_service_update_ui.h"
 #include "facilities/public/public_service_slot.h"
@@ -15,6 +14,7 @@
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
 #include "save/values/settings.h"
+#include "shell/app/game_app.h"
 #include "tables/common_queue_employee.h"
 #include "tables/public_service.h"
 #include "tables/public_service_furniture.h"

@@ -1,5 +1,6 @@
 #include "facilities/slots/facility_slot.h"
 
+#include "cloud/server_data_helper.h"
 #include "core/framework/pool.h"
 #include "core/lc_helper.h"
 #include "events/missions/mission_manager.h"
@@ -9,7 +10,6 @@
 #include "facilities/staff/employee_manager.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/panels/management_ui.h"
-#include "save/cloud/server_data_helper.h"
 #include "save/scene/facilities.h"
 #include "tables/facility.h"
 

@@ -13,8 +13,8 @@
 #include "platform/animation/tween.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/input.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/scene/template.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/district_state.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "ui/feedback/effect_obj_show.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
