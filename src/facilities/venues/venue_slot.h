@@ -34,7 +34,8 @@ class VenueSlot : public Component {
 
   // The venue that stands here or is being built; 0 for none.
   virtual int VenueId() const = 0;
-  // Seconds of server time; 0 when nothing is being built or the time is up.
+  // Seconds of server time; 0 when nothing is being built or the time is up. A kind may say more
+  // of a plot on which nothing was ever begun.
   virtual int64_t GetRemainTime() const;
   void RefreshBuildInfo();
   // A watched video takes ten minutes off.
