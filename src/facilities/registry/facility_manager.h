@@ -16,8 +16,8 @@ class FacilityBuild;
 class FacilityRow;
 class FacilitySlot;
 
-// The district's shop plots, and what stands on them: the registry of every plot kind, and each
-// shop's stage table and saved pieces.
+// The district's shop plots and the shops on them, with what every venue's registry keeps; and
+// each shop's stage table and saved pieces.
 class FacilityManager final : public SingletonNoNewScript<FacilityManager, VenueManager> {
  public:
   Ref<FacilitySlot> GetFacilitySlotBySlotId(int slot_id) const;
