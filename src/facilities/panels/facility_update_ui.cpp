@@ -196,18 +196,11 @@ void FacilityUpdateUI::ShowFacilityInfo(int furniture_id) {
   if (!row) return;
   cur_furniture_id_ = furniture_id;
   cur_furniture_next_level_ = row.NextLevel();
-  furniture_name_->SetContent(Tr(row.Name()));
-  furniture_des_->SetContent(Tr(row.Describe()));
-  if (const Sprite icon = FurnitureIcon(row.FacilityFurnitureIcon())) {
-    furniture_icon_->SetSprite(icon);
-  }
   const FacilityFurnitureRow next = row.NextLevel() > 0
                                         ? FacilityFurnitureReps().GetByPK(row.NextLevel())
                                         : FacilityFurnitureRow{};
-  upgrade_btn_->SetActive(static_cast<bool>(next));
-  top_level_->SetActive(!next);
-  need_coin_ = next ? static_cast<float>(next.NeedCoin()) : 0;
-  need_coin_text_->SetContent(ToString(need_coin_, "N0"));
+  ShowPieceCard(row.Name(), row.Describe(), row.FacilityFurnitureIcon(),
+                next ? std::optional(static_cast<float>(next.NeedCoin())) : std::nullopt);
   ShowUpgradeState(UpgradeState::None);
   RefreshUpdateBtnState();
   RefreshFacilityProperty(furniture_id);

@@ -131,18 +131,11 @@ void PublicServiceUpdateUI::ShowPublicServiceInfo(int furniture_id) {
   const PublicServiceFurnitureRow row = PublicServiceFurnitureReps().GetByPK(furniture_id);
   cur_public_service_furniture_cfg_ = row;
   if (!row) return;
-  furniture_name_->SetContent(Tr(row.Name()));
-  furniture_des_->SetContent(Tr(row.Describe()));
-  if (const Sprite icon = FurnitureIcon(row.ServiceFurnitureIcon())) {
-    furniture_icon_->SetSprite(icon);
-  }
   const PublicServiceFurnitureRow next = row.NextLevel() != 0
                                              ? PublicServiceFurnitureReps().GetByPK(row.NextLevel())
                                              : PublicServiceFurnitureRow{};
-  need_coin_ = next ? static_cast<float>(next.NeedNum()) : 0;
-  need_coin_text_->SetContent(ToString(need_coin_, "N0"));
-  upgrade_btn_->SetActive(static_cast<bool>(next));
-  top_level_->SetActive(!next);
+  ShowPieceCard(row.Name(), row.Describe(), row.ServiceFurnitureIcon(),
+                next ? std::optional(static_cast<float>(next.NeedNum())) : std::nullopt);
   RefreshUpdateBtnState();
   RefreshPublicServiceProperty(furniture_id);
   if (row.QueueCount() > 0) {

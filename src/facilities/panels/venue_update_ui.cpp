@@ -1,5 +1,6 @@
 #include "facilities/panels/venue_update_ui.h"
 
+#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/clock.h"
@@ -36,6 +37,17 @@ Sprite VenueUpdateUI::FurnitureIcon(std::string_view name) {
 void VenueUpdateUI::ShowCompletion(int percent, float fill) {
   progress_txt_->SetContent(ToString(percent) + "%");
   progress_img_->SetFillAmount(fill);
+}
+
+void VenueUpdateUI::ShowPieceCard(std::string_view name_key, std::string_view about_key,
+                                  std::string_view icon, std::optional<float> next_price) {
+  furniture_name_->SetContent(Tr(name_key));
+  furniture_des_->SetContent(Tr(about_key));
+  if (const Sprite picture = FurnitureIcon(icon)) furniture_icon_->SetSprite(picture);
+  upgrade_btn_->SetActive(next_price.has_value());
+  top_level_->SetActive(!next_price);
+  need_coin_ = next_price.value_or(0);
+  need_coin_text_->SetContent(ToString(need_coin_, "N0"));
 }
 
 void VenueUpdateUI::ShowAffordable(bool affordable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "ui/framework/panel.h"
@@ -35,6 +36,10 @@ class VenueUpdateUI : public AFloatCanvas {
   // The picture of a piece, the district's own before the common one.
   static Sprite FurnitureIcon(std::string_view name);
   void ShowCompletion(int percent, float fill);
+  // The chosen piece's card from its row's keys and picture, with its next level's price; none at
+  // the top level.
+  void ShowPieceCard(std::string_view name_key, std::string_view about_key, std::string_view icon,
+                     std::optional<float> next_price);
   // The card's button and price, for a next level that is not locked.
   void ShowAffordable(bool affordable);
   // The camera is let go, the hum stops and the panel closes, with a click.
