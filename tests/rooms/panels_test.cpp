@@ -13,8 +13,8 @@
 #include "rooms/tenants/renter_recruit_info.h"
 #include "rooms/tenants/renter_star_manager.h"
 #include "save/scene/rooms.h"
+#include "shell/guide/guide_ui.h"
 #include "support/district_test.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
