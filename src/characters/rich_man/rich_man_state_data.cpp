@@ -68,12 +68,12 @@ void RichManStateData::OnUpdate() {
 }
 
 int RichManStateData::ComeFrequency() const {
-  // Each district names the remote switch that it heeds; the first district's is kept apart.
+  // A district names the saved switch that it heeds; there are two.
   const BigSceneRow district = FindDistrict(GameManager::Instance()->CurSceneID());
-  const bool first =
-      district && district.RichManFrequency() == GameDataManager::RichManScene1Frequency.Key();
-  return first ? GameDataManager::RichManScene1Frequency()
-               : GameDataManager::RichManScene2Frequency();
+  const std::string key = district ? district.RichManFrequency() : "";
+  return key == GameDataManager::RichManScene1Frequency.Key()
+             ? GameDataManager::RichManScene1Frequency()
+             : GameDataManager::RichManScene2Frequency();
 }
 
 void RichManStateData::SetRichmanBeginGoHomeTime(int seconds) {
