@@ -23,6 +23,11 @@ bool IsPetScene() {
   return district && district.HasPets();
 }
 
+bool UsesSecondPanels() {
+  const BigSceneRow district = CurrentDistrict();
+  return district && district.SecondPanels();
+}
+
 std::string GetCurrentSceneName() {
   if (CurrentSceneID() > GetMaxSceneID()) CurrentSceneID.Set(GetMaxSceneID());
   if (!FindDistrict(CurrentSceneID())) CurrentSceneID.Set(FirstDistrictId());

@@ -23,6 +23,8 @@ constexpr int GetSerialId() { return 1; }
 BigSceneRow CurrentDistrict();
 // Whether pets live in the district the player is in.
 bool IsPetScene();
+// Whether a panel that has a second template shows it in the district the player is in.
+bool UsesSecondPanels();
 
 inline std::string GetDistrictSceneName(int scene_id) { return Format("Scene{0}_new", scene_id); }
 // The current district's scene. First mends a CurrentSceneID that is locked or does not exist.

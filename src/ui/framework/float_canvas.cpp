@@ -1,6 +1,5 @@
 #include "ui/framework/float_canvas.h"
 
-#include "config/districts.h"
 #include "core/framework/delay.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
@@ -29,9 +28,7 @@ class ClosesPanel final : public Component {
 REGISTER_COMPONENT(ClosesPanel, Button);
 
 std::string_view PathAttribute::Path() const {
-  if (path2.empty()) return path;
-  const BigSceneRow district = GameDataManager::CurrentDistrict();
-  return district && district.SecondPanels() ? path2 : path;
+  return !path2.empty() && GameDataManager::UsesSecondPanels() ? path2 : path;
 }
 
 void AFloatCanvas::PlayClickSound() { SoundManager::PlaySound("UI/UI_click_normal"); }
