@@ -8,6 +8,8 @@ from districts.plan import (
     BAY, BAYS, BEND, DOOR_X, GALLERY_ORDER, ROOM, STAIR_BAYS, STOREY, STREET_ORDER, STREET_WIDTH,
     Block, Plot, RoomSite, Zone, floor_of, grid_point, moved)
 
+DISTRICT = 1  # Its BigScene row, which every row that belongs to it names.
+
 ZONES = (
     Zone(1, -50, -16, ((-26, -28), (14, -37)), view=(-58, -58, 58, 18), focus=(-22, -12)),
     Zone(2, 8, -14, ((-40, 24), (19, 26)), view=(-58, -58, 58, 62), focus=(-18, 36)),

@@ -4,6 +4,7 @@ What a level unlocks is said by the rooms, shops and careers themselves, each in
 NeedProsperityLv.
 """
 
+from district1 import plan
 from district1.homes import economy
 from district1.homes.catalogue import HOMES
 from districts.prosperity import Ladder, level_rows
@@ -19,5 +20,5 @@ SYSTEMS = {1: ["Mission"], 3: ["TreeHole"], 5: ["BuildingSystem"], 6: ["Leader"]
 
 def build(out):
     out.rows("ProsperityLevel", level_rows(Ladder(
-        1, economy.ZONE_PROSPERITY, economy.TOP_PROSPERITY, COMPLETION, LAST_COMPLETION, SYSTEMS,
+        plan.DISTRICT, economy.ZONE_PROSPERITY, economy.TOP_PROSPERITY, COMPLETION, LAST_COMPLETION, SYSTEMS,
         HOMES, economy.prosperity)))

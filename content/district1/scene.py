@@ -60,7 +60,7 @@ def build(out):
         out.picture(f"Scene1/Plot{size}", structures.vacant_plot(size, size))
 
     # Creation hooks run in this order.
-    out.template("Scenes/Scene1_new", Element(
+    out.template(f"Scenes/Scene{plan.DISTRICT}_new", Element(
         "Scene",
         camera(plan.ZONES),
         Element("DayCycle", name="Light"),
