@@ -121,6 +121,7 @@ class TablesTest(unittest.TestCase):
             ("BigScene", 2, "FacilitySlotIdList", [], "a built district lists its zones"),
             ("BigScene", 2, "HasPowerPlant", True, "and a power plant's slots"),
             ("BigScene", 2, "PublicServiceSlotInfoList", [1, 1], "an amenity in every zone (2)"),
+            ("BigScene", 2, "PublicServiceSlotInfoList", [2, 2, 3, 1], "in its own zones (1)"),
             ("BigScene", 2, "WaterRoomId", 10000, "name its own water and electric rooms (10000"),
             ("BigScene", 1, "FacilitySlotIdList", [2], "holds the slot of each of its shops (10001)"),
             ("ProsperityLevel", 1, "BelongBigScene", 2, "through the districts in order"),

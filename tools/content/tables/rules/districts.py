@@ -57,6 +57,13 @@ def an_amenity_in_every_zone(district, db):
 
 
 @rule("BigScene")
+def amenities_in_its_zones(district, db):
+    """its amenities stand in its own zones"""
+    return none_of(service.id for service in _services(district, db)
+                   if service.ZoneLevel not in district.ZoneIdList)
+
+
+@rule("BigScene")
 def supply_rooms_are_its_own(district, db):
     """WaterRoomId and ElectricRoomId, where given, name its own water and electric rooms"""
     if not _is_built(district, db):
