@@ -68,6 +68,56 @@ void SetRuns(PangoLayout* layout, const std::vector<RichTextRuns::Run>& runs) {
 
 float Pitch(const LineSetting& setting) { return ShapedText::kLineHeight * setting.line_spacing; }
 
+// A character that a line is read by: not a space, and not a mark such as "。" or "，".
+bool IsReadable(const char* character) {
+  const gunichar c = g_utf8_get_char(character);
+  return !g_unichar_isspace(c) && !g_unichar_ispunct(c);
+}
+
+int ReadableCount(const char* begin, const char* end) {
+  int count = 0;
+  for (const char* c = begin; c < end; c = g_utf8_next_char(c)) count += IsReadable(c);
+  return count;
+}
+
+// The start of the last readable character before `at`, or null.
+const char* ReadableBefore(const char* text, const char* at) {
+  while (at > text) {
+    at = g_utf8_prev_char(at);
+    if (IsReadable(at)) return at;
+  }
+  return nullptr;
+}
+
+// A paragraph that wraps may not end on a line of one character and its marks ("收。"), or of
+// marks alone: the character before is kept with them, so that the last line reads as one.
+// Returns whether any was.
+bool KeepTwoOnLastLines(PangoLayout* layout) {
+  const char* text = pango_layout_get_text(layout);
+  Owned<PangoAttrList, pango_attr_list_unref> list(
+      pango_attr_list_copy(pango_layout_get_attributes(layout)));
+  if (!list) list.reset(pango_attr_list_new());
+  bool kept = false;
+  for (GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(node->data);
+    const bool last =
+        !node->next || static_cast<PangoLayoutLine*>(node->next->data)->is_paragraph_start;
+    if (!last || line->is_paragraph_start) continue;
+    const char* begin = text + line->start_index;
+    const char* end = begin + line->length;
+    if (ReadableCount(begin, end) >= 2) continue;
+    const char* before = ReadableBefore(text, begin);
+    if (!before) continue;
+    PangoAttribute* together = pango_attr_allow_breaks_new(FALSE);
+    together->start_index = static_cast<guint>(before - text);
+    together->end_index = static_cast<guint>(end - text);
+    pango_attr_list_insert(list.get(), together);
+    kept = true;
+  }
+  if (kept) pango_layout_set_attributes(layout, list.get());
+  return kept;
+}
+
 }  // namespace
 
 struct ShapedText::Data {
@@ -144,6 +194,7 @@ ShapedText::ShapedText(std::string_view text, const Typeface& face, float wrap_e
     data_->MeasureLines();
     data_->cuts_a_word = true;
   }
+  if (wrap_ems != kNoWrap && KeepTwoOnLastLines(layout)) data_->MeasureLines();
 }
 
 ShapedText::~ShapedText() = default;
@@ -151,6 +202,12 @@ ShapedText::~ShapedText() = default;
 int ShapedText::LineCount() const { return static_cast<int>(data_->lines.size()); }
 bool ShapedText::CutsAWord() const { return data_->cuts_a_word; }
 bool ShapedText::HasColoredRuns() const { return data_->colored; }
+
+std::string_view ShapedText::Line(int index) const {
+  const PangoLayoutLine* line = data_->lines.at(index).glyphs;
+  return std::string_view(pango_layout_get_text(data_->layout.get()) + line->start_index,
+                          line->length);
+}
 
 Vec2 ShapedText::Size(const LineSetting& setting) const {
   const float height = kLineHeight + static_cast<float>(LineCount() - 1) * Pitch(setting);
