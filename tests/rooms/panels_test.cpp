@@ -12,8 +12,8 @@
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
 #include "save/scene/rooms.h"
+#include "shell/guide/guide_ui.h"
 #include "support/district_test.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

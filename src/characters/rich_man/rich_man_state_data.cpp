@@ -16,9 +16,9 @@
 #include "platform/scene/input.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "save/values/daily.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "ui/framework/float_canvas_event.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -14,10 +14,10 @@
 #include "save/values/balances.h"
 #include "save/values/economy_events.h"
 #include "save/values/game.h"
+#include "shell/hud/main_ui.h"
 #include "tables/furniture.h"
 #include "tables/prosperity_level.h"
 #include "tables/room.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 

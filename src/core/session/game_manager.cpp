@@ -5,7 +5,6 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
 #include "core/framework/event_dispatchers.h"
-#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
@@ -14,6 +13,7 @@
 #include "rooms/room_manager.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
+#include "shell/app/game_app.h"
 #include "tables/scene.h"
 
 namespace doorstep {

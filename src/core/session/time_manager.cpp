@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/boot/launch_step.h"
-#include "core/notices/no_net_ui.h"
-#include "core/session/game_app.h"
+#include "core/framework/launch_step.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"
 #include "economy/ads/record_manager.h"
 #include "economy/offline/offline_res.h"
 #include "economy/offline/panels/offline_ui.h"
+#include "notices/no_net_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
@@ -20,8 +19,9 @@
 #include "save/values/daily.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
+#include "shell/app/game_app.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "wire/protocol.h"
 
 namespace doorstep {

@@ -3,7 +3,6 @@
 #include "characters/path_finding.h"
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/debug/gm_scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "economy/currency_reasons.h"
@@ -14,10 +13,11 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/panels/rent_info_item_ui.h"
 #include "rooms/tenants/renter_manager.h"
+#include "shell/debug/gm_scene_data.h"
+#include "shell/guide/guide_ui.h"
 #include "tables/profession.h"
 #include "tables/room.h"
 #include "ui/dialogs/normal_notice_ui.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

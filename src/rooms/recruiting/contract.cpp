@@ -15,8 +15,8 @@
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/guide/guide_ui.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

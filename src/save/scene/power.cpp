@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "save/scene/power_system_data.h"
+#include "city/power/power_system_data.h"
 #include "tables/big_scene.h"
 
 namespace doorstep::CommonSceneData {

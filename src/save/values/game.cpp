@@ -1,9 +1,9 @@
 #include "save/values/game.h"
 
-#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "platform/base/per_run.h"
-#include "ui/hud/main_ui.h"
+#include "shell/app/game_app.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {

@@ -1,7 +1,6 @@
 #include "economy/offline/panels/offline_ui.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/session/game_app.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/ads/video_offer.h"
@@ -13,7 +12,8 @@
 #include "platform/canvas/rect_transform.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "ui/hud/main_ui.h"
+#include "shell/app/game_app.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -25,14 +25,14 @@
 #include "save/values/economy_events.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "tables/area.h"
 #include "tables/profession.h"
 #include "tables/room.h"
 #include "tables/scene.h"
-#include "ui/camera/camera_move_controller.h"
 #include "ui/dialogs/second_confirm_ui.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
