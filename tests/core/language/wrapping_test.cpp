@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -28,12 +29,31 @@ int Readable(std::string_view line) {
   return count;
 }
 
-// How a paragraph of `text` ends when wrapped at `ems`: "" if it stays on one line.
+// The last line of a paragraph of `text` wrapped at `ems` that holds less than two characters,
+// or "". One is allowed when the word before it would not fit on that line with it.
 std::string LoneEnding(std::string_view text, std::string_view font, float ems) {
   for (const std::string& paragraph : Split(text, '\n')) {
     const ShapedText shaped(paragraph, {.families = font}, ems);
     const int last = shaped.LineCount() - 1;
-    if (last > 0 && Readable(shaped.Line(last)) < 2) return std::string(shaped.Line(last));
+    if (last == 0 || Readable(shaped.Line(last)) >= 2) continue;
+    // The word before, or the last two characters, such as "八，" or "九".
+    const std::string before = TrimEnd(shaped.Line(last - 1));
+    size_t from = before.size();
+    if (from > 0 && std::isalnum(static_cast<unsigned char>(before.back()))) {
+      while (from > 0 && std::isalnum(static_cast<unsigned char>(before[from - 1]))) --from;
+    } else {
+      for (int characters = 0; characters < 2 && from > 0; ++characters) {
+        while (from > 0 && (before[--from] & 0xC0) == 0x80) {
+        }
+      }
+    }
+    const std::string word(before.substr(from));
+    const std::string together = Concat(word, shaped.Line(last));
+    if (ShapedText(together, {.families = font}, ShapedText::kNoWrap).Size({.font_size = 1}).x >
+        ems) {
+      continue;
+    }
+    return std::string(shaped.Line(last));
   }
   return "";
 }
@@ -46,6 +66,21 @@ TEST_F(WrappingTest, ALastLineKeepsTwoCharactersAndTheTextItsWords) {
   EXPECT_EQ(shaped.Line(1), "九十。");
   EXPECT_EQ(ShapedText("一二三四五六七八九十", {.families = font}, 9.2f).Line(1), "九十");
   EXPECT_EQ(ShapedText("一二三四五六七八，九。", {.families = font}, 9.2f).Line(1), "八，九。");
+
+  // A word alone takes the word before it, unless the two do not fit on a line.
+  const std::string english = LanguageManager::Instance().GetFont(LanguageType::English);
+  const std::string_view welcome = "Sign the contract, and welcome our new neighbour!";
+  float ems = 8;
+  while (ShapedText(welcome, {.families = english}, ems).LineCount() > 2) ems += 0.5f;
+  const ShapedText two_lines(welcome, {.families = english}, ems);
+  EXPECT_NE(two_lines.Line(1), "neighbour!") << "at " << ems << " ems";
+  EXPECT_LE(two_lines.Size({}).x, ems * 40 + 0.5f);
+  const std::string_view tight = "a neighbourliness";
+  const float whole =
+      ShapedText(tight, {.families = english}, ShapedText::kNoWrap).Size({.font_size = 1}).x;
+  const ShapedText narrow(tight, {.families = english}, whole - 0.5f);
+  ASSERT_EQ(narrow.LineCount(), 2);
+  EXPECT_EQ(narrow.Line(1), "neighbourliness");
 }
 
 // Every Chinese text of the game, at the widths of a narrow label up to a wide dialog.
