@@ -167,8 +167,6 @@ def held():
                         line([(-6, -30), (-6, -8)], WHITE, 3, opacity=0.6)),
         "record": group(circle(14, -16, 28, INK), circle(14, -16, 19, None, stroke=SLATE, width=1.5),
                         circle(14, -16, 9, PINK, width=1.5), circle(14, -16, 2, WHITE, stroke=None)),
-        "glowstick": group(rect(-6, -52, 12, 58, "#B6F03C", 6),
-                           rect(-11, -56, 22, 66, "#B6F03C", 11, stroke=None, opacity=0.3)),
         "gamepad": group(rect(-6, -20, 52, 26, SLATE, 12), circle(33, -10, 3.5, RED, stroke=None),
                          stroke("M4 -9 L16 -9 M10 -15 L10 -3", WHITE, 3)),
     }
