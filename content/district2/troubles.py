@@ -9,7 +9,7 @@ KARAOKE, SINGER, BARTENDER, DJ = 1034, 1035, 1037, 1038
 WOMAN, MAN = 0, 1
 
 # What a good ending pays, by zone: the rooms of later zones earn more.
-COINS = {4: (1500, 3000, 5000), 5: (2500, 5000, 8000), 6: (4000, 8000, 12000)}
+COINS = {4: (800, 1600, 2500), 5: (2000, 4000, 6000), 6: (5000, 10000, 15000)}
 
 
 def _endings(zone, leaving, middle, best, diamonds=(2, 5)):

@@ -1,7 +1,7 @@
 """The looks of Neon Heights' careers: dark city clothes with a glow about them, made for the
 hours after dark."""
 
-from drawing.palette import CREAM, GOLD, NAVY, ORANGE, RED, SLATE, STEEL, STONE, WHITE, YELLOW
+from drawing.palette import CREAM, GOLD, NAVY, ORANGE, RED, SLATE, STEEL, WHITE, YELLOW
 from people import tenants
 from people.careers import with_prop, write
 from people.look import (BLACK, BLONDE, BROWN, CHESTNUT, DEEP, FAIR, GINGER, PLUM, ROSE, SILVER,
@@ -28,7 +28,7 @@ LOOKS = {
         woman("bun", BLACK, "apron", RED, YELLOW, NIGHT, ORANGE, FAIR, "headband", YELLOW)),
     "Reporter": with_prop(  # 1017, on the night desk
         "microphone",
-        woman("bob", BLACK, "coat", STONE, NAVY, GRAPHITE, BLACK, FAIR, "press_badge", RED),
+        woman("bob", BLACK, "coat", "#6E5A8A", CYAN, GRAPHITE, BLACK, FAIR, "press_badge", RED),
         man("short", BROWN, "jacket", NAVY, CYAN, GRAPHITE, BLACK, wears="glasses press_badge",
             trim=RED),
         woman("sleek", CHESTNUT, "jacket", MAGENTA, NIGHT, NIGHT, BLACK, DEEP, "press_badge",
