@@ -70,7 +70,7 @@ CAREERS = (
            "0500 sleep, 1300 home, 1500 KTV, 1700 home, 1900 work, 0100 BBQ, 0230 home", SONG,
            (("老歌", "Old songs"), ("护嗓", "Saving the voice"), ("原创", "Songs of my own"))),
     Career(1037, "Club", ("调酒师", "Bartender"), 6, 0.75, "High Middle",
-           "BarCounter IceBox SHOWER1",
+           "IceBox SHOWER1 BarCounter",
            "0600 sleep, 1400 home, 1600 amenity, 1800 home, 2000 work, 0400 ConvenienceStore, "
            "0500 home", BAR,
            (("特调", "Signature drinks"), ("冰块", "Ice"), ("常客的故事", "Regulars' tales"))),
