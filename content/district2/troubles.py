@@ -5,7 +5,7 @@ from districts.troubles import A, E, S, Trouble, write
 
 GRILL, REPORTER, COMMUTER, NIGHT_CLASS, SNACKER = 1016, 1017, 1018, 1019, 1020
 DANCER, PHOTOGRAPHER, FLYER, PRO_GAMER, STREAMER = 1021, 1022, 1024, 1028, 1029
-KARAOKE, SINGER, BARTENDER, DJ = 1034, 1035, 1037, 1038
+STALL_KEEPER, KARAOKE, SINGER, BARTENDER, DJ = 1030, 1034, 1035, 1037, 1038
 WOMAN, MAN = 0, 1
 
 # What a good ending pays, by zone: the rooms of later zones earn more.
@@ -562,6 +562,34 @@ TROUBLES = (
                      ("他让俱乐部给每位客人发耳塞。现在整个舞池都戴着荧光耳塞跳舞。",
                       "He got the club handing out earplugs, and now the whole floor dances in "
                       "glowing ones."), (4, 10))),
+    Trouble(223, ((STALL_KEEPER, WOMAN),), ("下了一周的雨", "A Week of Rain"),
+            ("连着下了一周的雨，夜市冷冷清清，她的摊位费快交不上了。",
+             "It has rained for a week, the night market is empty, and she can barely pay for her "
+             "pitch."),
+            (S("一周没开张了。再这样下去，摊位就要让给别人了。",
+               "A week without a sale. If this goes on, my pitch goes to someone else.",
+               A("下雨天没人出门，那就把吃的送上门。", "Nobody goes out in the rain. Take the food to "
+                                                     "them.", 2, 2),
+               A("这个月的房租，晚几天再交吧。", "This month's rent can wait a few days.", 1, 3),
+               A("雨总会停的，等着吧。", "It'll stop raining. Just wait.", 0, 3)),
+             S("我做了份菜单，贴在了楼下。可谁会点夜市的东西送到家呢？",
+               "I've put a menu up downstairs. But who orders night-market food to the door?",
+               A("先从这栋楼开始，我第一个点。", "Start with this building. I'll order first.", 2),
+               A("问问隔壁的主播，请她在直播里说一声。",
+                 "Ask the streamer next door to mention it on her stream.", 2),
+               A("试试吧，不行就算了。", "Try it. If it fails, it fails.", 1)),
+             S("可摊位费明天就要交了。", "But the pitch fee is due tomorrow.",
+               A("那先找夜市的管理员商量，缓几天。", "Then ask the market warden for a few days' "
+                                                   "grace.", 1),
+               A("那就没办法了。", "Then there's nothing to be done.", 0))),
+            _endings(6, ("她把摊位让了出去，搬回了乡下。",
+                         "She gave up her pitch and went back to the countryside."),
+                     ("雨停那晚，她的摊前排起了长队，好多是楼里的邻居。",
+                      "The night the rain stopped, there was a queue at her stall, full of "
+                      "neighbours."),
+                     ("雨季过后，她的“送到家”夜宵成了整条街最火的生意。",
+                      "After the rains, her supper-to-your-door became the busiest trade on the "
+                      "street."), (4, 10))),
 )
 
 
