@@ -79,10 +79,10 @@ void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& pai
 
 }  // namespace
 
-Painter::Painter(Gpu& gpu, const View& view, bool looks_ahead)
+Painter::Painter(Gpu& gpu, const View& view, bool looks_ahead, Recording* recording)
     : view_(view),
       looks_ahead_(looks_ahead),
-      batch_(std::make_unique<Batch>(gpu, view.screen_size)) {
+      batch_(std::make_unique<Batch>(gpu, view.screen_size, recording)) {
   const float scale = view.PixelsPerUnit();
   const Vec2 origin = view.WorldToScreen({0, 0});
   world_to_pixels_ = {{scale, 0}, {0, -scale}, {origin.x, view.screen_size.y - origin.y}};

@@ -242,6 +242,7 @@ std::shared_ptr<TexturePage> TextureCache::FindRoom(Kind kind, SDL_Rect& place) 
   SDL_SetTextureBlendMode(texture, blend_mode_);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   auto page = pages_.emplace_back(std::make_shared<TexturePage>());
+  ++page_changes_;
   page->texture = texture;
   page->kind = kind;
   page->width = width;
@@ -276,12 +277,14 @@ void TextureCache::Evict() {
   auto holds_pixels = [](const auto& page) { return page->kind == Kind::kPixels; };
   if (static_cast<size_t>(std::ranges::count_if(pages_, holds_pixels)) > kMostPixelPages) {
     pages_.erase(std::ranges::find_if(pages_, holds_pixels));
+    ++page_changes_;
   }
   while (Bytes() > kMemoryBudget) {
     const auto stalest = std::ranges::min_element(pages_, {}, &TexturePage::last_used);
     // What the last frame showed stays, unless pages kept by a few pictures have piled up.
     if ((*stalest)->last_used == frame_ && Bytes() < 2 * kMemoryBudget) break;
     pages_.erase(stalest);
+    ++page_changes_;
   }
 }
 
