@@ -1,5 +1,7 @@
 #include "support/pictures.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 namespace doorstep {
