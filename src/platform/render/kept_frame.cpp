@@ -20,8 +20,10 @@ SDL_Rect ToSdl(const Rect& pixels) {
 }
 
 // Software OpenGL draws on the processor, where copying the whole picture every frame costs as much
-// as drawing it; and its window's back buffer is plain memory, which showing it leaves as it was.
-// Elsewhere what showing leaves behind is unknown, and a copy of the whole picture is cheap.
+// as drawing it; and the back buffer of a window that can be seen is plain memory there, which
+// showing it leaves as it was, so that changes can be drawn straight onto it. Elsewhere, and on a
+// hidden window, what showing leaves behind is unknown: the picture is kept on a texture, and
+// copied whole, which costs little with a graphics card.
 bool DriverKeepsBackBuffer() {
   using GetString = const unsigned char* (*)(unsigned);
   constexpr unsigned kRendererName = 0x1F01;
@@ -38,11 +40,15 @@ bool DriverKeepsBackBuffer() {
 bool KeptFrame::KeepsWhatWasShown() {
   if (!keeps_known_) {
     SDL_RendererInfo info;
-    keeps_ = SDL_GetRendererInfo(gpu_.SdlRenderer(), &info) == 0 &&
+    keeps_ = !Hidden() && SDL_GetRendererInfo(gpu_.SdlRenderer(), &info) == 0 &&
              std::string_view(info.name).starts_with("opengl") && DriverKeepsBackBuffer();
     keeps_known_ = true;
   }
   return keeps_;
+}
+
+bool KeptFrame::Hidden() const {
+  return (SDL_GetWindowFlags(gpu_.SdlWindow()) & SDL_WINDOW_HIDDEN) != 0;
 }
 
 KeptFrame::~KeptFrame() {
@@ -58,7 +64,7 @@ void KeptFrame::Show(Vec2i screen_size) {
   now_.Finish();
   const Rect screen{{0, 0}, Vec2(screen_size)};
   // Pages made or dropped, and filters, which read what lies under them, leave nothing to compare.
-  const bool whole = whole_ || screen_size != size_ || !picture_ ||
+  const bool whole = whole_ || screen_size != size_ ||
                      page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
                      last_.HasFilters() || !(now_.background == last_.background);
   const std::vector<Rect> boxes =
@@ -66,32 +72,38 @@ void KeptFrame::Show(Vec2i screen_size) {
   changed_ = !boxes.empty();
   std::swap(last_, now_);
   if (!changed_) return;
-
-  SDL_Renderer* renderer = gpu_.SdlRenderer();
-  if (screen_size != size_ || !picture_) {
-    if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 screen_size.x, screen_size.y);
-    if (!picture_) return;
-    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-    size_ = screen_size;
-  }
-  SDL_SetRenderTarget(renderer, picture_);
-  for (const Rect& box : boxes) Draw(box);
-  SDL_SetRenderTarget(renderer, nullptr);
-  if (whole || !KeepsWhatWasShown()) {
-    SDL_RenderCopy(renderer, picture_, nullptr, nullptr);
+  size_ = screen_size;
+  if (KeepsWhatWasShown()) {
+    for (const Rect& box : boxes) Draw(box);
+  } else if (DrawOnPicture(boxes)) {
+    // Nobody sees a hidden window.
+    if (!Hidden()) SDL_RenderCopy(gpu_.SdlRenderer(), picture_, nullptr, nullptr);
   } else {
-    for (const Rect& box : boxes) {
-      const SDL_Rect area = ToSdl(box);
-      SDL_RenderCopy(renderer, picture_, &area, &area);
-    }
+    return;
   }
   gpu_.Present();
   ++shown_;
   whole_ = false;
   page_changes_ = gpu_.Textures().PageChanges();
+}
+
+bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  if (picture_size_ != size_ || !picture_) {
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 size_.x, size_.y);
+    picture_size_ = size_;
+    if (!picture_) return false;
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+  }
+  SDL_SetRenderTarget(renderer, picture_);
+  for (const Rect& box : boxes) Draw(box);
+  // Reading makes the driver finish, as showing a window does.
+  if (Hidden()) gpu_.Read({0, 0, 1, 1});
+  SDL_SetRenderTarget(renderer, nullptr);
+  return true;
 }
 
 // Everything in the box again, from the recording just made, which is now the last.
@@ -119,7 +131,8 @@ void KeptFrame::Draw(const Rect& box) {
 }
 
 Pixels KeptFrame::Read() {
-  if (!picture_) return {};
+  if (shown_ == 0) return {};
+  if (KeepsWhatWasShown()) return gpu_.Read({0, 0, size_.x, size_.y});
   SDL_SetRenderTarget(gpu_.SdlRenderer(), picture_);
   Pixels pixels = gpu_.Read({0, 0, size_.x, size_.y});
   SDL_SetRenderTarget(gpu_.SdlRenderer(), nullptr);

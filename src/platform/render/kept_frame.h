@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/pixels.h"
 #include "platform/render/recording.h"
@@ -38,15 +39,19 @@ class KeptFrame {
 
  private:
   void Draw(const Rect& box);
+  // Draws the boxes on the texture that keeps the picture, and makes the window the target again.
+  bool DrawOnPicture(const std::vector<Rect>& boxes);
   // Whether the window still holds the last frame once it has been shown, so that only what
   // changed need be copied to it.
   bool KeepsWhatWasShown();
+  bool Hidden() const;
 
   Gpu& gpu_;
   Recording last_;
   Recording now_;
   SDL_Texture* picture_ = nullptr;
   Vec2i size_{0, 0};
+  Vec2i picture_size_{0, 0};
   uint64_t page_changes_ = 0;
   bool whole_ = true;
   bool changed_ = true;
