@@ -1,11 +1,11 @@
 #include <chrono>
 
 #include "bench/targets.h"
-#include "core/boot/launch.h"
 #include "platform/base/clock.h"
 #include "platform/render/draw.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "shell/boot/launch.h"
 
 namespace doorstep {
 namespace {

@@ -22,7 +22,7 @@
 #include "rooms/district_state.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
-#include "ui/guide/guide_ui.h"
+#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

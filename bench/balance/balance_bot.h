@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/launch.h"
+#include "shell/boot/launch.h"
 
 namespace doorstep {
 

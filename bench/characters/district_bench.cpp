@@ -26,8 +26,8 @@
 #include "platform/storage/temporary_folder.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "shell/camera/camera_move_controller.h"
 #include "support/venues.h"
-#include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "bench/characters/full_district.h"
 #include "bench/targets.h"
-#include "core/boot/launch.h"
 #include "platform/base/clock.h"
 #include "platform/render/draw.h"
 #include "platform/scene/input.h"
@@ -13,6 +12,7 @@
 #include "playtest/target.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "shell/boot/launch.h"
 
 namespace doorstep {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <malloc.h>
 
-#include "core/boot/launch.h"
 #include "core/session/time_manager.h"
 #include "platform/base/clock.h"
+#include "shell/boot/launch.h"
 #include "support/full_district.h"
 #include "support/venues.h"
 

@@ -1,8 +1,8 @@
 // doorstep: the game in its window.
 
-#include "core/boot/command_line.h"
-#include "core/boot/game.h"
 #include "platform/storage/profile.h"
+#include "shell/boot/command_line.h"
+#include "shell/boot/game.h"
 
 int main(int argc, char** argv) {
   using namespace doorstep;

@@ -1,7 +1,7 @@
 // doorstep-playtest: the whole game with no window, on simulated time, driven by a play script.
 
-#include "core/boot/command_line.h"
 #include "playtest/runner.h"
+#include "shell/boot/command_line.h"
 
 int main(int argc, char** argv) {
   using namespace doorstep;

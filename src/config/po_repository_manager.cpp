@@ -5,6 +5,7 @@
 #include "core/language/language_manager.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
+#include "shell/guide/guide_item.h"
 #include "tables/area.h"
 #include "tables/building_system_furniture.h"
 #include "tables/building_system_scheme.h"
@@ -17,7 +18,6 @@
 #include "tables/profession.h"
 #include "tables/public_service.h"
 #include "tables/public_service_furniture.h"
-#include "ui/guide/guide_item.h"
 
 namespace doorstep {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/language/language_ui_txt.h"
 #include "core/lc_helper.h"
-#include "core/session/game_app.h"
 #include "core/vals.h"
 #include "platform/android/account_sdk.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -13,18 +12,22 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
+#include "shell/app/game_app.h"
+#include "shell/guide/guide_ui.h"
 #include "ui/buttons/ui_click_animation.h"
 #include "ui/dialogs/second_confirm_ui.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep::LC_Helper {
 namespace {
 
 constexpr int kMostCollidersAtAPoint = 8;
 
+// A confirmed quit is the player's choice; only another answer from the account service is worth
+// an error line.
 void OnExit(int code) {
-  LogError("{}", code);
-  if (code == AccountSdk::kExitConfirmed) Engine::RequestQuit();
+  if (code != AccountSdk::kExitConfirmed) return LogError("The game could not quit: {}", code);
+  LogInfo("The player quit ({})", code);
+  Engine::RequestQuit();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "playtest/ledger.h"
 #include "playtest/look.h"
 #include "playtest/target.h"
-#include "ui/guide/guide_ui.h"
+#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

@@ -5,9 +5,9 @@
 #include <random>
 #include <string_view>
 
-#include "core/boot/launch.h"
 #include "playtest/player.h"
 #include "playtest/script_line.h"
+#include "shell/boot/launch.h"
 
 namespace doorstep {
 

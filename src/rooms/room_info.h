@@ -5,7 +5,7 @@
 
 #include "platform/render/sprite_renderer.h"
 #include "rooms/upgradable.h"
-#include "ui/guide/guide_target.h"
+#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

@@ -12,10 +12,10 @@
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "tables/room.h"
 #include "ui/feedback/effect_obj_show.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -10,10 +10,10 @@
 #include "rooms/furniture/furniture_list.h"
 #include "rooms/upgradable.h"
 #include "save/scene/rooms.h"
+#include "shell/hud/main_ui.h"
 #include "tables/furniture_level_up.h"
 #include "tables/room.h"
 #include "ui/feedback/effect_obj_show.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -14,10 +14,10 @@
 #include "rooms/recruiting/contract.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

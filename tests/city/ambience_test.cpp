@@ -2,9 +2,9 @@
 #include "city/environment/env_car_state_data.h"
 #include "city/environment/env_manager.h"
 #include "city/environment/lamp.h"
-#include "core/session/game_app.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "shell/app/game_app.h"
 #include "support/district_test.h"
 
 namespace doorstep {

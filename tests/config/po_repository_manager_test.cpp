@@ -2,9 +2,9 @@
 
 #include "config/global_config.h"
 #include "core/language/language_manager.h"
+#include "shell/guide/guide_item.h"
 #include "support/engine_test.h"
 #include "support/test_tables.h"
-#include "ui/guide/guide_item.h"
 
 namespace doorstep {
 namespace {

@@ -7,8 +7,8 @@
 #include "rooms/room_manager.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
+#include "shell/hud/main_ui.h"
 #include "support/district_test.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -3,7 +3,6 @@
 
 #include "characters/activities/venue_visits.h"
 #include "characters/tenant/renter_state_data.h"
-#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/points/consume_point_base.h"
@@ -22,6 +21,7 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_spawn_data.h"
 #include "save/scene/facilities.h"
+#include "shell/app/game_app.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
 #include "tables/common_queue_consume.h"

@@ -7,12 +7,12 @@
 //
 // With --window it opens the journey's first scene instead, to be played by hand.
 
-#include "core/boot/command_line.h"
-#include "core/boot/game.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/runner.h"
+#include "shell/boot/command_line.h"
+#include "shell/boot/game.h"
 
 namespace doorstep {
 namespace {

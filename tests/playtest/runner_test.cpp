@@ -1,4 +1,3 @@
-#include "core/boot/command_line.h"
 #include "core/language/language_manager.h"
 #include "core/vals.h"
 #include "platform/android/analytics.h"
@@ -8,6 +7,7 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
 #include "platform/storage/prefs_file.h"
+#include "shell/boot/command_line.h"
 #include "support/play_test.h"
 
 namespace doorstep {

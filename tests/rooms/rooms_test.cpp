@@ -13,11 +13,11 @@
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
 #include "rooms/troubles/can_consult_info.h"
+#include "shell/camera/camera_move_controller.h"
 #include "support/district_test.h"
 #include "support/test_tables.h"
 #include "tables/room.h"
 #include "tables/tree_hole.h"
-#include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {

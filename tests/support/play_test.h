@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/boot/launch.h"
 #include "platform/scene/component.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/runner.h"
+#include "shell/boot/launch.h"
 
 namespace doorstep {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/boot/command_line.h"
 #include "platform/base/strings.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
@@ -11,6 +10,7 @@
 #include "rooms/tenants/renter_recruit_info.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
+#include "shell/boot/command_line.h"
 #include "tables/furniture.h"
 #include "tables/profession.h"
 

@@ -8,10 +8,10 @@
 #include "platform/base/random.h"
 #include "platform/scene/template.h"
 #include "rooms/tenants/renter_manager.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/hud/main_ui.h"
 #include "tables/global.h"
 #include "tables/renter_comment.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -5,6 +5,7 @@
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/rich_man/panels/rich_man_ui.h"
 #include "characters/rich_man/rich_man_manager.h"
+#include "config/districts.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -16,9 +17,9 @@
 #include "platform/scene/input.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "save/values/daily.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "ui/framework/float_canvas_event.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -67,8 +68,12 @@ void RichManStateData::OnUpdate() {
 }
 
 int RichManStateData::ComeFrequency() const {
-  return GameManager::Instance()->CurSceneID() == 1 ? GameDataManager::RichManScene1Frequency()
-                                                    : GameDataManager::RichManScene2Frequency();
+  // A district names the saved switch that it heeds; there are two.
+  const BigSceneRow district = FindDistrict(GameManager::Instance()->CurSceneID());
+  const std::string key = district ? district.RichManFrequency() : "";
+  return key == GameDataManager::RichManScene1Frequency.Key()
+             ? GameDataManager::RichManScene1Frequency()
+             : GameDataManager::RichManScene2Frequency();
 }
 
 void RichManStateData::SetRichmanBeginGoHomeTime(int seconds) {

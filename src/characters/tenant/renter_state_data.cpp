@@ -13,10 +13,10 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
+#include "shell/hud/main_ui.h"
 #include "tables/profession.h"
 #include "ui/feedback/effect_money_bomb_num.h"
 #include "ui/feedback/effect_obj_show.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

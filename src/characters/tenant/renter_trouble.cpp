@@ -8,8 +8,8 @@
 #include "platform/storage/saved.h"
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -1,7 +1,7 @@
 #include "city/environment/lamp.h"
 
-#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
+#include "shell/app/game_app.h"
 
 namespace doorstep {
 

@@ -1,12 +1,12 @@
 // Taking the player to where a level's condition can be worked on.
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/scenes/change_scene_ui.h"
-#include "core/scenes/loading_ui.h"
-#include "core/session/game_app.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/room_manager.h"
+#include "shell/app/game_app.h"
+#include "shell/scenes/change_scene_ui.h"
+#include "shell/scenes/loading_ui.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {

@@ -2,7 +2,7 @@
 
 #include "city/supply/electric_system.h"
 #include "rooms/upgradable.h"
-#include "ui/guide/guide_target.h"
+#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

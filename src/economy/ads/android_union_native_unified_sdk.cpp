@@ -1,6 +1,6 @@
 #include "economy/ads/android_union_native_unified_sdk.h"
 
-#include "core/bridges/parent_pack_manager.h"
+#include "bridges/parent_pack_manager.h"
 #include "economy/ads/ad_position_id.h"
 #include "platform/base/log.h"
 #include "ui/screen/ui_utils.h"

@@ -1,7 +1,7 @@
 #include "economy/ads/android_union_reward_video_sdk.h"
 
-#include "core/bridges/parent_pack_manager.h"
-#include "core/bridges/tessivo_manager.h"
+#include "bridges/parent_pack_manager.h"
+#include "bridges/tessivo_manager.h"
 #include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"

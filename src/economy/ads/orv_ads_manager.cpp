@@ -1,14 +1,14 @@
 #include "economy/ads/orv_ads_manager.h"
 
+#include "bridges/parent_pack_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/bridges/parent_pack_manager.h"
-#include "core/session/game_app.h"
 #include "economy/ads/android_union_native_unified_sdk.h"
 #include "economy/ads/android_union_reward_video_sdk.h"
 #include "platform/android/analytics.h"
 #include "platform/base/format.h"
 #include "save/values/daily.h"
-#include "ui/hud/main_ui.h"
+#include "shell/app/game_app.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/template.h"
 #include "save/values/balances.h"
-#include "ui/hud/balance_label.h"
-#include "ui/hud/main_ui.h"
+#include "shell/hud/balance_label.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

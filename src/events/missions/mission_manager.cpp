@@ -12,8 +12,8 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/saved.h"
 #include "save/scene/zones.h"
+#include "shell/hud/main_ui.h"
 #include "tables/mission.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -29,12 +29,12 @@
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
 #include "save/values/game.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

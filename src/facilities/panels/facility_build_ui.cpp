@@ -9,8 +9,8 @@
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/scene/template.h"
+#include "shell/guide/guide_ui.h"
 #include "tables/facility.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 

@@ -5,7 +5,7 @@
 #include "economy/currency_reasons.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/format.h"
-#include "ui/hud/main_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 

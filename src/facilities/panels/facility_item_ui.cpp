@@ -1,5 +1,6 @@
 #include "facilities/panels/facility_item_ui.h"
 
+#include "cloud/server_data_helper.h"
 #include "economy/currency_reasons.h"
 #include "facilities/facility_types.h"
 #include "facilities/public/public_service_manager.h"
@@ -10,8 +11,7 @@
 #include "platform/base/format.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/panels/management_ui.h"
-#include "save/cloud/server_data_helper.h"
-#include "ui/camera/camera_move_controller.h"
+#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 

@@ -9,9 +9,9 @@
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "platform/base/format.h"
+#include "shell/hud/main_ui.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 

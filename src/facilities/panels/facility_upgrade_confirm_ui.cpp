@@ -6,8 +6,8 @@
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/base/format.h"
+#include "shell/hud/main_ui.h"
 #include "tables/facility.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 

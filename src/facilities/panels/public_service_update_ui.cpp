@@ -21,8 +21,8 @@
 #include "rooms/panels/furniture_item.h"
 #include "save/scene/facilities.h"
 #include "save/values/game.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/hud/main_ui.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/lc_helper.h"
-#include "core/session/game_app.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/building/build_staff.h"
 #include "facilities/level_look.h"
@@ -26,11 +25,12 @@
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
 #include "save/values/settings.h"
+#include "shell/app/game_app.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "tables/common_queue_employee.h"
 #include "tables/public_service.h"
 #include "tables/public_service_furniture.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -18,10 +18,10 @@
 #include "rooms/panels/management_ui.h"
 #include "save/scene/facilities.h"
 #include "save/scene/rooms.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "tables/public_service.h"
 #include "ui/feedback/effect_obj_show.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

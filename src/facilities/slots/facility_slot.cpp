@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cloud/server_data_helper.h"
 #include "core/framework/pool.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
@@ -16,12 +17,11 @@
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
-#include "save/cloud/server_data_helper.h"
 #include "save/scene/facilities.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "tables/facility.h"
 #include "ui/feedback/effect_obj_show.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -1,12 +1,12 @@
 #include "rooms/building/room_building_cd_show.h"
 
-#include "core/session/game_app.h"
 #include "core/session/time_manager.h"
 #include "economy/speedup/panels/fast_building_ui.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "rooms/room_manager.h"
 #include "save/values/settings.h"
+#include "shell/app/game_app.h"
 #include "tables/facility.h"
 #include "tables/public_service.h"
 #include "tables/room.h"

@@ -4,7 +4,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/render/sprite_renderer.h"
-#include "ui/camera/camera_move_controller.h"
+#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {

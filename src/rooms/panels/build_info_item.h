@@ -4,7 +4,7 @@
 #include <string>
 
 #include "rooms/panels/build_price.h"
-#include "ui/guide/guide_target.h"
+#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

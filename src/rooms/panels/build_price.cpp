@@ -1,7 +1,7 @@
 #include "rooms/panels/build_price.h"
 
 #include "core/session/game_manager.h"
-#include "ui/hud/main_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "city/power/power_machine_upgrade_type.h"
 #include "facilities/upgrade_types.h"
+#include "shell/guide/guide_target.h"
 #include "tables/enums.h"
 #include "ui/framework/panel.h"
-#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 

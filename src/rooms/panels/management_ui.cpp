@@ -21,8 +21,8 @@
 #include "rooms/panels/zone_upgrade_info.h"
 #include "rooms/remarks/satisfy_manager.h"
 #include "rooms/room_manager.h"
+#include "shell/guide/guide_ui.h"
 #include "tables/public_service.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

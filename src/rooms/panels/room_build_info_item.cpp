@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "cloud/server_data_helper.h"
 #include "core/lc_helper.h"
 #include "economy/currency_reasons.h"
 #include "platform/android/analytics.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
-#include "save/cloud/server_data_helper.h"
-#include "ui/camera/camera_move_controller.h"
+#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 

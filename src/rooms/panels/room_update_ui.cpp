@@ -3,7 +3,6 @@
 #include "characters/path_finding.h"
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/debug/gm_scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "economy/currency_reasons.h"
@@ -14,10 +13,11 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/panels/rent_info_item_ui.h"
 #include "rooms/tenants/renter_manager.h"
+#include "shell/debug/gm_scene_data.h"
+#include "shell/guide/guide_ui.h"
 #include "tables/profession.h"
 #include "tables/room.h"
 #include "ui/dialogs/normal_notice_ui.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -175,11 +175,12 @@ void RoomUpdateUI::RefreshRoomTotalInfo() {
   const float earning = RoundHalfEven(room->TotalEarning() * 0.01f, 2);
   const bool capped = cap > 0 && earning >= static_cast<float>(cap);
 
-  std::string rent = ToString(earning, "N0");
+  // The favourite pieces' bonus is paid on top of a capped rent too, so it is shown either way.
+  std::string rent = ToString(capped ? static_cast<float>(cap) : earning, "N0");
   if (bonus > 0) rent += "+" + ToString(bonus, "N0");
-  room_total_earning_text_->SetContent(capped ? Tr("RoomUpdateUI_Time", ToString(cap, "N0"))
+  room_total_earning_text_->SetContent(capped ? Tr("RoomUpdateUI_Time", rent)
                                               : Tr("RoomRentUI_Des", rent));
-  addition_coin_tag_->SetActive(bonus > 0 && !capped);
+  addition_coin_tag_->SetActive(bonus > 0);
   room_rent_coin_restrict_text_->SetContent(Tr("RoomUpdateUI_Rent", ToString(cap, "N0")));
   room_rent_coin_restrict_text_->SetActive(cap > 0);
   restric_tips_->SetActive(capped);

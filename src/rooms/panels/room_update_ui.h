@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rooms/panels/updatable_ui.h"
-#include "ui/guide/guide_target.h"
+#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

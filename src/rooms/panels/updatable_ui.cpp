@@ -12,10 +12,10 @@
 #include "rooms/panels/furniture_item.h"
 #include "rooms/panels/scroll_to_row.h"
 #include "rooms/upgradable.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 #include "tables/room.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
 #include "ui/widgets/color_define.h"
 
 namespace doorstep {

@@ -10,8 +10,8 @@
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/hud/main_ui.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

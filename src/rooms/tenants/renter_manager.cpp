@@ -11,9 +11,9 @@
 #include "rooms/career_lookups.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/guide/guide_ui.h"
 #include "tables/pet.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

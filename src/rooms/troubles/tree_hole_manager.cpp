@@ -20,9 +20,9 @@
 #include "rooms/troubles/panels/tree_hole_ui.h"
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/trouble_rules.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/hud/main_ui.h"
 #include "tables/tree_hole.h"
-#include "ui/camera/camera_move_controller.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "decoration/backpack/backpack_server_data.h"
+#include "decoration/schemes/building_server_data.h"
 #include "platform/base/per_run.h"
 #include "platform/storage/prefs.h"
-#include "save/records/backpack_server_data.h"
-#include "save/records/building_server_data.h"
 #include "save/records/synced_stamps.h"
 #include "save/values/decoration.h"
 #include "tables/building_system_room.h"

@@ -1,11 +1,11 @@
 #include "save/values/daily.h"
 
-#include "core/notices/no_net_ui.h"
 #include "core/session/time_manager.h"
 #include "core/util/date_util.h"
+#include "notices/no_net_ui.h"
 #include "platform/base/log.h"
-#include "ui/guide/guide_ui.h"
-#include "ui/hud/main_ui.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "decoration/backpack/backpack_server_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/per_run.h"
-#include "save/records/backpack_server_data.h"
 #include "save/records/registry.h"
 #include "save/values/guarded.h"
 #include "tables/building_system_room.h"

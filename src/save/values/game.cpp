@@ -1,9 +1,10 @@
 #include "save/values/game.h"
 
-#include "core/session/game_app.h"
+#include "config/districts.h"
 #include "core/session/time_manager.h"
 #include "platform/base/per_run.h"
-#include "ui/hud/main_ui.h"
+#include "shell/app/game_app.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -15,9 +16,21 @@ struct SceneChange {
 
 }  // namespace
 
+BigSceneRow CurrentDistrict() { return FindDistrict(CurrentSceneID()); }
+
+bool IsPetScene() {
+  const BigSceneRow district = CurrentDistrict();
+  return district && district.HasPets();
+}
+
+bool UsesSecondPanels() {
+  const BigSceneRow district = CurrentDistrict();
+  return district && district.SecondPanels();
+}
+
 std::string GetCurrentSceneName() {
   if (CurrentSceneID() > GetMaxSceneID()) CurrentSceneID.Set(GetMaxSceneID());
-  if (CurrentSceneID() < 1 || CurrentSceneID() > 4) CurrentSceneID.Set(1);
+  if (!FindDistrict(CurrentSceneID())) CurrentSceneID.Set(FirstDistrictId());
   return GetDistrictSceneName(CurrentSceneID());
 }
 

@@ -1,11 +1,11 @@
 #include "core/language/language_manager.h"
 
-#include "core/boot/launch.h"
 #include "core/language/hardcore_manager.h"
 #include "core/language/lang_sensitive.h"
 #include "core/vals.h"
 #include "platform/base/assets.h"
 #include "platform/storage/prefs.h"
+#include "shell/boot/launch.h"
 #include "support/engine_test.h"
 #include "support/test_tables.h"
 

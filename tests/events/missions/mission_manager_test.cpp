@@ -10,10 +10,10 @@
 #include "rooms/room_manager.h"
 #include "save/scene/zones.h"
 #include "save/values/balances.h"
+#include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/test_tables.h"
 #include "tables/mission.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/canvas/image.h"
 #include "save/values/daily.h"
 #include "save/values/economy_events.h"
+#include "shell/hud/main_ui.h"
 #include "ui/feedback/effect_money_bomb_num.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
-#include "ui/hud/main_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -1,16 +1,16 @@
 #include "economy/daily/panels/receive_award.h"
 
+#include "cloud/server_data_helper.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/currency_reasons.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
-#include "save/cloud/server_data_helper.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
+#include "shell/hud/main_ui.h"
 #include "tables/big_scene.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
 #include "save/values/daily.h"
-#include "ui/hud/main_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

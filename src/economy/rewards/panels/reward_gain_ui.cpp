@@ -7,8 +7,8 @@
 #include "economy/rewards/reward_look.h"
 #include "platform/canvas/canvas.h"
 #include "save/values/decoration.h"
+#include "shell/hud/main_ui.h"
 #include "ui/framework/float_canvas_event.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

@@ -16,7 +16,7 @@
 #include "save/values/balances.h"
 #include "save/values/codecs.h"
 #include "save/values/daily.h"
-#include "ui/hud/main_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

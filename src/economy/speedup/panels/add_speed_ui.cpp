@@ -1,6 +1,5 @@
 #include "economy/speedup/panels/add_speed_ui.h"
 
-#include "core/session/game_app.h"
 #include "core/session/game_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
@@ -8,7 +7,8 @@
 #include "platform/android/analytics.h"
 #include "save/values/codecs.h"
 #include "save/values/economy_events.h"
-#include "ui/hud/main_ui.h"
+#include "shell/app/game_app.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 

@@ -11,10 +11,10 @@
 #include "platform/base/clock.h"
 #include "rooms/room_manager.h"
 #include "save/values/economy_events.h"
+#include "shell/hud/main_ui.h"
 #include "tables/facility.h"
 #include "tables/public_service.h"
 #include "tables/room.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 

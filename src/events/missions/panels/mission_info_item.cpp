@@ -21,12 +21,12 @@
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/room_manager.h"
+#include "shell/camera/camera_move_controller.h"
 #include "tables/area.h"
 #include "tables/facility.h"
 #include "tables/public_service.h"
 #include "tables/room.h"
 #include "tables/scene.h"
-#include "ui/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {

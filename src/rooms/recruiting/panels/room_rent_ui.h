@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "rooms/recruiting/contract.h"
+#include "shell/guide/guide_target.h"
 #include "ui/framework/panel.h"
-#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 

@@ -8,7 +8,7 @@
 #include "rooms/remarks/renter_talking_manager.h"
 #include "rooms/remarks/satisfy_manager.h"
 #include "save/values/game.h"
-#include "ui/guide/guide_ui.h"
+#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {

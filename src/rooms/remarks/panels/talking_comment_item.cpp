@@ -4,7 +4,7 @@
 #include "rooms/remarks/panels/satisfy_ui.h"
 #include "rooms/remarks/talking_comment_info.h"
 #include "rooms/room_manager.h"
-#include "ui/camera/camera_move_controller.h"
+#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 

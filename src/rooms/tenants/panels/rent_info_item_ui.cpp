@@ -6,7 +6,7 @@
 #include "rooms/tenants/panels/career_views.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
-#include "ui/hud/main_ui.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 

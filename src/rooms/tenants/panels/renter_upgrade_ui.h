@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "shell/guide/guide_target.h"
 #include "tables/profession.h"
 #include "ui/framework/panel.h"
-#include "ui/guide/guide_target.h"
 
 namespace doorstep {
 

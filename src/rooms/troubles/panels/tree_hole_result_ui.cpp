@@ -1,17 +1,17 @@
 #include "rooms/troubles/panels/tree_hole_result_ui.h"
 
-#include "core/bridges/wx_sdk.h"
+#include "bridges/wx_sdk.h"
+#include "cloud/server_data_helper.h"
 #include "core/language/hardcore_manager.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "rooms/troubles/panels/tree_hole_dialog_ui.h"
-#include "save/cloud/server_data_helper.h"
+#include "shell/hud/main_ui.h"
 #include "tables/room.h"
 #include "tables/tree_hole.h"
 #include "ui/feedback/common_tips_ui.h"
-#include "ui/hud/main_ui.h"
 
 namespace doorstep {
 namespace {

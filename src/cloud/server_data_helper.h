@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "bridges/user_info.h"
+#include "core/framework/singleton.h"
+#include "platform/base/signal.h"
+#include "platform/storage/saved.h"
+
+namespace doorstep {
+
+enum class eServerAccountState { None, AccountLogin, AccountLoginSuccess, AccountLoginFail };
+enum class eServerSaveDataState { LoadingData, LoadFail, SavingData, SaveFail, Idle };
+enum class eServerWXState { None, WXLogin, WXLoginSuccess, WXLoginFail };
+
+// The cloud-save controller, which lasts for the run. Each frame it advances the game's clock,
+// follows a login to the platform's account with one to the game server, and sees whether an
+// automatic upload is due.
+class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDataHelper> {
+ public:
+  using AccountCallback = std::function<void(eServerAccountState)>;
+
+  // The account whose data this device last saved or applied. While empty nothing uploads itself.
+  static constexpr SavedString LastSaveAccount{"LastSaveAccountKey"};
+
+  // The platform's account
+
+  // The answer is picked up in a later frame.
+  void LoginWX();
+  eServerWXState CurWXState() const { return cur_wx_state_; }
+  void SetCurWXState(eServerWXState state) { cur_wx_state_ = state; }
+  static const std::optional<UserInfo>& GetUserInfo();
+  // The platform user's account on the game server, or "" with no user.
+  static std::string CurAccount();
+  // Signs out of both, on this device.
+  void Reset();
+
+  // The ways in which a login can fail.
+  void WXLoginErrorCallback() { FailLogin("WXLoginErrorCall"); }
+  void WXRequestLoginErrorCallback() { FailLogin("WXRequestLoginError"); }
+  void WXRefreshAccessTokenErrorCallback() { FailLogin("WXRefreshAccessTokenError"); }
+  void WXRequestUserInfoErrorCallback() { FailLogin("WXRequestUserInfoError"); }
+
+  Action WXLoginSuccessCallback;
+  Signal<> OnWXLoginErrorHandle;
+
+  // The game server
+
+  // The callback hears every change of state until the next sign-in.
+  void LoginAccount(const std::string& account, bool need_tip, AccountCallback callback = {});
+  // As the platform's user, unless there is none or a sign-in is under way.
+  void LoginAccount();
+  void LoginLastAccount();
+  // At the start of every district.
+  void InitWXSdk() { LoginLastAccount(); }
+  eServerAccountState CurAccountState() const { return cur_account_state_; }
+  void SetCurAccountState(eServerAccountState state);
+
+  AccountCallback AccountLoginStateChangeHandle;
+
+  // Uploads
+
+  // After something that the player would hate to lose.
+  void SaveDataByAuto();
+  void SaveDataNextFrame() { seconds_since_check_ = interval_time_; }
+  eServerSaveDataState CurServerSaveState() const { return cur_server_save_state_; }
+  void SetCurServerSaveState(eServerSaveDataState state) { cur_server_save_state_ = state; }
+  // When the copy last downloaded was made, in the server's words.
+  const std::string& LastSaveTime() const { return last_save_time_; }
+  void SetLastSaveTime(std::string time) { last_save_time_ = std::move(time); }
+  static bool UserGZip() { return false; }
+  // TODO(GameData): SaveData, LoadData, ApplyServerGameData, the two archives and their callbacks.
+
+  // Starts the game again from the boot scene, which rebuilds everything from the saved game.
+  void RestartGame();
+
+  // Asks to join the players' group.
+  void OneKeyAddGroup();
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void FollowPlatformLogin();
+  void OnPlatformUser(const UserInfo& user);
+  void FailLogin(std::string_view reason);
+  bool CanAutoSave() const;
+  void AskToAutoSave();
+  void AutoSaveDataCallback(int result, const std::string& data);
+
+  eServerSaveDataState cur_server_save_state_ = eServerSaveDataState::Idle;
+  eServerWXState cur_wx_state_ = eServerWXState::None;
+  eServerAccountState cur_account_state_ = eServerAccountState::None;
+  int sign_in_serial_ = 0;  // Tells the sign-in that counts from those given up.
+  double interval_time_ = 0;
+  double seconds_since_check_ = 0;
+  std::string last_save_time_;
+};
+
+}  // namespace doorstep

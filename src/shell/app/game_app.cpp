@@ -1,0 +1,248 @@
+#include "shell/app/game_app.h"
+
+#include "characters/rich_man/rich_man_manager.h"
+#include "city/environment/env_manager.h"
+#include "cloud/server_data_helper.h"
+#include "config/global_config.h"
+#include "config/po_repository_manager.h"
+#include "core/framework/launch_step.h"
+#include "core/session/game_manager.h"
+#include "core/session/time_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/util/date_util.h"
+#include "core/vals.h"
+#include "economy/ads/orv_ads_manager.h"
+#include "economy/currency_reasons.h"
+#include "events/missions/mission_manager.h"
+#include "facilities/staff/consume_service_manager.h"
+#include "facilities/staff/employee_manager.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "platform/net/http.h"
+#include "platform/render/day_cycle.h"
+#include "platform/scene/routine.h"
+#include "rooms/remarks/satisfy_manager.h"
+#include "rooms/room_manager.h"
+#include "rooms/tenants/renter_manager.h"
+#include "rooms/tenants/renter_star_manager.h"
+#include "rooms/troubles/tree_hole_manager.h"
+#include "save/client/net_dao.h"
+#include "save/values/settings.h"
+#include "save/values/tutorial.h"
+#include "shell/boot/launch.h"
+#include "shell/camera/camera_move_controller.h"
+#include "shell/comic/chapter.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/hud/main_ui.h"
+#include "shell/scenes/loading_ui.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(GameApp);
+
+namespace {
+
+constexpr SavedString kTestServerTime{"testServerTime"};
+constexpr SavedBool kHasEntered{"bFirstEnter"};
+constexpr SavedInt kTotalPlaySeconds{"TotalPlayTime"};
+constexpr SavedInt64 kTotalSessionTicks{"Session_Time"};
+// Day stamps: the first by the server's calendar, the others by the device's.
+constexpr SavedInt kLastLoginDay{"FirstLoginTimeOnDay"};
+constexpr SavedInt kLastActiveDay{"player_active_time"};
+constexpr SavedInt kFirstLoginDay{"bFirstLoginTime"};
+
+}  // namespace
+
+int GameApp::GetTimeStamp() { return DateUtil::GetTimeStamp_Second(DateTime::UtcNow()); }
+
+// Entering the district
+
+void GameApp::OnCreate() {
+  TimeManager::Instance().OnEnterNewScene();
+  TimeManager::Instance().SetTestServerTime(kTestServerTime());
+  player_login_time_ = GetTimeStamp();
+  if (GameDataManager::WatchCartoon() == 0) {
+    ChapterManager::Instance()->InitChapter();
+    SetPlayCartoonMusic(true);
+    SoundManager::Instance()->PlayBgSound("music/bgm", "night", 2);
+  }
+  kHasEntered.Set(true);
+  Clock::SetTimeScale(1);
+  RunLaunchStep([this] { Init(); });
+}
+
+void GameApp::Init() {
+  RunLaunchStep([] { PoRepositoryManager::Instance().InitReps(); });
+  TimeManager& clock = TimeManager::Instance();
+  clock.OnHourChangeHandler.Add(this, &GameApp::LogHourChange);
+  clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
+  // TODO(ActivityChristmasManager): Init.
+  // TODO(NewsBroadcastManager): Init.
+  // TODO(CloudActivityManager): Init.
+  // TODO(ActivityManager): FundInitData.
+  GlobalConfig::Instance().Init();
+
+  is_first_login_on_day_ = kLastLoginDay() != clock.GetRealYearDays();
+  kLastLoginDay.Set(clock.GetRealYearDays());
+  FillOpenUIList();
+  OnSceneChange();
+}
+
+// Restores the district. A feature that fails in a RunLaunchStep does not take the others with it.
+void GameApp::OnSceneChange() {
+  RenterStarManager::Instance().InitRenterStarMap();
+  if (const auto tenants = RenterManager::Instance()) tenants->ClearRenterData();
+  TimeManager::Instance().ClearTime();
+  if (const auto rooms = RoomManager::Instance()) RunLaunchStep([&] { rooms->Init(); });
+  if (const auto missions = MissionManager::Instance()) {
+    RunLaunchStep([&] { missions->InitMissionID(); });
+  }
+  CameraMoveController::Instance()->InitCameraBoundsPointForZone(
+      GameManager::Instance()->CurSceneOpenedZoneID());
+  RefreshSceneEnv();
+  if (const auto troubles = TreeHoleManager::Instance()) {
+    RunLaunchStep([&] { troubles->OnPlayerOnLine(); });
+  }
+  // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
+  // TODO(ActivitySceneObjManager): InitSceneObj, in a RunLaunchStep.
+  // TODO(LandMarkManager): ClearAllLandMarkSlotDic.
+  StartRoutine(ResetClockSoon());
+}
+
+Routine GameApp::ResetClockSoon() {
+  co_await Seconds(Http::IsReachable() ? 0.1f : 0.4f);
+  TimeManager::Instance().ResetTime(true);
+}
+
+void GameApp::OnStart() {
+  ServerDataHelper::Instance()->InitWXSdk();
+  GameConfigDao::Load("ShowNativeUnifiedAD", Bind(this, &GameApp::ShowNativeUnifiedAD));
+  if (Vals::Instance().debug_mod) {
+    LogInfo("MyGameTag: This log will be displayed only in debug build");
+  }
+  StampSession();
+  StartDistrictGuide();
+  init_finished_ = true;
+  // TODO(BuildingMissionManager): if BUildingMissionGuideInfo is 2, make it 4 and start 17017.
+  // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.
+  StartRoutine(ApplyVolumes());
+}
+
+// The main tutorial's chain picks up where it was left; those of districts 2 to 4 are to come.
+void GameApp::StartDistrictGuide() {
+  // TODO(PowerSystemManager): in district 2, chain 10001 until Sleepless_CityPowerGuide is set.
+  // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
+  // TODO(PetStateData): in district 3, chain 13001 or 14001 until Sunset_CityGuide is set.
+  const int pending = GameDataManager::BaseGuideInfo();
+  // A run that boots straight into a district leaves the main chain alone unless told of it.
+  const bool straight = LaunchedWith().scene.starts_with("Scene") && !Prefs::HasKey("GuideInfo");
+  if ((pending == 1001 || pending == 2001) && !straight) {
+    const Ref<GuideUI> guide = GuideUI::Instance();
+    guide->m_bRecruitGuide = pending == 1001;
+    guide->StartGuide(pending);
+  }
+  // The rich man waits for the first chains to end.
+  if (pending <= 0 || pending == 3001) {
+    if (const Ref<RichManManager> rich_man = RichManManager::Instance()) {
+      rich_man->SpawnRichManProgress();
+    }
+  }
+}
+
+void GameApp::ShowNativeUnifiedAD(int result, const std::string& data) {
+  OrvADSManager::InitNativeUnifiled();
+  OrvADSManager::LoadNativeUnified();
+  if (result == SystemCode::SUCCESS) is_show_native_unified_ad_ = Contains(data, "1");
+}
+
+void GameApp::StampSession() {
+  const DateTime now = DateTime::Now();
+  session_ticks_ = now.Ticks();
+  kLastActiveDay.Set(now.DayStamp());
+  if (kFirstLoginDay() == 0) kFirstLoginDay.Set(now.DayStamp());
+}
+
+Routine GameApp::ApplyVolumes() {
+  co_await NextFrame();
+  const Ref<SoundManager> sound = SoundManager::Instance();
+  sound->SetInteractSoundsVolume(GameDataManager::SoundVolumes());
+  sound->SetMutexVolume(GameDataManager::SoundVolumes());
+  sound->SetLoopSoundsVolume(GameDataManager::MusicVolumes());
+  ChangeVoL();
+}
+
+// Hours and days
+
+void GameApp::LogHourChange() {
+  if (!GameManager::PlayerIsIdle()) PayRent();
+  ShiftDayAndNight();
+}
+
+void GameApp::PayRent() {
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const float rent = rooms ? rooms->GetRentCoin() : 0;
+  GameManager::Instance()->RefreshCoin(rent, GoldReason::RoomRent);
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (hud) hud->GenerateCoinTips(CoinType::RoomRent, rent);
+  if (const int factor = SatisfyManager::GetProfitFactor()) {
+    const float bonus = rent * static_cast<float>(factor) / 100;
+    GameManager::Instance()->RefreshCoin(bonus, GoldReason::SatisfyRoomRent);
+    if (hud) hud->GenerateCoinTips(CoinType::SatisfyRoomRent, bonus);
+  }
+  if (hud) hud->RefreshTopUI();
+}
+
+void GameApp::LogDayChange() {
+  if (GameManager::PlayerIsIdle()) return;
+  const Ref<EmployeeManager> staff = EmployeeManager::Instance();
+  const Ref<ConsumeServiceManager> points = ConsumeServiceManager::Instance();
+  const float salary = staff ? staff->PaySalary() : 0;
+  const float upkeep = points ? points->PayMaintainCost() : 0;
+  if (const Ref<MainUI> hud = MainUI::Instance()) {
+    if (staff || points) hud->GenerateCoinTips(CoinType::SalaryPay, salary + upkeep);
+    hud->RefreshTopUI();
+  }
+  if (const auto troubles = TreeHoleManager::Instance()) troubles->RefreshANewTrouble();
+}
+
+// Leaving
+
+void GameApp::SaveSomeData() {
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (!hud || !LoadingUI::InstanceIsNull() || !TimeManager::Instance().HasInitTime()) return;
+  hud->SaveDoubleSpeedFillAmount();
+  TimeManager::Instance().SaveCurrentTime();
+}
+
+void GameApp::OnPause() {
+  LogInfo("暂停游戏");
+  exit_when_loading_ = !LoadingUI::InstanceIsNull();
+  const TimeManager& clock = TimeManager::Instance();
+  if (exit_when_loading_) {
+    LogInfo("在loading过程中暂停了游戏");
+  } else if (!clock.IsGetServerTime()) {
+    LogInfo("没有获取到时间时就存当前时间了，不处理");
+  } else if (!GameManager::PlayerIsIdle() && !clock.OnLoadingScene()) {
+    SaveSomeData();
+  }
+}
+
+void GameApp::OnResume() {
+  LogInfo("恢复游戏{}", exit_when_loading_);
+  if (std::exchange(exit_when_loading_, false)) {
+    LogInfo("在loading过程中恢复了游戏");
+    return;
+  }
+  GameManager::Instance()->SetClickTime();
+  TimeManager::Instance().RequestServerTimeForPause(true);
+}
+
+void GameApp::OnDisable() {
+  // A session that ends before its first frame has no start to count from.
+  if (session_ticks_ != 0) kTotalSessionTicks.Add(DateTime::Now().Ticks() - session_ticks_);
+}
+
+void GameApp::OnDestroy() { kTotalPlaySeconds.Add(GetTimeStamp() - player_login_time_); }
+
+}  // namespace doorstep

@@ -1,0 +1,59 @@
+#include "shell/boot/launch.h"
+
+#include "core/language/language_manager.h"
+#include "platform/base/date_time.h"
+#include "platform/base/per_run.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/profile.h"
+#include "save/client/server_link.h"
+#include "save/values/tutorial.h"
+#include "shell/boot/boot_steps.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kMostBootSteps = 600;
+
+}  // namespace
+
+LaunchOptions LaunchOptions::Repeatable() {
+  return {.seed = 1, .clock = DateTime(2027, 1, 4, 1).Ticks()};
+}
+
+std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
+  auto engine = std::make_unique<Engine>(EngineOptions{
+      .profile_dir = options.profile,
+      .content_overlays = options.content,
+      .seed = options.seed,
+      .simulated_clock = options.clock,
+      .screen_size = options.size,
+      .windowed = options.windowed,
+  });
+  PerRun<LaunchOptions>() = options;
+  for (const auto& [key, value] : options.prefs) Prefs::Set(key, value);
+  LanguageManager::Instance().InitLanguageType();
+  ConnectToServer(options.server, Profile::Dir());
+
+  if (options.scene.starts_with("Scene")) {
+    // Straight into a district: the opening comic and the side chains count as seen, unless a
+    // --pref asks for them. The main chain waits where it is (GameApp does not start it).
+    for (const auto& [done, value] : {std::pair{GameDataManager::WatchCartoon, 1},
+                                      std::pair{GameDataManager::SatisfyGuideInfo, 1},
+                                      std::pair{GameDataManager::WaterAndElectricGuideInfo, 1},
+                                      std::pair{GameDataManager::ZoneUnLockGuideInfo, 1}}) {
+      if (!Prefs::HasKey(done.Key())) done.Set(value);
+    }
+    const RoutineHandle boot = BootStraightInto(options.scene);
+    // On simulated time there is nobody to watch, so the run begins where the boot ends.
+    for (int i = 0; options.clock && boot && i < kMostBootSteps; ++i) engine->Step();
+  } else if (!options.scene.empty()) {
+    SceneManager::Load(options.scene);
+  }
+  return engine;
+}
+
+const LaunchOptions& LaunchedWith() { return PerRun<LaunchOptions>(); }
+
+}  // namespace doorstep

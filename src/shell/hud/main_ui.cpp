@@ -1,0 +1,172 @@
+#include "shell/hud/main_ui.h"
+
+#include "characters/gaze/gaze_model_ui.h"
+#include "city/prosperity/prosperity_level_manager.h"
+#include "city/supply/supply_rooms.h"
+#include "core/framework/delay.h"
+#include "core/session/game_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/vals.h"
+#include "economy/rewards/panels/coin_tips_ui.h"
+#include "platform/base/clock.h"
+#include "platform/base/format.h"
+#include "platform/base/per_run.h"
+#include "platform/canvas/rect_transform.h"
+#include "rooms/panels/management_ui.h"
+#include "rooms/remarks/panels/satisfy_ui.h"
+#include "save/client/net_dao.h"
+#include "shell/debug/panels/debug_ui.h"
+#include "shell/hud/reward_fly_ins.h"
+#include "shell/hud/speed_up_gauge.h"
+#include "shell/hud/top_bar.h"
+#include "shell/hud/zone_unlock_show.h"
+
+namespace doorstep {
+namespace {
+
+// The rooms restore themselves in the first frames, and the supply is worked out from them.
+constexpr float kFirstRefreshDelay = 0.1f;
+
+}  // namespace
+
+REGISTER_COMPONENT(MainUI);
+
+Ref<MainUI> MainUI::Instance() { return PerRun<Ref<MainUI>>(); }
+
+void MainUI::OnCreate() {
+  PerRun<Ref<MainUI>>() = this;
+  top_bar_ = GetObject().GetInChildren<TopBar>();
+  speed_up_ = GetObject().GetInChildren<SpeedUpGauge>();
+  fly_ins_ = Get<RewardFlyIns>();
+  zone_unlock_ = GetObject().GetInChildren<ZoneUnlockShow>();
+  BindEntries();
+}
+
+void MainUI::OnStart() {
+  DelayCallExtention::Delay(
+      this, [this] { RefreshTopUI(); }, kFirstRefreshDelay);
+  RefreshTestUI();
+  show_or_hide_btn_->SetActive(Vals::Instance().debug_mod);
+  StartMarkers();
+  GameConfigDao::Load("IsShowRichManUIDiamond", Bind(this, [this](int code, std::string_view text) {
+                        is_show_rich_man_diamond_button_ =
+                            code == 0 && TryParseInt(text).value_or(0) != 0;
+                      }));
+}
+
+// The parts are stepped from here, since they go on while their menus are hidden.
+void MainUI::OnUpdate() {
+  speed_up_->Refill();
+  top_bar_->RefreshClock();
+  if (std::abs(time_scale_value - last_time_scale_value_) > 0.1f) {
+    last_time_scale_value_ = time_scale_value;
+    Clock::SetTimeScale(time_scale_value);
+  }
+  // TODO(CloudActivityButton): tick the activity buttons.
+  // TODO(CollectionCardSystemManager): refresh the album's entrance and its red dot.
+  RefreshSettingRedPoint();
+}
+
+// The top bar
+
+void MainUI::RefreshTopUI() {
+  const Ref<GameManager> game = GameManager::Instance();
+  game->InitWaterAndElectricForStart();
+  top_bar_->RefreshBalances();
+  RefreshCanBuildState();
+  SetCanChangeSceneState(game->CanChangeSceneStateShow());
+}
+
+void MainUI::RefreshProsperityLevelInfo() {
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  top_bar_->ShowLevel(prosperity->CurProsperityLevel(), prosperity->GetCurProsperityProgress());
+}
+
+float MainUI::GetTopOffset() const { return top_menu_->Get<RectTransform>()->AnchoredPosition().y; }
+
+void MainUI::ShowOrHideDownMenu(bool show) { down_menu_->SetActive(show); }
+
+void MainUI::ShowOrHideTopUI(bool show) {
+  top_menu_->SetActive(show);
+  down_menu_->SetActive(show);
+}
+
+Ref<WaterRoomInfo> MainUI::GetWaterRoomInfo() const { return FindOfType<WaterRoomInfo>(); }
+Ref<IElectricSystem> MainUI::GetElectricRoomInfo() const { return FindOfType<IElectricSystem>(); }
+
+// The speed-up gauge
+
+float MainUI::GetDoubleSpeedFillAmount() const { return speed_up_->Fill(); }
+void MainUI::SaveDoubleSpeedFillAmount() const { speed_up_->Save(); }
+void MainUI::FillDoubleSpeedFillAmount() { speed_up_->FillUp(); }
+void MainUI::RefreshDoubleSpeedFillAmount() { speed_up_->Restore(); }
+void MainUI::ChangeAddSpeedImage() { speed_up_->RefreshLook(); }
+void MainUI::PressUpDoubleBtn() { speed_up_->LetGo(); }
+
+// Rewards
+
+void MainUI::PlayGetMoneyEffect(RewardType money_type, Vec2 from_world_pos,
+                                Action finish_callback) {
+  fly_ins_->Play(money_type, from_world_pos, std::move(finish_callback));
+}
+
+void MainUI::FinishMoneyEffects() { fly_ins_->FinishAll(); }
+
+void MainUI::GenerateCoinTips(CoinType coin_type, float coin_num) {
+  if (coin_num == 0 || IsGazeModel()) return;
+  if (const auto tip = Instantiate<CoinTipsUI>(CoinTipsUI::kPath, &GetObject())) {
+    tip->Init(coin_type, coin_num, GetTopOffset());
+  }
+  SoundManager::PlaySound("UI/UI_coin_facility");
+}
+
+// Modes
+
+void MainUI::EnterOrQuitGazeModel(bool is_enter, Ref<RoleStateData> renter) {
+  if (!gaze_model_ui_) return;
+  is_enter_gaze_model_ = is_enter;
+  top_menu_->SetActive(!is_enter);
+  down_menu_left_->SetActive(!is_enter);
+  down_menu_right_->SetActive(!is_enter);
+  down_menu_recharge_enter_->SetActive(!is_enter);
+  gaze_model_ui_->SetActive(is_enter);
+  const Ref<GazeModelUI> gaze = gaze_model_ui_->Get<GazeModelUI>();
+  is_enter&& renter ? gaze->InitGazeModel(renter) : gaze->QuitGazeModel();
+}
+
+void MainUI::OnLockArea() { zone_unlock_->Play(); }
+bool MainUI::IsOnUnlockAnim() const { return zone_unlock_->IsPlaying(); }
+
+void MainUI::OnGuideTargetClick(int step) {
+  switch (step) {
+    case 6003:
+      return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
+    case 7003:
+    case 17018:
+      return;  // TODO(BuildingSystemMainUI): save the editor's chain stage, then enter the editor.
+    case 10005:
+      return;  // TODO(ElectricityGeneratorUpdateUI): the upgrade panel of the power plant.
+    case 15004:
+    case 16004:
+    case 16013:
+      return;  // TODO(CollectionUI): the renter tab, or the leader shop with its click.
+    case 19003:
+      return;  // TODO(WeatherUI): the weather panel, once the delivery centres are ready.
+    default:
+      return SatisfyUI::Instance()->InitUI();
+  }
+}
+
+// Debug tools
+
+void MainUI::HideOrShowAllUI() {
+  if (Vals::Instance().debug_mod) ShowOrHideTopUI(!top_menu_->ActiveSelf());
+}
+
+void MainUI::TestOpenDebugUI() {
+  if (Vals::Instance().debug_mod) DebugUI::Instance();
+}
+
+void MainUI::RefreshTestUI() { test_ui_->SetActive(Vals::Instance().ShowsDebugControls()); }
+
+}  // namespace doorstep

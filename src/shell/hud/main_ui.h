@@ -1,0 +1,164 @@
+#pragma once
+
+#include "economy/coin_type.h"
+#include "economy/rewards/reward_info.h"
+#include "platform/scene/parts.h"
+#include "shell/guide/guide_target.h"
+#include "ui/framework/ui_item_base.h"
+
+namespace doorstep {
+
+class IElectricSystem;
+class RewardFlyIns;
+class RoleStateData;
+class SpeedUpGauge;
+class TopBar;
+class WaterRoomInfo;
+class ZoneUnlockShow;
+
+// The display that lies over every district: balances, clock and level along the top, the ways
+// into the panels, markers, and the speed-up button. This class is the front that the rest of the
+// game calls; the work is done by its parts, and by main_ui_entries.cpp and main_ui_markers.cpp.
+class MainUI final : public UIItemBase, public GuideTarget {
+ public:
+  // None while no district is loaded, so test it.
+  static Ref<MainUI> Instance();
+
+  // The top bar
+
+  // Call it after changing a balance: nothing is redrawn otherwise.
+  void RefreshTopUI();
+  void RefreshProsperityLevelInfo();
+  float GetTopOffset() const;
+
+  void ShowOrHideDownMenu(bool show);
+  // The top bar and the bottom menu together.
+  void ShowOrHideTopUI(bool show);
+
+  // The district's suppliers; either may be none.
+  Ref<WaterRoomInfo> GetWaterRoomInfo() const;
+  Ref<IElectricSystem> GetElectricRoomInfo() const;
+
+  // The speed-up gauge, from 0 to 1
+
+  float GetDoubleSpeedFillAmount() const;
+  void SaveDoubleSpeedFillAmount() const;
+  // Fills it and saves it.
+  void FillDoubleSpeedFillAmount();
+  // Restores what was saved, and adds the refill of the time away.
+  void RefreshDoubleSpeedFillAmount();
+  void ChangeAddSpeedImage();
+  // Ends a speed-up, as if the player had let go.
+  void PressUpDoubleBtn();
+
+  // Rewards
+
+  // Flies a reward to its counter. The callback may pay it, so it runs exactly once: on arrival,
+  // or sooner if the game is paused or leaves the scene. It outlives the panel that asked.
+  void PlayGetMoneyEffect(RewardType money_type, Vec2 from_world_pos, Action finish_callback = {});
+  // Runs the callbacks of all that is in the air.
+  void FinishMoneyEffects();
+  void GenerateCoinTips(CoinType coin_type, float coin_num);
+
+  // Watching one tenant. The world takes no taps meanwhile.
+
+  bool IsGazeModel() const { return is_enter_gaze_model_; }
+  void EnterOrQuitGazeModel(bool is_enter, Ref<RoleStateData> renter = {});
+
+  // Celebrates a zone that has just been opened, and takes the camera there.
+  void OnLockArea();
+  bool IsOnUnlockAnim() const;
+
+  // Markers and flags
+
+  void RefreshCanBuildState();
+  void SetCanChangeSceneState(bool show);
+  void SetMissionCompleteState(bool show);
+  void SetTeamRewardState(bool show);
+  // Only ever switches the marker on.
+  void CheckTeamRewardState();
+  void SetFreeDiamondRedPoint(bool show);
+  void SetSaveAndLoadButtonTips(bool show);
+  void RefreshTreeHoleButtonObj();
+  void SetTreeHoleGetRewardState();
+  void RefreshTroubleFlagButtonObj(bool show);
+  void ChangeRichManButtonState(bool show);
+  void RefreshOfflinePoolIconState();
+
+  // What the buttons do
+
+  void OnProsperityLevelButtonClick();
+  void AddCoinButtonClick();
+  void AddDiamond() { OnShopUIButtonClick(); }
+  void AddWater();
+  void AddElectric();
+  void OnSettingBtnClick();
+  void OnMissionBtnClick();
+  void OnShopUIButtonClick();
+  void OnManagementBtnClick();
+  void OnSatisfyBtnClick();
+  void OnChangeSceneBtnClick();
+  void OnTeamRewardBtnClick();
+  void OnTreeHoleButtonClick();
+  void OnTroubleFlagButtonClick();
+  void OnRichManButtonClick();
+  void ClickOfflinePoolIcon();
+
+  // A tutorial's finger on the HUD: what the step calls for, else the satisfaction panel.
+  void OnGuideTargetClick(int step) override;
+
+  // Only in debug mode.
+  void HideOrShowAllUI();
+  void TestOpenDebugUI();
+  void RefreshTestUI();
+
+  // A remote switch, which decides nothing yet.
+  bool IsShowRichManDiamondButton() const { return is_show_rich_man_diamond_button_; }
+
+  // A developer's override of the time scale.
+  Value<float> time_scale_value{this, "timeScale", 1};
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void BindEntries();
+  void StartMarkers();
+  void ShowStartUpRedPoints();
+  void RefreshSettingRedPoint();
+  void ShowOfflinePool(float coins);
+
+  // Found by type, which keeps their headers out of this widely used one.
+  Ref<TopBar> top_bar_;
+  Ref<SpeedUpGauge> speed_up_;
+  Ref<RewardFlyIns> fly_ins_;
+  Ref<ZoneUnlockShow> zone_unlock_;
+
+  Child<Object> top_menu_{this, "TopMenu"};
+  Child<Object> down_menu_{this, "DownMenu"};
+  Child<Object> down_menu_left_{this, "DownMenu/Left"};
+  Child<Object> down_menu_right_{this, "DownMenu/Right"};
+  Child<Object> down_menu_recharge_enter_{this, "DownMenu/RechargeEnter"};
+  OptionalChild<Object> gaze_model_ui_{this, "GazeModelUI"};
+  Child<Object> test_ui_{this, "TestUI"};
+  Child<Object> show_or_hide_btn_{this, "ShowOrHide"};
+
+  Child<Object> can_build_room_state_{this, "Management/CanBuild"};
+  Child<Object> can_change_scene_state_{this, "Districts/RedDot"};
+  Child<Object> mission_complete_state_{this, "Missions/RedDot"};
+  Child<Object> team_reward_state_{this, "TeamReward/RedDot"};
+  Child<Object> free_diamond_red_point_{this, "Shop/RedDot"};
+  Child<Object> setting_red_point_{this, "Settings/RedDot"};
+  Child<Object> tree_hole_button_{this, "TreeHole"};
+  Child<Object> tree_hole_get_reward_state_{this, "TreeHole/RedDot"};
+  Child<Object> trouble_mark_button_{this, "TroubleFlag"};
+  Child<Object> offline_pool_{this, "OfflinePool"};
+  Child<Object> rich_man_btn_{this, "RichMan"};
+
+  float last_time_scale_value_ = 1;
+  bool is_enter_gaze_model_ = false;
+  bool is_show_rich_man_diamond_button_ = false;
+};
+
+}  // namespace doorstep

@@ -1,0 +1,132 @@
+// The HUD's red dots, and the flags that come and go.
+
+#include "bridges/kex_sdk_adapter.h"
+#include "characters/rich_man/rich_man_manager.h"
+#include "core/framework/delay.h"
+#include "core/session/time_manager.h"
+#include "economy/offline/offline_res.h"
+#include "facilities/public/public_service_manager.h"
+#include "facilities/registry/facility_manager.h"
+#include "platform/animation/curve.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/tween.h"
+#include "platform/base/format.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "rooms/room_manager.h"
+#include "rooms/troubles/tree_hole_manager.h"
+#include "save/values/daily.h"
+#include "shell/hud/main_ui.h"
+
+namespace doorstep {
+namespace {
+
+constexpr float kRedPointDelay = 1;
+
+// The videos a day that earn a reward.
+constexpr int kTeamRewardStages[] = {2, 4, 7};
+
+// The rich man's button waits off the screen's right edge, at 0.
+constexpr float kRichManShownX = -264;
+constexpr float kRichManSwayX = -294;
+constexpr float kRichManSlideSeconds = 0.7f;
+constexpr float kRichManSwaySeconds = 1.7f;
+constexpr std::string_view kRichManSwayCurve = "0 0 InOutSine, 0.5 1, 1 0";
+
+}  // namespace
+
+void MainUI::StartMarkers() {
+  RefreshTreeHoleButtonObj();
+  RefreshTroubleFlagButtonObj(TreeHoleManager::HavaTrouble());
+  DelayCallExtention::Delay(this, Bind(this, &MainUI::ShowStartUpRedPoints), kRedPointDelay);
+  // TODO(PowerSystemManager): in the second district, RefershOutageFlag after half a second.
+  CheckTeamRewardState();
+}
+
+void MainUI::ShowStartUpRedPoints() {
+  const bool taken_today =
+      GameDataManager::VideoForGetDiamondTime() == TimeManager::Instance().GetRealYearDays() &&
+      GameDataManager::VideoGetDiamondCount() != 0;
+  SetFreeDiamondRedPoint(!taken_today);
+}
+
+void MainUI::RefreshSettingRedPoint() {
+  SetSaveAndLoadButtonTips(KexSDKAdapter::Instance()->GetFeedbackUnreadNum() != 0);
+}
+
+void MainUI::SetSaveAndLoadButtonTips(bool show) { setting_red_point_->SetActive(show); }
+void MainUI::SetCanChangeSceneState(bool show) { can_change_scene_state_->SetActive(show); }
+void MainUI::SetMissionCompleteState(bool show) { mission_complete_state_->SetActive(show); }
+void MainUI::SetTeamRewardState(bool show) { team_reward_state_->SetActive(show); }
+void MainUI::SetFreeDiamondRedPoint(bool show) { free_diamond_red_point_->SetActive(show); }
+
+void MainUI::CheckTeamRewardState() {
+  const int watched = GameDataManager::DailyAdsCount();
+  const int claimed = GameDataManager::DailyAdsCountGet();
+  for (const int stage : kTeamRewardStages) {
+    if (claimed < stage && watched >= stage) SetTeamRewardState(true);
+  }
+}
+
+void MainUI::RefreshCanBuildState() {
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+  const bool can_build = (rooms && rooms->HasCanBuildRoom()) ||
+                         (shops && shops->IsHasCanBuildFacility()) ||
+                         (amenities && amenities->IsHasCanBuildPublicService());
+  can_build_room_state_->SetActive(can_build);
+}
+
+void MainUI::RefreshTreeHoleButtonObj() {
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  tree_hole_button_->SetActive(troubles && !troubles->AllEndTroubleInfoList().empty());
+  // TODO(BuildingMissionManager): also when HasNeedShowMissions.
+}
+
+void MainUI::SetTreeHoleGetRewardState() {
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  tree_hole_get_reward_state_->SetActive(troubles && troubles->HaveFinishTrouble());
+}
+
+void MainUI::RefreshTroubleFlagButtonObj(bool show) {
+  trouble_mark_button_->SetActive(show);
+  if (show) trouble_mark_button_->GetInChildren<SkeletonGraphic>()->PlayThenLoop("rc", "xh");
+  SetTreeHoleGetRewardState();
+}
+
+void MainUI::ChangeRichManButtonState(bool show) {
+  const Ref<Object> button = rich_man_btn_;
+  button->Get<Button>()->SetInteractable(show);
+  Tweens::Kill(button);  // A slide in that is cut short must not go on to sway.
+  if (!show) {
+    Tweens::LocalMoveX(button, 0, kRichManSlideSeconds)
+        .SetEase(Ease::kOutCubic)
+        .OnComplete([button] { button->SetActive(false); });
+    return;
+  }
+  if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->RandomReward();
+  button->SetActive(true);
+  Tweens::LocalMoveX(button, kRichManShownX, kRichManSlideSeconds)
+      .SetEase(Ease::kInCubic)
+      .OnComplete([button] {
+        Tweens::LocalMoveX(button, kRichManSwayX, kRichManSwaySeconds)
+            .SetEase(Curve::Parse(kRichManSwayCurve))
+            .SetLoops(Tween::kForever)
+            .SetId("LoopRichMan");
+      });
+}
+
+void MainUI::RefreshOfflinePoolIconState() {
+  float coins = 0;
+  int pets = 0;
+  LC_Helper::GetOfflineRes(coins, pets, 0);
+  ShowOfflinePool(coins);
+}
+
+void MainUI::ShowOfflinePool(float coins) {
+  offline_pool_->SetActive(coins > 0);
+  if (coins > 0) offline_pool_->GetInChildren<Text>()->SetContent(ToString(coins, "N0"));
+}
+
+}  // namespace doorstep

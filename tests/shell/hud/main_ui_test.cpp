@@ -1,0 +1,190 @@
+#include "shell/hud/main_ui.h"
+
+#include "core/language/language_manager.h"
+#include "core/session/game_manager.h"
+#include "core/session/time_manager.h"
+#include "platform/base/clock.h"
+#include "platform/base/format.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "platform/render/screen.h"
+#include "platform/render/view.h"
+#include "platform/scene/input.h"
+#include "platform/scene/scene_manager.h"
+#include "playtest/target.h"
+#include "save/values/balances.h"
+#include "save/values/daily.h"
+#include "save/values/game.h"
+#include "shell/camera/camera_move_controller.h"
+#include "support/district_test.h"
+
+namespace doorstep {
+namespace {
+
+class MainUITest : public DistrictTest {
+ protected:
+  static Ref<MainUI> Hud() { return MainUI::Instance(); }
+  static float Gauge() { return Hud()->GetDoubleSpeedFillAmount(); }
+  static Ref<Object> Part(std::string_view path) { return Hud()->GetObject().Search(path); }
+
+  void StartWithGauge(float fill) {
+    options_.prefs = {{"DoubleSpeedFillAmount", fill}};
+    Start();
+  }
+
+  void PressSpeedUp() {
+    Input::FeedPress(View::Current().WorldToScreen(Part("SpeedUp")->Position()));
+    Play("wait 1");
+    ASSERT_EQ(Clock::TimeScale(), 5);
+  }
+
+  static void FlyDiamonds(int amount) {
+    Hud()->PlayGetMoneyEffect(RewardType::Diamond, View::Current().center,
+                              [amount] { GameDataManager::Diamond.Add(amount); });
+  }
+};
+
+TEST_F(MainUITest, HoldingSpeedUpRunsFiveTimesAsFastUntilTheGaugeIsDry) {
+  StartWithGauge(0.2f);
+  const TimeManager& clock = TimeManager::Instance();
+  const int64_t before = clock.GetTotalTimeOfGame();
+  Play("hold SpeedUp 3.5");  // The first half second only tells it from a tap.
+  EXPECT_NEAR(clock.GetTotalTimeOfGame() - before, 1 + 30, 1);
+  EXPECT_NEAR(Gauge(), 0.1f, 0.002f);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+
+  PressSpeedUp();
+  Play("wait 3");
+  EXPECT_EQ(Gauge(), 0);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(MainUITest, ASpeedUpEndsWithItsButton) {
+  Start();
+  const Action interruptions[] = {[] { Hud()->PressUpDoubleBtn(); },
+                                  [] { Hud()->ShowOrHideDownMenu(false); },
+                                  [this] { Play("away 1"); }};
+  for (const Action& interrupt : interruptions) {
+    PressSpeedUp();
+    interrupt();
+    Play("wait 1");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    Input::FeedCancel();
+    Hud()->ShowOrHideDownMenu(true);
+    Play("wait 0.1");
+  }
+}
+
+TEST_F(MainUITest, TheGaugeRefillsInPlayAndOnceForEachAbsence) {
+  StartWithGauge(0.2f);
+  Play("wait 30");
+  EXPECT_NEAR(Gauge(), 0.21f, 0.001f);
+  Play("away 400 \n wait 0.2 \n away 0 \n wait 0.2");
+  EXPECT_NEAR(Gauge(), 0.41f, 0.002f);
+  Restart(600);
+  Play("wait 0.2");
+  EXPECT_NEAR(Gauge(), 0.71f, 0.003f);
+}
+
+TEST_F(MainUITest, FlyInsPayOnArrivalAndCountUp) {
+  Start();
+  FlyDiamonds(100);
+  Play("wait 0.5 \n expect pref scene1Diamond = 0");
+  FlyDiamonds(7);
+  Play("wait 0.55 \n expect pref scene1Diamond = 100");
+  EXPECT_THAT(FailureOf("expect text Diamonds/Value 100"), testing::Not(testing::IsEmpty()));
+  Play("wait 2 \n expect text Diamonds/Value 107");
+
+  Hud()->PlayGetMoneyEffect(RewardType::Coin, {},
+                            [] { GameManager::Instance()->SetCoin(1234567.6f); });
+  Hud()->PlayGetMoneyEffect(RewardType::RenterExp, {},
+                            [] { GameDataManager::TotalRenterExp.Add(9); });
+  Play("wait 1.55 \n expect text Coins/Value 1,234,568 \n expect text RenterExp/Value 9");
+  Play("wait-gone RenterExp 1");
+}
+
+TEST_F(MainUITest, AFlyInPaysExactlyOnceWhateverCutsItShort) {
+  Start();
+  FlyDiamonds(1);
+  Play("away 5 \n expect pref scene1Diamond = 1 \n wait 2 \n expect pref scene1Diamond = 1");
+
+  FlyDiamonds(1);
+  Restart();
+  Play("wait 2 \n expect pref scene1Diamond = 2");
+
+  Hud()->PlayGetMoneyEffect(RewardType::Furniture, {}, [] { GameDataManager::Diamond.Add(1); });
+  EXPECT_EQ(GameDataManager::Diamond(), 3);
+
+  FlyDiamonds(1);
+  GameDataManager::OnReloadGame();
+  EXPECT_EQ(GameDataManager::Diamond(), 4);
+  FlyDiamonds(1);
+  SceneManager::Load("Empty");
+  Play("wait 2 \n expect pref scene1Diamond = 5");
+  EXPECT_FALSE(Hud());
+}
+
+TEST_F(MainUITest, TheRewardMarkerShowsAStageThatIsReachedAndNotClaimed) {
+  Start();
+  for (const auto& [watched, claimed, shown] : std::vector<std::tuple<int, int, bool>>{
+           {1, 0, false}, {2, 0, true}, {3, 2, false}, {4, 2, true}, {7, 4, true}, {9, 7, false}}) {
+    GameDataManager::DailyAdsCount.Set(watched);
+    GameDataManager::DailyAdsCountGet.Set(claimed);
+    Hud()->SetTeamRewardState(false);
+    Hud()->CheckTeamRewardState();
+    EXPECT_EQ(Part("TeamReward/RedDot")->ActiveSelf(), shown) << watched << " " << claimed;
+  }
+}
+
+TEST_F(MainUITest, TheRichManLeavesEvenWhileHeIsSlidingIn) {
+  Start();
+  Hud()->ChangeRichManButtonState(true);
+  Play("wait 0.3");
+  Hud()->ChangeRichManButtonState(false);
+  Play("wait 3");
+  EXPECT_EQ(Part("RichMan")->LocalPosition().x, 0);
+  Hud()->ChangeRichManButtonState(true);
+  Play("wait 1 \n tap MainUI/RichMan");
+}
+
+TEST_F(MainUITest, ANewZoneIsShownOffAndTheMenusComeBack) {
+  Start();
+  GameManager::Instance()->SetCurSceneOpenedZoneID(2);
+  CameraMoveController::Instance()->InitCameraBoundsPointForZone(2);
+  Hud()->OnLockArea();
+  Play("wait 1 \n wait-gone SpeedUp 0 \n wait-for SpeedUp 2");
+  EXPECT_EQ(View::Current().center, Object::FindInScene("ZoneFocus")->ChildAt(0)->Position());
+  EXPECT_TRUE(Hud()->IsOnUnlockAnim());
+  Play("wait 2.1");
+  EXPECT_FALSE(Hud()->IsOnUnlockAnim());
+}
+
+// With every entry on show, each can still be reached and no label overflows.
+TEST_F(MainUITest, EverythingFitsOnEveryScreen) {
+  options_.prefs = {{"scene1Coin", 12345678.f}, {"scene1Diamond", 12850}};
+  Start();
+  Hud()->ChangeRichManButtonState(true);
+  Play("wait 1.2");
+  for (const auto& button : Hud()->GetObject().GetAllInChildren<Button>(true)) {
+    if (button->ObjectName() != "AddCoin") button->SetActive(true);
+  }
+  Part("OfflinePool/Value")->Get<Text>()->SetContent("128,400");
+  Part("CanBuild")->SetActive(true);
+  Hud()->RefreshTroubleFlagButtonObj(true);
+  Hud()->SetMissionCompleteState(true);
+
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    LanguageManager::Instance().SetLanguageType(language);
+    for (const Vec2i size : {Vec2i{540, 960}, {540, 1200}, {1080, 1920}, {1280, 720}}) {
+      Screen::SetSize(size.x, size.y);
+      Play(Format("wait 0.5 \n shot {0}doorstep-hud/{1}-{2}x{3}.png", testing::TempDir(), language,
+                  size.x, size.y));
+      for (const auto& button : Hud()->GetObject().GetAllInChildren<Button>()) {
+        EXPECT_TRUE(ReachPoint(button->GetObject())) << button->ObjectName();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace doorstep
