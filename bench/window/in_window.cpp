@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/launch.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/render/screen.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
 #include "playtest/target.h"
+#include "shell/boot/launch.h"
 
 namespace doorstep {
 namespace {
