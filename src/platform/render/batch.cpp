@@ -83,6 +83,12 @@ void Batch::AddGrid(int columns, int rows) {
   }
 }
 
+void Batch::SetCover(const Rect& pixels, SDL_Color color) {
+  if (!recording_ || color.a != 255) return;
+  const Rect whole{glm::ceil(pixels.min), glm::floor(pixels.max)};
+  if (!whole.Empty()) recording_->steps.back().cover = whole.Intersection(Clip());
+}
+
 void Batch::Filter(const std::function<void(Pixels&)>& filter) {
   if (Clip().Empty()) return;
   if (recording_) {

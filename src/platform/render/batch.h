@@ -36,6 +36,9 @@ class Batch {
   void AddFan(int count);
   // Quads between vertices that were added row by row.
   void AddGrid(int columns, int rows);
+  // Tells a recording that the shape just added paints these pixels opaque, if it is `opaque`
+  // (the shape's colour): whole pixels inside them, and inside the clip, hide what is behind.
+  void SetCover(const Rect& pixels, SDL_Color color);
 
   void Filter(const std::function<void(Pixels&)>& filter);
 

@@ -128,26 +128,57 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
   std::unordered_multimap<uint64_t, size_t> unmatched;
   unmatched.reserve(last.steps.size());
   for (size_t i = 0; i < last.steps.size(); ++i) unmatched.emplace(last.steps[i].hash, i);
-  // A matched step drawn before one that came after it last time may now cover it, or be covered.
+  // For each step of this frame, the last frame's step that is the same, if any; and whether it
+  // keeps its place: one drawn before a step that came after it last time may now cover it, or be
+  // covered.
+  std::vector<ptrdiff_t> same_as(now.steps.size(), -1);
+  std::vector<bool> in_order(now.steps.size(), false);
+  std::vector<ptrdiff_t> same_in_now(last.steps.size(), -1);
   size_t latest = 0;
   bool matched_any = false;
-  for (const Recording::Step& step : now.steps) {
-    const auto [first, end] = unmatched.equal_range(step.hash);
-    if (first == end) {
-      mark(step.touched);
-      continue;
-    }
+  for (size_t i = 0; i < now.steps.size(); ++i) {
+    const auto [first, end] = unmatched.equal_range(now.steps[i].hash);
+    if (first == end) continue;
     auto earliest = first;
     for (auto each = first; each != end; ++each) {
       if (each->second < earliest->second) earliest = each;
     }
     const size_t index = earliest->second;
     unmatched.erase(earliest);
-    if (matched_any && index < latest) mark(step.touched);
+    same_as[i] = static_cast<ptrdiff_t>(index);
+    same_in_now[index] = static_cast<ptrdiff_t>(i);
+    in_order[i] = !matched_any || index >= latest;
     latest = std::max(latest, index);
     matched_any = true;
   }
-  for (const auto& [hash, index] : unmatched) mark(last.steps[index].touched);
+
+  // What a step that both frames draw in its place paints opaque hides what either drew before it.
+  struct Cover {
+    size_t step;
+    Rect pixels;
+  };
+  std::vector<Cover> now_covers;
+  std::vector<Cover> last_covers;
+  for (size_t i = 0; i < now.steps.size(); ++i) {
+    if (same_as[i] < 0 || !in_order[i] || now.steps[i].cover.Empty()) continue;
+    now_covers.push_back({i, now.steps[i].cover});
+    last_covers.push_back({static_cast<size_t>(same_as[i]), now.steps[i].cover});
+  }
+  auto hidden = [](const std::vector<Cover>& covers, size_t step, const Rect& pixels) {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+      return cover.step > step && cover.pixels.min.x <= pixels.min.x &&
+             cover.pixels.min.y <= pixels.min.y && cover.pixels.max.x >= pixels.max.x &&
+             cover.pixels.max.y >= pixels.max.y;
+    });
+  };
+  for (size_t i = 0; i < now.steps.size(); ++i) {
+    if (same_as[i] >= 0 && in_order[i]) continue;
+    if (!hidden(now_covers, i, now.steps[i].touched)) mark(now.steps[i].touched);
+  }
+  for (size_t i = 0; i < last.steps.size(); ++i) {
+    if (same_in_now[i] >= 0) continue;
+    if (!hidden(last_covers, i, last.steps[i].touched)) mark(last.steps[i].touched);
+  }
   if (!any) return {};
 
   // Runs of changed squares along each row, joined with the run just above when they match.

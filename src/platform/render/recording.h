@@ -27,6 +27,9 @@ struct Recording {
     Rect clip;
     // For a shape, the pixels that it may touch, inside its clip; for a filter, its clip.
     Rect touched;
+    // Whole pixels that the shape paints opaque, hiding whatever was drawn there before it; or
+    // none.
+    Rect cover;
     uint32_t first_vertex = 0;
     uint32_t first_index = 0;
     // For a filter, its place in `filters`.
@@ -54,8 +57,9 @@ struct Recording {
 };
 
 // Whole pixels, from the top left, in which `now` may look different from `last`: those of every
-// step that only one of them has, or that is drawn in another order. Several boxes, so that things
-// far apart do not make all between them count; nothing if the two look the same.
+// step that only one of them has, or that is drawn in another order, unless a step that both have
+// covers it later in both. Several boxes, so that things far apart do not make all between them
+// count; nothing if the two look the same.
 std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size);
 
 }  // namespace doorstep

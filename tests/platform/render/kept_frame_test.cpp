@@ -116,6 +116,23 @@ TEST_F(KeptFrameTest, TheTenantIsBehindTheWallInTheFrameItGoesThere) {
   EXPECT_EQ(At(behind, {0.2, 0}), kGrey);
 }
 
+TEST_F(KeptFrameTest, WhatChangesWhollyBehindSomethingOpaqueIsNotShownAgain) {
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#0F0" layer="UI" scale="1.5"/>)");
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#00F" layer="Ground" scale="3.6"/>)");
+  tenant_->GetObject().SetPosition({0.1, -0.1});
+  // Until every picture is at its own resolution.
+  for (int i = 0; i < 10; ++i) Frame();
+  const size_t shown = FramesShown();
+  tenant_->GetObject().SetPosition({-0.1, 0});
+  tenant_->SetColor(Color::Rgb(0x0000FF));
+  Frame();
+  EXPECT_EQ(FramesShown(), shown);
+  // Out from behind it, in front of the ground, it shows.
+  tenant_->GetObject().SetPosition({-1.2, -1.2});
+  Frame();
+  EXPECT_EQ(FramesShown(), shown + 1);
+}
+
 TEST_F(KeptFrameTest, AFilterIsDrawnWholeEveryFrame) {
   auto blurred = Object::Create("Blur")->Add<Doodle>();
   blurred->draw = [](Painter& painter) { painter.Filter([](Pixels& behind) { behind.Blur(3); }); };
