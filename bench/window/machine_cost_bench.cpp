@@ -1,11 +1,11 @@
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include <fmt/format.h>
 #include "bench/characters/full_district.h"
 #include "bench/targets.h"
 #include "platform/base/assets.h"
@@ -28,7 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // Long enough for the game to be up and its drawings made; then the measured time. The way it drew
-// before the caches is measured for less, since only its rate is wanted.
+// before it kept its picture is measured for less, since only its rate is wanted.
 constexpr auto kWarmUp = 6s;
 constexpr auto kMeasured = 20s;
 constexpr auto kMeasuredBefore = 10s;
