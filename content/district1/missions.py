@@ -7,7 +7,7 @@ steps; the first missions also pay tenant experience, for the first career stars
 
 from compiler.errors import ContentError
 from district1.homes.catalogue import BY_ID
-from district1.homes.kinds import KINDS
+from districts.kinds import KINDS
 
 DISTRICT = 1
 UPDATE_FLAG = 1

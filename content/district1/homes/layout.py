@@ -6,7 +6,8 @@ from functools import cache, cached_property
 from typing import NamedTuple
 
 from compiler.errors import ContentError
-from district1.homes.catalogue import BY_ID, Item
+from district1.homes.catalogue import BY_ID
+from districts.homes import Item
 from districts.plan import DOOR_X
 
 SKIRTING = 0.08  # Cells between a piece and its wall.

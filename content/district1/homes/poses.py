@@ -1,7 +1,7 @@
 """Where tenants are put to use each piece of each room, and what they play there."""
 
 from district1 import plan
-from district1.homes.kinds import KINDS
+from districts.kinds import KINDS
 from district1.homes.layout import floor_plan
 from drawing import to_world
 from people.home_clips import CLIP_AT, clip_at

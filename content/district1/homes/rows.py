@@ -3,7 +3,7 @@
 from district1 import plan
 from district1.homes import economy, remarks
 from district1.homes.catalogue import ELECTRIC_ROOM, HOMES, SUPPLY_ROOMS, WATER_ROOM
-from district1.homes.kinds import GRADES, KINDS, MACHINE_GRADES
+from districts.kinds import GRADES, KINDS, MACHINE_GRADES
 
 # By the number of places.
 ABOUT_HOME = {1: ("一个人住，刚刚好。", "Just right for one."),
