@@ -7,7 +7,8 @@ a cut stops every room and shop. Rewards are coins, or diamonds for the bigger s
 
 from district2.homes.catalogue import BY_ID, WATER_ROOM
 from district2.homes.rows import DISTRICT
-from districts.missions import ELECTRICITY, LIFE, MAIN, QUEUE, REPAIR_FEE, SPEED, Goals, mission_rows
+from districts.missions import (ELECTRICITY, LIFE, MAIN, QUEUE, REPAIR_FEE, SPEED, Goals,
+                                mission_rows)
 
 _ = Goals(BY_ID, WATER_ROOM.id)
 WATER = WATER_ROOM.id
