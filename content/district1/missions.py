@@ -12,8 +12,9 @@ DISTRICT = 1
 WATER, ELECTRIC = 10104, 10105
 _GOALS = Goals(BY_ID, WATER, ELECTRIC)
 room, build_room, supply = _GOALS.room, _GOALS.build_room, _GOALS.supply
-recruit, serve, open_shop, shop_piece = Goals.recruit, Goals.serve, Goals.open_shop, Goals.shop_piece
-hire, open_amenity, amenity_piece = Goals.hire, Goals.open_amenity, Goals.amenity_piece
+recruit, serve, hire = Goals.recruit, Goals.serve, Goals.hire
+open_shop, shop_piece = Goals.open_shop, Goals.shop_piece
+open_amenity, amenity_piece = Goals.open_amenity, Goals.amenity_piece
 
 # (zone, goal, coins or ("diamonds", n), tenant experience)
 MISSIONS = (

@@ -36,7 +36,7 @@ def _write_level(out, scene, home, item, level, theme):
 
 
 def write_themes(out, district, homes, names):
-    """The looks and icons of the pieces of the homes in the named themes, under "Scene<district>"."""
+    """The looks and icons of the named themes' pieces, under "Scene<district>"."""
     scene = f"Scene{district}"
     looks, icons = set(), set()
     for home in homes:

@@ -44,7 +44,9 @@ class Pricing(NamedTuple):
         return self._build_rank(home) < 0
 
     def room_price(self, home):
-        return 0 if self.stands(home) else rounded(curve(self.price[home.zone], self._build_rank(home)))
+        if self.stands(home):
+            return 0
+        return rounded(curve(self.price[home.zone], self._build_rank(home)))
 
     def room_build_seconds(self, home):
         """Quarter minutes, since the build list shows minutes."""

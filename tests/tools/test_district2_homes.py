@@ -42,7 +42,8 @@ class RoomsTest(unittest.TestCase):
         self.out = written(rows.write)
         self.rooms = {row["id"]: row for row in self.out.tables["Room"]}
         self.pieces = {row["id"]: row for row in self.out.tables["Furniture"]}
-        self.prices = {row["id"]: row.get("NeedCoin", 0) for row in self.out.tables["FurnitureLevelUp"]}
+        self.prices = {row["id"]: row.get("NeedCoin", 0)
+                       for row in self.out.tables["FurnitureLevelUp"]}
 
     def test_the_district_has_its_rooms_and_a_water_room_and_leaves_power_to_the_plant(self):
         homes = catalogue.HOMES
@@ -84,6 +85,19 @@ class RoomsTest(unittest.TestCase):
             with self.subTest(key=key):
                 chinese, english = self.out.texts.get(key) or first.texts[key]
                 self.assertTrue(chinese and english and chinese != english)
+
+    def test_every_room_fits_the_bay_that_it_will_stand_in(self):
+        # The district's blocks are of the first district's eight bays, in the same order.
+        from district1 import plan
+        from district1.homes.layout import FloorPlan
+        bays = [site for site in plan.ROOMS if site.zone == 2]
+        for place, home in enumerate(catalogue.HOMES):
+            with self.subTest(room=home.id):
+                floor = FloorPlan(bays[place % len(bays)], home)
+                self.assertEqual(len(floor.placed), len(home.items))
+                for piece in floor.placed:
+                    floor.anchor(piece)
+                self.assertTrue(floor.cleaning_points)
 
     def test_the_first_minutes_have_something_to_afford(self):
         # A standing room's cheapest upgrade is within the district's starting coins.

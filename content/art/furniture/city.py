@@ -170,7 +170,8 @@ def city_window(s, k):
               k.by(WHITE, WHITE, SLATE, INK, INK, GOLD))
     if k.level >= 4:
         edge = [(-w / 2 - 6, 6), (-w / 2 - 6, -h - 6), (w / 2 + 6, -h - 6), (w / 2 + 6, 6)]
-        s.hang(1.4, 0, 0.95 - k.since(6, 0.3), _glow(edge, k.since(4, NEON_CYAN, NEON_PINK, GOLD), 3))
+        glow = _glow(edge, k.since(4, NEON_CYAN, NEON_PINK, GOLD), 3)
+        s.hang(1.4, 0, 0.95 - k.since(6, 0.3), glow)
     if k.level >= 5:
         s.sprite(0.6, 0.15, 0.9 - k.since(6, 0.3), props.houseplant().scale(0.8))
 

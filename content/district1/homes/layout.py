@@ -66,8 +66,9 @@ def _at_wall(item, along):
 
 
 class FloorPlan:
-    def __init__(self, site):
-        self.site, self.home = site, BY_ID[site.id]
+    def __init__(self, site, home=None):
+        """The plan of a room's site, furnished as its home, or as another of the same shape."""
+        self.site, self.home = site, home or BY_ID[site.id]
         self.placed = []
         corner = self._of("first")[0]
         self._line_up(self._of("first"), SKIRTING)

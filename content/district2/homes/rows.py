@@ -5,7 +5,7 @@
 
 from district1.homes import remarks
 from district2.homes import economy, names
-from district2.homes.catalogue import BY_ID, HOMES, SUPPLY_ROOMS, WATER_ROOM
+from district2.homes.catalogue import BY_ID, HOMES, SUPPLY_ROOMS
 from districts.kinds import KINDS, MACHINE_GRADES
 from districts.pricing import rounded
 
