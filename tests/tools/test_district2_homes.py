@@ -89,7 +89,7 @@ class RoomsTest(unittest.TestCase):
     def test_every_room_fits_the_bay_that_it_will_stand_in(self):
         # The district's blocks are of the first district's eight bays, in the same order.
         from district1 import plan
-        from district1.homes.layout import FloorPlan
+        from districts.layout import FloorPlan
         bays = [site for site in plan.ROOMS if site.zone == 2]
         for place, home in enumerate(catalogue.HOMES):
             with self.subTest(room=home.id):
