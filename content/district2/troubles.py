@@ -1,6 +1,6 @@
 """Neon Heights' troubles: what its tenants confide in the landlord, late at night."""
 
-from district2.tenants import figures
+from district2.homes.rows import DISTRICT
 from districts.troubles import A, E, S, Trouble, write
 
 GRILL, REPORTER, COMMUTER, NIGHT_CLASS, SNACKER = 1016, 1017, 1018, 1019, 1020
@@ -594,4 +594,4 @@ TROUBLES = (
 
 
 def build(out):
-    write(out, TROUBLES, figures.DISTRICT)
+    write(out, TROUBLES, DISTRICT)

@@ -1,12 +1,14 @@
 """A district's careers: who they are, how they live and what they pay.
 
-A district writes its careers as `Career` rows and gives `profession_rows` its own figures: what
-its rooms earn, the levels over which its zones open, and the furniture of each zone's rooms.
+A district writes its careers as `Career` rows and gives `write` its own figures: its rooms, what
+they earn and the levels over which its zones open, the furniture of each zone's rooms, and the
+careers' looks.
 """
 
-from typing import Callable, NamedTuple
+from typing import NamedTuple
 
 from compiler.errors import ContentError
+from districts.pricing import Pricing, rounded
 from people.careers import profession_fields
 from people.schedule import schedule_fields
 
@@ -50,27 +52,25 @@ class Economy(NamedTuple):
     """What a district's careers are measured by."""
 
     district: int
-    full_rent: dict  # By zone: coins an hour of its first room and of its last, fully furnished.
-    zone_prosperity: dict  # By zone: the level at which it opens,
-    prosperity: dict  # and the levels of its first and last rooms that are built.
-    rounded: Callable  # As prices are written.
-    furniture_types: Callable  # By zone: for each of its rooms, the set of its furniture types.
+    pricing: Pricing  # Its rooms, what they earn and the levels over which its zones open.
     kinds: dict  # The furniture types, by name, with their numbers.
     looks: dict  # The careers' looks, by name.
 
 
-def _home_life(career, economy):
-    """A tenant who draws a piece that the room lacks stands idle, so rare pieces weigh less.
+def furniture_types(homes, zone):
+    """For each room of a zone, the set of its furniture types."""
+    return [{item.kind for item in home.items} for home in homes if home.zone == zone]
 
-    Until a zone's rooms are written, its tenants weigh only the pieces that they like.
-    """
-    rooms = economy.furniture_types(career.zone)
+
+def _home_life(career, economy):
+    """A tenant who draws a piece that the room lacks stands idle, so rare pieces weigh less."""
+    rooms = furniture_types(economy.pricing.homes, career.zone)
     likes = career.likes.split()
-    if rooms and not any(likes[0] in room for room in rooms):
+    if not any(likes[0] in room for room in rooms):
         raise ContentError(f"no room of zone {career.zone} has {career.rig}'s favourite piece")
     weights = {"wander": USUAL}
     for kind, activity in ACTIVITIES.items():
-        share = sum(kind in room for room in rooms) / len(rooms) if rooms else kind in likes
+        share = sum(kind in room for room in rooms) / len(rooms)
         taste = LOVED if kind == likes[0] else LIKED if kind in likes else USUAL
         if share:
             weights[activity] = round(taste * (0.5 + 1.5 * share))
@@ -79,8 +79,7 @@ def _home_life(career, economy):
 
 
 def _money(career, economy):
-    rounded = economy.rounded
-    low, high = economy.full_rent[career.zone]
+    low, high = economy.pricing.full_rent[career.zone]
     low *= LOWEST_CAP
     cap = rounded(low * (high / low) ** career.rank)
     price = rounded(cap * SEARCH_PRICE)
@@ -91,7 +90,8 @@ def _money(career, economy):
 
 
 def _row(career, economy):
-    first, last = economy.zone_prosperity[career.zone], economy.prosperity[career.zone][1]
+    pricing = economy.pricing
+    first, last = pricing.zone_prosperity[career.zone], pricing.prosperity[career.zone][1]
     furniture, shops = career.demands.split()
     return {"id": career.id, "Name": list(career.name), "SceneRestrict": economy.district,
             "ZoneRestrict": [career.zone],

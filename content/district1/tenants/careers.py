@@ -1,7 +1,7 @@
 """The fourteen careers of the first district: who they are, how they live and what they pay."""
 
 from district1 import plan
-from district1.homes import catalogue, economy
+from district1.homes import economy
 from district1.homes.kinds import KINDS
 from districts.careers import Career, Economy, write
 from people.careers import LOOKS
@@ -70,8 +70,7 @@ CAREERS = (
 )
 
 
-ECONOMY = Economy(plan.DISTRICT, economy.FULL_RENT, economy.ZONE_PROSPERITY, economy.PROSPERITY,
-                  economy.rounded, catalogue.furniture_types, KINDS, LOOKS)
+ECONOMY = Economy(plan.DISTRICT, economy.PRICING, KINDS, LOOKS)
 
 
 def build(out):

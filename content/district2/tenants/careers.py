@@ -1,10 +1,11 @@
 """The fifteen careers of Neon Heights: people of the night, who work late, eat later and sleep
 when the rest of the town gets up."""
 
-from district1.homes.kinds import KINDS
-from district2.tenants import figures
+from district2.homes import economy
+from district2.homes.rows import DISTRICT
 from district2.tenants.looks import LOOKS
 from districts.careers import Career, Economy, write
+from districts.kinds import KINDS
 
 # The kinds of the board game's chat go on from the first district's.
 GRILL, NEWS, ROAD, NIGHT_SCHOOL, GAMES, SONG, BAR = range(8, 15)
@@ -81,8 +82,7 @@ CAREERS = (
            (("黑胶", "Vinyl"), ("混音", "Mixing"), ("全场起立", "A packed floor"))),
 )
 
-ECONOMY = Economy(figures.DISTRICT, figures.FULL_RENT, figures.ZONE_PROSPERITY,
-                  figures.PROSPERITY, figures.rounded, figures.furniture_types, KINDS, LOOKS)
+ECONOMY = Economy(DISTRICT, economy.PRICING, KINDS, LOOKS)
 
 
 def build(out):
