@@ -1,5 +1,5 @@
 """The power plant of Neon Heights: nine machine models, three to a slot, each with three parts of
-four levels; their looks, icons, rows and texts."""
+four to six levels; their looks, icons, rows and texts."""
 
 from markup import Element
 
@@ -17,7 +17,13 @@ MODELS = [
     (1008, "光伏电站", "Photovoltaic Station", "#7451A0", "#FF9EE8"),
     (1009, "霓虹聚变核心", "Neon Fusion Core", "#5B2E8F", "#FF4FD8"),
 ]
-LEVELS = 4
+
+
+def levels(machine):
+    """A slot's first model is kept longest, so its parts go further."""
+    return 6 if _tier(machine) == 0 else 4
+
+
 # What each part improves, its names and how it grows.
 KINDS = [
     # kind, icon, Chinese, English, (output, fee, life) at level 1 and per level
@@ -58,14 +64,14 @@ def _part_price(machine, level):
 def part_rows():
     for machine, *_ in MODELS:
         for kind, icon, name_zh, name_en in KINDS:
-            for level in range(1, LEVELS + 1):
+            for level in range(1, levels(machine) + 1):
                 output, fee, life = _part_values(machine, kind, level)
                 yield {
                     "id": part_id(machine, kind, level),
                     "Name": f"PowerPart_{kind}_Name",
                     "UpgradeType": kind,
                     "Level": level,
-                    "NextLevel": part_id(machine, kind, level + 1) if level < LEVELS else 0,
+                    "NextLevel": part_id(machine, kind, level + 1) if level < levels(machine) else 0,
                     "FurnitureIcon": f"{icon}{_tier(machine) + 1}",
                     "ImageIcon": f"{icon}{_tier(machine) + 1}",
                     "Describe": f"PowerPart_{kind}_About",

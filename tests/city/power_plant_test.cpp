@@ -160,12 +160,12 @@ TEST_F(PowerPlantTest, ThePanelRepairsUpgradesAndGoesRound) {
 
   // The output part to its top, and then the model after it.
   const int output = panel->Machine()->ElectricCount();
-  for (int level = 2; level <= 4; ++level) {
+  for (int level = 2; level <= 6; ++level) {
     EXPECT_FALSE(panel->MachineUpgradeShown());
     Play("tap PowerMachineUI/Piece/Upgrade \n wait 0.1");
   }
   EXPECT_GT(panel->Machine()->ElectricCount(), output);
-  EXPECT_EQ(CommonSceneData::GetPowerMachineFurnitureInfo(1001, 1), "1001104|1001201|1001301");
+  EXPECT_EQ(CommonSceneData::GetPowerMachineFurnitureInfo(1001, 1), "1001106|1001201|1001301");
   EXPECT_TRUE(panel->MachineUpgradeShown());
   Play(
       "tap PowerMachineUI/UpgradeMachineBtn \n wait-for PowerMachineUI/ComfirmUpgradeBtn \n"

@@ -21,6 +21,10 @@ class PowerSystemManager final : public SingletonNoNewScript<PowerSystemManager>
  public:
   static constexpr int kSlotCount = 3;
 
+  // None outside a district with a plant. It never searches, for the districts without one ask
+  // often: the plant makes itself known as it is made, before the rooms and venues that listen.
+  static Ref<PowerSystemManager> Instance() { return Cached(); }
+
   // The first id to register keeps its place.
   void AddPowerMachine(int slot_id, Ref<PowerMachineSlot> slot);
   Ref<PowerMachineSlot> GetPowerMachineSlotBySlotID(int slot_id) const;
@@ -74,6 +78,8 @@ class PowerSystemManager final : public SingletonNoNewScript<PowerSystemManager>
   static int SceneId();
 
  private:
+  int CreationOrder() const override { return -500; }
+  void OnCreate() override { Cached() = this; }
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
