@@ -13,6 +13,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "save/scene/power.h"
+#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "ui/dialogs/normal_notice_ui.h"
@@ -99,6 +100,12 @@ TEST_F(PowerPlantTest, TheFirstMachineStartsWornAndWearsOutIntoAPowerCut) {
   // A low warning does not hide the outage.
   MainUI::Instance()->ShowOrHideOutageFlag(true, false);
   EXPECT_TRUE(MainUI::Instance()->OutageFlagIsOutage());
+
+  // A tap on the flag finds the machine.
+  Play("tap MainUI/OutageFlag \n wait 2");
+  EXPECT_LT(glm::distance(CameraMoveController::Instance()->GetObject().Position(),
+                          first->CameraFollowTargetTrans()->Position()),
+            0.5f);
 
   // Replacing it brings the power back, for three hours of rent.
   Pay(1e6f);
