@@ -1,7 +1,7 @@
 """The site plan of Neon Heights, the second district: where everything stands.
 
 The parts are those of every district (districts/plan.py). Its three zones lie one above another,
-each behind a street; each has one tower of eight rooms and its shops, and the first holds the
+each behind a street, far enough apart that a tower never hides the next street; each has one tower of eight rooms and its shops, and the first holds the
 water room and the power plant. A tram runs along the first zone's street, and the railway passes
 behind the last.
 """
@@ -14,8 +14,8 @@ DISTRICT = 2  # Its BigScene row, which every row that belongs to it names.
 
 ZONES = (
     Zone(4, -50, 16, ((26, -28), (-14, -37)), view=(-58, -58, 58, 18), focus=(22, -12)),
-    Zone(5, 8, 14, ((40, 24), (-19, 26)), view=(-58, -58, 58, 62), focus=(18, 36)),
-    Zone(6, 54, -14, ((10, 68), (-42, 70)), view=(-58, -58, 58, 106), focus=(-22, 82)),
+    Zone(5, 20, 14, ((40, 36), (-19, 38)), view=(-58, -58, 58, 74), focus=(18, 48)),
+    Zone(6, 78, -14, ((10, 92), (-42, 94)), view=(-58, -58, 58, 130), focus=(-22, 106)),
 )
 
 
@@ -31,8 +31,8 @@ class Tower(NamedTuple):
 
 BLOCKS = (
     Block("TowerA", 4, 20000, (22, -10), "#DCE3EE", "#5A6DA8"),
-    Block("TowerB", 5, 20008, (24, 36), "#E9E1F2", "#8A5FB8"),
-    Block("TowerC", 6, 20016, (-28, 82), "#E2EEEC", "#2F8F8A"),
+    Block("TowerB", 5, 20008, (24, 48), "#E9E1F2", "#8A5FB8"),
+    Block("TowerC", 6, 20016, (-28, 106), "#E2EEEC", "#2F8F8A"),
 )
 TOWERS = (
     Tower(BLOCKS[0], 12, "#7FA6D8", "#FF5FA2", "HOTEL"),
@@ -63,14 +63,14 @@ POWER_PLANT = Plant(4, (-44, -18), 22, 10, ((4, 5), (11, 5), (18, 5)))
 SHOPS = {
     "BBQ": Plot(1, 4, (3, -24), 16),
     "ConvenienceStore": Plot(2, 4, (-17, -26), 16),
-    "EsportNetBar": Plot(3, 5, (-9, 33), 20),
-    "KTV": Plot(4, 5, (-32, 31), 16),
-    "Club": Plot(5, 6, (26, 78), 16),
+    "EsportNetBar": Plot(3, 5, (-9, 45), 20),
+    "KTV": Plot(4, 5, (-32, 43), 16),
+    "Club": Plot(5, 6, (26, 102), 16),
 }
 AMENITIES = {
     "Cinema": Plot(1, 4, (-36, -35), 16),
-    "OutdoorConcert": Plot(2, 5, (-22, 46), 16),
-    "SecretBase": Plot(3, 6, (3, 78), 20),
+    "OutdoorConcert": Plot(2, 5, (-22, 58), 16),
+    "SecretBase": Plot(3, 6, (3, 102), 20),
 }
 # The public service that each amenity's slot is built with.
 AMENITY_IDS = {"Cinema": 10005, "OutdoorConcert": 10006, "SecretBase": 10007}
@@ -80,16 +80,16 @@ PATHS = (
     ((16, -18), (15, -27), (16, -38)),
     ((-9, -20), (0, -17), (9, -19)),
     ((-28, -18), (-28, -24), (-26, -34)),
-    ((18, 28), (14, 19)),
-    ((11, 27), (-2, 27), (-22, 31), (-24, 38), (-22, 41)),
-    ((26, 72), (24, 70)),
-    ((16, 78), (10, 78)),
-    ((3, 72), (-2, 66), (-4, 60)),
+    ((18, 40), (14, 31)),
+    ((11, 39), (-2, 39), (-22, 43), (-24, 50), (-22, 53)),
+    ((26, 96), (24, 94)),
+    ((16, 102), (10, 102)),
+    ((3, 96), (-2, 90), (-4, 84)),
 )
 
 # Walks that lead straight up the screen from one zone to the next: x, from y, to y.
-WALKS = ((0, -18, 5), (0, 34, 51))
+WALKS = ((0, -18, 17), (0, 46, 75))
 # Plazas: squares of paving with a pattern, by far corner, width and depth in cells.
-PLAZAS = (((-4, -36), 14, 10), ((40, 18), 14, 12), ((-46, 60), 14, 12), ((44, 66), 12, 12))
+PLAZAS = (((-4, -36), 14, 10), ((40, 30), 14, 12), ((-46, 84), 14, 12), ((44, 90), 12, 12))
 # The railway runs behind the last zone, along the grid's x: its y in cells, and its width.
-RAILWAY = (-230, 6)
+RAILWAY = (-278, 6)

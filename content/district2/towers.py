@@ -82,6 +82,15 @@ def _bridge(block):
     return scene.drawing()
 
 
+def _gallery_neon(tower):
+    """A tube of light along the outer edges of a gallery's deck, lit after dark."""
+    scene = Iso()
+    edge = [(0, BAY, -0.12), (BAY, BAY, -0.12), (BAY, 0, -0.12)]
+    scene.rod(edge, tint(tower.neon, 0.2), 9, stroke=None)
+    scene.rod(edge, tint(tower.neon, 0.75), 3, stroke=None)
+    return scene.drawing()
+
+
 def _glass_rail(scene, a, b, trim):
     """A balustrade of glass with a steel handrail."""
     (x0, y0), (x1, y1) = a, b
@@ -153,6 +162,7 @@ def parts(tower):
         origin = block.bay_origin(bay)
         floor = floor_of(bay)
         yield "Gallery", origin, "Gallery", lambda: _gallery(block), floor, 2, True
+        yield "GalleryNeon", origin, "GalleryNeon", lambda: _gallery_neon(tower), floor, 3, False
         if has_bridge(bay):
             yield "Landing", origin, "Landing", lambda: _bridge(block), floor, 4, True
         if floor == 1:
