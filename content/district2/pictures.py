@@ -3,7 +3,7 @@ the towers of the skyline, and the lights that each of them shows at night."""
 
 from art import city, scenery
 from district2 import plan
-from drawing import shade, tint
+from drawing import ellipse, group, shade, tint
 from drawing.palette import LEAF
 
 PREFIX = "Scene2/Scenery"
@@ -28,6 +28,13 @@ SKYLINE = (
 LAMP_LIGHT = "LampGlow"
 
 
+def _lawn(color):
+    """A patch of grass where the city leaves a gap."""
+    return group(ellipse(0, 0, 300, 132, shade(color, 0.92), stroke=None),
+                 ellipse(0, -6, 288, 122, color, stroke=None),
+                 ellipse(240, 60, 170, 76, color, stroke=None))
+
+
 def pictures():
     """Every picture, by name."""
     made = {
@@ -41,6 +48,7 @@ def pictures():
                                          plan.POWER_PLANT.pads),
         "Tree": lambda: scenery.tree(shade(LEAF, 0.95), variant=2),
         "Bush": lambda: scenery.bush(tint(LEAF, 0.05)),
+        "Lawn": lambda: _lawn("#A9D08A"), "LawnDark": lambda: _lawn("#96C47A"),
     }
     for name, symbol, color in SIGNS:
         made[f"Sign{name}"] = lambda s=symbol, c=NEON[color]: city.neon_sign(s, c)

@@ -90,8 +90,20 @@ def _skyline(chance, solid, keep_clear):
         yield f"Tower{name}", (round(position[0], 2), round(position[1], 2))
 
 
+def _lawns(chance, solid):
+    """Patches of grass on the ground between the towers."""
+    left, bottom, right, top = plan.ZONES[-1].view
+    for _ in range(500):
+        position = chance.uniform(left - 1, right + 1), chance.uniform(bottom - 3, top)
+        x, y = grid_point(position)
+        if Area(x - 6, y - 6, x + 10, y + 10).points() & solid:
+            continue
+        solid |= Area(x, y, x + 2, y + 2).grown(8).points()
+        yield chance.choice(["Lawn", "LawnDark"]), (round(position[0], 2), round(position[1], 2))
+
+
 def _greenery(chance, solid, keep_clear):
-    names = ["Planter", "PlanterPink", "PlanterDark", "Tree", "Bush"]
+    names = ["Planter", "PlanterPink", "PlanterDark", "Tree", "Tree", "Bush"]
     left, bottom, right, top = plan.ZONES[-1].view
     for _ in range(700):
         position = chance.uniform(left - 1, right + 1), chance.uniform(bottom - 3, top)
@@ -141,6 +153,7 @@ def scenery_object():
     chance = random.Random(11)
     root.append(_thing(*each, sortOffset=-1.5) for each in _skyline(chance, solid, keep_clear))
     root.append(_thing(*each) for each in _greenery(chance, solid, keep_clear))
+    root.append(_thing(*each, layer="Ground", order=-1) for each in _lawns(chance, set(solid)))
     return root
 
 
