@@ -261,3 +261,4 @@ def plant_yard(width, depth, pads):
     s.hang(width / 2, depth - 0.05, 0.7, rect(-34, -22, 68, 44, YELLOW, 5, width=2.5),
            path("M4 -16L-10 4H2L-4 18L12 -4H0Z", INK, stroke=None))
     return s.drawing()
+

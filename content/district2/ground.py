@@ -16,7 +16,8 @@ PAVEMENT = 4  # Cells on each side of a street.
 MARGIN = 4  # Cells of paving around a plot.
 GARDEN = 4  # Cells of planted bed before a block: a passer-by's head must not reach its rooms.
 HALF = STREET_WIDTH // 2
-DECK = 0.9  # World units that a raised road's deck shows below its edge.
+DECK = 0.35  # World units of a raised road's deck below its edge,
+CLEARANCE = 1.1  # and of its columns below that.
 
 PAVING = "#D6D4D0"
 PLAZA = "#E8DCCB"
@@ -79,6 +80,16 @@ class _Shape:
 
     def corners(self):
         return self._corners
+
+
+def _columns():
+    """The columns under the near edge of each raised road, a front face each."""
+    for zone in plan.ZONES[1:]:
+        for x in range(-60, 61, 6):
+            edge_x, edge_y = zone.street_at(x, HALF + 0.35)
+            top, bottom = edge_y - DECK + 0.05, edge_y - DECK - CLEARANCE
+            yield _Shape([(edge_x - 0.22, top), (edge_x + 0.22, top), (edge_x + 0.22, bottom),
+                          (edge_x - 0.22, bottom)])
 
 
 def _markings():
@@ -158,6 +169,7 @@ def ground_object():
         ("BedKerbs", [area.grown(0.25) for area in GARDENS], "#9A9CA4"),
         ("Beds", GARDENS, BED),
         ("Entrances", ENTRANCES, PAVING),
+        ("Columns", list(_columns()), "#9A9FAE"),
         ("Decks", [_Shape(_lowered(area.grown(0.35), DECK)) for area in RAISED], "#7B8092"),
         ("StreetKerbs", [area.grown(0.35) for area in STREETS], "#A7ABB6"),
         ("Gutters", [area.grown(0.08) for area in STREETS], shade(city.ASPHALT, 0.8)),

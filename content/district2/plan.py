@@ -57,7 +57,7 @@ class Plant(NamedTuple):
         return moved(self.origin, x, y, z)
 
 
-POWER_PLANT = Plant(4, (-44, -18), 22, 10, ((4, 5), (11, 5), (18, 5)))
+POWER_PLANT = Plant(4, (-44, -18), 24, 10, ((8, 5), (14, 5), (20, 5)))
 
 # Slots: shops 1 to 5, amenities 1 to 3, one to a zone.
 SHOPS = {
