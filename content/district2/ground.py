@@ -50,7 +50,7 @@ PAVED = filled([
     *(Area.at(origin, BAY + GARDEN + 6, BAY + GARDEN + 6) for origin in _FRONT_BAYS),
     *footpaths(plan.PATHS),
     *(Walk(*walk, 1.5) for walk in plan.WALKS),
-])
+], widest=10)  # A city centre leaves no scraps of bare ground between its pavements.
 PAVED_POINTS = points_of(PAVED)
 
 _RAIL_Y, _RAIL_WIDTH = plan.RAILWAY

@@ -49,6 +49,7 @@ def pictures():
         "Tree": lambda: scenery.tree(shade(LEAF, 0.95), variant=2),
         "Bush": lambda: scenery.bush(tint(LEAF, 0.05)),
         "Lawn": lambda: _lawn("#A9D08A"), "LawnDark": lambda: _lawn("#96C47A"),
+        "LawnSmall": lambda: _lawn("#A9D08A").scale(0.5),
     }
     for name, symbol, color in SIGNS:
         made[f"Sign{name}"] = lambda s=symbol, c=NEON[color]: city.neon_sign(s, c)

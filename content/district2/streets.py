@@ -100,6 +100,13 @@ def _lawns(chance, solid):
             continue
         solid |= Area(x, y, x + 2, y + 2).grown(8).points()
         yield chance.choice(["Lawn", "LawnDark"]), (round(position[0], 2), round(position[1], 2))
+    for _ in range(800):  # Then smaller ones in the gaps that are left.
+        position = chance.uniform(left - 1, right + 1), chance.uniform(bottom - 3, top)
+        x, y = grid_point(position)
+        if Area(x - 3, y - 3, x + 5, y + 5).points() & solid:
+            continue
+        solid |= Area(x, y, x + 1, y + 1).grown(4).points()
+        yield "LawnSmall", (round(position[0], 2), round(position[1], 2))
 
 
 def _greenery(chance, solid, keep_clear):

@@ -97,12 +97,13 @@ def slivers(cells, widest=3):
                 yield Area(x + dx, y + dy, x + 1 + dx * gap, y + 1 + dy * gap)
 
 
-def filled(paved, rounds=2):
-    """Paving with the slivers between its rectangles paved too."""
+def filled(paved, rounds=2, widest=3):
+    """Paving with the slivers between its rectangles, up to so many cells wide, paved too."""
     paved = list(paved)
     for _ in range(rounds):  # Filling one sliver can leave another.
         paved += slivers({(x, y) for area in paved if isinstance(area, Area)
-                          for x in range(area.left, area.right) for y in range(area.top, area.bottom)})
+                          for x in range(area.left, area.right) for y in range(area.top, area.bottom)},
+                         widest)
     return paved
 
 
