@@ -101,6 +101,7 @@ def model_rows():
 _HEAD = ('<svg xmlns="http://www.w3.org/2000/svg" width="360" height="360" viewBox="0 0 240 240" '
          'data-pivot="0.5 0">')
 
+
 def _machine_svg(machine, body, trim, look):
     """A machine on its plinth, in the game's soft flat style. `look` is Body, Broken, Low or Lit."""
     slot, tier = _slot(machine), _tier(machine)
@@ -116,11 +117,12 @@ def _machine_svg(machine, body, trim, look):
                 '<circle cx="200" cy="40" r="26" fill="#F2B231"/>'
                 '<rect x="196" y="24" width="8" height="22" rx="3" fill="#fff"/>'
                 '<circle cx="200" cy="55" r="5" fill="#fff"/></svg>')
-    if look == "Lit":
+    if look == "Lit":  # the plinth's lamps, and a glow round its foot
         return (_HEAD +
-                f'<ellipse cx="120" cy="120" rx="110" ry="100" fill="{trim}" opacity="0.25"/>'
-                f'<rect x="60" y="92" width="120" height="14" rx="7" fill="{trim}"/>'
-                f'<rect x="60" y="122" width="120" height="14" rx="7" fill="{trim}"/></svg>')
+                f'<rect x="24" y="186" width="192" height="42" rx="14" fill="none" stroke="{trim}" '
+                'stroke-width="4" opacity="0.6"/>'
+                f'<circle cx="180" cy="207" r="8" fill="{trim}"/>'
+                f'<circle cx="198" cy="207" r="8" fill="{trim}"/></svg>')
     parts = [f'<rect x="30" y="190" width="180" height="34" rx="10" fill="#3A3447"/>']
     if slot == 0:  # engines: a box with a stack
         parts += [f'<rect x="{70 - 8 * tier}" y="{40 - 10 * tier}" width="26" height="70" rx="6" '

@@ -203,6 +203,40 @@ TEST_F(PowerPlantTest, TheTopModelOffersNoUpgradeAndUnknownIdsAreSkipped) {
   EXPECT_FALSE(Machine(3));
 }
 
+// Neon Heights itself, entered straight away with every zone open.
+class NeonHeightsPlantTest : public DistrictTest {
+ protected:
+  NeonHeightsPlantTest() {
+    options_.scene = "Scene2_new";
+    options_.prefs = {{"bFirstEnterGame", 1},
+                      {"GuideInfo", -1},
+                      {"CurrentSceneID", 2},
+                      {"GetMaxSceneIDKey", 2},
+                      {"scene2open_zone_id", 6}};
+  }
+};
+
+TEST_F(NeonHeightsPlantTest, ThePlantSuppliesTheDistrictAndItsWeakestMachineOpensFromTheHud) {
+  Start();
+  Play("wait 1");
+  const Ref<PowerSystemManager> plant = PowerSystemManager::Instance();
+  ASSERT_TRUE(plant);
+  ASSERT_EQ(plant->GetTotalCount(), 3);
+  EXPECT_EQ(dynamic_cast<PowerSystemManager*>(MainUI::Instance()->GetElectricRoomInfo().Get()),
+            plant.Get())
+      << "the HUD's supplier";
+  const Ref<PowerMachine> first = plant->GetPowerMachineBySlotID(1);
+  EXPECT_EQ(first->PowerMachineID(), 1001);
+  EXPECT_EQ(plant->GetPowerMachineBySlotID(2)->PowerMachineID(), 1004);
+  EXPECT_EQ(plant->GetPowerMachineBySlotID(3)->PowerMachineID(), 1007);
+  EXPECT_EQ(first->RemainLifeCount(), first->MaxLifeCount() / 5);
+  EXPECT_TRUE(MainUI::Instance()->OutageFlagShown()) << "the worn first machine runs low";
+  EXPECT_FALSE(MainUI::Instance()->OutageFlagIsOutage());
+
+  Play("tap MainUI/Power \n wait-for PowerMachineUI/RepairBtn");
+  EXPECT_EQ(PowerMachineUI::Instance()->Machine(), first) << "the lowest output";
+}
+
 // Pictures of the panel and of the HUD's flag, into the folder that DOORSTEP_SHOTS names.
 TEST_F(PowerPlantTest, Pictures) {
   const char* folder = std::getenv("DOORSTEP_SHOTS");
@@ -231,6 +265,23 @@ TEST_F(PowerPlantTest, Pictures) {
     Machine(2)->OpenUpdatePowerMachineUI();
     Play(Concat("wait-for PowerMachineUI/RepairBtn \n wait 0.5 \n shot ", folder, "/", name,
                 "-PowerMachineUI-worn.png"));
+    Play("tap PowerMachineUI/Close \n wait 0.3");
+  }
+}
+
+// The plant in its yard, its flag and its panel, into the folder that DOORSTEP_SHOTS names.
+TEST_F(NeonHeightsPlantTest, Pictures) {
+  const char* folder = std::getenv("DOORSTEP_SHOTS");
+  if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
+  std::filesystem::create_directories(folder);
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = language == LanguageType::English ? "English" : "Chinese";
+    options_.language = language;
+    language == LanguageType::Chinese_CHS ? Start() : Restart();
+    Play("wait 1 \n look WaterAndElectricRoom/PowerSystem/powermachineslot \n wait 1.5");
+    Play(Concat("shot ", folder, "/", name, "-NeonHeights-PowerPlant.png"));
+    Play(Concat("tap MainUI/Power \n wait-for PowerMachineUI/RepairBtn \n wait 1 \n shot ", folder,
+                "/", name, "-NeonHeights-PowerMachineUI.png"));
     Play("tap PowerMachineUI/Close \n wait 0.3");
   }
 }
