@@ -10,6 +10,12 @@ from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Stati
 _SEAT = Station((Fitting(nightlife.cinema_seat), ),
                 Spot(0, 1, "back_right", Act("TV", end="cheer", wait="sit"), (0, 0, 0)))
 
+
+def _aisle_lights(s, k):
+    for x in (3, 15):
+        nightlife.aisle_light(s.at(x, 8.5), k)
+
+
 AMENITY = Amenity(
     id=10005, kind="Cinema", plot=PLOTS["Cinema"], scene=2,
     walls=nightlife.city_walls, icons="tb_ddy_0 ss_t_dyy qp_dyy",
@@ -29,7 +35,7 @@ AMENITY = Amenity(
     right_wall=[nightlife.neon_wall, (nightlife.big_screen, SPEED), (nightlife.big_screen, SPEED),
                 nightlife.neon_wall],
     left_wall=[(nightlife.speaker_stack, SPEED), nightlife.neon_wall],
-    ground=[lambda s, k: [nightlife.aisle_light(s.at(x, 8.5), k) for x in (3, 15)]],
+    ground=[_aisle_lights],
     praise=[("结局太感人了！", "What an ending!"),
             ("{facility}的爆米花最香。", "Best popcorn in town, at {facility}."),
             ("下一部我还来。", "I'm coming back for the sequel.")])
