@@ -13,7 +13,7 @@ sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
 from district1 import plots as first_plots
 from district2 import missions, venues
 from district2.homes.rows import DISTRICT
-from venues.model import STAGE, Shop
+from venues.model import Shop
 from venues.pictures import Pictures
 
 DISTRICTS = tomllib.loads((ROOT / "content/tables/districts.toml").read_text(encoding="utf-8"))

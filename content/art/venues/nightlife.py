@@ -7,7 +7,7 @@ accent, so that it glows against the darker walls of the city's themes.
 
 from art.furniture import parts
 from art.venues import premises
-from art.furniture.city import NEON_CYAN, NEON_LIME, NEON_PINK, NEON_VIOLET, NIGHT, _glow
+from art.furniture.city import NEON_CYAN, NEON_LIME, NEON_PINK, NEON_VIOLET, NIGHT
 from art.furniture.parts import patch, stud
 from art.furniture.piece import DESK, SEAT
 from art.venues.fittings import BAY, _good
@@ -101,11 +101,10 @@ def neon_wall(s, k):
     s.slab(0.1, 0, 0.4, BAY - 0.2, 0.1, 2.2, NIGHT, 0.05)
     s.hang(BAY / 2, 0.1, 1.5, circle(0, 0, 58, None, stroke=tint(k.accent, 0.5), width=5,
                                       opacity=0.9), standing(k.emblem, 70))
-    if k.stage > 1:
-        s.hang(BAY / 2, 0.1, 1.5, _glow([(-150, 78), (150, 78)], k.accent))
-    if k.stage == 3:
-        s.hang(BAY / 2, 0.1, 1.5, _glow([(-150, -80), (150, -80)], GOLD),
-               [star(x, -80, 9, WHITE, stroke=None) for x in (-110, 110)])
+    # Tubes along the panel, below the emblem and then above it.
+    for z, color in ((0.6, k.accent), (2.4, GOLD))[:k.stage - 1]:
+        s.front(0.1, patch(0.25, z - 0.04, BAY - 0.5, 0.14, tint(color, 0.7), 0.07),
+                patch(0.3, z, BAY - 0.6, 0.06, tint(color, 0.3), 0.03))
 
 
 def city_glass(s, k):
@@ -223,8 +222,8 @@ def booth_sofa(s, k):
     """A curved sofa for a party at the microphone."""
     s.shadow(-1.4, -0.6, 2.8, 1.4)
     with s.together():
-        s.box(-1.3, -0.5, 0, 2.6, 1.0, SEAT - 0.05, k.fabric, 0.2, top=k.soft)
-        s.slab(-1.3, 0.4, 0, 2.6, 0.3, 0.95 + 0.1 * k.stage, k.fabric, 0.4)
+        s.slab(-1.3, -0.6, 0, 2.6, 0.3, 0.95 + 0.1 * k.stage, k.fabric, 0.4)
+        s.box(-1.3, -0.3, 0, 2.6, 0.8, SEAT - 0.05, k.fabric, 0.2, top=k.soft)
         _strip(s, k, 0.5, -1.2, 2.4)
     if k.stage == 3:
         s.sprite(1.1, 0.1, SEAT, standing(star_badge(GOLD), 22))
