@@ -1,6 +1,7 @@
 """The shops and amenities of Neon Heights: their rows, texts, templates and pictures.
 
-`write(out)` adds them; the district's scene calls it, with the slots (district2/__init__.py).
+`write(out)` adds them; the district's scene calls it, and takes their slots, walking ground and
+spots from `venues.plots` (district2/__init__.py).
 """
 
 import venues as kit
