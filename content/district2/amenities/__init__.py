@@ -1,9 +1,5 @@
-"""The amenities of Neon Heights, one to a zone, one to a file (docs/shops.md)."""
+"""The amenities of Neon Heights, one to a zone, one to a file (docs/shops.md). Each stands on
+the plot of its kind in the site plan, and has the id that its slot is built with."""
 
-from districts.plan import Plot
-
-PLOTS = {
-    "Cinema": Plot(1, 4, (-36, -35), 16),
-    "OutdoorConcert": Plot(2, 5, (-22, 58), 16),
-    "SecretBase": Plot(3, 6, (3, 102), 20),
-}
+from district2.plan import AMENITIES as PLOTS  # noqa: F401
+from district2.plan import AMENITY_IDS as IDS  # noqa: F401

@@ -3,7 +3,7 @@
 from art.furniture.city import NEON_PINK
 from art.themes import Theme
 from art.venues import nightlife
-from district2.amenities import PLOTS
+from district2.amenities import IDS, PLOTS
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 
 # Seen from behind, facing the screen.
@@ -17,7 +17,7 @@ def _aisle_lights(s, k):
 
 
 AMENITY = Amenity(
-    id=10005, kind="Cinema", plot=PLOTS["Cinema"], scene=2,
+    id=IDS["Cinema"], kind="Cinema", plot=PLOTS["Cinema"], scene=2,
     walls=nightlife.city_walls, icons="tb_ddy_0 ss_t_dyy qp_dyy",
     layout="CinemaSlot_{stage}_{count}",
     name=("星光影院", "Starlight Cinema"),

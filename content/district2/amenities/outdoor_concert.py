@@ -3,7 +3,7 @@
 from art.furniture.city import NEON_VIOLET
 from art.themes import Theme
 from art.venues import leisure, nightlife
-from district2.amenities import PLOTS
+from district2.amenities import IDS, PLOTS
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 
 _DANCES = "dance_1 dance_2 dance_3"
@@ -11,8 +11,8 @@ _MARK = Station((Fitting(nightlife.disco_tile, blocks=None, flat=True), ),
                 Spot(0, 0, "back_right", Act(_DANCES, end="cheer", wait="wave")))
 
 AMENITY = Amenity(
-    id=10006, kind="OutdoorConcert", plot=PLOTS["OutdoorConcert"], scene=2, outdoors=True,
-    icons="tb_yyt_0 ss_t_yyt qp_yyt", layout="OutdoorConcert_1_{count}",
+    id=IDS["OutdoorConcert"], kind="OutdoorConcert", plot=PLOTS["OutdoorConcert"], scene=2,
+    outdoors=True, icons="tb_yyt_0 ss_t_yyt qp_yyt", layout="OutdoorConcert_1_{count}",
     name=("天台音乐节", "Rooftop Live"),
     description=("一起跳，一起喊，一起被音乐淹没。", "Jump, shout and drown in the music together."),
     emblem=nightlife.guitar(),

@@ -4,7 +4,7 @@ games."""
 from art.furniture.city import NEON_LIME
 from art.themes import Theme
 from art.venues import fittings, leisure, nightlife
-from district2.amenities import PLOTS
+from district2.amenities import IDS, PLOTS
 from drawing.palette import ORANGE
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Station, Step
 
@@ -20,8 +20,8 @@ _TABLE = Station((Fitting(nightlife.crate_table, blocks=(1, 0)), ),
                  Spot(0, 2, "back_right", Act("think read talk")))
 
 AMENITY = Amenity(
-    id=10007, kind="SecretBase", plot=PLOTS["SecretBase"], scene=2, outdoors=True,
-    icons="tb_mmjd_0 ss_t_mmjd qp_mmjd", layout="SecretBaseSlot_1_{count}",
+    id=IDS["SecretBase"], kind="SecretBase", plot=PLOTS["SecretBase"], scene=2,
+    outdoors=True, icons="tb_mmjd_0 ss_t_mmjd qp_mmjd", layout="SecretBaseSlot_1_{count}",
     name=("天台秘密基地", "Rooftop Hideout"),
     description=("只有朋友才知道的地方。", "A place only your friends know about."),
     emblem=nightlife.hideout(),
