@@ -385,3 +385,31 @@ def city_walls(s, k, width, depth):
         for x in range(0, int(length) + 1, 2):
             side.front(0, rect(x - 0.06, 0, 0.12, premises.HEIGHT, STEEL, stroke=None))
     _neon_sign(s, k, width / 2, premises.HEIGHT)
+
+
+def city_fence(s, k, width, depth):
+    """For a roof in the open air: a glass balustrade on steel posts, its rail lit from the second
+    stage, and the name board on two masts."""
+    left = s.at(facing="right")
+    high = 1.1
+    for side, length in ((left, depth), (s, width)):
+        side.front(0, [rect(x + 0.08, 0.1, 1.84, high - 0.2, tint(GLASS, 0.35), 0.04, width=1.5,
+                            opacity=0.8) for x in range(0, int(length) - 1, 2)],
+                   patch(0, high - 0.08, length, 0.1, (STEEL, tint(k.accent, 0.3), GOLD)[
+                       k.stage - 1], 0.04))
+        for x in range(0, int(length) + 1, 2):
+            side.front(0, rect(x - 0.05, 0, 0.1, high, STEEL, stroke=None))
+    for x in (width / 2 - 1.8, width / 2 + 1.8):
+        s.rod([(x, 0, 0), (x, 0, 2.3)], (SLATE, STEEL, GOLD)[k.stage - 1], 10)
+    _neon_sign(s, k, width / 2, 2.2)
+
+
+def roof_deck(width, depth, color=SLATE):
+    """The roof's floor: tiles of a deck, edged with a lit line from the second stage."""
+    def draw(s, k):
+        s.floor(0, rect(0, 0, width, depth, tint(color, 0.35), stroke=None),
+                [line([(x, 0.2), (x, depth - 0.2)], tint(color, 0.15), 1.5)
+                 for x in range(2, width - 1, 2)],
+                k.stage > 1 and rect(0.5, 0.5, width - 1, depth - 1, None, 0.2,
+                                     stroke=tint(k.accent, 0.4), width=3))
+    return draw

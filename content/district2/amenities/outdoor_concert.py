@@ -12,7 +12,8 @@ _MARK = Station((Fitting(nightlife.disco_tile, blocks=None, flat=True), ),
 
 AMENITY = Amenity(
     id=IDS["OutdoorConcert"], kind="OutdoorConcert", plot=PLOTS["OutdoorConcert"], scene=2,
-    outdoors=True, icons="tb_yyt_0 ss_t_yyt qp_yyt", layout="OutdoorConcert_1_{count}",
+    outdoors=True, walls=nightlife.city_fence,
+    icons="tb_yyt_0 ss_t_yyt qp_yyt", layout="OutdoorConcert_1_{count}",
     name=("天台音乐节", "Rooftop Live"),
     description=("一起跳，一起喊，一起被音乐淹没。", "Jump, shout and drown in the music together."),
     emblem=nightlife.guitar(),
@@ -29,6 +30,7 @@ AMENITY = Amenity(
                 (nightlife.speaker_stack, SPEED)],
     left_wall=[nightlife.string_lights, nightlife.string_lights],
     fittings=[Fitting(leisure.lantern_post, 15.4, 1.8, None)],
+    ground=[nightlife.roof_deck(16, 12)],
     praise=[("嗓子喊哑了，值！", "Shouted myself hoarse. Worth it!"),
             ("{facility}的灯光太美了。", "The lights at {facility} are beautiful."),
             ("这首歌我能跟着唱！", "I know every word of this one!")])

@@ -21,7 +21,8 @@ _TABLE = Station((Fitting(nightlife.crate_table, blocks=(1, 0)), ),
 
 AMENITY = Amenity(
     id=IDS["SecretBase"], kind="SecretBase", plot=PLOTS["SecretBase"], scene=2,
-    outdoors=True, icons="tb_mmjd_0 ss_t_mmjd qp_mmjd", layout="SecretBaseSlot_1_{count}",
+    outdoors=True, walls=nightlife.city_fence,
+    icons="tb_mmjd_0 ss_t_mmjd qp_mmjd", layout="SecretBaseSlot_1_{count}",
     name=("天台秘密基地", "Rooftop Hideout"),
     description=("只有朋友才知道的地方。", "A place only your friends know about."),
     emblem=nightlife.hideout(),
@@ -38,6 +39,7 @@ AMENITY = Amenity(
                 leisure.flower_border, nightlife.string_lights],
     left_wall=[nightlife.string_lights, leisure.flower_border, leisure.grove(ORANGE)],
     fittings=[Fitting(fittings.pot_plant, 18, 2, None)],
+    ground=[nightlife.roof_deck(20, 16, "#B4835A")],
     praise=[("在这里看星星最清楚。", "The stars are clearest from up here."),
             ("{facility}是我们的秘密。", "{facility} is our secret."),
             ("和朋友待一下午也不够。", "A whole afternoon with friends is never enough.")])
