@@ -237,6 +237,15 @@ TEST_F(NeonHeightsPlantTest, ThePlantSuppliesTheDistrictAndItsWeakestMachineOpen
   EXPECT_EQ(PowerMachineUI::Instance()->Machine(), first) << "the lowest output";
 }
 
+TEST_F(NeonHeightsPlantTest, ASavedModelThatTheTablesLackGivesWayToTheSlotsFirst) {
+  options_.prefs.emplace_back("scene22PowerMachineId", 4242);
+  Start();
+  Play("wait 1");
+  const Ref<PowerMachine> second = PowerSystemManager::Instance()->GetPowerMachineBySlotID(2);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->PowerMachineID(), 1004);
+}
+
 // Pictures of the panel and of the HUD's flag, into the folder that DOORSTEP_SHOTS names.
 TEST_F(PowerPlantTest, Pictures) {
   const char* folder = std::getenv("DOORSTEP_SHOTS");

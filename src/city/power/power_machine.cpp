@@ -181,7 +181,12 @@ void PowerMachineSlot::OnStart() {
   if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) {
     plant->AddPowerMachine(slot_id_, this);
   }
-  RefreshPowerMachine(CommonSceneData::GetPowerMachineId(slot_id_, PowerSystemManager::SceneId()));
+  // A saved model that the tables no longer have gives way to the slot's first.
+  const int scene_id = PowerSystemManager::SceneId();
+  const int saved = CommonSceneData::GetPowerMachineId(slot_id_, scene_id);
+  RefreshPowerMachine(CommonSceneData::IsMachineModel(saved)
+                          ? saved
+                          : CommonSceneData::GetDefaultMachineId(slot_id_, scene_id));
 }
 
 void PowerMachineSlot::RefreshPowerMachine(int machine_id) {
