@@ -25,12 +25,12 @@ def outline(site):
 
 
 class RoomObjects(NamedTuple):
-    folder: str  # Of the rooms' pictures, e.g. "Scene1/Rooms".
+    district: int  # Its BigScene row, whose folder holds the furniture's templates.
     floor_plan: Callable  # A site's FloorPlan.
     supply: dict  # Each supply room's site: its component and its object's name.
 
     def _sprite(self, name, picture, order, **attributes):
-        return Element("SpriteRenderer", name=name, sprite=f"{self.folder}/{picture}", order=order,
+        return Element("SpriteRenderer", name=name, sprite=f"Scene{self.district}/Rooms/{picture}", order=order,
                        **attributes)
 
     def _sign(self, name, picture, point):
@@ -43,7 +43,7 @@ class RoomObjects(NamedTuple):
         component, name = self.supply[site]
         middle = (site.width / 2, site.depth / 2)
         street = dict(order=STREET_ORDER, layer="Floor0", sortOffset=to_world(*middle)[1])
-        return _building(component, name, site, floor="Floor0").append(
+        return self._building(component, name, site, floor="Floor0").append(
             Element("Object", self._sprite("Shell", f"Shell{site.id}", **street),
                     _furniture(self.floor_plan(site)),
                     self._sprite("FrontWalls", f"Front{site.id}", FRONT_WALLS, layer="Floor0"),
@@ -73,12 +73,17 @@ class RoomObjects(NamedTuple):
                    "CheckIn": floor.nearest((DOOR_X, site.depth - 2)),
                    "Delivery": (DOOR_X, site.depth + 1),
                    **{piece.item.kind: floor.anchor(piece) for piece in floor.placed}}
-        return _building("RoomInfo", f"Room{site.id}", site, floor=site.layer,
-                         layerOffset=site.offset).append(
+        return self._building("RoomInfo", f"Room{site.id}", site, floor=site.layer,
+                              layerOffset=site.offset).append(
             base, Element("Object", (_marker(*anchor) for anchor in anchors.items()), name="Anchors"),
             Element("Object", (_marker("Point", point) for point in floor.cleaning_points),
                     name="CleanPoints"),
             _marker("CDShowPos", (*middle, 2.6)))
+
+    def _building(self, component, name, site, **attributes):
+        points = " ".join(f"{x / 100:g},{-y / 100:g}" for x, y in outline(site))
+        return Element(component, name=name, with_="PolygonCollider", points=points,
+                       position=site.origin, room=site.id, scene=self.district, **attributes)
 
     def room_object(self, site):
         return self._supply_room(site) if site in self.supply else self._home(site)
@@ -91,12 +96,6 @@ class RoomObjects(NamedTuple):
 
 def _marker(name, point):
     return Element("Object", name=name, position=to_world(*point))
-
-
-def _building(component, name, site, **attributes):
-    points = " ".join(f"{x / 100:g},{-y / 100:g}" for x, y in outline(site))
-    return Element(component, name=name, with_="PolygonCollider", points=points, position=site.origin,
-                   room=site.id, **attributes)
 
 
 def _furniture(floor):

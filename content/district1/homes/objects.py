@@ -4,7 +4,7 @@ from district1 import plan
 from district1.homes.layout import floor_plan
 from districts.room_objects import RoomObjects
 
-OBJECTS = RoomObjects("Scene1/Rooms", floor_plan, {
+OBJECTS = RoomObjects(plan.DISTRICT, floor_plan, {
     plan.WATER_ROOM: ("WaterRoomInfo", "WaterRoom"),
     plan.ELECTRIC_ROOM: ("ElectricRoomInfo", "ElecRoom"),
 })

@@ -5,6 +5,6 @@ from district2 import plan
 from district2.homes.layout import floor_plan
 from districts.room_objects import RoomObjects
 
-OBJECTS = RoomObjects("Scene2/Rooms", floor_plan, {plan.WATER_ROOM: ("WaterRoomInfo", "WaterRoom")})
+OBJECTS = RoomObjects(plan.DISTRICT, floor_plan, {plan.WATER_ROOM: ("WaterRoomInfo", "WaterRoom")})
 room_object = OBJECTS.room_object
 blocked_points = OBJECTS.blocked_points

@@ -50,13 +50,6 @@ int LevelIn(const Ref<Upgradable>& room, int furniture_type) {
 
 RoomRow RoomRowOf(int room_id) { return room_id > 0 ? RoomReps().GetByPK(room_id) : RoomRow(); }
 
-PublicServiceRow PublicServiceOf(EPublicServiceType type) {
-  for (const PublicServiceRow row : PublicServiceReps()) {
-    if (row.PSType() == type) return row;
-  }
-  return {};
-}
-
 template <class Enum>
 std::optional<Enum> ParseKind(std::string_view text) {
   Enum value{};
@@ -243,7 +236,7 @@ std::string MissionInfo::GetMissionDes() const {
         LogError("公共设施的枚举类型填的不对，请检查任务表：{}", mission_id);
         return "";
       }
-      const PublicServiceRow row = PublicServiceOf(*type);
+      const PublicServiceRow row = PublicServiceManager::GetPublicServiceInfoByType(*type);
       const std::string name = row ? Tr(row.Name()) : "";
       if (mission_type == MissionType::UnlockPublicService) {
         return Tr("MissionItem_Format_2", name);
