@@ -10,11 +10,9 @@ class SecondDistrictTest : public DistrictTest {
  protected:
   SecondDistrictTest() {
     options_.scene = "Scene2_new";
-    options_.prefs = {{"bFirstEnterGame", 1},
-                      {"GuideInfo", -1},
-                      {"CurrentSceneID", 2},
-                      {"GetMaxSceneIDKey", 2},
-                      {"scene2open_zone_id", 6}};
+    options_.prefs = {{"bFirstEnterGame", 1},    {"GuideInfo", -1},
+                      {"CurrentSceneID", 2},     {"GetMaxSceneIDKey", 2},
+                      {"scene2open_zone_id", 6}, {"Sleepless_CityPowerGuide", 1}};
   }
 };
 

@@ -3,10 +3,10 @@
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "save/values/game.h"
-#include "tables/facility.h"
-#include "tables/public_service.h"
 #include "support/engine_test.h"
 #include "support/test_tables.h"
+#include "tables/facility.h"
+#include "tables/public_service.h"
 
 namespace doorstep {
 namespace {
@@ -50,7 +50,8 @@ TEST_F(KindLookupTest, AKindFindsTheCurrentDistrictsRowThenTheFirst) {
     EXPECT_EQ(FacilityManager::GetFacilityCfgByFacilityType(EFacilityType::Food).Id(), food);
     EXPECT_EQ(FacilityManager::GetFacilityInfoFormType(EFacilityType::Veg).Id(), 10002);
     EXPECT_EQ(PublicServiceManager::GetPublicServiceInfoByType(EPublicServiceType::Gym).Id(), gym);
-    EXPECT_EQ(PublicServiceManager::GetPublicServiceNameByType(EPublicServiceType::Gym), Tr(gym_name));
+    EXPECT_EQ(PublicServiceManager::GetPublicServiceNameByType(EPublicServiceType::Gym),
+              Tr(gym_name));
   }
   EXPECT_FALSE(FacilityManager::GetFacilityInfoFormType(EFacilityType::Hospital));
 }

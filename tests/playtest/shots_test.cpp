@@ -331,11 +331,9 @@ TEST_F(ShotsTest, EveryPanelAndEachZoneByDayAndNight) {
 // looked at: each zone by day and by night, at its tower, in both languages.
 TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
   options_.scene = "Scene2_new";
-  const std::vector<std::pair<std::string, PrefValue>> second = {{"bFirstEnterGame", 1},
-                                                                 {"GuideInfo", -1},
-                                                                 {"CurrentSceneID", 2},
-                                                                 {"GetMaxSceneIDKey", 2},
-                                                                 {"scene2open_zone_id", 6}};
+  const std::vector<std::pair<std::string, PrefValue>> second = {
+      {"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 2},
+      {"GetMaxSceneIDKey", 2}, {"scene2open_zone_id", 6}, {"Sleepless_CityPowerGuide", 1}};
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second";
     options_.language = language;

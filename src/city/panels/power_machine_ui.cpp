@@ -178,19 +178,25 @@ void PowerMachineUI::RefreshFurnitureProperty(int part_id) {
   const PowerSystemFurnitureRow part = PartRow(part_id);
   if (!part) return;
   const PowerSystemFurnitureRow next = PartRow(part.NextLevel());
+  // The machine's line of the part's kind follows the part, which an upgrade has just raised.
   switch (PowerMachineUpgradeType{part.UpgradeType()}) {
     case PowerMachineUpgradeType::ElectricCount:
+      electric_count_->SetContent(Tr("PowerSystemFurniture_ElectricNumber") +
+                                  ToString(part.ElectricCount()));
       furniture_property_->SetContent(
           next ? Tr("PowerMachineUI_ElectricNumber2", part.ElectricCount(),
                     next.ElectricCount() - part.ElectricCount())
                : Tr("PowerMachineUI_ElectricNumber", part.ElectricCount()));
       break;
     case PowerMachineUpgradeType::RepairPrice:
+      repair_price_line_->SetContent(Tr("PowerSystemFurniture_MaintainFee") +
+                                     ToString(part.RepairPrice(), "N0"));
       furniture_property_->SetContent(next ? Tr("PowerMachineUI_MaintainFee2", part.RepairPrice(),
                                                 part.RepairPrice() - next.RepairPrice())
                                            : Tr("PowerMachineUI_MaintainFee", part.RepairPrice()));
       break;
     case PowerMachineUpgradeType::LifeCount: {
+      life_count_line_->SetContent(Tr("PowerSystemFurniture_Durable") + ToString(part.LifeCount()));
       const int gain = next ? next.LifeCount() - part.LifeCount() : 0;
       furniture_property_->SetContent(
           next ? Tr(gain >= 1 ? "PowerMachineUI_Durable2" : "PowerMachineUI_Durable3",

@@ -173,7 +173,9 @@ FacilityManager::Refund FacilityManager::GetFacilityBuildRefund(int facility_id)
 FacilityRow FacilityManager::GetFacilityInfoFormType(EFacilityType type) {
   return RowOfKind(
       FacilityReps(),
-      [type](const FacilityRow& row) { return row.FType() == type && row.NeedProsperityLv() != -1; },
+      [type](const FacilityRow& row) {
+        return row.FType() == type && row.NeedProsperityLv() != -1;
+      },
       [](const FacilityRow& row) { return row.SceneId(); });
 }
 
