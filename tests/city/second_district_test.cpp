@@ -1,4 +1,6 @@
 #include "config/districts.h"
+#include "events/missions/mission_info.h"
+#include "tables/mission.h"
 #include "platform/scene/object.h"
 #include "support/district_test.h"
 
@@ -30,6 +32,20 @@ TEST_F(SecondDistrictTest, OpensWithASlotOnThePlantForEachOfItsMachines) {
   const BigSceneRow district = FindDistrict(2);
   EXPECT_EQ(slots, static_cast<int>(district.PowerSystemSlotIdList().size()));
   EXPECT_EQ(district.PowerMachineIdList().size(), district.PowerSystemSlotIdList().size());
+}
+
+// The first machine's parts are asked for by missions all through the district; once it has made
+// way for the next model, they are done, since that machine's parts can no longer be raised.
+TEST_F(SecondDistrictTest, AMissionOnAMachineIsDoneOnceANewerModelTakesItsPlace) {
+  options_.prefs.emplace_back("scene21PowerMachineId", 1002);
+  Start();
+  Play("wait 1");
+  for (const MissionRow row : MissionReps()) {
+    const MissionInfo mission(row);
+    if (mission.mission_type != MissionType::UpgradeSleeplessCityPower) continue;
+    SCOPED_TRACE(mission.mission_id);
+    EXPECT_EQ(mission.CheckMissionIsCompleted(), mission.IntParam(0) == 1001);
+  }
 }
 
 }  // namespace

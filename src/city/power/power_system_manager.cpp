@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
@@ -185,6 +186,26 @@ int PowerSystemManager::MachinePartLevel(int machine_id, int kind) {
     if (part && part.UpgradeType() == kind) level = std::max(level, part.Level());
   }
   return level;
+}
+
+bool PowerSystemManager::IsSucceeded(int machine_id) {
+  std::vector<int> later;
+  // Each model names the next; a chain that came round would never end.
+  for (PowerSystemRow model = IsNoRow(machine_id) ? PowerSystemRow()
+                                                  : PowerSystemReps().GetByPK(machine_id);
+       model && !IsNoRow(model.NextLevel()) && std::ssize(later) < PowerSystemReps().Count();
+       model = PowerSystemReps().GetByPK(model.NextLevel())) {
+    later.push_back(model.NextLevel());
+  }
+  const BigSceneRow district = FindDistrict(SceneId());
+  if (!district) return false;
+  for (const int slot : district.PowerSystemSlotIdList()) {
+    if (std::ranges::find(later, CommonSceneData::GetPowerMachineId(slot, SceneId())) !=
+        later.end()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // What it saves

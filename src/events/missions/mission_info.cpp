@@ -164,6 +164,8 @@ MissionProgress MissionInfo::Progress() const {
     case MissionType::UpgradeSleeplessCityPower:
       if (CompleteTime() != 0) return Done(IntParam(2));
       if (!PowerSystemManager::Instance()) return {};
+      // A machine upgraded to the next model before its part was raised leaves no part to raise.
+      if (PowerSystemManager::IsSucceeded(IntParam(0))) return Done(IntParam(2));
       return Towards(PowerSystemManager::MachinePartLevel(IntParam(0), IntParam(1)), IntParam(2));
   }
   // A shop or amenity kind that is not one.
