@@ -95,7 +95,7 @@ def _waterworks(site, theme):
         s.box(0, 0, 0, w, d, height, CONCRETE, top=shade(CONCRETE, 0.92))
         for face, length in ((s.at(y=d), w), (s.at(x=w, facing="right"), d)):
             face.front(0, inlay(0, 0, length, 0.35, shade(theme.fabric, 0.8), 0),
-                       [rect(0.5, -z - 0.9, length - 1, 0.9, NIGHT_GLASS, stroke=STEEL, width=1.2)
+                       [rect(0.5, z, length - 1, 0.9, NIGHT_GLASS, stroke=STEEL, width=1.2)
                         for z in (0.7, 2.1)],
                        inlay(0, height - 0.2, length, 0.2, theme.fabric, 0))
         s.box(0, 0, height, w, 0.25, 0.3, shade(CONCRETE, 0.85))
