@@ -1,8 +1,8 @@
 #include "config/districts.h"
 #include "events/missions/mission_info.h"
-#include "tables/mission.h"
 #include "platform/scene/object.h"
 #include "support/district_test.h"
+#include "tables/mission.h"
 
 namespace doorstep {
 namespace {
