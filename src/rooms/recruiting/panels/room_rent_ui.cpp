@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/guide_moments.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/ut_helper.h"
@@ -37,8 +38,7 @@
 namespace doorstep {
 namespace {
 
-// The satisfaction chain, and the area whose first career must be open for it.
-constexpr int kSatisfyGuide = 4001;
+// The area whose first career must be open for the satisfaction chain.
 constexpr int kSatisfyGuideArea = 3;
 constexpr Color kAffordable = Color::Rgb(0x58B011);
 constexpr Color kUnaffordable = Color::Rgb(0xC32B30);
@@ -120,12 +120,12 @@ void RoomRentUI::StartSatisfyGuide() {
   guide->m_bSatisfyGuide = true;
   guide->m_SatisfyGuideRoomId = room_id_;
   GameDataManager::SatisfyGuideInfo.Set(1);
-  guide->StartGuide(kSatisfyGuide);
+  guide->StartGuide(GuideMomentStart("SatisfactionLesson"));
 }
 
 void RoomRentUI::OnGuideTargetClick(int step) {
-  if (step == 1012 || step == 4005 || step == 13006) OnClickZhaoMuBtn();
-  if (step == 1015 || step == 4006 || step == 13007) OnComfirmContract();
+  if (IsGuideMoment("TapRecruit", step)) OnClickZhaoMuBtn();
+  if (IsGuideMoment("TapSignContract", step)) OnComfirmContract();
 }
 
 void RoomRentUI::OnCloseButtonClick() {
