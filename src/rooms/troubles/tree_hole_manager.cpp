@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/tenant/renter_state_data.h"
+#include "core/framework/hud_buttons.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -58,6 +59,12 @@ void RefreshHudRewardMark() {
 }
 
 }  // namespace
+
+DOORSTEP_HUD_BUTTON(TroubleFlag, "TroubleFlag", [] {
+  if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
+    troubles->GoTroubleRenterPos();
+  }
+});
 
 REGISTER_COMPONENT(TreeHoleManager);
 

@@ -87,21 +87,10 @@ class MainUI final : public UIItemBase, public GuideTarget {
 
   // What the buttons do
 
-  void OnProsperityLevelButtonClick();
+  // Those whose work is the HUD's own; the features declare theirs (core/framework/hud_buttons.h).
   void AddCoinButtonClick();
-  void AddDiamond() { OnShopUIButtonClick(); }
-  void AddWater();
-  void AddElectric();
   void OnSettingBtnClick();
-  void OnMissionBtnClick();
-  void OnShopUIButtonClick();
-  void OnManagementBtnClick();
-  void OnSatisfyBtnClick();
   void OnChangeSceneBtnClick();
-  void OnTeamRewardBtnClick();
-  void OnTreeHoleButtonClick();
-  void OnTroubleFlagButtonClick();
-  void OnRichManButtonClick();
   void ClickOfflinePoolIcon();
 
   // A tutorial's finger on the HUD: what the step calls for, else the satisfaction panel.

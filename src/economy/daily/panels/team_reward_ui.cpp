@@ -1,5 +1,6 @@
 #include "economy/daily/panels/team_reward_ui.h"
 
+#include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
 #include "economy/daily/milestones.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float kPopSeconds = 0.35f;
 
 }  // namespace
+
+DOORSTEP_HUD_BUTTON(TeamReward, "TeamReward", [] { TeamRewardUI::Instance()->Init(); });
 
 REGISTER_COMPONENT(TeamRewardUI);
 

@@ -1,5 +1,6 @@
 #include "economy/shop/panels/shop_ui.h"
 
+#include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -33,6 +34,10 @@ bool HasServerTime() { return TimeManager::Instance().IsGetServerTime(); }
 int ServerDay() { return HasServerTime() ? TimeManager::Instance().GetRealYearDays() : 0; }
 
 }  // namespace
+
+DOORSTEP_HUD_BUTTON(Shop, "Shop", [] { ShopUI::Instance()->InitUI(); });
+DOORSTEP_HUD_BUTTON(Diamonds, "Diamonds", [] { ShopUI::Instance()->InitUI(); });
+DOORSTEP_HUD_BUTTON(AddDiamond, "AddDiamond", [] { ShopUI::Instance()->InitUI(); });
 
 REGISTER_COMPONENT(ShopUI);
 
