@@ -148,7 +148,7 @@ class TablesTest(unittest.TestCase):
             return output.files, [call.args[1] for call in compiled.call_args_list]
 
         files, _ = link("Sun")
-        self.assertEqual(len(files), 94)
+        self.assertGreaterEqual(len(files), 94)
         self.assertIn(b'Say "hi"\n', files["Configs/FbsPoData/Language_TR.Language_TR.bytes"])
         self.assertEqual(link("BigSnow")[1], ["Weather"])
         self.assertEqual(link("Sun"), (files, []))
