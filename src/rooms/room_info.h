@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/framework/guide_target.h"
 #include "platform/render/sprite_renderer.h"
 #include "rooms/upgradable.h"
-#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/framework/guide_target.h"
 #include "economy/coin_type.h"
 #include "economy/rewards/reward_info.h"
 #include "platform/scene/parts.h"
-#include "shell/guide/guide_target.h"
 #include "ui/framework/ui_item_base.h"
 
 namespace doorstep {
