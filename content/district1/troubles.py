@@ -8,6 +8,8 @@ move out.
 
 from typing import NamedTuple
 
+from district1 import plan
+
 TEACHER, JOB_SEEKER, SNACK_LOVER, HOMEBODY, PROGRAMMER, MODEL = 1005, 1006, 1008, 1001, 1004, 1003
 WOMAN, MAN = 0, 1
 
@@ -163,12 +165,19 @@ TROUBLES = (
             (S("再也吃不到那碗牛肉面了。你能明白吗？",
                "I'll never have that beef noodle soup again. Do you see?",
                A("去问问老板，愿不愿意把手艺教给你。", "Ask the owner if he'd teach you the recipe.", 2, 2),
-               A("最后几天，我们天天去吃。", "Let's eat there every day until it shuts.", 1, 2),
+               A("最后几天，我们天天去吃。", "Let's eat there every day until it shuts.", 1, 3),
                A("面馆到处都是，换一家呗。", "There are noodle shops everywhere.", 0)),
              S("老板答应了，可我连鸡蛋都煎不好……", "He said yes! But I can't even fry an egg...",
                A("第一碗我来试吃，不好吃也吃完。", "I'll taste the first bowl, and finish it whatever.", 2),
                A("慢慢学，总会好的。", "Take it slowly. You'll get there.", 1),
-               A("那还是算了吧。", "Then maybe forget it.", 0))),
+               A("那还是算了吧。", "Then maybe forget it.", 0)),
+             S("最后一天，老板多给我加了个蛋。以后去哪儿找这个味道啊？",
+               "On the last day he gave me an extra egg. Where will I ever find that taste again?",
+               A("把这碗面的故事写下来，贴在面馆门口。", "Write down the story of that bowl and pin it to "
+                                                  "the door.", 2),
+               A("常回去看看老板，味道在人身上。", "Visit the old man now and then. The taste lives in "
+                                              "him.", 1),
+               A("总会有新的面馆的。", "There'll be other noodle shops.", 0))),
             (E(1, "面馆关了。他在门口站了很久。", "The shop closed. He stood outside it for a long time.",
                100),
              E(3, "他拍下了老板煮面的每一步，说要留个念想。",
@@ -204,13 +213,17 @@ TROUBLES = (
             (S("我每天都浇水，怎么还是这样？", "I water it every day. Why is it dying?",
                A("也许是浇太多了，我们一起去问问花店。", "Too much water, maybe. Let's ask at the florist's.",
                  2, 2),
-               A("搬到窗边晒晒太阳试试。", "Try it by the window, in the sun.", 1, 2),
+               A("搬到窗边晒晒太阳试试。", "Try it by the window, in the sun.", 1, 3),
                A("再买一盆新的呗。", "Just buy a new one.", 0)),
              S("花店老板说要换盆，可我不敢动它的根……", "The florist says repot it. But I daren't touch its "
                                                   "roots...",
                A("我来帮你扶着，你来换。", "I'll hold it, you do the rest.", 2),
                A("照着视频一步步来。", "Follow a video, one step at a time.", 1),
-               A("那就别折腾了。", "Then leave it be.", 0))),
+               A("那就别折腾了。", "Then leave it be.", 0)),
+             S("晒了好几天太阳，叶子还是黄的……", "Days in the sun, and the leaves are still yellow...",
+               A("那我们一起去花店问问吧。", "Then let's ask at the florist's together.", 2),
+               A("再等等，植物长得慢。", "Give it time. Plants are slow.", 1),
+               A("算了，别管它了。", "Forget it. Let it go.", 0))),
             (E(1, "绿萝没能救回来。他把空花盆放在了窗台上。",
                "The plant didn't make it. The empty pot sits on his windowsill.", 100),
              E(3, "绿萝冒出了一片新叶，他拍照发给了你。",
@@ -302,7 +315,8 @@ TROUBLES = (
                A("带他们去公园上一堂自然课吧！", "Take them to the park for a nature lesson!", 2, 2),
                A("问问他们喜欢什么。", "Ask them what they like.", 2, 2),
                A("现在的孩子都这样。", "Children are all like that now.", 0)),
-             S("他们说，想听我年轻时候的故事。", "They say they want stories of when I was young.",
+             S("后来他们告诉我，想听我年轻时候的故事。",
+               "Later they told me they want stories of when I was young.",
                A("那就讲吧，故事也是课。", "Then tell them. Stories are lessons too.", 2),
                A("讲完故事记得布置作业。", "Tell them, and set homework after.", 1),
                A("那不务正业。", "That's not what school is for.", 0))),
@@ -373,12 +387,18 @@ TROUBLES = (
             (S("你觉得我疯了吗？", "Do you think I'm mad?",
                A("先去菜市场问问，老人们真的需要吗。", "Ask at the market first. Do the old folk want it?",
                  2, 2),
-               A("想做就做，年轻就要试试。", "Go on. Now's the time to try.", 1, 2),
+               A("想做就做，年轻就要试试。", "Go on. Now's the time to try.", 1, 3),
                A("稳定的工作可不好找。", "Steady jobs are hard to find.", 0)),
              S("问了，他们说最想要的是有人陪着去买。", "I asked. What they want most is company on the way.",
                A("那就把“陪伴”也做进去。", "Then build the company in.", 2),
                A("先做个简单版本试试水。", "Try a simple version first.", 1),
-               A("那就不是程序能解决的了。", "Then it's not a job for an app.", 0))),
+               A("那就不是程序能解决的了。", "Then it's not a job for an app.", 0)),
+             S("辞职信写好了，可我的手一直在抖。", "The resignation letter's written. My hands won't stop "
+                                             "shaking.",
+               A("先别交，去菜市场问问老人们再说。", "Hold on to it. Ask the old folk at the market first.",
+                 2),
+               A("手抖说明你在乎，这是好事。", "Shaking means you care. That's good.", 1),
+               A("那就别辞了。", "Then don't quit.", 0))),
             (E(1, "他回到了原来的公司，偶尔还会提起那个点子。",
                "He went back to his old firm, and still mentions the idea now and then.", 200),
              E(3, "小程序上线了，第一个月有五十位老人用。",
@@ -504,7 +524,7 @@ def build(out):
                             "BRenterLeave": ending.leaves, "DiamondCount": ending.diamonds,
                             "CoinCount": ending.coins})
         troubles.append({
-            "id": trouble.id, "Area": [5], "NeedProsperityLv": 3, "Scene": 1,
+            "id": trouble.id, "Area": [5], "NeedProsperityLv": 1, "Scene": plan.DISTRICT,
             "ProfessionCondition": [career for career, _ in trouble.cast],
             "GenderCondition": [gender for _, gender in trouble.cast],
             "TroubleTitle": _key(trouble, "Title"), "TroubleDesc": _key(trouble, "Desc"),
