@@ -3,6 +3,7 @@
 #include "characters/gaze/gaze_model_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
+#include "config/guide_moments.h"
 #include "core/framework/delay.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -138,23 +139,19 @@ void MainUI::OnLockArea() { zone_unlock_->Play(); }
 bool MainUI::IsOnUnlockAnim() const { return zone_unlock_->IsPlaying(); }
 
 void MainUI::OnGuideTargetClick(int step) {
-  switch (step) {
-    case 6003:
-      return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
-    case 7003:
-    case 17018:
-      return;  // TODO(BuildingSystemMainUI): save the editor's chain stage, then enter the editor.
-    case 10005:
-      return;  // TODO(ElectricityGeneratorUpdateUI): the upgrade panel of the power plant.
-    case 15004:
-    case 16004:
-    case 16013:
-      return;  // TODO(CollectionUI): the renter tab, or the leader shop with its click.
-    case 19003:
-      return;  // TODO(WeatherUI): the weather panel, once the delivery centres are ready.
-    default:
-      return SatisfyUI::Instance()->InitUI();
+  if (IsGuideMoment("TapManagementForNewZone", step)) {
+    return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
   }
+  // The taps of chains still to come, which must not open the satisfaction panel.
+  // TODO(BuildingSystemMainUI): save the editor's chain stage, then enter the editor.
+  if (IsGuideMoment("TapEditorEntry", step)) return;
+  // TODO(ElectricityGeneratorUpdateUI): the upgrade panel of the power plant.
+  if (IsGuideMoment("TapPowerPlant", step)) return;
+  // TODO(CollectionUI): the renter tab, or the leader shop with its click.
+  if (IsGuideMoment("TapCollection", step)) return;
+  // TODO(WeatherUI): the weather panel, once the delivery centres are ready.
+  if (IsGuideMoment("TapWeather", step)) return;
+  SatisfyUI::Instance()->InitUI();
 }
 
 // Debug tools
