@@ -1,5 +1,6 @@
 // A room's places, light, signs and taps. Its tenants are in room_info_renters.cpp.
 #include "rooms/room_info.h"
+#include "rooms/room_events.h"
 
 #include <algorithm>
 #include <numeric>
@@ -19,7 +20,6 @@
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -67,7 +67,7 @@ bool RoomInfo::GetRoomIsOpened(int room_id) const {
 
 void RoomInfo::OnBuilt() {
   SetWaitForRenterState();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshCanBuildState();
+  RoomEvents::BuildStateChanged().Emit();
 }
 
 void RoomInfo::UpdateRoomBelongZoneOccupancyRate() const {

@@ -1,5 +1,6 @@
 #include "core/session/time_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "economy/daily/daily_reset.h"
 #include "notices/store_notice.h"
 #include "platform/android/analytics.h"
 #include "platform/base/assets.h"

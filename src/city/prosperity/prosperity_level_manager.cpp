@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "city/prosperity/prosperity_events.h"
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/ads/adjust_sdk_manager.h"
@@ -60,7 +61,7 @@ int FirstLevel(const ProsperityLevels& levels, Test test, int otherwise) {
 }
 
 void RefreshHud() {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshProsperityLevelInfo();
+  ProsperityEvents::LevelChecked().Emit(false);
   // TODO(BuildingSystemMainUI): the HUD's RefreshEnterBuildingSystemBtnState(true).
 }
 
@@ -110,13 +111,7 @@ bool ProsperityLevelManager::CheckCanUpgradeProsperityLevel() {
   const bool rises = level > 0 && level < MaxProsperityLevel() && zone >= ZoneOf(level + 1) &&
                      (zone == ZoneOf(level) + 1 || MeetsConditionsOf(level + 1));
   if (rises) UpgradeProsperityLevel();
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    if (rises) {
-      hud->RefreshCanBuildState();
-      hud->SetCanChangeSceneState(GameManager::Instance()->CanChangeSceneStateShow());
-    }
-    hud->RefreshProsperityLevelInfo();
-  }
+  ProsperityEvents::LevelChecked().Emit(rises);
   return rises;
 }
 

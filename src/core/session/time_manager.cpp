@@ -7,6 +7,7 @@
 #include "core/session/game_manager.h"
 #include "core/vals.h"
 #include "economy/ads/record_manager.h"
+#include "economy/daily/daily_reset.h"
 #include "economy/offline/offline_res.h"
 #include "economy/offline/panels/offline_ui.h"
 #include "notices/no_net_ui.h"
@@ -192,7 +193,7 @@ void TimeManager::OnResetTime() {
   if (app) app->SetLight();
   SettleAbsence(true);
   // TODO(FestivalManager): InitFestiveTime.
-  GameDataManager::RefreshWatchAdsRewardTime();
+  RefreshWatchAdsRewardTime();
   // TODO(LeaderLotteryModel): CheckNewDay, if IsGetServerTime().
   OnTimeResetHandler.Emit();
   // TODO(CollectionUI): the HUD's RefreshRenterCollectionButtonState.
@@ -311,7 +312,7 @@ void TimeManager::ClearOfflinePool() {
   PoolMinutes.Set(CurrentSceneID(), 0);
   SetOfflinePoolMoney(0);
   SetOfflinePoolPet(0);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshOfflinePoolIconState();
+  OnOfflinePoolCleared.Emit();
 }
 
 std::string TimeManager::GetOfflineTotalSecondKey(int scene_id) {

@@ -117,6 +117,8 @@ class TimeManager : public Tracked {
   int GetOfflinePoolPet() const;
   void SetOfflinePoolPet(int pet_num);
   void ClearOfflinePool();
+  // Raised when the pool has been emptied into the balance.
+  Signal<> OnOfflinePoolCleared;
 
   static std::string GetOfflineTotalSecondKey(int scene_id);
   static std::string GetOfflineTimeKey(int scene_id);

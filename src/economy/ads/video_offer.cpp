@@ -4,6 +4,7 @@
 #include "economy/ads/ads_skip_ui.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/daily/daily_reset.h"
 #include "platform/android/analytics.h"
 #include "platform/base/log.h"
 #include "platform/canvas/button.h"
@@ -81,7 +82,7 @@ void VideoOffer::ShowAds() {
 void VideoOffer::OnRemoveAdsBtnClick() {
   if (!IsOpen() || !GameDataManager::IsRemoveAdsLeft()) return;
   // Counted first: that may begin a new day, which clears the other counters.
-  GameDataManager::AddWatchAdsCount();
+  AddWatchAdsCount();
   GameDataManager::ToayTotalSkipAds.Add(1);
   OnSkipped.Emit();
   Grant(false);

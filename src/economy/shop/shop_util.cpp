@@ -11,7 +11,6 @@
 #include "platform/scene/template.h"
 #include "save/values/balances.h"
 #include "shell/hud/balance_label.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -102,7 +101,6 @@ void Shop_Util::PlayGetMoneyEffect(RewardType type, Vec2 from_world) {
           label->CountUpFrom(shown);
         });
   }
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 }
 
 }  // namespace doorstep

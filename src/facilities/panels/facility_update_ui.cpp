@@ -339,7 +339,6 @@ void FacilityUpdateUI::OnUpdateFurnitureClick() {
     return;
   }
   GameManager::Instance()->RefreshCoin(-need_coin_, GoldReason::Mission);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 
   const int next_id = cur_furniture_next_level_;
   const auto shown = std::ranges::find(facility_furniture_list_, cur_furniture_id_);

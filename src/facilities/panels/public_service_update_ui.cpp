@@ -245,7 +245,6 @@ void PublicServiceUpdateUI::OnUpdateFurnitureClick() {
   if (!next || GameManager::Instance()->GetCoin() < need_coin_) return;
   if (ProsperityLevelManager::Instance()->CurProsperityLevel() < next.NeedProsperityLv()) return;
   GameManager::Instance()->RefreshCoin(-need_coin_, GoldReason::Mission);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 
   const auto shown = std::ranges::find(public_service_furniture_list_, row.Id());
   if (shown != public_service_furniture_list_.end()) *shown = next.Id();

@@ -198,7 +198,6 @@ void UpdatableUI::OnUpdateButtonClick() {
   RefreshShownFurniture();
   RefreshRoomTotalInfo();
   RefreshBuildProgress();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 }
 
 void UpdatableUI::ReportUpgrade() {

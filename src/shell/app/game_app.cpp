@@ -190,7 +190,6 @@ void GameApp::PayRent() {
     GameManager::Instance()->RefreshCoin(bonus, GoldReason::SatisfyRoomRent);
     if (hud) hud->GenerateCoinTips(CoinType::SatisfyRoomRent, bonus);
   }
-  if (hud) hud->RefreshTopUI();
 }
 
 void GameApp::LogDayChange() {
@@ -199,10 +198,8 @@ void GameApp::LogDayChange() {
   const Ref<ConsumeServiceManager> points = ConsumeServiceManager::Instance();
   const float salary = staff ? staff->PaySalary() : 0;
   const float upkeep = points ? points->PayMaintainCost() : 0;
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    if (staff || points) hud->GenerateCoinTips(CoinType::SalaryPay, salary + upkeep);
-    hud->RefreshTopUI();
-  }
+  const Ref<MainUI> hud = MainUI::Instance();
+  if (hud && (staff || points)) hud->GenerateCoinTips(CoinType::SalaryPay, salary + upkeep);
   if (const auto troubles = TreeHoleManager::Instance()) troubles->RefreshANewTrouble();
 }
 

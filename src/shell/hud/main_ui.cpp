@@ -7,6 +7,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
+#include "core/wallet/wallet.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
@@ -40,6 +41,8 @@ void MainUI::OnCreate() {
   fly_ins_ = Get<RewardFlyIns>();
   zone_unlock_ = GetObject().GetInChildren<ZoneUnlockShow>();
   BindEntries();
+  ListenToBalances();
+  ListenToFeatures();
 }
 
 void MainUI::OnStart() {
@@ -75,6 +78,19 @@ void MainUI::RefreshTopUI() {
   top_bar_->RefreshBalances();
   RefreshCanBuildState();
   SetCanChangeSceneState(game->CanChangeSceneStateShow());
+}
+
+void MainUI::ListenToBalances() {
+  Wallet::Instance().changed.Add(this, &MainUI::OnBalancesChanged);
+  if (const Ref<GameManager> game = GameManager::Instance()) {
+    game->OnSupplyChanged.Add(this, &MainUI::OnBalancesChanged);
+  }
+}
+
+// Until its first refresh the bar shows what it found on starting, and the supply is not yet known.
+void MainUI::OnBalancesChanged() {
+  const Ref<GameManager> game = GameManager::Instance();
+  if (game && game->FirstInitWaterAndElectric()) RefreshTopUI();
 }
 
 void MainUI::RefreshProsperityLevelInfo() {

@@ -24,9 +24,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // None while no district is loaded, so test it.
   static Ref<MainUI> Instance();
 
-  // The top bar
-
-  // Call it after changing a balance: nothing is redrawn otherwise.
+  // The top bar. It follows the wallet and the district's supply by itself; this redraws it now.
   void RefreshTopUI();
   void RefreshProsperityLevelInfo();
   float GetTopOffset() const;
@@ -124,6 +122,10 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void OnUpdate() override;
 
   void BindEntries();
+  // The balances and the supply are heard from here; the features' markers in main_ui_markers.cpp.
+  void ListenToBalances();
+  void OnBalancesChanged();
+  void ListenToFeatures();
   void StartMarkers();
   void ShowStartUpRedPoints();
   void RefreshSettingRedPoint();

@@ -8,10 +8,10 @@
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/date_util.h"
+#include "core/wallet/wallet.h"
 #include "platform/scene/scene_manager.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "shell/hud/main_ui.h"
 #include "shell/scenes/change_scene_ui.h"
 #include "shell/scenes/loading_ui.h"
 #include "tables/big_scene.h"
@@ -102,8 +102,7 @@ void SceneInfoItem::OnBuyButtonClick() {
   const double left = RoundedCoins(CurrentSceneID()) - PriceOf(scene_id_);
   if (left >= 0) {
     GetMaxSceneID.Set(scene_id_);
-    GameDataManager::SetCoin(CurrentSceneID(), static_cast<float>(left));
-    if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
+    Wallet::Instance().SetCoin(static_cast<float>(left), CurrentSceneID());
     ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
     LC_Helper::SendGameKeyPointLog("[build]", Format("[unlock scene]id:{0}", scene_id_));
   }

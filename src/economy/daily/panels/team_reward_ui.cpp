@@ -2,6 +2,7 @@
 
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/daily/daily_reset.h"
 #include "economy/daily/milestones.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
@@ -21,7 +22,7 @@ void TeamRewardUI::OnCreate() { m_Button->OnClick(this, &TeamRewardUI::OnGetAllB
 
 void TeamRewardUI::Init() {
   PlayClickSound();
-  GameDataManager::RefreshWatchAdsRewardTime();
+  RefreshWatchAdsRewardTime();
   ShowMilestones();
   ResetButton();
 }
