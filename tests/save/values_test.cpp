@@ -7,6 +7,7 @@
 #include "platform/base/clock.h"
 #include "platform/scene/object.h"
 #include "platform/storage/prefs_file.h"
+#include "rooms/income.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
 #include "save/values/codecs.h"

@@ -9,6 +9,7 @@
 #include "platform/base/format.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/template.h"
+#include "rooms/income.h"
 #include "save/values/balances.h"
 #include "shell/hud/balance_label.h"
 
@@ -51,7 +52,7 @@ int Shop_Util::OutputFloor(int minutes) {
 }
 
 int Shop_Util::GetTotalOutputWithMinutes(int minutes) {
-  return std::max(GameDataManager::GetTotalOutputWithMinutes(minutes), OutputFloor(minutes));
+  return std::max(doorstep::GetTotalOutputWithMinutes(minutes), OutputFloor(minutes));
 }
 
 void Shop_Util::OnCreate() {

@@ -10,6 +10,7 @@
 #include "core/util/date_util.h"
 #include "core/wallet/wallet.h"
 #include "platform/scene/scene_manager.h"
+#include "rooms/income.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
 #include "shell/scenes/change_scene_ui.h"
@@ -112,7 +113,7 @@ void SceneInfoItem::OnBuyButtonClick() {
 void SceneInfoItem::OnChangeSceneClick() {
   ChangeSceneUI::Instance()->Close();
   // Asking for the highest district's income is what records it.
-  if (CurrentSceneID() == GetMaxSceneID()) GameDataManager::GetTotalIncomeOneMinute();
+  if (CurrentSceneID() == GetMaxSceneID()) GetTotalIncomeOneMinute();
   LoadingUI::GoToDistrict(scene_id_);
   SoundManager::PlaySound(
       kArrivalSounds[scene_id_ <= std::ssize(kArrivalSounds) ? scene_id_ - 1 : 0]);

@@ -3,6 +3,7 @@
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "core/wallet/wallet.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
@@ -157,6 +158,28 @@ TEST_F(MainUITest, ANewZoneIsShownOffAndTheMenusComeBack) {
   EXPECT_TRUE(Hud()->IsOnUnlockAnim());
   Play("wait 2.1");
   EXPECT_FALSE(Hud()->IsOnUnlockAnim());
+}
+
+// Nothing calls the HUD: a payment, a change of supply and what they make affordable show by
+// themselves.
+TEST_F(MainUITest, TheTopBarAndTheBuildMarkerFollowTheWalletAndTheSupply) {
+  Start();
+  Play("wait 0.5");
+  Wallet& wallet = Wallet::Instance();
+  const Ref<GameManager> session = GameManager::Instance();
+  wallet.SetCoin(0);
+  wallet.RefreshDiamond(25, "Test");
+  const int water = session->GetWater();
+  session->RefreshWater(4);
+  Play(
+      Format("expect text Coins/Value 0 \n expect text Diamonds/Value 25 \n "
+             "expect text Water/Value {0}",
+             water + 4));
+  EXPECT_FALSE(Part("Management/CanBuild")->ActiveSelf());
+
+  wallet.SetCoin(1e7f);
+  Play("expect text Coins/Value 10,000,000");
+  EXPECT_TRUE(Part("Management/CanBuild")->ActiveSelf());
 }
 
 // With every entry on show, each can still be reached and no label overflows.
