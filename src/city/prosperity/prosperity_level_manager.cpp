@@ -15,7 +15,6 @@
 #include "save/values/balances.h"
 #include "save/values/economy_events.h"
 #include "save/values/game.h"
-#include "shell/hud/main_ui.h"
 #include "tables/furniture.h"
 #include "tables/prosperity_level.h"
 #include "tables/room.h"

@@ -26,7 +26,6 @@
 #include "save/values/game.h"
 #include "save/values/settings.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility_furniture.h"

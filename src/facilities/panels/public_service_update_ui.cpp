@@ -22,7 +22,6 @@
 #include "save/scene/facilities.h"
 #include "save/values/game.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
