@@ -4,7 +4,6 @@
 
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
-#include "decoration/backpack/backpack_local_data.h"
 #include "platform/android/analytics.h"
 #include "platform/base/per_run.h"
 #include "rooms/tenants/renter_star_manager.h"
@@ -84,8 +83,8 @@ void Wallet::RefreshDiamond(int amount, std::string_view reason) {
 }
 
 void Wallet::RefreshDecorationCoin(int amount, std::string_view reason) {
-  const double total = static_cast<double>(BackpackLocalData::DecorationCoin()) + amount;
-  GameDataManager::GetBackpackLoadData().SetDecorationCoin(TruncateToInt(total));
+  const double total = static_cast<double>(GameDataManager::DecorationCoin()) + amount;
+  GameDataManager::SetDecorationCoin(TruncateToInt(total));
   Report(kDecorationCoinEvents, amount, reason);
   Changed();
 }
