@@ -1,9 +1,11 @@
 #include "shell/hud/main_ui.h"
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/wallet/wallet.h"
+#include "economy/daily/daily_reset.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/scene_manager.h"
 #include "playtest/target.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
@@ -180,6 +183,28 @@ TEST_F(MainUITest, TheTopBarAndTheBuildMarkerFollowTheWalletAndTheSupply) {
   wallet.SetCoin(1e7f);
   Play("expect text Coins/Value 10,000,000");
   EXPECT_TRUE(Part("Management/CanBuild")->ActiveSelf());
+}
+
+// The markers follow what their features announce.
+TEST_F(MainUITest, TheMarkersFollowTheirFeatures) {
+  Start();
+  Play("wait 0.5");
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  troubles->SetCurRefreshTroubleID(1);
+  EXPECT_TRUE(Part("TroubleFlag")->ActiveSelf());
+  troubles->SetCurRefreshTroubleID(0);
+  EXPECT_FALSE(Part("TroubleFlag")->ActiveSelf());
+
+  RefreshWatchAdsRewardTime();
+  GameDataManager::DailyAdsCount.Set(1);
+  GameDataManager::DailyAdsCountGet.Set(0);
+  AddWatchAdsCount();
+  EXPECT_TRUE(Part("TeamReward/RedDot")->ActiveSelf());
+
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  Part("Level/Number")->Get<Text>()->SetContent("?");
+  prosperity->CheckCanUpgradeProsperityLevel();
+  Play(Format("expect text Level/Number {0}", prosperity->CurProsperityLevel()));
 }
 
 // With every entry on show, each can still be reached and no label overflows.
