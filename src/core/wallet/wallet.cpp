@@ -6,13 +6,11 @@
 #include "core/session/game_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/per_run.h"
-#include "rooms/tenants/renter_star_manager.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
 #include "save/values/game.h"
-#include "save/values/tutorial.h"
 
 namespace doorstep {
 namespace {
@@ -93,10 +91,7 @@ void Wallet::RefreshRenterExp(int exp, std::string_view reason) {
   const int before = GameDataManager::TotalRenterExp();
   GameDataManager::TotalRenterExp.Add(exp);
   const int after = GameDataManager::TotalRenterExp();
-  if (before <= 0 && after > 0 && RenterStarManager::Instance().IsNoRenterUpgraded()) {
-    GameDataManager::CanGuildRenterStar.Set(1);
-    // TODO(CollectionUI): refresh the HUD's tenant-collection button.
-  }
+  renter_exp_changed.Emit(before, after);
   Report(kRenterExpEvents, exp, reason);
   LC_Helper::SendRenterExpChangeLog(before, exp, after, reason);
   GameDataManager::GAPoint_RenterExp(exp > 0, reason);

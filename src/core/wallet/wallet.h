@@ -46,6 +46,8 @@ class Wallet {
   Signal<> changed;
   // A district's coins have changed; it hears the district's id.
   Signal<int> coin_changed;
+  // The tenants' experience has changed; it hears the total before and after.
+  Signal<int, int> renter_exp_changed;
 
  private:
   void Changed();
