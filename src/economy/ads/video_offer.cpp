@@ -1,6 +1,6 @@
 #include "economy/ads/video_offer.h"
 
-#include "core/session/game_manager.h"
+#include "core/wallet/wallet.h"
 #include "economy/ads/ads_skip_ui.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
@@ -62,7 +62,7 @@ void VideoOffer::RefreshAdsButton() {
 
 void VideoOffer::OnAdsBtnClick() {
   if (!IsOpen()) return;
-  if (GameManager::Instance()->GetAdsSkipTickets() <= 0) return ShowAds();
+  if (Wallet::Instance().GetAdsSkipTickets() <= 0) return ShowAds();
   AdsSkipUI::Instance()->Init(Bind(this, [this] { Grant(true); }), Bind(this, &VideoOffer::ShowAds),
                               kTicketReasons.at(static_cast<size_t>(placement_)),
                               [offer = Ref<VideoOffer>(this)] { return offer && offer->IsOpen(); });
