@@ -245,7 +245,7 @@ void TimeManager::SettleAbsence(bool normal) {
   } else if (!GuideUI::IsOpen()) {
     NoNetUI::Instance()->InitUI();
   }
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshDoubleSpeedFillAmount();
+  OnAbsenceSettled.Emit();
 
   // The stamp moves in the frame that credits the absence, so that it is never credited again.
   if (get_server_time_success_) StoreTime();

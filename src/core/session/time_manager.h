@@ -119,6 +119,8 @@ class TimeManager : public Tracked {
   void ClearOfflinePool();
   // Raised when the pool has been emptied into the balance.
   Signal<> OnOfflinePoolCleared;
+  // Raised once the time away has been credited, before its stamp moves on.
+  Signal<> OnAbsenceSettled;
 
   static std::string GetOfflineTotalSecondKey(int scene_id);
   static std::string GetOfflineTimeKey(int scene_id);

@@ -115,7 +115,6 @@ Ref<IElectricSystem> MainUI::GetElectricRoomInfo() const { return FindOfType<IEl
 float MainUI::GetDoubleSpeedFillAmount() const { return speed_up_->Fill(); }
 void MainUI::SaveDoubleSpeedFillAmount() const { speed_up_->Save(); }
 void MainUI::FillDoubleSpeedFillAmount() { speed_up_->FillUp(); }
-void MainUI::RefreshDoubleSpeedFillAmount() { speed_up_->Restore(); }
 void MainUI::ChangeAddSpeedImage() { speed_up_->RefreshLook(); }
 void MainUI::PressUpDoubleBtn() { speed_up_->LetGo(); }
 

@@ -43,8 +43,6 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void SaveDoubleSpeedFillAmount() const;
   // Fills it and saves it.
   void FillDoubleSpeedFillAmount();
-  // Restores what was saved, and adds the refill of the time away.
-  void RefreshDoubleSpeedFillAmount();
   void ChangeAddSpeedImage();
   // Ends a speed-up, as if the player had let go.
   void PressUpDoubleBtn();
