@@ -1,5 +1,6 @@
 #include "save/values/balances.h"
 
+#include "config/districts.h"
 #include "core/session/time_manager.h"
 
 namespace doorstep::GameDataManager {
@@ -10,8 +11,9 @@ constexpr SavedFor<float, int> kCoin{"scene{0}Coin"};
 }  // namespace
 
 float GetDefaultCoin(int scene_id) {
-  constexpr float kStartingCoins[] = {300, 2600, 1200, 480};
-  return kStartingCoins[scene_id >= 1 && scene_id <= 4 ? scene_id - 1 : 0];
+  // A district that does not exist starts as the first does.
+  const BigSceneRow district = FindDistrict(scene_id);
+  return static_cast<float>((district ? district : FindDistrict(FirstDistrictId())).StartingCoin());
 }
 
 float GetCoin(int scene_id) { return kCoin.Or(scene_id, GetDefaultCoin(scene_id)); }
