@@ -8,10 +8,12 @@
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
+#include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/per_run.h"
 #include "platform/canvas/rect_transform.h"
+#include "rooms/hourly_rent.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
 #include "save/client/net_dao.h"
@@ -40,6 +42,8 @@ void MainUI::OnCreate() {
   fly_ins_ = Get<RewardFlyIns>();
   zone_unlock_ = GetObject().GetInChildren<ZoneUnlockShow>();
   BindEntries();
+  RentPaid().Add(this, &MainUI::ShowRent);
+  DailyCostsPaid().Add(this, &MainUI::ShowDailyCosts);
 }
 
 void MainUI::OnStart() {
@@ -118,6 +122,17 @@ void MainUI::GenerateCoinTips(CoinType coin_type, float coin_num) {
     tip->Init(coin_type, coin_num, GetTopOffset());
   }
   SoundManager::PlaySound("UI/UI_coin_facility");
+}
+
+void MainUI::ShowRent(const HourlyRent& paid) {
+  GenerateCoinTips(CoinType::RoomRent, paid.rent);
+  GenerateCoinTips(CoinType::SatisfyRoomRent, paid.bonus);
+  RefreshTopUI();
+}
+
+void MainUI::ShowDailyCosts(const DailyCosts& paid) {
+  if (paid.charged) GenerateCoinTips(CoinType::SalaryPay, paid.coins);
+  RefreshTopUI();
 }
 
 // Modes

@@ -8,6 +8,8 @@
 
 namespace doorstep {
 
+struct DailyCosts;
+struct HourlyRent;
 class IElectricSystem;
 class RewardFlyIns;
 class RoleStateData;
@@ -128,6 +130,8 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void ShowStartUpRedPoints();
   void RefreshSettingRedPoint();
   void ShowOfflinePool(float coins);
+  void ShowRent(const HourlyRent& paid);
+  void ShowDailyCosts(const DailyCosts& paid);
 
   // Found by type, which keeps their headers out of this widely used one.
   Ref<TopBar> top_bar_;

@@ -1,0 +1,10 @@
+#include "core/framework/feature.h"
+#include "save/values/daily.h"
+
+namespace doorstep {
+
+// The day's counters start again once the clock knows the server's date, after the time away.
+DOORSTEP_FEATURE(DailyReset,
+                 {.clock_set = {-100, [] { GameDataManager::RefreshWatchAdsRewardTime(); }}});
+
+}  // namespace doorstep
