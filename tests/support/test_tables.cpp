@@ -2,7 +2,10 @@
 
 #include <flatbuffers/idl.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "config/loader/ex_data_factory.h"
 #include "config/table_file.h"
@@ -27,11 +30,20 @@ std::filesystem::path SchemaFolder() {
 
 std::string CompileTable(TableId table, std::string_view rows) {
   const std::string_view name = kTableList[static_cast<int>(table)].name;
-  const std::filesystem::path schema = SchemaFolder() / "tables.fbs";
+  // Each table is declared beside its rows, so the parser reads every schema file.
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(SchemaFolder())) {
+    if (entry.path().extension() == ".fbs") files.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(files);
+  std::string root;
+  for (const std::string& file : files) root += Concat("include \"", file, "\";\n");
+  const std::string folder = SchemaFolder().string();
+  const char* include_paths[] = {folder.c_str(), nullptr};
   flatbuffers::IDLOptions options;
   options.no_warnings = true;
   flatbuffers::Parser parser(options);
-  if (!parser.Parse(ReadFile(schema).value().c_str(), nullptr, schema.c_str()) ||
+  if (!parser.Parse(root.c_str(), include_paths) ||
       !parser.SetRootType(Concat(name, "List").c_str()) ||
       !parser.ParseJson(Concat("{", name, "s: [", rows, "]}").c_str())) {
     throw std::invalid_argument(parser.error_);

@@ -120,6 +120,23 @@ class TablesTest(unittest.TestCase):
                               (("Hi", "嗨", "Hi"), "a.toml:1")]:
             self.assertIn(message, self.errors({}, [("unit.py:2", *text)]))
 
+    def test_a_table_in_a_schema_file_of_its_own_needs_no_list(self):
+        schemas = self.source / "schemas"
+        schemas.unlink()
+        schemas.mkdir()
+        for path in (PROJECT / "content/schemas").glob("*.fbs"):
+            (schemas / path.name).symlink_to(path)
+        (schemas / "toys.fbs").write_text(
+            'include "attributes.fbs";\n\n'
+            'table ToyRow {\n  id:int (key);\n  Room:int (ref: "Room");\n}\n'
+            "table ToyList { Toys:[ToyRow]; }\n")
+        output = Output()
+        content = SOUND | {"Toy": [{"id": 1, "Room": 10000}]}
+        tables.link(self.source, [("unit.py:1", *table) for table in content.items()], [], output)
+        self.assertIn("Configs/FbsPoData/Toy.Toy.bytes", output.files)
+        self.assertIn("Toy 1: Room: there is no Room 7",
+                      self.errors({"Toy": [{"id": 1, "Room": 7}]}))
+
     def test_only_changed_tables_are_compiled_again(self):
         def link(kind):
             output = Output()

@@ -30,10 +30,14 @@ def _rows_json(rows):
 
 def _compile(schema, name, rows_json):
     with tempfile.TemporaryDirectory() as folder:
+        # Each table is declared beside its rows, so flatc reads every schema file.
+        root = Path(folder, "root.fbs")
+        root.write_text("".join(f'include "{path.name}";\n'
+                                for path in sorted(schema.folder.glob("*.fbs"))))
         source = Path(folder, f"{name}.json")
         source.write_text(f'{{"{name}s": {rows_json}}}', encoding="utf-8")
         _flatc("--binary", "--no-warnings", "--root-type", f"{name}List", "-o", folder,
-               schema.folder / "tables.fbs", source)
+               "-I", schema.folder, root, source)
         return source.with_suffix(".bin").read_bytes()
 
 
