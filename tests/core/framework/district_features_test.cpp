@@ -30,7 +30,7 @@ void Note(std::string what) { PerRun<Visits>().notes.push_back(std::move(what));
 Names& Notes() { return PerRun<Visits>().notes; }
 
 // Each step notes what the real features before it have left, which those after it would change.
-DOORSTEP_FEATURE(TestVisitor,
+DOORSTEP_FEATURE(Visitor,
                  {.restore = {350,
                               [] {
                                 const TimeManager& clock = TimeManager::Instance();
@@ -54,10 +54,9 @@ DOORSTEP_FEATURE(TestVisitor,
 Names Around(const std::vector<const Feature*>& features) {
   Names game;
   for (const Feature* each : features) {
-    if (!each->name.starts_with("Test") || each->name == "TestVisitor")
-      game.emplace_back(each->name);
+    if (!each->name.starts_with("Test")) game.emplace_back(each->name);
   }
-  const auto at = std::ranges::find(game, "TestVisitor");
+  const auto at = std::ranges::find(game, "Visitor");
   if (at == game.end()) return {};
   const Names before = at == game.begin() ? Names{} : Names{*(at - 1)};
   Names around = before;
@@ -68,12 +67,10 @@ Names Around(const std::vector<const Feature*>& features) {
 using DistrictFeaturesTest = DistrictTest;
 
 TEST_F(DistrictFeaturesTest, ATestFeatureTakesItsDeclaredPlaceAmongTheGamesOwn) {
-  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::restore)),
-            (Names{"Rooms", "TestVisitor", "Missions"}));
-  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::hour)),
-            (Names{"Rooms", "TestVisitor", "DayAndNight"}));
-  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::day)), (Names{"Staff", "TestVisitor", "Troubles"}));
-  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::archive)), (Names{"Rooms", "TestVisitor"}));
+  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::restore)), (Names{"Rooms", "Visitor", "Missions"}));
+  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::hour)), (Names{"Rooms", "Visitor", "DayAndNight"}));
+  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::day)), (Names{"Staff", "Visitor", "Troubles"}));
+  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::archive)), (Names{"Rooms", "Visitor"}));
 }
 
 TEST_F(DistrictFeaturesTest, ADistrictAsksATestFeatureForEachStepInItsPlace) {
@@ -93,8 +90,8 @@ TEST_F(DistrictFeaturesTest, ADistrictAsksATestFeatureForEachStepInItsPlace) {
 
   // The rooms' section is read back before the visitor's.
   Json archive = WriteFeatureArchive(1);
-  ASSERT_TRUE(archive.Find("Rooms") && archive.Find("TestVisitor")) << archive.Dump();
-  EXPECT_EQ(archive["TestVisitor"].Dump(), "10");
+  ASSERT_TRUE(archive.Find("Rooms") && archive.Find("Visitor")) << archive.Dump();
+  EXPECT_EQ(archive["Visitor"].Dump(), "10");
   Json rooms = Json::Array();
   for (Json record : archive["Rooms"].Items()) {
     if (record["RoomId"].AsInt() == kFirstRoom) record.Set("Furniture", "from the archive");
