@@ -3,6 +3,8 @@
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "economy/rewards/panels/coin_tips_ui.h"
+#include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
@@ -12,6 +14,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/scene_manager.h"
 #include "playtest/target.h"
+#include "rooms/hourly_rent.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
@@ -160,6 +163,21 @@ TEST_F(MainUITest, ANewZoneIsShownOffAndTheMenusComeBack) {
 }
 
 // With every entry on show, each can still be reached and no label overflows.
+// The rooms and the staff pay and tell of it; the HUD hears and shows a tip for each sum.
+TEST_F(MainUITest, TheHoursRentAndTheDaysCostsShowAsTheyArePaid) {
+  Start();
+  const auto tips = [] { return Hud()->GetObject().GetAllInChildren<CoinTipsUI>().size(); };
+  const size_t before = tips();
+  RentPaid().Emit({.rent = 48, .bonus = 12});
+  EXPECT_EQ(tips(), before + 2);
+  RentPaid().Emit({.rent = 48});
+  EXPECT_EQ(tips(), before + 3) << "no tip for no bonus";
+  DailyCostsPaid().Emit({.coins = 30, .charged = false});
+  EXPECT_EQ(tips(), before + 3) << "a district with no staff shows none";
+  DailyCostsPaid().Emit({.coins = 30, .charged = true});
+  EXPECT_EQ(tips(), before + 4);
+}
+
 TEST_F(MainUITest, EverythingFitsOnEveryScreen) {
   options_.prefs = {{"scene1Coin", 12345678.f}, {"scene1Diamond", 12850}};
   Start();
