@@ -42,7 +42,7 @@ struct FeatureArchive {
 // What a feature of a district does at the moments that the shell and the clock walk through, each
 // optional. A feature declares them once, in its own folder, and no hub names it:
 //
-//   DOORSTEP_FEATURE(Rooms, {.restore = {300, &RestoreRooms}, .hour = {100, &PayRent}});
+//   DOORSTEP_FEATURE(Rooms, {.restore = {300, &RestoreRooms}, .hour = {100, &PayHourlyRent}});
 //
 // A step that does not apply where it runs (no such manager in this scene, an idle player) says so
 // itself and returns. docs/architecture.md has the table of today's priorities.
