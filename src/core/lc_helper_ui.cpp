@@ -22,9 +22,12 @@ namespace {
 
 constexpr int kMostCollidersAtAPoint = 8;
 
+// A confirmed quit is the player's choice; only another answer from the account service is worth
+// an error line.
 void OnExit(int code) {
-  LogError("{}", code);
-  if (code == AccountSdk::kExitConfirmed) Engine::RequestQuit();
+  if (code != AccountSdk::kExitConfirmed) return LogError("The game could not quit: {}", code);
+  LogInfo("The player quit ({})", code);
+  Engine::RequestQuit();
 }
 
 }  // namespace

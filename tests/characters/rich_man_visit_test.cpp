@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "characters/rich_man/panels/rich_man_ui.h"
 #include "characters/rich_man/rich_man_manager.h"
+#include "characters/rich_man/rich_man_rules.h"
 #include "characters/rich_man/rich_man_state_data.h"
+#include "config/po_repository_manager.h"
 #include "core/session/game_manager.h"
 #include "save/values/balances.h"
 #include "support/district_test.h"
@@ -61,6 +65,17 @@ TEST_F(RichManVisitTest, ClosedUnclaimedHeGoesHomeWithNothingGiven) {
   EXPECT_EQ(Coins(), coins);
   EXPECT_EQ(GameManager::Instance()->GetDiamond(), 30);
   EXPECT_NE(Man()->State(), RichManStateType::Working);
+}
+
+// Ten diamonds in place of the video buy a diamond gift: whatever band is drawn, the player ends up
+// with more diamonds than before.
+TEST_F(RichManVisitTest, PayingForADiamondGiftNeverLosesDiamonds) {
+  const std::vector<DiamondProb> bands =
+      RichManRules::ParseDiamondBands(PoRepositoryManager::Instance().GetDiamondArray());
+  ASSERT_FALSE(bands.empty());
+  for (const DiamondProb& band : bands) {
+    EXPECT_GT(band.m_MinAmount, RichManUI::DiamondConsume) << band.m_Probability;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
+#include "rooms/tenants/renter_star_manager.h"
 #include "save/scene/rooms.h"
 #include "shell/guide/guide_ui.h"
 #include "support/district_test.h"
@@ -110,18 +111,24 @@ TEST_F(RoomPanelsTest, ARoomIsLeftAsItWasFound) {
   EXPECT_FALSE(Room(kFirstRoom + 1)->OpenUpdateUI());
 }
 
-TEST_F(RoomPanelsTest, ACappedRentIsExplainedOnce) {
+// The panel says what the room pays: the cap, and the favourite pieces' bonus paid on top of it.
+TEST_F(RoomPanelsTest, ACappedRentIsExplainedOnceAndShownWithItsBonus) {
   Start();
   RenterManager::GenOneRenter(kFirstRoom, RenterRecruitInfo(kTeacher, kFirstRoom), 0);
+  for (int star = 0; star < 3; ++star) RenterStarManager::Instance().UpgradeRenterStar(kTeacher);
   BuildUpTo(kFirstRoom);
   const int cap = Room()->GetRoomRenterCanAfford();
+  const int bonus = Room()->GetRenterFurnitureAddition();
   ASSERT_GT(Room()->TotalEarning() / 100, cap);
+  ASSERT_GT(bonus, 0);
+  EXPECT_FLOAT_EQ(Rooms().GetRentCoin(), static_cast<float>(cap + bonus));
 
   Play("look Room10000 \n tap Room10000 \n tap NormalNoticeUI/Confirm");
   // Then the landlady shows where a tenant's limit is written.
   EXPECT_EQ(GuideUI::Instance()->CurGuideId(), 11001);
   Play("follow-guide \n wait-for RoomUpdateUI/CapWarning 0");
-  EXPECT_EQ(TextOf("RoomUpdateUI/Summary/Rent"), Tr("RoomUpdateUI_Time", cap));
+  EXPECT_EQ(TextOf("RoomUpdateUI/Summary/Rent"), Tr("RoomUpdateUI_Time", Concat(cap, "+", bonus)));
+  EXPECT_TRUE(Find("RoomUpdateUI/Summary/BonusTag")->Active());
   Play("tap RoomUpdateUI/Next \n tap RoomUpdateUI/Previous \n wait-gone NormalNoticeUI 0");
 }
 

@@ -1,4 +1,5 @@
 #include "core/lc_helper.h"
+#include "platform/base/log.h"
 #include "platform/canvas/canvas_test.h"
 #include "platform/canvas/event_system.h"
 #include "platform/scene/scene_manager.h"
@@ -85,13 +86,17 @@ TEST_F(PanelTest, AnAnswerIsHeardOnceWhileTheDialogStillExists) {
   EXPECT_EQ(answers, "true true;");
 }
 
-TEST_F(PanelTest, ConfirmingTheQuitQuestionQuits) {
+TEST_F(PanelTest, ConfirmingTheQuitQuestionQuitsWithNoErrorLine) {
+  int errors = 0;
+  SetLogListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::kError; });
   LC_Helper::ExitGameCallBack(false);
   Step(2);
   EXPECT_FALSE(Engine::QuitRequested());
   LC_Helper::ExitGameCallBack(true);
   Step(2);
   EXPECT_TRUE(Engine::QuitRequested());
+  SetLogListener(nullptr);
+  EXPECT_EQ(errors, 0);
 }
 
 TEST_F(PanelTest, AMirroredBubbleFlipsOnlyItself) {

@@ -192,6 +192,12 @@ void RectTransform::SetLength(Axis axis, float length) {
   Refresh(AnchoredPosition());
 }
 
+void RectTransform::SetMaxLength(Axis axis, float length) {
+  if (max_size_[axis] == length) return;
+  max_size_[axis] = length;
+  InvalidateOwnSize();
+}
+
 void RectTransform::SetFitsContent(Axis axis, bool fits) {
   if (fits == FitsContent(axis)) return;
   given_[axis] = fits ? std::nullopt : std::optional(Size()[axis]);

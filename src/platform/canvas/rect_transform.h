@@ -66,6 +66,9 @@ class RectTransform final : public Component {
   void SetHeight(float height) { SetLength(kVertical, height); }
   bool FitsContent(Axis axis) const { return !given_[axis]; }
   void SetFitsContent(Axis axis, bool fits);
+  // What a rectangle that fits its content grows to at most.
+  float MaxLength(Axis axis) const { return max_size_[axis]; }
+  void SetMaxLength(Axis axis, float length);
 
   // Changing these keeps the anchored position and the size delta.
   Vec2 AnchorMin() const { return anchor_min_; }

@@ -175,11 +175,12 @@ void RoomUpdateUI::RefreshRoomTotalInfo() {
   const float earning = RoundHalfEven(room->TotalEarning() * 0.01f, 2);
   const bool capped = cap > 0 && earning >= static_cast<float>(cap);
 
-  std::string rent = ToString(earning, "N0");
+  // The favourite pieces' bonus is paid on top of a capped rent too, so it is shown either way.
+  std::string rent = ToString(capped ? static_cast<float>(cap) : earning, "N0");
   if (bonus > 0) rent += "+" + ToString(bonus, "N0");
-  room_total_earning_text_->SetContent(capped ? Tr("RoomUpdateUI_Time", ToString(cap, "N0"))
+  room_total_earning_text_->SetContent(capped ? Tr("RoomUpdateUI_Time", rent)
                                               : Tr("RoomRentUI_Des", rent));
-  addition_coin_tag_->SetActive(bonus > 0 && !capped);
+  addition_coin_tag_->SetActive(bonus > 0);
   room_rent_coin_restrict_text_->SetContent(Tr("RoomUpdateUI_Rent", ToString(cap, "N0")));
   room_rent_coin_restrict_text_->SetActive(cap > 0);
   restric_tips_->SetActive(capped);

@@ -1,10 +1,24 @@
 #include "ui/feedback/common_tips_ui.h"
 
+#include <limits>
+
+#include "platform/canvas/rect_transform.h"
+#include "ui/feedback/tip_lanes.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {
 
 REGISTER_COMPONENT(CommonTipsUI);
+
+namespace {
+
+// How far Animations/UI/TipRise moves the body: up from below its place, and on up as it fades.
+constexpr float kRiseBelow = 30;
+constexpr float kRiseAbove = 50;
+
+bool Gone(const Ref<CommonTipsUI>& tip) { return !tip || !tip->Showing(); }
+
+}  // namespace
 
 void CommonTipsUI::OnCreate() {
   usual_color_ = tip_content_text_->GetColor();
@@ -25,19 +39,46 @@ void CommonTipsUI::Release() {
   CommonPoolObj::Release();
 }
 
+Rect CommonTipsUI::Reach() const {
+  Rect reach = Rect::Around({0, 0}, rise_->GetObject().Get<RectTransform>()->Size());
+  reach.min.y -= kRiseBelow;
+  reach.max.y += kRiseAbove;
+  return reach;
+}
+
 Ref<CommonTipsUI> CommonTipsUIPool::ShowAtPos(Vec2 pos, std::string_view tips) {
   const Ref<CommonTipsUI> tip = GetFromPool();
   if (!tip) return nullptr;
-  constexpr float kLine = 130;  // A one-line tip and the gap above it.
-  std::erase_if(shown_, [](const Ref<CommonTipsUI>& older) { return !older || !older->Showing(); });
-  for (const Ref<CommonTipsUI>& older : shown_) {
-    Object& object = older->GetObject();
-    object.SetLocalPosition(object.LocalPosition() + Vec2{0, kLine});
-  }
-  shown_.push_back(tip);
+  std::erase_if(shown_, Gone);
   ToppestUIRoot::Place(tip->GetObject(), pos);
   tip->ShowTips(tips);
+  shown_.push_back(tip);
+  KeepInLane(shown_.size() - 1);
   return tip;
+}
+
+void CommonTipsUIPool::OnLateUpdate() {
+  std::erase_if(shown_, Gone);
+  for (size_t i = 0; i < shown_.size(); ++i) KeepInLane(i);
+}
+
+void CommonTipsUIPool::KeepInLane(size_t index) {
+  Object& object = shown_[index]->GetObject();
+  const Ref<Object> layer = object.Parent();
+  if (!layer) return;
+  std::vector<Rect> clear = KeepsTipsClear::InLayer(*layer);
+  for (size_t i = 0; i < index; ++i) {
+    const Rect older = shown_[i]->Reach();
+    const Vec2 at = shown_[i]->GetObject().LocalPosition();
+    clear.push_back({older.min + at, older.max + at});
+  }
+  const Rect reach = shown_[index]->Reach();
+  const Ref<RectTransform> screen = layer->Get<RectTransform>();
+  const float lowest =
+      screen ? screen->LocalRect().min.y - reach.min.y : std::numeric_limits<float>::lowest();
+  const Vec2 at = object.LocalPosition();
+  const float lane = TipLane(at.y, reach, clear, lowest);
+  if (lane != at.y) object.SetLocalPosition({at.x, lane});
 }
 
 Ref<CommonTipsUI> ShowTip(std::string_view text, float height) {

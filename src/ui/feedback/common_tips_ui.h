@@ -19,6 +19,8 @@ class CommonTipsUI final : public CommonPoolObj {
   void SetContentColor(Color color);
   void Release() override;
   bool Showing() const { return !has_released_; }
+  // Where the body goes over its whole rise, around where the tip stands.
+  Rect Reach() const;
 
  private:
   void OnCreate() override;
@@ -32,12 +34,16 @@ class CommonTipsUI final : public CommonPoolObj {
 
 class CommonTipsUIPool final : public AMonoPool<CommonTipsUIPool, CommonTipsUI> {
  public:
-  // `pos` is in canvas units from the middle of the screen.
-  // Tips still showing move up a line, so that the new one never lies over an older one.
+  // `pos` is in canvas units from the middle of the screen. The tip stands there, or as much lower
+  // as it takes to keep it readable all its life: off the HUD's top bar and the open windows'
+  // titles, and below the tips still showing.
   Ref<CommonTipsUI> ShowAtPos(Vec2 pos, std::string_view tips);
 
  private:
   std::string PrefabPath() const override { return "Prefabs/UI/CommonTipsUI"; }
+  // A window that opens while tips show may push them down too.
+  void OnLateUpdate() override;
+  void KeepInLane(size_t index);
 
   std::vector<Ref<CommonTipsUI>> shown_;
 };
