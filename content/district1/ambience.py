@@ -4,7 +4,7 @@ follows the zones as they open."""
 from art import traffic
 from district1 import plan
 from district1.ground import HALF, PAVEMENT
-from district1.plan import STREET_ORDER
+from districts.plan import STREET_ORDER
 from drawing import Picture
 from markup import Element
 from rigs import Rig

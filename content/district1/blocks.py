@@ -3,7 +3,7 @@
 from art import props, rooms, scenery, structures
 from art.furniture.parts import inlay
 from district1 import plan
-from district1.plan import BAY, BAYS, GALLERY_ORDER, ROOM, STAIR_BAYS, STOREY, floor_of
+from districts.plan import BAY, BAYS, GALLERY_ORDER, ROOM, STAIR_BAYS, STOREY, floor_of
 from drawing import Iso, circle, group, line, project, rect, shade, tint
 from drawing.palette import INK, PALE_WOOD, WHITE, WOOD, YELLOW
 from markup import Element

@@ -6,7 +6,7 @@ from art import ground as ground_art
 from art import scenery, structures
 from district1 import ground, plan
 from district1.ground import Area
-from district1.plan import STREET_ORDER, grid_point
+from districts.plan import STREET_ORDER, grid_point
 from drawing import Iso, circle, ellipse, group, line, rect, shade, tint
 from drawing.palette import (BLUE, CREAM, GLASS, GRASS, LEAF, NAVY, ORANGE, PINK, PURPLE, RED,
                              SLATE, STONE, TEAL, WHITE, YELLOW)

@@ -8,7 +8,7 @@ import random
 from typing import NamedTuple
 
 from district1 import plan
-from district1.plan import BAY, grid_point
+from districts.plan import BAY, grid_point
 from drawing import shade, tint, to_world
 from drawing.palette import GRASS, PAVING, ROAD, STONE, WHITE
 from markup import Element

@@ -3,27 +3,8 @@
 from art import structures
 from district1 import ambience, blocks, greenery, ground, plan, plots, walk_grid
 from district1.homes.objects import blocked_points, room_object
+from districts.scene import camera, canvases, landlord, markers
 from markup import Element
-
-
-def _markers(name, positions):
-    return Element("Object", (Element("Object", name=f"Point{i}", position=position)
-                              for i, position in enumerate(positions)), name=name)
-
-
-def _camera():
-    bounds = Element("Object", _markers("LeftBottom", (zone.view[:2] for zone in plan.ZONES)),
-                     _markers("RightTop", (zone.view[2:] for zone in plan.ZONES)),
-                     name="CameraBounds")
-    corners = lambda name: ", ".join(f"{name}/Point{i}" for i in range(len(plan.ZONES)))
-    return [bounds, Element("Camera", name="Main Camera", size=13, position=plan.ZONES[0].focus,
-                            with_="CameraMoveController", leftBottom=corners("LeftBottom"),
-                            rightTop=corners("RightTop"))]
-
-
-def _canvases():
-    return [Element("Include", path=f"Prefabs/UI/{name}")
-            for name in ("UILvRoot", "ToppestUIRoot", "ToastUI", "MainUI")]
 
 
 def _anchors():
@@ -49,24 +30,12 @@ def _maps():
 
 def _points():
     points = Element("StateCommonPathfindingPoints", name="Points")
-    points.append(_markers(name, positions) for name, positions in _anchors().items())
+    points.append(markers(name, positions) for name, positions in _anchors().items())
     points.add("Object", name="RichManHome", position=plan.ZONES[0].spawn_point)
     points.add("Object", name="RichManCar", position=plan.ZONES[0].vehicle_point)
     points.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
-    return points.append(_markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
-                         _markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
-
-
-def _landlord():
-    """The landlord waits on the first street's pavement, beside where the new tenants are set down,
-    and says his piece when he is tapped; his bubbles and hints follow him."""
-    zone = plan.ZONES[0]
-    figure = Element("LandlordStateData", Element("Object", name="emotion", position=(0, 4.4)),
-                     with_="SkeletonAnimation BoxCollider", name="Landlord",
-                     rig="Rigs/People/Landlord", animation="huxi", layer="Floor0",
-                     order=plan.STREET_ORDER, size="1.6 4", offset="0 2",
-                     position=zone.street_at(zone.stop + 7, -6))
-    return Element("LandlordTalkingManager", figure, name="LandlordTalking", figure="Landlord")
+    return points.append(markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
+                         markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
 
 
 def _floors(block):
@@ -91,12 +60,12 @@ def build(out):
         out.picture(f"Scene1/Plot{size}", structures.vacant_plot(size, size))
 
     # Creation hooks run in this order.
-    out.template("Scenes/Scene1_new", Element(
+    out.template(f"Scenes/Scene{plan.DISTRICT}_new", Element(
         "Scene",
-        _camera(),
+        camera(plan.ZONES),
         Element("DayCycle", name="Light"),
         Element("GameManager"),
-        _canvases(),
+        canvases(),
         Element("GameApp", light="Light"),
         ground.ground_object(),
         greenery.scenery_object(),
@@ -106,7 +75,7 @@ def build(out):
         _points(),
         Element("RenterManager"),
         Element("RenterTalkingManager"),
-        _landlord(),
+        landlord(plan.ZONES[0]),
         ambience.cars_object(),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
         Element("MissionManager"),

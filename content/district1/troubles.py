@@ -8,6 +8,8 @@ move out.
 
 from typing import NamedTuple
 
+from district1 import plan
+
 TEACHER, JOB_SEEKER, SNACK_LOVER, HOMEBODY, PROGRAMMER, MODEL = 1005, 1006, 1008, 1001, 1004, 1003
 WOMAN, MAN = 0, 1
 
@@ -522,7 +524,7 @@ def build(out):
                             "BRenterLeave": ending.leaves, "DiamondCount": ending.diamonds,
                             "CoinCount": ending.coins})
         troubles.append({
-            "id": trouble.id, "Area": [5], "NeedProsperityLv": 1, "Scene": 1,
+            "id": trouble.id, "Area": [5], "NeedProsperityLv": 1, "Scene": plan.DISTRICT,
             "ProfessionCondition": [career for career, _ in trouble.cast],
             "GenderCondition": [gender for _, gender in trouble.cast],
             "TroubleTitle": _key(trouble, "Title"), "TroubleDesc": _key(trouble, "Desc"),

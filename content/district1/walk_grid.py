@@ -2,7 +2,7 @@
 
 from district1 import blocks, ground, plan
 from district1.ground import Area
-from district1.plan import BAY, DOOR_X, GALLERY_ORDER, STREET_ORDER, grid_point, moved
+from districts.plan import BAY, DOOR_X, GALLERY_ORDER, STREET_ORDER, grid_point, moved
 from markup import Element
 from tilemap import cell_to_world, tilemap_attributes
 

@@ -57,7 +57,8 @@ TEST_F(SceneDataTest, BuildTimes) {
 }
 
 TEST_F(SceneDataTest, PowerMachinesTravelAsJson) {
-  UseTable(TableId::BigScene, "{id: 2, PowerSystemSlotIdList: [1, 2]}");
+  UseTable(TableId::BigScene,
+           "{id: 2, PowerSystemSlotIdList: [1, 2], PowerMachineIdList: [1001, 1004, 1007]}");
   const std::string untouched =
       R"({"SlotId":2,"MachineId":1004,"Furniture":"null","LifeCount":-99})";
   const std::string changed = R"({"SlotId":1,"MachineId":1002,"Furniture":"1|2","LifeCount":5})";

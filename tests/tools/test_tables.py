@@ -94,6 +94,46 @@ class TablesTest(unittest.TestCase):
                 self.assertRegex(self.errors(content),
                                  rf"unit\.py:1: error: {table} {row_id}: .*{re.escape(message)}")
 
+    def test_districts_fit_together(self):
+        def beside(room_id=20000):
+            """The small district, and a second one with a room and an amenity in its one zone."""
+            content = copy.deepcopy(SOUND)
+            room = next(row for row in content["Room"] if row["id"] == 10000)
+            content["Room"].append(room | {"id": room_id, "Scene": 2, "Zone": 2})
+            content["FurnitureAnimInfo"][0]["RoomIdList"].append(room_id)
+            content["FurnitureLevelUp"] += [row | {"id": row["id"] + 2, "RoomID": room_id}
+                                            for row in content["FurnitureLevelUp"]]
+            content["BigScene"].append({"id": 2, "ZoneIdList": [2], "FacilitySlotIdList": [1],
+                                        "PublicServiceSlotInfoList": [1, 2]})
+            content["Scene"].append({"id": 2, "AreaList": [1]})
+            content["PublicService"].append(content["PublicService"][0] | {"id": 2, "ZoneLevel": 2})
+            content["ProsperityLevel"].append(
+                {"id": 3, "BelongBigScene": 2, "ConditionLockZoneID": 2})
+            return content
+
+        self.check(beside())
+        # A district still to come needs its zones, and nothing that it holds.
+        self.check(SOUND | {"BigScene": SOUND["BigScene"] + [{"id": 2, "ZoneIdList": [2, 3]}]})
+        # (table, id, field, its new value, part of the message)
+        for table, row_id, field, value, message in [
+            ("BigScene", 2, "ZoneIdList", [3], "numbered on from those of the districts before"),
+            ("BigScene", 2, "ZoneIdList", [1], "numbered on from those of the districts before"),
+            ("BigScene", 2, "FacilitySlotIdList", [], "a built district lists its zones"),
+            ("BigScene", 2, "HasPowerPlant", True, "and a power plant's slots"),
+            ("BigScene", 2, "PublicServiceSlotInfoList", [1, 1], "an amenity in every zone (2)"),
+            ("BigScene", 2, "PublicServiceSlotInfoList", [2, 2, 3, 1], "in its own zones (1)"),
+            ("BigScene", 2, "WaterRoomId", 10000, "name its own water and electric rooms (10000"),
+            ("BigScene", 1, "FacilitySlotIdList", [2], "holds the slot of each of its shops (10001)"),
+            ("ProsperityLevel", 1, "BelongBigScene", 2, "through the districts in order"),
+        ]:
+            with self.subTest(table=table, field=field, value=value):
+                content = beside()
+                next(row for row in content[table] if row["id"] == row_id)[field] = value
+                self.assertRegex(self.errors(content),
+                                 rf"error: {table} {row_id}: .*{re.escape(message)}")
+        self.assertIn("Room 9000: its id lies between the rooms of the districts before and after "
+                      "its own (10000)", self.errors(beside(9000)))
+
     def test_ids(self):
         self.write("tables/a.toml", "[[Weather]]\nid = 1\n\n[[Weather]]\nid = 2\n")
         self.assertRegex(self.errors({"Weather": [{"id": 2}]}),

@@ -7,7 +7,7 @@ from typing import NamedTuple
 
 from compiler.errors import ContentError
 from district1.homes.catalogue import BY_ID, Item
-from district1.plan import DOOR_X
+from districts.plan import DOOR_X
 
 SKIRTING = 0.08  # Cells between a piece and its wall.
 ELBOW_ROOM = 0.4  # Nobody walks nearer to a piece.

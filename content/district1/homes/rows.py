@@ -30,7 +30,7 @@ def _pieces(home):
 
 
 def _room(home):
-    row = {"id": home.id, "Name": f"Room_{home.id}", "Scene": 1, "Zone": home.zone, "BalanceType": 1,
+    row = {"id": home.id, "Name": f"Room_{home.id}", "Scene": plan.DISTRICT, "Zone": home.zone, "BalanceType": 1,
            "FurnitureList": "|".join(str(furniture_id(home, *piece)) for piece in _pieces(home))}
     if home in SUPPLY:
         room_type, about = SUPPLY[home]

@@ -3,6 +3,7 @@
 from typing import NamedTuple
 
 from compiler.errors import ContentError
+from district1 import plan
 from district1.homes import catalogue, economy
 from district1.homes.kinds import KINDS
 from people.careers import profession_fields
@@ -138,7 +139,7 @@ def _money(career):
 def _row(career):
     first, last = economy.ZONE_PROSPERITY[career.zone], economy.PROSPERITY[career.zone][1]
     furniture, shops = career.demands.split()
-    return {"id": career.id, "Name": list(career.name), "SceneRestrict": 1,
+    return {"id": career.id, "Name": list(career.name), "SceneRestrict": plan.DISTRICT,
             "ZoneRestrict": [career.zone],
             "NeedProsperityLv": round(first + (last - first) * career.rank),
             "FurnitureRequire": furniture, "FacilityRequire": shops, "PetID": -1,

@@ -2,6 +2,7 @@
 
 #include "characters/tenant/furniture_animation.h"
 #include "characters/tenant/renter_state_data.h"
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float kRefusalSeconds = 1;
 constexpr float kLapsOfSingleClip = 7;
-constexpr int kPowerScene = 2;  // The only district with a power plant.
 
 }  // namespace
 
@@ -98,7 +98,8 @@ void ISubState::TriggerPowerCutEvent() {
 
 bool ISubState::AddQueue(const Ref<NewCommonPointsQueue>& queue) {
   const Ref<GameManager> session = GameManager::Instance();
-  if (session && session->CurSceneID() == kPowerScene && session->RawElectric() < 0) {
+  const BigSceneRow district = session ? FindDistrict(session->CurSceneID()) : BigSceneRow();
+  if (district && district.HasPowerPlant() && session->RawElectric() < 0) {
     TriggerPowerCutEvent();
     return false;
   }

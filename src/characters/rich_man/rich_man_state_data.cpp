@@ -5,6 +5,7 @@
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/rich_man/panels/rich_man_ui.h"
 #include "characters/rich_man/rich_man_manager.h"
+#include "config/districts.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -67,8 +68,12 @@ void RichManStateData::OnUpdate() {
 }
 
 int RichManStateData::ComeFrequency() const {
-  return GameManager::Instance()->CurSceneID() == 1 ? GameDataManager::RichManScene1Frequency()
-                                                    : GameDataManager::RichManScene2Frequency();
+  // A district names the saved switch that it heeds; there are two.
+  const BigSceneRow district = FindDistrict(GameManager::Instance()->CurSceneID());
+  const std::string key = district ? district.RichManFrequency() : "";
+  return key == GameDataManager::RichManScene1Frequency.Key()
+             ? GameDataManager::RichManScene1Frequency()
+             : GameDataManager::RichManScene2Frequency();
 }
 
 void RichManStateData::SetRichmanBeginGoHomeTime(int seconds) {

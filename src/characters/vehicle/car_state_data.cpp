@@ -4,6 +4,7 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/tenant/renter_state_data.h"
+#include "config/districts.h"
 #include "core/session/time_manager.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/audio/audio_emitter.h"
@@ -18,6 +19,17 @@ namespace {
 constexpr float kWaitAtKerb = 1;
 constexpr int kStreetOrder = 3;
 constexpr int kRaisedOrder = 20;
+
+// How the district being played sorts its cars; one that does not exist leaves them be.
+bool RaisedRoads() {
+  const BigSceneRow district = GameDataManager::CurrentDistrict();
+  return district && district.RaisedRoads();
+}
+
+bool StreetCars() {
+  const BigSceneRow district = GameDataManager::CurrentDistrict();
+  return district && district.StreetCars();
+}
 
 }  // namespace
 
@@ -68,9 +80,9 @@ void CarState::SetNormalAction() {
   SkeletonAnimation& figure = *car_state_data_->SkeletonAnim();
   figure.on_event.Add(this, &CarState::OnEvent);
   figure.on_complete.Add(this, &CarState::OnComplete);
-  const int scene = GameDataManager::CurrentSceneID();
-  if (zone_index_ == 1) SortAs(BuildingLayer::Default, scene == 2 ? kRaisedOrder : kStreetOrder);
-  if (zone_index_ == 2 && scene == 2) SortAs(BuildingLayer::Floor0, kRaisedOrder);
+  const bool raised = RaisedRoads();
+  if (zone_index_ == 1) SortAs(BuildingLayer::Default, raised ? kRaisedOrder : kStreetOrder);
+  if (zone_index_ == 2 && raised) SortAs(BuildingLayer::Floor0, kRaisedOrder);
   SetAnimByName(ClipName("rc"), false);
 }
 
@@ -90,9 +102,8 @@ void CarState::OnComplete(const std::string& clip) {
 }
 
 void CarState::Depart() {
-  const int scene = GameDataManager::CurrentSceneID();
-  if (scene == 1) SortAs(BuildingLayer::Default, kStreetOrder);
-  if (scene == 2 && zone_index_ == 1) SortAs(BuildingLayer::Default, kRaisedOrder);
+  if (StreetCars()) SortAs(BuildingLayer::Default, kStreetOrder);
+  if (RaisedRoads() && zone_index_ == 1) SortAs(BuildingLayer::Default, kRaisedOrder);
   SetAnimByName(ClipName("tc"), false);
 }
 

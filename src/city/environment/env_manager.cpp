@@ -23,7 +23,7 @@ void Activate(const Ref<Object>& piece, bool active) {
 
 void EnvManager::RefreshEnv() {
   const Ref<GameManager> game = GameManager::Instance();
-  if (!game || game->CurSceneID() != kSceneId) return;
+  if (!game) return;
   const int zone = game->CurSceneOpenedZoneID();
   ShowOrPark(zone2_slot_trans_, zone >= 2);
   ShowOrPark(zone2_public_slot_trans_, zone >= 2);

@@ -12,9 +12,7 @@ namespace doorstep {
 // Attributes name the pieces, in the spellings of the code.
 class EnvManager final : public SingletonNoNewScript<EnvManager> {
  public:
-  static constexpr int kSceneId = 1;
-
-  // As a district is entered and whenever a zone opens. Elsewhere it does nothing.
+  // As a district is entered and whenever a zone opens. Only the first district's scene has one.
   void RefreshEnv();
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/ads/adjust_sdk_manager.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kWaterRoomType = 6;
 constexpr int kElectricRoomType = 7;
-constexpr int kPetDistrict = 3;
 
 int NewestZone() {
   return CommonSceneData::GetSceneOpenedZoneIdBySceneId(GameDataManager::GetMaxSceneID());
@@ -190,7 +190,8 @@ const std::map<int, int>& ProsperityLevelManager::GetOpenedRoomInfo() {
 ProsperityProgress ProsperityLevelManager::GetTargetLevelProsperityProgressInfo(int level,
                                                                                 int zone_id) {
   ProsperityProgress progress;
-  progress.pet_comments = GameDataManager::GetTotalPetPositiveCommentCount(kPetDistrict, zone_id);
+  progress.pet_comments =
+      GameDataManager::GetTotalPetPositiveCommentCount(PetDistrictId(), zone_id);
   for (const auto& [room_id, total] : GetOpenedRoomInfo()) {
     ++progress.room_count;
     if (const int allowed = GetRoomFurnitureTotalLevel(level, room_id); allowed > 0) {

@@ -4,6 +4,7 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
+#include "config/districts.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/session/time_manager.h"
 #include "facilities/public/public_service_manager.h"
@@ -22,7 +23,6 @@ REGISTER_COMPONENT(GameManager);
 
 namespace {
 
-constexpr int kPowerPlantDistrict = 2;
 constexpr SavedInt kAutoSaveOpend{"AutoSaveOpend", 1};
 
 }  // namespace
@@ -105,7 +105,9 @@ void GameManager::GetSceneOpenedCost(int& use_water, int& use_electric) const {
 int GameManager::GetWater() const { return std::max(cur_water_, 0); }
 
 int GameManager::GetElectric() const {
-  return cur_scene_id_ == kPowerPlantDistrict ? cur_energy_ : std::max(cur_energy_, 0);
+  // Where a power plant may run short, the shortfall shows.
+  const BigSceneRow district = FindDistrict(cur_scene_id_);
+  return district && district.HasPowerPlant() ? cur_energy_ : std::max(cur_energy_, 0);
 }
 
 bool GameManager::HasPower() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/districts.h"
 #include "core/framework/feature.h"
 #include "core/framework/launch_step.h"
 #include "core/session/game_manager.h"
@@ -26,12 +27,6 @@
 namespace doorstep {
 namespace {
 
-struct DayHours {
-  int day_to_night;
-  int night_to_day;
-};
-constexpr DayHours kDayHours[] = {{20, 6}, {18, 7}, {20, 6}, {18, 7}};  // By district.
-
 constexpr int kFirstHour = 9;
 constexpr int kSaveEveryMinutes = 40;  // So at minutes 0 and 40 of each hour.
 constexpr float kPoolMinutes = 240;
@@ -46,7 +41,7 @@ constexpr SavedFor<int, int> PoolPets{"OfflinePoolTotalPetKEYscene{0}", 0};
 
 // These keys were there before a second district was.
 std::string DistrictKey(std::string_view key, int scene_id) {
-  return scene_id == 1 ? std::string(key) : Concat(key, "scene", scene_id);
+  return scene_id == FirstDistrictId() ? std::string(key) : Concat(key, "scene", scene_id);
 }
 
 // The district that the clock belongs to. During a switch the saved id already names the next.
@@ -55,7 +50,7 @@ int SessionSceneId() {
   return session ? session->CurSceneID() : CurrentSceneID();
 }
 
-bool NeedApplyOfflineTime() { return SessionSceneId() < 4; }
+bool NeedApplyOfflineTime() { return NearestDistrict(SessionSceneId()).CatchesUp(); }
 
 // When the district was left; nothing if it never was, or the stamp is damaged.
 std::optional<DateTime> LeavingTime(int scene_id) {
@@ -170,9 +165,9 @@ void TimeManager::ClearTime() {
 
 void TimeManager::ResetTime(bool first_enter_game) {
   if (first_enter_game) has_init_time_ = false;
-  const DayHours& hours = kDayHours[std::clamp<int>(SessionSceneId(), 1, std::size(kDayHours)) - 1];
-  day_to_night_ = hours.day_to_night;
-  night_to_day_ = hours.night_to_day;
+  const BigSceneRow district = NearestDistrict(SessionSceneId());
+  day_to_night_ = district.NightFallsAt();
+  night_to_day_ = district.DayBreaksAt();
 
   RequestServerTime([this] {
     OnResetTime();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/districts.h"
 #include "config/po_repository_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/base/log.h"
@@ -142,7 +143,7 @@ void BackpackLocalData::SetExchangeDecorationCoinTime(int scene_id, int day_stam
 }
 
 std::string BackpackLocalData::DistrictKey(std::string_view name, int scene_id) {
-  return scene_id < 2 ? std::string(name) : Concat(name, scene_id);
+  return scene_id <= FirstDistrictId() ? std::string(name) : Concat(name, scene_id);
 }
 
 }  // namespace doorstep

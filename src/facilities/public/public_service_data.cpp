@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "config/districts.h"
 #include "platform/base/log.h"
 #include "save/scene/facilities.h"
-#include "tables/big_scene.h"
 
 namespace doorstep {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // Plot to amenity, the first pair of a plot winning.
 std::map<int, int> SlotsOf(int scene_id) {
   std::map<int, int> slots;
-  const BigSceneRow scene = scene_id > 0 ? BigSceneReps().GetByPK(scene_id) : BigSceneRow();
+  const BigSceneRow scene = FindDistrict(scene_id);
   if (!scene) return slots;
   const FieldList<int> pairs = scene.PublicServiceSlotInfoList();
   for (int i = 0; i + 1 < pairs.size(); i += 2) slots.try_emplace(pairs[i], pairs[i + 1]);
@@ -60,7 +60,7 @@ void PublicServiceData::ApplyServerGameData(int scene_id, int public_service_id)
 
 std::vector<PublicServiceData> PublicServiceData::FillScene(int scene_id) {
   std::vector<PublicServiceData> records;
-  const BigSceneRow scene = scene_id > 0 ? BigSceneReps().GetByPK(scene_id) : BigSceneRow();
+  const BigSceneRow scene = FindDistrict(scene_id);
   if (!scene) return records;
   const FieldList<int> pairs = scene.PublicServiceSlotInfoList();
   for (int i = 0; i + 1 < pairs.size(); i += 2) {

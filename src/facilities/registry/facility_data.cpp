@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "config/districts.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "save/scene/facilities.h"
-#include "tables/big_scene.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
@@ -151,8 +151,8 @@ void FacilityData::ApplyServerGameData(int scene_id) const {
 
 std::vector<FacilityData> FacilityData::FillScene(int scene_id) {
   std::vector<FacilityData> records;
-  const BigSceneRow scene = BigSceneReps().GetByPK(scene_id);
-  if (!scene || scene_id <= 0) return records;
+  const BigSceneRow scene = FindDistrict(scene_id);
+  if (!scene) return records;
   for (const int slot : scene.FacilitySlotIdList()) {
     const int facility_id = CommonSceneData::GetFacilityId(scene_id, slot);
     int64_t end_time = 0;
@@ -170,7 +170,7 @@ void FacilityData::ApplyScene(int scene_id, const std::vector<FacilityData>& rec
     record.ApplyServerGameData(scene_id);
     applied.insert(record.SlotId);
   }
-  const BigSceneRow scene = scene_id > 0 ? BigSceneReps().GetByPK(scene_id) : BigSceneRow();
+  const BigSceneRow scene = FindDistrict(scene_id);
   if (!scene) return;
   for (const int slot : scene.FacilitySlotIdList()) {
     if (applied.contains(slot)) continue;

@@ -5,6 +5,7 @@
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/currency_reasons.h"
@@ -24,17 +25,11 @@ namespace {
 constexpr float kDepositHours = 2;
 constexpr int kMixedCouplePercent = 70;
 
-std::string_view VehicleOf(int district) {
-  switch (district) {
-    case 2:
-      return "Taxi";
-    case 3:
-      return "Ship";
-    case 4:
-      return "Bus2";
-    default:
-      return "car";
-  }
+// A district that does not exist, or names none, sends a car.
+std::string VehicleOf(int district_id) {
+  const BigSceneRow district = FindDistrict(district_id);
+  const std::string vehicle = district ? district.ArrivalVehicle() : "";
+  return vehicle.empty() ? "car" : vehicle;
 }
 
 bool IsTaken(const std::optional<RenterRecruitInfo>& place) { return place.has_value(); }

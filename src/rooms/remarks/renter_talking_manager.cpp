@@ -2,6 +2,7 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/districts.h"
 #include "config/po_repository_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
@@ -234,8 +235,7 @@ void RenterTalkingManager::AddOneComment(TalkingCommentInfo comment) {
   if (comment.positive && comment.is_renter) {
     kTotalPositiveCommentCount.Add(GameDataManager::CurrentSceneID(), 1);
   } else if (comment.positive) {
-    GameDataManager::AddTotalPetPositiveCommentCount(SatisfyManager::kPetScene,
-                                                     comment.RoomBelongZone(), 1);
+    GameDataManager::AddTotalPetPositiveCommentCount(PetDistrictId(), comment.RoomBelongZone(), 1);
   }
   if (std::ssize(log) >= kMaxCommentCount) log.erase(log.begin());
   log.push_back(std::move(comment));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "config/districts.h"
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "tables/big_scene.h"
 
 namespace doorstep::SatisfyManager {
 
@@ -33,11 +33,11 @@ int GetProfitFactor() { return ProfitFactor(GetAverageSatisfy(), GameDataManager
 int GetTotalPositiveCommentCount() { return RenterTalkingManager::TotalPositiveCommentCount(); }
 
 int GetTotalPetPositiveCommentCount() {
-  const BigSceneRow district = BigSceneReps().GetByPK(kPetScene);
+  const BigSceneRow district = FindDistrict(PetDistrictId());
   if (!district) return 0;
   int total = 0;
   for (const int zone_id : district.ZoneIdList()) {
-    total += GameDataManager::GetTotalPetPositiveCommentCount(kPetScene, zone_id);
+    total += GameDataManager::GetTotalPetPositiveCommentCount(district.Id(), zone_id);
   }
   return total;
 }

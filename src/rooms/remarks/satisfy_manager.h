@@ -4,8 +4,6 @@
 // is paid as a bonus on the rent. Outside a district every figure is 0.
 namespace doorstep::SatisfyManager {
 
-inline constexpr int kPetScene = 3;
-
 // The rules. Both are in per cent.
 int AverageSatisfy(int positive, int total);
 int ProfitFactor(int average, bool pet_scene);

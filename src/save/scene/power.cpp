@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "city/power/power_system_data.h"
-#include "tables/big_scene.h"
+#include "config/districts.h"
 
 namespace doorstep::CommonSceneData {
 namespace {
@@ -14,8 +14,9 @@ constexpr SavedFor<int, int, int> kRemainLife{"scene{0}{1}PowerMachineRemainLife
 }  // namespace
 
 int GetDefaultMachineId(int slot_id, int scene_id) {
-  constexpr int kPlantMachines[] = {1001, 1004, 1007};
-  return scene_id == 2 && slot_id >= 1 && slot_id <= 3 ? kPlantMachines[slot_id - 1] : 0;
+  const BigSceneRow district = FindDistrict(scene_id);
+  const FieldList<int> machines = district ? district.PowerMachineIdList() : FieldList<int>();
+  return slot_id >= 1 && slot_id <= machines.size() ? machines[slot_id - 1] : 0;
 }
 
 std::string GetSlotMachineIdKey(int slot_id, int scene_id) {

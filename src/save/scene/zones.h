@@ -12,7 +12,7 @@ enum class RenterType : int;
 
 namespace doorstep::CommonSceneData {
 
-// Zones are numbered across the whole game, three to a district.
+// Zones are numbered across the whole game: a district has those of its row, one after another.
 int GetFirstZoneIdForScene(int scene_id);
 int GetMaxZoneIdForScene(int scene_id);
 

@@ -1,5 +1,6 @@
 #include "save/values/balances.h"
 
+#include "config/districts.h"
 #include "core/session/time_manager.h"
 #include "rooms/remarks/satisfy_manager.h"
 #include "rooms/room_manager.h"
@@ -17,8 +18,9 @@ int Times(int minutes, int income) { return TruncateToInt(static_cast<double>(mi
 }  // namespace
 
 float GetDefaultCoin(int scene_id) {
-  constexpr float kStartingCoins[] = {300, 2600, 1200, 480};
-  return kStartingCoins[scene_id >= 1 && scene_id <= 4 ? scene_id - 1 : 0];
+  // A district that does not exist starts as the first does.
+  const BigSceneRow district = FindDistrict(scene_id);
+  return static_cast<float>((district ? district : FindDistrict(FirstDistrictId())).StartingCoin());
 }
 
 float GetCoin(int scene_id) { return kCoin.Or(scene_id, GetDefaultCoin(scene_id)); }

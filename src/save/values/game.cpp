@@ -1,5 +1,6 @@
 #include "save/values/game.h"
 
+#include "config/districts.h"
 #include "core/framework/feature.h"
 #include "platform/base/per_run.h"
 
@@ -13,9 +14,21 @@ struct SceneChange {
 
 }  // namespace
 
+BigSceneRow CurrentDistrict() { return FindDistrict(CurrentSceneID()); }
+
+bool IsPetScene() {
+  const BigSceneRow district = CurrentDistrict();
+  return district && district.HasPets();
+}
+
+bool UsesSecondPanels() {
+  const BigSceneRow district = CurrentDistrict();
+  return district && district.SecondPanels();
+}
+
 std::string GetCurrentSceneName() {
   if (CurrentSceneID() > GetMaxSceneID()) CurrentSceneID.Set(GetMaxSceneID());
-  if (CurrentSceneID() < 1 || CurrentSceneID() > 4) CurrentSceneID.Set(1);
+  if (!FindDistrict(CurrentSceneID())) CurrentSceneID.Set(FirstDistrictId());
   return GetDistrictSceneName(CurrentSceneID());
 }
 

@@ -6,6 +6,10 @@
 #include "platform/storage/saved.h"
 #include "save/values/guarded.h"
 
+namespace doorstep {
+class BigSceneRow;
+}
+
 namespace doorstep::GameDataManager {
 
 // The district the player is in, 1 to 4, and the highest one unlocked.
@@ -15,7 +19,12 @@ inline constexpr SavedNonZero GetMaxSceneID{"GetMaxSceneIDKey", 1};
 // The series number that every archive carries.
 constexpr int GetSerialId() { return 1; }
 
-inline bool IsPetScene() { return CurrentSceneID() == 3; }
+// The row of the district the player is in, or none (see config/districts.h).
+BigSceneRow CurrentDistrict();
+// Whether pets live in the district the player is in.
+bool IsPetScene();
+// Whether a panel that has a second template shows it in the district the player is in.
+bool UsesSecondPanels();
 
 inline std::string GetDistrictSceneName(int scene_id) { return Format("Scene{0}_new", scene_id); }
 // The current district's scene. First mends a CurrentSceneID that is locked or does not exist.

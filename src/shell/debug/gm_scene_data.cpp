@@ -5,6 +5,7 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "cloud/server_data_helper.h"
+#include "config/districts.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "rooms/room_manager.h"
@@ -17,7 +18,6 @@
 #include "save/scene/zones.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "tables/big_scene.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
@@ -31,7 +31,6 @@
 namespace doorstep::GMSceneData {
 namespace {
 
-constexpr int kLastOpenableZone = 3;  // The districts after the first are still to be built.
 constexpr float kCoins = 90'000'000;
 constexpr int kDiamonds = 8991;
 
@@ -64,9 +63,7 @@ std::string ListText(const FieldList<int>& ids) {
   return pieces.empty() ? "null" : Join(pieces, "|");
 }
 
-BigSceneRow SceneRow(int scene_id) {
-  return scene_id > 0 ? BigSceneReps().GetByPK(scene_id) : BigSceneRow();
-}
+BigSceneRow SceneRow(int scene_id) { return FindDistrict(scene_id); }
 
 // Amenity plots and what each builds, the first pair of a plot winning.
 std::vector<std::pair<int, int>> PublicServiceSlots(int scene_id) {
@@ -116,10 +113,11 @@ void FillShop(int scene_id, const FacilityRow& facility) {
 std::string TopLevels(const std::string& list) { return TopLevelsIn(FurnitureReps(), list); }
 
 bool OpenZoneId(int zone_id) {
-  if (zone_id <= 0 || zone_id > kLastOpenableZone) return false;
-  constexpr int kDistrict = 1;
-  GameDataManager::GetMaxSceneID.Set(std::max(GameDataManager::GetMaxSceneID(), kDistrict));
-  OpenSceneZone(kDistrict, zone_id);
+  // The districts after the first are still to be built.
+  const int district = FirstDistrictId();
+  if (zone_id <= 0 || zone_id > CommonSceneData::GetMaxZoneIdForScene(district)) return false;
+  GameDataManager::GetMaxSceneID.Set(std::max(GameDataManager::GetMaxSceneID(), district));
+  OpenSceneZone(district, zone_id);
   // TODO(LandMarkManager): the later districts' zones, and the lower districts opened fully.
   ServerDataHelper::Instance()->RestartGame();
   return true;

@@ -1,5 +1,6 @@
 #include "shell/hud/top_bar.h"
 
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/base/format.h"
@@ -27,7 +28,8 @@ void TopBar::OnCreate() {
 }
 
 void TopBar::OnStart() {
-  const bool has_bank = GameManager::Instance()->CurSceneID() > 1;
+  const BigSceneRow district = FindDistrict(GameManager::Instance()->CurSceneID());
+  const bool has_bank = district && district.HasBank();
   add_coin_->SetActive(has_bank);
   coins_->Get<RectTransform>()->SetSizeDelta(has_bank ? kCoinLabelBesideButton : kCoinLabel);
   renter_exp_->Refresh();

@@ -1,6 +1,7 @@
 // What the session opens by itself, once its moment has come and no panel is in the way.
 
 #include "city/supply/supply_rooms.h"
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
@@ -97,7 +98,7 @@ bool GameManager::StartArrivalGuide() {
 
 void GameManager::OpenWhatIsDue() {
   if (StartArrivalGuide() || StartFirstRoomGuide()) return;
-  if (cur_scene_id_ == 1) {
+  if (cur_scene_id_ == FirstDistrictId()) {  // Where the tutorial is played.
     if (CanGuideWaterAndElectric()) {
       GameDataManager::WaterAndElectricGuideInfo.Set(1);
       return GuideUI::Instance()->StartGuide(kWaterAndElectricGuide);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/districts.h"
 #include "core/lc_helper.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -67,7 +68,7 @@ void SceneInfoItem::RefreshSceneInfoItem() {
   const int level = prosperity->GetSceneOpenedProsperityLevel(scene_id_);
   // The boot opens the highest district bought, so one that has no scene must never be sold.
   const bool exists = SceneManager::Exists(GameDataManager::GetDistrictSceneName(scene_id_));
-  const bool locked = scene_id_ > 1 && scene_id_ > GetMaxSceneID();
+  const bool locked = scene_id_ > FirstDistrictId() && scene_id_ > GetMaxSceneID();
   const bool for_sale = locked && exists && prosperity->CurProsperityLevel() >= level;
   const bool here = scene_id_ == CurrentSceneID();
 

@@ -28,7 +28,7 @@ class ClosesPanel final : public Component {
 REGISTER_COMPONENT(ClosesPanel, Button);
 
 std::string_view PathAttribute::Path() const {
-  return !path2.empty() && GameDataManager::IsPetScene() ? path2 : path;
+  return !path2.empty() && GameDataManager::UsesSecondPanels() ? path2 : path;
 }
 
 void AFloatCanvas::PlayClickSound() { SoundManager::PlaySound("UI/UI_click_normal"); }

@@ -2,6 +2,7 @@
 
 #include "city/prosperity/panels/prosperity_level_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/districts.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/format.h"
@@ -9,7 +10,6 @@
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
-#include "tables/big_scene.h"
 #include "tables/room.h"
 #include "tables/scene.h"
 #include "ui/dialogs/second_confirm_ui.h"
@@ -25,7 +25,6 @@ using enum eProsperityCondition;
 
 constexpr int kWaterRoomType = 6;
 constexpr int kElectricRoomType = 7;
-constexpr int kZonesPerScene = 3;
 
 // The homes of the newest zone that the present level allows, in table order.
 template <class Keep>
@@ -93,8 +92,7 @@ void ProsperityLevelHelperUI::InitUI(eProsperityCondition type) {
           prosperity->GetProsperityLevelInfo(prosperity->CurProsperityLevel());
       const int zone = info ? info->new_zone_id : 0;
       const int scene = info ? info->new_scene_id : 0;
-      if ((zone > 0 && SceneReps().GetByPK(zone)) ||
-          (zone <= 0 && scene > 0 && BigSceneReps().GetByPK(scene))) {
+      if ((zone > 0 && SceneReps().GetByPK(zone)) || (zone <= 0 && FindDistrict(scene))) {
         Clone(model_, model_->GetObject().Parent())->InitItem(type, this, zone, scene);
       }
       break;
@@ -169,7 +167,7 @@ void ProsperityLevelHelperItem::OnGotoButtonClick() {
   if (room_id_ > 0) {
     if (const RoomRow room = RoomReps().GetByPK(room_id_)) target = room.Scene();
   } else if (zone_id_ > 0) {
-    target = (zone_id_ - 1) / kZonesPerScene + 1;
+    target = DistrictOfZone(zone_id_);
   } else if (scene_id_ > 0) {
     target = scene_id_;
     scene_item = true;

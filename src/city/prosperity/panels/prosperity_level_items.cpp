@@ -1,6 +1,7 @@
 #include "city/prosperity/panels/prosperity_level_items.h"
 
 #include "city/prosperity/panels/prosperity_unlock_tip_ui.h"
+#include "config/districts.h"
 #include "config/po_repository_manager.h"
 #include "core/lc_helper.h"
 #include "facilities/facility_types.h"
@@ -83,17 +84,9 @@ constexpr SystemUnlock kSystemUnlocks[] = {
     {ESystemType::Leader, "bj_JieSuo11", "CollectionUI_TabLeader", "ProsperityLevelItem_LeaderDes"},
 };
 
-std::string_view SceneIcon(int scene_id) {
-  switch (scene_id) {
-    case 2:
-      return "bj_JieSuo04";
-    case 3:
-      return "bj_JieSuo10";
-    case 4:
-      return "bj_JieSuo15";
-    default:
-      return "";
-  }
+std::string SceneIcon(int scene_id) {
+  const BigSceneRow district = FindDistrict(scene_id);
+  return district ? district.UnlockIcon() : "";
 }
 
 std::string_view ZoneIcon(int zone_id) {

@@ -5,6 +5,7 @@
 #include "city/prosperity/panels/prosperity_level_items.h"
 #include "city/prosperity/panels/share_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/scene/template.h"
@@ -49,7 +50,9 @@ void ProsperityLevelUpgradeUI::Init() {
       ++normal_count_;
     }
     special_pages_ = SpecialUnlocksOf(*info);
-    lock_zone_guide_ = info->new_zone_id == kSecondZone && GameDataManager::CurrentSceneID() == 1;
+    // The tutorial is played in the first district.
+    lock_zone_guide_ =
+        info->new_zone_id == kSecondZone && GameDataManager::CurrentSceneID() == FirstDistrictId();
     lock_zone_guide_build_system_ =
         std::ranges::find(info->new_system_type_list, ESystemType::BuildingSystem) !=
         info->new_system_type_list.end();

@@ -1,5 +1,6 @@
 #include "city/prosperity/panels/share_level_upgrade_ui.h"
 
+#include "config/districts.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "platform/android/analytics.h"
@@ -26,16 +27,8 @@ constexpr int kDescriptions = 5;
 
 // Where a district's picture stands among the card's pictures.
 int SceneIconIndex(int scene_id) {
-  switch (scene_id) {
-    case 2:
-      return 4;
-    case 3:
-      return 7;
-    case 4:
-      return 10;
-    default:
-      return 0;
-  }
+  const BigSceneRow district = FindDistrict(scene_id);
+  return district ? district.ShareIconIndex() : 0;
 }
 
 Vec2 ScreenPointOf(const Object& anchor) {

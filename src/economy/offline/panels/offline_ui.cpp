@@ -1,6 +1,7 @@
 #include "economy/offline/panels/offline_ui.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/ads/video_offer.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr float kScaleMinutes = 240;
 constexpr float kLeastFill = 0.125f;  // A sliver, however short the time away.
 constexpr float kFoldSeconds = 0.2f;
-constexpr int kPetScene = 3;
 
 }  // namespace
 
@@ -86,7 +86,8 @@ void OfflineUI::TryGivePetComment(int pets, bool is_double) {
   if (is_double) pets *= 2;
   const int zone = GameManager::Instance()->CurSceneOpenedZoneID();
   GameDataManager::SetTotalPetPositiveCommentCount(
-      kPetScene, zone, GameDataManager::GetTotalPetPositiveCommentCount(kPetScene, zone) + pets);
+      PetDistrictId(), zone,
+      GameDataManager::GetTotalPetPositiveCommentCount(PetDistrictId(), zone) + pets);
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
 }
 

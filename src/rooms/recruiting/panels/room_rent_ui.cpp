@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/ut_helper.h"
@@ -107,7 +108,10 @@ bool RoomRentUI::CanGuideSatisfy() const {
   const int level = first ? first.NeedProsperityLv() : 1;
   if (ProsperityLevelManager::Instance()->CurProsperityLevel() < level) return false;
   if (!room_info_ || room_info_->max_renter_num != 1) return false;
-  if (GameDataManager::CurrentSceneID() != 1 || GameManager::Instance()->CurSceneID() != 1) {
+  // The lesson belongs to the first district's tutorial.
+  const int tutorial = FirstDistrictId();
+  if (GameDataManager::CurrentSceneID() != tutorial ||
+      GameManager::Instance()->CurSceneID() != tutorial) {
     return false;
   }
   const auto facilities = FacilityManager::Instance();

@@ -1,5 +1,6 @@
 #include "shell/debug/panels/debug_ui.h"
 
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/vals.h"
@@ -88,7 +89,7 @@ void DebugUI::TestOneKeyUpgrade() {
 // The zone box names a district here.
 void DebugUI::ClearCurZonePublicService() {
   const std::optional<int> district = Number(*test_input_zone_id_);
-  if (district && *district > 0) GMSceneData::ClearAllSceneService(*district);
+  if (district && FindDistrict(*district)) GMSceneData::ClearAllSceneService(*district);
 }
 
 void DebugUI::TestAddMoney() {
