@@ -94,8 +94,9 @@ def _the_letter():
                   [line([(240, y), (700 - (y % 3) * 40, y)], "#C9B79C", 5)
                    for y in range(200, 470, 52)],
                   star(660, 500, 34, RED, r=4))
-    her = portrait(LANDLADY._replace(prop=None)).scale(1.3).move(300, 345)
-    badge = group(circle(300, 140, 86, "#FCEFD7", width=5), clip(her, circle(300, 140, 82, WHITE)))
+    # Small enough that her curls and rollers fit the badge whole, as on the pages where she stands.
+    her = portrait(LANDLADY._replace(prop=None)).move(300, 320)
+    badge = group(circle(300, 152, 102, "#FCEFD7", width=5), clip(her, circle(300, 152, 98, WHITE)))
     heart = path("M0 -10C-12 -30 -40 -10 0 20C40 -10 12 -30 0 -10Z", PINK, width=4)
     return _frame(("#F3E7FF", "#FFE6EE"), group(), paper, badge, heart.scale(1.6).move(700, 120),
                   heart.scale(1.1).move(150, 480))

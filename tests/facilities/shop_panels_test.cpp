@@ -1,3 +1,4 @@
+#include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/panels/facility_build_ui.h"
@@ -9,6 +10,8 @@
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
+#include "platform/base/strings.h"
+#include "platform/canvas/text.h"
 #include "save/scene/facilities.h"
 #include "support/district_test.h"
 #include "tables/facility.h"
@@ -129,6 +132,28 @@ TEST_F(ShopPanelsTest, StaffAndPointsAreHiredBuiltAndRemovedFromTheirCells) {
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetCoin(), after_hiring) << "nothing is refunded";
   EXPECT_TRUE(Shop(kNoodleHouse)->NoEmployeeStateNew());
   EXPECT_TRUE(Find("FacilityUpdateUI/Business/NoEmployee")->ActiveSelf());
+}
+
+// "Dismiss" is longer than "Hire", and "Remove" than "Build": the shorter word shrinks with it.
+TEST_F(ShopPanelsTest, TheButtonsOfACellShareOneTextSize) {
+  StartWith(1, kNoodleHouse);
+  LanguageManager::Instance().SetLanguageType(LanguageType::English);
+  SetCoins(5000);
+  OpenPanel(kNoodleHouse);
+  Play(R"(tap FacilityUpdateUI/StaffTab
+          wait 0.3
+          tap FacilityUpdateUI/EmployeeItem(Clone)/AddBtn
+          tap FacilityUpdateUI/ConsumePointItem(Clone)/AddBtn
+          wait 0.3)");
+  for (const std::string_view cell : {"EmployeeItem(Clone)", "ConsumePointItem(Clone)"}) {
+    const auto label = [&](std::string_view button) {
+      return Find(Concat("FacilityUpdateUI/", cell, "/", button, "/Label"))->Get<Text>();
+    };
+    ASSERT_TRUE(label("AddBtn")->GetObject().Active()) << cell;
+    ASSERT_TRUE(label("ReduceBtn")->GetObject().Active()) << cell;
+    EXPECT_EQ(label("AddBtn")->FittedFontSize(), label("ReduceBtn")->FittedFontSize())
+        << label("AddBtn")->Content() << " beside " << label("ReduceBtn")->Content();
+  }
 }
 
 TEST_F(ShopPanelsTest, ConfirmingAnUpgradeChecksTheBalancesAgain) {

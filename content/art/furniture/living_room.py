@@ -11,7 +11,8 @@ from drawing.palette import (BRICK, CREAM, DARK_WOOD, GLASS, GOLD, LEAF, ORANGE,
 
 def _couch(s, k, x, w, seats):
     s.shadow(x, 0, w + 0.1, 1.6)
-    arm, tall = k.since(3, 0.3, 0.36, 0.42), k.by(0.8, 0.9, 0.95, 1, 1.1, 1.25)
+    # Even the shabbiest has arms and a back cushion: without them a seat reads as a bed.
+    arm, tall = k.by(0.22, 0.26, 0.3, 0.36, 0.42), k.by(0.8, 0.9, 0.95, 1, 1.1, 1.25)
     legs(s, x + 0.1, 0.1, w - 0.2, 1.3, 0.12, GOLD if k.level >= 5 else DARK_WOOD)
     frame = k.wood if k.level <= 2 else shade(k.fabric, 0.95)
     s.slab(x, 0, 0.12, w, 0.3, tall - 0.12, GOLD if k.level == 6 else frame,
@@ -20,7 +21,7 @@ def _couch(s, k, x, w, seats):
     each = (w - 2 * arm) / seats
     for i in range(seats):
         s.box(x + arm + i * each, 0.3, 0.29, each, 1.2, SEAT - 0.29, tint(k.fabric, 0.15), 0.16)
-        if 2 <= k.level <= 5:
+        if k.level <= 5:
             s.slab(x + arm + i * each, 0.3, SEAT, each, 0.2, tall - SEAT - 0.08,
                    tint(k.fabric, 0.15), 0.25)
     if k.level == 6:

@@ -39,8 +39,6 @@ namespace {
 
 constexpr Color kAffordable = Color::Rgb(0x58AF0F);
 constexpr Color kUnaffordable = Color::Rgb(0xAE1D24);
-constexpr Color kStageEnabled = Color::Rgb(0x21A0A3);
-constexpr Color kStageDisabled = Color::Rgb(0xA09C8B);
 constexpr Color kUnstaffed = Color::Rgb(0x968F80);  // Greyed, yet still readable on the card.
 constexpr Color kStaffed = Color::Rgb(0xD28A35);
 constexpr Color kOpenNow = Color::Rgb(0x2ACA48);
@@ -382,7 +380,8 @@ void FacilityUpdateUI::ShowFacilityStageInfo() {
   stage_can_upgrade_obj_->SetActive(progress >= 100);
   stage_cannt_upgrade_obj_->SetActive(progress < 100);
   stage_upgrade_btn_->SetInteractable(progress >= 100);
-  stage_progress_title_text_->SetColor(progress >= 100 ? kStageEnabled : kStageDisabled);
+  stage_progress_title_text_->SetColor(progress >= 100 ? *stage_enabled_color_
+                                                       : *stage_disabled_color_);
 }
 
 void FacilityUpdateUI::OnFacilityStageBtnClick() {

@@ -110,6 +110,10 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   Child<Text> stage_progress_title_text_{this, "StageUpgrade/Label"};
   Child<Object> stage_can_upgrade_obj_{this, "StageUpgrade/Ready"};
   Child<Object> stage_cannt_upgrade_obj_{this, "StageUpgrade/NotReady"};
+  // The stage button's title, when the stage can be raised and when not; the template may choose
+  // others that read better on its button.
+  Value<Color> stage_enabled_color_{this, "stageBtnEnableColor", Color::Rgb(0x21A0A3)};
+  Value<Color> stage_disabled_color_{this, "stageBtnDisableColor", Color::Rgb(0xA09C8B)};
   Child<Object> stage_change_ui_{this, "StageNotice"};
   Child<Button> stage_change_confirm_{this, "StageNotice/Confirm"};
 

@@ -68,6 +68,84 @@ void SetRuns(PangoLayout* layout, const std::vector<RichTextRuns::Run>& runs) {
 
 float Pitch(const LineSetting& setting) { return ShapedText::kLineHeight * setting.line_spacing; }
 
+// A character that a line is read by: not a space, and not a mark such as "。" or "，".
+bool IsReadable(const char* character) {
+  const gunichar c = g_utf8_get_char(character);
+  return !g_unichar_isspace(c) && !g_unichar_ispunct(c);
+}
+
+// An ideograph stands alone; other readable characters run together into words.
+bool StandsAlone(const char* character) { return g_unichar_iswide(g_utf8_get_char(character)); }
+
+// The ideographs and words from `begin` to `end`.
+int UnitCount(const char* begin, const char* end) {
+  int count = 0;
+  bool in_word = false;
+  for (const char* c = begin; c < end; c = g_utf8_next_char(c)) {
+    const bool word = IsReadable(c) && !StandsAlone(c);
+    count += (IsReadable(c) && !word) || (word && !in_word);
+    in_word = word;
+  }
+  return count;
+}
+
+// Where to keep the end of a paragraph from, when its last line begins at `at`: the word before a
+// word alone, and otherwise the one character before, such as the ideograph before "收。" or the
+// letters of a word cut in two. Null if there is nothing before.
+const char* UnitBefore(const char* text, const char* at, const char* end) {
+  const char* first = at;
+  while (first < end && !IsReadable(first)) first = g_utf8_next_char(first);
+  const bool word_alone = first < end && !StandsAlone(first);
+  const bool cut = at > text && IsReadable(g_utf8_prev_char(at));
+  while (at > text && !IsReadable(at = g_utf8_prev_char(at))) {
+  }
+  if (!IsReadable(at)) return nullptr;
+  if (!word_alone || cut) return at;
+  while (!StandsAlone(at) && at > text) {
+    const char* previous = g_utf8_prev_char(at);
+    if (!IsReadable(previous) || StandsAlone(previous)) break;
+    at = previous;
+  }
+  return at;
+}
+
+// A paragraph that wraps may not end on a line of one character and its marks ("收。"), of one
+// word, or of marks alone: what comes before is kept with them, so that the last line holds two,
+// unless the two would not fit. Returns whether the layout was redone.
+bool KeepTwoOnLastLines(PangoLayout* layout, float wrap_ems) {
+  const char* text = pango_layout_get_text(layout);
+  PangoAttrList* authored = pango_layout_get_attributes(layout);
+  Owned<PangoAttrList, pango_attr_list_unref> list(authored ? pango_attr_list_copy(authored)
+                                                            : pango_attr_list_new());
+  bool kept = false;
+  for (GSList* node = pango_layout_get_lines_readonly(layout); node; node = node->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(node->data);
+    const bool last =
+        !node->next || static_cast<PangoLayoutLine*>(node->next->data)->is_paragraph_start;
+    if (!last || line->is_paragraph_start) continue;
+    const char* begin = text + line->start_index;
+    const char* end = begin + line->length;
+    if (UnitCount(begin, end) >= 2) continue;
+    const char* before = UnitBefore(text, begin, end);
+    if (!before) continue;
+    PangoAttribute* together = pango_attr_allow_breaks_new(FALSE);
+    together->start_index = static_cast<guint>(before - text);
+    together->end_index = static_cast<guint>(end - text);
+    pango_attr_list_insert(list.get(), together);
+    kept = true;
+  }
+  if (!kept) return false;
+  Owned<PangoAttrList, pango_attr_list_unref> before(authored ? pango_attr_list_ref(authored)
+                                                              : nullptr);
+  pango_layout_set_attributes(layout, list.get());
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  if (static_cast<float>(logical.width) / kEm > std::max(wrap_ems, 1.f) + 0.01f) {
+    pango_layout_set_attributes(layout, before.get());
+  }
+  return true;  // Either way the layout was redone, and its lines are new.
+}
+
 }  // namespace
 
 struct ShapedText::Data {
@@ -144,6 +222,7 @@ ShapedText::ShapedText(std::string_view text, const Typeface& face, float wrap_e
     data_->MeasureLines();
     data_->cuts_a_word = true;
   }
+  if (wrap_ems != kNoWrap && KeepTwoOnLastLines(layout, wrap_ems)) data_->MeasureLines();
 }
 
 ShapedText::~ShapedText() = default;
@@ -151,6 +230,12 @@ ShapedText::~ShapedText() = default;
 int ShapedText::LineCount() const { return static_cast<int>(data_->lines.size()); }
 bool ShapedText::CutsAWord() const { return data_->cuts_a_word; }
 bool ShapedText::HasColoredRuns() const { return data_->colored; }
+
+std::string_view ShapedText::Line(int index) const {
+  const PangoLayoutLine* line = data_->lines.at(index).glyphs;
+  return std::string_view(pango_layout_get_text(data_->layout.get()) + line->start_index,
+                          line->length);
+}
 
 Vec2 ShapedText::Size(const LineSetting& setting) const {
   const float height = kLineHeight + static_cast<float>(LineCount() - 1) * Pitch(setting);

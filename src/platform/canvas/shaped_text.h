@@ -49,6 +49,8 @@ class ShapedText {
   ~ShapedText();
 
   int LineCount() const;
+  // The plain text of a line, as it was broken.
+  std::string_view Line(int index) const;
   Vec2 Size(const LineSetting& setting) const;
   // Whether a word was wider than the line and had to be cut.
   bool CutsAWord() const;

@@ -4,10 +4,13 @@
 #include "core/language/language_manager.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/screen.h"
 
 namespace doorstep {
 
 REGISTER_COMPONENT(ShrinkText, RectTransform);
+REGISTER_COMPONENT(SameTextSize);
 REGISTER_COMPONENT(RichText);
 REGISTER_COMPONENT(ImageFitterText, Image);
 REGISTER_COMPONENT(RotateText);
@@ -40,6 +43,40 @@ void ShrinkText::RefreshText() {
   if (text_key.empty()) return;
   const std::string text = Tr(text_key);
   SetContent(on_refresh ? on_refresh(text) : auto_wrap_ ? BreakAtPlaceholders(text) : text);
+}
+
+float SameTextSize::LargestOf(const Ref<Text>& label) {
+  std::erase_if(largest_, [](const auto& entry) { return !entry.first; });
+  for (const auto& [text, largest] : largest_) {
+    if (text == label) return largest;
+  }
+  return largest_.emplace_back(label, label->BestFitMax()).second;
+}
+
+// Runs again only when a label's text, the set of labels shown or the screen changes.
+void SameTextSize::OnLateUpdate() {
+  std::vector<Ref<Text>> labels;
+  std::string shown = fmt::format("{}x{}", Screen::Size().x, Screen::Size().y);
+  for (const Ref<Text>& text : GetObject().GetAllInChildren<Text>()) {
+    if (text->GetObject().Name() != "Label" || !text->BestFit() || text->Content().empty())
+      continue;
+    labels.push_back(text);
+    shown += Concat("|", text->Content());
+  }
+  if (shown == shown_) return;
+  shown_ = std::move(shown);
+  if (labels.size() < 2) return;
+  for (const Ref<Text>& label : labels)
+    label->SetBestFitRange(label->BestFitMin(), LargestOf(label));
+  SettleLayouts();
+  float shrunk = 1;
+  for (const Ref<Text>& label : labels) {
+    shrunk = std::min(shrunk, label->FittedFontSize() / LargestOf(label));
+  }
+  for (const Ref<Text>& label : labels) {
+    const float size = LargestOf(label) * shrunk;
+    label->SetBestFitRange(std::min(label->BestFitMin(), size), size);
+  }
 }
 
 void RichText::OnStart() {

@@ -28,6 +28,18 @@ class ShrinkText final : public Text {
   Value<bool> auto_wrap_{this, "autoWrap"};
 };
 
+// The labels of the buttons under it shrink together, as far as the one that needs it most, so that
+// a longer word does not read as a lesser answer. Labels of different sizes keep their proportions.
+class SameTextSize final : public Component {
+ private:
+  void OnLateUpdate() override;
+  float LargestOf(const Ref<Text>& label);
+
+  // Each label's own largest size, before it was made to share.
+  std::vector<std::pair<Ref<Text>, float>> largest_;
+  std::string shown_;
+};
+
 // Turns each \n written in the text on its object into a line break.
 class RichText final : public Component {
  private:
