@@ -317,6 +317,33 @@ TEST_F(ShopsTest, AnAmenityBuiltWhileClosedStandsWithItsStationsAndStaff) {
   EXPECT_EQ(end, -1);
 }
 
+// The HUD's build marker: some venue is unlocked, not yet there, and can be paid for.
+TEST_F(ShopsTest, TheBuildMarkerOffersOnlyWhatIsUnlockedMissingAndAffordable) {
+  Start();
+  SaveFullDistrict(1);  // For the supplies.
+  Restart();
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+  const Ref<GameManager> game = GameManager::Instance();
+  game->SetCoin(0);
+  EXPECT_FALSE(shops->IsHasCanBuildFacility());
+  EXPECT_FALSE(amenities->IsHasCanBuildPublicService());
+  game->SetCoin(1e7f);
+  EXPECT_TRUE(shops->IsHasCanBuildFacility());
+  EXPECT_TRUE(amenities->IsHasCanBuildPublicService());
+  EXPECT_TRUE(amenities->IsUnlockByCfgId(kDanceSquare));
+  EXPECT_FALSE(amenities->IsUnlockByCfgId(10004));  // the pool, in the third zone
+
+  // Started is as good as built: the first zone's two amenities are offered no more.
+  for (const int slot : {1, 2})
+    amenities->GetPublicServiceSlotBySlotId(slot)->OnSlotBuildFacility();
+  Play("wait 0.1");
+  EXPECT_FALSE(amenities->IsHasCanBuildPublicService());
+  EXPECT_EQ(amenities->GetAllPublicServiceUseWater(),
+            PublicServiceReps().GetByPK(10001).NeedWater() +
+                PublicServiceReps().GetByPK(10002).NeedWater());
+}
+
 TEST_F(ShopsTest, AnAmenitysConstructionEndsWhenItsTimeIsUpEvenWithoutItsCountdown) {
   Start();
   const Ref<PublicServiceSlot> slot =

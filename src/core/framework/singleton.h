@@ -10,9 +10,10 @@
 
 namespace doorstep {
 
-// The component of this class that the scene holds, if any: the per-scene managers.
-template <class T>
-class SingletonNoNewScript : public Component {
+// The component of this class that the scene holds, if any: the per-scene managers. Managers that
+// share their workings keep them in a Base of their own.
+template <class T, class Base = Component>
+class SingletonNoNewScript : public Base {
  public:
   // None outside the scenes that hold one.
   static Ref<T> Instance() {

@@ -3,28 +3,21 @@
 #include <algorithm>
 
 #include "core/language/tr.h"
-#include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "events/missions/mission_manager.h"
-#include "facilities/building/build_staff.h"
-#include "facilities/level_look.h"
 #include "facilities/panels/facility_update_ui.h"
 #include "facilities/points/consume_point_base.h"
-#include "facilities/points/consume_point_group.h"
 #include "facilities/queue/new_common_points_queue.h"
-#include "facilities/queue/queue_messages.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "facilities/staff/staff_state_data.h"
 #include "facilities/upgrade_types.h"
-#include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/input.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
@@ -39,9 +32,6 @@
 namespace doorstep {
 namespace {
 
-constexpr float kTapSlack = 20;  // Pixels.
-constexpr Color kMarkerColor{154 / 255.f, 253 / 255.f, 204 / 255.f, 1};
-
 FacilityFurnitureRow Piece(int id) {
   return id > 0 ? FacilityFurnitureReps().GetByPK(id) : FacilityFurnitureRow();
 }
@@ -50,37 +40,15 @@ CommonQueueEmployeeRow StaffRow(int id) {
   return id > 0 ? CommonQueueEmployeeReps().GetByPK(id) : CommonQueueEmployeeRow();
 }
 
-template <class Map>
-int Lookup(const Map& map, int key) {
-  const auto found = map.find(key);
-  return found == map.end() ? 0 : found->second;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(FacilityBuild);
-
-void FacilityBuild::Load(const Attributes& attributes) {
-  employee_work_trans_list_ = LoadWorkPlaces(attributes, GetObject());
-}
-
-void FacilityBuild::OnCreate() {
-  for (const Ref<Object>& place : renter_queue_trans_list_) {
-    renter_queue_renderer_list_.push_back(place->GetInChildren<SpriteRenderer>(true));
-  }
-  if (collider_) {
-    collider_->pressed.Add(this, &FacilityBuild::OnPress);
-    collider_->released.Add(this, &FacilityBuild::OnRelease);
-  }
-  // TODO(PowerSystemManager): RegisterElectricStateChangeHandle(PowerSystemChange) when started,
-  // and UnRegister when disabled.
-}
 
 // Setting up
 
 void FacilityBuild::InitBuild(Ref<FacilitySlot> slot, int facility_id) {
   owner_slot_ = slot;
-  facility_id_ = facility_id;
+  venue_id_ = facility_id;
   const Ref<FacilityManager> registry = FacilityManager::Instance();
   if (registry) registry->InitStageData(facility_id);
   const FacilityRow facility =
@@ -124,10 +92,10 @@ void FacilityBuild::InitBuild(Ref<FacilitySlot> slot, int facility_id) {
 // The saved pieces, with the first of every chain that the list lacks. An id that no row knows is
 // dropped, since nothing would tell what kind of piece it stood for.
 std::vector<int> FacilityBuild::LoadFurnitureList() const {
-  const FacilityRow facility = FacilityReps().GetByPK(facility_id_);
+  const FacilityRow facility = FacilityReps().GetByPK(venue_id_);
   std::vector<int> ids;
   std::vector<int> seen_types;
-  const std::string saved = CommonSceneData::GetFacilityFurnitureInfo(facility_id_);
+  const std::string saved = CommonSceneData::GetFacilityFurnitureInfo(venue_id_);
   if (saved != "null") {
     for (const int id : SplitValidInts(saved, '|')) {
       const FacilityFurnitureRow piece = Piece(id);
@@ -151,85 +119,48 @@ std::vector<int> FacilityBuild::LoadFurnitureList() const {
 
 void FacilityBuild::RefreshFacilityAbilityData(const std::vector<int>& furniture_id_list) {
   newest_furniture_id_list_ = furniture_id_list;
-  furniture_type_level_dic_.clear();
-  furniture_type_furniture_id_dic_.clear();
-  furniture_type_server_time_dic_.clear();
-  coin_per_person_ = server_time_ = queue_count_ = 0;
-  for (const int id : furniture_id_list) {
-    const FacilityFurnitureRow piece = Piece(id);
-    if (!piece) continue;
-    coin_per_person_ += piece.CoinPerPeson();
-    server_time_ += piece.ServerTime();
-    queue_count_ += piece.QueueCount();
-    const int type = piece.FacilityUpgradeType();
-    if (furniture_type_level_dic_.contains(type)) continue;
-    furniture_type_level_dic_[type] = piece.Level();
-    furniture_type_furniture_id_dic_[type] = id;
-    furniture_type_server_time_dic_[type] = piece.ServerTime();
-  }
-  for (int i = 0; i < std::ssize(renter_queue_trans_list_); ++i) {
-    renter_queue_trans_list_[i]->SetActive(i < queue_count_);
-    if (const Ref<SpriteRenderer>& marker = renter_queue_renderer_list_[i]) {
-      Tweens::Kill(marker);
-      marker->SetColor(kMarkerColor);
-    }
-  }
-  for (int i = 0; i < std::ssize(seat_objs_); ++i) seat_objs_[i]->SetActive(i < queue_count_);
+  TakePieces(furniture_id_list);
+  for (int i = 0; i < std::ssize(seat_objs_); ++i) seat_objs_[i]->SetActive(i < QueueCount());
   if (const Ref<FacilityManager> registry = FacilityManager::Instance()) {
     build_progress_ = static_cast<float>(
-        registry->GetFacilityBuildProgress(facility_id_, newest_furniture_id_list_));
+        registry->GetFacilityBuildProgress(venue_id_, newest_furniture_id_list_));
   }
   ShowLooks();
 }
 
-void FacilityBuild::ShowLooks() const {
-  LevelLook::Show(GetObject(), stage_ + 1, furniture_type_level_dic_);
+std::optional<VenuePiece> FacilityBuild::PieceOf(int furniture_id) const {
+  const FacilityFurnitureRow piece = Piece(furniture_id);
+  if (!piece) return std::nullopt;
+  return VenuePiece{.upgrade_type = piece.FacilityUpgradeType(),
+                    .level = piece.Level(),
+                    .server_time = piece.ServerTime(),
+                    .queue_count = piece.QueueCount(),
+                    .coin_per_person = piece.CoinPerPeson()};
 }
 
-void FacilityBuild::InitNewQueueInfo() {
-  const std::vector<Ref<ConsumePointBase>> points = GetConsumePointList();
-  for (const Ref<ConsumePointBase>& point : points) point->InitQueueInfo(this);
-  ConsumePointGroupManager::Instance()->InitConsumePointGroup(points);
-  if (const Ref<NewCommonPointsQueue> queue = NewPointsQueue()) queue->Init(this);
-}
+int FacilityBuild::SavedStage() const { return CommonSceneData::GetFacilityStageInfo(venue_id_); }
 
-Ref<NewCommonPointsQueue> FacilityBuild::NewPointsQueue() const {
-  return Get<NewCommonPointsQueue>();
-}
-
-std::vector<Ref<ConsumePointBase>> FacilityBuild::GetConsumePointList() const {
-  return ConsumePointsIn(consume_point_list_);
+std::vector<int> FacilityBuild::ConsumeIds() const {
+  const FacilityRow facility = FacilityReps().GetByPK(venue_id_);
+  if (!facility) return {};
+  const FieldList<int> list = facility.ConsumeList();
+  return {list.begin(), list.end()};
 }
 
 void FacilityBuild::OnFacilityStageUpgrade(int stage_index) {
   if (const Ref<FacilityManager> registry = FacilityManager::Instance()) {
     build_progress_ = static_cast<float>(
-        registry->GetFacilityBuildProgress(facility_id_, newest_furniture_id_list_));
+        registry->GetFacilityBuildProgress(venue_id_, newest_furniture_id_list_));
   }
   SetFacilityStage(stage_index);
-  if (const FacilityRow facility = FacilityReps().GetByPK(facility_id_);
-      facility && facility_id_ > 0) {
-    for (const int id : facility.ConsumeList()) {
-      DispatchQueueEvent(ConsumePointChangeEvent{.ConsumePointId = id});
-    }
-  }
+  DispatchPointsChanged();
   if (const Ref<EmployeeManager> staff = EmployeeManager::Instance()) {
-    staff->OnFacilityStageChanged(facility_id_, stage_index);
+    staff->OnFacilityStageChanged(venue_id_, stage_index);
   }
-}
-
-void FacilityBuild::SetFacilityStage(int stage_index) {
-  stage_ = stage_index;
-  for (int i = 0; i < std::ssize(stage_list_); ++i) stage_list_[i]->SetActive(i == stage_index);
-  ShowLooks();
-}
-
-bool FacilityBuild::HasNextFacilityStage(int next_stage_index) const {
-  return next_stage_index < std::ssize(stage_list_);
 }
 
 void FacilityBuild::SetFacilityFestivalState(bool state) {
-  if (festival_obj_) festival_obj_->SetActive(state);
+  if (const Ref<Object> festival = FestivalObj()) festival->SetActive(state);
   RefreshAllStaffSkin();
 }
 
@@ -248,27 +179,8 @@ void FacilityBuild::OnDestroyBuild() {
   if (const Ref<NewCommonPointsQueue> queue = NewPointsQueue()) queue->DismissAllRoles();
 }
 
-void FacilityBuild::RemoveAllStaff() {
-  for (const Ref<StaffStateData>& staff : AllStaff()) staff->DestroyObject();
-  staff_info_dic_.clear();
-}
-
 std::string FacilityBuild::GetFacilityName() const {
-  return FacilityManager::GetFacilityName(facility_id_);
-}
-
-int FacilityBuild::GetFurnitureIdByUpdateType(int update_type) const {
-  return Lookup(furniture_type_furniture_id_dic_, update_type);
-}
-
-int FacilityBuild::GetFurnitureLevelByUpdateType(int update_type) const {
-  return Lookup(furniture_type_level_dic_, update_type);
-}
-
-Ref<Object> FacilityBuild::GetRndEventServiceTrans(int idx) const {
-  if (event_trans_list_.empty()) return nullptr;
-  return idx >= 0 && idx < std::ssize(event_trans_list_) ? event_trans_list_[idx]
-                                                         : event_trans_list_[0];
+  return FacilityManager::GetFacilityName(venue_id_);
 }
 
 // Opening hours and what the shop shows
@@ -284,8 +196,8 @@ eFacilityShowStateType FacilityBuild::GetFacilityOpenTimeState() const {
 }
 
 bool FacilityBuild::NoEmployeeStateNew() const {
-  const FacilityRow facility = FacilityReps().GetByPK(facility_id_);
-  if (!facility || facility_id_ <= 0) return false;
+  const FacilityRow facility = FacilityReps().GetByPK(venue_id_);
+  if (!facility || venue_id_ <= 0) return false;
   for (const int id : facility.EmployeeList()) {
     const CommonQueueEmployeeRow row = StaffRow(id);
     if (row && row.NeedUnlock() == 1 && GetHiredEmployeeCount(id) == 0) return true;
@@ -297,10 +209,10 @@ bool FacilityBuild::NoEmployeeStateNew() const {
 }
 
 void FacilityBuild::OnUpdate() {
-  if (GameDataManager::DoubleSpeedForChangeScene() || facility_id_ <= 0) return;
+  if (GameDataManager::DoubleSpeedForChangeScene() || venue_id_ <= 0) return;
   if (cur_show_state_ == eFacilityShowStateType::NoEmployee) {
     if (const Ref<LandlordTalkingManager> landlord = LandlordTalkingManager::Instance()) {
-      landlord->AddNoWorkerTalking(facility_id_);
+      landlord->AddNoWorkerTalking(venue_id_);
     }
   }
   if (!NoEmployeeStateNew()) RefreshFacilityShowState(GetFacilityOpenTimeState(), false);
@@ -348,13 +260,9 @@ void FacilityBuild::OnCloseFacilityUpdateUI() {
 
 // Staff, pay and costs
 
-void FacilityBuild::SetEmployeeForNewQueue(Ref<StaffStateData> staff, int employee_id) {
-  staff_info_dic_[employee_id].push_back(staff);
-}
-
 int FacilityBuild::GetEmployeeCountNew(int employee_id) const {
   if (employee_id == -1) {
-    const FacilityRow facility = FacilityReps().GetByPK(facility_id_);
+    const FacilityRow facility = FacilityReps().GetByPK(venue_id_);
     for (const int id : facility ? facility.EmployeeList() : FieldList<int>()) {
       if (const CommonQueueEmployeeRow row = StaffRow(id); row && row.NeedUnlock() == 1) {
         employee_id = id;
@@ -363,27 +271,15 @@ int FacilityBuild::GetEmployeeCountNew(int employee_id) const {
     }
     if (employee_id == -1) return -1;
   }
-  return StaffCount(staff_info_dic_, employee_id);
+  return StaffCountOf(employee_id);
 }
 
 int FacilityBuild::GetEmployeeCount(int interaction_idx) const {
   return interaction_idx == -1 ? GetEmployeeCountNew(-1) : 0;
 }
 
-Ref<IQueueStaff> FacilityBuild::GetEmployeeByIdx(int cfg_id, int idx) const {
-  return StaffAt(staff_info_dic_, cfg_id, idx);
-}
-
 Ref<StaffStateData> FacilityBuild::GetOneEmployeeNew(int employee_id) {
-  const auto found = staff_info_dic_.find(employee_id);
-  if (found == staff_info_dic_.end() || found->second.empty()) return nullptr;
-  const Ref<StaffStateData> staff = found->second.back();
-  found->second.pop_back();
-  return staff;
-}
-
-Vec2 FacilityBuild::GetEmployeeWorkPosNew(int employee_id, int idx) const {
-  return WorkPlacePosition(employee_work_trans_list_, employee_id, idx);
+  return TakeNewestStaff(employee_id);
 }
 
 void FacilityBuild::SetStaffData(StaffStateData& staff) const {
@@ -405,18 +301,13 @@ void FacilityBuild::SetStaffData(StaffStateData& staff) const {
   }
 }
 
-int FacilityBuild::GetHiredEmployeeCount(int cfg_id) const {
-  return EmployeeManager::GetHiredEmployeeCount(
-      facility_id_, cfg_id, CommonSceneData::GetFacilityStageInfo(facility_id_));
-}
-
 int FacilityBuild::GetConsumeOpenCount(int cfg_id) const {
-  return ConsumeServiceManager::GetConsumeOpenCount(facility_id_, cfg_id);
+  return ConsumeServiceManager::GetConsumeOpenCount(venue_id_, cfg_id);
 }
 
 float FacilityBuild::GetSalaryPayNew() const {
   float sum = 0;
-  for (const auto& [id, staff] : staff_info_dic_) {
+  for (const auto& [id, staff] : Staff()) {
     const CommonQueueEmployeeRow row = StaffRow(id);
     if (!row) continue;
     const FieldList<int> salary = row.Salary();
@@ -435,26 +326,18 @@ float FacilityBuild::GetMaintainPayNew() const {
   return sum;
 }
 
-std::vector<Ref<StaffStateData>> FacilityBuild::AllStaff() const {
-  return AllStaffIn(staff_info_dic_);
-}
-
 // The queue's questions
 
-int FacilityBuild::GetQueueOwnerStage() const {
-  return CommonSceneData::GetFacilityStageInfo(facility_id_) + 1;
-}
-
 std::vector<int> FacilityBuild::GetInteractionRegularList() const {
-  const FacilityRow facility = FacilityReps().GetByPK(facility_id_);
-  if (!facility || facility_id_ <= 0) return {};
+  const FacilityRow facility = FacilityReps().GetByPK(venue_id_);
+  if (!facility || venue_id_ <= 0) return {};
   const FieldList<int> list = facility.InteractionRegularList();
   return {list.begin(), list.end()};
 }
 
 void FacilityBuild::ShowCrowdedTalking() const {
   if (const Ref<LandlordTalkingManager> landlord = LandlordTalkingManager::Instance()) {
-    landlord->AddFacilityCrowdedTalking(facility_id_);
+    landlord->AddFacilityCrowdedTalking(venue_id_);
   }
 }
 
@@ -472,7 +355,7 @@ void FacilityBuild::NotifyReceptionMission() const {
 }
 
 float FacilityBuild::GetQueueInteractionTime(int update_type) const {
-  const int time = Lookup(furniture_type_server_time_dic_, update_type);
+  const int time = ServerTimeOf(update_type);
   // TODO(LeaderBuffSystem): with a TimeReduce buff, GetBuffResult(facility, TimeReduce, time).
   return static_cast<float>(time) * 0.01f;
 }
@@ -481,54 +364,11 @@ int FacilityBuild::GetConsumeGold() const {
   return coin_per_person_;  // TODO(LeaderBuffSystem): GetBuffResult(facility, IncomeAdd, it).
 }
 
-bool FacilityBuild::HasServiceTarget() const {
-  const Ref<NewCommonPointsQueue> queue = NewPointsQueue();
-  return queue && queue->HasServiceTarget();
-}
-
 void FacilityBuild::SetBuffVFX(bool is_show) {
   if (!leader_vfx_obj_) return;
   leader_vfx_obj_->SetActive(is_show);
   leader_is_working_ = is_show;
   // TODO(LeaderDisplaySystem): the mark under BuffParentTrans swaps the head for GetBuffIconName.
-}
-
-// The queue's markers
-
-void FacilityBuild::SetRenterQueueVisibleState(bool show_queue, bool show_next) {
-  renter_queue_parent_obj_->SetActive(show_queue);
-  SetNextQueueAnimVisible(show_queue && show_next);
-}
-
-void FacilityBuild::SetNextQueueAnimVisible(bool show) {
-  if (queue_count_ >= std::ssize(renter_queue_trans_list_)) return;
-  renter_queue_trans_list_[queue_count_]->SetActive(show);
-  const Ref<SpriteRenderer>& marker = renter_queue_renderer_list_[queue_count_];
-  if (!marker) return;
-  marker->SetColor(kMarkerColor);
-  Tweens::Kill(marker);
-  if (show) {
-    Tweens::Fade(marker, 0.3f, 0.75f).SetDelay(0.2f).SetLoops(-1, LoopType::kYoyo);
-  }
-}
-
-Ref<Object> FacilityBuild::GetCameraFollowQueue() const {
-  if (renter_queue_trans_list_.empty()) return nullptr;
-  const int index = std::clamp(queue_count_, 0, static_cast<int>(renter_queue_trans_list_.size()));
-  return index < std::ssize(renter_queue_trans_list_) ? renter_queue_trans_list_[index]
-                                                      : renter_queue_trans_list_[index - 1];
-}
-
-// Taps
-
-void FacilityBuild::OnPress() { mouse_position_ = Input::PointerPosition(); }
-
-void FacilityBuild::OnRelease() {
-  if (Input::PointerCancelled() || GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) {
-    return;
-  }
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return;
-  if (glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) OpenUpdateFacilityUI();
 }
 
 }  // namespace doorstep

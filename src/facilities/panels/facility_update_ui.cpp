@@ -16,7 +16,6 @@
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/audio/audio_emitter.h"
-#include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/toggle.h"
@@ -25,7 +24,6 @@
 #include "save/scene/facilities.h"
 #include "save/values/game.h"
 #include "save/values/settings.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
@@ -37,13 +35,10 @@ REGISTER_COMPONENT(FacilityUpdateUI);
 
 namespace {
 
-constexpr Color kAffordable = Color::Rgb(0x58AF0F);
-constexpr Color kUnaffordable = Color::Rgb(0xAE1D24);
 constexpr Color kUnstaffed = Color::Rgb(0x968F80);  // Greyed, yet still readable on the card.
 constexpr Color kStaffed = Color::Rgb(0xD28A35);
 constexpr Color kOpenNow = Color::Rgb(0x2ACA48);
 constexpr Color kShutNow = Color::Rgb(0xD2580E);
-constexpr float kRefreshSeconds = 1;
 
 // Halves go to the even neighbour.
 std::string Rounded(float value, int decimals) {
@@ -57,20 +52,11 @@ std::string SecondsText(int hundredths, int decimals) {
 
 int RoundedProgress(float progress) { return static_cast<int>(std::nearbyint(progress)); }
 
-Sprite FurnitureIcon(std::string_view name) {
-  const std::string scene = ToString(GameDataManager::CurrentSceneID());
-  if (const Sprite icon = Sprite::Find("Scene" + scene + "/FurnitureIcon/" + std::string(name))) {
-    return icon;
-  }
-  return Sprite::Find("Common/FurnitureIcon/" + std::string(name));
-}
-
 }  // namespace
 
 void FacilityUpdateUI::OnCreate() {
-  update_btn_->OnClick(this, &FacilityUpdateUI::OnUpdateFurnitureClick);
+  VenueUpdateUI::OnCreate();
   stage_upgrade_btn_->OnClick(this, &FacilityUpdateUI::OnFacilityStageBtnClick);
-  stage_change_confirm_->OnClick(this, &FacilityUpdateUI::OnClickComfirmUpgradeStage);
   upgrade_facility_btn_->OnClick(this, &FacilityUpdateUI::OnUpgradeFacilityClick);
   menu_btn_->OnClick(this, &FacilityUpdateUI::OnclickFacilityMemuBtn);
   furniture_tab_->OnChange(this, [this](bool on) {
@@ -92,12 +78,12 @@ void FacilityUpdateUI::InitUI(Ref<FacilitySlot> slot, Ref<FacilityBuild> build, 
   owner_build_ = build;
   facility_id_ = build->FacilityId();
   cur_facility_cfg_ = FacilityReps().GetByPK(facility_id_);
-  FollowWithCamera(build->CameraFollowTargetTrans());
+  Follow(build->CameraFollowTargetTrans());
 
   facility_income_->SetContent(
       Tr("FacilityUpdateUI_Income", ToString(build->CoinPerPerson(), "N0")));
-  facility_queue_count_->SetContent(Tr("FacilityUpdateUI_QueuePos", build->QueueCount()));
-  facility_effect_->SetContent(Tr("FacilityUpdateUI_Effect", SecondsText(build->ServerTime(), 1)));
+  queue_count_text_->SetContent(Tr("FacilityUpdateUI_QueuePos", build->QueueCount()));
+  effect_text_->SetContent(Tr("FacilityUpdateUI_Effect", SecondsText(build->ServerTime(), 1)));
   RefreshReputationText();
   if (cur_facility_cfg_) {
     electric_consume_->SetContent(ToString(cur_facility_cfg_.NeedElectric()));
@@ -107,7 +93,7 @@ void FacilityUpdateUI::InitUI(Ref<FacilitySlot> slot, Ref<FacilityBuild> build, 
   for (int id : SplitValidInts(CommonSceneData::GetFacilityFurnitureInfo(facility_id_), '|')) {
     facility_furniture_list_.push_back(id);
     const Ref<FurnitureItem> cell =
-        Instantiate<FurnitureItem>(FurnitureItem::kTemplate, facility_item_root_);
+        Instantiate<FurnitureItem>(FurnitureItem::kTemplate, furniture_item_root_);
     cell->GetObject().SetName(ToString(id));
     cell->selected_call_back = [this](FurnitureItem& tapped) { SetChooseItem(tapped); };
     cell->RefreshFacilityItem(id, facility_id_, first_select_type, false);
@@ -117,7 +103,7 @@ void FacilityUpdateUI::InitUI(Ref<FacilitySlot> slot, Ref<FacilityBuild> build, 
     }
     all_furniture_item_.push_back(cell);
   }
-  stage_upgrade_item_ = Instantiate<FurnitureItem>(FurnitureItem::kTemplate, facility_item_root_);
+  stage_upgrade_item_ = Instantiate<FurnitureItem>(FurnitureItem::kTemplate, furniture_item_root_);
   stage_upgrade_item_->GetObject().SetName("Stage");
   stage_upgrade_item_->selected_call_back = [this](FurnitureItem& tapped) {
     SetChooseFacilityStageItem(tapped);
@@ -142,17 +128,15 @@ void FacilityUpdateUI::InitUI(Ref<FacilitySlot> slot, Ref<FacilityBuild> build, 
 
 void FacilityUpdateUI::RefreshUI() {
   if (!cur_facility_cfg_) return;
-  facility_name_->SetContent(Tr(cur_facility_cfg_.Name()));
-  facility_icon_->SetSprite(
-      GetFacilityTypeSmallIcon(static_cast<int>(cur_facility_cfg_.FType()), true));
+  name_->SetContent(Tr(cur_facility_cfg_.Name()));
+  icon_->SetSprite(GetFacilityTypeSmallIcon(static_cast<int>(cur_facility_cfg_.FType()), true));
   upgrade_facility_btn_obj_->SetActive(cur_facility_cfg_.NextLevel() > 0);
   RefreshBuildProgress();
 }
 
 void FacilityUpdateUI::RefreshBuildProgress() {
   const int progress = std::min(RoundedProgress(owner_build_->BuildProgress()), 100);
-  progress_txt_->SetContent(ToString(progress) + "%");
-  progress_img_->SetFillAmount(progress / 100.f);
+  ShowCompletion(progress, progress / 100.f);
 }
 
 int FacilityUpdateUI::SavedStage() const {
@@ -161,10 +145,6 @@ int FacilityUpdateUI::SavedStage() const {
 
 bool FacilityUpdateUI::StageCellSelected() const {
   return cur_facility_upgrade_item_ && cur_facility_upgrade_item_ == stage_upgrade_item_;
-}
-
-void FacilityUpdateUI::FollowWithCamera(Ref<Object> target) {
-  if (target) CameraMoveController::Instance()->SetFollower(target);
 }
 
 // The pieces
@@ -214,24 +194,17 @@ void FacilityUpdateUI::ShowFacilityInfo(int furniture_id) {
   if (!row) return;
   cur_furniture_id_ = furniture_id;
   cur_furniture_next_level_ = row.NextLevel();
-  furniture_name_->SetContent(Tr(row.Name()));
-  furniture_des_->SetContent(Tr(row.Describe()));
-  if (const Sprite icon = FurnitureIcon(row.FacilityFurnitureIcon())) {
-    furniture_icon_->SetSprite(icon);
-  }
   const FacilityFurnitureRow next = row.NextLevel() > 0
                                         ? FacilityFurnitureReps().GetByPK(row.NextLevel())
                                         : FacilityFurnitureRow{};
-  update_btn_->SetActive(static_cast<bool>(next));
-  top_level_->SetActive(!next);
-  need_coin_ = next ? static_cast<float>(next.NeedCoin()) : 0;
-  need_coin_text_->SetContent(ToString(need_coin_, "N0"));
+  ShowPieceCard(row.Name(), row.Describe(), row.FacilityFurnitureIcon(),
+                next ? std::optional(static_cast<float>(next.NeedCoin())) : std::nullopt);
   ShowUpgradeState(UpgradeState::None);
   RefreshUpdateBtnState();
   RefreshFacilityProperty(furniture_id);
   RefreshReputationText();
-  FollowWithCamera(row.QueueCount() > 0 ? owner_build_->GetCameraFollowQueue()
-                                        : owner_build_->CameraFollowTargetTrans());
+  Follow(row.QueueCount() > 0 ? owner_build_->GetCameraFollowQueue()
+                              : owner_build_->CameraFollowTargetTrans());
 }
 
 void FacilityUpdateUI::ShowUpgradeState(UpgradeState state) {
@@ -252,15 +225,13 @@ void FacilityUpdateUI::RefreshUpdateBtnState() {
     ShowUpgradeState(UpgradeState::ProsperityLock);
     prosperity_level_strict_text_->SetContent(
         Tr("RoomUpdateUI_LevelUpStrict", next.NeedProsperityLv()));
-    update_btn_->SetInteractable(false);
+    upgrade_btn_->SetInteractable(false);
   } else if (next && SavedStage() + 1 < next.FacilityStageLv()) {
     ShowUpgradeState(UpgradeState::StageLock);
-    update_btn_->SetInteractable(false);
+    upgrade_btn_->SetInteractable(false);
   } else {
     ShowUpgradeState(UpgradeState::Buyable);
-    const bool affordable = GameManager::Instance()->GetCoin() >= need_coin_;
-    update_btn_->SetInteractable(affordable);
-    need_coin_text_->SetColor(affordable ? kAffordable : kUnaffordable);
+    ShowAffordable(GameManager::Instance()->GetCoin() >= need_coin_);
   }
 }
 
@@ -281,13 +252,13 @@ void FacilityUpdateUI::RefreshFacilityProperty(int furniture_id) {
       break;
     }
     case FacilityUpgradeType::QueueCount:
-      facility_queue_count_->SetContent(Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
+      queue_count_text_->SetContent(Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
       furniture_property_->SetContent(next ? Tr("FacilityUpdateUI_QueuePos2", row.QueueCount(),
                                                 next.QueueCount() - row.QueueCount())
                                            : Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
       break;
     default: {
-      facility_effect_->SetContent(
+      effect_text_->SetContent(
           Tr("FacilityUpdateUI_Effect", SecondsText(owner_build_->ServerTime(), 1)));
       if (next) {
         const float faster = static_cast<float>(row.ServerTime() - next.ServerTime()) * 0.01f;
@@ -368,7 +339,7 @@ void FacilityUpdateUI::ShowFacilityStageInfo() {
   }
   need_coin_ = 0;
   cur_furniture_id_ = 0;
-  update_btn_->SetActive(false);
+  upgrade_btn_->SetActive(false);
   ShowUpgradeState(UpgradeState::None);
   top_level_->SetActive(!has_next);
   stage_upgrade_btn_->SetActive(has_next);
@@ -448,8 +419,8 @@ void FacilityUpdateUI::RefreshTotalInteractionInfo() {
   const bool unstaffed = owner_build_->NoEmployeeStateNew();
   const Color figures = unstaffed ? kUnstaffed : kStaffed;
   facility_income_->SetColor(figures);
-  facility_queue_count_->SetColor(figures);
-  facility_effect_->SetColor(figures);
+  queue_count_text_->SetColor(figures);
+  effect_text_->SetColor(figures);
   open_time_->SetColor(figures);
   const std::string hours = cur_facility_cfg_.ShowBusinessTime();
   if (unstaffed) {
@@ -475,7 +446,7 @@ void FacilityUpdateUI::RefreshTotalInteractionInfo() {
 void FacilityUpdateUI::RefreshTab(TabType tab) {
   cur_selected_type_ = tab;
   (tab == TabType::InteractionPoint ? interaction_tab_ : furniture_tab_)->SetOnQuietly(true);
-  if (owner_build_) FollowWithCamera(owner_build_->CameraFollowTargetTrans());
+  if (owner_build_) Follow(owner_build_->CameraFollowTargetTrans());
 }
 
 void FacilityUpdateUI::RefreshTabContent(TabType tab) {
@@ -514,23 +485,7 @@ void FacilityUpdateUI::OnclickFacilityMemuBtn() {
 
 void FacilityUpdateUI::OnCloseUIClick() {
   if (owner_build_) owner_build_->OnCloseFacilityUpdateUI();
-  if (const Ref<CameraMoveController> camera = CameraMoveController::Instance()) {
-    camera->SetFollower(nullptr);
-  }
-  event_emitter_->Stop();
-  Close();
-  SoundManager::PlaySound("UI/UI_click_normal");
-}
-
-void FacilityUpdateUI::OnPhysicsExitClick() {
-  stage_change_ui_->ActiveSelf() ? OnClickComfirmUpgradeStage() : OnCloseUIClick();
-}
-
-void FacilityUpdateUI::OnUpdate() {
-  update_time_ += Clock::Delta();
-  if (update_time_ < kRefreshSeconds) return;
-  update_time_ = 0;
-  RefreshUpdateBtnState();
+  ReleaseSheet();
 }
 
 }  // namespace doorstep

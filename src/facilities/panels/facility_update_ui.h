@@ -2,22 +2,21 @@
 
 #include <vector>
 
+#include "facilities/panels/venue_update_ui.h"
 #include "facilities/upgrade_types.h"
 #include "tables/facility.h"
-#include "ui/framework/panel.h"
 
 namespace doorstep {
 
-class AudioEmitter;
 class FacilityBuild;
 class FacilitySlot;
 class FurnitureItem;
 class Toggle;
 
-// The panel of a shop: its figures and costs, its pieces and stage one level at a time, and on
-// the second tab its staff and service points. It follows the shop with the camera and plays the
-// shop's hum while it is open.
-class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI> {
+// The panel of a shop: beside what every venue's panel shows, its income and costs, its stage as a
+// piece of its own that is raised by a tap once the bar is full, and on the second tab its staff
+// and service points. It plays the shop's hum while the shop is open.
+class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI, VenueUpdateUI> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/FacilityUpdateUI"};
   enum class TabType { FacilityFurniture, InteractionPoint, Leader };
@@ -27,26 +26,22 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   // Callers may set it before InitUI: the piece that is chosen on opening.
   FacilityUpgradeType first_select_type = FacilityUpgradeType::Income;
 
-  void OnUpdateFurnitureClick();
+  void OnUpdateFurnitureClick() override;
   void OnFacilityStageBtnClick();
-  void OnClickComfirmUpgradeStage();
+  void OnClickComfirmUpgradeStage() override;
   void OnUpgradeFacilityClick();
   void OnclickFacilityMemuBtn();
-  void OnCloseUIClick();
-  void OnCloseButtonClick() override { OnCloseUIClick(); }
-  void OnPhysicsExitClick() override;
+  void OnCloseUIClick() override;
   // The daily cost, the opening hours and whether the shop has the staff to open.
   void RefreshTotalInteractionInfo();
-  void RefreshUpdateBtnState();
+  void RefreshUpdateBtnState() override;
   TabType CurSelectedType() const { return cur_selected_type_; }
   Ref<FacilityBuild> OwnerBuild() const { return owner_build_; }
-  float NeedCoin() const { return need_coin_; }
 
  private:
   enum class UpgradeState { None, ProsperityLock, StageLock, Buyable };
 
   void OnCreate() override;
-  void OnUpdate() override;
   void RefreshUI();
   void RefreshBuildProgress();
   void SetChooseItem(FurnitureItem& cell);
@@ -65,18 +60,11 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   void RefreshTabContent(TabType tab);
   void SwitchTab(TabType tab);
   void OnConfirmUpdate();
-  void FollowWithCamera(Ref<Object> target);
   int SavedStage() const;
   bool StageCellSelected() const;
 
   // The figures
-  Child<Text> facility_name_{this, "Title"};
-  Child<Image> facility_icon_{this, "Summary/ShopIcon"};
-  Child<Text> progress_txt_{this, "Completion/Value"};
-  Child<Image> progress_img_{this, "Completion/Fill"};
   Child<Text> facility_income_{this, "Summary/Income"};
-  Child<Text> facility_queue_count_{this, "Summary/QueuePlaces"};
-  Child<Text> facility_effect_{this, "Summary/Speed"};
   Child<Text> electric_consume_{this, "Summary/Power/Value"};
   Child<Text> water_consume_{this, "Summary/Water/Value"};
   Child<Text> reputation_text_{this, "Summary/Reputation"};
@@ -92,17 +80,7 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   Child<Object> have_employee_go_{this, "Business/HaveEmployee"};
 
   // The chosen piece
-  Child<Text> furniture_name_{this, "Piece/Name"};
-  Child<Text> furniture_des_{this, "Piece/About"};
-  Child<Text> furniture_property_{this, "Piece/Property"};
-  Child<Image> furniture_icon_{this, "Piece/Portrait/Icon"};
-  Child<Button> update_btn_{this, "Piece/Upgrade"};
-  Child<Text> need_coin_text_{this, "Upgrade/Offer/Price"};
-  Child<Object> upgrade_btn_state_{this, "Upgrade/Offer"};
-  Child<Object> prosperity_level_strict_state_{this, "Upgrade/Locked"};
-  Child<Text> prosperity_level_strict_text_{this, "Upgrade/Locked/Label"};
   Child<Object> stage_strict_obj_{this, "Upgrade/StageLocked"};
-  Child<Object> top_level_{this, "Piece/TopLevel"};
   // The stage
   Child<Button> stage_upgrade_btn_{this, "Piece/StageUpgrade"};
   Child<Text> stage_progress_text_{this, "StageUpgrade/Progress/Value"};
@@ -114,8 +92,6 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   // others that read better on its button.
   Value<Color> stage_enabled_color_{this, "stageBtnEnableColor", Color::Rgb(0x21A0A3)};
   Value<Color> stage_disabled_color_{this, "stageBtnDisableColor", Color::Rgb(0xA09C8B)};
-  Child<Object> stage_change_ui_{this, "StageNotice"};
-  Child<Button> stage_change_confirm_{this, "StageNotice/Confirm"};
 
   // Tabs and pages
   Child<Toggle> furniture_tab_{this, "FurnitureTab"};
@@ -123,11 +99,9 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   Child<Object> leader_tab_{this, "LeaderTab"};
   Child<Object> furniture_go_{this, "FurniturePage"};
   Child<Object> interaction_point_go_{this, "StaffPage"};
-  Child<Object> facility_item_root_{this, "Pieces/Content"};
   Child<Object> interaction_point_item_parent_trans_{this, "StaffPage/Cells/Content"};
   Child<Object> employee_item_prefab_{this, "StaffPage/Models/EmployeeItem"};
   Child<Object> consume_point_item_prefab_{this, "StaffPage/Models/ConsumePointItem"};
-  Child<AudioEmitter> event_emitter_{this, "Hum"};
 
   Ref<FacilitySlot> owner_slot_;
   Ref<FacilityBuild> owner_build_;
@@ -139,9 +113,7 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   Ref<FurnitureItem> stage_upgrade_item_;
   std::vector<Ref<FurnitureItem>> all_furniture_item_;
   std::vector<int> facility_furniture_list_;
-  float need_coin_ = 0;
   TabType cur_selected_type_ = TabType::FacilityFurniture;
-  float update_time_ = 0;
   bool init_interaction_ = false;
   UpgradeState upgrade_state_ = UpgradeState::None;
 };

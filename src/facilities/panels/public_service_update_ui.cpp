@@ -14,14 +14,11 @@
 #include "facilities/public/public_service_slot.h"
 #include "facilities/staff/employee_manager.h"
 #include "platform/audio/audio_emitter.h"
-#include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/scene/template.h"
 #include "rooms/panels/furniture_item.h"
 #include "save/scene/facilities.h"
-#include "save/values/game.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {
@@ -29,10 +26,6 @@ namespace doorstep {
 REGISTER_COMPONENT(PublicServiceUpdateUI);
 
 namespace {
-
-constexpr Color kColorRed = Color::Rgb(0xAE1D24);
-constexpr Color kColorGreen = Color::Rgb(0x58AF0F);
-constexpr float kRefreshSeconds = 1;
 
 // Seconds to two decimals, halves to the even neighbour.
 std::string SecondsText(float hundredths) { return ToString(std::nearbyint(hundredths) / 100.f); }
@@ -56,14 +49,6 @@ std::string_view PlacesKey(EPublicServiceType type) {
   }
 }
 
-Sprite FurnitureIcon(std::string_view name) {
-  const std::string scene = ToString(GameDataManager::CurrentSceneID());
-  if (const Sprite icon = Sprite::Find("Scene" + scene + "/FurnitureIcon/" + std::string(name))) {
-    return icon;
-  }
-  return Sprite::Find("Common/FurnitureIcon/" + std::string(name));
-}
-
 // The level of a chain's last row.
 int TopLevelOf(PublicServiceFurnitureRow row) {
   for (int guard = 0; row && row.NextLevel() != 0 && guard < 100; ++guard) {
@@ -74,16 +59,7 @@ int TopLevelOf(PublicServiceFurnitureRow row) {
   return row ? row.Level() : 0;
 }
 
-void Follow(Ref<Object> target) {
-  if (target) CameraMoveController::Instance()->SetFollower(target);
-}
-
 }  // namespace
-
-void PublicServiceUpdateUI::OnCreate() {
-  upgrade_btn_->OnClick(this, &PublicServiceUpdateUI::OnUpdateFurnitureClick);
-  stage_change_confirm_->OnClick(this, &PublicServiceUpdateUI::OnClickComfirmUpgradeStage);
-}
 
 void PublicServiceUpdateUI::InitUI(Ref<PublicServiceSlot> slot, Ref<PublicServiceBuild> build) {
   owner_slot_ = slot;
@@ -95,8 +71,8 @@ void PublicServiceUpdateUI::InitUI(Ref<PublicServiceSlot> slot, Ref<PublicServic
 
   public_service_interactive_pos_->SetContent(
       Tr("PublicServiceUpdateUI_HDPos", build->InteractivePosCount()));
-  public_service_queue_count_->SetContent(Tr("FacilityUpdateUI_QueuePos", build->QueueCount()));
-  public_service_effect_->SetContent(
+  queue_count_text_->SetContent(Tr("FacilityUpdateUI_QueuePos", build->QueueCount()));
+  effect_text_->SetContent(
       Tr("FacilityUpdateUI_Effect", SecondsText(static_cast<float>(build->ServerTime()))));
 
   const std::string saved = CommonSceneData::GetPublicServiceFurnitureInfo(public_service_id_);
@@ -128,15 +104,15 @@ void PublicServiceUpdateUI::InitUI(Ref<PublicServiceSlot> slot, Ref<PublicServic
 }
 
 void PublicServiceUpdateUI::RefreshUI() {
-  public_service_name_->SetContent(Tr(cur_public_service_cfg_.Name()));
-  public_service_icon_->SetSprite(
+  name_->SetContent(Tr(cur_public_service_cfg_.Name()));
+  icon_->SetSprite(
       GetPublicServiceTypeSmallIcon(static_cast<int>(cur_public_service_cfg_.PSType()), true));
 }
 
 void PublicServiceUpdateUI::RefreshBuildProgress() {
   const int total = std::max(max_total_furniture_level_, 1);
-  progress_txt_->SetContent(ToString(now_total_furniture_level_ * 100 / total) + "%");
-  progress_img_->SetFillAmount(static_cast<float>(now_total_furniture_level_) / total);
+  ShowCompletion(now_total_furniture_level_ * 100 / total,
+                 static_cast<float>(now_total_furniture_level_) / total);
 }
 
 void PublicServiceUpdateUI::SetChooseItem(FurnitureItem& cell) {
@@ -155,18 +131,11 @@ void PublicServiceUpdateUI::ShowPublicServiceInfo(int furniture_id) {
   const PublicServiceFurnitureRow row = PublicServiceFurnitureReps().GetByPK(furniture_id);
   cur_public_service_furniture_cfg_ = row;
   if (!row) return;
-  furniture_name_->SetContent(Tr(row.Name()));
-  furniture_des_->SetContent(Tr(row.Describe()));
-  if (const Sprite icon = FurnitureIcon(row.ServiceFurnitureIcon())) {
-    furniture_icon_->SetSprite(icon);
-  }
   const PublicServiceFurnitureRow next = row.NextLevel() != 0
                                              ? PublicServiceFurnitureReps().GetByPK(row.NextLevel())
                                              : PublicServiceFurnitureRow{};
-  need_coin_ = next ? static_cast<float>(next.NeedNum()) : 0;
-  upgrade_need_coin_->SetContent(ToString(need_coin_, "N0"));
-  upgrade_btn_->SetActive(static_cast<bool>(next));
-  top_level_->SetActive(!next);
+  ShowPieceCard(row.Name(), row.Describe(), row.ServiceFurnitureIcon(),
+                next ? std::optional(static_cast<float>(next.NeedNum())) : std::nullopt);
   RefreshUpdateBtnState();
   RefreshPublicServiceProperty(furniture_id);
   if (row.QueueCount() > 0) {
@@ -194,9 +163,7 @@ void PublicServiceUpdateUI::RefreshUpdateBtnState() {
     upgrade_btn_->SetInteractable(false);
     return;
   }
-  const bool affordable = GameManager::Instance()->GetCoin() >= need_coin_;
-  upgrade_btn_->SetInteractable(affordable);
-  upgrade_need_coin_->SetColor(affordable ? kColorGreen : kColorRed);
+  ShowAffordable(GameManager::Instance()->GetCoin() >= need_coin_);
 }
 
 void PublicServiceUpdateUI::RefreshPublicServiceProperty(int furniture_id) {
@@ -216,14 +183,14 @@ void PublicServiceUpdateUI::RefreshPublicServiceProperty(int furniture_id) {
       break;
     }
     case PublicServiceUpgradeType::QueueCount:
-      public_service_queue_count_->SetContent(Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
+      queue_count_text_->SetContent(Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
       furniture_property_->SetContent(next ? Tr("FacilityUpdateUI_QueuePos2", row.QueueCount(),
                                                 next.QueueCount() - row.QueueCount())
                                            : Tr("FacilityUpdateUI_QueuePos", row.QueueCount()));
       break;
     case PublicServiceUpgradeType::Efficent: {
       const std::string now = SecondsText(static_cast<float>(row.ServerTime()));
-      public_service_effect_->SetContent(Tr("FacilityUpdateUI_Effect", now));
+      effect_text_->SetContent(Tr("FacilityUpdateUI_Effect", now));
       furniture_property_->SetContent(
           next ? Tr("FacilityUpdateUI_Effect2", now,
                     SecondsText(static_cast<float>(row.ServerTime() - next.ServerTime())))
@@ -287,25 +254,9 @@ void PublicServiceUpdateUI::RefreshPublicServiceStage() {
 }
 
 void PublicServiceUpdateUI::OnCloseUIClick() {
-  if (const Ref<CameraMoveController> camera = CameraMoveController::Instance()) {
-    camera->SetFollower(nullptr);
-  }
   const Ref<PublicServiceBuild> build = owner_build_;
-  event_emitter_->Stop();
-  Close();
-  SoundManager::PlaySound("UI/UI_click_normal");
+  ReleaseSheet();
   if (build) build->OnClosePublicServiceUpdateUI();
-}
-
-void PublicServiceUpdateUI::OnPhysicsExitClick() {
-  stage_change_ui_->ActiveSelf() ? OnClickComfirmUpgradeStage() : OnCloseUIClick();
-}
-
-void PublicServiceUpdateUI::OnUpdate() {
-  update_time_ += Clock::Delta();
-  if (update_time_ < kRefreshSeconds) return;
-  update_time_ = 0;
-  RefreshUpdateBtnState();
 }
 
 }  // namespace doorstep

@@ -2,32 +2,19 @@
 
 #include <algorithm>
 
-#include "core/lc_helper.h"
 #include "events/missions/mission_manager.h"
-#include "facilities/building/build_staff.h"
-#include "facilities/level_look.h"
 #include "facilities/panels/public_service_update_ui.h"
-#include "facilities/points/consume_point_base.h"
-#include "facilities/points/consume_point_group.h"
 #include "facilities/public/public_service_slot.h"
-#include "facilities/queue/new_common_points_queue.h"
-#include "facilities/queue/queue_messages.h"
-#include "facilities/staff/employee_manager.h"
 #include "facilities/staff/staff_state_data.h"
-#include "platform/animation/tween.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/scene/input.h"
 #include "platform/scene/template.h"
 #include "rooms/furniture/furniture_item_base.h"
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
 #include "save/values/settings.h"
 #include "shell/app/game_app.h"
-#include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "tables/common_queue_employee.h"
 #include "tables/public_service.h"
 #include "tables/public_service_furniture.h"
@@ -35,8 +22,6 @@
 namespace doorstep {
 namespace {
 
-constexpr float kTapSlack = 20;  // Pixels.
-constexpr Color kMarkerColor{154 / 255.f, 253 / 255.f, 204 / 255.f, 1};
 constexpr int kAllDay = 2400;
 
 // The stations' template of each kind, by stage and capacity; none for the fishing wharf, whose
@@ -73,12 +58,6 @@ std::string StationsPath(EPublicServiceType type, int stage, int capacity) {
   }
 }
 
-template <class Map>
-int Lookup(const Map& map, int key) {
-  const auto found = map.find(key);
-  return found == map.end() ? 0 : found->second;
-}
-
 template <class List>
 Ref<Object> AtOrFirst(const List& list, int idx) {
   if (list.empty()) return nullptr;
@@ -88,22 +67,6 @@ Ref<Object> AtOrFirst(const List& list, int idx) {
 }  // namespace
 
 REGISTER_COMPONENT(PublicServiceBuild);
-
-void PublicServiceBuild::Load(const Attributes& attributes) {
-  employee_work_trans_list_ = LoadWorkPlaces(attributes, GetObject());
-}
-
-void PublicServiceBuild::OnCreate() {
-  for (const Ref<Object>& place : renter_queue_trans_list_) {
-    renter_queue_renderer_list_.push_back(place->GetInChildren<SpriteRenderer>(true));
-  }
-  if (collider_) {
-    collider_->pressed.Add(this, &PublicServiceBuild::OnPress);
-    collider_->released.Add(this, &PublicServiceBuild::OnRelease);
-  }
-  // TODO(PowerSystemManager): RegisterElectricStateChangeHandle(PowerSystemChange) when started,
-  // and UnRegister when disabled.
-}
 
 std::vector<Ref<AudioEmitter>> PublicServiceBuild::SoundEmitters() const {
   std::vector<Ref<AudioEmitter>> emitters;
@@ -117,7 +80,7 @@ std::vector<Ref<AudioEmitter>> PublicServiceBuild::SoundEmitters() const {
 void PublicServiceBuild::InitPublicServiceBuild(Ref<PublicServiceSlot> slot,
                                                 int public_service_id) {
   owner_slot_ = slot;
-  public_service_id_ = public_service_id;
+  venue_id_ = public_service_id;
   const PublicServiceRow row = template_public_service_id_ > 0
                                    ? PublicServiceReps().GetByPK(template_public_service_id_)
                                    : PublicServiceRow();
@@ -147,63 +110,31 @@ void PublicServiceBuild::InitPublicServiceBuild(Ref<PublicServiceSlot> slot,
 
 void PublicServiceBuild::RefreshPublicServiceAbilityData(
     const std::vector<int>& furniture_id_list) {
-  furniture_type_level_dic_.clear();
-  furniture_type_furniture_id_dic_.clear();
-  interactive_pos_count_ = server_time_ = queue_count_ = 0;
-  for (const int id : furniture_id_list) {
-    const PublicServiceFurnitureRow piece =
-        id > 0 ? PublicServiceFurnitureReps().GetByPK(id) : PublicServiceFurnitureRow();
-    if (!piece) continue;
-    server_time_ += piece.ServerTime();
-    queue_count_ += piece.QueueCount();
-    interactive_pos_count_ += piece.Capacity();
-    if (furniture_type_level_dic_.contains(piece.ServiceUpgradeType())) continue;
-    furniture_type_level_dic_[piece.ServiceUpgradeType()] = piece.Level();
-    furniture_type_furniture_id_dic_[piece.ServiceUpgradeType()] = id;
-  }
-  for (int i = 0; i < std::ssize(renter_queue_trans_list_); ++i) {
-    renter_queue_trans_list_[i]->SetActive(i < queue_count_);
-    if (const Ref<SpriteRenderer>& marker = renter_queue_renderer_list_[i]) {
-      Tweens::Kill(marker);
-      marker->SetColor(kMarkerColor);
-    }
-  }
+  TakePieces(furniture_id_list);
   ShowLooks();
 }
 
-void PublicServiceBuild::ShowLooks() const {
-  LevelLook::Show(GetObject(), cur_stage_idx_ + 1, furniture_type_level_dic_);
+std::optional<VenuePiece> PublicServiceBuild::PieceOf(int furniture_id) const {
+  const PublicServiceFurnitureRow piece = furniture_id > 0
+                                              ? PublicServiceFurnitureReps().GetByPK(furniture_id)
+                                              : PublicServiceFurnitureRow();
+  if (!piece) return std::nullopt;
+  return VenuePiece{.upgrade_type = piece.ServiceUpgradeType(),
+                    .level = piece.Level(),
+                    .server_time = piece.ServerTime(),
+                    .queue_count = piece.QueueCount(),
+                    .capacity = piece.Capacity()};
 }
 
-void PublicServiceBuild::InitNewQueueInfo() {
-  const std::vector<Ref<ConsumePointBase>> points = GetConsumePointList();
-  for (const Ref<ConsumePointBase>& point : points) point->InitQueueInfo(this);
-  RefreshConsumePointList();
-  ConsumePointGroupManager::Instance()->InitConsumePointGroup(points);
-  if (const Ref<NewCommonPointsQueue> queue = NewPointsQueue()) queue->Init(this);
+int PublicServiceBuild::SavedStage() const {
+  return CommonSceneData::GetPublicServiceStageInfo(venue_id_);
 }
 
-void PublicServiceBuild::RefreshConsumePointList() {
-  const PublicServiceRow row = PublicServiceReps().GetByPK(public_service_id_);
-  if (!row || public_service_id_ <= 0) return;
-  for (const int id : row.ConsumeList()) {
-    DispatchQueueEvent(ConsumePointChangeEvent{.ConsumePointId = id});
-  }
-}
-
-Ref<NewCommonPointsQueue> PublicServiceBuild::NewPointsQueue() const {
-  return Get<NewCommonPointsQueue>();
-}
-
-std::vector<Ref<ConsumePointBase>> PublicServiceBuild::GetConsumePointList() const {
-  return ConsumePointsIn(consume_point_list_);
-}
-
-void PublicServiceBuild::SetPublicServiceStage(int stage_index) {
-  cur_stage_idx_ = stage_index;
-  for (int i = 0; i < std::ssize(stage_list_); ++i) stage_list_[i]->SetActive(i == stage_index);
-  RefreshInteractiveObj();
-  ShowLooks();
+std::vector<int> PublicServiceBuild::ConsumeIds() const {
+  const PublicServiceRow row = PublicServiceReps().GetByPK(venue_id_);
+  if (!row) return {};
+  const FieldList<int> list = row.ConsumeList();
+  return {list.begin(), list.end()};
 }
 
 void PublicServiceBuild::RefreshInteractiveObj() {
@@ -213,8 +144,7 @@ void PublicServiceBuild::RefreshInteractiveObj() {
     cur_interactive_obj_ = nullptr;
     cur_interactive_item_base_ = nullptr;
   }
-  const std::string path =
-      StationsPath(cur_public_service_type_, cur_stage_idx_ + 1, interactive_pos_count_);
+  const std::string path = StationsPath(cur_public_service_type_, Stage() + 1, capacity_);
   if (!path.empty() && inter_active_trans_) {
     if (const Template stations = Template::Find(path)) {
       cur_interactive_obj_ = stations.Instantiate(inter_active_trans_);
@@ -235,62 +165,28 @@ void PublicServiceBuild::RefreshPreviewState(bool preview) {
 }
 
 void PublicServiceBuild::SetPublicServiceFestivalState(bool state) {
-  if (!festival_obj_) return;
-  festival_obj_->SetActive(state);
+  const Ref<Object> festival = FestivalObj();
+  if (!festival) return;
+  festival->SetActive(state);
   for (int i = 0; i < std::ssize(festival_stage_list_); ++i) {
-    if (festival_stage_list_[i]) festival_stage_list_[i]->SetActive(i == cur_stage_idx_);
+    if (festival_stage_list_[i]) festival_stage_list_[i]->SetActive(i == Stage());
   }
 }
 
-void PublicServiceBuild::SetRenterQueueVisibleState(bool show_queue, bool show_next) {
-  renter_queue_parent_obj_->SetActive(show_queue);
-  SetNextQueueAnimVisible(show_queue && show_next);
-}
-
-void PublicServiceBuild::SetNextQueueAnimVisible(bool show) {
-  if (queue_count_ >= std::ssize(renter_queue_trans_list_)) return;
-  renter_queue_trans_list_[queue_count_]->SetActive(show);
-  const Ref<SpriteRenderer>& marker = renter_queue_renderer_list_[queue_count_];
-  if (!marker) return;
-  marker->SetColor(kMarkerColor);
-  Tweens::Kill(marker);
-  if (show) Tweens::Fade(marker, 0.3f, 0.75f).SetDelay(0.2f).SetLoops(-1, LoopType::kYoyo);
-}
-
-Ref<Object> PublicServiceBuild::GetCameraFollowQueue() const {
-  if (renter_queue_trans_list_.empty()) return nullptr;
-  return queue_count_ < std::ssize(renter_queue_trans_list_)
-             ? renter_queue_trans_list_[std::max(queue_count_, 0)]
-             : renter_queue_trans_list_.back();
-}
-
 Ref<Object> PublicServiceBuild::GetCameraFollowConsumePointTrans() const {
-  return interactive_pos_count_ >= 0 && interactive_pos_count_ < std::ssize(consume_point_list_)
-             ? consume_point_list_[interactive_pos_count_]
-             : nullptr;
+  const std::vector<Ref<Object>>& points = ConsumePointList();
+  return capacity_ >= 0 && capacity_ < std::ssize(points) ? points[capacity_] : nullptr;
 }
 
 Ref<Object> PublicServiceBuild::GetCameraFollowInteractiveTrans() const {
   if (use_new_queue_) return GetCameraFollowConsumePointTrans();
-  return interactive_pos_count_ >= 0 && interactive_pos_count_ < std::ssize(service_trans_list_)
-             ? service_trans_list_[interactive_pos_count_]
+  return capacity_ >= 0 && capacity_ < std::ssize(service_trans_list_)
+             ? service_trans_list_[capacity_]
              : nullptr;
 }
 
 Ref<Object> PublicServiceBuild::GetServiceTrans(int idx) const {
   return AtOrFirst(service_trans_list_, idx);
-}
-
-Ref<Object> PublicServiceBuild::GetRndEventServiceTrans(int idx) const {
-  return AtOrFirst(event_trans_list_, idx);
-}
-
-int PublicServiceBuild::GetFurnitureIdByUpdateType(int update_type) const {
-  return Lookup(furniture_type_furniture_id_dic_, update_type);
-}
-
-int PublicServiceBuild::GetFurnitureLevelByUpdateType(int update_type) const {
-  return Lookup(furniture_type_level_dic_, update_type);
 }
 
 void PublicServiceBuild::OnSoundVolChange() { Set3DMusicVol(GameDataManager::SoundVolumes()); }
@@ -319,22 +215,6 @@ void PublicServiceBuild::OnClosePublicServiceUpdateUI() {
 
 // Staff
 
-Vec2 PublicServiceBuild::GetEmployeeWorkPos(int employee_id, int idx) const {
-  return WorkPlacePosition(employee_work_trans_list_, employee_id, idx);
-}
-
-int PublicServiceBuild::GetEmployeeCount(int employee_id) const {
-  return StaffCount(staff_info_dic_, employee_id);
-}
-
-void PublicServiceBuild::SetEmployeeForNewQueue(Ref<StaffStateData> staff, int employee_id) {
-  staff_info_dic_[employee_id].push_back(staff);
-}
-
-Ref<IQueueStaff> PublicServiceBuild::GetEmployeeByIdx(int cfg_id, int idx) const {
-  return StaffAt(staff_info_dic_, cfg_id, idx);
-}
-
 void PublicServiceBuild::SetStaffData(StaffStateData& staff) const {
   if (owner_slot_) staff.StaffHomePos = owner_slot_->EmployeeHomeTrans()->Position();
   staff.FacilityOpenPos = GetEmployeeWorkPos(staff.EmployeeId, staff.StaffIndex());
@@ -352,27 +232,14 @@ void PublicServiceBuild::SetStaffData(StaffStateData& staff) const {
   }
 }
 
-std::vector<Ref<StaffStateData>> PublicServiceBuild::AllStaff() const {
-  return AllStaffIn(staff_info_dic_);
-}
-
 // The queue's questions
-
-int PublicServiceBuild::GetQueueOwnerStage() const {
-  return CommonSceneData::GetPublicServiceStageInfo(public_service_id_) + 1;
-}
 
 std::vector<int> PublicServiceBuild::GetInteractionRegularList() const {
   const PublicServiceRow row =
-      public_service_id_ > 0 ? PublicServiceReps().GetByPK(public_service_id_) : PublicServiceRow();
+      venue_id_ > 0 ? PublicServiceReps().GetByPK(venue_id_) : PublicServiceRow();
   if (!row) return {};
   const FieldList<int> list = row.InteractionRegularList();
   return {list.begin(), list.end()};
-}
-
-int PublicServiceBuild::GetHiredEmployeeCount(int cfg_id) const {
-  return EmployeeManager::GetHiredEmployeeCount(
-      public_service_id_, cfg_id, CommonSceneData::GetPublicServiceStageInfo(public_service_id_));
 }
 
 void PublicServiceBuild::ShowServiceTalking(Ref<RenterStateData> role) {
@@ -388,26 +255,7 @@ void PublicServiceBuild::NotifyReceptionMission() const {
 }
 
 float PublicServiceBuild::GetQueueInteractionTime(int /*update_type*/) const {
-  return static_cast<float>(server_time_) * 0.01f;
-}
-
-bool PublicServiceBuild::HasServiceTarget() const {
-  const Ref<NewCommonPointsQueue> queue = NewPointsQueue();
-  return queue && queue->HasServiceTarget();
-}
-
-// Taps
-
-void PublicServiceBuild::OnPress() { mouse_position_ = Input::PointerPosition(); }
-
-void PublicServiceBuild::OnRelease() {
-  if (Input::PointerCancelled() || GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) {
-    return;
-  }
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return;
-  if (glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) {
-    OpenPublicServiceUpdateUI();
-  }
+  return static_cast<float>(ServerTime()) * 0.01f;
 }
 
 }  // namespace doorstep

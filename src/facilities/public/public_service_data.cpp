@@ -35,18 +35,17 @@ void PublicServiceData::FillSaveData(int slot_id, int public_service_id, int sce
 }
 
 Json PublicServiceData::WriteData() const {
-  return Json::Object({{DataSlotIdKey, SlotId},
-                       {DataFurnitureInfoKey, FurnitureInfo},
-                       {DataStageIdxKey, StageIdx},
-                       {DataEndTimeKey, EndTime}});
+  Json json = Json::Object({{DataSlotIdKey, SlotId}});
+  WriteVenue(json);
+  json.Set(EndTimeKey, EndTime);
+  return json;
 }
 
 void PublicServiceData::ParseGameData(const Json& json) {
   try {
     SlotId = json[DataSlotIdKey].AsInt();
-    FurnitureInfo = json[DataFurnitureInfoKey].AsString();
-    StageIdx = json[DataStageIdxKey].AsInt();
-    EndTime = json.Get<int64_t>(DataEndTimeKey, 0);
+    ParseVenue(json);
+    EndTime = json.Get<int64_t>(EndTimeKey, 0);
   } catch (const std::exception& error) {
     LogError("publicservice data ParseGameData : {}\n statck trace :", error.what());
   }

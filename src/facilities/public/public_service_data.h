@@ -6,21 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/json.h"
+#include "facilities/venues/venue_record.h"
 
 namespace doorstep {
 
-struct PublicServiceData {
+// Its end time is 0 never built, the end of its construction, or -1 built.
+struct PublicServiceData : VenueRecord {
   static constexpr char DataSlotIdKey[] = "SlotId";
-  static constexpr char DataFurnitureInfoKey[] = "Furniture";
-  static constexpr char DataStageIdxKey[] = "Stage";
-  static constexpr char DataEndTimeKey[] = "EndTime";
-
-  int SlotId = 0;
-  std::string FurnitureInfo = "null";
-  int StageIdx = 0;
-  // 0 never built, the end of its construction, or -1 built.
-  int64_t EndTime = 0;
 
   void FillSaveData(int slot_id, int public_service_id, int scene_id);
   Json WriteData() const;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/tr.h"
-#include "core/session/game_manager.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_slot.h"
 #include "facilities/registry/facility_manager.h"
@@ -24,50 +22,18 @@ PublicServiceRow Row(int id) {
 
 REGISTER_COMPONENT(PublicServiceManager);
 
-void PublicServiceManager::AddPublicService(int slot_id, Ref<PublicServiceSlot> slot) {
-  all_public_service_slot_dic_.try_emplace(slot_id, slot);
-}
-
 Ref<PublicServiceSlot> PublicServiceManager::GetPublicServiceSlotBySlotId(int slot_id) const {
-  const auto found = all_public_service_slot_dic_.find(slot_id);
-  return found == all_public_service_slot_dic_.end() ? nullptr : found->second;
-}
-
-void PublicServiceManager::ChangeBuiltPublicServiceTypeList(Ref<PublicServiceSlot> slot,
-                                                            int public_service_id, bool add,
-                                                            bool complete) {
-  const PublicServiceRow row = Row(public_service_id);
-  if (!row) return;
-  const EPublicServiceType type = row.PSType();
-  const auto listed = std::ranges::find(building_public_service_list_, type);
-  if (!add) {
-    built_public_service_type_list_.erase(type);
-    if (listed != building_public_service_list_.end()) building_public_service_list_.erase(listed);
-    return;
-  }
-  built_public_service_type_list_.try_emplace(type, slot);
-  if (!complete && listed == building_public_service_list_.end()) {
-    building_public_service_list_.push_back(type);
-  }
-  if (complete && listed != building_public_service_list_.end()) {
-    building_public_service_list_.erase(listed);
-  }
-}
-
-bool PublicServiceManager::IsExitPublicServiceType(EPublicServiceType type) const {
-  return built_public_service_type_list_.contains(type);
+  return SlotById(slot_id).As<PublicServiceSlot>();
 }
 
 Ref<PublicServiceSlot> PublicServiceManager::GetPublicServiceSlotByType(
     EPublicServiceType type) const {
-  const auto found = built_public_service_type_list_.find(type);
-  return found == built_public_service_type_list_.end() ? nullptr : found->second;
+  return SlotOfKind(static_cast<int>(type)).As<PublicServiceSlot>();
 }
 
 Ref<PublicServiceSlot> PublicServiceManager::GetPublicServiceSlotByFacilityId(
     int public_service_id) const {
-  const PublicServiceRow row = Row(public_service_id);
-  return row ? GetPublicServiceSlotByType(row.PSType()) : nullptr;
+  return SlotOfVenue(public_service_id).As<PublicServiceSlot>();
 }
 
 Ref<PublicServiceBuild> PublicServiceManager::GetPublicServiceBuildByType(
@@ -89,66 +55,37 @@ int PublicServiceManager::GetPublicSeriviceFurnitureLevelByType(EPublicServiceTy
 }
 
 bool PublicServiceManager::GetPublicServiceIsOpened(int public_service_id) const {
-  const Ref<PublicServiceSlot> slot = GetPublicServiceSlotByFacilityId(public_service_id);
+  const Ref<VenueSlot> slot = SlotOfVenue(public_service_id);
   return slot && slot->GetRemainTime() == 0;
 }
 
 int64_t PublicServiceManager::GetPublicServiceUpdateRemainTime(int public_service_id) const {
-  const Ref<PublicServiceSlot> slot = GetPublicServiceSlotByFacilityId(public_service_id);
+  const Ref<VenueSlot> slot = SlotOfVenue(public_service_id);
   return slot ? slot->GetRemainTime() : -1;
 }
 
 Ref<Object> PublicServiceManager::GetBuildTransByPublicServiceID(int slot_id) const {
-  const Ref<PublicServiceSlot> slot = GetPublicServiceSlotBySlotId(slot_id);
+  const Ref<VenueSlot> slot = SlotById(slot_id);
   return slot ? slot->CDShowPos() : nullptr;
 }
 
-int PublicServiceManager::GetAllPublicServiceUseElectric() const {
-  int sum = 0;
-  for (const auto& [type, slot] : built_public_service_type_list_) {
-    if (const PublicServiceRow row = slot ? Row(slot->PublicServiceID()) : PublicServiceRow()) {
-      sum += row.NeedElectric();
-    }
-  }
-  return sum;
-}
-
-int PublicServiceManager::GetAllPublicServiceUseWater() const {
-  int sum = 0;
-  for (const auto& [type, slot] : built_public_service_type_list_) {
-    if (const PublicServiceRow row = slot ? Row(slot->PublicServiceID()) : PublicServiceRow()) {
-      sum += row.NeedWater();
-    }
-  }
-  return sum;
-}
-
-bool PublicServiceManager::IsUnlockByCfgId(int public_service_id) const {
+std::optional<VenueTerms> PublicServiceManager::Terms(int public_service_id) const {
   const PublicServiceRow row = Row(public_service_id);
-  if (!row) return false;
-  if (row.NeedProsperityLv() >= 0) {
-    const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
-    if (!prosperity || prosperity->CurProsperityLevel() < row.NeedProsperityLv()) return false;
-  }
-  return OpenedZoneID() >= row.ZoneLevel();
+  if (!row) return std::nullopt;
+  return VenueTerms{.kind = static_cast<int>(row.PSType()),
+                    .zone_level = row.ZoneLevel(),
+                    .need_prosperity = row.NeedProsperityLv(),
+                    .price = static_cast<float>(row.NeedMoney()),
+                    .water = row.NeedWater(),
+                    .electric = row.NeedElectric()};
 }
 
-bool PublicServiceManager::IsHasCanBuildPublicService() const {
-  const Ref<GameManager> game = GameManager::Instance();
-  if (!game) return false;
-  for (const auto& [id, slot] : all_public_service_slot_dic_) {
-    const PublicServiceRow row = slot ? Row(slot->PublicServiceID()) : PublicServiceRow();
-    if (!row || row.ZoneLevel() > OpenedZoneID() || !IsUnlockByCfgId(row.Id()) ||
-        IsExitPublicServiceType(row.PSType())) {
-      continue;
-    }
-    // Unlike a shop's, an amenity's price is in whole coins.
-    if (game->GetCoin() >= static_cast<float>(row.NeedMoney()) &&
-        game->GetElectric() >= row.NeedElectric() && game->GetWater() >= row.NeedWater()) {
-      return true;
-    }
+std::vector<int> PublicServiceManager::Candidates() const {
+  std::vector<int> ids;
+  for (const auto& [id, slot] : AllSlots()) {
+    if (slot) ids.push_back(slot->VenueId());
   }
-  return false;
+  return ids;
 }
 
 void PublicServiceManager::Set3dMusicPlayState(bool state) {

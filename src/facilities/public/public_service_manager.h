@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/framework/singleton.h"
+#include "facilities/venues/venue_manager.h"
 #include "tables/enums.h"
 
 namespace doorstep {
@@ -14,16 +15,14 @@ class PublicServiceBuild;
 class PublicServiceRow;
 class PublicServiceSlot;
 
-// The district's amenity plots, each of which builds one amenity once. Like the shops' registry,
-// at most one of each kind is present, from the first frame of its construction. It also keeps the
+// The district's amenity plots, each of which builds one amenity once. It also keeps the
 // amenities' sounds, which the settings switch on and off together.
-class PublicServiceManager : public SingletonNoNewScript<PublicServiceManager> {
+class PublicServiceManager final : public SingletonNoNewScript<PublicServiceManager, VenueManager> {
  public:
-  void AddPublicService(int slot_id, Ref<PublicServiceSlot> slot);
   Ref<PublicServiceSlot> GetPublicServiceSlotBySlotId(int slot_id) const;
-  void ChangeBuiltPublicServiceTypeList(Ref<PublicServiceSlot> slot, int public_service_id,
-                                        bool add, bool complete = true);
-  bool IsExitPublicServiceType(EPublicServiceType type) const;
+  bool IsExitPublicServiceType(EPublicServiceType type) const {
+    return IsPresent(static_cast<int>(type));
+  }
   Ref<PublicServiceSlot> GetPublicServiceSlotByType(EPublicServiceType type) const;
   Ref<PublicServiceSlot> GetPublicServiceSlotByFacilityId(int public_service_id) const;
   Ref<PublicServiceBuild> GetPublicServiceBuildByType(EPublicServiceType type) const;
@@ -33,11 +32,13 @@ class PublicServiceManager : public SingletonNoNewScript<PublicServiceManager> {
   bool GetPublicServiceIsOpened(int public_service_id) const;
   int64_t GetPublicServiceUpdateRemainTime(int public_service_id) const;
   Ref<Object> GetBuildTransByPublicServiceID(int slot_id) const;
-  int GetAllPublicServiceUseElectric() const;
-  int GetAllPublicServiceUseWater() const;
+  int GetAllPublicServiceUseElectric() const { return UsedElectric(); }
+  int GetAllPublicServiceUseWater() const { return UsedWater(); }
 
-  bool IsUnlockByCfgId(int public_service_id) const;
-  bool IsHasCanBuildPublicService() const;
+  bool IsUnlockByCfgId(int public_service_id) const { return IsUnlocked(public_service_id); }
+  bool IsHasCanBuildPublicService() const { return CanBuildAny(); }
+  // Unlike a shop's, an amenity's price is in whole coins.
+  std::optional<VenueTerms> Terms(int public_service_id) const override;
 
   void Set3dMusicPlayState(bool state);
   void AddSound3DList(Ref<AudioEmitter> emitter);
@@ -50,9 +51,9 @@ class PublicServiceManager : public SingletonNoNewScript<PublicServiceManager> {
   static std::string GetPublicServiceNameByType(EPublicServiceType type);
 
  private:
-  std::map<int, Ref<PublicServiceSlot>> all_public_service_slot_dic_;
-  std::map<EPublicServiceType, Ref<PublicServiceSlot>> built_public_service_type_list_;
-  std::vector<EPublicServiceType> building_public_service_list_;
+  // The amenity of each plot.
+  std::vector<int> Candidates() const override;
+
   std::vector<Ref<AudioEmitter>> sound_3d_list_;
 };
 

@@ -70,24 +70,22 @@ void FacilityData::FillSaveData(int slot_id, int facility_id, int scene_id) {
 }
 
 Json FacilityData::WriteData() const {
-  return Json::Object({{DataSlotIdKey, SlotId},
-                       {DataFacilityCfgIdKey, FacilityCfgId},
-                       {DataFurnitureInfoKey, FurnitureInfo},
-                       {DataStageIdxKey, StageIdx},
-                       {DataEmployeeCountKey, EmployeeCount},
-                       {DataConsumeCountKey, ConsumeCount},
-                       {DataEmployeeInterCountKey, Join(EmployeeCountList, "|")},
-                       {DataConsumeInterCountKey, Join(ConsumeCountList, "|")},
-                       {EndTimeKey, EndTime},
-                       {BuildingFacilityIdKey, BuildingFacilityId}});
+  Json json = Json::Object({{DataSlotIdKey, SlotId}, {DataFacilityCfgIdKey, FacilityCfgId}});
+  WriteVenue(json);
+  json.Set(DataEmployeeCountKey, EmployeeCount);
+  json.Set(DataConsumeCountKey, ConsumeCount);
+  json.Set(DataEmployeeInterCountKey, Join(EmployeeCountList, "|"));
+  json.Set(DataConsumeInterCountKey, Join(ConsumeCountList, "|"));
+  json.Set(EndTimeKey, EndTime);
+  json.Set(BuildingFacilityIdKey, BuildingFacilityId);
+  return json;
 }
 
 void FacilityData::ParseGameData(const Json& json) {
   try {
     SlotId = json[DataSlotIdKey].AsInt();
     FacilityCfgId = json[DataFacilityCfgIdKey].AsInt();
-    FurnitureInfo = json[DataFurnitureInfoKey].AsString();
-    StageIdx = json[DataStageIdxKey].AsInt();
+    ParseVenue(json);
     EmployeeCount = json[DataEmployeeCountKey].AsInt();
     ConsumeCount = json.Get<int>(DataConsumeCountKey, 0);
     BuildingFacilityId = json.Get<int>(BuildingFacilityIdKey, 0);

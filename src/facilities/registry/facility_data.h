@@ -6,34 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/json.h"
+#include "facilities/venues/venue_record.h"
 
 namespace doorstep {
 
-struct FacilityData {
+struct FacilityData : VenueRecord {
   static constexpr char DataSlotIdKey[] = "TroubleId";
   static constexpr char DataFacilityCfgIdKey[] = "CfgId";
-  static constexpr char DataFurnitureInfoKey[] = "Furniture";
-  static constexpr char DataStageIdxKey[] = "Stage";
   static constexpr char DataEmployeeCountKey[] = "Employee";
   static constexpr char DataConsumeCountKey[] = "Consume";
   static constexpr char DataEmployeeInterCountKey[] = "EmployeeInter";
   static constexpr char DataConsumeInterCountKey[] = "ConsumeInter";
-  static constexpr char EndTimeKey[] = "EndTime";
   static constexpr char BuildingFacilityIdKey[] = "BuildingId";
 
-  int SlotId = 0;
   // 0 when the plot only has a construction.
   int FacilityCfgId = 0;
-  std::string FurnitureInfo = "null";
-  int StageIdx = 0;
   // The single counts of older copies; those filled from the saved game hold 0.
   int EmployeeCount = 0;
   int ConsumeCount = 0;
   // One for each staff row that is hired, and each point row that is bought, in the rows' order.
   std::vector<int> EmployeeCountList;
   std::vector<int> ConsumeCountList;
-  int64_t EndTime = 0;
   int BuildingFacilityId = 0;
 
   void FillSaveData(int slot_id, int facility_id, int scene_id);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "facilities/building/facility_build.h"
@@ -35,48 +34,16 @@ REGISTER_COMPONENT(FacilityManager);
 
 std::string FurnitureListText(const std::vector<int>& ids) { return Join(ids, "|"); }
 
-void FacilityManager::AddFacility(int slot_id, Ref<FacilitySlot> slot) {
-  all_facility_slot_dic_.try_emplace(slot_id, slot);
-}
-
 Ref<FacilitySlot> FacilityManager::GetFacilitySlotBySlotId(int slot_id) const {
-  const auto found = all_facility_slot_dic_.find(slot_id);
-  return found == all_facility_slot_dic_.end() ? nullptr : found->second;
-}
-
-void FacilityManager::ChangeBuiltFacilityTypeList(Ref<FacilitySlot> slot, int facility_id, bool add,
-                                                  bool complete) {
-  const FacilityRow facility = Row(facility_id);
-  if (!facility) return;
-  const EFacilityType type = facility.FType();
-  const auto listed = std::ranges::find(building_facility_list_, type);
-  if (!add) {
-    built_facility_type_list_.erase(type);
-    if (listed != building_facility_list_.end()) building_facility_list_.erase(listed);
-    return;
-  }
-  built_facility_type_list_.try_emplace(type, slot);
-  if (!complete && listed == building_facility_list_.end()) building_facility_list_.push_back(type);
-  if (complete && listed != building_facility_list_.end()) building_facility_list_.erase(listed);
-}
-
-bool FacilityManager::IsExitSpecificTypeFacility(EFacilityType type) const {
-  return built_facility_type_list_.contains(type);
-}
-
-bool FacilityManager::IsFacilityBuiltComplete(EFacilityType type) const {
-  return IsExitSpecificTypeFacility(type) &&
-         std::ranges::find(building_facility_list_, type) == building_facility_list_.end();
+  return SlotById(slot_id).As<FacilitySlot>();
 }
 
 Ref<FacilitySlot> FacilityManager::GetFacilitySlotByType(EFacilityType type) const {
-  const auto found = built_facility_type_list_.find(type);
-  return found == built_facility_type_list_.end() ? nullptr : found->second;
+  return SlotOfKind(static_cast<int>(type)).As<FacilitySlot>();
 }
 
 Ref<FacilitySlot> FacilityManager::GetFacilitySlotByFacilityId(int facility_id) const {
-  const FacilityRow facility = Row(facility_id);
-  return facility ? GetFacilitySlotByType(facility.FType()) : nullptr;
+  return SlotOfVenue(facility_id).As<FacilitySlot>();
 }
 
 Ref<FacilityBuild> FacilityManager::GetFacilityBuildByFacilityType(EFacilityType type) const {
@@ -85,8 +52,8 @@ Ref<FacilityBuild> FacilityManager::GetFacilityBuildByFacilityType(EFacilityType
 }
 
 Ref<FacilityBuild> FacilityManager::GetFacilityBuildByFacilityId(int facility_id) const {
-  const FacilityRow facility = Row(facility_id);
-  return facility ? GetFacilityBuildByFacilityType(facility.FType()) : nullptr;
+  const Ref<FacilitySlot> slot = GetFacilitySlotByFacilityId(facility_id);
+  return slot ? slot->GetFacilityBuild() : nullptr;
 }
 
 int FacilityManager::GetFacilityFurnitureLevelByType(EFacilityType type, int furniture_type) const {
@@ -99,58 +66,33 @@ int64_t FacilityManager::GetFacilityUpdateRemainTime(EFacilityType type) const {
   return slot ? slot->GetRemainTime() : -1;
 }
 
-int FacilityManager::GetAllFacilityUseElectric() const {
-  int sum = 0;
-  for (const auto& [type, slot] : built_facility_type_list_) {
-    if (const FacilityRow row = slot ? Row(slot->CurSlotBuildFacilityId()) : FacilityRow()) {
-      sum += row.NeedElectric();
-    }
-  }
-  return sum;
-}
-
-int FacilityManager::GetAllFacilityUseWater() const {
-  int sum = 0;
-  for (const auto& [type, slot] : built_facility_type_list_) {
-    if (const FacilityRow row = slot ? Row(slot->CurSlotBuildFacilityId()) : FacilityRow()) {
-      sum += row.NeedWater();
-    }
-  }
-  return sum;
-}
-
 std::vector<Ref<FacilitySlot>> FacilityManager::BuiltSlots() const {
   std::vector<Ref<FacilitySlot>> slots;
-  for (const auto& [type, slot] : built_facility_type_list_) {
-    if (slot) slots.push_back(slot);
-  }
+  for (const Ref<VenueSlot>& slot : PresentSlots()) slots.push_back(slot.As<FacilitySlot>());
   return slots;
 }
 
-bool FacilityManager::IsUnlockByFacilityId(int facility_id) const {
-  const FacilityRow facility = Row(facility_id);
-  if (!facility || OpenedZoneID() < facility.ZoneLevel()) return false;
-  if (facility.NeedProsperityLv() < 0) return true;
-  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
-  return prosperity && prosperity->CurProsperityLevel() >= facility.NeedProsperityLv();
+std::optional<VenueTerms> FacilityManager::Terms(int facility_id) const {
+  const FacilityRow row = Row(facility_id);
+  if (!row) return std::nullopt;
+  return VenueTerms{.kind = static_cast<int>(row.FType()),
+                    .zone_level = row.ZoneLevel(),
+                    .need_prosperity = row.NeedProsperityLv(),
+                    .price = static_cast<float>(row.NeedMoney()) * 0.01f,
+                    .water = row.NeedWater(),
+                    .electric = row.NeedElectric()};
 }
 
-bool FacilityManager::IsHasCanBuildFacility() const {
+std::vector<int> FacilityManager::Candidates() const {
+  std::vector<int> ids;
   const Ref<GameManager> game = GameManager::Instance();
-  if (!game) return false;
   for (const FacilityRow& row : FacilityReps()) {
-    if (row.MinSlotTyps() == ESlotType::Small || row.ZoneLevel() > OpenedZoneID() ||
-        row.SceneId() != game->CurSceneID() || row.Id() == 0 || !IsUnlockByFacilityId(row.Id()) ||
-        IsExitSpecificTypeFacility(row.FType())) {
-      continue;
-    }
-    // The table's price is in hundredths.
-    if (game->GetCoin() >= static_cast<float>(row.NeedMoney()) * 0.01f &&
-        game->GetElectric() >= row.NeedElectric() && game->GetWater() >= row.NeedWater()) {
-      return true;
+    if (row.MinSlotTyps() != ESlotType::Small && game && row.SceneId() == game->CurSceneID() &&
+        row.Id() != 0) {
+      ids.push_back(row.Id());
     }
   }
-  return false;
+  return ids;
 }
 
 // Stages and pieces

@@ -6,6 +6,7 @@
 
 #include "core/framework/singleton.h"
 #include "facilities/registry/facility_stage_data.h"
+#include "facilities/venues/venue_manager.h"
 #include "platform/render/sprite.h"
 #include "tables/enums.h"
 
@@ -15,20 +16,17 @@ class FacilityBuild;
 class FacilityRow;
 class FacilitySlot;
 
-// The district's shop plots, and what stands on them. At most one shop of each kind is present,
-// from the first frame of its construction. It also keeps each shop's stage table and saves its
-// pieces.
-class FacilityManager : public SingletonNoNewScript<FacilityManager> {
+// The district's shop plots and the shops on them, with what every venue's registry keeps; and
+// each shop's stage table and saved pieces.
+class FacilityManager final : public SingletonNoNewScript<FacilityManager, VenueManager> {
  public:
-  // The registry. The first slot that registers an id or a kind keeps it.
-
-  void AddFacility(int slot_id, Ref<FacilitySlot> slot);
   Ref<FacilitySlot> GetFacilitySlotBySlotId(int slot_id) const;
-  void ChangeBuiltFacilityTypeList(Ref<FacilitySlot> slot, int facility_id, bool add,
-                                   bool complete = true);
-  // Standing or under construction.
-  bool IsExitSpecificTypeFacility(EFacilityType type) const;
-  bool IsFacilityBuiltComplete(EFacilityType type) const;
+  bool IsExitSpecificTypeFacility(EFacilityType type) const {
+    return IsPresent(static_cast<int>(type));
+  }
+  bool IsFacilityBuiltComplete(EFacilityType type) const {
+    return IsBuiltComplete(static_cast<int>(type));
+  }
   Ref<FacilitySlot> GetFacilitySlotByType(EFacilityType type) const;
   Ref<FacilitySlot> GetFacilitySlotByFacilityId(int facility_id) const;
   // None while it is built.
@@ -37,15 +35,14 @@ class FacilityManager : public SingletonNoNewScript<FacilityManager> {
   int GetFacilityFurnitureLevelByType(EFacilityType type, int furniture_type) const;
   // -1 for a kind that is not present.
   int64_t GetFacilityUpdateRemainTime(EFacilityType type) const;
-  // Shops under construction count too.
-  int GetAllFacilityUseElectric() const;
-  int GetAllFacilityUseWater() const;
-  // The slots in use, in their kinds' order.
+  int GetAllFacilityUseElectric() const { return UsedElectric(); }
+  int GetAllFacilityUseWater() const { return UsedWater(); }
   std::vector<Ref<FacilitySlot>> BuiltSlots() const;
 
-  bool IsUnlockByFacilityId(int facility_id) const;
-  // Whether some shop could be built now: the HUD's marker.
-  bool IsHasCanBuildFacility() const;
+  bool IsUnlockByFacilityId(int facility_id) const { return IsUnlocked(facility_id); }
+  bool IsHasCanBuildFacility() const { return CanBuildAny(); }
+  // The table's price is in hundredths.
+  std::optional<VenueTerms> Terms(int facility_id) const override;
 
   // Stages and pieces
 
@@ -72,9 +69,9 @@ class FacilityManager : public SingletonNoNewScript<FacilityManager> {
   std::string GetFacilityNameByTypeName(EFacilityType type) const;
 
  private:
-  std::map<int, Ref<FacilitySlot>> all_facility_slot_dic_;
-  std::map<EFacilityType, Ref<FacilitySlot>> built_facility_type_list_;
-  std::vector<EFacilityType> building_facility_list_;
+  // Rows of a plot of its own, in the scene that is open.
+  std::vector<int> Candidates() const override;
+
   std::map<int, FacilityStageData> stage_data_dic_;
 };
 
