@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include "bench/targets.h"
+#include "bench/window/in_window.h"
 #include "platform/base/fault.h"
 
 namespace doorstep {
@@ -88,6 +90,10 @@ int64_t AllocationCount() { return allocations; }
 #endif
 
 int main(int argc, char** argv) {
+  // The game run in a window of its own, for a benchmark that measures it from outside.
+  if (argc > 1 && std::string_view(argv[1]) == "--in-window") {
+    return doorstep::PlayInWindow({argv + 2, argv + argc});
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   doorstep::Reporter reporter;

@@ -26,6 +26,13 @@ THEMES = {
     "Tea": Theme("#D9715F", "#9CC487", "#A9764F", "#F9EDD3", "#E3DBA6", "panels", "mats"),
     "Lagoon": Theme("#56BCD0", "#FF9E8A", "#E0BC8E", "#D5F3F0", "#F6EBD3", "waves", "checks"),
     "Berry": Theme("#D9769F", "#A9D8EE", "#BE9070", "#F8E1EC", "#EBCFAE", "stripes", "planks"),
+    # The city centre's: darker walls, and colours that glow at night.
+    "Neon": Theme("#E0569B", "#4FE3F0", "#6E6A8E", "#3E3D6B", "#8C88B0", "stars", "tiles"),
+    "Midnight": Theme("#4B5FA8", "#F4C653", "#8A7A6E", "#2F3360", "#A49A8C", "panels", "parquet"),
+    "Chrome": Theme("#5FB8C2", "#FF8A5B", "#A3ABB8", "#CDD5DF", "#B8BEC8", "stripes", "checks"),
+    "Jazz": Theme("#A8485E", "#F4C653", "#7A5240", "#5A3440", "#C09873", "panels", "planks"),
+    "Arcade": Theme("#8A63E0", "#B8F05A", "#6B6E86", "#3B3463", "#9A96B4", "diamonds", "checks"),
+    "Skyline": Theme("#58667E", "#F7A04B", "#9E8672", "#E6DCCD", "#C9B9A3", "bricks", "tiles"),
 }
 
 # For rooms that nobody lives in: one that is still to be fitted out, and the two supply rooms.

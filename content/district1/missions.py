@@ -5,60 +5,16 @@ reach of what the missions before it have led to. Rewards are coins, or diamonds
 steps; the first missions also pay tenant experience, for the first career stars.
 """
 
-from compiler.errors import ContentError
 from district1.homes.catalogue import BY_ID
-from district1.homes.kinds import KINDS
+from districts.missions import MAIN, QUEUE, SPEED, Goals, mission_rows
 
 DISTRICT = 1
-UPDATE_FLAG = 1
 WATER, ELECTRIC = 10104, 10105
-
-
-def room(room_id, piece, level):
-    home = BY_ID[room_id]
-    if piece not in {item.kind for item in home.items} or level > home.levels:
-        raise ContentError(f"room {room_id} has no {piece} of level {level}")
-    return "UpgradeRoom", room_id, KINDS[piece].number, level
-
-
-def build_room(room_id):
-    return "UnlockRoom", room_id
-
-
-def recruit(career, count=1):
-    return "Recruit", career, count
-
-
-def serve(kind, guests):
-    return "Reception", kind, guests
-
-
-def open_shop(kind):
-    return "UnlockFacility", kind
-
-
-def shop_piece(kind, piece, level):
-    return "UpgradeFacility", kind, piece, level
-
-
-def hire(kind, count):
-    return "FacilityRecruit", kind, count
-
-
-def supply(room_id, piece, level):
-    room(room_id, piece, level)  # Only to check the piece and its level.
-    return "UpgradeWater" if room_id == WATER else "UpgradeElectric", KINDS[piece].number, level
-
-
-def open_amenity(kind):
-    return "UnlockPublicService", kind
-
-
-def amenity_piece(kind, piece, level):
-    return "UpgradePublicService", kind, piece, level
-
-
-MAIN, QUEUE, SPEED = 1, 2, 3  # A shop's or amenity's pieces.
+_GOALS = Goals(BY_ID, WATER, ELECTRIC)
+room, build_room, supply = _GOALS.room, _GOALS.build_room, _GOALS.supply
+recruit, serve, hire = Goals.recruit, Goals.serve, Goals.hire
+open_shop, shop_piece = Goals.open_shop, Goals.shop_piece
+open_amenity, amenity_piece = Goals.open_amenity, Goals.amenity_piece
 
 # (zone, goal, coins or ("diamonds", n), tenant experience)
 MISSIONS = (
@@ -152,13 +108,5 @@ MISSIONS = (
 )
 
 
-def _row(number, zone, goal, reward, experience):
-    kind, *params = goal
-    diamonds = isinstance(reward, tuple)
-    return {"id": DISTRICT * 10000 + number, "Type": kind, "Param": "|".join(map(str, params)),
-            "RewardType": int(diamonds), "RewardNum": reward[1] if diamonds else reward * 100,
-            "RewardRenterExp": experience, "MissionBelongZone": zone, "UpdateFlag": UPDATE_FLAG}
-
-
 def build(out):
-    out.rows("Mission", [_row(number, *mission) for number, mission in enumerate(MISSIONS, 1)])
+    out.rows("Mission", mission_rows(DISTRICT, MISSIONS))

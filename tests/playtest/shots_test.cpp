@@ -193,6 +193,10 @@ const std::vector<FilledPanel>& FilledPanels() {
   return panels;
 }
 
+// After each picture, so many frames drawn as the window draws them, kept picture and all, are
+// each compared with the same frame drawn whole.
+constexpr int kFramesCompared = 8;
+
 class ShotsTest : public DistrictTest {
  protected:
   void SetUp() override {
@@ -236,6 +240,7 @@ class ShotsTest : public DistrictTest {
       Try(fmt::format("zone {}", zone), [&] {
         Play(fmt::format("look Room{} \n wait 1 \n shot {}", room,
                          (folder_ / fmt::format("{}-zone{}.png", prefix, zone)).string()));
+        ExpectFramesAsDrawnWhole(kFramesCompared);
       });
     }
   }
@@ -253,6 +258,7 @@ class ShotsTest : public DistrictTest {
         const std::string script = Replace(panel.script, "{}", kHearHerOut);
         Play(fmt::format("{} \n wait-for {} \n shot {}", script, panel.panel,
                          (folder_ / fmt::format("{}-{}.png", language, panel.file)).string()));
+        ExpectFramesAsDrawnWhole(kFramesCompared);
       });
       options_.profile = district_;
     }
@@ -279,6 +285,7 @@ class ShotsTest : public DistrictTest {
         try {
           Play(fmt::format("wait 1 \n shot {}",
                            (folder_ / fmt::format("{}-{}.png", language, name)).string()));
+          ExpectFramesAsDrawnWhole(kFramesCompared);
         } catch (...) {
           if (panel) panel->Destroy();
           Play("wait 0.5");

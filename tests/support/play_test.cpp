@@ -3,8 +3,10 @@
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
+#include "platform/render/draw.h"
 #include "platform/scene/engine.h"
 #include "playtest/target.h"
+#include "support/pictures.h"
 
 namespace doorstep {
 
@@ -37,6 +39,19 @@ void PlayTest::Restart(double seconds_later) {
 void PlayTest::Play(std::string_view script, std::source_location where) {
   if (!runner_) Start();
   runner_->Play(script, fmt::format("{}:{}: script", where.file_name(), where.line()));
+}
+
+void PlayTest::ExpectFramesAsDrawnWhole(int frames, const std::function<void()>& each) {
+  if (!runner_) Start();
+  for (int frame = 0; frame < frames; ++frame) {
+    if (each) each();
+    engine_->Step(DrawFrame);
+    const testing::AssertionResult same = SamePicture(CaptureShown(), CaptureDrawnWhole());
+    if (!same) {
+      ADD_FAILURE() << "frame " << frame << " of " << frames << ": " << same.message();
+      return;
+    }
+  }
 }
 
 std::string PlayTest::FailureOf(std::string_view script) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <sstream>
@@ -37,6 +38,9 @@ class PlayTest : public testing::Test {
   void Play(std::string_view script, std::source_location where = std::source_location::current());
   // Plays lines that are meant to fail, and gives the message; empty if they held.
   std::string FailureOf(std::string_view script);
+  // Runs frames as the window does, each drawn and shown, and expects each to look just as the
+  // same frame drawn whole; `each`, if given, runs before every frame.
+  void ExpectFramesAsDrawnWhole(int frames, const std::function<void()>& each = {});
   // What the scripts have printed since the last call.
   std::string TakePrinted();
   // The object that a script's target names.

@@ -1,66 +1,12 @@
-"""The rooms of the first district, one short description each.
+"""The rooms of the first district, one short description each (districts/homes.py says how).
 
-A description names the pieces along the two walls, counted from the far corner, and those that
-stand free. The first wall has the corner; it is the right-hand one unless the room is `mirrored`.
-`^Piece` hangs on the second wall beside the corner piece, and `Piece>` stands free facing right.
 Ids are in saved games: a room may be rearranged at will, but keeps its id and its place.
 """
 
-from typing import NamedTuple
-
-from art.furniture import PIECES
+from districts.homes import MIRRORED, Home
+from districts.homes import items as _items
 
 FIRST_ROOM = 10000
-BEDS = {"BED1": 1, "BED1x2": 2, "BED1x3": 3}  # How many each sleeps.
-
-
-class Item(NamedTuple):
-    """A piece in a room."""
-
-    piece: str
-    facing: str
-    stance: str  # Against the "first" or the "second" wall, "hung" or "free".
-
-    @property
-    def kind(self):
-        """Its furniture type."""
-        return "BED1" if self.piece in BEDS else self.piece
-
-    @property
-    def art(self):
-        return PIECES[self.piece]
-
-
-class Home(NamedTuple):
-    id: int
-    zone: int
-    theme: str
-    name: tuple
-    items: tuple
-    levels: int
-
-    @property
-    def places(self):
-        return sum(BEDS.get(item.piece, 0) for item in self.items)
-
-    def look(self, item, level):
-        """The name of a level's picture and template, which rooms of one theme share."""
-        return f"{self.theme}/{item.piece}_{item.facing}{level}"
-
-    def icon(self, item, level):
-        return f"{self.theme}/{item.piece}_{level}"
-
-
-def _items(first, second, free, mirrored=False):
-    facings = ("right", "left") if mirrored else ("left", "right")
-    return (*(Item(word, facings[0], "first") for word in first.split()),
-            *(Item(word.lstrip("^"), facings[1], "hung" if word[0] == "^" else "second")
-              for word in second.split()),
-            *(Item(word.rstrip(">"), "right" if word[-1] == ">" else "left", "free")
-              for word in free.split()))
-
-
-MIRRORED = True
 
 # Eight to a block. The first and the fifth of each lie beside the stairs, and have no right wall.
 _DESCRIPTIONS = (

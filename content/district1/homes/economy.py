@@ -1,10 +1,7 @@
-"""What the rooms cost and earn. A game hour is half a minute.
-
-A pair gives the figure for a zone's first room and for its last; those between lie on a curve.
-A longer list is by furniture level, from 1.
-"""
+"""What the rooms cost and earn, in the figures that districts/pricing.py turns into prices."""
 
 from district1.homes.catalogue import HOMES
+from districts.pricing import Pricing, rounded  # noqa: F401 (prices are rounded with it)
 
 # Rooms
 STANDING = {1: 4, 2: 2, 3: 2}  # How many come with the zone. The pairs below are for the others.
@@ -33,66 +30,13 @@ MACHINE_PRICE_FACTOR = (0.2, 1, 1.5, 2.2)  # By its place in the room.
 MACHINE_PROSPERITY = (0, 0, 3, 7, 11, 15)
 
 
-def rounded(value):
-    """To two figures, as prices are written."""
-    return max(1, round(float(f"{value:.2g}")))
-
-
-def _rank(home, skipped=0):
-    """From 0 to 1 among the rooms of its zone, less the first few."""
-    ids = [other.id for other in HOMES if other.zone == home.zone][skipped:]
-    return (home.id - ids[0]) / (len(ids) - 1)
-
-
-def _curve(ends, rank):
-    return ends[0] * (ends[1] / ends[0]) ** rank
-
-
-def _build_rank(home):
-    return _rank(home, STANDING[home.zone])
-
-
-def stands(home):
-    return _build_rank(home) < 0
-
-
-def price(home):
-    return 0 if stands(home) else rounded(_curve(PRICE[home.zone], _build_rank(home)))
-
-
-def build_seconds(home):
-    """Quarter minutes, since the build list shows minutes."""
-    if stands(home):
-        return -1
-    return round(_curve(BUILD_SECONDS[home.zone], _build_rank(home)) / 15) * 15
-
-
-def prosperity(home):
-    first, last = PROSPERITY[home.zone]
-    return ZONE_PROSPERITY[home.zone] if stands(home) else round(first + (last - first) * _build_rank(home))
-
-
-def furniture_prosperity(home, level):
-    step = PROSPERITY_STEP[level - 1] if level else 0
-    return min(prosperity(home) + step, TOP_PROSPERITY) if step else 0
-
-
-def _weight(item):
-    """Bigger pieces earn more and cost more."""
-    return 2 if item.kind == "BED1" else 0.6 + 0.2 * item.art.width
-
-
-def earning(home, item, level):
-    """Coins an hour."""
-    if level == 0:
-        return 0
-    share = _weight(item) / sum(map(_weight, home.items))
-    return (_curve(FULL_RENT[home.zone], _rank(home)) * share * RENT_SHARE[level - 1]
-            / RENT_SHARE[home.levels - 1])
-
-
-def furniture_price(home, item, level):
-    if level == 0:
-        return 0
-    gain = earning(home, item, level) - earning(home, item, level - 1)
-    return rounded(2 * gain * PAYBACK_MINUTES[level - 1] * PAYBACK_BY_ZONE[home.zone])
+PRICING = Pricing(HOMES, STANDING, PRICE, BUILD_SECONDS, PROSPERITY, ZONE_PROSPERITY, SUPPLY_USE,
+                  FULL_RENT, RENT_SHARE, PAYBACK_MINUTES, PAYBACK_BY_ZONE, PROSPERITY_STEP,
+                  TOP_PROSPERITY, STARTING_PIECES)
+stands = PRICING.stands
+price = PRICING.room_price
+build_seconds = PRICING.room_build_seconds
+prosperity = PRICING.room_prosperity
+furniture_prosperity = PRICING.furniture_prosperity
+earning = PRICING.earning
+furniture_price = PRICING.furniture_price

@@ -1,60 +1,9 @@
-"""Where tenants are put to use each piece of each room, and what they play there."""
+"""Where tenants are put to use each piece of the first district's rooms (districts/poses.py)."""
 
 from district1 import plan
-from district1.homes.kinds import KINDS
 from district1.homes.layout import floor_plan
-from drawing import to_world
-from people.home_clips import CLIP_AT, clip_at
-
-# Those who stand at these turn their backs. At any other piece they show us what they hold.
-FACED = {"KITCHEN1", "MIRROR", "Basin", "Window", "FeatureWall", "FineArt", "Shelf", "Astronomy"}
-
-
-def _sequence(kind, facing):
-    row = {"id": KINDS[kind].number * 10 + 1 + facing.startswith("back")}
-    if kind == "BED1":
-        return row | {"StarRcAnim": "sleep_rc", "StarRandomAnim": ["sleep", "sleep_dream"],
-                      "RandomWeight": [4, 1]}
-    return row | {"StarRandomAnim": [clip_at(kind, facing)[0]]}
-
-
-def _fond_sequence(kind, facing):
-    return {"id": _sequence(kind, facing)["id"] + 2,
-            "StarRandomAnim": [clip_at(kind, facing, fond=True)[0]]}
-
-
-def _spots(floor, piece):
-    for spot in piece.spots:
-        if spot.facing.startswith("back") and spot.pose == "stand":
-            if not floor.is_clear(spot[:2], 0.2) or spot.x > floor.site.width or spot.y > floor.site.depth:
-                spot = spot._replace(**dict(zip("xy", floor.anchor(piece))))
-            if piece.item.kind not in FACED:
-                spot = spot._replace(facing=piece.item.facing)
-        yield spot
+from districts.poses import write
 
 
 def build(out):
-    sequences, infos = {}, []
-    for site in plan.ROOMS:
-        floor = floor_plan(site)
-        for piece in floor.placed:
-            kind = piece.item.kind
-            if kind not in CLIP_AT:
-                continue
-            spots = list(_spots(floor, piece))
-            sequence = _sequence(kind, spots[0].facing)
-            sequences[sequence["id"]] = sequence
-            x, y = to_world(*floor.anchor(piece))
-            infos.append({
-                "id": site.id * 100 + KINDS[kind].number, "FurnitureType": KINDS[kind].number,
-                "RoomIdList": [site.id], "ScaleX": clip_at(kind, spots[0].facing)[1],
-                "NormalAnimIdList": [sequence["id"]], "RendererOffset": 0,
-                "NormalAnimOffset": [{"X": round(spot.offset()[0] - x, 3),
-                                      "Y": round(spot.offset()[1] - y, 3)} for spot in spots]})
-            if kind != "BED1":
-                fond = _fond_sequence(kind, spots[0].facing)
-                sequences[fond["id"]] = fond
-                infos[-1].update(SpecialAnimIdList=[fond["id"]], SpecialRendererOffset=0,
-                                 SpecialAnimOffset=infos[-1]["NormalAnimOffset"])
-    out.rows("ProfessionAnimation", sequences.values())
-    out.rows("FurnitureAnimInfo", infos)
+    write(out, [floor_plan(site) for site in plan.ROOMS])

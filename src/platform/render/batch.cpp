@@ -7,13 +7,15 @@ constexpr float kSquareSide = 24;
 
 }  // namespace
 
-Batch::Batch(Gpu& gpu, Vec2 screen_size)
+Batch::Batch(Gpu& gpu, Vec2 screen_size, Recording* recording)
     : gpu_(gpu),
+      recording_(recording),
       clips_{Rect{{0, 0}, screen_size}},
       grid_size_(screen_size / kSquareSide + 1.f),
       last_call_(grid_size_.x * grid_size_.y) {}
 
 Batch::~Batch() {
+  if (recording_) return;
   Flush();
   SDL_RenderSetClipRect(gpu_.SdlRenderer(), nullptr);
 }
@@ -30,6 +32,13 @@ SDL_Color Batch::Shade(Color color, bool additive) const {
 }
 
 void Batch::Begin(const Rect& bounds, const Raster* raster, bool opaque) {
+  raster_ = raster;
+  SDL_Texture* texture = raster ? raster->page->texture : nullptr;
+  if (recording_) return recording_->Begin(Recording::Kind::kShape, Clip(), texture, opaque);
+  BeginCall(bounds, texture, opaque);
+}
+
+void Batch::BeginCall(const Rect& bounds, SDL_Texture* texture, bool opaque) {
   // A pixel's margin covers snapping.
   const Rect seen = Clip().Intersection({bounds.min - 1.f, bounds.max + 1.f});
   const Vec2i low = glm::min(seen.min, Clip().max) / kSquareSide;
@@ -42,7 +51,6 @@ void Batch::Begin(const Rect& bounds, const Raster* raster, bool opaque) {
       if (*square > index) index = *square;
     }
   }
-  SDL_Texture* texture = raster ? raster->page->texture : nullptr;
   const int count = static_cast<int>(calls_.size());
   while (index < count && (calls_[index].texture != texture || calls_[index].opaque != opaque)) {
     ++index;
@@ -51,13 +59,13 @@ void Batch::Begin(const Rect& bounds, const Raster* raster, bool opaque) {
   for (int y = low.y; y <= high.y; ++y) std::fill_n(row(y) + low.x, high.x - low.x + 1, index);
 
   call_ = &calls_[index];
-  raster_ = raster;
   first_ = static_cast<int>(call_->vertices.size());
 }
 
 void Batch::AddVertex(Vec2 pixel, Vec2 uv, SDL_Color color) {
   if (raster_) uv = raster_->ToTexture({Clamp01(uv.x), Clamp01(uv.y)});
-  call_->vertices.push_back({{pixel.x, pixel.y}, color, {uv.x, uv.y}});
+  (recording_ ? recording_->vertices : call_->vertices)
+      .push_back({{pixel.x, pixel.y}, color, {uv.x, uv.y}});
 }
 
 void Batch::AddFan(int count) {
@@ -75,8 +83,19 @@ void Batch::AddGrid(int columns, int rows) {
   }
 }
 
+void Batch::SetCover(const Rect& pixels, SDL_Color color) {
+  if (!recording_ || color.a != 255) return;
+  const Rect whole{glm::ceil(pixels.min), glm::floor(pixels.max)};
+  if (!whole.Empty()) recording_->steps.back().cover = whole.Intersection(Clip());
+}
+
 void Batch::Filter(const std::function<void(Pixels&)>& filter) {
   if (Clip().Empty()) return;
+  if (recording_) {
+    recording_->Begin(Recording::Kind::kFilter, Clip(), nullptr, false);
+    recording_->filters.push_back(filter);
+    return;
+  }
   Flush();
   Pixels pixels = gpu_.Read(ClipPixels());
   filter(pixels);
@@ -99,7 +118,22 @@ void Batch::PopClip() {
   ApplyClip();
 }
 
+void Batch::SetClip(const Rect& pixels) {
+  clips_.resize(1);
+  clips_.push_back(pixels);
+  ApplyClip();
+}
+
+void Batch::AddRecorded(const Recording& recording, size_t step) {
+  const Recording::Step& shape = recording.steps[step];
+  BeginCall(shape.touched, shape.texture, shape.opaque);
+  const auto vertices = recording.Vertices(step);
+  call_->vertices.insert(call_->vertices.end(), vertices.begin(), vertices.end());
+  for (int index : recording.Indices(step)) call_->indices.push_back(first_ + index);
+}
+
 void Batch::ApplyClip() {
+  if (recording_) return;
   Flush();
   if (Clip().Empty()) return;  // Everything is culled.
   const SDL_Rect rect = ClipPixels();

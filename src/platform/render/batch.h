@@ -8,16 +8,17 @@
 
 #include "platform/render/gpu.h"
 #include "platform/render/painter.h"
+#include "platform/render/recording.h"
 
 namespace doorstep {
 
 // Gathers triangles, in pixels from the top left, into as few draw calls as it can, since software
 // OpenGL pays dearly for each change of texture. A shape joins the earliest call with its texture
 // that nothing under the shape is drawn after; a coarse grid over the screen remembers which that
-// is.
+// is. One given a recording keeps the shapes there instead, and sends nothing.
 class Batch {
  public:
-  Batch(Gpu& gpu, Vec2 screen_size);
+  Batch(Gpu& gpu, Vec2 screen_size, Recording* recording = nullptr);
   ~Batch();
 
   TextureCache& Textures() { return gpu_.Textures(); }
@@ -27,17 +28,27 @@ class Batch {
   // Starts a shape, whose indices count from its first vertex. No raster means flat colour.
   void Begin(const Rect& bounds, const Raster* raster, bool opaque = false);
   void AddVertex(Vec2 pixel, Vec2 uv, SDL_Color color);
-  void AddIndex(int index) { call_->indices.push_back(first_ + index); }
+  void AddIndex(int index) {
+    if (recording_) return recording_->indices.push_back(index);
+    call_->indices.push_back(first_ + index);
+  }
   // A convex polygon of consecutive vertices.
   void AddFan(int count);
   // Quads between vertices that were added row by row.
   void AddGrid(int columns, int rows);
+  // Tells a recording that the shape just added paints these pixels opaque, if it is `opaque`
+  // (the shape's colour): whole pixels inside them, and inside the clip, hide what is behind.
+  void SetCover(const Rect& pixels, SDL_Color color);
 
   void Filter(const std::function<void(Pixels&)>& filter);
 
   const Rect& Clip() const { return clips_.back(); }
   void PushClip(const Rect& pixels);
   void PopClip();
+
+  // For drawing a recording: draws only inside `pixels` (whole pixels) from now on.
+  void SetClip(const Rect& pixels);
+  void AddRecorded(const Recording& recording, size_t step);
 
  private:
   struct Call {
@@ -49,9 +60,11 @@ class Batch {
 
   SDL_Rect ClipPixels() const;
   void ApplyClip();
+  void BeginCall(const Rect& bounds, SDL_Texture* texture, bool opaque);
   void Flush();
 
   Gpu& gpu_;
+  Recording* recording_;
   Color light_;
   std::vector<Rect> clips_;
   std::vector<Call> calls_;

@@ -1,12 +1,15 @@
 #include "platform/render/draw.h"
 
 #include <climits>
+#include <cstdlib>
 
 #include "platform/base/fault.h"
+#include "platform/base/per_run.h"
 #include "platform/render/camera.h"
 #include "platform/render/day_cycle.h"
 #include "platform/render/gpu.h"
 #include "platform/render/held_scene.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/painter.h"
 #include "platform/render/render_list.h"
 
@@ -18,18 +21,28 @@ constexpr int kAllLayers = INT_MAX;
 // a screen on every side.
 constexpr float kLookAheadScale = 2;
 
-void Clear(Gpu& gpu, Color color) {
+// With this in the environment every frame is drawn whole and shown, and looked ahead of in full,
+// as the game drew before it kept its picture: what the benchmarks compare with.
+struct DrawingEverything {
+  bool on = std::getenv("DOORSTEP_DRAW_EVERYTHING") != nullptr;
+};
+
+// What the look-ahead has been over: at this scale, inside `world`.
+struct LookedAhead {
+  bool done = false;
+  float pixels_per_unit = 0;
+  Vec2 screen_size{0, 0};
+  Rect world;
+};
+
+SDL_Color Background(Color light) {
   auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
-  SDL_SetRenderDrawColor(gpu.SdlRenderer(), byte(color.r), byte(color.g), byte(color.b), 255);
-  SDL_RenderClear(gpu.SdlRenderer());
+  const Ref<Camera> camera = Camera::Main();
+  const Color color = (camera ? camera->Background() : Camera::kDefaultBackground) * light;
+  return {byte(color.r), byte(color.g), byte(color.b), 255};
 }
 
-void DrawScene(Gpu& gpu, const View& view, int end_layer) {
-  const Color light = DayCycle::CurrentLight();
-  const Ref<Camera> camera = Camera::Main();
-  Clear(gpu, (camera ? camera->Background() : Camera::kDefaultBackground) * light);
-
-  Painter painter(gpu, view);
+void Paint(Painter& painter, const View& view, int end_layer, Color light) {
   for (const RenderList::Entry* entry : RenderList::Get().Visible(view.WorldRect())) {
     if (entry->keys[0].layer >= end_layer) break;
     painter.SetLight(entry->lit ? light : kWhite);
@@ -37,16 +50,75 @@ void DrawScene(Gpu& gpu, const View& view, int end_layer) {
   }
 }
 
+void DrawScene(Gpu& gpu, const View& view, int end_layer) {
+  const Color light = DayCycle::CurrentLight();
+  const SDL_Color background = Background(light);
+  SDL_SetRenderDrawColor(gpu.SdlRenderer(), background.r, background.g, background.b, 255);
+  SDL_RenderClear(gpu.SdlRenderer());
+  Painter painter(gpu, view);
+  Paint(painter, view, end_layer, light);
+}
+
+void Record(Gpu& gpu, const View& view, Recording& recording) {
+  const Color light = DayCycle::CurrentLight();
+  recording.background = Background(light);
+  Painter painter(gpu, view, /*looks_ahead=*/false, &recording);
+  Paint(painter, view, kAllLayers, light);
+}
+
+View AheadOf(View view) {
+  view.half_height *= kLookAheadScale;
+  view.screen_size *= kLookAheadScale;
+  return view;
+}
+
 // What the frame will show and what lies just around it, so that their drawings are made on other
 // threads: those around it before they come into view, and those shown for the first time (a panel
 // just opened) side by side rather than one after another.
-void LookAhead(Gpu& gpu, View view) {
-  view.half_height *= kLookAheadScale;
-  view.screen_size *= kLookAheadScale;
-  Painter painter(gpu, view, /*looks_ahead=*/true);
-  for (const RenderList::Entry* entry : RenderList::Get().Visible(view.WorldRect())) {
+void LookAhead(Gpu& gpu, const View& view) {
+  const View ahead = AheadOf(view);
+  Painter painter(gpu, ahead, /*looks_ahead=*/true);
+  for (const RenderList::Entry* entry : RenderList::Get().Visible(ahead.WorldRect())) {
     Guarded("looking ahead", [&] { entry->renderer->Draw(painter); });
   }
+}
+
+// The same over only what it has not been over: all again when the scale changed; else the
+// renderers enabled since, what a pan brought near, and the canvases when the last frame changed,
+// since a canvas may show anything anew without a renderer coming.
+void LookAheadAtWhatIsNew(Gpu& gpu, const View& view, bool last_frame_changed) {
+  LookedAhead& looked = PerRun<LookedAhead>();
+  const View ahead = AheadOf(view);
+  const Rect world = ahead.WorldRect();
+  RenderList& list = RenderList::Get();
+  const std::vector<Renderer*> fresh = list.TakeFresh();
+  const bool all = !looked.done || looked.pixels_per_unit != ahead.PixelsPerUnit() ||
+                   looked.screen_size != ahead.screen_size;
+  Painter painter(gpu, ahead, /*looks_ahead=*/true);
+  auto look = [&](Renderer& renderer) {
+    Guarded("looking ahead", [&] { renderer.Draw(painter); });
+  };
+  if (all || world != looked.world || last_frame_changed) {
+    auto inside_last = [&](const Rect& bounds) {
+      return bounds.min.x >= looked.world.min.x && bounds.min.y >= looked.world.min.y &&
+             bounds.max.x <= looked.world.max.x && bounds.max.y <= looked.world.max.y;
+    };
+    list.ForEachWithin(world, [&](Renderer& renderer, const std::optional<Rect>& bounds) {
+      if (all || (bounds ? !inside_last(*bounds) : last_frame_changed)) look(renderer);
+    });
+  }
+  if (!all) {
+    for (Renderer* renderer : fresh) {
+      const std::optional<Rect> bounds = renderer->WorldBounds();
+      if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) look(*renderer);
+    }
+  }
+  // A full queue turned some away: everything is looked over again next frame.
+  const bool turned_away = gpu.Textures().GetCounts().on_their_way >= TextureCache::kMostAhead;
+  looked = {.done = !turned_away,
+            .pixels_per_unit = ahead.PixelsPerUnit(),
+            .screen_size = ahead.screen_size,
+            .world = world};
 }
 
 Pixels Capture(const View& view, int end_layer) {
@@ -61,11 +133,34 @@ Pixels Capture(const View& view, int end_layer) {
 void DrawFrame() {
   Gpu& gpu = Gpu::Get();
   gpu.Textures().BeginFrame(/*exact=*/false);
-  LookAhead(gpu, View::Current());
+  const View view = View::Current();
+  if (PerRun<DrawingEverything>().on) {
+    LookAhead(gpu, view);
+    LookAheadAtHeldScene(gpu);
+    DrawScene(gpu, view, kAllLayers);
+    return gpu.Present();
+  }
+  KeptFrame& kept = gpu.Kept();
+  LookAheadAtWhatIsNew(gpu, view, kept.Changed());
   LookAheadAtHeldScene(gpu);
-  DrawScene(gpu, View::Current(), kAllLayers);
-  gpu.Present();
+  Record(gpu, view, kept.Next());
+  kept.Show(Vec2i(view.screen_size));
 }
+
+void RedrawWhole() {
+  if (Gpu::Exists()) Gpu::Get().Kept().Invalidate();
+}
+
+Pixels CaptureShown() { return Gpu::Exists() ? Gpu::Get().Kept().Read() : Pixels(); }
+
+Pixels CaptureDrawnWhole() {
+  Gpu& gpu = Gpu::Get();
+  const View view = View::Current();
+  const Vec2i size(view.screen_size);
+  return gpu.DrawOffScreen(size.x, size.y, [&] { DrawScene(gpu, view, kAllLayers); });
+}
+
+size_t FramesShown() { return Gpu::Exists() ? Gpu::Get().Kept().Shown() : 0; }
 
 Pixels CaptureScreen() { return Capture(View::Current(), kAllLayers); }
 

@@ -10,8 +10,19 @@
 
 namespace doorstep {
 
-// Draws the current view and shows it. Without a window it draws to a hidden one.
+// Draws the current view and shows it. Without a window it draws to a hidden one. Only what
+// changed since the last frame is drawn again, and a frame that would look the same as the last is
+// neither drawn nor shown.
 void DrawFrame();
+// Has the next frame drawn and shown whole, as when the window has been covered or restored.
+void RedrawWhole();
+// What the window shows, as the last DrawFrame left it; empty before the first.
+Pixels CaptureShown();
+// The current view drawn whole from what the texture cache holds, as DrawFrame would draw it with
+// nothing kept: what CaptureShown must equal.
+Pixels CaptureDrawnWhole();
+// How many frames have been drawn and shown; those that would have looked as the last are not.
+size_t FramesShown();
 
 // Everything on the screen, canvases included.
 Pixels CaptureScreen();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/base/per_run.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/screen.h"
 
 namespace doorstep {
@@ -69,9 +70,11 @@ Gpu::Gpu(const std::string& title, int width, int height, Uint32 window_flags)
   }
   if (SDL_SetRenderDrawBlendMode(renderer_, blend_mode_) != 0) blend_mode_ = SDL_BLENDMODE_BLEND;
   textures_ = std::make_unique<TextureCache>(renderer_, blend_mode_);
+  kept_ = std::make_unique<KeptFrame>(*this);
 }
 
 Gpu::~Gpu() {
+  kept_.reset();
   textures_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);

@@ -13,6 +13,8 @@
 
 namespace doorstep {
 
+class KeptFrame;
+
 // The run's SDL window, its renderer and the textures on it. The game opens one that can be seen;
 // a run with no window gets a hidden one, needing no display, the first time it draws.
 class Gpu {
@@ -28,6 +30,8 @@ class Gpu {
   SDL_Window* SdlWindow() const { return window_; }
   SDL_Renderer* SdlRenderer() const { return renderer_; }
   TextureCache& Textures() { return *textures_; }
+  // The picture in the window, drawn only where it changes.
+  KeptFrame& Kept() { return *kept_; }
   SDL_BlendMode BlendMode() const { return blend_mode_; }
   // False on a renderer with no custom blending, which has to be given straight alpha.
   bool Premultiplied() const { return blend_mode_ != SDL_BLENDMODE_BLEND; }
@@ -44,6 +48,7 @@ class Gpu {
   SDL_Renderer* renderer_ = nullptr;
   SDL_BlendMode blend_mode_;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<KeptFrame> kept_;
 };
 
 }  // namespace doorstep

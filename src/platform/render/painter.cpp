@@ -75,14 +75,17 @@ void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& pai
   batch.Begin(bounds, raster);
   for (Vec2 uv : raster->hull) batch.AddVertex(frame.Point(uv), uv, color);
   batch.AddFan(static_cast<int>(raster->hull.size()));
+  if (!paint.additive && !raster->opaque.Empty() && IsUpright(frame)) {
+    batch.SetCover(frame.Bounds(raster->opaque), color);
+  }
 }
 
 }  // namespace
 
-Painter::Painter(Gpu& gpu, const View& view, bool looks_ahead)
+Painter::Painter(Gpu& gpu, const View& view, bool looks_ahead, Recording* recording)
     : view_(view),
       looks_ahead_(looks_ahead),
-      batch_(std::make_unique<Batch>(gpu, view.screen_size)) {
+      batch_(std::make_unique<Batch>(gpu, view.screen_size, recording)) {
   const float scale = view.PixelsPerUnit();
   const Vec2 origin = view.WorldToScreen({0, 0});
   world_to_pixels_ = {{scale, 0}, {0, -scale}, {origin.x, view.screen_size.y - origin.y}};
@@ -147,6 +150,15 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& local, const Affine& 
     }
   }
   batch_->AddGrid(4, 4);
+  // The stretched middle hides what is behind if that part of the picture is opaque.
+  const Rect middle_uv{uvs[1], uvs[2]};
+  const Rect& opaque = raster->opaque;
+  if (!paint.additive && IsUpright(to_pixels) && !opaque.Empty() &&
+      opaque.min.x <= middle_uv.min.x && opaque.min.y <= middle_uv.min.y &&
+      opaque.max.x >= middle_uv.max.x && opaque.max.y >= middle_uv.max.y) {
+    const Rect middle = to_pixels.Bounds({stops[1], stops[2]});
+    batch_->SetCover({middle.min + nudge, middle.max + nudge}, color);
+  }
 }
 
 void Painter::DrawTriangles(const Sprite& sprite, std::span<const Vertex> vertices,

@@ -13,6 +13,7 @@ namespace doorstep {
 
 class Batch;
 class Gpu;
+struct Recording;
 
 // How something is coloured.
 struct Paint {
@@ -35,8 +36,9 @@ struct Vertex {
 class Painter {
  public:
   // One that only `looks_ahead` draws nothing: it has the drawings it would show made ready on
-  // another thread, the nearest to the middle of the view first.
-  Painter(Gpu& gpu, const View& view, bool looks_ahead = false);
+  // another thread, the nearest to the middle of the view first. One given a `recording` keeps
+  // what it draws there instead of drawing it.
+  Painter(Gpu& gpu, const View& view, bool looks_ahead = false, Recording* recording = nullptr);
   ~Painter();
 
   const View& CurrentView() const { return view_; }

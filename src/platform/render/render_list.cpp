@@ -10,11 +10,13 @@ RenderList& RenderList::Get() { return PerRun<RenderList>(); }
 
 void RenderList::Add(Renderer& renderer) {
   renderers_.insert(&renderer);
+  fresh_.insert(&renderer);
   if (!renderer.JoinsSortingGroups()) groups_[&renderer.GetObject()] = {&renderer, true};
 }
 
 void RenderList::Remove(Renderer& renderer) {
   renderers_.erase(&renderer);
+  fresh_.erase(&renderer);
   RemoveGroup(renderer);
 }
 
@@ -23,6 +25,12 @@ void RenderList::AddGroup(Sortable& group) { groups_[&group.GetObject()] = {&gro
 void RenderList::RemoveGroup(Sortable& group) {
   const auto found = groups_.find(&group.GetObject());
   if (found != groups_.end() && found->second.head == &group) groups_.erase(found);
+}
+
+std::vector<Renderer*> RenderList::TakeFresh() {
+  std::vector<Renderer*> fresh(fresh_.begin(), fresh_.end());
+  fresh_.clear();
+  return fresh;
 }
 
 RenderList::Entry RenderList::Place(Renderer& renderer) const {

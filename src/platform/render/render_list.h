@@ -29,6 +29,16 @@ class RenderList {
 
   // What shows inside `world`, from back to front. The result holds until the next call.
   const std::vector<const Entry*>& Visible(const Rect& world);
+  // The same in no order, each with its bounds (none for what is never culled).
+  template <class Visit>
+  void ForEachWithin(const Rect& world, Visit visit) const {
+    for (Renderer* renderer : renderers_) {
+      const std::optional<Rect> bounds = renderer->WorldBounds();
+      if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderer, bounds);
+    }
+  }
+  // The renderers enabled since the last call that are still enabled.
+  std::vector<Renderer*> TakeFresh();
 
  private:
   struct Group {
@@ -39,6 +49,7 @@ class RenderList {
   Entry Place(Renderer& renderer) const;
 
   std::unordered_set<Renderer*> renderers_;
+  std::unordered_set<Renderer*> fresh_;
   std::unordered_map<const Object*, Group> groups_;
   std::vector<Entry> entries_;
   std::vector<const Entry*> sorted_;

@@ -26,6 +26,8 @@ struct Raster {
   Vec2 extent{0, 0};
   // A convex polygon around the ink, in uv: painting only that saves filling empty corners.
   std::vector<Vec2> hull;
+  // A box in uv in which every pixel, and every one that filtering reaches, is opaque; or none.
+  Rect opaque;
 };
 
 // An SVG drawing at `width` pixels across. Safe on any thread.

@@ -94,6 +94,51 @@ std::vector<Vec2> InkHull(const Pixels& pixels, Vec2 covered) {
   return hull;
 }
 
+// A box about the middle in which the picture is wholly opaque, in uv: the middle row's run of
+// opaque pixels, less some of each end so that rounded corners leave more rows, and the rows above
+// and below that are opaque across it; whichever cut leaves the most. One pixel in from every
+// side, for what filtering smears. Nothing if the middle is not opaque.
+Rect OpaqueMiddle(const Pixels& pixels, Vec2 covered) {
+  const int width = std::min(pixels.width, static_cast<int>(covered.x));
+  const int height = std::min(pixels.height, static_cast<int>(covered.y));
+  auto opaque = [&](int x, int y) { return pixels.At(x, y) >> 24 == 255; };
+  const int middle_x = width / 2;
+  const int middle_y = height / 2;
+  if (width < 8 || height < 8 || !opaque(middle_x, middle_y)) return {};
+  int run_left = middle_x;
+  int run_right = middle_x;
+  while (run_left > 0 && opaque(run_left - 1, middle_y)) --run_left;
+  while (run_right + 1 < width && opaque(run_right + 1, middle_y)) ++run_right;
+
+  Rect best;
+  float best_area = 0;
+  for (int cut : {0, 16, 8, 4}) {
+    const int trim = cut == 0 ? 0 : (run_right - run_left) / cut;
+    const int left = run_left + trim;
+    const int right = run_right - trim;
+    auto row_opaque = [&](int y) {
+      for (int x = left; x <= right; ++x) {
+        if (!opaque(x, y)) return false;
+      }
+      return true;
+    };
+    int top = middle_y;
+    int bottom = middle_y;
+    while (top > 0 && row_opaque(top - 1)) --top;
+    while (bottom + 1 < height && row_opaque(bottom + 1)) ++bottom;
+    // One pixel in, as a box of pixel edges.
+    const Vec2 low(left + 1, top + 1);
+    const Vec2 high(right, bottom);
+    const float area = (high.x - low.x) * (high.y - low.y);
+    if (high.x <= low.x || high.y <= low.y || area <= best_area) continue;
+    best_area = area;
+    // Rows of pixels start at the top, and v at the bottom.
+    best = {{low.x / covered.x, 1 - high.y / covered.y},
+            {high.x / covered.x, 1 - low.y / covered.y}};
+  }
+  return best;
+}
+
 }  // namespace
 
 bool TexturePage::Reserve(SDL_Rect& place) {
@@ -222,6 +267,7 @@ const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int
       .origin = Vec2(place.x + 1, place.y + 1 + covered.y) / page_size,
       .extent = Vec2(covered.x, -covered.y) / page_size,
       .hull = InkHull(pixels, covered),
+      .opaque = OpaqueMiddle(pixels, covered),
   });
 }
 
@@ -242,6 +288,7 @@ std::shared_ptr<TexturePage> TextureCache::FindRoom(Kind kind, SDL_Rect& place) 
   SDL_SetTextureBlendMode(texture, blend_mode_);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   auto page = pages_.emplace_back(std::make_shared<TexturePage>());
+  ++page_changes_;
   page->texture = texture;
   page->kind = kind;
   page->width = width;
@@ -276,12 +323,14 @@ void TextureCache::Evict() {
   auto holds_pixels = [](const auto& page) { return page->kind == Kind::kPixels; };
   if (static_cast<size_t>(std::ranges::count_if(pages_, holds_pixels)) > kMostPixelPages) {
     pages_.erase(std::ranges::find_if(pages_, holds_pixels));
+    ++page_changes_;
   }
   while (Bytes() > kMemoryBudget) {
     const auto stalest = std::ranges::min_element(pages_, {}, &TexturePage::last_used);
     // What the last frame showed stays, unless pages kept by a few pictures have piled up.
     if ((*stalest)->last_used == frame_ && Bytes() < 2 * kMemoryBudget) break;
     pages_.erase(stalest);
+    ++page_changes_;
   }
 }
 

@@ -68,6 +68,9 @@ class TextureCache {
   void Prepare(SpriteData& sprite, float scale, bool grey, float priority);
   size_t Bytes() const;
   Counts GetCounts() const;
+  // Goes up whenever a page is made or dropped: a texture that a frame drew from may then be
+  // another with the same handle.
+  uint64_t PageChanges() const { return page_changes_; }
 
  private:
   struct Job {
@@ -89,6 +92,7 @@ class TextureCache {
   SDL_BlendMode blend_mode_;
   std::vector<std::shared_ptr<TexturePage>> pages_;
   uint64_t frame_ = 0;
+  uint64_t page_changes_ = 0;
   bool exact_ = false;
   float canvas_scale_ = 1;
 

@@ -86,7 +86,7 @@ Window::Window(Engine& engine, const std::string& title) : engine_(engine) {
   MeasureScreen();
 }
 
-void Window::Run() {
+void Window::Run(const std::function<void(double)>& after_frame) {
   Timer::time_point next_step = Timer::now();
   std::optional<Rect> typing_area;
   while (true) {
@@ -102,7 +102,11 @@ void Window::Run() {
     next_step = std::max(next_step, now - (kMostStepsAtOnce - 1) * kStepTime);
     while (next_step <= now && !Engine::QuitRequested()) {
       next_step += kStepTime;
-      engine_.Step(next_step > now ? Action(DrawFrame) : Action());
+      const bool draws = next_step > now;
+      engine_.Step(draws ? Action(DrawFrame) : Action());
+      if (draws && after_frame) {
+        after_frame(std::chrono::duration<double, std::milli>(Timer::now() - now).count());
+      }
     }
     if (const auto area = EventSystem::Get().TextInputArea(); area != typing_area) {
       SetTextInput(typing_area = area);
@@ -144,13 +148,20 @@ void Window::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      RedrawWhole();
       return MeasureScreen();
+    // What the desktop kept of the window may be gone.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+      return RedrawWhole();
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Input::FeedCancel();
     case SDL_WINDOWEVENT_MINIMIZED:
       return SetMinimised(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+      RedrawWhole();
+      return SetMinimised(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return SetMinimised(false);
   }

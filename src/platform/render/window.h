@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,9 @@ class Window {
   Window(Engine& engine, const std::string& title);
 
   // Returns when the window is closed, the process is asked to end or the game asks to quit.
-  void Run();
+  // `after_frame`, if given, is told how long each step that drew took, in milliseconds, and may
+  // feed Input for the next: how a benchmark plays in a real window.
+  void Run(const std::function<void(double)>& after_frame = {});
 
   // Turns the input method on beside this part of the screen, or off. Harmless with no window.
   static void SetTextInput(std::optional<Rect> screen_rect);

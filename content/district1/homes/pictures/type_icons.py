@@ -2,7 +2,7 @@
 
 from art.furniture import PIECES
 from art.themes import THEMES
-from district1.homes.kinds import KINDS
+from districts.kinds import KINDS
 
 
 def build(out):

@@ -1,0 +1,206 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/characters/full_district.h"
+#include "bench/targets.h"
+#include "platform/base/assets.h"
+#include "platform/storage/temporary_folder.h"
+
+extern char** environ;
+
+namespace doorstep {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for the game to be up and its drawings made; then the measured time. The way it drew
+// before it kept its picture is measured for less, since only its rate is wanted.
+constexpr auto kWarmUp = 6s;
+constexpr auto kMeasured = 20s;
+constexpr auto kMeasuredBefore = 10s;
+// The environment variable that has the game draw every frame whole, as it did before.
+constexpr const char* kDrawEverything = "DOORSTEP_DRAW_EVERYTHING=1";
+
+pid_t Spawn(const std::vector<std::string>& words, const std::vector<std::string>& environment,
+            std::optional<int> display_fd = std::nullopt) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& each : environment) envp.push_back(const_cast<char*>(each.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (display_fd) posix_spawn_file_actions_adddup2(&actions, *display_fd, 3);
+  pid_t child = 0;
+  const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? 0 : child;
+}
+
+// A display of its own, big enough for the phone's size at full resolution.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return;
+    server_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1200x2000x24", "-nolisten", "tcp"},
+                    Environment(), pipe_ends[1]);
+    close(pipe_ends[1]);
+    std::string number;
+    for (char c; server_ && read(pipe_ends[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(pipe_ends[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (!server_) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+  const std::string& Name() const { return name_; }
+
+  // This process's, with none of its own displays.
+  static std::vector<std::string> Environment() {
+    std::vector<std::string> environment;
+    for (char** each = environ; *each; ++each) {
+      const std::string_view entry = *each;
+      if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+          !entry.starts_with("DOORSTEP_DRAW_EVERYTHING=")) {
+        environment.emplace_back(entry);
+      }
+    }
+    return environment;
+  }
+
+ private:
+  pid_t server_ = 0;
+  std::string name_;
+};
+
+// User and system time of every thread of the process so far, in seconds.
+double CpuSeconds(pid_t process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), {});
+  const size_t after_name = stat.rfind(')');
+  if (after_name == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(after_name + 2));
+  std::string skipped;
+  for (int field = 3; field < 14; ++field) fields >> skipped;
+  double user = 0;
+  double system = 0;
+  fields >> user >> system;
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct Cost {
+  // Percent of a core.
+  double cpu = 0;
+  double p99_ms = 0;
+  double longest_ms = 0;
+  int frames = 0;
+};
+
+struct Play {
+  std::string scene;
+  std::string size;
+  const std::filesystem::path* profile;
+  std::string finger;
+};
+
+// Runs the game in a window for the warm-up and then `measured`, and takes its cost.
+std::optional<Cost> Measure(const VirtualDisplay& display, const Play& play,
+                            std::chrono::seconds measured, bool before) {
+  const TemporaryFolder copy;
+  std::filesystem::copy(*play.profile, copy.Path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path results = copy.Path() / "frames.txt";
+  std::vector<std::string> environment = VirtualDisplay::Environment();
+  environment.push_back("DISPLAY=" + display.Name());
+  if (before) environment.emplace_back(kDrawEverything);
+  const std::string warm_up = std::to_string(std::chrono::duration<double>(kWarmUp).count());
+  const pid_t child =
+      Spawn({(Assets::ProgramDir() / "doorstep-bench").string(), "--in-window", play.scene,
+             play.size, copy.Path().string(), results.string(), warm_up, play.finger},
+            environment);
+  if (!child) return std::nullopt;
+  std::this_thread::sleep_for(kWarmUp);
+  const auto start = std::chrono::steady_clock::now();
+  const double cpu_start = CpuSeconds(child);
+  std::this_thread::sleep_for(measured);
+  const double cpu = CpuSeconds(child) - cpu_start;
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  Cost cost{.cpu = 100 * cpu / wall};
+  std::ifstream(results) >> cost.frames >> cost.p99_ms >> cost.longest_ms;
+  return cost;
+}
+
+// The game's whole process in a real window on software OpenGL: its CPU time per wall second on
+// screens where little or much moves, and its frames while the camera pans; each beside the same
+// figure for every frame drawn whole.
+void CostOfTheGameInAWindow(benchmark::State& state) {
+  const VirtualDisplay display;
+  if (display.Name().empty()) return state.SkipWithError("Xvfb did not start");
+  const TemporaryFolder fresh;
+  const TemporaryFolder full;
+  EnterFullDistrict(full.Path()).reset();
+
+  struct Case {
+    std::string what;
+    Play play;
+    double most_cpu;
+  };
+  const Case cases[] = {
+      {"the terms and privacy window", {"Login", "540x960", &fresh.Path(), "still"}, 5},
+      {"a panel over a new district, nobody moving",
+       {"Scene1_new", "540x960", &fresh.Path(), "panel"},
+       5},
+      {"the full district, its tenants about, the camera still",
+       {"Scene1_new", "540x960", &full.Path(), "still"},
+       50},
+  };
+  for (auto _ : state) {
+    for (const Case& each : cases) {
+      const auto now = Measure(display, each.play, kMeasured, false);
+      const auto before = Measure(display, each.play, kMeasuredBefore, true);
+      if (!now || !before) return state.SkipWithError("the game did not run in its window");
+      ReportAtMost(fmt::format("CPU per second, {} (before: {:.0f})", each.what, before->cpu),
+                   now->cpu, each.most_cpu, "%");
+    }
+    for (const std::string size : {"540x960", "1080x1920"}) {
+      const Play pan{"Scene1_new", size, &full.Path(), "pan"};
+      const auto now = Measure(display, pan, kMeasured, false);
+      const auto before = Measure(display, pan, kMeasuredBefore, true);
+      if (!now || !before) return state.SkipWithError("the game did not run in its window");
+      ReportAtMost(fmt::format("99th percentile frame, panning in a window at {} (before: {:.1f})",
+                               size, before->p99_ms),
+                   now->p99_ms, 16.7, "ms");
+      ReportAtMost(fmt::format("longest frame, panning in a window at {} (before: {:.1f})", size,
+                               before->longest_ms),
+                   now->longest_ms, 50, "ms");
+      state.counters["cpu_panning_" + size] = now->cpu;
+      state.counters["cpu_panning_before_" + size] = before->cpu;
+    }
+  }
+}
+BENCHMARK(CostOfTheGameInAWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace doorstep

@@ -1,0 +1,142 @@
+#include "platform/render/kept_frame.h"
+
+#include <string_view>
+#include <utility>
+
+#include "platform/render/batch.h"
+#include "platform/render/gpu.h"
+
+namespace doorstep {
+namespace {
+
+bool operator==(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+SDL_Rect ToSdl(const Rect& pixels) {
+  const Vec2i corner(pixels.min);
+  const Vec2i size(pixels.Size());
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+// Software OpenGL draws on the processor, where copying the whole picture every frame costs as much
+// as drawing it; and the back buffer of a window that can be seen is plain memory there, which
+// showing it leaves as it was, so that changes can be drawn straight onto it. Elsewhere, and on a
+// hidden window, what showing leaves behind is unknown: the picture is kept on a texture, and
+// copied whole, which costs little with a graphics card.
+bool DriverKeepsBackBuffer() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRendererName = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string ? get_string(kRendererName) : nullptr;
+  if (!name) return false;
+  const std::string_view renderer(reinterpret_cast<const char*>(name));
+  return renderer.find("llvmpipe") != std::string_view::npos ||
+         renderer.find("softpipe") != std::string_view::npos;
+}
+
+}  // namespace
+
+bool KeptFrame::KeepsWhatWasShown() {
+  if (!keeps_known_) {
+    SDL_RendererInfo info;
+    keeps_ = !Hidden() && SDL_GetRendererInfo(gpu_.SdlRenderer(), &info) == 0 &&
+             std::string_view(info.name).starts_with("opengl") && DriverKeepsBackBuffer();
+    keeps_known_ = true;
+  }
+  return keeps_;
+}
+
+bool KeptFrame::Hidden() const {
+  return (SDL_GetWindowFlags(gpu_.SdlWindow()) & SDL_WINDOW_HIDDEN) != 0;
+}
+
+KeptFrame::~KeptFrame() {
+  if (picture_) SDL_DestroyTexture(picture_);
+}
+
+Recording& KeptFrame::Next() {
+  now_.Clear();
+  return now_;
+}
+
+void KeptFrame::Show(Vec2i screen_size) {
+  now_.Finish();
+  const Rect screen{{0, 0}, Vec2(screen_size)};
+  // Pages made or dropped, and filters, which read what lies under them, leave nothing to compare.
+  const bool whole = whole_ || screen_size != size_ ||
+                     page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
+                     last_.HasFilters() || !(now_.background == last_.background);
+  const std::vector<Rect> boxes =
+      whole ? std::vector<Rect>{screen} : Differences(last_, now_, screen.max);
+  changed_ = !boxes.empty();
+  std::swap(last_, now_);
+  if (!changed_) return;
+  size_ = screen_size;
+  if (KeepsWhatWasShown()) {
+    for (const Rect& box : boxes) Draw(box);
+  } else if (DrawOnPicture(boxes)) {
+    // Nobody sees a hidden window.
+    if (!Hidden()) SDL_RenderCopy(gpu_.SdlRenderer(), picture_, nullptr, nullptr);
+  } else {
+    return;
+  }
+  gpu_.Present();
+  ++shown_;
+  whole_ = false;
+  page_changes_ = gpu_.Textures().PageChanges();
+}
+
+bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  if (picture_size_ != size_ || !picture_) {
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 size_.x, size_.y);
+    picture_size_ = size_;
+    if (!picture_) return false;
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+  }
+  SDL_SetRenderTarget(renderer, picture_);
+  for (const Rect& box : boxes) Draw(box);
+  // Reading makes the driver finish, as showing a window does.
+  if (Hidden()) gpu_.Read({0, 0, 1, 1});
+  SDL_SetRenderTarget(renderer, nullptr);
+  return true;
+}
+
+// Everything in the box again, from the recording just made, which is now the last.
+void KeptFrame::Draw(const Rect& box) {
+  const Recording& frame = last_;
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  Batch batch(gpu_, Vec2(size_));
+  batch.SetClip(box);
+  const SDL_Rect area = ToSdl(box);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, 255);
+  SDL_RenderFillRect(renderer, &area);
+  Rect clip = box;
+  for (size_t i = 0; i < frame.steps.size(); ++i) {
+    const Recording::Step& step = frame.steps[i];
+    const Rect inside = step.clip.Intersection(box);
+    if (inside.Empty() || !step.touched.Overlaps(box)) continue;
+    if (inside != clip) batch.SetClip(clip = inside);
+    if (step.kind == Recording::Kind::kShape) {
+      batch.AddRecorded(frame, i);
+    } else {
+      batch.Filter(frame.filters[step.filter]);
+    }
+  }
+}
+
+Pixels KeptFrame::Read() {
+  if (shown_ == 0) return {};
+  if (KeepsWhatWasShown()) return gpu_.Read({0, 0, size_.x, size_.y});
+  SDL_SetRenderTarget(gpu_.SdlRenderer(), picture_);
+  Pixels pixels = gpu_.Read({0, 0, size_.x, size_.y});
+  SDL_SetRenderTarget(gpu_.SdlRenderer(), nullptr);
+  return pixels;
+}
+
+}  // namespace doorstep

@@ -1,0 +1,216 @@
+#include "platform/render/recording.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <unordered_map>
+
+namespace doorstep {
+namespace {
+
+// Differences are gathered on a grid of squares this many pixels wide, and joined into at most so
+// many boxes: each box costs a pass over the frame's steps and the driver's calls.
+constexpr int kSquare = 16;
+constexpr size_t kMostBoxes = 12;
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+uint64_t MixBytes(uint64_t hash, const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (; size >= 8; size -= 8, bytes += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    hash = Mix(hash, word);
+  }
+  uint64_t rest = 0;
+  std::memcpy(&rest, bytes, size);
+  return Mix(hash, rest ^ size);
+}
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
+
+// Joins the two boxes whose union wastes least until few enough are left.
+void JoinBoxes(std::vector<Rect>& boxes) {
+  while (boxes.size() > kMostBoxes) {
+    size_t best_a = 0;
+    size_t best_b = 1;
+    float least = INFINITY;
+    for (size_t a = 0; a < boxes.size(); ++a) {
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        const float waste = Area(boxes[a].Union(boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+        if (waste < least) {
+          least = waste;
+          best_a = a;
+          best_b = b;
+        }
+      }
+    }
+    boxes[best_a] = boxes[best_a].Union(boxes[best_b]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best_b));
+  }
+}
+
+}  // namespace
+
+void Recording::Clear() {
+  background = {0, 0, 0, 255};
+  steps.clear();
+  vertices.clear();
+  indices.clear();
+  filters.clear();
+}
+
+void Recording::Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool opaque) {
+  steps.push_back({.kind = kind,
+                   .opaque = opaque,
+                   .texture = texture,
+                   .clip = clip,
+                   .touched = clip,
+                   .first_vertex = static_cast<uint32_t>(vertices.size()),
+                   .first_index = static_cast<uint32_t>(indices.size()),
+                   .filter = static_cast<uint32_t>(filters.size())});
+}
+
+void Recording::Finish() {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    Step& step = steps[i];
+    uint64_t hash = Mix(static_cast<uint64_t>(step.kind) << 1 | step.opaque,
+                        std::bit_cast<uintptr_t>(step.texture));
+    hash = MixBytes(hash, &step.clip, sizeof(step.clip));
+    const auto corners = Vertices(i);
+    if (step.kind == Kind::kShape) {
+      // A pixel is drawn when its middle is inside a triangle.
+      Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+      for (const SDL_Vertex& vertex : corners) {
+        const Vec2 at(vertex.position.x, vertex.position.y);
+        box = {glm::min(box.min, at), glm::max(box.max, at)};
+      }
+      step.touched =
+          corners.empty()
+              ? Rect{}
+              : step.clip.Intersection({glm::floor(box.min) - 1.f, glm::ceil(box.max) + 1.f});
+    }
+    hash = MixBytes(hash, corners.data(), corners.size_bytes());
+    const auto shape = Indices(i);
+    step.hash = MixBytes(hash, shape.data(), shape.size_bytes());
+  }
+}
+
+std::span<const SDL_Vertex> Recording::Vertices(size_t step) const {
+  const size_t end = step + 1 < steps.size() ? steps[step + 1].first_vertex : vertices.size();
+  return std::span(vertices).subspan(steps[step].first_vertex, end - steps[step].first_vertex);
+}
+
+std::span<const int> Recording::Indices(size_t step) const {
+  const size_t end = step + 1 < steps.size() ? steps[step + 1].first_index : indices.size();
+  return std::span(indices).subspan(steps[step].first_index, end - steps[step].first_index);
+}
+
+std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size) {
+  const Vec2i squares = Vec2i(glm::ceil(screen_size / static_cast<float>(kSquare)));
+  std::vector<bool> changed(static_cast<size_t>(squares.x) * squares.y);
+  bool any = false;
+  auto mark = [&](const Rect& pixels) {
+    const Rect seen = pixels.Intersection({{0, 0}, screen_size});
+    if (seen.Empty()) return;
+    any = true;
+    const Vec2i low = Vec2i(seen.min) / kSquare;
+    const Vec2i high = Vec2i(glm::ceil(seen.max) - 1.f) / kSquare;
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) changed[static_cast<size_t>(y) * squares.x + x] = true;
+    }
+  };
+
+  // Each of the last frame's steps, by hash, in order; a step of this frame takes the first left.
+  std::unordered_multimap<uint64_t, size_t> unmatched;
+  unmatched.reserve(last.steps.size());
+  for (size_t i = 0; i < last.steps.size(); ++i) unmatched.emplace(last.steps[i].hash, i);
+  // For each step of this frame, the last frame's step that is the same, if any; and whether it
+  // keeps its place: one drawn before a step that came after it last time may now cover it, or be
+  // covered.
+  std::vector<ptrdiff_t> same_as(now.steps.size(), -1);
+  std::vector<bool> in_order(now.steps.size(), false);
+  std::vector<ptrdiff_t> same_in_now(last.steps.size(), -1);
+  size_t latest = 0;
+  bool matched_any = false;
+  for (size_t i = 0; i < now.steps.size(); ++i) {
+    const auto [first, end] = unmatched.equal_range(now.steps[i].hash);
+    if (first == end) continue;
+    auto earliest = first;
+    for (auto each = first; each != end; ++each) {
+      if (each->second < earliest->second) earliest = each;
+    }
+    const size_t index = earliest->second;
+    unmatched.erase(earliest);
+    same_as[i] = static_cast<ptrdiff_t>(index);
+    same_in_now[index] = static_cast<ptrdiff_t>(i);
+    in_order[i] = !matched_any || index >= latest;
+    latest = std::max(latest, index);
+    matched_any = true;
+  }
+
+  // What a step that both frames draw in its place paints opaque hides what either drew before it.
+  struct Cover {
+    size_t step;
+    Rect pixels;
+  };
+  std::vector<Cover> now_covers;
+  std::vector<Cover> last_covers;
+  for (size_t i = 0; i < now.steps.size(); ++i) {
+    if (same_as[i] < 0 || !in_order[i] || now.steps[i].cover.Empty()) continue;
+    now_covers.push_back({i, now.steps[i].cover});
+    last_covers.push_back({static_cast<size_t>(same_as[i]), now.steps[i].cover});
+  }
+  auto hidden = [](const std::vector<Cover>& covers, size_t step, const Rect& pixels) {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+      return cover.step > step && cover.pixels.min.x <= pixels.min.x &&
+             cover.pixels.min.y <= pixels.min.y && cover.pixels.max.x >= pixels.max.x &&
+             cover.pixels.max.y >= pixels.max.y;
+    });
+  };
+  for (size_t i = 0; i < now.steps.size(); ++i) {
+    if (same_as[i] >= 0 && in_order[i]) continue;
+    if (!hidden(now_covers, i, now.steps[i].touched)) mark(now.steps[i].touched);
+  }
+  for (size_t i = 0; i < last.steps.size(); ++i) {
+    if (same_in_now[i] >= 0) continue;
+    if (!hidden(last_covers, i, last.steps[i].touched)) mark(last.steps[i].touched);
+  }
+  if (!any) return {};
+
+  // Runs of changed squares along each row, joined with the run just above when they match.
+  std::vector<Rect> boxes;
+  std::vector<int> open;  // For each box, the row it last grew to.
+  for (int y = 0; y < squares.y; ++y) {
+    for (int x = 0; x < squares.x;) {
+      if (!changed[static_cast<size_t>(y) * squares.x + x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < squares.x && changed[static_cast<size_t>(y) * squares.x + x]) ++x;
+      const Rect run{Vec2(start, y) * static_cast<float>(kSquare),
+                     Vec2(x, y + 1) * static_cast<float>(kSquare)};
+      bool joined = false;
+      for (size_t b = 0; b < boxes.size() && !joined; ++b) {
+        if (open[b] == y - 1 && boxes[b].min.x == run.min.x && boxes[b].max.x == run.max.x) {
+          boxes[b].max.y = run.max.y;
+          open[b] = y;
+          joined = true;
+        }
+      }
+      if (!joined) {
+        boxes.push_back(run);
+        open.push_back(y);
+      }
+    }
+  }
+  JoinBoxes(boxes);
+  for (Rect& box : boxes) box = box.Intersection({{0, 0}, screen_size});
+  return boxes;
+}
+
+}  // namespace doorstep

@@ -1,0 +1,65 @@
+#pragma once
+
+// Private to the platform.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/render/pixels.h"
+
+namespace doorstep {
+
+// What a painter drew, kept instead of sent: shapes in pixels from the top left, each with the clip
+// it was drawn in, and the filters between them, in order. A frame recorded so can be compared with
+// the last, step by step, and drawn only where it differs.
+struct Recording {
+  enum class Kind : uint8_t { kShape, kFilter };
+  struct Step {
+    Kind kind = Kind::kShape;
+    bool opaque = false;
+    SDL_Texture* texture = nullptr;
+    // Whole pixels, from the top left.
+    Rect clip;
+    // For a shape, the pixels that it may touch, inside its clip; for a filter, its clip.
+    Rect touched;
+    // Whole pixels that the shape paints opaque, hiding whatever was drawn there before it; or
+    // none.
+    Rect cover;
+    uint32_t first_vertex = 0;
+    uint32_t first_index = 0;
+    // For a filter, its place in `filters`.
+    uint32_t filter = 0;
+    // The same for two steps that draw the same pixels the same way.
+    uint64_t hash = 0;
+  };
+
+  void Clear();
+  // Starts a step; what is added next belongs to it.
+  void Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool opaque);
+  // Measures and hashes every step: call once when the frame has been recorded.
+  void Finish();
+  std::span<const SDL_Vertex> Vertices(size_t step) const;
+  // Counted from the step's first vertex.
+  std::span<const int> Indices(size_t step) const;
+  bool HasFilters() const { return !filters.empty(); }
+
+  // What the screen is cleared to first.
+  SDL_Color background{0, 0, 0, 255};
+  std::vector<Step> steps;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<std::function<void(Pixels&)>> filters;
+};
+
+// Whole pixels, from the top left, in which `now` may look different from `last`: those of every
+// step that only one of them has, or that is drawn in another order, unless a step that both have
+// covers it later in both. Several boxes, so that things far apart do not make all between them
+// count; nothing if the two look the same.
+std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size);
+
+}  // namespace doorstep

@@ -1,0 +1,147 @@
+#include "platform/render/camera.h"
+#include "platform/render/day_cycle.h"
+#include "platform/render/draw.h"
+#include "platform/render/painter.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/engine_test.h"
+#include "support/pictures.h"
+
+namespace doorstep {
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000, kGrey = 0xFF808080;
+
+class Doodle : public Renderer {
+ public:
+  void Draw(Painter& painter) override { draw(painter); }
+  std::function<void(Painter&)> draw;
+};
+
+// A screen of 200 x 200 that shows the world from -2 to 2: a wall, and a tenant in front of it.
+class KeptFrameTest : public EngineTest {
+ protected:
+  KeptFrameTest() {
+    Screen::SetSize(200, 200);
+    Make(R"(<Camera size="2" background="#000000"/>)");
+    sky_ = Make(R"(<DayCycle time="0.5"/>)")->Get<DayCycle>();
+    wall_ = Make(R"(<SpriteRenderer sprite="Probes/Square" color="#808080" position="0 0"/>)")
+                ->Get<SpriteRenderer>();
+    tenant_ = Make(R"(<SpriteRenderer sprite="Probes/Disc" color="#F00" position="0.2 -0.3"/>)")
+                  ->Get<SpriteRenderer>();
+    clip_ = Object::Create("Clipped")->Add<Doodle>();
+    clip_->draw = [this](Painter& painter) {
+      painter.PushClip(clip_box_, {});
+      painter.FillRect({{-2, -2}, {2, 2}}, {}, {Color::Rgb(0x0000FF).WithAlpha(0.5f)});
+      painter.PopClip();
+    };
+  }
+
+  // Draws a frame, which must look just as one drawn whole.
+  Pixels Frame() {
+    DrawFrame();
+    Pixels shown = CaptureShown();
+    ExpectSamePicture(shown, CaptureDrawnWhole());
+    return shown;
+  }
+
+  static uint32_t At(const Pixels& shot, Vec2 world) {
+    const Vec2i point(View::Current().WorldToScreen(world));
+    return shot.At(point.x, shot.height - 1 - point.y);
+  }
+
+  Ref<DayCycle> sky_;
+  Ref<SpriteRenderer> wall_;
+  Ref<SpriteRenderer> tenant_;
+  Ref<Doodle> clip_;
+  Rect clip_box_{{1, 1}, {2, 2}};
+};
+
+TEST_F(KeptFrameTest, AFrameThatWouldLookTheSameIsNeitherDrawnNorShown) {
+  Frame();
+  const size_t shown = FramesShown();
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(FramesShown(), shown);
+  // Setting what is already so changes nothing.
+  tenant_->SetColor(tenant_->GetColor());
+  tenant_->GetObject().SetPosition(tenant_->Position());
+  Frame();
+  EXPECT_EQ(FramesShown(), shown);
+
+  // A window that was covered or restored is shown whole at once.
+  RedrawWhole();
+  Frame();
+  EXPECT_EQ(FramesShown(), shown + 1);
+}
+
+// Each change shows in the very next frame, and that frame is the one drawn whole.
+TEST_F(KeptFrameTest, EachChangeShowsInTheNextFrame) {
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"the tenant walks behind the wall",
+       [&] {
+         tenant_->GetObject().SetPosition({0.2, 0.3});
+       }},
+      {"the tenant steps out",
+       [&] {
+         tenant_->GetObject().SetPosition({-1.5, -1.5});
+       }},
+      {"the tenant turns green", [&] { tenant_->SetColor(Color::Rgb(0x00FF00)); }},
+      {"the tenant goes", [&] { tenant_->GetObject().SetActive(false); }},
+      {"a piece is bought",
+       [&] { Make(R"(<SpriteRenderer sprite="Probes/Disc" position="1.5 -1.5"/>)"); }},
+      {"night falls", [&] { sky_->SetTime(0.9f); }},
+      {"the clip grows",
+       [&] {
+         clip_box_ = {{-2, 1}, {2, 2}};
+       }},
+      {"the camera moves",
+       [&] {
+         Camera::Main()->GetObject().SetPosition({0.5, 0});
+       }},
+  };
+  Pixels before = Frame();
+  for (const auto& [what, change] : changes) {
+    change();
+    const Pixels after = Frame();
+    EXPECT_NE(after.data, before.data) << what;
+    before = after;
+  }
+}
+
+TEST_F(KeptFrameTest, TheTenantIsBehindTheWallInTheFrameItGoesThere) {
+  const Pixels in_front = Frame();
+  EXPECT_EQ(At(in_front, {0.2, 0}), kRed);
+  tenant_->GetObject().SetPosition({0.2, 0.1});
+  const Pixels behind = Frame();
+  EXPECT_EQ(At(behind, {0.2, 0}), kGrey);
+}
+
+TEST_F(KeptFrameTest, WhatChangesWhollyBehindSomethingOpaqueIsNotShownAgain) {
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#0F0" layer="UI" scale="1.5"/>)");
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#00F" layer="Ground" scale="3.6"/>)");
+  tenant_->GetObject().SetPosition({0.1, -0.1});
+  // Until every picture is at its own resolution.
+  for (int i = 0; i < 10; ++i) Frame();
+  const size_t shown = FramesShown();
+  tenant_->GetObject().SetPosition({-0.1, 0});
+  tenant_->SetColor(Color::Rgb(0x0000FF));
+  Frame();
+  EXPECT_EQ(FramesShown(), shown);
+  // Out from behind it, in front of the ground, it shows.
+  tenant_->GetObject().SetPosition({-1.2, -1.2});
+  Frame();
+  EXPECT_EQ(FramesShown(), shown + 1);
+}
+
+TEST_F(KeptFrameTest, AFilterIsDrawnWholeEveryFrame) {
+  auto blurred = Object::Create("Blur")->Add<Doodle>();
+  blurred->draw = [](Painter& painter) { painter.Filter([](Pixels& behind) { behind.Blur(3); }); };
+  Frame();
+  tenant_->GetObject().SetPosition({0.5, -0.5});
+  Frame();
+  blurred->GetObject().SetActive(false);
+  Frame();
+}
+
+}  // namespace
+}  // namespace doorstep
