@@ -2,6 +2,7 @@
 
 import json
 
+from district2.tenants.looks import LOOKS as NEON_LOOKS
 from people.careers import LOOKS
 
 
@@ -15,5 +16,5 @@ def build(out):
         "OfflineMod": False,
         "Version": "CHS",
         "CurAndroidChannelType": "dez",
-        "RenterAnimData": {career: f"Rigs/People/{career}" for career in LOOKS},
+        "RenterAnimData": {career: f"Rigs/People/{career}" for career in {**LOOKS, **NEON_LOOKS}},
     }))

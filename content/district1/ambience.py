@@ -5,6 +5,7 @@ from art import traffic
 from district1 import plan
 from district1.ground import HALF, PAVEMENT
 from districts.plan import STREET_ORDER
+from districts.scene import cars
 from drawing import Picture
 from markup import Element
 from rigs import Rig
@@ -38,24 +39,8 @@ def _car_template(kind):
         speed=CAR_SPEED)
 
 
-def _routes():
-    """Each lane of each zone, from out of view to out of view."""
-    starts, ends = [], []
-    for zone in plan.ZONES:
-        for westward in (False, True):
-            corners = zone.lane(westward)
-            starts.append(corners[0])
-            ends.append(corners[-1])
-    return starts, ends
-
-
 def cars_object():
-    starts, ends = _routes()
-    marks = [Element("Object", name=f"Start{i}", position=point) for i, point in enumerate(starts)]
-    marks += [Element("Object", name=f"End{i}", position=point) for i, point in enumerate(ends)]
-    return Element("EnvCarManager", marks, name="EnvCars",
-                   starts=", ".join(f"Start{i}" for i in range(len(starts))),
-                   ends=", ".join(f"End{i}" for i in range(len(ends))))
+    return cars(plan.ZONES)
 
 
 def _piece(name, picture, position, **more):

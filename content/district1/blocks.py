@@ -3,23 +3,12 @@
 from art import props, rooms, scenery, structures
 from art.furniture.parts import inlay
 from district1 import plan
-from districts.plan import BAY, BAYS, GALLERY_ORDER, ROOM, STAIR_BAYS, STOREY, floor_of
+from districts.blocks import (FOOT, HEADROOM, RAIL_ORDER, STAIR_ORDER, TOP, UPPER_STAIR_ORDER,
+                              has_bridge, stair_points)
+from districts.plan import BAY, BAYS, ROOM, STAIR_BAYS, STOREY, floor_of
 from drawing import Iso, circle, group, line, project, rect, shade, tint
 from drawing.palette import INK, PALE_WOOD, WHITE, WOOD, YELLOW
 from markup import Element
-
-FOOT, TOP = ROOM, 2  # The x between which a staircase climbs.
-STAIR_ORDER = 10  # Of those on the foot of a staircase: behind the room beside it.
-RAIL_ORDER = GALLERY_ORDER + 10
-# From this share of the way up, a head is in front of the gallery above and of its railing.
-HEADROOM = 0.3
-UPPER_STAIR_ORDER = RAIL_ORDER + 2
-
-
-def has_bridge(bay):
-    """Whether a landing joins this bay's gallery to that of the next bay to the right."""
-    return (bay[0] + 1, bay[1] - 1) in BAYS
-
 
 def _base(block, bay):
     """The two faces below an upper bay. The rooms in front hide most of them."""
@@ -137,15 +126,6 @@ def shell_object(block):
         shell.add("SpriteRenderer", name=name, sprite=f"Scene1/{block.name}/{picture}",
                   position=block.bay_origin(bay), layer=f"Floor{floor}", order=order)
     return shell
-
-
-def stair_points(block):
-    """For each floor from the street up: where one arrives on it, and where one leaves it upward."""
-    yield block.entrance, block.entrance
-    yield plan.moved(block.origin, BAY + 1, 1), plan.moved(block.origin, FOOT + 1, 1)
-    first, second = (block.bay_origin(bay) for bay in STAIR_BAYS)
-    yield plan.moved(first, 1, 1, STOREY), plan.moved(second, FOOT + 1, 1)
-    yield plan.moved(second, 1, 1, STOREY), None
 
 
 def build(out):

@@ -1,57 +1,10 @@
-"""The grids that people and cars walk, with the tiles that set their sorting on the way."""
+"""The grids that people and cars walk in the first district (see districts/walk_grid.py)."""
 
-from district1 import blocks, ground, plan
-from district1.ground import Area
-from districts.plan import BAY, DOOR_X, GALLERY_ORDER, STREET_ORDER, grid_point, moved
-from markup import Element
-from tilemap import cell_to_world, tilemap_attributes
-
-PLAIN = "Path"
-
-
-def sorting(floor, order):
-    return f"Sort Layer=Floor{floor} SortInLayer={order}"
-
-
-STREET = sorting(0, STREET_ORDER)
-
-
-def _room(site, blocked):
-    """A room's floor inside walls of missing points, and the sorting on both sides of its door."""
-    tiles = {grid_point(site.at(x, y)): PLAIN for x in range(1, site.width)
-             for y in range(1, site.depth) if (x, y) not in blocked}
-    tiles[grid_point(site.at(DOOR_X, site.depth))] = PLAIN
-    for x in (DOOR_X - 1, DOOR_X, DOOR_X + 1):
-        tiles[grid_point(site.at(x, site.depth - 1))] = sorting(site.floor, site.offset * 20 + 20)
-        tiles[grid_point(site.at(x, site.depth + 1))] = sorting(site.floor, GALLERY_ORDER)
-    return tiles
-
-
-def _staircase(origin, floor):
-    (x0, y0), (x1, y1) = (grid_point(moved(origin, x, 1, z))
-                          for x, z in ((blocks.FOOT, 0), (blocks.TOP, plan.STOREY)))
-    tiles = {(x0 + 1, y0): sorting(floor, GALLERY_ORDER)}
-    tiles |= dict.fromkeys([(x1 - 1, y1), (x1 - 1, y1 - 1)], sorting(floor + 1, GALLERY_ORDER))
-    low, high = sorting(floor, blocks.STAIR_ORDER), sorting(floor + 1, blocks.UPPER_STAIR_ORDER)
-    for x in range(x1, x0 + 1):
-        share = (x0 - x) / (x0 - x1)
-        tiles[x, round(y0 + (y1 - y0) * share)] = low if share < blocks.HEADROOM else high
-    return tiles
-
-
-def _block(block):
-    tiles = {}
-    for bay in plan.BAYS:
-        points = [point for i in range(1, BAY) for point in ((i, BAY - 1), (BAY - 1, i))]
-        if blocks.has_bridge(bay):
-            points += [(BAY, 1), (BAY + 1, 1), (BAY + 1, 0)]
-        tiles |= {grid_point(moved(block.bay_origin(bay), *point)): PLAIN for point in points}
-    for bay in plan.STAIR_BAYS:
-        tiles |= _staircase(block.bay_origin(bay), plan.floor_of(bay))
-    # A head reaches the first floor's deck long before the feet do.
-    for step in range(2, 8):
-        tiles[grid_point(moved(block.origin, BAY + step, step))] = sorting(1, GALLERY_ORDER)
-    return tiles
+from district1 import ground, plan
+from districts.ground import Area
+from districts.plan import BAY, moved
+from districts.walk_grid import (PLAIN, STREET, check_reachable, entered_by, grid_object,
+                                 lane_tiles, room_tiles, sorting)
 
 
 def people(blocked_points):
@@ -62,27 +15,14 @@ def people(blocked_points):
         for position in (zone.spawn_point, *zone.work_exits):
             tiles |= dict.fromkeys(Area.at(position, 0, 0).grown(1).points() & tiles.keys(), STREET)
     for block in plan.BLOCKS:
-        # The entrance is the only way in, so that nobody misses its tiles.
-        for point in Area.at(moved(block.origin, BAY, 0), 6, 6).points():
-            tiles.pop(point, None)
-        tiles |= dict.fromkeys(Area.at(block.entrance, 0, 0).grown(1).points() & tiles.keys(), STREET)
-        tiles |= _block(block)
+        entered_by(tiles, block)
     for site in plan.ROOMS:
-        tiles |= _room(site, set(blocked_points(site)))
+        tiles |= room_tiles(site, set(blocked_points(site)))
     return tiles
 
 
 def cars():
-    tiles = {}
-    for zone in plan.ZONES:
-        for westward in (False, True):
-            corners = [grid_point(corner) for corner in zone.lane(westward)]
-            for a, b in zip(corners, corners[1:]):
-                tiles |= dict.fromkeys(Area.between(a, b).points(), PLAIN)
-            # A car switches its headlights on where it comes into the district.
-            for end, tile in ((corners[0], f"{STREET} LightOnType=1"), (corners[-1], STREET)):
-                tiles |= dict.fromkeys(Area(*end, *end).grown(2).points() & tiles.keys(), tile)
-    return tiles
+    return lane_tiles(plan.ZONES)
 
 
 def stroll_points(zone):
@@ -92,26 +32,3 @@ def stroll_points(zone):
               if block.zone == zone.id for bay in plan.BAYS[:3]]
     return [plot.at(plot.size + 3, plot.size + 3) for plot in plots] + fronts + [
         zone.street_at(0, -6)]
-
-
-def grid_object(name, tiles):
-    """A tile map of grid points, with markers on its first and last cells."""
-    cells = {(-y, -x): tile for (x, y), tile in tiles.items()}
-    grid = Element("GameMap", name=name, **tilemap_attributes(cells))
-    for marker, pick in (("MinTile", min), ("MaxTile", max)):
-        x, y = (pick(cell[axis] for cell in cells) for axis in (0, 1))
-        grid.add("Object", name=marker, position=cell_to_world(x + 0.5, y + 0.5))
-    return grid
-
-
-def check_reachable(tiles, places):
-    """Fails the build unless all the named world positions can be walked to from the first."""
-    points = {name: grid_point(position) for name, position in places.items()}
-    seen, edge = set(), [next(iter(points.values()))]
-    while edge:
-        x, y = point = edge.pop()
-        if point in tiles and point not in seen:
-            seen.add(point)
-            edge += [(x + i, y + j) for i in (-1, 0, 1) for j in (-1, 0, 1)]
-    if lost := [f"{name} {places[name]}" for name, point in points.items() if point not in seen]:
-        raise ValueError("no way to walk to " + ", ".join(lost))

@@ -10,14 +10,31 @@ def markers(name, positions):
                               for i, position in enumerate(positions)), name=name)
 
 
-def camera(zones):
-    """The camera, starting on the first zone, and the bounds that it keeps to as zones open."""
+def camera(zones, background=None):
+    """The camera, starting on the first zone, and the bounds that it keeps to as zones open. The
+    background is what shows where the ground draws nothing."""
     bounds = Element("Object", markers("LeftBottom", (zone.view[:2] for zone in zones)),
                      markers("RightTop", (zone.view[2:] for zone in zones)), name="CameraBounds")
     corners = lambda name: ", ".join(f"{name}/Point{i}" for i in range(len(zones)))
     return [bounds, Element("Camera", name="Main Camera", size=13, position=zones[0].focus,
                             with_="CameraMoveController", leftBottom=corners("LeftBottom"),
-                            rightTop=corners("RightTop"))]
+                            rightTop=corners("RightTop"),
+                            **({"background": background} if background else {}))]
+
+
+def cars(zones):
+    """The traffic: a car down each lane of each zone in turn, from out of view to out of view."""
+    starts, ends = [], []
+    for zone in zones:
+        for westward in (False, True):
+            corners = zone.lane(westward)
+            starts.append(corners[0])
+            ends.append(corners[-1])
+    marks = [Element("Object", name=f"Start{i}", position=point) for i, point in enumerate(starts)]
+    marks += [Element("Object", name=f"End{i}", position=point) for i, point in enumerate(ends)]
+    return Element("EnvCarManager", marks, name="EnvCars",
+                   starts=", ".join(f"Start{i}" for i in range(len(starts))),
+                   ends=", ".join(f"End{i}" for i in range(len(ends))))
 
 
 def canvases():

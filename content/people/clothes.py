@@ -109,6 +109,17 @@ TOPS = {
     "dress": Top(lambda k: _collar(WHITE), long_sleeves=False, hem=17, flare=11,
                  pattern=lambda k: rect(-40, -28, 80, 8, k.accent, stroke=None)),
     "floral": Top(lambda k: _collar(WHITE), pattern=_dots, long_sleeves=False, hem=17, flare=11),
+    "bomber": Top(lambda k: [_opening(k.accent, 0), line([(-31, -62), (31, -62)], k.accent, 6)],
+                  pattern=lambda k: rect(-40, -4, 80, 9, k.accent, stroke=None)),
+    "jersey": Top(lambda k: [polygon([(-31, -40), (MIDDLE, -22), (31, -40), (31, -30),
+                                      (MIDDLE, -12), (-31, -30)], k.accent, width=1.8),
+                             _collar(k.accent)], long_sleeves=False),
+    "waistcoat": Top(lambda k: [_collar(WHITE), polygon([(-19, -64), (MIDDLE, -30), (9, -64)],
+                                                        WHITE, width=2), _tie(k.accent),
+                                _buttons(INK, -22, -12, -2, x=MIDDLE)], hem=6),
+    "sequins": Top(lambda k: _collar(k.accent), long_sleeves=False, hem=17, flare=11,
+                   pattern=lambda k: [star(x, y, 5, k.accent, inner=0.5, r=1, stroke=None)
+                                      for x in range(-36, 40, 12) for y in range(-60, 24, 12)]),
     "blouse": Top(lambda k: [_collar(WHITE), circle(MIDDLE, -50, 4, k.accent, width=1.8)], hem=16,
                   flare=8, pattern=lambda k: rect(-50, -16, 100, 50, k.accent, width=2)),
 }
@@ -130,6 +141,10 @@ ON_THE_BODY = {
     "keys": lambda c, back: [circle(14, -12, 6, None, stroke=shade(GOLD, 0.8), width=2.5),
                              [rect(-2.5, 4, 5, 17, GOLD, 2, width=1.5).rotate(turn).move(14, -12)
                               for turn in (-22, 4, 30)]],
+    "chain": lambda c, back: not back and stroke(f"M-18 -62 Q{MIDDLE} -28 6 -62", GOLD,
+                                                 3).outlined(1.5),
+    "press_badge": lambda c, back: not back and [rect(8, -50, 17, 12, WHITE, 2, width=1.8),
+                                                 line([(11, -44), (22, -44)], c, 3)],
     "towel": lambda c, back: not back and [rect(x, -64, 12, 30, c, 3, width=2) for x in (-24, 5)],
 }
 

@@ -77,6 +77,9 @@ HAIRS = {
     "messy": Hair("ragged", crest=lambda c: path("M-6 -110 Q-12 -130 -28 -130 Q-2 -140 8 -118 "
                                                  "Q16 -130 28 -126 Q18 -120 16 -108 Z", c)),
     "spiky": Hair("ragged", crest=_spikes),
+    "mohawk": Hair("high", crest=lambda c: polygon([(-40, -96), (-28, -132), (-10, -112),
+                                                    (4, -142), (18, -114), (36, -130), (42, -92)],
+                                                   c, 3)),
     "quiff": Hair("high", crest=lambda c: ellipse(-22, -102, 40, 22, c).rotate(-10, (-22, -102))),
     "curly": Hair("high", crest=_curls),
     "bald": Hair(None),
@@ -153,6 +156,14 @@ HATS = {
           line([(x - 8, -91), (x - 2, -100)], WHITE, 3, opacity=0.6)] for x in (-27, 13)]),
     "rollers": lambda c, back: [rect(-13, -8, 26, 16, c, 7).rotate(turn).move(x, y)
                                 for x, y, turn in ((-38, -100, -35), (0, -114, 0), (38, -102, 35))],
+    "headset": lambda c, back: group(
+        stroke("M-60 -56 C-70 -134 70 -134 60 -56", SLATE, 8).outlined(2),
+        rect(-70, -68, 16, 38, c, 8), rect(44, -70, 26, 44, c, 12),
+        not back and stroke("M-62 -38 Q-58 -14 -32 -14", SLATE, 4).outlined(1.5),
+        not back and circle(-30, -14, 5, c, width=1.5)),
+    "visor": lambda c, back: not back and group(
+        rect(-58, -62, 116, 26, c, 12, opacity=0.75), line([(-48, -56), (40, -56)], WHITE, 3,
+                                                            opacity=0.7)),
     "head_mirror": lambda c, back: group(
         _band(SLATE, 6), not back and [circle(-24, -88, 15, STEEL), circle(-24, -88, 6, WHITE)]),
 }

@@ -154,6 +154,19 @@ def held():
         "burger": group(rect(-19, -12, 40, 11, ORANGE, 5), rect(-21, -19, 44, 9, DARK_WOOD, 4),
                         rect(-23, -23, 48, 6, LEAF, 3, width=2),
                         path("M-20 -22 C-20 -46 22 -46 22 -22 Z", ORANGE)),
+        "skewers": group([group(_rod(x, 6, x + 8, -50, PALE_WOOD, 2.5),
+                                [rect(x + 1 + y / 8, y - 8, 12, 11, color, 4, width=1.5)
+                                 for y, color in ((-40, DARK_WOOD), (-28, RED), (-16, DARK_WOOD))])
+                          for x in (-8, 6)]),
+        "microphone": group(_rod(0, 10, 0, -18, SLATE, 7), circle(0, -28, 12, STEEL),
+                            stroke("M-9 -30 Q0 -22 9 -30", INK, 1.5)),
+        "beer": group(rect(-32, -34, 26, 40, "#F2B33D", (3, 3, 7, 7)),
+                      _puffs(WHITE, (-27, -36, 7), (-17, -38, 8), (-9, -35, 6)),
+                      arc(-6, -14, 9, -90, 90, INK, 4)),
+        "shaker": group(rect(-12, -40, 20, 42, STEEL, (4, 4, 8, 8)), rect(-9, -50, 14, 11, SLATE, 4),
+                        line([(-6, -30), (-6, -8)], WHITE, 3, opacity=0.6)),
+        "record": group(circle(14, -16, 28, INK), circle(14, -16, 19, None, stroke=SLATE, width=1.5),
+                        circle(14, -16, 9, PINK, width=1.5), circle(14, -16, 2, WHITE, stroke=None)),
         "gamepad": group(rect(-6, -20, 52, 26, SLATE, 12), circle(33, -10, 3.5, RED, stroke=None),
                          stroke("M4 -9 L16 -9 M10 -15 L10 -3", WHITE, 3)),
     }

@@ -9,8 +9,13 @@ SPELLINGS = {"Programmer": "Programer", "UniverityStudent_1": "UniversityStudent
              "Accounting_1": "Accounting"}
 
 
-def build(out):
-    for career in LOOKS:
+def write(out, careers):
+    """A tenant's template for each career named."""
+    for career in careers:
         name = "Renter" + SPELLINGS.get(career, career)
         out.template(name, Element("Include", name=name, path="Prefabs/Characters/Tenant",
                                    career=career, rig=f"Rigs/People/{career}"))
+
+
+def build(out):
+    write(out, LOOKS)

@@ -1,6 +1,10 @@
+#include "core/vals.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/assets.h"
+#include "platform/scene/template.h"
+#include "rooms/career_lookups.h"
 #include "support/engine_test.h"
+#include "tables/profession.h"
 
 namespace doorstep {
 namespace {
@@ -31,6 +35,22 @@ TEST_F(PeopleRigTest, EverybodyHasTheNamedClipsAndIsWholeInThem) {
     }
   }
   EXPECT_GT(people, 0);
+}
+
+// A career is drawn by its tenant's template, whose name the game spells its own way, and in the
+// panels by the rig that the game's settings give it; each must be there with a skin for every
+// look.
+TEST_F(PeopleRigTest, EveryCareerHasItsTemplateAndRigWithASkinForEachLook) {
+  const Ref<SkeletonAnimation> figure = Object::Create("Somebody")->Add<SkeletonAnimation>();
+  for (const ProfessionRow career : ProfessionReps()) {
+    SCOPED_TRACE(career.Id());
+    EXPECT_TRUE(Template::Find(LC_Helper::GetPrefabNameByCareer(career.Id())));
+    const std::string rig =
+        Vals::Instance().GetRenterSkeletonData(static_cast<RenterType>(career.Id()));
+    ASSERT_FALSE(rig.empty());
+    figure->SetRig(rig);
+    for (const std::string& skin : career.SkinName()) EXPECT_TRUE(figure->HasSkin(skin)) << skin;
+  }
 }
 
 }  // namespace

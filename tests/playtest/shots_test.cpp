@@ -327,5 +327,37 @@ TEST_F(ShotsTest, EveryPanelAndEachZoneByDayAndNight) {
   EXPECT_EQ(problems_, "") << "also in problems.txt";
 }
 
+// The second district is not sold yet, so it is entered straight away, every zone open, to be
+// looked at: each zone by day and by night, at its tower, in both languages.
+TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
+  options_.scene = "Scene2_new";
+  const std::vector<std::pair<std::string, PrefValue>> second = {{"bFirstEnterGame", 1},
+                                                                 {"GuideInfo", -1},
+                                                                 {"CurrentSceneID", 2},
+                                                                 {"GetMaxSceneIDKey", 2},
+                                                                 {"scene2open_zone_id", 6}};
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second";
+    options_.language = language;
+    district_ = options_.profile = folder_ / ".profile" / prefix;
+    fs::remove_all(options_.profile);
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1198", "night"}}) {
+      options_.prefs = second;
+      options_.prefs.emplace_back("OfflineTotalSecondscene2", time);
+      Start();
+      if (std::string(name) == "night") Play("wait 40");
+      for (const auto& [zone, tower] : {std::pair{4, "TowerA"}, {5, "TowerB"}, {6, "TowerC"}}) {
+        Try(fmt::format("{} zone {} by {}", prefix, zone, name), [&] {
+          Play(fmt::format(
+              "look {}/Floors/Floor1/Enter \n zoom -20 \n wait 1 \n shot {}", tower,
+              (folder_ / fmt::format("{}-{}-zone{}.png", prefix, name, zone)).string()));
+        });
+      }
+    }
+  }
+  std::ofstream(folder_ / "problems-second.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-second.txt";
+}
+
 }  // namespace
 }  // namespace doorstep

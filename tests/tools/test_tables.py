@@ -112,8 +112,11 @@ class TablesTest(unittest.TestCase):
             return content
 
         self.check(beside())
-        # A district still to come needs its zones, and nothing that it holds.
-        self.check(SOUND | {"BigScene": SOUND["BigScene"] + [{"id": 2, "ZoneIdList": [2, 3]}]})
+        # A district still to come needs its zones, and nothing that it holds; its tenants'
+        # troubles wait for rooms that can hold them.
+        self.check(SOUND | {"BigScene": SOUND["BigScene"] + [{"id": 2, "ZoneIdList": [2, 3]}],
+                            "TreeHole": SOUND["TreeHole"] + [SOUND["TreeHole"][0] | {"id": 2,
+                                                                                     "Scene": 2}]})
         # (table, id, field, its new value, part of the message)
         for table, row_id, field, value, message in [
             ("BigScene", 2, "ZoneIdList", [3], "numbered on from those of the districts before"),

@@ -2,18 +2,10 @@
 
 from art import ground, scenery, structures, vehicles
 from art.structures import storeys, tiled_roof
-from drawing import Iso, Picture, circle, clip, group, line, path, rect, star, tint
-from drawing.iso import project
+from districts.area_maps import WIDTH, Maps, write
+from drawing import circle, line, path, rect, star, tint
 from drawing.palette import (BLUE, BRICK, COIN, CREAM, GRASS, GREEN, INK, NAVY, ORANGE, PINK, PURPLE,
                              RED, SLATE, STONE, TEAL, WATER, WHITE, WOOD, YELLOW)
-from markup import Element
-
-WIDTH, HEIGHT = 924, 560
-SCALE = 0.27
-LINE = 1.6
-LOT = 13  # Cells along a block,
-STREET = 5  # and between two.
-PITCH = LOT + STREET
 
 
 def _house(s, x, y, w, d, count, wall, roof):
@@ -104,66 +96,24 @@ AREAS = {
     2: ((alley, (-1, 0)), (market, (0, -1))),
     3: ((clinic, (-1, 0)), (observatory, (0, -1))),
 }
-# Where the middle of block (0, 0) lies on the map.
-ORIGIN = {1: (WIDTH / 2, 530), 2: (WIDTH / 2, 460), 3: (WIDTH / 2, 460)}
 FOLIAGE = {1: (GREEN, GREEN, PINK), 2: (GREEN, ORANGE, YELLOW), 3: (TEAL, PINK, GREEN)}
-LIFT = 50  # From a block's middle up to the middle of its button.
 
 
-def _place(zone, block):
-    x, y = project(block[0] * PITCH, block[1] * PITCH)
-    return ORIGIN[zone][0] + x * SCALE, ORIGIN[zone][1] + y * SCALE
+def _park(scene, corner, block, zone):
+    """A free block: a pond in two of them, and trees."""
+    i, j = block
+    if block in ((0, 0), (-1, -1)):
+        scene.floor(0, ground.pond(corner[0] + 3, corner[1] + 3, 7, 7))
+        spots = ((1.5, 11), (11, 1.5))
+    else:
+        spots = ((3, 3), (10, 4.5), (4, 10))
+    return [(corner[0] + u, corner[1] + v,
+             scenery.tree(FOLIAGE[zone][(i + 2 * j + n) % 3]).scale(0.8))
+            for n, (u, v) in enumerate(spots)]
 
 
-def _landmark(draw):
-    scene = Iso()
-    lot = scene.at(-LOT / 2, -LOT / 2)
-    lot.floor(0, ground.paving(0, 0, LOT, LOT, r=1))
-    draw(lot)
-    return Picture(scene.drawing().scale(SCALE).move(200, 280), (400, 400), line=LINE)
-
-
-def _town(zone):
-    taken = {block for _, block in AREAS[zone]}
-    scene = Iso()
-    streets = [(axis, -70, 40, (n + 0.5) * PITCH) for axis in "xy" for n in range(-4, 2)]
-    scene.floor(0, [ground.road(*street, width=STREET - 1.4) for street in streets])
-    trees = []
-    for i in range(-4, 2):
-        for j in range(-4, 2):
-            x, y = _place(zone, (i, j))
-            if not (-200 < x < WIDTH + 200 and -100 < y < HEIGHT + 120):
-                continue
-            corner = i * PITCH - LOT / 2, j * PITCH - LOT / 2
-            scene.floor(0, ground.lawn(*corner, LOT, LOT, r=1))
-            if (i, j) in taken:
-                continue
-            if (i, j) in ((0, 0), (-1, -1)):
-                scene.floor(0, ground.pond(corner[0] + 3, corner[1] + 3, 7, 7))
-                spots = ((1.5, 11), (11, 1.5))
-            else:
-                spots = ((3, 3), (10, 4.5), (4, 10))
-            trees += [(corner[0] + u, corner[1] + v, FOLIAGE[zone][(i + 2 * j + n) % 3])
-                      for n, (u, v) in enumerate(spots)]
-    for x, y, color in trees:
-        scene.sprite(x, y, 0, scenery.tree(color).scale(0.8))
-
-    frame = rect(3, 3, WIDTH - 6, HEIGHT - 6, GRASS, 36, width=5)
-    town = scene.drawing().scale(SCALE).move(*ORIGIN[zone])
-    return Picture(group(frame, clip(town, frame), frame.styled(fill=WHITE, opacity=0.22),
-                         frame.styled(fill=None)), (WIDTH, HEIGHT), line=LINE)
+MAPS = Maps(AREAS, {1: (WIDTH / 2, 530), 2: (WIDTH / 2, 460), 3: (WIDTH / 2, 460)}, _park)
 
 
 def build(out):
-    for zone, areas in AREAS.items():
-        out.picture(f"Scene1/Area/Town{zone}", _town(zone))
-        town = Element("Image", with_="AreaMapUI", sprite=f"Scene1/Area/Town{zone}", anchor="fill")
-        for draw, block in areas:
-            name = draw.__name__.title()
-            out.picture(f"Scene1/Area/{name}", _landmark(draw))
-            x, y = _place(zone, block)
-            area = town.add("MapArea", name=name, sprite=f"Scene1/Area/{name}",
-                            pos=(x - WIDTH / 2, HEIGHT / 2 - y + LIFT))
-            if block == (-1, -1):  # The two in front would hide a plate below it.
-                area.set(plate="top", platePos=(0, 40))
-        out.template(f"Scene1/Area/Zone{zone}", town)
+    write(out, MAPS)

@@ -1,49 +1,10 @@
 """The fourteen careers of the first district: who they are, how they live and what they pay."""
 
-from typing import NamedTuple
-
-from compiler.errors import ContentError
 from district1 import plan
-from district1.homes import catalogue, economy
+from district1.homes import economy
 from district1.homes.kinds import KINDS
-from people.careers import profession_fields
-from people.schedule import schedule_fields
-
-# A zone's careers are ranked from 0 to 1. They unlock over the same levels as its rooms, and their
-# rent caps run from a little under its first room's full rent to its last room's.
-LOWEST_CAP = 0.8
-SEARCH_PRICE = 0.5  # Of the cap, for the first tenant.
-SEARCH_PRICE_STEP = 0.5  # Of the first price, for each one after.
-STAR_BONUS = (0, 0.05, 0.1, 0.18, 0.3)  # Of the cap, at each star.
-STAR_COST = (0, 10, 25, 50, 100)  # Tenant experience in zone 1; later zones multiply it.
-
-# The activity that each type of furniture is used for.
-ACTIVITIES = {
-    "DESK1": "computer", "KITCHEN1": "kitchen", "TOILET1": "toilet", "SHOWER1": "shower",
-    "SOFA1": "sofa", "MIRROR": "mirror", "Wardrobe": "wardrobe", "BookCase": "bookcase",
-    "LivingRoomGroup": "livingRoom", "DiningTable": "diningTable", "SideCabinet": "sideCabinet",
-    "BedTable": "bedTable", "Basin": "basin", "WashingMechine": "washingMachine",
-    "Window": "window", "Plant": "plant", "BarCounter": "barcounter", "IceBox": "refrigerator",
-    "TV": "TV", "Shelf": "shelf", "DressingTable": "dressingTable", "FeatureWall": "featureWall",
-    "Photography": "photography", "FineArt": "fineart", "ShoeCabinet": "shoecabinet",
-    "Music": "music", "FashionDesign": "design", "Astronomy": "astronomy",
-}
-# Weights at home: the favourite piece, the others that a career likes, and all the rest.
-LOVED, LIKED, USUAL = 9, 5, 2
-
-
-class Career(NamedTuple):
-    id: int
-    rig: str
-    name: tuple
-    zone: int
-    rank: float
-    demands: str  # Of furniture, then of shops.
-    likes: str  # Furniture types. The first is the favourite.
-    day: str
-    kind: int  # Careers of one kind are never in the same chat of the board game.
-    topics: tuple
-
+from districts.careers import Career, Economy, write
+from people.careers import LOOKS
 
 CAREERS = (
     Career(1005, "Teacher", ("教师", "Teacher"), 1, 0, "Low Low", "BookCase DESK1 Plant",
@@ -109,48 +70,8 @@ CAREERS = (
 )
 
 
-def _home_life(career):
-    """A tenant who draws a piece that the room lacks stands idle, so rare pieces weigh less."""
-    rooms = catalogue.furniture_types(career.zone)
-    likes = career.likes.split()
-    if not any(likes[0] in room for room in rooms):
-        raise ContentError(f"no room of zone {career.zone} has {career.rig}'s favourite piece")
-    weights = {"wander": USUAL}
-    for kind, activity in ACTIVITIES.items():
-        share = sum(kind in room for room in rooms) / len(rooms)
-        taste = LOVED if kind == likes[0] else LIKED if kind in likes else USUAL
-        if share:
-            weights[activity] = round(taste * (0.5 + 1.5 * share))
-    return {"FurnitureType": KINDS[likes[0]].number,
-            "InHourseActWeight": "|".join(f"{name} {weight}" for name, weight in weights.items())}
-
-
-def _money(career):
-    low, high = economy.FULL_RENT[career.zone]
-    low *= LOWEST_CAP
-    cap = economy.rounded(low * (high / low) ** career.rank)
-    price = economy.rounded(cap * SEARCH_PRICE)
-    return {"RentRestric": cap,
-            "ZhaoMuPriceFactor": f"{price}|{economy.rounded(price * SEARCH_PRICE_STEP)}",
-            "FurnitureAddition": [share and economy.rounded(cap * share) for share in STAR_BONUS],
-            "UpgradeExpArray": [cost * career.zone for cost in STAR_COST]}
-
-
-def _row(career):
-    first, last = economy.ZONE_PROSPERITY[career.zone], economy.PROSPERITY[career.zone][1]
-    furniture, shops = career.demands.split()
-    return {"id": career.id, "Name": list(career.name), "SceneRestrict": plan.DISTRICT,
-            "ZoneRestrict": [career.zone],
-            "NeedProsperityLv": round(first + (last - first) * career.rank),
-            "FurnitureRequire": furniture, "FacilityRequire": shops, "PetID": -1,
-            "ClassesId": career.kind,
-            "ChessEnjoyTopic": [f"Topic_{career.rig}_{n}" for n in range(len(career.topics))],
-            **_money(career), **_home_life(career), **schedule_fields(career.day),
-            **profession_fields(career.rig)}
+ECONOMY = Economy(plan.DISTRICT, economy.PRICING, KINDS, LOOKS)
 
 
 def build(out):
-    out.rows("Profession", [_row(career) for career in CAREERS])
-    for career in CAREERS:
-        for n, topic in enumerate(career.topics):
-            out.text(f"Topic_{career.rig}_{n}", *topic)
+    write(out, CAREERS, ECONOMY)

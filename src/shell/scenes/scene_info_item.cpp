@@ -66,8 +66,10 @@ void SceneInfoItem::InitItem(int scene_id) {
 void SceneInfoItem::RefreshSceneInfoItem() {
   const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
   const int level = prosperity->GetSceneOpenedProsperityLevel(scene_id_);
-  // The boot opens the highest district bought, so one that has no scene must never be sold.
-  const bool exists = SceneManager::Exists(GameDataManager::GetDistrictSceneName(scene_id_));
+  // The boot opens the highest district bought, so one that has no scene must never be sold; nor
+  // one that no prosperity level opens, whose scene is still being built.
+  const bool exists =
+      SceneManager::Exists(GameDataManager::GetDistrictSceneName(scene_id_)) && level > 0;
   const bool locked = scene_id_ > FirstDistrictId() && scene_id_ > GetMaxSceneID();
   const bool for_sale = locked && exists && prosperity->CurProsperityLevel() >= level;
   const bool here = scene_id_ == CurrentSceneID();

@@ -9,17 +9,21 @@
 #include "shell/scenes/loading_ui.h"
 #include "shell/scenes/transition_black_ui.h"
 #include "support/district_test.h"
+#include "support/test_tables.h"
 
 namespace doorstep {
 namespace {
 
-// Adds a second district with nothing in it, to be had at any level.
+// Adds a second district with nothing in it, opened by the first level, so to be had at any level.
 class SceneSwitchTest : public DistrictTest {
  protected:
   SceneSwitchTest() {
     std::filesystem::create_directory(content_.Path() / "Scenes");
     std::ofstream(content_.Path() / "Scenes/Scene2_new.xml")
         << R"(<Scene><Camera/><DayCycle/><GameManager/><GameApp light="DayCycle"/></Scene>)";
+    WriteTable(content_.Path(), TableId::ProsperityLevel,
+               "{id: 1, BelongBigScene: 1, ConditionLockZoneID: 1},"
+               "{id: 2, BelongBigScene: 2, ConditionLockZoneID: 4}");
     options_.content.insert(options_.content.begin(), content_.Path());
   }
 

@@ -91,6 +91,8 @@ def endings_cover_the_answers(trouble, db):
 @rule("TreeHole")
 def some_room_fits(trouble, db):
     """no room of its district can hold exactly these tenants"""
+    if not any(room.Scene == trouble.Scene for room in db.Room):
+        return True  # A district whose rooms are still to be written is not sold.
     careers = [db.Profession[career] for career in trouble.ProfessionCondition]
     genders_exist = all(gender in career.HeadIconGender
                         for career, gender in zip(careers, trouble.GenderCondition))

@@ -1,0 +1,95 @@
+"""The site plan of Neon Heights, the second district: where everything stands.
+
+The parts are those of every district (districts/plan.py). Its three zones lie one above another,
+each behind a street, far enough apart that a tower never hides the next street; each has one tower of eight rooms and its shops, and the first holds the
+water room and the power plant. A tram runs along the first zone's street, and the railway passes
+behind the last.
+"""
+
+from typing import NamedTuple
+
+from districts.plan import Block, Plot, RoomSite, Zone, moved
+
+DISTRICT = 2  # Its BigScene row, which every row that belongs to it names.
+
+ZONES = (
+    Zone(4, -50, 16, ((26, -28), (-14, -37)), view=(-58, -58, 58, 18), focus=(22, -12)),
+    Zone(5, 20, 14, ((40, 36), (-19, 38)), view=(-58, -58, 58, 74), focus=(18, 48)),
+    Zone(6, 78, -14, ((10, 92), (-42, 94)), view=(-58, -58, 58, 130), focus=(-22, 106)),
+)
+
+
+class Tower(NamedTuple):
+    """A block of rooms with a tower rising behind it, and the colours that it is built in."""
+
+    block: Block
+    height: float  # World units of tower above its top floor of rooms.
+    glass: str
+    neon: str
+    sign: str  # Its name on the roof, as drawn letters.
+
+
+BLOCKS = (
+    Block("TowerA", 4, 20000, (22, -10), "#DCE3EE", "#5A6DA8"),
+    Block("TowerB", 5, 20008, (24, 48), "#E9E1F2", "#8A5FB8"),
+    Block("TowerC", 6, 20016, (-28, 106), "#E2EEEC", "#2F8F8A"),
+)
+TOWERS = (
+    Tower(BLOCKS[0], 12, "#7FA6D8", "#FF5FA2", "HOTEL"),
+    Tower(BLOCKS[1], 16, "#9C86D6", "#40E0FF", "SKY"),
+    Tower(BLOCKS[2], 20, "#6FC2C0", "#FFD23F", "NEON"),
+)
+
+ROOMS = tuple(room for block in BLOCKS for room in block.rooms)
+WATER_ROOM = RoomSite(20104, 4, (45, -27), 8, 8)
+
+
+class Plant(NamedTuple):
+    """The power plant: a fenced yard with a pad for each machine, in slot order."""
+
+    zone: int
+    origin: tuple  # Its far corner.
+    width: int
+    depth: int
+    pads: tuple  # Each pad's middle, in cells from the far corner.
+
+    def at(self, x, y, z=0):
+        return moved(self.origin, x, y, z)
+
+
+POWER_PLANT = Plant(4, (-44, -18), 24, 10, ((8, 5), (14, 5), (20, 5)))
+
+# Slots: shops 1 to 5, amenities 1 to 3, one to a zone.
+SHOPS = {
+    "BBQ": Plot(1, 4, (3, -24), 16),
+    "ConvenienceStore": Plot(2, 4, (-17, -26), 16),
+    "EsportNetBar": Plot(3, 5, (-9, 45), 20),
+    "KTV": Plot(4, 5, (-32, 43), 16),
+    "Club": Plot(5, 6, (26, 102), 16),
+}
+AMENITIES = {
+    "Cinema": Plot(1, 4, (-36, -35), 16),
+    "OutdoorConcert": Plot(2, 5, (-22, 58), 16),
+    "SecretBase": Plot(3, 6, (3, 102), 20),
+}
+# The public service that each amenity's slot is built with.
+AMENITY_IDS = {"Cinema": 10005, "OutdoorConcert": 10006, "SecretBase": 10007}
+
+# Footpaths, each through world positions. Between two of them a path makes one square turn.
+PATHS = (
+    ((16, -18), (15, -27), (16, -38)),
+    ((-9, -20), (0, -17), (9, -19)),
+    ((-28, -18), (-28, -24), (-26, -34)),
+    ((18, 40), (14, 31)),
+    ((11, 39), (-2, 39), (-22, 43), (-24, 50), (-22, 53)),
+    ((26, 96), (24, 94)),
+    ((16, 102), (10, 102)),
+    ((3, 96), (-2, 90), (-4, 84)),
+)
+
+# Walks that lead straight up the screen from one zone to the next: x, from y, to y.
+WALKS = ((0, -18, 17), (0, 46, 75))
+# Plazas: squares of paving with a pattern, by far corner, width and depth in cells.
+PLAZAS = (((-4, -36), 14, 10), ((40, 30), 14, 12), ((-46, 84), 14, 12), ((44, 90), 12, 12))
+# The railway runs behind the last zone, along the grid's x: its y in cells, and its width.
+RAILWAY = (-278, 6)

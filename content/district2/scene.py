@@ -1,0 +1,123 @@
+"""Puts Neon Heights together as the scene "Scene2_new"."""
+
+from art import structures
+from district2 import ground, plan, streets, towers, walk_grid
+from districts.blocks import stair_points
+from districts.plan import DOOR_X, moved
+from districts.scene import camera, canvases, cars, landlord, markers
+from districts.walk_grid import check_reachable, grid_object
+from markup import Element
+from venues.pictures import lying
+
+BACKGROUND = "#C5C9D3"  # The roofs of the city between its streets.
+
+
+def _no_furniture(site):
+    """The points of a room's floor that its furniture covers: none until it is furnished."""
+    return ()
+
+
+def _anchors():
+    """The lists of places that characters are sent to, by name."""
+    anchors = {"SpawnPoints": [zone.spawn_point for zone in plan.ZONES]}
+    for number, zone in enumerate(plan.ZONES, 1):  # Named by the zone's place in the district.
+        anchors[f"WorkExits{number}"] = zone.work_exits
+        anchors[f"StrollPoints{number}"] = walk_grid.stroll_points(zone)
+    anchors["RichManPoints"] = [moved(zone.spawn_point, -1, -1) for zone in plan.ZONES]
+    return anchors
+
+
+def _maps():
+    tiles = walk_grid.people(_no_furniture)
+    places = {f"{name}[{i}]": position for name, positions in _anchors().items()
+              for i, position in enumerate(positions)}
+    places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
+    places |= {f"pad {i}": plan.POWER_PLANT.at(x, plan.POWER_PLANT.depth + 2)
+               for i, (x, _) in enumerate(plan.POWER_PLANT.pads)}
+    check_reachable(tiles, places)
+    return Element("GameMapManager", grid_object("RoleMap", tiles),
+                   grid_object("CarMap", walk_grid.cars()), name="Maps")
+
+
+def _points():
+    points = Element("StateCommonPathfindingPoints", name="Points")
+    points.append(markers(name, positions) for name, positions in _anchors().items())
+    points.add("Object", name="RichManHome", position=plan.ZONES[0].spawn_point)
+    points.add("Object", name="RichManCar", position=plan.ZONES[0].vehicle_point)
+    points.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
+    return points.append(markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
+                         markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
+
+
+def _floors(block):
+    floors = Element("StairFloor", name="Floors", jumpInFloor=False)
+    for floor, (enter, leave) in enumerate(stair_points(block)):
+        floors.add("FloorInfo", Element("Object", name="Enter", position=enter),
+                   leave and Element("Object", name="ToNext", position=leave),
+                   name=f"Floor{floor}", floor=f"Floor{floor}")
+    return floors
+
+
+def _zone(zone):
+    # Each block's rooms, one object for each of its sites, go beside its floors.
+    units = [Element("BuildingUnit", towers.shell_object(tower), _floors(tower.block),
+                     name=tower.block.name)
+             for tower in plan.TOWERS if tower.block.zone == zone.id]
+    return Element("BuildingZone", units, name=f"Zone{zone.id}", zone=zone.id)
+
+
+def _plots():
+    """The ground that each shop and amenity will be built on, pegged out."""
+    plots = Element("Object", name="Plots")
+    for kind, plot in (*plan.SHOPS.items(), *plan.AMENITIES.items()):
+        plots.add("SpriteRenderer", name=kind, sprite=f"Scene2/Plot{plot.size}",
+                  position=plot.origin, **lying(-1))
+    return plots
+
+
+def _power_plant():
+    """The plant's yard, and a slot on each pad where its machine stands, in slot order."""
+    site = plan.POWER_PLANT
+    slots = [Element("Object", Element("Object", name="Machine"), name="powermachineslot",
+                     position=[a - b for a, b in zip(site.at(x, y), site.origin)])
+             for x, y in site.pads]
+    return Element("Object", slots, name="PowerSystem", position=site.origin)
+
+
+def build(out):
+    for size in {plot.size for plot in (*plan.SHOPS.values(), *plan.AMENITIES.values())}:
+        out.picture(f"Scene2/Plot{size}", structures.vacant_plot(size, size))
+
+    scenery = streets.scenery_object()
+    # Creation hooks run in this order.
+    out.template(f"Scenes/Scene{plan.DISTRICT}_new", Element(
+        "Scene",
+        camera(plan.ZONES, BACKGROUND),
+        Element("DayCycle", name="Light"),
+        Element("GameManager"),
+        canvases(),
+        Element("GameApp", light="Light"),
+        ground.ground_object(),
+        _plots(),
+        scenery,
+        streets.skyline_lights(scenery),
+        streets.lamps_object(streets.taken_points()),
+        _maps(),
+        _points(),
+        Element("RenterManager"),
+        Element("RenterTalkingManager"),
+        landlord(plan.ZONES[0]),
+        cars(plan.ZONES),
+        Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
+        Element("MissionManager"),
+        Element("TreeHoleManager"),
+        Element("RichManManager"),
+        Element("Object", _power_plant(), name="WaterAndElectricRoom"),
+        Element("FacilityManager"),
+        Element("PublicServiceManager"),
+        Element("EmployeeManager"),
+        Element("ConsumeServiceManager"),
+        Element("Object", name="SlotList"),
+        Element("Object", name="PublicServiceSlotList"),
+    ))
+

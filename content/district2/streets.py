@@ -1,0 +1,178 @@
+"""What dresses Neon Heights' streets: lamps, neon signs, billboards, food carts, bike racks,
+planters, the metro and tram stops, and the skyline of towers that fills the ground between."""
+
+import random
+
+from district2 import ground, plan, pictures
+from district2.ground import Area
+from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
+from markup import Element
+
+_FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a street's middle: its far pavement.
+_NEAR = ground.HALF + ground.PAVEMENT - 0.8
+
+
+def _thing(name, position, **more):
+    look = {"layer": "Floor0", "order": STREET_ORDER, **more}
+    return Element("SpriteRenderer", name=name, sprite=f"{pictures.PREFIX}/{name}",
+                   position=position, **look)
+
+
+def _glowing(name, light, position, **more):
+    """A thing with a light of its own, lit at night by a Lamp."""
+    thing = _thing(name, position, with_="Lamp", **more)
+    thing.add("SpriteRenderer", name="Light", sprite=f"{pictures.PREFIX}/{light}", layer="Floor0",
+              order=STREET_ORDER + 1, lit=False, active=False)
+    return thing
+
+
+def _free(position, taken, reach=1):
+    x, y = grid_point(position)
+    return not Area(x, y, x, y).grown(reach).points() & taken
+
+
+def _street_things(zone, taken):
+    """Lamps along the far pavement, and between them neon signs, billboards and carts."""
+    chance = random.Random(zone.id)
+    lamps, things = [], []
+    for i, x in enumerate(range(-54, 55, 12)):
+        lamps.append(_glowing("Lamp", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
+        between = zone.street_at(x + 6, _FAR)
+        if not _free(between, taken, 2):
+            continue
+        if i % 3 != 1:
+            name, _, _ = pictures.SIGNS[(i + zone.id) % len(pictures.SIGNS)]
+            things.append(_glowing(f"Sign{name}", f"Sign{name}Glow", between))
+        elif i % 2:
+            name = list(pictures.BILLBOARDS)[(i + zone.id) % len(pictures.BILLBOARDS)]
+            things.append(_glowing(f"Billboard{name}", "BillboardGlow", between, sortOffset=-0.4))
+        else:
+            cart = chance.choice(list(pictures.CARTS))
+            things.append(_glowing(f"Cart{cart}", f"Cart{cart}Glow", between))
+        taken |= Area.at(between, 0, 0).grown(2).points()
+    for j, x in enumerate(range(-48, 49, 12)):
+        near = zone.street_at(x + 3, _NEAR)
+        if not _free(near, taken, 2):
+            continue
+        if j % 2:
+            cart = chance.choice(list(pictures.CARTS))
+            things.append(_glowing(f"Cart{cart}", f"Cart{cart}Glow", near))
+        else:
+            things.append(_thing("BikeRack", near))
+        taken |= Area.at(near, 0, 0).grown(3).points()
+    return lamps, things
+
+
+def lamps_object(taken):
+    """The street lamps, signs and carts, a group for each zone, so that a closed zone's stay dark;
+    with the other lights of the street."""
+    lamps = Element("Object", name="Lamps")
+    for zone in plan.ZONES:
+        zone_lamps, things = _street_things(zone, taken)
+        lamps.add("Object", zone_lamps, things, name=f"Zone{zone.id}")
+    return lamps
+
+
+def _skyline(chance, solid, keep_clear):
+    """Towers on the ground that nothing else uses, none hiding a street, a plot or a block."""
+    left, bottom, right, top = plan.ZONES[-1].view
+    kinds = pictures.SKYLINE
+    for _ in range(900):
+        name, width, depth, height, *_ = chance.choice(kinds)
+        position = chance.uniform(left - 6, right + 6), chance.uniform(bottom + 4, top + 10)
+        x, y = grid_point(position)
+        foot = Area(x, y, x + width, y + depth)
+        rise = int(height * 2) + 12  # Cells up the screen that its top reaches, and a margin.
+        crown = Area(x - rise, y - rise, x + width, y + depth)
+        if foot.grown(2).points() & solid or crown.points() & keep_clear:
+            continue
+        solid |= foot.grown(2).points()
+        yield f"Tower{name}", (round(position[0], 2), round(position[1], 2))
+
+
+def _lawns(chance, solid):
+    """Patches of grass on the ground between the towers."""
+    left, bottom, right, top = plan.ZONES[-1].view
+    for _ in range(500):
+        position = chance.uniform(left - 1, right + 1), chance.uniform(bottom - 3, top)
+        x, y = grid_point(position)
+        if Area(x - 6, y - 6, x + 10, y + 10).points() & solid:
+            continue
+        solid |= Area(x, y, x + 2, y + 2).grown(8).points()
+        yield chance.choice(["Lawn", "LawnDark"]), (round(position[0], 2), round(position[1], 2))
+    for _ in range(800):  # Then smaller ones in the gaps that are left.
+        position = chance.uniform(left - 1, right + 1), chance.uniform(bottom - 3, top)
+        x, y = grid_point(position)
+        if Area(x - 3, y - 3, x + 5, y + 5).points() & solid:
+            continue
+        solid |= Area(x, y, x + 1, y + 1).grown(4).points()
+        yield "LawnSmall", (round(position[0], 2), round(position[1], 2))
+
+
+def _greenery(chance, solid, keep_clear):
+    names = ["Planter", "PlanterPink", "PlanterDark", "Tree", "Tree", "Bush"]
+    left, bottom, right, top = plan.ZONES[-1].view
+    for _ in range(700):
+        position = chance.uniform(left - 1, right + 1), chance.uniform(bottom - 3, top)
+        x, y = grid_point(position)
+        spot = Area(x, y, x + 2, y + 2)
+        if spot.grown(2).points() & solid or Area(x - 7, y - 7, x, y).points() & keep_clear:
+            continue
+        solid |= spot.grown(3).points()
+        yield chance.choice(names), (round(position[0], 2), round(position[1], 2))
+
+
+def _under_blocks():
+    return ground.points_of(
+        Area.at(moved(block.origin, bay[0] * BAY, bay[1] * BAY), BAY, BAY)
+        for block in plan.BLOCKS for bay in BAYS) | ground.points_of(
+        Area.at(block.bay_origin(bay), BAY, BAY) for block in plan.BLOCKS
+        for bay in BAYS)
+
+
+def taken_points():
+    """What the street's own things may not stand on."""
+    return set(ground.points_of(ground.STREETS + ground.PLOTS + ground.STATIONS
+                                + ground.CROSSINGS + ground.PLAZAS + [ground.PLANT])) | {
+        point for area in ground.SUPPLY_ROOMS for point in area.grown(2).points()}
+
+
+def scenery_object():
+    root = Element("Object", name="Scenery")
+    for zone in plan.ZONES:
+        root.append(_thing("Station", corner, sortOffset=-1.2) for corner in zone.stations)
+        root.append(_thing("Bin", moved(corner, 5, 1)) for corner in zone.stations)
+    first = plan.ZONES[0]
+    root.append(_thing("TramStop", first.street_at(x, _FAR - 1), sortOffset=-0.6)
+                for x in (-30, 30))
+    for area in ground.PLAZAS:
+        left, top, right, bottom = area
+        for x, y in ((left + 1, top + 1), (right - 3, top + 1), (left + 1, bottom - 3),
+                     (right - 3, bottom - 3)):
+            root.append(_thing("Planter", Area(x, y, x, y).corners()[0]))
+        root.append(_thing("Bench", Area(left + 5, top + 1, 0, 0).corners()[0], sortOffset=-0.4))
+    root.append(_thing("Plant", plan.POWER_PLANT.origin, sortOffset=-2, layer="Floor0"))
+
+    built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + [ground.PLANT]
+    solid = ground.PAVED_POINTS | ground.points_of(built) | _under_blocks() | ground.RAILWAY.grown(
+        2).points()
+    keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | _under_blocks()
+    chance = random.Random(11)
+    root.append(_thing(*each, sortOffset=-1.5) for each in _skyline(chance, solid, keep_clear))
+    root.append(_thing(*each) for each in _greenery(chance, solid, keep_clear))
+    root.append(_thing(*each, layer="Ground", order=-1) for each in _lawns(chance, set(solid)))
+    return root
+
+
+def skyline_lights(scenery):
+    """The lit windows of the skyline's towers, as lamps beside each tower."""
+    lights = Element("Object", name="Skyline")
+    for thing in scenery.children:
+        name = thing.attributes.get("name", "")
+        if name.startswith("Tower"):
+            light = Element("SpriteRenderer", name="Light", sprite=f"{pictures.PREFIX}/{name}Lights",
+                            layer="Floor0", order=STREET_ORDER, sortOffset=-1.49, lit=False,
+                            active=False)
+            lights.add("Object", light, name=name, with_="Lamp",
+                       position=thing.attributes["position"])
+    return lights

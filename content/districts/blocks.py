@@ -1,0 +1,25 @@
+"""What every block of rooms has in the same form, whatever it looks like: where its staircases
+climb, how they sort, and where one floor leads to the next."""
+
+from districts.plan import BAY, BAYS, GALLERY_ORDER, ROOM, STAIR_BAYS, STOREY, moved
+
+FOOT, TOP = ROOM, 2  # The x between which a staircase climbs.
+STAIR_ORDER = 10  # Of those on the foot of a staircase: behind the room beside it.
+RAIL_ORDER = GALLERY_ORDER + 10
+# From this share of the way up, a head is in front of the gallery above and of its railing.
+HEADROOM = 0.3
+UPPER_STAIR_ORDER = RAIL_ORDER + 2
+
+
+def has_bridge(bay):
+    """Whether a landing joins this bay's gallery to that of the next bay to the right."""
+    return (bay[0] + 1, bay[1] - 1) in BAYS
+
+
+def stair_points(block):
+    """For each floor from the street up: where one arrives on it, and where one leaves it upward."""
+    yield block.entrance, block.entrance
+    yield moved(block.origin, BAY + 1, 1), moved(block.origin, FOOT + 1, 1)
+    first, second = (block.bay_origin(bay) for bay in STAIR_BAYS)
+    yield moved(first, 1, 1, STOREY), moved(second, FOOT + 1, 1)
+    yield moved(second, 1, 1, STOREY), None
