@@ -32,8 +32,7 @@ std::string GetCurrentSceneName() {
   return GetDistrictSceneName(CurrentSceneID());
 }
 
-// The features leave in their declared order. Slots still to be taken, by priority:
-//   TODO(PowerSystemManager): if it exists, SaveSomeData(), at 250.
+// The features leave in their declared order.
 void OnReloadGame() {
   RunFeatureSteps(&FeatureSteps::leave);
   SetDoubleSpeedForChangeScene(true);
