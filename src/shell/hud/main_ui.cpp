@@ -9,10 +9,12 @@
 #include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
+#include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/per_run.h"
 #include "platform/canvas/rect_transform.h"
+#include "rooms/hourly_rent.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
 #include "save/client/net_dao.h"
@@ -43,6 +45,8 @@ void MainUI::OnCreate() {
   BindEntries();
   ListenToBalances();
   ListenToFeatures();
+  RentPaid().Add(this, &MainUI::ShowRent);
+  DailyCostsPaid().Add(this, &MainUI::ShowDailyCosts);
 }
 
 void MainUI::OnStart() {
@@ -135,6 +139,15 @@ void MainUI::GenerateCoinTips(CoinType coin_type, float coin_num) {
   SoundManager::PlaySound("UI/UI_coin_facility");
 }
 
+void MainUI::ShowRent(const HourlyRent& paid) {
+  GenerateCoinTips(CoinType::RoomRent, paid.rent);
+  GenerateCoinTips(CoinType::SatisfyRoomRent, paid.bonus);
+}
+
+void MainUI::ShowDailyCosts(const DailyCosts& paid) {
+  if (paid.charged) GenerateCoinTips(CoinType::SalaryPay, paid.coins);
+}
+
 // Modes
 
 void MainUI::EnterOrQuitGazeModel(bool is_enter, Ref<RoleStateData> renter) {
@@ -160,7 +173,7 @@ void MainUI::OnGuideTargetClick(int step) {
     case 17018:
       return;  // TODO(BuildingSystemMainUI): save the editor's chain stage, then enter the editor.
     case 10005:
-      return;  // TODO(ElectricityGeneratorUpdateUI): the upgrade panel of the power plant.
+      return AddElectric();
     case 15004:
     case 16004:
     case 16013:

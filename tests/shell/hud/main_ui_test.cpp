@@ -6,6 +6,8 @@
 #include "core/session/time_manager.h"
 #include "core/wallet/wallet.h"
 #include "economy/daily/daily_reset.h"
+#include "economy/rewards/panels/coin_tips_ui.h"
+#include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
@@ -16,6 +18,7 @@
 #include "platform/scene/scene_manager.h"
 #include "playtest/target.h"
 #include "rooms/troubles/tree_hole_manager.h"
+#include "rooms/hourly_rent.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
@@ -205,6 +208,21 @@ TEST_F(MainUITest, TheMarkersFollowTheirFeatures) {
   Part("Level/Number")->Get<Text>()->SetContent("?");
   prosperity->CheckCanUpgradeProsperityLevel();
   Play(Format("expect text Level/Number {0}", prosperity->CurProsperityLevel()));
+}
+
+// The rooms and the staff pay and tell of it; the HUD hears and shows a tip for each sum.
+TEST_F(MainUITest, TheHoursRentAndTheDaysCostsShowAsTheyArePaid) {
+  Start();
+  const auto tips = [] { return Hud()->GetObject().GetAllInChildren<CoinTipsUI>().size(); };
+  const size_t before = tips();
+  RentPaid().Emit({.rent = 48, .bonus = 12});
+  EXPECT_EQ(tips(), before + 2);
+  RentPaid().Emit({.rent = 48});
+  EXPECT_EQ(tips(), before + 3) << "no tip for no bonus";
+  DailyCostsPaid().Emit({.coins = 30, .charged = false});
+  EXPECT_EQ(tips(), before + 3) << "a district with no staff shows none";
+  DailyCostsPaid().Emit({.coins = 30, .charged = true});
+  EXPECT_EQ(tips(), before + 4);
 }
 
 // With every entry on show, each can still be reached and no label overflows.
