@@ -3,6 +3,7 @@
 #include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/daily/daily_reset.h"
 #include "economy/daily/milestones.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
@@ -24,7 +25,7 @@ void TeamRewardUI::OnCreate() { m_Button->OnClick(this, &TeamRewardUI::OnGetAllB
 
 void TeamRewardUI::Init() {
   PlayClickSound();
-  GameDataManager::RefreshWatchAdsRewardTime();
+  RefreshWatchAdsRewardTime();
   ShowMilestones();
   ResetButton();
 }

@@ -29,7 +29,6 @@
 #include "save/values/tutorial.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "tables/area.h"
 #include "tables/profession.h"
 #include "tables/room.h"
@@ -52,10 +51,6 @@ constexpr float kBarStep = 15;
 constexpr float kBarJitter = 5;
 
 bool CanPay(int coins) { return GameManager::Instance()->GetCoin() >= static_cast<float>(coins); }
-
-void RefreshHud() {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
-}
 
 }  // namespace
 
@@ -211,7 +206,6 @@ void RoomRentUI::OnClickZhaoMuBtn() {
   if (!CanSearch() || !CanPay(zhao_mu_num_)) return;
   GameManager::Instance()->RefreshCoin(static_cast<float>(-zhao_mu_num_),
                                        GoldReason::RecruitRenter);
-  RefreshHud();
   BeginSearch();
 }
 
@@ -288,7 +282,6 @@ void RoomRentUI::OnComfirmContract() {
 
 void RoomRentUI::Sign() {
   contract_->Sign();
-  RefreshHud();
   Close();
 }
 
