@@ -3,6 +3,7 @@
 #include "bridges/kex_sdk_adapter.h"
 #include "characters/rich_man/rich_man_events.h"
 #include "characters/rich_man/rich_man_manager.h"
+#include "city/power/power_events.h"
 #include "city/power/power_system_manager.h"
 #include "city/prosperity/prosperity_events.h"
 #include "config/districts.h"
@@ -59,6 +60,7 @@ void MainUI::ListenToFeatures() {
   TroubleEvents::RewardsChanged().Add(this, &MainUI::SetTreeHoleGetRewardState);
   MissionEvents::CompleteChanged().Add(this, &MainUI::SetMissionCompleteState);
   RichManEvents::VisitChanged().Add(this, &MainUI::ChangeRichManButtonState);
+  PowerEvents::FlagChanged().Add(this, &MainUI::ShowOrHideOutageFlag);
   OnWatchAdsCounted().Add(this, &MainUI::CheckTeamRewardState);
   TimeManager::Instance().OnOfflinePoolCleared.Add(this, &MainUI::RefreshOfflinePoolIconState);
   ProsperityEvents::LevelChecked().Add(this, [this](bool rose) {
