@@ -1,6 +1,10 @@
+#include "city/power/power_machine.h"
+#include "city/power/power_system_manager.h"
 #include "config/districts.h"
 #include "events/missions/mission_info.h"
 #include "platform/scene/object.h"
+#include "save/values/tutorial.h"
+#include "shell/guide/guide_ui.h"
 #include "support/district_test.h"
 #include "tables/mission.h"
 
@@ -32,6 +36,21 @@ TEST_F(SecondDistrictTest, OpensWithASlotOnThePlantForEachOfItsMachines) {
   const BigSceneRow district = FindDistrict(2);
   EXPECT_EQ(slots, static_cast<int>(district.PowerSystemSlotIdList().size()));
   EXPECT_EQ(district.PowerMachineIdList().size(), district.PowerSystemSlotIdList().size());
+}
+
+// The landlady's chain shows the plant on the first entry, and no machine wears while it lasts.
+TEST_F(SecondDistrictTest, ThePowerChainShowsThePlantAndHoldsTheWear) {
+  options_.prefs.pop_back();  // The chain not yet seen.
+  Start();
+  Play("wait-for GuideUI 2 \n wait 400");
+  EXPECT_TRUE(GuideUI::IsOpen());
+  const Ref<PowerSystemManager> plant = PowerSystemManager::Instance();
+  const Ref<PowerMachine> second = plant->GetPowerMachineBySlotID(2);
+  EXPECT_EQ(second->RemainLifeCount(), second->MaxLifeCount());
+  Play("follow-guide");
+  EXPECT_EQ(GameDataManager::Sleepless_CityPowerGuide(), 1);
+  Play("wait 200");
+  EXPECT_LT(second->RemainLifeCount(), second->MaxLifeCount()) << "wearing again";
 }
 
 // The first machine's parts are asked for by missions all through the district; once it has made

@@ -4,6 +4,7 @@
 #include "city/power/power_machine.h"
 #include "city/power/power_rules.h"
 #include "city/power/power_system_manager.h"
+#include "config/guide_moments.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -30,7 +31,6 @@ constexpr Color kAffordable = Color::Rgb(0x58AF0F);
 constexpr Color kUnaffordable = Color::Rgb(0xAE1D24);
 constexpr Color kAffordableReplacement = Color::Rgb(0xA51C9C);
 constexpr float kRefreshSeconds = 1;
-constexpr int kRepairGuideStep = 10009;
 
 PowerSystemFurnitureRow PartRow(int id) {
   return IsNoRow(id) ? PowerSystemFurnitureRow() : PowerSystemFurnitureReps().GetByPK(id);
@@ -404,7 +404,7 @@ void PowerMachineUI::OnPhysicsExitClick() {
 }
 
 void PowerMachineUI::OnGuideTargetClick(int step) {
-  if (step != kRepairGuideStep) return;
+  if (!IsGuideMoment("TapRepairMachine", step)) return;
   OnRepairBtnClick();
   GameDataManager::Sleepless_CityPowerGuide.Set(1);
 }

@@ -4,6 +4,7 @@
 
 #include "city/power/power_events.h"
 #include "config/districts.h"
+#include "config/guide_moments.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
@@ -73,7 +74,9 @@ void PowerSystemManager::WearStep(float seconds) {
     timer += seconds;
     if (timer < reduce_time_) continue;
     // The tutorial holds the wear that falls due, and the slots after it wait too.
-    if (GuideUI::IsOpen() && PausesWear(GuideUI::Instance()->CurGuideId())) return;
+    if (GuideUI::IsOpen() && IsGuideMoment("PowerPlantLesson", GuideUI::Instance()->CurGuideId())) {
+      return;
+    }
     timer = 0;
     if (const Ref<PowerMachineSlot> machine_slot = GetPowerMachineSlotBySlotID(slot)) {
       machine_slot->OnWear();
