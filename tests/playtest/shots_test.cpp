@@ -330,7 +330,7 @@ TEST_F(ShotsTest, EveryPanelAndEachZoneByDayAndNight) {
 }
 
 // The second district is not sold yet, so it is entered straight away, every zone open, to be
-// looked at: each zone by day and by night, at its tower, in both languages.
+// looked at: each zone by day and by night, at its tower, and its power guide, in both languages.
 TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
   options_.scene = "Scene2_new";
   const std::vector<std::pair<std::string, PrefValue>> second = {
@@ -354,6 +354,16 @@ TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
         });
       }
     }
+    // The landlady's chain at the power plant, on a first entry: each step before its tap.
+    options_.prefs = second;
+    options_.prefs.pop_back();
+    district_ = options_.profile = folder_ / ".profile" / (prefix + "-guide");
+    fs::remove_all(options_.profile);
+    Start();
+    Try(prefix + " power guide", [&] {
+      Play(fmt::format("wait-for GuideUI 2 \n follow-guide {}",
+                       (folder_ / (prefix + "-guide")).string()));
+    });
   }
   std::ofstream(folder_ / "problems-second.txt") << problems_;
   EXPECT_EQ(problems_, "") << "also in problems-second.txt";
