@@ -65,8 +65,10 @@ TEST_F(SceneSwitchTest, ADistrictIsBoughtAndEnteredWithItsOwnClockAndCoins) {
           wait 1
           tap ChangeSceneUI/BuySceneBtn
           expect pref scene1Coin = 100
-          wait 0.5
-          tap ChangeSceneUI/ChangeSceneBtn)");
+          wait 0.5)");
+  EXPECT_FALSE(Find("MainUI/Districts")->Find("RedDot")->Active())
+      << "the new level opens nothing more";
+  Play("tap ChangeSceneUI/ChangeSceneBtn");
   const std::string left_at = ToString(TimeManager::Instance().GetTotalTimeOfGame());
   EXPECT_EQ(Find("LoadingUI/SceneName")->Get<Text>()->PlainContent(),
             Tr(FindDistrict(2).SceneName()));
