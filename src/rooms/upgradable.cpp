@@ -1,6 +1,8 @@
 // A building's life, construction and taps. Its furniture is in upgradable_furniture.cpp.
 #include "rooms/upgradable.h"
 
+#include "city/power/power_system_manager.h"
+
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
@@ -34,13 +36,19 @@ void Upgradable::OnCreate() {
   collider_->released.Add(this, &Upgradable::OnRelease);
 }
 
-void Upgradable::OnStart() {
-  Init();
-  // TODO(PowerSystemManager): RegisterElectricStateChangeHandle(PowerSystemChange).
+void Upgradable::OnStart() { Init(); }
+
+// Listens while enabled, so that a room switched off and on again still hears the power.
+void Upgradable::OnEnable() {
+  if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) {
+    plant->RegisterElectricStateChangeHandle(this, &Upgradable::PowerSystemChange);
+  }
 }
 
 void Upgradable::OnDisable() {
-  // TODO(PowerSystemManager): UnRegisterElectricStateChangeHandle(PowerSystemChange).
+  if (!PowerSystemManager::IsNullInstance()) {
+    PowerSystemManager::Instance()->UnRegisterElectricStateChangeHandle(this);
+  }
   if (ProsperityLevelManager::IsNullInstance()) return;
   ProsperityLevelManager::Instance()->OnLevelChangedHandles.RemoveAll(this);
 }

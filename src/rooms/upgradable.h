@@ -109,6 +109,7 @@ class Upgradable : public Component {
   void Load(const Attributes& attributes) override;
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override { RefreshRoomBuildInfo(); }
 

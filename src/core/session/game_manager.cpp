@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/power/power_system_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
 #include "config/districts.h"
@@ -107,12 +108,13 @@ int GameManager::GetWater() const { return std::max(cur_water_, 0); }
 int GameManager::GetElectric() const {
   // Where a power plant may run short, the shortfall shows.
   const BigSceneRow district = FindDistrict(cur_scene_id_);
-  return district && district.HasPowerPlant() ? cur_energy_ : std::max(cur_energy_, 0);
+  const bool plant = PowerSystemManager::Instance() || (district && district.HasPowerPlant());
+  return plant ? cur_energy_ : std::max(cur_energy_, 0);
 }
 
 bool GameManager::HasPower() const {
-  // TODO(PowerSystemManager): where there is one, its power flag.
-  return true;
+  const Ref<PowerSystemManager> plant = PowerSystemManager::Instance();
+  return !plant || plant->BHasPower();
 }
 
 // Idleness

@@ -38,7 +38,7 @@ void OnReloadGame() {
   // Rewards still in the air belong to the district that is being left.
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->FinishMoneyEffects();
   if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
-  // TODO(PowerSystemManager): if it exists, SaveSomeData().
+  // The power plant keeps its wear timers as it goes (its leave step and its destruction).
   TimeManager::Instance().OnGameRestart();
   SetDoubleSpeedForChangeScene(true);
 }

@@ -1,7 +1,10 @@
 #include "shell/app/game_app.h"
 
+#include "tables/guide.h"
+
 #include "characters/rich_man/rich_man_manager.h"
 #include "city/environment/env_manager.h"
+#include "city/power/power_system_manager.h"
 #include "cloud/server_data_helper.h"
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
@@ -131,7 +134,11 @@ void GameApp::OnStart() {
 
 // The main tutorial's chain picks up where it was left; those of districts 2 to 4 are to come.
 void GameApp::StartDistrictGuide() {
-  // TODO(PowerSystemManager): in district 2, chain 10001 until Sleepless_CityPowerGuide is set.
+  // The power plant's chain shows it on every entry until its repair has been made.
+  if (PowerSystemManager::Instance() && GameDataManager::Sleepless_CityPowerGuide() == 0 &&
+      GuideReps().GetByPK(kPowerGuideFirstStep)) {
+    return GuideUI::Instance()->StartGuide(kPowerGuideFirstStep);
+  }
   // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
   // TODO(PetStateData): in district 3, chain 13001 or 14001 until Sunset_CityGuide is set.
   const int pending = GameDataManager::BaseGuideInfo();

@@ -145,7 +145,7 @@ void MainUI::OnGuideTargetClick(int step) {
     case 17018:
       return;  // TODO(BuildingSystemMainUI): save the editor's chain stage, then enter the editor.
     case 10005:
-      return;  // TODO(ElectricityGeneratorUpdateUI): the upgrade panel of the power plant.
+      return AddElectric();
     case 15004:
     case 16004:
     case 16013:

@@ -9,6 +9,8 @@
 namespace doorstep {
 
 class IElectricSystem;
+class Image;
+class Text;
 class RewardFlyIns;
 class RoleStateData;
 class SpeedUpGauge;
@@ -82,6 +84,11 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void RefreshTreeHoleButtonObj();
   void SetTreeHoleGetRewardState();
   void RefreshTroubleFlagButtonObj(bool show);
+  // The power plant's warning: an outage, or a machine running low. Only where there is a plant;
+  // a warning of low power gives way to an outage, never the other way round.
+  void ShowOrHideOutageFlag(bool show, bool outage);
+  bool OutageFlagShown() const { return outage_flag_->ActiveSelf(); }
+  bool OutageFlagIsOutage() const { return flag_is_outage_; }
   void ChangeRichManButtonState(bool show);
   void RefreshOfflinePoolIconState();
 
@@ -101,6 +108,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void OnTeamRewardBtnClick();
   void OnTreeHoleButtonClick();
   void OnTroubleFlagButtonClick();
+  void OnOutageBtnClick();
   void OnRichManButtonClick();
   void ClickOfflinePoolIcon();
 
@@ -153,11 +161,15 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Object> tree_hole_button_{this, "TreeHole"};
   Child<Object> tree_hole_get_reward_state_{this, "TreeHole/RedDot"};
   Child<Object> trouble_mark_button_{this, "TroubleFlag"};
+  Child<Object> outage_flag_{this, "OutageFlag"};
+  Child<Text> outage_text_{this, "OutageFlag/OutageText"};
+  Child<Image> outage_icon_{this, "OutageFlag/Bolt"};
   Child<Object> offline_pool_{this, "OfflinePool"};
   Child<Object> rich_man_btn_{this, "RichMan"};
 
   float last_time_scale_value_ = 1;
   bool is_enter_gaze_model_ = false;
+  bool flag_is_outage_ = false;
   bool is_show_rich_man_diamond_button_ = false;
 };
 

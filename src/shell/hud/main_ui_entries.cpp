@@ -2,6 +2,7 @@
 // content/templates/Prefabs/UI/Hud/.
 
 #include "characters/rich_man/rich_man_manager.h"
+#include "city/power/power_system_manager.h"
 #include "city/prosperity/panels/prosperity_level_ui.h"
 #include "city/supply/supply_rooms.h"
 #include "core/session/time_manager.h"
@@ -43,6 +44,7 @@ constexpr Entry kEntries[] = {
     {"TeamReward", &MainUI::OnTeamRewardBtnClick},
     {"TreeHole", &MainUI::OnTreeHoleButtonClick},
     {"TroubleFlag", &MainUI::OnTroubleFlagButtonClick},
+    {"OutageFlag", &MainUI::OnOutageBtnClick},
     {"RichMan", &MainUI::OnRichManButtonClick},
     {"TestUI/Debug", &MainUI::TestOpenDebugUI},
     {"OfflinePool", &MainUI::ClickOfflinePoolIcon},
@@ -59,7 +61,6 @@ constexpr Entry kEntries[] = {
 // TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
 // TODO(CollectionCardAlbumUI): the album's entrance.
 // TODO(WeatherSystemManager): the weather icon in place of the clock's, and OnOpenWeatherUI.
-// TODO(PowerSystemManager): ShowOrHideOutageFlag and OnOutageBtnClick.
 // TODO(DeliveryCenterManager): ShowOrHideNotEnoughGoodsFlag and OnNotEnoughGoodsBtnClick.
 
 }  // namespace
@@ -109,6 +110,12 @@ void MainUI::OnTreeHoleButtonClick() { TreeHoleUI::Instance()->OpenUI(); }
 void MainUI::OnTroubleFlagButtonClick() {
   if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
     troubles->GoTroubleRenterPos();
+  }
+}
+
+void MainUI::OnOutageBtnClick() {
+  if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) {
+    plant->OnOutageFlagButtonClick();
   }
 }
 

@@ -1,0 +1,17 @@
+// The power plant's place in the district's comings and goings. It restores itself as its slots
+// start; leaving keeps the wear begun, so that a period goes on after a reload.
+#include "city/power/power_system_manager.h"
+#include "core/framework/feature.h"
+
+namespace doorstep {
+namespace {
+
+void KeepWearTimers() {
+  if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) plant->SaveSomeData();
+}
+
+}  // namespace
+
+DOORSTEP_FEATURE(PowerPlant, {.leave = {100, &KeepWearTimers}});
+
+}  // namespace doorstep
