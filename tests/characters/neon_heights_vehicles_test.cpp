@@ -19,10 +19,10 @@ class NeonHeightsVehiclesTest : public DistrictTest {
  protected:
   NeonHeightsVehiclesTest() {
     options_.scene = "Scene2_new";
-    options_.prefs = {{"bFirstEnterGame", 1},        {"GuideInfo", -1},
-                      {"CurrentSceneID", 2},         {"GetMaxSceneIDKey", 2},
-                      {"scene2open_zone_id", 4},     {"RichManDailyHandselDiamon", 100},
-                      {"RichManScene2Frequency", 20}};
+    options_.prefs = {{"bFirstEnterGame", 1},         {"GuideInfo", -1},
+                      {"CurrentSceneID", 2},          {"GetMaxSceneIDKey", 2},
+                      {"scene2open_zone_id", 4},      {"RichManDailyHandselDiamon", 100},
+                      {"RichManScene2Frequency", 20}, {"Sleepless_CityPowerGuide", 1}};
   }
 
   static Ref<RichManStateData> Man() { return RichManManager::Instance()->CurRichMan(); }

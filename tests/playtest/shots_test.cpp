@@ -373,13 +373,10 @@ TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
     options_.profile = folder_ / ".profile" / (prefix + "-vehicles");
     fs::remove_all(options_.profile);
     for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1198", "night"}}) {
-      options_.prefs = {{"bFirstEnterGame", 1},
-                        {"GuideInfo", -1},
-                        {"CurrentSceneID", 2},
-                        {"GetMaxSceneIDKey", 2},
-                        {"scene2open_zone_id", 4},
-                        {"RichManDailyHandselDiamon", 100},
-                        {"OfflineTotalSecondscene2", time}};
+      options_.prefs = {{"bFirstEnterGame", 1},          {"GuideInfo", -1},
+                        {"CurrentSceneID", 2},           {"GetMaxSceneIDKey", 2},
+                        {"scene2open_zone_id", 4},       {"RichManDailyHandselDiamon", 100},
+                        {"Sleepless_CityPowerGuide", 1}, {"OfflineTotalSecondscene2", time}};
       Start();
       if (std::string(name) == "night") Play("wait 40");
       Try(fmt::format("{} taxi by {}", prefix, name), [&] {
