@@ -85,8 +85,8 @@ GOLD_GLOW = "#FFD27A"
 
 def neon_taxi(heading):
     """The city's cab: midnight violet, a pink tube along its sides and a lit sign on its roof."""
-    tube = [rect(-2.3, 0.5, 4.6, 0.08, CAB_NEON, 0.04, stroke=None),
-            rect(-2.3, 0.52, 4.6, 0.03, tint(CAB_NEON, 0.6), stroke=None)]
+    tube = [rect(-2.3, 0.46, 4.6, 0.15, CAB_NEON, 0.07, stroke=None),
+            rect(-2.2, 0.5, 4.4, 0.05, tint(CAB_NEON, 0.6), 0.02, stroke=None)]
     s = _vehicle(heading, NIGHT_CAB, 5, (-1.7, 1.2, -1.15, 0.55), 1.5, tube)
     s.slab(-0.55, -0.5, 1.58, 1.1, 0.35, 0.28, CAB_SIGN, 0.12)
     letters = [rect(-0.36 + 0.2 * i, 1.66, 0.12, 0.12, INK, 0.02, stroke=None) for i in range(4)]
