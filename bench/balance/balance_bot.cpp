@@ -451,10 +451,15 @@ bool BalanceBot::BuildCheapest() {
       break;
     }
     // Paid for in coins but not built: the water or the power is short.
+    std::string asked;
     for (const char* supply : {"Water", "Power"}) {
       const auto needed = ShownNumber(fmt::format("{}/{}/Value", path, supply));
+      const auto left = ShownNumber(fmt::format("MainUI/TopBar/{}/Value", supply));
       supply_wanted_ = std::max(supply_wanted_, needed.value_or(0));
+      asked += fmt::format(" {} {:.0f} of {:.0f};", supply, needed.value_or(0), left.value_or(0));
     }
+    if (asked != refused_) Note("a build refused, asking" + asked);
+    refused_ = asked;
     if (!Reachable("ManagementUI/Close")) break;
   }
   BackToDistrict();
@@ -666,8 +671,8 @@ bool BalanceBot::RunVenues() {
 }
 
 // The power plant, every few minutes or when the HUD flags a machine: each machine that is broken
-// is replaced and each below half its life repaired, whatever the saving; then, unless saving, one
-// part bought and the model upgraded when it costs at most half the coins.
+// is replaced and each below half its life repaired, whatever the saving; then, unless saving, the
+// model upgraded when it costs at most half the coins, and one part bought.
 bool BalanceBot::RunPlant() {
   if (Target("WaterAndElectricRoom/PowerSystem/powermachineslot").Matches().empty()) return false;
   const bool flagged = Reachable("MainUI/OutageFlag");
@@ -701,10 +706,8 @@ bool BalanceBot::RunPlant() {
         Note(fmt::format("repaired a machine for {:.0f}", before - Coins()), true);
     }
     if (!Saving()) {
-      const double parts_before = Coins();
-      if (UpgradeShownPieces(1)) {
-        Note(fmt::format("upgraded a machine's part for {:.0f}", parts_before - Coins()), true);
-      }
+      // The next model is offered beside the output part, which the panel opens on, once that
+      // part is at its top.
       if (TryTap("PowerMachineUI/UpgradeMachineBtn")) {
         Lines("wait 0.5");
         const auto price = ShownNumber("PowerMachineUI/ComfirmUpgradeBtn/Price");
@@ -718,6 +721,10 @@ bool BalanceBot::RunPlant() {
         }
         TryTap("PowerMachineUI/UpgradeUI/Close");
         Lines("wait 0.3");
+      }
+      const double parts_before = Coins();
+      if (UpgradeShownPieces(1)) {
+        Note(fmt::format("upgraded a machine's part for {:.0f}", parts_before - Coins()), true);
       }
     }
     did = did || Coins() < before;
@@ -771,10 +778,13 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
   // Where the play stands, for a run that ends short of the last level.
   const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
   const ProsperityProgress progress = prosperity->GetCurProsperityProgressInfo(OpenedZoneID());
-  Note(fmt::format("the end: {:.0f} coins, level {} and {}% on, {} rooms wanted, completions {}",
-                   Coins(), prosperity->CurProsperityLevel(),
-                   prosperity->GetCurProsperityProgress(), progress.room_count,
-                   fmt::join(progress.completions, " ")));
+  Note(
+      fmt::format("the end: {:.0f} coins, level {} and {}% on, {} rooms wanted, completions {}; "
+                  "water {:.0f}, power {:.0f}",
+                  Coins(), prosperity->CurProsperityLevel(), prosperity->GetCurProsperityProgress(),
+                  progress.room_count, fmt::join(progress.completions, " "),
+                  ShownNumber("MainUI/TopBar/Water/Value").value_or(0),
+                  ShownNumber("MainUI/TopBar/Power/Value").value_or(0)));
   timeline_.played = now;
   timeline_.missions_left = MissionManager::Instance()->CurMissionIDs();
   for (int id : timeline_.missions_left) {

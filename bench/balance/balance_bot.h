@@ -124,6 +124,8 @@ class BalanceBot {
   double saving_for_ = 0;
   double saving_since_ = 0;
   double gave_up_on_ = 0;
+  // What the last build refused for the lack of water or power asked, as noted.
+  std::string refused_;
   // When the power plant was last looked after.
   std::optional<double> plant_seen_;
 };
