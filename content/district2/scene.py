@@ -1,7 +1,7 @@
 """Puts Neon Heights together as the scene "Scene2_new"."""
 
 from art import structures
-from district2 import ground, plan, streets, towers, walk_grid
+from district2 import ground, life, plan, streets, towers, walk_grid
 from districts.blocks import stair_points
 from districts.plan import DOOR_X, moved
 from districts.scene import camera, canvases, cars, landlord, markers
@@ -120,5 +120,9 @@ def build(out):
         Element("ConsumeServiceManager"),
         Element("Object", name="SlotList"),
         Element("Object", name="PublicServiceSlotList"),
+        life.env_object(),
+        life.tram_object(),
+        life.train_object(),
+        life.beats_object(),
     ))
 

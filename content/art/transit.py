@@ -1,0 +1,79 @@
+"""Neon Heights' tram and train, drawn like the cars of vehicles.py: solids in an Iso scene around
+the middle of their footprint, for the headings "left" (towards the lower left) and "back_left"
+(towards the upper left); a rig mirrors them for the other two."""
+
+from art.furniture.city import NEON_CYAN, NEON_PINK
+from art.furniture.parts import inlay, stud
+from drawing import Gradient, Iso, ellipse, group, rect, shade, tint
+from drawing.palette import GLASS, GOLD, INK, RED, SLATE, STEEL, WHITE
+
+TRAM_PAINT = "#3C7DD9"  # The tram company's blue, as on its stops.
+TRAIN_PAINT = "#D8DDE6"
+
+_HALF_WIDTH = 1.1
+_FLOOR, _WAIST, _ROOF = 0.25, 0.95, 2.0
+
+
+def _car_body(s, y0, y1, paint, windows):
+    """One car of a tram or a train, from y0 to y1 along its length."""
+    length = y1 - y0
+    with s.together():
+        s.box(-_HALF_WIDTH, y0, _FLOOR, 2 * _HALF_WIDTH, length, 0.14, SLATE, 0.2)
+        s.box(-_HALF_WIDTH, y0, _FLOOR + 0.12, 2 * _HALF_WIDTH, length, _ROOF - _FLOOR - 0.12,
+              paint, 0.35, top=tint(paint, 0.35))
+        s.side(_HALF_WIDTH,
+               [rect(y0 + 0.3 + i * (length - 0.6) / windows, _WAIST,
+                     (length - 0.6) / windows - 0.18, 0.75, shade(GLASS, 0.95), 0.06, width=1.6)
+                for i in range(windows)],
+               inlay(y0 + 0.2, 0.55, length - 0.4, 0.08, WHITE),
+               inlay(y0 + 0.2, 0.42, length - 0.4, 0.05, NEON_PINK))
+        s.box(-_HALF_WIDTH + 0.25, y0 + 0.4, _ROOF, 2 * _HALF_WIDTH - 0.5, length - 0.8, 0.12,
+              STEEL, 0.1)
+
+
+def tram(heading, lit=False):
+    """Two cars joined by a bellows, with a pantograph on the front one."""
+    s = Iso(heading)
+    s.shadow(-_HALF_WIDTH - 0.1, -4.9, 2 * _HALF_WIDTH + 0.3, 9.9, 0.7)
+    _car_body(s, -4.7, -0.25, TRAM_PAINT, 3)
+    with s.together():
+        s.box(-_HALF_WIDTH + 0.1, -0.3, _FLOOR + 0.1, 2 * _HALF_WIDTH - 0.2, 0.6, 1.5, SLATE, 0.1)
+    _car_body(s, 0.25, 4.7, TRAM_PAINT, 3)
+    with s.together():
+        s.front(4.7, inlay(-0.8, _WAIST, 1.6, 0.8, shade(GLASS, 0.9), 0.1),
+                inlay(-0.5, 1.82, 1.0, 0.12, GOLD if lit else INK),
+                stud(-0.75, 0.55, "#FFF6C2" if lit else STEEL, 0.12).paired())
+        s.back(-4.7, inlay(-0.7, _WAIST, 1.4, 0.7, shade(GLASS, 0.9), 0.1),
+               stud(-0.8, 0.55, RED, 0.1).paired())
+    s.rod([(0, 2.2, _ROOF + 0.1), (0.5, 2.6, _ROOF + 0.7), (0, 3.0, _ROOF + 1.1)], INK, 3)
+    s.rod([(-0.55, 3.0, _ROOF + 1.1), (0.55, 3.0, _ROOF + 1.1)], INK, 3)
+    if lit:
+        s.side(_HALF_WIDTH, [rect(-4.3 + 1.5 * i, _WAIST + 0.05, 1.1, 0.6, tint(GOLD, 0.5), 0.05,
+                                  stroke=None, opacity=0.8) for i in range(6)])
+    return s.drawing()
+
+
+def train(heading):
+    """A commuter train of four cars, long enough to fill the view as it passes."""
+    s = Iso(heading)
+    for i in range(4):
+        y0 = -12 + 6 * i
+        _car_body(s, y0 + 0.1, y0 + 5.9, TRAIN_PAINT, 4)
+    with s.together():
+        s.front(12, inlay(-0.8, _WAIST, 1.6, 0.8, shade(GLASS, 0.9), 0.1),
+                stud(-0.75, 0.55, "#FFF6C2", 0.12).paired())
+    return s.drawing()
+
+
+def tram_headlight():
+    glow = Gradient("#FFF3B0", "#FFF3B0", True, 0)
+    return group(ellipse(0, 0, 130, 42, glow, stroke=None, opacity=0.5))
+
+
+def glow(color, rx, ry, opacity=0.45):
+    """A soft pool of coloured light, for the glow of a lit street."""
+    return ellipse(0, 0, rx, ry, Gradient(color, color, True, 0), stroke=None, opacity=opacity)
+
+
+def cyan_glow(rx, ry):
+    return glow(NEON_CYAN, rx, ry)

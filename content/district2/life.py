@@ -1,0 +1,381 @@
+"""The life of Neon Heights beyond its people: the tram down the first street, the train behind the
+last zone, signs that pulse to the beat, and the dressing that follows the zones and the power.
+
+The scene takes its objects from here (scene.py); `build` writes their rigs and pictures.
+"""
+
+import math
+
+from art import city, traffic, transit
+from art.furniture.city import NEON_CYAN, NEON_LIME, NEON_PINK, NEON_VIOLET
+from district2 import ground, plan
+from districts.plan import BEND, STREET_ORDER, grid_point, moved
+from drawing import Gradient, circle, ellipse, group, line, polygon, rect, star, tint, to_world
+from drawing.palette import GOLD, INK, RED, STEEL, WHITE, YELLOW
+from markup import Element
+from rigs import Keys, Rig, route
+
+PREFIX = "Scene2/Life"
+
+# The tram
+
+TRAM_RIG = "Rigs/Env2/Tram"
+TRAM_SPEED = 4.5  # World units a second.
+FAR_TRACK, NEAR_TRACK = -1.6, 1.6  # Cells from the street's middle; the far track runs west.
+STOPS = (30, -30)  # The x of the stops on the far pavement, east first.
+LIGHTS = -18  # Where it waits at the lights on its way back east.
+OUT_OF_VIEW = 72  # The x beyond which it has left the view, at either end.
+_STREET = plan.ZONES[0]
+_ORIGIN = _STREET.street_at(0)
+
+
+def _track(x, cells):
+    """A point of a track, from the rig's origin."""
+    at = _STREET.street_at(x, cells)
+    return at[0] - _ORIGIN[0], at[1] - _ORIGIN[1]
+
+
+def _track_points(x_from, x_to, cells):
+    """The way along a track between two x: through every bend of the zigzag in between."""
+    step = BEND if x_to > x_from else -BEND
+    bends = [BEND * i for i in range(-4, 5)]
+    inside = sorted((x for x in bends if min(x_from, x_to) < x < max(x_from, x_to)),
+                    reverse=x_to < x_from)
+    return [_track(x, cells) for x in (x_from, *inside, x_to)] if step else []
+
+
+def _heading(a, b):
+    """The picture, and whether it is mirrored, of the tram going from a to b."""
+    westward, rising = b[0] < a[0], b[1] > a[1]
+    return "back_left" if rising else "left", not westward
+
+
+def _drive(points, dwell=0.0, arrive_dwell=0.0, events=()):
+    """A clip's tracks: a wait, a steady run through the points, and a wait on arrival."""
+    keys = route(points, TRAM_SPEED, dwell)
+    keys = {0: points[0], **keys}
+    end = max(keys)
+    shows, mirrors = {}, {}
+    times = sorted(keys)
+    for start, finish in zip(times, times[1:]):
+        if keys[start] == keys[finish]:
+            continue
+        picture, mirrored = _heading(keys[start], keys[finish])
+        shows.setdefault(start, picture)
+        mirrors.setdefault(start, -1 if mirrored else 1)
+    first = min(shows) if shows else 0
+    shows[0], mirrors[0] = shows.get(first), mirrors.get(first)
+    length = end + arrive_dwell
+    keys[length] = points[-1]
+    tracks = {"tram.move": Keys(keys, "Linear"), "body.show": shows,
+              "tram.scale-x": Keys(mirrors, "Step")}
+    return length, tracks, events
+
+
+def _standing(at, heading, mirrored, length, events=(), show=None):
+    return length, {"tram.move": at, "body.show": show or heading,
+                    "tram.scale-x": -1 if mirrored else 1}, events
+
+
+def tram_rig():
+    rig = Rig(TRAM_RIG)
+    rig.bone("tram")
+    rig.slot("body", "tram", shown="back_left")
+    rig.skin("default", {"body": {"left": transit.tram("left"),
+                                  "back_left": transit.tram("back_left"),
+                                  "resting": transit.tram("back_left", lit=True)}})
+    east, west = STOPS
+    far = lambda x: _track(x, FAR_TRACK)  # noqa: E731
+    near = lambda x: _track(x, NEAR_TRACK)  # noqa: E731
+    at_east = far(east)
+    rest_heading = _heading(far(east + 1), far(east - 1))
+    clips = {
+        # Wakes at the east stop, rings and sets off.
+        "nx_0": _standing(at_east, *rest_heading, 2.0, [(0, "shangsheng_2")]),
+        # Waits at the east stop for late passengers.
+        "nx_1_sj1": _standing(at_east, *rest_heading, 2.5),
+        # From the east stop to the west stop, where it lets people off.
+        "nx_1": _drive(_track_points(east, west, FAR_TRACK), dwell=1.5, arrive_dwell=1.5),
+        # Leaves the view to the west.
+        "nx_2": _drive(_track_points(west, -OUT_OF_VIEW, FAR_TRACK)),
+        # Waits at the end of the line.
+        "nx_2_sj1": _standing(far(-OUT_OF_VIEW), *_heading(far(west), far(-OUT_OF_VIEW)), 3),
+        # Turns round, out of view, onto the near track.
+        "nx_3": _drive([far(-OUT_OF_VIEW), far(-OUT_OF_VIEW - 6), near(-OUT_OF_VIEW - 6),
+                        near(-OUT_OF_VIEW)], events=[(0.5, "xiachen_1")]),
+        # Back east to the lights.
+        "sx_1": _drive(_track_points(-OUT_OF_VIEW, LIGHTS, NEAR_TRACK), arrive_dwell=0.5,
+                       events=[(0, "xiachen_2")]),
+        # Red lights: a short wait, then a long one or a short one more.
+        "sx_1_sj1": _standing(near(LIGHTS), *_heading(near(LIGHTS - 1), near(LIGHTS)), 2),
+        "sx_1_sj2": _standing(near(LIGHTS), *_heading(near(LIGHTS - 1), near(LIGHTS)), 3),
+        "sx_1_sj3": _standing(near(LIGHTS), *_heading(near(LIGHTS - 1), near(LIGHTS)), 1),
+        # To the near stop opposite the east one.
+        "sx_2": _drive(_track_points(LIGHTS, east, NEAR_TRACK), arrive_dwell=1.5),
+        "sx_2_sj1": _standing(near(east), *_heading(near(east - 1), near(east)), 2.5),
+        # Leaves the view to the east.
+        "sx_3": _drive(_track_points(east, OUT_OF_VIEW, NEAR_TRACK)),
+        # Turns round, out of view, onto the far track, and comes back to the east stop.
+        "nx_4": _drive([near(OUT_OF_VIEW), near(OUT_OF_VIEW + 6), far(OUT_OF_VIEW + 6),
+                        *_track_points(OUT_OF_VIEW, east, FAR_TRACK)],
+                       events=[(1, "shangsheng_1")]),
+        # Done for the day: it pulls its pole down and its windows light for the night.
+        "nx_4_sj1": _standing(at_east, *rest_heading, 1.5),
+        "nx_4_sj2": _standing(at_east, *rest_heading, 4, show="resting"),
+    }
+    for name, (length, tracks, events) in clips.items():
+        rig.clip(name, length, tracks, events, ease="Linear")
+    return rig
+
+
+def tram_object():
+    sound = Element("AudioEmitter", name="Sound", event="event:/Ambient/Vehicle/Tram", range=18,
+                    autoplay=True)
+    return Element("TramAnimation", sound,
+                   Element("SkeletonAnimation", name="Body", rig=TRAM_RIG, animation="nx_4_sj2",
+                           layer="Floor2", order=41),
+                   name="Tram", position=_ORIGIN, TramAni="Body", TramRender="Body",
+                   EventEmitter="Sound")
+
+
+# The train
+
+TRAIN_RIG = "Rigs/Env2/Train"
+_RAIL_Y, _ = plan.RAILWAY
+
+
+def train_rig():
+    """A pass eastward on the near rails, and later one westward on the far rails."""
+    rig = Rig(TRAIN_RIG)
+    rig.bone("train")
+    rig.slot("body", "train", shown="left")
+    rig.skin("default", {"body": {"left": transit.train("left"),
+                                  "back_left": transit.train("back_left")}})
+    origin = to_world(-260, _RAIL_Y)
+
+    def at(x, rail):
+        point = to_world(x, _RAIL_Y + rail)
+        return point[0] - origin[0], point[1] - origin[1]
+
+    speed = 12  # World units a second.
+    out_west, out_east = -440, -80
+    east = route([at(out_west, 0.6), at(out_east, 0.6)], speed)
+    gone = max(east)
+    back = route([at(out_east, -0.6), at(out_west, -0.6)], speed, gone + 14)
+    length = max(back) + 14
+    rig.clip("xh", length, {
+        "train.move": Keys({**east, gone + 13.9: at(out_east, 0.6), **back,
+                            length: at(out_west, -0.6)}, "Linear"),
+        "body.show": {0: "back_left", gone + 14: "back_left"},
+        "train.scale-x": Keys({0: -1, gone + 14: 1}, "Step")}, ease="Linear")
+    return rig, origin
+
+
+def train_object():
+    _, origin = train_rig()
+    return Element("TrainAnimation",
+                   Element("SkeletonAnimation", name="Body", rig=TRAIN_RIG, animation="xh",
+                           layer="Default", order=5),
+                   Element("AudioEmitter", name="Sound", event="event:/Ambient/Vehicle/Train",
+                           range=30, position=(20, -12)),
+                   name="Train", position=origin, EventEmitter="Sound")
+
+
+# Signs that pulse to the beat
+
+BEAT_RIG = "Rigs/Env2/Beat"
+BEAT_SIGNS = (("note", NEON_VIOLET), ("heart", NEON_PINK), ("star", GOLD), ("glass", NEON_CYAN),
+              ("moon", NEON_LIME))
+BEATS_PER_SECOND = 2  # The city's tempo: 120 to the minute.
+
+
+def beat_rig():
+    """A sign on a pole: its tubes pop up, then throb and flicker with the beat."""
+    rig = Rig(BEAT_RIG)
+    rig.part("post")
+    rig.part("halo", at=(0, 2.75))
+    rig.part("mark", at=(0, 2.75))
+    for symbol, color in BEAT_SIGNS:
+        mark = city.SYMBOLS[symbol]
+        rig.skin(symbol, {
+            "post": group(ellipse(0, 0, 22, 9, INK, stroke=None, opacity=0.14),
+                          rect(-5, -220, 10, 220, "#4A4F5E"),
+                          rect(-62, -332, 124, 114, "#2B2E3D", 16, width=4)),
+            "halo": circle(0, 0, 70, Gradient(color, color, True, 0), stroke=None, opacity=0.7),
+            "mark": group(mark(color).scale(1.2), mark(tint(color, 0.7)).scale(1.1))})
+    beat = 1 / BEATS_PER_SECOND
+    rig.clip("rc", 0.5, {"mark.scale": [0, 1.25, 1], "halo.alpha": [0, 1]}, ease="OutBack")
+    rig.clip("xh", 4 * beat, {
+        "mark.scale": [1, 1.18, 1, 1.1, 1, 1.18, 1, 1.1, 1],
+        "halo.alpha": [1, 0.45, 1, 0.6, 1, 0.45, 1, 0.6, 1],
+        "halo.scale": [1, 1.15, 1, 1.08, 1, 1.15, 1, 1.08, 1]})
+    return rig
+
+
+def _beat(index, position):
+    symbol, _ = BEAT_SIGNS[index % len(BEAT_SIGNS)]
+    return Element("ObjBeat", with_="SkeletonAnimation", name=f"Beat{index}", rig=BEAT_RIG,
+                   skin=symbol, animation="rc", loop=False, layer="Floor0", order=STREET_ORDER,
+                   lit=False, position=position)
+
+
+def beats_object():
+    """Two signs to each plaza, at the middle of its sides."""
+    spots = []
+    for corner, width, depth in plan.PLAZAS:
+        spots += [moved(corner, 0.5, depth / 2), moved(corner, width - 0.5, depth / 2)]
+    return Element("Object", (_beat(i, spot) for i, spot in enumerate(spots)), name="Beats")
+
+
+# The dressing
+
+def _sprite(name, picture, position, **more):
+    return Element("SpriteRenderer", name=name, sprite=f"{PREFIX}/{picture}", position=position,
+                   layer="Floor0", order=STREET_ORDER, **more)
+
+
+def neon_barrier():
+    """The road block of a zone that is not open yet, striped in the city's neon."""
+    return traffic.road_block().recolor({RED: NEON_PINK})
+
+
+def neon_arch(color):
+    """A gateway over a walk: two posts and a lit bar with a row of stars."""
+    posts = [rect(x - 9, -420, 18, 420, "#4A4F5E", 4) for x in (-190, 190)]
+    bar = rect(-215, -470, 430, 64, "#2B2E3D", 18, width=4)
+    tubes = rect(-200, -460, 400, 44, None, 14, stroke=color, width=6)
+    stars = [star(-150 + 60 * i, -438, 14, tint(color, 0.5), stroke=color, width=3)
+             for i in range(6)]
+    return group(ellipse(0, 0, 230, 20, INK, stroke=None, opacity=0.12), posts, bar, tubes, stars)
+
+
+def hoarding(color):
+    """A site fence with a dark sign: the zone beyond opens later."""
+    boards = [rect(-200 + 80 * i, -150, 78, 150, ("#C9CCD6", "#B8BCC8")[i % 2], 4, width=2)
+              for i in range(5)]
+    sign = rect(-90, -240, 180, 80, "#2B2E3D", 12, width=4)
+    dark = rect(-78, -230, 156, 60, None, 10, stroke=tint(color, 0.2), width=4, opacity=0.6)
+    stripes = [line([(-200 + 40 * i, -20), (-170 + 40 * i, -50)], YELLOW, 8) for i in range(10)]
+    return group(ellipse(0, 0, 210, 18, INK, stroke=None, opacity=0.12), boards, stripes, sign,
+                 dark, line([(-40, -240), (-40, -280)], STEEL, 4),
+                 line([(40, -240), (40, -280)], STEEL, 4))
+
+
+def landmark_tower():
+    """Zone 6's crown: a slim tower whose top is ringed with neon."""
+    body = polygon([(-70, 0), (70, 0), (50, -900), (-50, -900)], "#3A4460", width=4)
+    glass = [rect(-44 + 30 * (i % 3), -120 - 90 * (i // 3), 22, 60, "#6FC2C0", 4, stroke=None,
+                  opacity=0.8) for i in range(24)]
+    rings = [rect(-58 + 4 * i, -900 + 40 * i, 116 - 8 * i, 12, color, 6, stroke=None)
+             for i, color in enumerate((NEON_PINK, NEON_CYAN, GOLD))]
+    spire = polygon([(-12, -900), (12, -900), (0, -1060)], STEEL, width=3)
+    return group(ellipse(0, 0, 110, 26, INK, stroke=None, opacity=0.16), body, glass, rings,
+                 spire, circle(0, -1060, 12, RED, width=2))
+
+
+def landmark_glow():
+    return group(circle(0, -900, 260, Gradient(NEON_PINK, NEON_PINK, True, 0), stroke=None,
+                        opacity=0.5),
+                 circle(0, -1060, 60, Gradient(RED, RED, True, 0), stroke=None))
+
+
+def warning_light():
+    """A red lamp that blinks while the power is cut: a beat sign's rig with no tubes."""
+    return group(rect(-6, -160, 12, 160, "#4A4F5E"), circle(0, -172, 16, RED, width=3))
+
+
+WARNING_RIG = "Rigs/Env2/Warning"
+
+
+def warning_rig():
+    rig = Rig(WARNING_RIG)
+    rig.part("post", warning_light())
+    rig.part("glow", circle(0, 0, 60, Gradient(RED, RED, True, 0), stroke=None), at=(0, 1.72))
+    rig.clip("rc", 0.3, {"glow.alpha": [0, 1]})
+    rig.clip("xh", 1, {"glow.alpha": Keys({0: 1, 0.5: 0, 1: 1}, "Step"),
+                       "glow.scale": [1, 0.6, 1]})
+    return rig
+
+
+def _walk_point(walk, fraction):
+    x, start, end = walk
+    return x, start + (end - start) * fraction
+
+
+def _zone_gate(zone, walk):
+    """The top of the walk that leads up into a zone."""
+    x, _, end = walk
+    return x, end - 1.5
+
+
+def env_object():
+    """The pieces that follow the zones and the power, and what says which is which."""
+    second, third = plan.ZONES[1], plan.ZONES[2]
+    to_second, to_third = plan.WALKS
+    gate2, gate3 = _zone_gate(second, to_second), _zone_gate(third, to_third)
+    warnings = [moved(plan.POWER_PLANT.origin, x, -0.8) for x in (2, plan.POWER_PLANT.width - 2)]
+    warnings += [moved(tower.block.entrance, 3, 3) for tower in plan.TOWERS]
+
+    def parked(name, *children):
+        return Element("Object", *children, name=name)
+
+    def banner(zone, x):
+        return _sprite("Arch", f"Arch{zone.id}", zone.street_at(x, ground.HALF + ground.PAVEMENT),
+                       lit=False)
+
+    return Element(
+        "Env2Manager",
+        _sprite("Zone5Lock", "Barrier", moved(gate2, -2, 0)),
+        parked("Zone5Buildings", banner(second, -36)),
+        parked("Zone5Amenities", banner(second, 36)),
+        parked("Zone6Buildings", banner(third, -36)),
+        parked("Zone6Shops", banner(third, 36)),
+        _sprite("Zone5Gate", "Arch5", gate2, lit=False),
+        _sprite("Zone5Hoarding", "Hoarding5", moved(gate2, 0, 2)),
+        _sprite("Zone6Hoarding", "Hoarding6", moved(gate3, 0, 2)),
+        _sprite("Zone6Barrier", "Barrier", moved(gate3, -2, 0)),
+        Element("Object", _sprite("Gate", "Arch6", gate3, lit=False), name="Zone6Gate"),
+        Element("Object", _sprite("Tower", "Landmark", moved(third.street_at(56), -6, -12),
+                                  sortOffset=-3),
+                _sprite("Glow", "LandmarkGlow", moved(third.street_at(56), -6, -12),
+                        sortOffset=-3.01, lit=False), name="Zone6Landmark"),
+        Element("Object", (Element("ObjBeat", with_="SkeletonAnimation", name=f"Warning{i}",
+                                   rig=WARNING_RIG, animation="rc", loop=False, layer="Floor0",
+                                   order=STREET_ORDER, lit=False, position=at)
+                           for i, at in enumerate(warnings)),
+                # Over the yard, which sorts 2 behind its corner, and under its machines.
+                _sprite("Dark", "DarkPlant", plan.POWER_PLANT.origin, sortOffset=-2.01),
+                name="Blackout",
+                active=False),
+        name="Env2",
+        Zone2Lock_Scene2="Env2/Zone5Lock",
+        Zone2BuildingTrans="Env2/Zone5Buildings", Zone2PublicServiceTrans="Env2/Zone5Amenities",
+        Zone3BuildingTrans="Env2/Zone6Buildings", Zone3FacilityTrans="Env2/Zone6Shops",
+        Zone1_MaskLight="Lamps/Zone4", Zone2_MaskLight="Lamps/Zone5",
+        Zone2_MaskLightExclude="Env2/Zone5Hoarding", Zone2_MenPai="Env2/Zone5Gate",
+        Zone3_Dalou="Env2/Zone6Landmark", Zone3_Exclude="Env2/Zone6Barrier",
+        Zone3_Include="Env2/Zone6Gate", Zone3_MaskLight="Lamps/Zone6",
+        Zone3_MaskLightExclude="Env2/Zone6Hoarding",
+        Scene_MaskLight="Skyline", Scene_NoPowerGo="Env2/Blackout")
+
+
+def dark_plant():
+    """The plant's yard in a blackout: a cold shadow over its pads."""
+    width, depth = plan.POWER_PLANT.width, plan.POWER_PLANT.depth
+    corners = [to_world(x, y) for x, y in ((0, 0), (width, 0), (width, depth), (0, depth))]
+    points = [(100 * x, -100 * y) for x, y in corners]
+    return polygon(points, "#1E2236", stroke=None, opacity=0.35)
+
+
+def build(out):
+    tram_rig().write(out)
+    train_rig()[0].write(out)
+    beat_rig().write(out)
+    warning_rig().write(out)
+    out.picture(f"{PREFIX}/Barrier", neon_barrier())
+    for zone, color in ((4, NEON_PINK), (5, NEON_CYAN), (6, GOLD)):
+        out.picture(f"{PREFIX}/Arch{zone}", neon_arch(color))
+        out.picture(f"{PREFIX}/Hoarding{zone}", hoarding(color))
+    out.picture(f"{PREFIX}/Landmark", landmark_tower())
+    out.picture(f"{PREFIX}/LandmarkGlow", landmark_glow())
+    out.picture(f"{PREFIX}/DarkPlant", dark_plant())
