@@ -14,7 +14,7 @@ _HALF_WIDTH = 1.1
 _FLOOR, _WAIST, _ROOF = 0.25, 0.95, 2.0
 
 
-def _car_body(s, y0, y1, paint, windows):
+def _car_body(s, y0, y1, paint, windows, glass=shade(GLASS, 0.95)):
     """One car of a tram or a train, from y0 to y1 along its length."""
     length = y1 - y0
     with s.together():
@@ -23,7 +23,7 @@ def _car_body(s, y0, y1, paint, windows):
               paint, 0.35, top=tint(paint, 0.35))
         s.side(_HALF_WIDTH,
                [rect(y0 + 0.3 + i * (length - 0.6) / windows, _WAIST,
-                     (length - 0.6) / windows - 0.18, 0.75, shade(GLASS, 0.95), 0.06, width=1.6)
+                     (length - 0.6) / windows - 0.18, 0.75, glass, 0.06, width=1.6)
                 for i in range(windows)],
                inlay(y0 + 0.2, 0.55, length - 0.4, 0.08, WHITE),
                inlay(y0 + 0.2, 0.42, length - 0.4, 0.05, NEON_PINK))
@@ -35,10 +35,11 @@ def tram(heading, lit=False):
     """Two cars joined by a bellows, with a pantograph on the front one."""
     s = Iso(heading)
     s.shadow(-_HALF_WIDTH - 0.1, -4.9, 2 * _HALF_WIDTH + 0.3, 9.9, 0.7)
-    _car_body(s, -4.7, -0.25, TRAM_PAINT, 3)
+    glass = tint(GOLD, 0.35) if lit else shade(GLASS, 0.95)
+    _car_body(s, -4.7, -0.25, TRAM_PAINT, 3, glass)
     with s.together():
         s.box(-_HALF_WIDTH + 0.1, -0.3, _FLOOR + 0.1, 2 * _HALF_WIDTH - 0.2, 0.6, 1.5, SLATE, 0.1)
-    _car_body(s, 0.25, 4.7, TRAM_PAINT, 3)
+    _car_body(s, 0.25, 4.7, TRAM_PAINT, 3, glass)
     with s.together():
         s.front(4.7, inlay(-0.8, _WAIST, 1.6, 0.8, shade(GLASS, 0.9), 0.1),
                 inlay(-0.5, 1.82, 1.0, 0.12, GOLD if lit else INK),
@@ -47,9 +48,6 @@ def tram(heading, lit=False):
                stud(-0.8, 0.55, RED, 0.1).paired())
     s.rod([(0, 2.2, _ROOF + 0.1), (0.5, 2.6, _ROOF + 0.7), (0, 3.0, _ROOF + 1.1)], INK, 3)
     s.rod([(-0.55, 3.0, _ROOF + 1.1), (0.55, 3.0, _ROOF + 1.1)], INK, 3)
-    if lit:
-        s.side(_HALF_WIDTH, [rect(-4.3 + 1.5 * i, _WAIST + 0.05, 1.1, 0.6, tint(GOLD, 0.5), 0.05,
-                                  stroke=None, opacity=0.8) for i in range(6)])
     return s.drawing()
 
 

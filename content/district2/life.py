@@ -11,7 +11,7 @@ from art.furniture.city import NEON_CYAN, NEON_LIME, NEON_PINK, NEON_VIOLET
 from district2 import ground, plan
 from districts.plan import BEND, STREET_ORDER, grid_point, moved
 from drawing import Gradient, circle, ellipse, group, line, polygon, rect, star, tint, to_world
-from drawing.palette import GOLD, INK, RED, STEEL, WHITE, YELLOW
+from drawing.palette import GOLD, INK, ORANGE, RED, STEEL, WHITE, YELLOW
 from markup import Element
 from rigs import Keys, Rig, route
 
@@ -250,15 +250,22 @@ def neon_arch(color):
 
 
 def hoarding(color):
-    """A site fence with a dark sign: the zone beyond opens later."""
-    boards = [rect(-200 + 80 * i, -150, 78, 150, ("#C9CCD6", "#B8BCC8")[i % 2], 4, width=2)
-              for i in range(5)]
-    sign = rect(-90, -240, 180, 80, "#2B2E3D", 12, width=4)
-    dark = rect(-78, -230, 156, 60, None, 10, stroke=tint(color, 0.2), width=4, opacity=0.6)
-    stripes = [line([(-200 + 40 * i, -20), (-170 + 40 * i, -50)], YELLOW, 8) for i in range(10)]
-    return group(ellipse(0, 0, 210, 18, INK, stroke=None, opacity=0.12), boards, stripes, sign,
-                 dark, line([(-40, -240), (-40, -280)], STEEL, 4),
-                 line([(40, -240), (40, -280)], STEEL, 4))
+    """A site fence of dark boards with a neon edge, and a sign whose tubes are still dark: the
+    zone beyond opens later. Lamps on its posts blink orange."""
+    boards = [rect(-360 + 90 * i, -230, 88, 230, ("#3A4058", "#444B66")[i % 2], 4, width=2.5)
+              for i in range(8)]
+    edge = line([(-360, -226), (360, -226)], color, 6)
+    stripes = [polygon([(-360 + 60 * i, -8), (-330 + 60 * i, -8), (-300 + 60 * i, -48),
+                        (-330 + 60 * i, -48)], YELLOW, stroke=None) for i in range(12)]
+    band = rect(-360, -50, 720, 44, INK, stroke=None)
+    sign = rect(-140, -370, 280, 130, "#2B2E3D", 16, width=4)
+    tubes = rect(-122, -352, 244, 94, None, 12, stroke=tint(color, 0.15), width=5)
+    dark = [star(-60 + 60 * i, -305, 18, None, stroke=tint(color, 0.25), width=4)
+            for i in range(3)]
+    posts = [rect(x - 6, -400, 12, 170, "#4A4F5E") for x in (-100, 100)]
+    lamps = [circle(x, -248, 12, ORANGE, width=2.5) for x in (-340, 340)]
+    return group(ellipse(0, 0, 380, 26, INK, stroke=None, opacity=0.14), posts, boards, band,
+                 stripes, edge, sign, tubes, dark, lamps)
 
 
 def landmark_tower():
@@ -302,17 +309,14 @@ def _walk_point(walk, fraction):
     return x, start + (end - start) * fraction
 
 
-def _zone_gate(zone, walk):
-    """The top of the walk that leads up into a zone."""
-    x, _, end = walk
-    return x, end - 1.5
-
-
 def env_object():
     """The pieces that follow the zones and the power, and what says which is which."""
     second, third = plan.ZONES[1], plan.ZONES[2]
     to_second, to_third = plan.WALKS
-    gate2, gate3 = _zone_gate(second, to_second), _zone_gate(third, to_third)
+    # A gate at the top of the walk up into each zone, and the hoarding half way up it, in view
+    # of the zone below, while it is shut.
+    gate2, gate3 = _walk_point(to_second, 0.95), _walk_point(to_third, 0.95)
+    shut2, shut3 = _walk_point(to_second, 0.6), _walk_point(to_third, 0.5)
     warnings = [moved(plan.POWER_PLANT.origin, x, -0.8) for x in (2, plan.POWER_PLANT.width - 2)]
     warnings += [moved(tower.block.entrance, 3, 3) for tower in plan.TOWERS]
 
@@ -323,17 +327,17 @@ def env_object():
         return _sprite("Arch", f"Arch{zone.id}", zone.street_at(x, ground.HALF + ground.PAVEMENT),
                        lit=False)
 
-    return Element(
+    env = Element(
         "Env2Manager",
-        _sprite("Zone5Lock", "Barrier", moved(gate2, -2, 0)),
+        _sprite("Zone5Lock", "Barrier", moved(shut2, 3, 3)),
         parked("Zone5Buildings", banner(second, -36)),
         parked("Zone5Amenities", banner(second, 36)),
         parked("Zone6Buildings", banner(third, -36)),
         parked("Zone6Shops", banner(third, 36)),
         _sprite("Zone5Gate", "Arch5", gate2, lit=False),
-        _sprite("Zone5Hoarding", "Hoarding5", moved(gate2, 0, 2)),
-        _sprite("Zone6Hoarding", "Hoarding6", moved(gate3, 0, 2)),
-        _sprite("Zone6Barrier", "Barrier", moved(gate3, -2, 0)),
+        _sprite("Zone5Hoarding", "Hoarding5", shut2),
+        _sprite("Zone6Hoarding", "Hoarding6", shut3),
+        _sprite("Zone6Barrier", "Barrier", moved(shut3, 3, 3)),
         Element("Object", _sprite("Gate", "Arch6", gate3, lit=False), name="Zone6Gate"),
         Element("Object", _sprite("Tower", "Landmark", moved(third.street_at(56), -6, -12),
                                   sortOffset=-3),
@@ -347,8 +351,9 @@ def env_object():
                 _sprite("Dark", "DarkPlant", plan.POWER_PLANT.origin, sortOffset=-2.01),
                 name="Blackout",
                 active=False),
-        name="Env2",
-        Zone2Lock_Scene2="Env2/Zone5Lock",
+        name="Env2")
+    # Set apart, since `set` would turn their underscores into hyphens.
+    env.attributes |= dict(Zone2Lock_Scene2="Env2/Zone5Lock",
         Zone2BuildingTrans="Env2/Zone5Buildings", Zone2PublicServiceTrans="Env2/Zone5Amenities",
         Zone3BuildingTrans="Env2/Zone6Buildings", Zone3FacilityTrans="Env2/Zone6Shops",
         Zone1_MaskLight="Lamps/Zone4", Zone2_MaskLight="Lamps/Zone5",
@@ -357,6 +362,7 @@ def env_object():
         Zone3_Include="Env2/Zone6Gate", Zone3_MaskLight="Lamps/Zone6",
         Zone3_MaskLightExclude="Env2/Zone6Hoarding",
         Scene_MaskLight="Skyline", Scene_NoPowerGo="Env2/Blackout")
+    return env
 
 
 def dark_plant():
