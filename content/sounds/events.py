@@ -313,7 +313,7 @@ EVENTS = {
         "Cinema": places.cinema,
         "FishingWharf": places.wharf,
         "OutdoorCafe": places.cafe,
-        "OutdoorConcert": places.dance_floor,
+        "OutdoorConcert": shows.rooftop_crowd,  # Its sets are the show's (shows.py).
         "SeagullPark": places.wharf,
         "Applause": world.crowd_cheers,
     },

@@ -3,7 +3,7 @@ applause after them, and what the singer and the DJ perform to."""
 
 from sound import instruments as play
 from sound.bank import Recipes
-from sounds.noises import syllable, tick
+from sounds.noises import murmur, syllable, tick
 
 recipes = Recipes("shows")
 effect, loop = recipes.effect, recipes.loop
@@ -51,6 +51,13 @@ def concert_applause(t):
     t.scatter(lambda random: syllable(random.choice("ao"), random.uniform(300, 480),
                                       random.uniform(420, 640), random.uniform(300, 460),
                                       seconds=0.6), 9, 0.45, seconds=2)
+
+
+@loop(8, -34, room=0.1)
+def rooftop_crowd(t):
+    """The crowd on the roof between sets, under the hum of the city."""
+    t.bed(280, 0.35, swell=(1, 0.7, 0.9, 0.8))
+    t.scatter(murmur, 7, 0.5)
 
 
 @loop(4, -31, room=0.15)

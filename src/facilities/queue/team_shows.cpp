@@ -73,6 +73,10 @@ void CinemaNewPointsQueue::Init(Ref<IQueueInfo> queue_info) {
       });
     }
   }
+  // Its music is the film's, and waits for one.
+  if (owner_public_service_) {
+    owner_public_service_->Set3DMusicState(cur_team_state_ == ServiceTeamState::Busy);
+  }
   TeamShowQueue::Init(queue_info);
 }
 
