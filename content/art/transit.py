@@ -2,9 +2,9 @@
 the middle of their footprint, for the headings "left" (towards the lower left) and "back_left"
 (towards the upper left); a rig mirrors them for the other two."""
 
-from art.furniture.city import NEON_CYAN, NEON_PINK
+from art.furniture.city import NEON_PINK
 from art.furniture.parts import inlay, stud
-from drawing import Gradient, Iso, ellipse, group, rect, shade, tint
+from drawing import Iso, rect, shade, tint
 from drawing.palette import GLASS, GOLD, INK, RED, SLATE, STEEL, WHITE
 
 TRAM_PAINT = "#3C7DD9"  # The tram company's blue, as on its stops.
@@ -61,17 +61,3 @@ def train(heading):
         s.front(12, inlay(-0.8, _WAIST, 1.6, 0.8, shade(GLASS, 0.9), 0.1),
                 stud(-0.75, 0.55, "#FFF6C2", 0.12).paired())
     return s.drawing()
-
-
-def tram_headlight():
-    glow = Gradient("#FFF3B0", "#FFF3B0", True, 0)
-    return group(ellipse(0, 0, 130, 42, glow, stroke=None, opacity=0.5))
-
-
-def glow(color, rx, ry, opacity=0.45):
-    """A soft pool of coloured light, for the glow of a lit street."""
-    return ellipse(0, 0, rx, ry, Gradient(color, color, True, 0), stroke=None, opacity=opacity)
-
-
-def cyan_glow(rx, ry):
-    return glow(NEON_CYAN, rx, ry)

@@ -4,14 +4,12 @@ last zone, signs that pulse to the beat, and the dressing that follows the zones
 The scene takes its objects from here (scene.py); `build` writes their rigs and pictures.
 """
 
-import math
-
 from art import city, traffic, transit
 from art.furniture.city import NEON_CYAN, NEON_LIME, NEON_PINK, NEON_VIOLET
 from district2 import ground, plan
-from districts.plan import BEND, STREET_ORDER, grid_point, moved
+from districts.plan import BEND, STREET_ORDER, moved
 from drawing import Gradient, circle, ellipse, group, line, polygon, rect, star, tint, to_world
-from drawing.palette import GOLD, INK, ORANGE, RED, STEEL, WHITE, YELLOW
+from drawing.palette import GOLD, INK, ORANGE, RED, STEEL, YELLOW
 from markup import Element
 from rigs import Keys, Rig, route
 
@@ -37,11 +35,9 @@ def _track(x, cells):
 
 def _track_points(x_from, x_to, cells):
     """The way along a track between two x: through every bend of the zigzag in between."""
-    step = BEND if x_to > x_from else -BEND
-    bends = [BEND * i for i in range(-4, 5)]
-    inside = sorted((x for x in bends if min(x_from, x_to) < x < max(x_from, x_to)),
-                    reverse=x_to < x_from)
-    return [_track(x, cells) for x in (x_from, *inside, x_to)] if step else []
+    low, high = sorted((x_from, x_to))
+    inside = sorted((BEND * i for i in range(-4, 5) if low < BEND * i < high), reverse=x_to < x_from)
+    return [_track(x, cells) for x in (x_from, *inside, x_to)]
 
 
 def _heading(a, b):
@@ -151,7 +147,7 @@ def train_rig():
     rig.slot("body", "train", shown="left")
     rig.skin("default", {"body": {"left": transit.train("left"),
                                   "back_left": transit.train("back_left")}})
-    origin = to_world(-260, _RAIL_Y)
+    origin = to_world(-200, _RAIL_Y)  # In view from the last zone, where its rumble is heard.
 
     def at(x, rail):
         point = to_world(x, _RAIL_Y + rail)
@@ -166,7 +162,8 @@ def train_rig():
     rig.clip("xh", length, {
         "train.move": Keys({**east, gone + 13.9: at(out_east, 0.6), **back,
                             length: at(out_west, -0.6)}, "Linear"),
-        "body.show": {0: "back_left", gone + 14: "back_left"},
+        # Down the screen to the right is "left" mirrored; back up to the left is "back_left".
+        "body.show": {0: "left", gone + 14: "back_left"},
         "train.scale-x": Keys({0: -1, gone + 14: 1}, "Step")}, ease="Linear")
     return rig, origin
 
@@ -174,49 +171,75 @@ def train_rig():
 def train_object():
     _, origin = train_rig()
     return Element("TrainAnimation",
+                   # It sorts with the skyline by the middle of the railway.
                    Element("SkeletonAnimation", name="Body", rig=TRAIN_RIG, animation="xh",
-                           layer="Default", order=5),
+                           layer="Floor0", order=STREET_ORDER),
                    Element("AudioEmitter", name="Sound", event="event:/Ambient/Vehicle/Train",
-                           range=30, position=(20, -12)),
+                           range=30),
                    name="Train", position=origin, EventEmitter="Sound")
 
 
 # Signs that pulse to the beat
 
 BEAT_RIG = "Rigs/Env2/Beat"
+BEAT_GLOW_RIG = "Rigs/Env2/BeatGlow"
 BEAT_SIGNS = (("note", NEON_VIOLET), ("heart", NEON_PINK), ("star", GOLD), ("glass", NEON_CYAN),
               ("moon", NEON_LIME))
 BEATS_PER_SECOND = 2  # The city's tempo: 120 to the minute.
+_MARK_AT = (0, 2.75)
+
+
+def _beat_clips(rig, halo=False):
+    """"rc" pops the tubes up; "xh" throbs with the beat, four to a lap."""
+    beat = 1 / BEATS_PER_SECOND
+    rig.clip("rc", 0.5, {"mark.scale": [0, 1.25, 1], **({"halo.alpha": [0, 1]} if halo else {})},
+             ease="OutBack")
+    rig.clip("xh", 4 * beat, {
+        "mark.scale": [1, 1.18, 1, 1.1, 1, 1.18, 1, 1.1, 1],
+        **({"halo.alpha": [1, 0.45, 1, 0.6, 1, 0.45, 1, 0.6, 1],
+            "halo.scale": [1, 1.15, 1, 1.08, 1, 1.15, 1, 1.08, 1]} if halo else {})})
 
 
 def beat_rig():
-    """A sign on a pole: its tubes pop up, then throb and flicker with the beat."""
+    """A sign on a pole whose tubes, coloured glass by day, throb with the beat."""
     rig = Rig(BEAT_RIG)
     rig.part("post")
-    rig.part("halo", at=(0, 2.75))
-    rig.part("mark", at=(0, 2.75))
+    rig.part("mark", at=_MARK_AT)
     for symbol, color in BEAT_SIGNS:
-        mark = city.SYMBOLS[symbol]
         rig.skin(symbol, {
             "post": group(ellipse(0, 0, 22, 9, INK, stroke=None, opacity=0.14),
                           rect(-5, -220, 10, 220, "#4A4F5E"),
                           rect(-62, -332, 124, 114, "#2B2E3D", 16, width=4)),
-            "halo": circle(0, 0, 70, Gradient(color, color, True, 0), stroke=None, opacity=0.7),
+            "mark": city.SYMBOLS[symbol](tint(color, 0.35)).scale(1.2)})
+    _beat_clips(rig)
+    return rig
+
+
+def beat_glow_rig():
+    """The same sign's tubes alight at night, with their haze, throbbing as one."""
+    rig = Rig(BEAT_GLOW_RIG)
+    rig.part("halo", at=_MARK_AT)
+    rig.part("mark", at=_MARK_AT)
+    for symbol, color in BEAT_SIGNS:
+        mark = city.SYMBOLS[symbol]
+        rig.skin(symbol, {
+            "halo": group(circle(0, 0, 125, color, stroke=None, opacity=0.16),
+                          circle(0, 0, 95, color, stroke=None, opacity=0.2),
+                          rect(-58, -53, 116, 106, None, 14, stroke=color, width=5)),
             "mark": group(mark(color).scale(1.2), mark(tint(color, 0.7)).scale(1.1))})
-    beat = 1 / BEATS_PER_SECOND
-    rig.clip("rc", 0.5, {"mark.scale": [0, 1.25, 1], "halo.alpha": [0, 1]}, ease="OutBack")
-    rig.clip("xh", 4 * beat, {
-        "mark.scale": [1, 1.18, 1, 1.1, 1, 1.18, 1, 1.1, 1],
-        "halo.alpha": [1, 0.45, 1, 0.6, 1, 0.45, 1, 0.6, 1],
-        "halo.scale": [1, 1.15, 1, 1.08, 1, 1.15, 1, 1.08, 1]})
+    _beat_clips(rig, halo=True)
     return rig
 
 
 def _beat(index, position):
+    """By day the sign's glass throbs; from nightfall its lit tubes do, a Lamp's Light."""
     symbol, _ = BEAT_SIGNS[index % len(BEAT_SIGNS)]
-    return Element("ObjBeat", with_="SkeletonAnimation", name=f"Beat{index}", rig=BEAT_RIG,
-                   skin=symbol, animation="rc", loop=False, layer="Floor0", order=STREET_ORDER,
-                   lit=False, position=position)
+    looks = {"animation": "rc", "loop": False, "skin": symbol, "layer": "Floor0",
+             "order": STREET_ORDER}
+    glow = Element("ObjBeat", with_="SkeletonAnimation", name="Light", rig=BEAT_GLOW_RIG,
+                   **looks | {"order": STREET_ORDER + 1}, lit=False, active=False)
+    return Element("ObjBeat", glow, with_="SkeletonAnimation Lamp", name=f"Beat{index}",
+                   rig=BEAT_RIG, position=position, **looks)
 
 
 def beats_object():
@@ -297,7 +320,8 @@ WARNING_RIG = "Rigs/Env2/Warning"
 def warning_rig():
     rig = Rig(WARNING_RIG)
     rig.part("post", warning_light())
-    rig.part("glow", circle(0, 0, 60, Gradient(RED, RED, True, 0), stroke=None), at=(0, 1.72))
+    rig.part("glow", group(circle(0, 0, 60, RED, stroke=None, opacity=0.2),
+                           circle(0, 0, 36, RED, stroke=None, opacity=0.35)), at=(0, 1.72))
     rig.clip("rc", 0.3, {"glow.alpha": [0, 1]})
     rig.clip("xh", 1, {"glow.alpha": Keys({0: 1, 0.5: 0, 1: 1}, "Step"),
                        "glow.scale": [1, 0.6, 1]})
@@ -307,6 +331,10 @@ def warning_rig():
 def _walk_point(walk, fraction):
     x, start, end = walk
     return x, start + (end - start) * fraction
+
+
+# Zone 6's crown rises just behind the far corner of its plaza, clear of the skyline.
+LANDMARK = moved(plan.PLAZAS[3][0], -2, -2)
 
 
 def env_object():
@@ -319,6 +347,11 @@ def env_object():
     shut2, shut3 = _walk_point(to_second, 0.6), _walk_point(to_third, 0.5)
     warnings = [moved(plan.POWER_PLANT.origin, x, -0.8) for x in (2, plan.POWER_PLANT.width - 2)]
     warnings += [moved(tower.block.entrance, 3, 3) for tower in plan.TOWERS]
+
+    # Its crown glows from nightfall.
+    landmark = _sprite("Tower", "Landmark", LANDMARK, sortOffset=-3, with_="Lamp")
+    landmark.add("SpriteRenderer", name="Light", sprite=f"{PREFIX}/LandmarkGlow", layer="Floor0",
+                 order=STREET_ORDER, sortOffset=-3.01, lit=False, active=False)
 
     def parked(name, *children):
         return Element("Object", *children, name=name)
@@ -339,10 +372,7 @@ def env_object():
         _sprite("Zone6Hoarding", "Hoarding6", shut3),
         _sprite("Zone6Barrier", "Barrier", moved(shut3, 3, 3)),
         Element("Object", _sprite("Gate", "Arch6", gate3, lit=False), name="Zone6Gate"),
-        Element("Object", _sprite("Tower", "Landmark", moved(third.street_at(56), -6, -12),
-                                  sortOffset=-3),
-                _sprite("Glow", "LandmarkGlow", moved(third.street_at(56), -6, -12),
-                        sortOffset=-3.01, lit=False), name="Zone6Landmark"),
+        Element("Object", landmark, name="Zone6Landmark"),
         Element("Object", (Element("ObjBeat", with_="SkeletonAnimation", name=f"Warning{i}",
                                    rig=WARNING_RIG, animation="rc", loop=False, layer="Floor0",
                                    order=STREET_ORDER, lit=False, position=at)
@@ -377,6 +407,7 @@ def build(out):
     tram_rig().write(out)
     train_rig()[0].write(out)
     beat_rig().write(out)
+    beat_glow_rig().write(out)
     warning_rig().write(out)
     out.picture(f"{PREFIX}/Barrier", neon_barrier())
     for zone, color in ((4, NEON_PINK), (5, NEON_CYAN), (6, GOLD)):

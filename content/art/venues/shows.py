@@ -151,7 +151,8 @@ def speaker_rig(path_name, color=NEON_PINK):
     rig.part("cabinet", _speaker_cabinet())
     for i, (x, z) in enumerate(SPEAKER_CONES, 1):
         rig.part(f"cone{i}", _cone(color), at=to_world(x, 1.06, z))
-    rig.part("glow", circle(0, 0, 90, Gradient(color, color, True, 0), stroke=None, opacity=0.5),
+    rig.part("glow", group(circle(0, 0, 110, color, stroke=None, opacity=0.12),
+                           circle(0, 0, 80, color, stroke=None, opacity=0.16)),
              at=to_world(2.0, 1.1, 1.35))
     for side in ("z", "y"):
         rig.clip(f"dy_bf_sj1_{side}", 1, {"cone1.scale": [1, 1.2, 1, 1.2, 1],
