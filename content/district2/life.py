@@ -8,8 +8,9 @@ from art import city, traffic, transit
 from art.furniture.city import NEON_CYAN, NEON_LIME, NEON_PINK, NEON_VIOLET
 from district2 import ground, plan
 from districts.plan import BEND, STREET_ORDER, moved
-from drawing import Gradient, circle, ellipse, group, line, polygon, rect, star, tint, to_world
-from drawing.palette import GOLD, INK, ORANGE, RED, STEEL, YELLOW
+from drawing import (Gradient, circle, ellipse, group, line, path, polygon, rect, star, tint,
+                     to_world)
+from drawing.palette import GOLD, INK, ORANGE, RED, SLATE, STEEL, YELLOW
 from markup import Element
 from rigs import Keys, Rig, route
 
@@ -310,8 +311,10 @@ def landmark_glow():
 
 
 def warning_light():
-    """A red lamp that blinks while the power is cut: a beat sign's rig with no tubes."""
-    return group(rect(-6, -160, 12, 160, "#4A4F5E"), circle(0, -172, 16, RED, width=3))
+    """A red beacon on a post, which blinks while the power is cut."""
+    return group(ellipse(0, 0, 18, 7, INK, stroke=None, opacity=0.14),
+                 rect(-7, -230, 14, 230, "#4A4F5E"), rect(-16, -244, 32, 16, SLATE, 4),
+                 path("M-18 -244Q-18 -284 0 -284Q18 -284 18 -244Z", RED, width=3))
 
 
 WARNING_RIG = "Rigs/Env2/Warning"
@@ -320,8 +323,9 @@ WARNING_RIG = "Rigs/Env2/Warning"
 def warning_rig():
     rig = Rig(WARNING_RIG)
     rig.part("post", warning_light())
-    rig.part("glow", group(circle(0, 0, 60, RED, stroke=None, opacity=0.2),
-                           circle(0, 0, 36, RED, stroke=None, opacity=0.35)), at=(0, 1.72))
+    rig.part("glow", group(circle(0, 0, 110, RED, stroke=None, opacity=0.16),
+                           circle(0, 0, 60, RED, stroke=None, opacity=0.28),
+                           circle(0, 0, 20, "#FFD0C8", stroke=None)), at=(0, 2.62))
     rig.clip("rc", 0.3, {"glow.alpha": [0, 1]})
     rig.clip("xh", 1, {"glow.alpha": Keys({0: 1, 0.5: 0, 1: 1}, "Step"),
                        "glow.scale": [1, 0.6, 1]})
@@ -345,7 +349,9 @@ def env_object():
     # of the zone below, while it is shut.
     gate2, gate3 = _walk_point(to_second, 0.95), _walk_point(to_third, 0.95)
     shut2, shut3 = _walk_point(to_second, 0.6), _walk_point(to_third, 0.5)
-    warnings = [moved(plan.POWER_PLANT.origin, x, -0.8) for x in (2, plan.POWER_PLANT.width - 2)]
+    width, depth = plan.POWER_PLANT.width, plan.POWER_PLANT.depth
+    warnings = [moved(plan.POWER_PLANT.origin, x, y)  # The yard's three corners in view.
+                for x, y in ((0.3, depth + 0.6), (width + 0.6, depth + 0.6), (width + 0.6, 0.3))]
     warnings += [moved(tower.block.entrance, 3, 3) for tower in plan.TOWERS]
 
     # Its crown glows from nightfall.
