@@ -8,8 +8,8 @@ from art import city, traffic, transit
 from art.furniture.city import NEON_CYAN, NEON_LIME, NEON_PINK, NEON_VIOLET
 from district2 import ground, plan
 from districts.plan import BEND, STREET_ORDER, moved
-from drawing import (Gradient, circle, ellipse, group, line, path, polygon, rect, star, tint,
-                     to_world)
+from drawing import (Gradient, Iso, circle, ellipse, group, line, path, polygon, rect, shade, star,
+                     tint, to_world)
 from drawing.palette import GOLD, INK, ORANGE, RED, SLATE, STEEL, YELLOW
 from markup import Element
 from rigs import Keys, Rig, route
@@ -293,21 +293,28 @@ def hoarding(color):
 
 
 def landmark_tower():
-    """Zone 6's crown: a slim tower whose top is ringed with neon."""
-    body = polygon([(-70, 0), (70, 0), (50, -900), (-50, -900)], "#3A4460", width=4)
-    glass = [rect(-44 + 30 * (i % 3), -120 - 90 * (i // 3), 22, 60, "#6FC2C0", 4, stroke=None,
-                  opacity=0.8) for i in range(24)]
-    rings = [rect(-58 + 4 * i, -900 + 40 * i, 116 - 8 * i, 12, color, 6, stroke=None)
-             for i, color in enumerate((NEON_PINK, NEON_CYAN, GOLD))]
-    spire = polygon([(-12, -900), (12, -900), (0, -1060)], STEEL, width=3)
-    return group(ellipse(0, 0, 110, 26, INK, stroke=None, opacity=0.16), body, glass, rings,
-                 spire, circle(0, -1060, 12, RED, width=2))
+    """Zone 6's crown: a slim tower in three setbacks, each ringed with neon, and a spire."""
+    s = Iso()
+    z = 0
+    for half, height, ring in ((1.8, 5.5, NEON_CYAN), (1.35, 3.5, NEON_PINK), (0.9, 2, GOLD)):
+        with s.together():
+            s.box(-half, -half, z, 2 * half, 2 * half, height, "#3A4460", top=tint("#3A4460", 0.2))
+            for face in (s.at(-half, half, z), s.at(half, -half, z, facing="right")):
+                face.front(0, [rect(0.25, 0.4 + 0.9 * i, 2 * half - 0.5, 0.5, "#6FC2C0",
+                                    stroke=shade("#6FC2C0", 0.7), width=1.2)
+                               for i in range(int((height - 0.6) / 0.9))],
+                           rect(0, height - 0.25, 2 * half, 0.18, ring, stroke=None))
+        z += height
+    s.rod([(0, 0, z), (0, 0, z + 2.2)], STEEL, 5)
+    s.ball(0, 0, z + 2.25, 0.12, RED)
+    return s.drawing()
 
 
 def landmark_glow():
-    return group(circle(0, -900, 260, Gradient(NEON_PINK, NEON_PINK, True, 0), stroke=None,
-                        opacity=0.5),
-                 circle(0, -1060, 60, Gradient(RED, RED, True, 0), stroke=None))
+    """The haze of its neon at night, and the lamp on its spire."""
+    return group(circle(0, -950, 280, Gradient(NEON_PINK, NEON_PINK, True, 0), stroke=None,
+                        opacity=0.45),
+                 circle(0, -1225, 60, Gradient(RED, RED, True, 0), stroke=None))
 
 
 def warning_light():
