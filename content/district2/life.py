@@ -82,12 +82,17 @@ def tram_rig():
                                   "back_left": transit.tram("back_left"),
                                   "resting": transit.tram("back_left", lit=True)}})
     east, west = STOPS
-    far = lambda x: _track(x, FAR_TRACK)  # noqa: E731
-    near = lambda x: _track(x, NEAR_TRACK)  # noqa: E731
+
+    def far(x):
+        return _track(x, FAR_TRACK)
+
+    def near(x):
+        return _track(x, NEAR_TRACK)
+
     at_east = far(east)
     rest_heading = _heading(far(east + 1), far(east - 1))
     clips = {
-        # Wakes at the east stop, rings and sets off.
+        # Wakes at the east stop and sets off, up on the far track's side of things.
         "nx_0": _standing(at_east, *rest_heading, 2.0, [(0, "shangsheng_2")]),
         # Waits at the east stop for late passengers.
         "nx_1_sj1": _standing(at_east, *rest_heading, 2.5),
@@ -116,7 +121,7 @@ def tram_rig():
         "nx_4": _drive([near(OUT_OF_VIEW), near(OUT_OF_VIEW + 6), far(OUT_OF_VIEW + 6),
                         *_track_points(OUT_OF_VIEW, east, FAR_TRACK)],
                        events=[(1, "shangsheng_1")]),
-        # Done for the day: it pulls its pole down and its windows light for the night.
+        # Done for the day: it comes to rest, and its windows light for the night.
         "nx_4_sj1": _standing(at_east, *rest_heading, 1.5),
         "nx_4_sj2": _standing(at_east, *rest_heading, 4, show="resting"),
     }
