@@ -60,19 +60,25 @@ def rooftop_crowd(t):
     t.scatter(murmur, 7, 0.5)
 
 
-@loop(4, -31, room=0.15)
+# A performer's sound starts afresh with each show and plays once through (a MusicGo).
+
+@effect(-27, room=0.15)
 def singer(t):
-    """A voice carried over the crowd, from the singer's microphone."""
-    for at, (low, high) in zip((0, 1, 2, 3), ((330, 392), (392, 440), (440, 392), (392, 330))):
-        t.add(syllable("a", low, high, low, seconds=0.8), at, 0.5)
+    """A phrase sung over the crowd from the singer's microphone, and held at its end."""
+    for at, (low, high) in enumerate(((330, 392), (392, 440), (440, 392), (392, 494),
+                                      (440, 392), (392, 330), (330, 392), (392, 440))):
+        t.add(syllable("a", low, high, low, seconds=0.9 if at < 7 else 2.4), at, 0.55)
 
 
-@loop(4, -31)
+@effect(-28, room=0.1)
 def dj_set(t):
-    t.repeat(play.kick(), 8, 0.5, gain=0.8)
-    t.repeat(play.shaker(), 16, 0.25, 0.125, 0.4)
-    t.notes(play.pizzicato, "C5+G5 . . C5+G5 . . A4+E5 . F4+C5 . . F4+C5 . . G4+D5 .", 0.25,
-            gain=0.3)
+    """The DJ's drop: a rising sweep of chords into eight bars of beat."""
+    t.notes(play.pizzicato, "C4+G4 D4+A4 E4+B4 G4+D5", 0.25, gain=0.35)
+    t.repeat(play.kick(), 32, 0.5, 1, 0.85)
+    t.repeat(play.shaker(), 64, 0.25, 1.125, 0.4)
+    for bar in range(4):
+        t.notes(play.pizzicato, "C5+G5 . . C5+G5 . . A4+E5 . F4+C5 . . F4+C5 . . G4+D5 .", 0.25,
+                1 + 4 * bar, 0.3)
 
 
 def build(out):

@@ -80,9 +80,11 @@ class TestVenue final : public Component, public IQueueInfo {
 
 REGISTER_COMPONENT(TestVenue);
 
-// A waiter who stays at its counter.
+// A waiter who stays at its counter, or a performer with its music.
 class TestStaff final : public RoleStateData, public IQueueStaff {
  public:
+  Ref<Object> music;
+  Ref<Object> MusicGo() const override { return music; }
   RoleStateData& StaffRole() override { return *this; }
   int ServingInteractionRegularId() const override { return serving_; }
   void SetServingInteractionRegularId(int id) override { serving_ = id; }
@@ -129,8 +131,10 @@ class VisitTest : public DistrictTest {
     // needs a waiter, a group step, and the pool's two.
     UseTable(TableId::CommonQueueAnimation, R"({id: 1, InteractionAnim: ["huxi"]})");
     UseTable(TableId::CommonRegularConsumeInfo, R"({id: 1, RenterAnimId: [1]},
-        {id: 2, RenterAnimId: [1], NeedServerEmployee: {EmployeeId: 7, EmployeeIdx: 0, AnimId: 0}})");
-    UseTable(TableId::CommonQueueEmployee, R"({id: 7, EmployeeMoney: [1]})");
+        {id: 2, RenterAnimId: [1], NeedServerEmployee: {EmployeeId: 7, EmployeeIdx: 0, AnimId: 0}},
+        {id: 3, RenterAnimId: [1], NeedMoodEmployee: [{EmployeeId: 8, EmployeeIdx: -1, AnimId: 1}]})");
+    UseTable(TableId::CommonQueueEmployee, R"({id: 7, EmployeeMoney: [1]},
+        {id: 8, EmployeeMoney: [0], IsServer: 0, BeginServeType: NeedAllReachPoint, CanInterupt: 1})");
     UseTable(TableId::CommonQueueConsume, R"({id: 901}, {id: 902}, {id: 903}, {id: 904},
         {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923})");
     UseTable(TableId::CommonQueueInteractionRegular, R"(
@@ -146,6 +150,8 @@ class VisitTest : public DistrictTest {
          InteractionRegularInfoID: [1, 1]},
         {id: 910, InteractiveType: Team, ConsumeId: 910, Param: "{\"time\": 20, \"count\": -1}",
          InteractionRegularInfoID: [1, 1, 1]},
+        {id: 911, InteractiveType: Team, ConsumeId: 910, Param: "{\"time\": 20, \"count\": -1}",
+         InteractionRegularInfoID: [3, 3, 3]},
         {id: 921, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1]},
         {id: 922, InteractiveType: Normal, ConsumeId: 922, InteractionRegularInfoID: [1]},
         {id: 924, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1],
@@ -448,6 +454,44 @@ TEST_F(VisitTest, TheCinemasAudienceGathersWatchesAFilmAndLeavesTheScreenIdle) {
   EXPECT_EQ(reels[reels.size() - 2], "dy_tc");
   EXPECT_EQ(reels.back(), "dy_xh");
   EXPECT_THAT(gates, testing::ElementsAre("zj_k", "zj_g", "zj_k"));
+}
+
+TEST_F(VisitTest, APerformersMusicPlaysFromTheShowsStartToItsEnd) {
+  Start();
+  const Ref<TestVenue> venue = Build("OutdoorConcertNewPointsQueue",
+                                     PointXml("TeamConsumePoint", 910, 0, 10, 7) +
+                                         PointXml("TeamConsumePoint", 910, 1, 7, 6) +
+                                         PointXml("TeamConsumePoint", 910, 2, 11, 4),
+                                     {911});
+  venue->type = QueueType::PublicService;
+  const Ref<Object> singer =
+      Template::FromXml(
+          Format(R"(<TestStaff with="SkeletonAnimation" rig="Rigs/People/Singer" animation="huxi"
+                               {0}><Object name="Music" active="false"/></TestStaff>)",
+                 At(6, 3)))
+          .Instantiate(nullptr);
+  const Ref<TestStaff> staff = singer->Get<TestStaff>();
+  staff->music = singer->Find("Music");
+  venue->waiter = staff;
+  DispatchQueueEvent(EmployeeChangeEvent{.QueueEmployeeId = 8});
+  std::vector<ServiceTeamState> states;
+  std::vector<bool> music_at_state;
+  EventDispatchers::AddEventListener<TeamQueueStateChangedEvent>(
+      NewQueueMessageCenter::Instance(), venue.Get(), [&](const TeamQueueStateChangedEvent& e) {
+        states.push_back(e.ChangedTeamState);
+        music_at_state.push_back(staff->music->ActiveSelf());
+      });
+  bool heard = false;
+  const auto tenants = Sign(kTeacher, 3);
+  GoOut(tenants);
+  ASSERT_TRUE(Within(240, [&] {
+    heard |= staff->music->ActiveSelf();
+    return !states.empty() && states.back() == ServiceTeamState::Idle &&
+           std::ranges::none_of(tenants, Visiting);
+  }));
+  // Silent while they gathered; from the start of the show its song plays, once through.
+  EXPECT_FALSE(music_at_state.front());
+  EXPECT_TRUE(heard);
 }
 
 TEST_F(VisitTest, ChildrenSwimInTheirOwnPool) {
