@@ -1,7 +1,8 @@
 """Puts Neon Heights together as the scene "Scene2_new"."""
 
 from art import structures
-from district2 import ground, missions, plan, plots, prosperity, streets, towers, venues, walk_grid
+from district2 import (ground, life, missions, plan, plots, prosperity, streets, towers, venues,
+                       walk_grid)
 from district2.homes import rows
 from district2.homes.objects import blocked_points, room_object
 from districts.blocks import stair_points
@@ -112,5 +113,9 @@ def build(out):
         Element("EmployeeManager"),
         Element("ConsumeServiceManager"),
         *plots.slot_lists(),
+        life.env_object(),
+        life.tram_object(),
+        life.train_object(),
+        life.beats_object(),
     ))
 
