@@ -1,5 +1,6 @@
 #include "platform/render/kept_frame.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -20,7 +21,7 @@ SDL_Rect ToSdl(const Rect& pixels) {
 }
 
 // Software OpenGL draws on the processor, where copying the whole picture every frame costs as much
-// as drawing it; and the back buffer of a window that can be seen is plain memory there, which
+// as drawing it; and the back buffer of a window that can be seen on X is plain memory there, which
 // showing it leaves as it was, so that changes can be drawn straight onto it. Elsewhere, and on a
 // hidden window, what showing leaves behind is unknown: the picture is kept on a texture, and
 // copied whole, which costs little with a graphics card.
@@ -41,7 +42,8 @@ bool KeptFrame::KeepsWhatWasShown() {
   if (!keeps_known_) {
     SDL_RendererInfo info;
     keeps_ = !Hidden() && SDL_GetRendererInfo(gpu_.SdlRenderer(), &info) == 0 &&
-             std::string_view(info.name).starts_with("opengl") && DriverKeepsBackBuffer();
+             std::string_view(info.name).starts_with("opengl") && DriverKeepsBackBuffer() &&
+             OnX11(gpu_.SdlWindow());
     keeps_known_ = true;
   }
   return keeps_;
@@ -75,13 +77,21 @@ void KeptFrame::Show(Vec2i screen_size) {
   size_ = screen_size;
   if (KeepsWhatWasShown()) {
     for (const Rect& box : boxes) Draw(box);
+    if (!partial_) partial_.emplace(gpu_.SdlWindow());
+    if (!whole && partial_->Show(gpu_.SdlRenderer(), boxes, screen_size)) {
+      return CountShown(false);
+    }
   } else if (DrawOnPicture(boxes)) {
     // Nobody sees a hidden window.
     if (!Hidden()) SDL_RenderCopy(gpu_.SdlRenderer(), picture_, nullptr, nullptr);
   } else {
     return;
   }
-  gpu_.Present();
+  CountShown(true);
+}
+
+void KeptFrame::CountShown(bool present) {
+  if (present) gpu_.Present();
   ++shown_;
   whole_ = false;
   page_changes_ = gpu_.Textures().PageChanges();
@@ -106,27 +116,57 @@ bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
   return true;
 }
 
-// Everything in the box again, from the recording just made, which is now the last.
+// Everything in the box again, from the recording just made, which is now the last; but not what a
+// later step paints over opaque there, which would be drawn only to be hidden. A filter reads the
+// pixels around those it changes, so with one everything is drawn.
 void KeptFrame::Draw(const Rect& box) {
   const Recording& frame = last_;
+  const bool culls = !frame.HasFilters();
+  auto contains = [&](const Rect& outer, const Rect& inner) {
+    return culls && outer.min.x <= inner.min.x && outer.min.y <= inner.min.y &&
+           outer.max.x >= inner.max.x && outer.max.y >= inner.max.y;
+  };
+  // The steps that reach into the box, from the last one that covers all of it, if any.
+  std::vector<size_t>& seen = seen_;
+  seen.clear();
+  bool covered = false;
+  for (size_t i = frame.steps.size(); i-- > 0 && !covered;) {
+    const Recording::Step& step = frame.steps[i];
+    if (step.clip.Intersection(box).Empty() || !step.touched.Overlaps(box)) continue;
+    seen.push_back(i);
+    covered = step.kind == Recording::Kind::kShape && contains(step.cover, box);
+  }
+  std::ranges::reverse(seen);
+
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   Batch batch(gpu_, Vec2(size_));
   batch.SetClip(box);
-  const SDL_Rect area = ToSdl(box);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, 255);
-  SDL_RenderFillRect(renderer, &area);
+  if (!covered) {
+    const SDL_Rect area = ToSdl(box);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
+                           255);
+    SDL_RenderFillRect(renderer, &area);
+  }
   Rect clip = box;
-  for (size_t i = 0; i < frame.steps.size(); ++i) {
+  for (size_t at = 0; at < seen.size(); ++at) {
+    const size_t i = seen[at];
     const Recording::Step& step = frame.steps[i];
     const Rect inside = step.clip.Intersection(box);
-    if (inside.Empty() || !step.touched.Overlaps(box)) continue;
-    if (inside != clip) batch.SetClip(clip = inside);
-    if (step.kind == Recording::Kind::kShape) {
-      batch.AddRecorded(frame, i);
-    } else {
+    if (step.kind == Recording::Kind::kFilter) {
+      if (inside != clip) batch.SetClip(clip = inside);
       batch.Filter(frame.filters[step.filter]);
+      continue;
     }
+    const Rect reach = step.touched.Intersection(inside);
+    const bool hidden = std::any_of(seen.begin() + static_cast<std::ptrdiff_t>(at) + 1, seen.end(),
+                                    [&](size_t later) {
+                                      return frame.steps[later].kind == Recording::Kind::kShape &&
+                                             contains(frame.steps[later].cover, reach);
+                                    });
+    if (hidden) continue;
+    if (inside != clip) batch.SetClip(clip = inside);
+    batch.AddRecorded(frame, i);
   }
 }
 

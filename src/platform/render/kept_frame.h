@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/render/partial_present.h"
 #include "platform/render/pixels.h"
 #include "platform/render/recording.h"
 
@@ -39,6 +41,8 @@ class KeptFrame {
 
  private:
   void Draw(const Rect& box);
+  // Counts the frame as shown, showing all of it first if `present`.
+  void CountShown(bool present);
   // Draws the boxes on the texture that keeps the picture, and makes the window the target again.
   bool DrawOnPicture(const std::vector<Rect>& boxes);
   // Whether the window still holds the last frame once it has been shown, so that only what
@@ -58,6 +62,10 @@ class KeptFrame {
   size_t shown_ = 0;
   bool keeps_known_ = false;
   bool keeps_ = false;
+  // Where the window keeps what was shown: shows only the boxes drawn again.
+  std::optional<PartialPresent> partial_;
+  // The steps that a box is drawn with, kept to save allocating them again.
+  std::vector<size_t> seen_;
 };
 
 }  // namespace doorstep
