@@ -10,6 +10,9 @@
 namespace doorstep {
 namespace {
 
+// At most so many of the steps that paint a box opaque are looked at to leave out what they hide.
+constexpr size_t kMostCovers = 16;
+
 bool operator==(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -62,16 +65,17 @@ Recording& KeptFrame::Next() {
   return now_;
 }
 
-void KeptFrame::Show(Vec2i screen_size) {
+void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   now_.Finish();
   const Rect screen{{0, 0}, Vec2(screen_size)};
   // Pages made or dropped, and filters, which read what lies under them, leave nothing to compare.
-  const bool whole = whole_ || screen_size != size_ ||
+  const bool whole = whole_ || screen_size != size_ || (view_moved && drew_whole_) ||
                      page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
                      last_.HasFilters() || !(now_.background == last_.background);
   const std::vector<Rect> boxes =
       whole ? std::vector<Rect>{screen} : Differences(last_, now_, screen.max);
   changed_ = !boxes.empty();
+  canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
   if (!changed_) return;
   size_ = screen_size;
@@ -148,9 +152,26 @@ void KeptFrame::Draw(const Rect& box) {
                            255);
     SDL_RenderFillRect(renderer, &area);
   }
+  // What later steps paint opaque in the box; only the largest, so that a box with many steps
+  // does not compare each with all after it.
+  std::vector<Cover>& covers = covers_;
+  covers.clear();
+  for (size_t i : seen) {
+    const Recording::Step& step = frame.steps[i];
+    const Rect cover = step.cover.Intersection(box);
+    if (culls && step.kind == Recording::Kind::kShape && !cover.Empty()) {
+      covers.push_back({i, cover});
+    }
+  }
+  if (covers.size() > kMostCovers) {
+    auto larger = [](const Cover& a, const Cover& b) {
+      return a.pixels.Width() * a.pixels.Height() > b.pixels.Width() * b.pixels.Height();
+    };
+    std::ranges::nth_element(covers, covers.begin() + kMostCovers, larger);
+    covers.resize(kMostCovers);
+  }
   Rect clip = box;
-  for (size_t at = 0; at < seen.size(); ++at) {
-    const size_t i = seen[at];
+  for (size_t i : seen) {
     const Recording::Step& step = frame.steps[i];
     const Rect inside = step.clip.Intersection(box);
     if (step.kind == Recording::Kind::kFilter) {
@@ -159,11 +180,9 @@ void KeptFrame::Draw(const Rect& box) {
       continue;
     }
     const Rect reach = step.touched.Intersection(inside);
-    const bool hidden = std::any_of(seen.begin() + static_cast<std::ptrdiff_t>(at) + 1, seen.end(),
-                                    [&](size_t later) {
-                                      return frame.steps[later].kind == Recording::Kind::kShape &&
-                                             contains(frame.steps[later].cover, reach);
-                                    });
+    const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
+      return cover.step > i && contains(cover.pixels, reach);
+    });
     if (hidden) continue;
     if (inside != clip) batch.SetClip(clip = inside);
     batch.AddRecorded(frame, i);
