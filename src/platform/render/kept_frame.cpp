@@ -12,6 +12,12 @@ namespace {
 
 // At most so many of the steps that paint a box opaque are looked at to leave out what they hide.
 constexpr size_t kMostCovers = 16;
+// Boxes that cover more than this share of the screen are drawn and shown as the whole of it:
+// each box is a pass over the frame's steps, and showing a window whole costs less than copying
+// most of it box by box.
+constexpr float kMostInBoxes = 0.5f;
+
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
 bool operator==(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -72,9 +78,13 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   const bool whole = whole_ || screen_size != size_ || (view_moved && drew_whole_) ||
                      page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
                      last_.HasFilters() || !(now_.background == last_.background);
-  const std::vector<Rect> boxes =
+  std::vector<Rect> boxes =
       whole ? std::vector<Rect>{screen} : Differences(last_, now_, screen.max);
+  float in_boxes = 0;
+  for (const Rect& box : boxes) in_boxes += Area(box);
+  if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
   changed_ = !boxes.empty();
+  drew_whole_ = boxes.size() == 1 && boxes[0] == screen;
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
   if (!changed_) return;
@@ -82,7 +92,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   if (KeepsWhatWasShown()) {
     for (const Rect& box : boxes) Draw(box);
     if (!partial_) partial_.emplace(gpu_.SdlWindow());
-    if (!whole && partial_->Show(gpu_.SdlRenderer(), boxes, screen_size)) {
+    if (!drew_whole_ && partial_->Show(gpu_.SdlRenderer(), boxes, screen_size)) {
       return CountShown(false);
     }
   } else if (DrawOnPicture(boxes)) {
@@ -150,7 +160,12 @@ void KeptFrame::Draw(const Rect& box) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
                            255);
-    SDL_RenderFillRect(renderer, &area);
+    // Clearing all of it is quicker than filling it.
+    if (box == Rect{{0, 0}, Vec2(size_)}) {
+      SDL_RenderClear(renderer);
+    } else {
+      SDL_RenderFillRect(renderer, &area);
+    }
   }
   // What later steps paint opaque in the box; only the largest, so that a box with many steps
   // does not compare each with all after it.
@@ -164,9 +179,7 @@ void KeptFrame::Draw(const Rect& box) {
     }
   }
   if (covers.size() > kMostCovers) {
-    auto larger = [](const Cover& a, const Cover& b) {
-      return a.pixels.Width() * a.pixels.Height() > b.pixels.Width() * b.pixels.Height();
-    };
+    auto larger = [](const Cover& a, const Cover& b) { return Area(a.pixels) > Area(b.pixels); };
     std::ranges::nth_element(covers, covers.begin() + kMostCovers, larger);
     covers.resize(kMostCovers);
   }

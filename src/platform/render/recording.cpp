@@ -12,6 +12,9 @@ namespace {
 // many boxes: each box costs a pass over the frame's steps and the driver's calls.
 constexpr int kSquare = 16;
 constexpr size_t kMostBoxes = 12;
+// A step larger than so many squares marks all of them: a pan changes every step, the ground's
+// too, and looking at each square of those under every cover would cost more than drawing them.
+constexpr int kMostSquaresLookedAt = 64;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
@@ -184,9 +187,10 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
       if (Contains(cover.pixels, seen)) return;
       over.push_back(cover.pixels);
     }
-    if (over.empty()) return mark(seen);
     const Vec2i low = Vec2i(seen.min) / kSquare;
     const Vec2i high = Vec2i(glm::ceil(seen.max) - 1.f) / kSquare;
+    const Vec2i count = high - low + 1;
+    if (over.empty() || count.x * count.y > kMostSquaresLookedAt) return mark(seen);
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) {
         const Rect square = seen.Intersection({Vec2(x, y) * static_cast<float>(kSquare),
