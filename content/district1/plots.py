@@ -4,8 +4,7 @@ from district1 import plan
 from district1.amenities import dance_square, gym, park, pool
 from district1.shops import (bookshop, boutique, clinic, corner_shop, greengrocer, noodle_house,
                              parcel_post, supermarket)
-from markup import Element
-from venues import templates
+from venues import plots
 
 SHOPS = [module.SHOP for module in (noodle_house, parcel_post, corner_shop, clinic, greengrocer,
                                     boutique, bookshop)]
@@ -13,25 +12,18 @@ AMENITIES = [module.AMENITY for module in (dance_square, park, gym, pool)]
 _ALL = [*SHOPS, supermarket.SHOP, *AMENITIES]
 
 
-def _slots(name, venues):
+def _staff_home(venue):
     """Staff come by metro."""
-    return Element("Object", (templates.slot(venue, plan.ZONES[venue.plot.zone - 1].work_exits[0])
-                              for venue in venues), name=name)
+    return plan.ZONES[venue.plot.zone - 1].work_exits[0]
 
 
 def slot_lists():
-    return [_slots("SlotList", SHOPS), _slots("PublicServiceSlotList", AMENITIES)]
+    return plots.slot_lists(SHOPS, AMENITIES, _staff_home)
 
 
 def walkable_points():
-    """The grid is fixed, so a plot has only the points that all its venues leave free."""
-    free = {}
-    for venue in _ALL:
-        free[venue.plot] = venue.walkable() & free.get(venue.plot, venue.walkable())
-    return {plan.grid_point(plot.at(*point)) for plot, points in free.items() for point in points}
+    return plots.walkable_points(_ALL, plan.grid_point)
 
 
 def places():
-    return {
-        f"{venue.name[1]} {spot}": venue.plot.at(*spot)
-        for venue in _ALL for spot in venue.spots()}
+    return plots.places(_ALL)

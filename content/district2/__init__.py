@@ -1,6 +1,6 @@
 """Neon Heights, the second district: night life, neon and towers, with a power plant of its own.
 
-Its rooms, levels and missions are written here as data (`homes.rows.write`, `prosperity.write`,
-`missions.write`); the district's scene joins them to the tables, since a district with rooms must
+Its rooms, levels, missions and venues are written here as data (`homes.rows.write`,
+`prosperity.write`, `missions.write`, `venues.write`); the district's scene joins them to the tables, since a district with rooms must
 also list its zones' slots and amenities, and those come with the scene.
 """

@@ -78,10 +78,11 @@ def _plots():
 def _power_plant():
     """The plant's yard, and a slot on each pad where its machine stands, in slot order."""
     site = plan.POWER_PLANT
-    slots = [Element("Object", Element("Object", name="Machine"), name="powermachineslot",
+    slots = [Element("PowerMachineSlot", Element("Object", name="Machine"), name="powermachineslot",
+                     SlotId=slot, PowerMachineParent="Machine",
                      position=[a - b for a, b in zip(site.at(x, y), site.origin)])
-             for x, y in site.pads]
-    return Element("Object", slots, name="PowerSystem", position=site.origin)
+             for slot, (x, y) in enumerate(site.pads, start=1)]
+    return Element("PowerSystemManager", slots, name="PowerSystem", position=site.origin)
 
 
 def build(out):

@@ -51,6 +51,16 @@ STAFF = {
     "Gardener": _pair(TEAM_B, "check", GREEN, WHITE, NAVY, wears="sunhat", trim=RED,
                       prop="basket"),
     "Lifeguard": _pair(TEAM_C, "tee", YELLOW, RED, None, RED, wears="cap", prop="flag"),
+    # The city centre's.
+    "Griller": _pair(TEAM_C, "apron", SLATE, ORANGE, wears="headband", prop="spatula"),
+    "Clerk": _pair(TEAM_A, "polo", GREEN, WHITE, NAVY, wears="cap", prop="scanner"),
+    "NetAdmin": _pair(TEAM_B, "hoodie", PURPLE, TEAL, SLATE, wears="headphones glasses",
+                      prop="gamepad"),
+    "Host": _pair(TEAM_A, "suit", NAVY, PINK, SLATE, wears="bow", prop="phone"),
+    "Bartender": _pair(TEAM_C, "shirt", WHITE, PURPLE, SLATE, wears="bow", prop="bottle"),
+    "DJ": _pair(TEAM_B, "jacket", PINK, TEAL, SLATE, wears="headphones shades"),
+    "Usher": _pair(TEAM_C, "suit", RED, GOLD, SLATE, wears="cap", prop="torch"),
+    "Singer": _pair(TEAM_A, "jacket", GOLD, PURPLE, NAVY, wears="shades", prop="guitar"),
 }
 
 

@@ -139,6 +139,7 @@ class Venue:
     solid: list = ()  # More (left, top, right, bottom) that cannot be walked on.
     corner: int = 0  # The room's far corner is (corner, corner).
     outdoors: bool = False
+    walls: Callable = None  # Draws its back walls in place of the kit's, as premises.walls does.
     scene: int = 1
 
     @property

@@ -96,7 +96,7 @@ class Pictures:
 
     def back_drawing(self, stage):
         venue, scene = self.venue, Iso()
-        draw = premises.fence if venue.outdoors else premises.walls
+        draw = venue.walls or (premises.fence if venue.outdoors else premises.walls)
         with scene.together():
             draw(scene, venue.look(STAGE, stage), *venue.room)
         return scene.drawing()

@@ -66,6 +66,8 @@ TEST_F(SceneDataTest, PowerMachinesTravelAsJson) {
   SetPowerSystemPropertyInfo(2, "[" + changed + R"(,{"SlotId":2},)" +
                                     R"({"SlotId":2,"MachineId":9,"Furniture":"","LifeCount":0}])");
   EXPECT_THROW(SetPowerSystemPropertyInfo(2, "[{"), JsonError);
+  // A model that the tables lack would leave its slot empty.
+  SetPowerSystemPropertyInfo(2, R"([{"SlotId":1,"MachineId":4242,"Furniture":"","LifeCount":0}])");
   EXPECT_EQ(GetPowerSystemPropertyInfo(2), "[" + changed + "," + untouched + "]");
   SetPowerSystemPropertyInfo(2, "");
   EXPECT_EQ(GetPowerSystemPropertyInfo(2), fresh);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "city/power/power_system_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
 #include "config/districts.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/session/time_manager.h"
+#include "core/wallet/wallet.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/clock.h"
@@ -31,6 +33,7 @@ void GameManager::OnCreate() {
   const int scene_id = GameDataManager::CurrentSceneID();
   cur_scene_opened_zone_id_ = GetSceneOpenedZoneId(scene_id);
   cur_scene_id_ = scene_id;
+  Wallet::Instance().SetDistrict(scene_id);
 }
 
 void GameManager::OnUpdate() {
@@ -92,6 +95,16 @@ void GameManager::InitWaterAndElectricForStart() {
   EventDispatchers::DispatchEvent<ElectAndWaterChanged>(GameMessageCenter::Instance());
 }
 
+void GameManager::RefreshWater(int amount) {
+  cur_water_ += amount;
+  OnSupplyChanged.Emit();
+}
+
+void GameManager::RefreshElectric(int amount) {
+  cur_energy_ += amount;
+  OnSupplyChanged.Emit();
+}
+
 void GameManager::GetSceneOpenedCost(int& use_water, int& use_electric) const {
   use_water = use_electric = 0;
   for (int id = GetFirstZoneIdForScene(); id <= cur_scene_opened_zone_id_; ++id) {
@@ -107,12 +120,13 @@ int GameManager::GetWater() const { return std::max(cur_water_, 0); }
 int GameManager::GetElectric() const {
   // Where a power plant may run short, the shortfall shows.
   const BigSceneRow district = FindDistrict(cur_scene_id_);
-  return district && district.HasPowerPlant() ? cur_energy_ : std::max(cur_energy_, 0);
+  const bool plant = PowerSystemManager::Instance() || (district && district.HasPowerPlant());
+  return plant ? cur_energy_ : std::max(cur_energy_, 0);
 }
 
 bool GameManager::HasPower() const {
-  // TODO(PowerSystemManager): where there is one, its power flag.
-  return true;
+  const Ref<PowerSystemManager> plant = PowerSystemManager::Instance();
+  return !plant || plant->BHasPower();
 }
 
 // Idleness

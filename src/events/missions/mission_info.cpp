@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/power/power_system_manager.h"
 #include "city/supply/supply_rooms.h"
 #include "config/enum_names.h"
 #include "config/po_repository_manager.h"
@@ -11,6 +12,7 @@
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/storage/saved.h"
@@ -18,6 +20,7 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "tables/mission.h"
+#include "tables/power_system.h"
 #include "tables/public_service.h"
 #include "tables/room.h"
 
@@ -166,9 +169,9 @@ MissionProgress MissionInfo::Progress() const {
       return Towards(open ? 1 : 0, 1);
     }
     case MissionType::UpgradeSleeplessCityPower:
-      // TODO(PowerSystemManager): the level of the machine's pieces of kind IntParam(1), in a
-      // district whose electricity comes from its power plant.
-      return {};
+      if (CompleteTime() != 0) return Done(IntParam(2));
+      if (!PowerSystemManager::Instance()) return {};
+      return Towards(PowerSystemManager::MachinePartLevel(IntParam(0), IntParam(1)), IntParam(2));
   }
   // A shop or amenity kind that is not one.
   return {0, std::max(IntParam(1), 1), false};
@@ -249,9 +252,14 @@ std::string MissionInfo::GetMissionDes() const {
                 tables.GetPublicServiceFurnitureTypeName(*type, IntParam(1)), param(2));
     }
     case MissionType::UpgradeSleeplessCityPower:
-      // TODO(PowerSystemManager): the machine's name, its kind's name and the level, once a
-      // district's electricity can come from a power plant.
-      return "";
+      const PowerSystemRow machine =
+          IntParam(0) > 0 ? PowerSystemReps().GetByPK(IntParam(0)) : PowerSystemRow();
+      if (!machine) {
+        LogError("不夜城电力系统电机ID不对，请检查任务表：{}", mission_id);
+        return "";
+      }
+      return Tr("MissionItem_Format_1", Tr(machine.Name()),
+                Tr(Concat("PowerMachineUI_Kind", IntParam(1))), param(2));
   }
   return "";
 }

@@ -58,7 +58,7 @@ class FacilityBuild final : public VenueBuild {
   void ChangeNoEmployeeState(bool on);
   bool IsFacilityOpen() const { return cur_show_state_ == eFacilityShowStateType::OpenTime; }
   bool IsFacilityAvailable() const { return cur_show_state_ != eFacilityShowStateType::NoEmployee; }
-  void PowerSystemChange(bool has_power);
+  void PowerSystemChange(bool has_power) override;
   void OpenUpdateFacilityUI();
   void OnCloseFacilityUpdateUI();
 

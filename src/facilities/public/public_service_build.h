@@ -47,7 +47,7 @@ class PublicServiceBuild final : public VenueBuild {
   void OnSoundVolChange();
   void Set3DMusicVol(float volume);
   void Set3DMusicState(bool play);
-  void PowerSystemChange(bool has_power);
+  void PowerSystemChange(bool has_power) override;
   void OpenPublicServiceUpdateUI();
   void OnClosePublicServiceUpdateUI();
 

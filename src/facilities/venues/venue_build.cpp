@@ -1,5 +1,7 @@
 #include "facilities/venues/venue_build.h"
 
+#include "city/power/power_system_manager.h"
+
 #include <algorithm>
 
 #include "core/lc_helper.h"
@@ -41,8 +43,18 @@ void VenueBuild::OnCreate() {
     collider_->pressed.Add(this, &VenueBuild::OnPress);
     collider_->released.Add(this, &VenueBuild::OnRelease);
   }
-  // TODO(PowerSystemManager): RegisterElectricStateChangeHandle(PowerSystemChange) when started,
-  // and UnRegister when disabled.
+}
+
+void VenueBuild::OnEnable() {
+  if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) {
+    plant->RegisterElectricStateChangeHandle(this, &VenueBuild::PowerSystemChange);
+  }
+}
+
+void VenueBuild::OnDisable() {
+  if (!PowerSystemManager::IsNullInstance()) {
+    PowerSystemManager::Instance()->UnRegisterElectricStateChangeHandle(this);
+  }
 }
 
 // Pieces and stages

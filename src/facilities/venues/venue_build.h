@@ -37,6 +37,8 @@ struct VenuePiece {
 // row its work positions.
 class VenueBuild : public Component, public IQueueInfo {
  public:
+  // Heard while enabled, in a district with a power plant: whether it has power.
+  virtual void PowerSystemChange(bool /*has_power*/) {}
   // Its row in the kind's table.
   int VenueId() const { return venue_id_; }
   // Hundredths of a second, summed over the pieces.
@@ -116,6 +118,8 @@ class VenueBuild : public Component, public IQueueInfo {
  private:
   void Load(const Attributes& attributes) override;
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnPress();
   void OnRelease();
 

@@ -119,6 +119,8 @@ void FurnitureItem::RefreshPublicServiceItem(int furniture_id, PublicServiceUpgr
 void FurnitureItem::RefreshPowerSystemItem(int furniture_id, PowerMachineUpgradeType choose_type,
                                            bool small) {
   cur_furniture_id_ = furniture_id;
+  // Id 0 would find the table's first row.
+  if (furniture_id <= 0) return;
   const PowerSystemFurnitureRow row = PowerSystemFurnitureReps().GetByPK(furniture_id);
   if (!row) return;
   cur_machine_upgrade_type_ = PowerMachineUpgradeType{row.UpgradeType()};

@@ -4,6 +4,7 @@
 
 #include "city/power/power_system_data.h"
 #include "config/districts.h"
+#include "tables/power_system.h"
 
 namespace doorstep::CommonSceneData {
 namespace {
@@ -12,6 +13,10 @@ constexpr SavedFor<int, int, int> kMachineId{"scene{0}{1}PowerMachineId"};
 constexpr SavedFor<int, int, int> kRemainLife{"scene{0}{1}PowerMachineRemainLifeCount"};
 
 }  // namespace
+
+bool IsMachineModel(int machine_id) {
+  return machine_id > 0 && static_cast<bool>(PowerSystemReps().GetByPK(machine_id));
+}
 
 int GetDefaultMachineId(int slot_id, int scene_id) {
   const BigSceneRow district = FindDistrict(scene_id);
@@ -71,8 +76,10 @@ void SetPowerSystemPropertyInfo(int scene_id, std::string_view property_info) {
   const std::vector<Json> entries = Json::Parse(property_info).Items();
   for (int i = 0; i < std::ssize(entries) && i < slots.size(); ++i) {
     PowerSystemData machine;
-    // A half-read entry would empty its slot.
-    if (machine.ParseGameData(entries[i])) machine.ApplyServerGameData(scene_id);
+    // A half-read entry would empty its slot, and a model that the tables lack would find none.
+    if (machine.ParseGameData(entries[i]) && IsMachineModel(machine.machine_id)) {
+      machine.ApplyServerGameData(scene_id);
+    }
   }
 }
 

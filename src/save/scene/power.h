@@ -11,6 +11,9 @@ namespace doorstep::CommonSceneData {
 // The remaining life of a machine whose life has never been saved.
 inline constexpr int kLifeNeverSet = -99;
 
+// Whether the tables have this model of machine; an id of 0 or below is none.
+bool IsMachineModel(int machine_id);
+
 // Mind the order of the ids: it is not the same for reading and writing.
 int GetDefaultMachineId(int slot_id, int scene_id);
 std::string GetSlotMachineIdKey(int slot_id, int scene_id);

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "core/framework/guide_target.h"
 #include "economy/coin_type.h"
 #include "economy/rewards/reward_info.h"
 #include "platform/scene/parts.h"
-#include "shell/guide/guide_target.h"
 #include "ui/framework/ui_item_base.h"
 
 namespace doorstep {
 
+struct DailyCosts;
+struct HourlyRent;
 class IElectricSystem;
+class Image;
+class Text;
 class RewardFlyIns;
 class RoleStateData;
 class SpeedUpGauge;
@@ -24,9 +28,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // None while no district is loaded, so test it.
   static Ref<MainUI> Instance();
 
-  // The top bar
-
-  // Call it after changing a balance: nothing is redrawn otherwise.
+  // The top bar. It follows the wallet and the district's supply by itself; this redraws it now.
   void RefreshTopUI();
   void RefreshProsperityLevelInfo();
   float GetTopOffset() const;
@@ -45,8 +47,6 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void SaveDoubleSpeedFillAmount() const;
   // Fills it and saves it.
   void FillDoubleSpeedFillAmount();
-  // Restores what was saved, and adds the refill of the time away.
-  void RefreshDoubleSpeedFillAmount();
   void ChangeAddSpeedImage();
   // Ends a speed-up, as if the player had let go.
   void PressUpDoubleBtn();
@@ -82,26 +82,20 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void RefreshTreeHoleButtonObj();
   void SetTreeHoleGetRewardState();
   void RefreshTroubleFlagButtonObj(bool show);
+  // The power plant's warning: an outage, or a machine running low. Only where there is a plant;
+  // a warning of low power gives way to an outage, never the other way round.
+  void ShowOrHideOutageFlag(bool show, bool outage);
+  bool OutageFlagShown() const { return outage_flag_->ActiveSelf(); }
+  bool OutageFlagIsOutage() const { return flag_is_outage_; }
   void ChangeRichManButtonState(bool show);
   void RefreshOfflinePoolIconState();
 
   // What the buttons do
 
-  void OnProsperityLevelButtonClick();
+  // Those whose work is the HUD's own; the features declare theirs (core/framework/hud_buttons.h).
   void AddCoinButtonClick();
-  void AddDiamond() { OnShopUIButtonClick(); }
-  void AddWater();
-  void AddElectric();
   void OnSettingBtnClick();
-  void OnMissionBtnClick();
-  void OnShopUIButtonClick();
-  void OnManagementBtnClick();
-  void OnSatisfyBtnClick();
   void OnChangeSceneBtnClick();
-  void OnTeamRewardBtnClick();
-  void OnTreeHoleButtonClick();
-  void OnTroubleFlagButtonClick();
-  void OnRichManButtonClick();
   void ClickOfflinePoolIcon();
 
   // A tutorial's finger on the HUD: what the step calls for, else the satisfaction panel.
@@ -124,10 +118,16 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void OnUpdate() override;
 
   void BindEntries();
+  // The balances and the supply are heard from here; the features' markers in main_ui_markers.cpp.
+  void ListenToBalances();
+  void OnBalancesChanged();
+  void ListenToFeatures();
   void StartMarkers();
   void ShowStartUpRedPoints();
   void RefreshSettingRedPoint();
   void ShowOfflinePool(float coins);
+  void ShowRent(const HourlyRent& paid);
+  void ShowDailyCosts(const DailyCosts& paid);
 
   // Found by type, which keeps their headers out of this widely used one.
   Ref<TopBar> top_bar_;
@@ -153,11 +153,15 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Object> tree_hole_button_{this, "TreeHole"};
   Child<Object> tree_hole_get_reward_state_{this, "TreeHole/RedDot"};
   Child<Object> trouble_mark_button_{this, "TroubleFlag"};
+  Child<Object> outage_flag_{this, "OutageFlag"};
+  Child<Text> outage_text_{this, "OutageFlag/OutageText"};
+  Child<Image> outage_icon_{this, "OutageFlag/Bolt"};
   Child<Object> offline_pool_{this, "OfflinePool"};
   Child<Object> rich_man_btn_{this, "RichMan"};
 
   float last_time_scale_value_ = 1;
   bool is_enter_gaze_model_ = false;
+  bool flag_is_outage_ = false;
   bool is_show_rich_man_diamond_button_ = false;
 };
 

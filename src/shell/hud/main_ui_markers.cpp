@@ -1,10 +1,19 @@
 // The HUD's red dots, and the flags that come and go.
 
 #include "bridges/kex_sdk_adapter.h"
+#include "characters/rich_man/rich_man_events.h"
 #include "characters/rich_man/rich_man_manager.h"
+#include "city/power/power_events.h"
+#include "city/power/power_system_manager.h"
+#include "city/prosperity/prosperity_events.h"
+#include "config/districts.h"
 #include "core/framework/delay.h"
+#include "core/language/tr.h"
+#include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "economy/daily/daily_reset.h"
 #include "economy/offline/offline_res.h"
+#include "events/missions/mission_events.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/animation/curve.h"
@@ -12,9 +21,12 @@
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "rooms/room_events.h"
 #include "rooms/room_manager.h"
 #include "rooms/troubles/tree_hole_manager.h"
+#include "rooms/troubles/trouble_events.h"
 #include "save/values/daily.h"
 #include "shell/hud/main_ui.h"
 
@@ -31,15 +43,49 @@ constexpr float kRichManShownX = -264;
 constexpr float kRichManSwayX = -294;
 constexpr float kRichManSlideSeconds = 0.7f;
 constexpr float kRichManSwaySeconds = 1.7f;
+// The plant's flag waits for the first balance, which comes a tenth of a second in.
+constexpr float kOutageFlagDelay = 0.5f;
+constexpr Color kOutageColour = Color::Rgb(0xE0483C);
+constexpr Color kLowPowerColour = Color::Rgb(0xF2B231);
+
 constexpr std::string_view kRichManSwayCurve = "0 0 InOutSine, 0.5 1, 1 0";
 
 }  // namespace
+
+// The markers follow the features; no feature asks for them.
+void MainUI::ListenToFeatures() {
+  RoomEvents::BuildStateChanged().Add(this, &MainUI::RefreshCanBuildState);
+  TroubleEvents::FlagChanged().Add(this, &MainUI::RefreshTroubleFlagButtonObj);
+  TroubleEvents::AnswersChanged().Add(this, &MainUI::RefreshTreeHoleButtonObj);
+  TroubleEvents::RewardsChanged().Add(this, &MainUI::SetTreeHoleGetRewardState);
+  MissionEvents::CompleteChanged().Add(this, &MainUI::SetMissionCompleteState);
+  RichManEvents::VisitChanged().Add(this, &MainUI::ChangeRichManButtonState);
+  PowerEvents::FlagChanged().Add(this, &MainUI::ShowOrHideOutageFlag);
+  OnWatchAdsCounted().Add(this, &MainUI::CheckTeamRewardState);
+  TimeManager::Instance().OnOfflinePoolCleared.Add(this, &MainUI::RefreshOfflinePoolIconState);
+  ProsperityEvents::LevelChecked().Add(this, [this](bool rose) {
+    if (rose) {
+      RefreshCanBuildState();
+      SetCanChangeSceneState(GameManager::Instance()->CanChangeSceneStateShow());
+    }
+    RefreshProsperityLevelInfo();
+  });
+}
 
 void MainUI::StartMarkers() {
   RefreshTreeHoleButtonObj();
   RefreshTroubleFlagButtonObj(TreeHoleManager::HavaTrouble());
   DelayCallExtention::Delay(this, Bind(this, &MainUI::ShowStartUpRedPoints), kRedPointDelay);
-  // TODO(PowerSystemManager): in the second district, RefershOutageFlag after half a second.
+  if (PowerSystemManager::Instance()) {
+    DelayCallExtention::Delay(
+        this,
+        [] {
+          if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) {
+            plant->RefershOutageFlag();
+          }
+        },
+        kOutageFlagDelay);
+  }
   CheckTeamRewardState();
 }
 
@@ -93,6 +139,18 @@ void MainUI::RefreshTroubleFlagButtonObj(bool show) {
   trouble_mark_button_->SetActive(show);
   if (show) trouble_mark_button_->GetInChildren<SkeletonGraphic>()->PlayThenLoop("rc", "xh");
   SetTreeHoleGetRewardState();
+}
+
+void MainUI::ShowOrHideOutageFlag(bool show, bool outage) {
+  const Ref<GameManager> session = GameManager::Instance();
+  if (!session || !PowerSystemManager::Instance()) return outage_flag_->SetActive(false);
+  const bool low_warning_up = outage_flag_->ActiveSelf() && !flag_is_outage_;
+  if (show && !outage && low_warning_up) return;
+  if (!outage && session->GetElectric() < 0) return;
+  flag_is_outage_ = outage;
+  outage_text_->SetContent(Tr(outage ? "PowerSystem_Animation2" : "PowerSystem_Animation1"));
+  outage_icon_->SetColor(outage ? kOutageColour : kLowPowerColour);
+  outage_flag_->SetActive(show);
 }
 
 void MainUI::ChangeRichManButtonState(bool show) {

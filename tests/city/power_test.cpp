@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "city/power/power_rules.h"
+
+namespace doorstep {
+namespace {
+
+using enum PowerMachineState;
+
+TEST(PowerRulesTest, LifeDecidesTheMachinesState) {
+  struct Case {
+    int life, max_life;
+    PowerMachineState state;
+  };
+  for (const Case& c : {Case{10, 10, Normal}, Case{2, 10, Normal}, Case{1, 10, LowElectric},
+                        Case{0, 10, Broken}, Case{-3, 10, Broken}, Case{0, 0, Broken},
+                        Case{19, 100, LowElectric}, Case{20, 100, Normal}}) {
+    EXPECT_EQ(MachineStateFor(c.life, c.max_life), c.state) << c.life << "/" << c.max_life;
+  }
+}
+
+TEST(PowerRulesTest, ALifeOfTenBreaksAfterTenTicks) {
+  int life = 10;
+  int ticks = 0;
+  while (MachineStateFor(life, 10) != Broken) {
+    life = WornLife(life);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 10);
+  EXPECT_EQ(ticks * kDefaultWearSeconds, 1800);
+  EXPECT_EQ(WornLife(0), 0);  // A broken machine wears no further.
+}
+
+TEST(PowerRulesTest, OnlyTheFirstMachineStartsWorn) {
+  EXPECT_EQ(DefaultRemainLife(1001, 24), 4);
+  EXPECT_EQ(DefaultRemainLife(1001, 4), 0);
+  EXPECT_EQ(DefaultRemainLife(1004, 24), 24);
+}
+
+TEST(PowerRulesTest, PricesFollowRoomsAndRent) {
+  EXPECT_EQ(RepairPrice(8, 0), 0);  // With no rooms a repair is free.
+  EXPECT_EQ(RepairPrice(8, 12), 96);
+  EXPECT_EQ(ReplacePrice(250.5f), 751.5f);
+}
+
+TEST(PowerRulesTest, NoRowAtZeroOrBelow) {
+  EXPECT_TRUE(IsNoRow(0));
+  EXPECT_TRUE(IsNoRow(-1));
+  EXPECT_FALSE(IsNoRow(1001));
+}
+
+TEST(PowerRulesTest, SlotsGoRound) {
+  EXPECT_EQ(NeighbourSlot(2, 1, 2), 1);
+  EXPECT_EQ(NeighbourSlot(1, -1, 2), 2);
+  EXPECT_EQ(NeighbourSlot(1, 1, 3), 2);
+}
+
+TEST(PowerRulesTest, SavedPartsKeepWhatReads) {
+  const int own[] = {1001101, 1001201, 1001301};
+  EXPECT_EQ(ParseMachineParts("null", own), std::vector<int>(std::begin(own), std::end(own)));
+  EXPECT_EQ(ParseMachineParts("1001102|x|1001201", own), (std::vector<int>{1001102, 1001201}));
+  EXPECT_TRUE(ParseMachineParts("", own).empty());
+}
+
+TEST(PowerRulesTest, TheTutorialHoldsTheWear) {
+  EXPECT_FALSE(PausesWear(10000));
+  EXPECT_TRUE(PausesWear(10001));
+  EXPECT_TRUE(PausesWear(10012));
+  EXPECT_FALSE(PausesWear(10013));
+}
+
+}  // namespace
+}  // namespace doorstep
