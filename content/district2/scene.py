@@ -31,6 +31,7 @@ def _maps():
     tiles = walk_grid.people(_no_furniture)
     places = {f"{name}[{i}]": position for name, positions in _anchors().items()
               for i, position in enumerate(positions)}
+    places["RichManHome"] = plan.RICH_MAN_HOME
     places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
     places |= {f"pad {i}": plan.POWER_PLANT.at(x, plan.POWER_PLANT.depth + 2)
                for i, (x, _) in enumerate(plan.POWER_PLANT.pads)}
@@ -42,8 +43,8 @@ def _maps():
 def _points():
     points = Element("StateCommonPathfindingPoints", name="Points")
     points.append(markers(name, positions) for name, positions in _anchors().items())
-    points.add("Object", name="RichManHome", position=plan.ZONES[0].spawn_point)
-    points.add("Object", name="RichManCar", position=plan.ZONES[0].vehicle_point)
+    points.add("Object", name="RichManHome", position=plan.RICH_MAN_HOME)
+    points.add("Object", name="RichManCar", position=plan.RICH_MAN_CAR)
     points.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
     return points.append(markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
                          markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))

@@ -163,6 +163,7 @@ EVENTS = {
         "NPC_richman_click": world.curious,
         "NPC_richman_sigh": world.sigh,
         "NPC_richman_smile": world.chuckle,
+        "NPC_richman_car_horn": world.limousine_horn,
         "NPC_Landlord_Click": world.hello,
         "NPC_Landlord_Click_Japan": world.brisk_hello,
         "NPC_Landlord_Click_Korea": world.warm_hello,
@@ -321,8 +322,10 @@ EVENTS = {
     "Ambient/Delivery/": {"Center": places.parcels, "Doorbell": ui.doorbell},
     "Ambient/Vehicle/": {
         "Car": world.car,
+        "Limousine": world.limousine,
         "Scooter": world.scooter,
         "Ship": world.boat,
+        "Taxi": world.taxi,
         "Train": world.train,
         "Tram": world.tram,
     },

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "characters/grid/state_common_pathfinding_points.h"
+#include "characters/vehicle/car_state_data.h"
 #include "city/prosperity/panels/prosperity_level_helper_ui.h"
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "core/language/language_manager.h"
@@ -359,6 +361,43 @@ TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
   }
   std::ofstream(folder_ / "problems-second.txt") << problems_;
   EXPECT_EQ(problems_, "") << "also in problems-second.txt";
+}
+
+// Neon Heights' taxi at the first zone's kerb, and the rich man's car waiting there while he
+// visits: by day and by night, in both languages.
+TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
+  options_.scene = "Scene2_new";
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / (prefix + "-vehicles");
+    fs::remove_all(options_.profile);
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1198", "night"}}) {
+      options_.prefs = {{"bFirstEnterGame", 1},          {"GuideInfo", -1},
+                        {"CurrentSceneID", 2},           {"GetMaxSceneIDKey", 2},
+                        {"scene2open_zone_id", 4},       {"RichManDailyHandselDiamon", 100},
+                        {"Sleepless_CityPowerGuide", 1}, {"OfflineTotalSecondscene2", time}};
+      Start();
+      if (std::string(name) == "night") Play("wait 40");
+      Try(fmt::format("{} taxi by {}", prefix, name), [&] {
+        const auto points = StateCommonPathfindingPoints::Instance();
+        const Ref<CarStateData> taxi =
+            Instantiate<CarStateData>("Taxi", points->renter_parent_trans);
+        taxi->SetPosition(points->take_renter_vehicle_trans.at(0)->Position());
+        taxi->Init(4);
+        Play(fmt::format("look Landlord \n zoom -8 \n wait 4.6 \n shot {}",
+                         (folder_ / fmt::format("{}-{}-taxi.png", prefix, name)).string()));
+      });
+      Try(fmt::format("{} rich man's car by {}", prefix, name), [&] {
+        Play(
+            fmt::format("wait-for MainUI/RichMan 150 \n look RichManHome \n zoom -8 \n wait 1 \n "
+                        "shot {}",
+                        (folder_ / fmt::format("{}-{}-rich-man-car.png", prefix, name)).string()));
+      });
+    }
+  }
+  std::ofstream(folder_ / "problems-second-vehicles.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-second-vehicles.txt";
 }
 
 }  // namespace
