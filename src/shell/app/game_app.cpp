@@ -1,11 +1,10 @@
 #include "shell/app/game_app.h"
 
-#include "tables/guide.h"
-
 #include "characters/rich_man/rich_man_manager.h"
 #include "city/power/power_system_manager.h"
 #include "cloud/server_data_helper.h"
 #include "config/global_config.h"
+#include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
 #include "core/framework/feature.h"
 #include "core/framework/launch_step.h"
@@ -123,9 +122,8 @@ void GameApp::StartDistrictGuide() {
     }
   }
   // The power plant's chain shows it on every entry until its repair has been made.
-  if (PowerSystemManager::Instance() && GameDataManager::Sleepless_CityPowerGuide() == 0 &&
-      GuideReps().GetByPK(kPowerGuideFirstStep)) {
-    return GuideUI::Instance()->StartGuide(kPowerGuideFirstStep);
+  if (PowerSystemManager::Instance() && GameDataManager::Sleepless_CityPowerGuide() == 0) {
+    return GuideUI::Instance()->StartGuide(GuideMomentStart("PowerPlantLesson"));
   }
   // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
   // TODO(PetStateData): in district 3, chain 13001 or 14001 until Sunset_CityGuide is set.
