@@ -60,8 +60,10 @@ int FirstLevel(const ProsperityLevels& levels, Test test, int otherwise) {
 }
 
 void RefreshHud() {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshProsperityLevelInfo();
-  // TODO(BuildingSystemMainUI): the HUD's RefreshEnterBuildingSystemBtnState(true).
+  if (const Ref<MainUI> hud = MainUI::Instance()) {
+    hud->RefreshProsperityLevelInfo();
+    hud->RefreshEnterBuildingSystemBtnState(true);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shell/hud/reward_fly_ins.h"
 #include "shell/hud/speed_up_gauge.h"
 #include "shell/hud/top_bar.h"
+#include "save/values/tutorial.h"
 #include "shell/hud/zone_unlock_show.h"
 
 namespace doorstep {
@@ -143,7 +144,8 @@ void MainUI::OnGuideTargetClick(int step) {
       return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
     case 7003:
     case 17018:
-      return;  // TODO(BuildingSystemMainUI): save the editor's chain stage, then enter the editor.
+      GameDataManager::BuildingHomeGuideInfo.Set(1);
+      return OnEnterGridBuildingSystemScene();
     case 10005:
       return AddElectric();
     case 15004:
