@@ -1,11 +1,16 @@
 """Room 1 of the landlord's house, the scene "Scene_BuildingSystem": a floor of 20 x 20 cells, a
-left and a right wall 8 cells high, a fireplace built into the left wall, a door and a window, and
-the roof, which the scene keeps clear. Its first layout is a few pieces on oak boards.
+left and a right wall 8 cells high, a fireplace at the front end of the left wall, a door at the
+front end of the right one, and the roof, which the scene keeps clear. Its first layout is a few
+pieces on oak boards.
 
 The four grids share one tile coordinate system, with tile (0, 0)'s lower corner at the world
 origin. The floor covers tiles (0..19, 0..19); the left wall stands on the floor's far edge y = 20,
 its cells (x + j, 20 + j) j cells up; the right wall on x = 20, its cells (20 + j, y + j). Both
-floor grids also take the walls' bottom rows into their rectangle, so that the sorter knows them."""
+floor grids also take the walls' bottom rows into their rectangle, so that the sorter knows them.
+
+Each wall's cells are one sheared rectangle, with no holes: its pieces then share the floor origin
+and sort width of its bottom row. So the door and the fireplace stand at the walls' ends, and the
+wall has no cells in front of them."""
 
 from art.rooms import shell
 from art.themes import THEMES
@@ -20,9 +25,8 @@ SIZE = 20  # cells along each side of the floor
 ROWS = 8  # cells up a wall
 THEME = THEMES["Honey"]
 CELL = (0.5, 0.25)
-DOOR = ("right", 13, 2)  # wall, start along it in cells, width
-WINDOW = ("left", 6)  # wall, middle
-FIREPLACE = (13, 3, 1)  # its first cell along the left wall, width and depth
+DOOR = 2  # its width, at the front end of the right wall
+FIREPLACE = (0, 3, 1)  # its first cell along the left wall, width and depth
 LANDLORD_ID = 1
 
 
@@ -41,16 +45,11 @@ def _fireplace_cells():
 
 
 def _wall_cells(side):
-    """A wall's cells, less those of the door and the window."""
+    """A wall's cells, beyond the door or the fireplace at its front end."""
+    start = DOOR if side == "right" else FIREPLACE[0] + FIREPLACE[1]
     cells = {}
-    for along in range(SIZE):
+    for along in range(start, SIZE):
         for up in range(ROWS):
-            if side == "right" and SIZE - 1 - along in range(DOOR[1], DOOR[1] + DOOR[2]) and up < 5:
-                continue  # the door: along the right wall, y runs the other way from the shell's
-            if side == "left" and abs(SIZE - along - WINDOW[1]) <= 1 and 2 <= up < 6:
-                continue
-            if side == "left" and along in range(FIREPLACE[0], FIREPLACE[0] + FIREPLACE[1]) and up < 3:
-                continue
             cell = (along + up, SIZE + up) if side == "left" else (SIZE + up, along + up)
             cells[cell] = "Cell"
     return cells
@@ -83,7 +82,8 @@ def grids():
 
 
 def shell_drawing():
-    return shell(THEME, SIZE, SIZE, ROWS * 0.5, doors=[DOOR[:2]], windows=[WINDOW]).scale(HALF)
+    # The shell's walls run from the back corner: the front end of the right wall is x = SIZE.
+    return shell(THEME, SIZE, SIZE, ROWS * 0.5, doors=[("right", SIZE - DOOR)]).scale(HALF)
 
 
 def fireplace_drawing():
@@ -132,11 +132,11 @@ def default_layout():
     for x in range(0, SIZE, 2):
         for y in range(0, SIZE, 2):
             add(21, 0, x, y)
-    add(4, 0, 3, 16)  # the bed, its head to the left wall
-    add(5, 0, 0, 18)
+    add(4, 0, 6, 16)  # the bed, its head to the left wall
+    add(5, 0, 4, 18)
     add(12, 0, 17, 18)
     add(18, 0, 8, 8)
-    add(14, 1, 4 + 3, 3)  # on the left wall, 4 along and 3 up: cells climb (+1, +1)
+    add(14, 1, 9 + 3, 3)  # on the left wall, 9 along and 3 up: cells climb (+1, +1)
     return records
 
 
