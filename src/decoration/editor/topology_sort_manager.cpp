@@ -12,15 +12,31 @@ void TopologySortManager::InitTopology(int width, int height) {
   width_ = width;
   height_ = height;
   cells_.assign(size_t(width) * height, {});
+  tiles_wide_ = (width + kTile - 1) / kTile;
+  tiles_.assign(size_t(tiles_wide_) * ((height + kTile - 1) / kTile), {});
   for (int slot : registered_) pieces_[slot] = {};
   registered_.clear();
   free_slots_.clear();
   pieces_.clear();
+  spans_.clear();
 }
 
 TopologySortManager::Cell* TopologySortManager::CellAt(int x, int y) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
   return &cells_[size_t(x) + size_t(y) * width_];
+}
+
+std::pair<Vec2i, Vec2i> TopologySortManager::Clipped(const Piece& piece) const {
+  return {glm::max(piece.origin, Vec2i(0)),
+          glm::min(piece.origin + piece.size - 1, Vec2i(width_ - 1, height_ - 1))};
+}
+
+template <class F>
+void TopologySortManager::ForTiles(Vec2i first, Vec2i last, F each) {
+  if (last.x < first.x || last.y < first.y) return;
+  for (int ty = first.y / kTile; ty <= last.y / kTile; ++ty) {
+    for (int tx = first.x / kTile; tx <= last.x / kTile; ++tx) each(tiles_[tx + ty * tiles_wide_]);
+  }
 }
 
 std::vector<int>* TopologySortManager::ListOf(Cell& cell, int layer) {
@@ -33,6 +49,7 @@ void TopologySortManager::Add2TopologyMapGrid(Ref<PlacedObject> placed) {
   if (free_slots_.empty()) {
     slot = int(pieces_.size());
     pieces_.emplace_back();
+    spans_.emplace_back();
   } else {
     slot = free_slots_.back();
     free_slots_.pop_back();
@@ -58,6 +75,9 @@ void TopologySortManager::Add2TopologyMapGrid(Ref<PlacedObject> placed) {
       }
     }
   }
+  const auto [first, last] = Clipped(piece);
+  spans_[slot] = {first, last, piece.layer < 0};
+  ForTiles(first, last, [slot](std::vector<int>& tile) { tile.push_back(slot); });
 }
 
 void TopologySortManager::ClearFromTopologyMapGrid(Ref<PlacedObject> placed) {
@@ -79,6 +99,8 @@ void TopologySortManager::ClearFromTopologyMapGrid(Ref<PlacedObject> placed) {
       }
     }
   }
+  const auto [first, last] = Clipped(piece);
+  ForTiles(first, last, [slot](std::vector<int>& tile) { std::erase(tile, slot); });
   registered_.erase(std::find(registered_.begin(), registered_.end(), slot));
   piece = {};
   free_slots_.push_back(slot);
@@ -145,13 +167,33 @@ void TopologySortManager::FindEdges(int slot) {
       if (!cell || Take(*cell, slot)) break;
     }
   }
-  // The block diagonally in front; only the cells that are in the grid.
-  const int reach_x = std::min(CheckCount, x0), reach_y = std::min(CheckCount, y0);
-  for (int i = 1; i <= reach_x; ++i) {
-    for (int j = 1; j <= reach_y; ++j) {
-      if (const Cell* cell = CellAt(x0 - i, y0 - j)) Take(*cell, slot);
+  TakeBlock(slot);
+}
+
+// The same as taking each cell of the block, piece by piece: a piece with a cell there is linked,
+// and a fixed part only where it holds the cell.
+void TopologySortManager::TakeBlock(int slot) {
+  const Vec2i origin = pieces_[slot].origin;
+  const Vec2i first = glm::max(origin - CheckCount, Vec2i(0));
+  const Vec2i last = glm::min(origin - 1, Vec2i(width_ - 1, height_ - 1));
+  ForTiles(first, last, [&](const std::vector<int>& tile) {
+    for (int other : tile) {
+      if (visited_[other] == slot) continue;
+      visited_[other] = slot;
+      const Span& span = spans_[other];
+      const Vec2i from = glm::max(span.low, first), to = glm::min(span.high, last);
+      if (to.x < from.x || to.y < from.y) continue;
+      if (!span.fixed) {
+        Link(other, slot);
+        continue;
+      }
+      for (int x = from.x; x <= to.x; ++x) {
+        for (int y = from.y; y <= to.y; ++y) {
+          if (CellAt(x, y)->wall == other) Link(other, slot);
+        }
+      }
     }
-  }
+  });
 }
 
 void TopologySortManager::ReorderItemRenderLayer(std::string_view layer) {
@@ -159,6 +201,7 @@ void TopologySortManager::ReorderItemRenderLayer(std::string_view layer) {
   passes_.assign(slots, 0);
   in_degree_.assign(slots, -1);
   linked_to_.assign(slots, -1);
+  visited_.assign(slots, -1);
   successors_.resize(slots);
   for (std::vector<int>& list : successors_) list.clear();
 

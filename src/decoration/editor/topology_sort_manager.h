@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +52,20 @@ class TopologySortManager {
     Vec2i size{1};
     int layer = 0;
   };
+  // A piece's rectangle within the grid, kept apart for the block scan; empty when high < low.
+  struct Span {
+    Vec2i low, high;
+    bool fixed;
+  };
 
   Cell* CellAt(int x, int y);
+  // The piece's rectangle within the grid: first and last cell, empty when last < first.
+  std::pair<Vec2i, Vec2i> Clipped(const Piece& piece) const;
+  // Every tile of kTile x kTile cells that the rectangle touches.
+  template <class F>
+  void ForTiles(Vec2i first, Vec2i last, F each);
+  // Links every piece with a cell in the block diagonally in front of the slot's origin.
+  void TakeBlock(int slot);
   // Lists where a piece goes, or none for a fixed one.
   std::vector<int>* ListOf(Cell& cell, int layer);
   // Takes the pieces of a cell as drawn over `slot`; answers whether any passed the filter.
@@ -62,7 +76,13 @@ class TopologySortManager {
 
   int width_ = 0, height_ = 0;
   std::vector<Cell> cells_;
+  // The pieces that touch each tile of kTile x kTile cells, so that the block scan, 26 x 26
+  // cells, meets the few pieces near it and not every cell.
+  static constexpr int kTile = 8;
+  std::vector<std::vector<int>> tiles_;
+  int tiles_wide_ = 0;
   std::vector<Piece> pieces_;  // by slot
+  std::vector<Span> spans_;    // by slot
   std::vector<int> free_slots_;
   std::vector<int> registered_;  // slots in the order they came
 
@@ -71,6 +91,7 @@ class TopologySortManager {
   std::vector<int> in_degree_;
   std::vector<std::vector<int>> successors_;
   std::vector<int> linked_to_;  // the slot whose edges were last added from this one
+  std::vector<int> visited_;    // the slot whose block scan last met this one
   std::vector<int> frontier_, next_, ordered_;
   std::vector<int> pass_of_;
 };
