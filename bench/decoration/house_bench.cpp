@@ -88,8 +88,8 @@ std::unique_ptr<Engine> EnterHouse(const TemporaryFolder& profile, int extra_rec
     const int side = i % 3;
     const auto grid = side == 0 ? EPlacedGridType::Floor : EPlacedGridType(side);
     const int cfg = side == 0 ? (i % 2 ? 5 : 19) : 15;
-    const Vec2i cell = side == 0 ? Vec2i((i / 3) % 20, (i / 60) % 20)
-                                 : Vec2i((i / 3) % 17 + 3, (i / 51) % 7);
+    const Vec2i cell =
+        side == 0 ? Vec2i((i / 3) % 20, (i / 60) % 20) : Vec2i((i / 3) % 17 + 3, (i / 51) % 7);
     GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(cfg, 1);
     scheme.OnPlacedObject(1'000'000 + i, {.cfg_id = cfg, .grid_type = grid, .ori_pos_index = cell});
   }
@@ -101,8 +101,10 @@ void LoadAFullRoom(benchmark::State& state) {
   for (auto _ : state) {
     const TemporaryFolder profile;
     const std::unique_ptr<Engine> engine = EnterHouse(profile, 2101 - 105);
-    const int records = int(
-        GameDataManager::GetBuildingLocalData(1).GetCurrentBuildingSchemeData()->CurBuildingInfoDic().size());
+    const int records = int(GameDataManager::GetBuildingLocalData(1)
+                                .GetCurrentBuildingSchemeData()
+                                ->CurBuildingInfoDic()
+                                .size());
     MainUI::Instance()->OnEnterGridBuildingSystemScene();
     while (SceneManager::ActiveScene() != "Scene_BuildingSystem") engine->Step();
     double work = 0;
@@ -112,7 +114,8 @@ void LoadAFullRoom(benchmark::State& state) {
       work += MillisecondsSince(start);
     }
     state.counters["records"] = records;
-    state.counters["shown"] = double(GridBuildingSystem::Instance()->GetAllPlacedObjectList().size());
+    state.counters["shown"] =
+        double(GridBuildingSystem::Instance()->GetAllPlacedObjectList().size());
     ReportAtMost("a room of 2,101 records loaded, the frames' work", work, 350, "ms");
   }
 }

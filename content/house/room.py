@@ -75,9 +75,9 @@ def grids():
         _grid("FloorBase", _floor_cells(), floor_low, floor_high, (0, 0)),
         _grid("Normal", _floor_cells(_fireplace_cells()), floor_low, floor_high, (0, 0)),
         _grid("LeftWall", _wall_cells("left"), (0, SIZE), (SIZE + ROWS - 1, SIZE + ROWS - 1),
-              (0, SIZE)),
+              (FIREPLACE[0] + FIREPLACE[1], SIZE)),
         _grid("RightWall", _wall_cells("right"), (SIZE, 0), (SIZE + ROWS - 1, SIZE + ROWS - 1),
-              (SIZE, 0)),
+              (SIZE, DOOR)),
         name="Grids")
 
 

@@ -121,7 +121,8 @@ TEST_F(SortTest, WhatStandsInFrontIsDrawnOverWhatStandsBehind) {
       {"small table before the far end of a long sofa",
        {{"sofa", {{2, 4}, {3, 1}}}, {"table", {{4, 3}, {1, 1}}}},
        {{"table", "sofa"}}},
-      {"a table diagonally behind a sofa", {{"sofa", {{2, 2}, {3, 1}}}, {"t", {{5, 3}, {1, 1}}}},
+      {"a table diagonally behind a sofa",
+       {{"sofa", {{2, 2}, {3, 1}}}, {"t", {{5, 3}, {1, 1}}}},
        {{"sofa", "t"}}},
       {"a chest under a wall shelf",
        {{"shelf", left_wall}, {"chest", {{4, 19}, {2, 1}}}},
@@ -160,7 +161,7 @@ TEST_F(SortTest, ScansReachTwentySixCellsAndALayerIsSortedAlone) {
   sorter_.ReorderItemRenderLayer("");
   EXPECT_GT(Order("near"), Order("alone"));
   EXPECT_GT(Order("corner"), Order("diagonal"));  // in its 26 x 26 block
-  EXPECT_GT(Order("alone"), Order("far"));  // 24 cells along its row
+  EXPECT_GT(Order("alone"), Order("far"));        // 24 cells along its row
 
   // Another layer keeps its order, and is not seen by the scans.
   const Ref<PlacedObject> other = Object::Create("other")->Add<PlacedObject>();

@@ -14,8 +14,8 @@ REGISTER_COMPONENT(BrushBtnScript);
 
 void BrushBtnScript::OnLateUpdate() {
   if (Input::PointerDown()) {
-    for (const Ref<Collider>& hit : Collider::At(LC_Helper::GetMouseWorldPosition(),
-                                                 GridBuildingSystem::kHitCapacity)) {
+    for (const Ref<Collider>& hit :
+         Collider::At(LC_Helper::GetMouseWorldPosition(), GridBuildingSystem::kHitCapacity)) {
       if (hit->ObjectName() != "brushTrans") continue;
       press_position_ = Input::PointerPosition();
       pressed_ = true;

@@ -129,7 +129,8 @@ void BuildingGhost::RefreshGridColor() {
   for (const Ref<Object>& marker : carried_->ColorGridList()) {
     const Ref<SpriteRenderer> sprite = marker->GetInChildren<SpriteRenderer>(true);
     if (!sprite) continue;
-    const BuildingGridNode* node = controller.CurrentMapGrid().GetNodeByWorldPos(marker->Position());
+    const BuildingGridNode* node =
+        controller.CurrentMapGrid().GetNodeByWorldPos(marker->Position());
     if (consistent) {
       if (!node) {
         block = -1;

@@ -11,19 +11,30 @@ REGISTER_COMPONENT(BuildingGridMap);
 
 void BuildingGridNode::SetPlacedObject(EPlacedLayerType layer, Ref<PlacedObject> placed) {
   switch (layer) {
-    case EPlacedLayerType::Top: top_ = placed; break;
-    case EPlacedLayerType::Middle: middle_ = placed; break;
-    case EPlacedLayerType::Low: low_ = placed; break;
-    default: break;
+    case EPlacedLayerType::Top:
+      top_ = placed;
+      break;
+    case EPlacedLayerType::Middle:
+      middle_ = placed;
+      break;
+    case EPlacedLayerType::Low:
+      low_ = placed;
+      break;
+    default:
+      break;
   }
 }
 
 Ref<PlacedObject> BuildingGridNode::Occupant(EPlacedLayerType layer) const {
   switch (layer) {
-    case EPlacedLayerType::Top: return top_;
-    case EPlacedLayerType::Middle: return middle_;
-    case EPlacedLayerType::Low: return low_;
-    default: return nullptr;
+    case EPlacedLayerType::Top:
+      return top_;
+    case EPlacedLayerType::Middle:
+      return middle_;
+    case EPlacedLayerType::Low:
+      return low_;
+    default:
+      return nullptr;
   }
 }
 

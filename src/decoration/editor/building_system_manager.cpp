@@ -22,7 +22,9 @@ void AddPrice(const BuildingSystemFurnitureRow& row, int count, BuildingSystemMa
 
 }  // namespace
 
-void BuildingSystemManager::OnCreate() { server_data_ = GameDataManager::GetBuildingServerData(landlord_id_); }
+void BuildingSystemManager::OnCreate() {
+  server_data_ = GameDataManager::GetBuildingServerData(landlord_id_);
+}
 
 void BuildingSystemManager::OnStart() {
   if (roof_) roof_->SetActive(false);
@@ -70,7 +72,8 @@ BuildingSystemManager::Cost BuildingSystemManager::CalculateSchemeDataCost(
   return cost;
 }
 
-BuildingSystemManager::Cost BuildingSystemManager::CalculateSchemeDataCost(const SchemeData& scheme) {
+BuildingSystemManager::Cost BuildingSystemManager::CalculateSchemeDataCost(
+    const SchemeData& scheme) {
   Cost cost;
   std::set<int> unlimited;
   for (const auto& [idx, record] : scheme) {

@@ -18,7 +18,7 @@ class BuildingSystemLocalData;
 //   <Object with="BuildingSystemManager" landlordId="1" roof="Roof"/>
 class BuildingSystemManager final : public SingletonNoNewScript<BuildingSystemManager> {
  public:
-  using FurnitureData = std::map<int, int>;  // furniture id to pieces
+  using FurnitureData = std::map<int, int>;            // furniture id to pieces
   using SchemeData = std::map<int, BuildingSaveData>;  // by index
 
   struct Cost {
@@ -38,7 +38,8 @@ class BuildingSystemManager final : public SingletonNoNewScript<BuildingSystemMa
   static FurnitureData ConvertSchemeDataToFurnitureData(const SchemeData& scheme);
   static Cost CalculateSchemeDataCost(const FurnitureData& furniture);
   static Cost CalculateSchemeDataCost(const SchemeData& scheme);
-  // What the backpack lacks of what is needed, and its price. Pieces standing in rooms do not count.
+  // What the backpack lacks of what is needed, and its price. Pieces standing in rooms do not
+  // count.
   static FurnitureData CalculateFurnitureDataStillNeedCost(const FurnitureData& needed, Cost& cost);
 
  protected:

@@ -139,7 +139,8 @@ void GridBuildingSystem::OnUnPlacedObject(Ref<PlacedObject> placed, bool change_
     }
     OnRemoveOneObject(placed);
   }
-  const EPlacedLayerType layer = cur_cfg_ ? cur_cfg_.PlacedLayer() : placed->CurItemCfg().PlacedLayer();
+  const EPlacedLayerType layer =
+      cur_cfg_ ? cur_cfg_.PlacedLayer() : placed->CurItemCfg().PlacedLayer();
   for (Vec2i cell : placed->GetGridPositionList()) {
     if (BuildingGridNode* node = CurrentMapGrid().Item(cell.x, cell.y)) {
       node->ClearPlacedObject(layer);
@@ -355,8 +356,8 @@ Routine GridBuildingSystem::StartBrushCurBlockObject() {
   {
     const Watcher watch("place item");
     ignore_reorder_ = true;
-    const std::string layer = ghost->CurGhostPlacedObj() ? ghost->CurGhostPlacedObj()->OriLayerName()
-                                                         : std::string();
+    const std::string layer =
+        ghost->CurGhostPlacedObj() ? ghost->CurGhostPlacedObj()->OriLayerName() : std::string();
     int count = 0;
     for (auto cell = found.rbegin(); cell != found.rend(); ++cell) {
       target_ = CurrentMapGrid().GetCellCenterWorld(*cell);

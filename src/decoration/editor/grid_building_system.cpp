@@ -4,11 +4,11 @@
 
 #include "core/lc_helper.h"
 #include "decoration/editor/building_ghost.h"
+#include "decoration/editor/building_system_manager.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/place_object_helper.h"
 #include "decoration/editor/placed_object.h"
 #include "decoration/panels/building_layout_controller.h"
-#include "decoration/editor/building_system_manager.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/clock.h"
@@ -24,8 +24,8 @@ REGISTER_COMPONENT(LandlordGridBuildingSystem);
 void GridBuildingSystem::OnCreate() {
   color_grid_normal_ = Template::Load(*color_grid_normal_path_);
   color_grid_wall_ = Template::Load(*color_grid_wall_path_);
-  for (BuildingGridMap* map : {&*floor_base_map_, &*normal_map_, &*left_wall_map_,
-                               &*right_wall_map_}) {
+  for (BuildingGridMap* map :
+       {&*floor_base_map_, &*normal_map_, &*left_wall_map_, &*right_wall_map_}) {
     map->Init();
   }
   sorter_.InitTopology(floor_base_map_->MapGrid());
@@ -143,7 +143,8 @@ void GridBuildingSystem::CheckMouseClickTarget() {
     }
   }
   const auto in_front = [](const Ref<PlacedObject>& a, const Ref<PlacedObject>& b) {
-    const int layer_a = SortingLayerValue(a->LayerName()), layer_b = SortingLayerValue(b->LayerName());
+    const int layer_a = SortingLayerValue(a->LayerName()),
+              layer_b = SortingLayerValue(b->LayerName());
     return layer_a != layer_b ? layer_a > layer_b : a->LastLayer() > b->LastLayer();
   };
   std::stable_sort(hits_.begin(), hits_.end(), in_front);
@@ -224,7 +225,8 @@ void GridBuildingSystem::ExitEditorMode() {
 
 Ref<PlacedObject> GridBuildingSystem::PlacedCurItem() {
   const Ref<PlacedObject> placed = PlaceOneItem(false, true, false);
-  // TODO(FriendPoseController): a first figure placed starts chain 18001 behind PlaceRenterGuideInfo.
+  // TODO(FriendPoseController): a first figure placed starts chain 18001 behind
+  // PlaceRenterGuideInfo.
   return placed;
 }
 
@@ -273,12 +275,15 @@ void GridBuildingSystem::ShowOrHideSceneGrid(bool show) { scene_grid_->SetActive
 void GridBuildingSystem::SetPlacedGridType(EPlacedGridType grid_type) {
   grid_type_ = grid_type;
   switch (grid_type) {
-    case EPlacedGridType::RightWall: current_map_ = right_wall_map_; break;
-    case EPlacedGridType::LeftWall: current_map_ = left_wall_map_; break;
+    case EPlacedGridType::RightWall:
+      current_map_ = right_wall_map_;
+      break;
+    case EPlacedGridType::LeftWall:
+      current_map_ = left_wall_map_;
+      break;
     case EPlacedGridType::Floor:
-      current_map_ = cur_cfg_ && cur_cfg_.PlacedLayer() == EPlacedLayerType::Low
-                         ? floor_base_map_
-                         : normal_map_;
+      current_map_ = cur_cfg_ && cur_cfg_.PlacedLayer() == EPlacedLayerType::Low ? floor_base_map_
+                                                                                 : normal_map_;
       break;
   }
 }
@@ -291,7 +296,8 @@ Vec2 GridBuildingSystem::GetMouseWorldSnappedPosition(Vec2 world) const {
 Vec2 GridBuildingSystem::GetCreateWorldSnappedPosition() const {
   const Vec2 finger = LC_Helper::GetMouseWorldPosition();
   const Vec2i cell = CurrentMapGrid().GetGridNodeIndex(finger);
-  const Vec2i centre = PlaceObjectHelper::GetItemCenterGridPosition(cell, dir_, cur_cfg_, grid_type_);
+  const Vec2i centre =
+      PlaceObjectHelper::GetItemCenterGridPosition(cell, dir_, cur_cfg_, grid_type_);
   const Vec2 anchor = CurrentMapGrid().GetCellCenterWorld(centre);
   return GetMouseWorldSnappedPosition(finger + (finger - anchor));
 }

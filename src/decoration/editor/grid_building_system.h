@@ -199,8 +199,8 @@ class GridBuildingSystem : public SingletonNoNewScript<GridBuildingSystem> {
   std::vector<Ref<PlacedObject>> hits_;
 };
 
-// The landlord's own rooms: the layout is the room's slot in use, and holds at most 2,101 pieces, of
-// which at most 201 figures.
+// The landlord's own rooms: the layout is the room's slot in use, and holds at most 2,101 pieces,
+// of which at most 201 figures.
 class LandlordGridBuildingSystem final : public GridBuildingSystem {
  public:
   static constexpr int kMaxRecords = 2100;  // more than this is full

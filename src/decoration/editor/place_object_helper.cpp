@@ -52,8 +52,10 @@ Vec2i GetItemCenterGridPosition(Vec2i offset, ePlacedObjectDir dir,
                                 const BuildingSystemFurnitureRow& cfg, EPlacedGridType grid_type) {
   const int w = cfg.Width() / 2, h = cfg.Height() / 2;
   switch (grid_type) {
-    case EPlacedGridType::LeftWall: return offset + Vec2i(w + h, h);
-    case EPlacedGridType::RightWall: return offset + Vec2i(h, w + h);
+    case EPlacedGridType::LeftWall:
+      return offset + Vec2i(w + h, h);
+    case EPlacedGridType::RightWall:
+      return offset + Vec2i(h, w + h);
     default:
       return offset + (dir == ePlacedObjectDir::UpRight ? Vec2i(w, h) : Vec2i(h, w));
   }
@@ -61,9 +63,12 @@ Vec2i GetItemCenterGridPosition(Vec2i offset, ePlacedObjectDir dir,
 
 Vec2i CalIndexByGridType(int x, int y, EPlacedGridType grid_type) {
   switch (grid_type) {
-    case EPlacedGridType::LeftWall: return {x + y, y};
-    case EPlacedGridType::RightWall: return {x, x + y};
-    default: return {x, y};
+    case EPlacedGridType::LeftWall:
+      return {x + y, y};
+    case EPlacedGridType::RightWall:
+      return {x, x + y};
+    default:
+      return {x, y};
   }
 }
 

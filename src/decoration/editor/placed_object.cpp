@@ -24,7 +24,8 @@ constexpr float kLiftSeconds = 0.2f;
 Ref<PlacedObject> PlacedObject::Create(Ref<Object> parent, Vec2 world, ePlacedObjectDir dir,
                                        const BuildingSystemFurnitureRow& cfg, int pose_idx,
                                        Vec2i pose_offset) {
-  const Template shape = Template::Find(Concat("Prefabs/BuildingSystemFurniture/", cfg.PrefabName()));
+  const Template shape =
+      Template::Find(Concat("Prefabs/BuildingSystemFurniture/", cfg.PrefabName()));
   if (!shape) return nullptr;
   const Ref<Object> made = shape.Instantiate(parent);
   made->SetPosition(world);
@@ -70,9 +71,15 @@ void PlacedObject::Setup(const BuildingSystemFurnitureRow& cfg, Vec2i origin) {
 
 void PlacedObject::SetSortSize(EPlacedGridType grid_type, int width, int height) {
   switch (grid_type) {
-    case EPlacedGridType::Floor: sort_width_ = width, sort_height_ = height; break;
-    case EPlacedGridType::LeftWall: sort_width_ = width, sort_height_ = 1; break;
-    case EPlacedGridType::RightWall: sort_width_ = height, sort_height_ = 1; break;
+    case EPlacedGridType::Floor:
+      sort_width_ = width, sort_height_ = height;
+      break;
+    case EPlacedGridType::LeftWall:
+      sort_width_ = width, sort_height_ = 1;
+      break;
+    case EPlacedGridType::RightWall:
+      sort_width_ = height, sort_height_ = 1;
+      break;
   }
 }
 
@@ -84,11 +91,12 @@ void PlacedObject::ShowColorGrid() {
   const Ref<GridBuildingSystem> controller = GridBuildingSystem::Instance();
   if (!controller) return;
   const EPlacedGridType own = cfg_.PlacedGrid();
-  const Template& marker = own == EPlacedGridType::Floor ? controller->ColorGridNormal()
-                                                         : controller->ColorGridWall();
+  const Template& marker =
+      own == EPlacedGridType::Floor ? controller->ColorGridNormal() : controller->ColorGridWall();
   if (!marker) return;
   BuildingGrid& normal = controller->NormalGridMap().MapGrid();
-  for (Vec2i cell : PlaceObjectHelper::GetGridPositionList({0, 0}, ePlacedObjectDir::UpRight, cfg_, own)) {
+  for (Vec2i cell :
+       PlaceObjectHelper::GetGridPositionList({0, 0}, ePlacedObjectDir::UpRight, cfg_, own)) {
     const Ref<Object> made = marker.Instantiate(color_grid_parent_);
     made->SetLocalPosition(normal.GetAbsoluteCellCenterWorld(cell.x, cell.y));
     if (own == EPlacedGridType::RightWall) made->SetLocalScale(Vec2(kMarkerScale));
@@ -138,10 +146,17 @@ void PlacedObject::SetRenderLayer(int order, EPlacedLayerType type, const Buildi
   } else if (node || ori_layer_name_.empty()) {
     const bool custom = node && node->CustomLayer();
     switch (type) {
-      case EPlacedLayerType::Top: name = custom ? node->HighLayer : "Floor3"; break;
-      case EPlacedLayerType::Middle: name = custom ? node->MiddleLayer : "Floor1"; break;
-      case EPlacedLayerType::Low: name = custom ? node->LowLayer : "Floor0"; break;
-      default: break;
+      case EPlacedLayerType::Top:
+        name = custom ? node->HighLayer : "Floor3";
+        break;
+      case EPlacedLayerType::Middle:
+        name = custom ? node->MiddleLayer : "Floor1";
+        break;
+      case EPlacedLayerType::Low:
+        name = custom ? node->LowLayer : "Floor0";
+        break;
+      default:
+        break;
     }
     ori_layer_name_ = name;
   } else {

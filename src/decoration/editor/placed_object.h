@@ -123,7 +123,7 @@ class ScenePlacedObject final : public Component {
 
  private:
   Value<int> grid_type_{this, "gridType"};  // an EPlacedGridType
-  Value<int> dir_{this, "objDir"};  // an ePlacedObjectDir
+  Value<int> dir_{this, "objDir"};          // an ePlacedObjectDir
   Value<int> width_{this, "width", 1};
   Value<int> height_{this, "height", 1};
   Link<Object> world_pos_{this, "worldPos"};

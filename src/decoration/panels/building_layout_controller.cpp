@@ -19,11 +19,15 @@ void BuildingLayoutController::OpenControllerUI() {
 }
 
 void BuildingLayoutController::OnCreate() {
-  GetObject().Search("MovePart/Place")->Get<Button>()->OnClick(
-      this, &BuildingLayoutController::OnPlaceItemBtnClick);
+  GetObject()
+      .Search("MovePart/Place")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingLayoutController::OnPlaceItemBtnClick);
   chang_dir_btn_->OnClick(this, &BuildingLayoutController::OnChangeItemDirBtnClick);
-  GetObject().Search("MovePart/Back")->Get<Button>()->OnClick(
-      this, &BuildingLayoutController::OnBack2BackpackBtnClick);
+  GetObject()
+      .Search("MovePart/Back")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingLayoutController::OnBack2BackpackBtnClick);
 }
 
 void BuildingLayoutController::RefreshSizeDelta() {

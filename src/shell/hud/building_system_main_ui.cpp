@@ -58,7 +58,8 @@ void BuildingSystemMainUI::OnStart() {
 
 void BuildingSystemMainUI::OnDestroy() {
   const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
-  if (editor && editor->CommonBuildingSystemUI() == this) editor->SetCommonBuildingSystemUI(nullptr);
+  if (editor && editor->CommonBuildingSystemUI() == this)
+    editor->SetCommonBuildingSystemUI(nullptr);
   EditorShell::Get() = {};
 }
 

@@ -56,10 +56,9 @@ void MainUI::OnEnterGridBuildingSystemScene() {
 
 void MainUI::OnClickEnterBuildingSystemLock() {
   SoundManager::PlaySound("UI/UI_click_invalid");
-  NormalNoticeUI::Instance()->InitUI(
-      Tr("NormalNoticeUI_Title3"),
-      Concat(Tr("Common_Prosperity"), "<color=#d61900>Lv", HouseLevel(), "</color>",
-             Tr("Common_Lock")));
+  NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title3"),
+                                     Concat(Tr("Common_Prosperity"), "<color=#d61900>Lv",
+                                            HouseLevel(), "</color>", Tr("Common_Lock")));
 }
 
 }  // namespace doorstep
