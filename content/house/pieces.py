@@ -93,6 +93,15 @@ def _cat(scene, width, height):
         ellipse(24, -12, 14, 6, dark, width=2)))
 
 
+def _tenant(scene, width, height):
+    """What stands for the figure in its icon and its reach; the game draws its skeleton."""
+    from art.ui.people import person
+    view = floor_view(scene, width, height)
+    view.shadow(0.2, 0.2, width - 0.4, height - 0.4)
+    view.sprite(width / 2, height / 2, 0, person().scale(0.9).move(0, -150),
+                rect(-30, -100, 60, 100, "#6DB1E6", 14))
+
+
 def _kinds():
     # id, Chinese, English, kind, price, then the look; the sofa is the tutorial's first piece.
     floor = [
@@ -124,8 +133,10 @@ def _kinds():
         Decor(18, ("圆角地毯", "Round Rug"), "Decoration", (3, 2), 50, _rug("#E77B6A", CREAM),
               layer="Middle", type=10),
         Decor(19, ("花猫", "Ginger Cat"), "Pet", (1, 1), 0, _cat, buy_count=1, type=11),
-        Decor(20, ("租客小宅", "Homebody Tenant"), "Renter", (1, 1), 0, _cat, buy_count=1, type=11,
-              figure={"rig": "Rigs/People/AtHouse", "animation": "huxi", "scale": 0.4}),
+        Decor(20, ("租客小宅", "Homebody Tenant"), "Renter", (1, 1), 0, _tenant, buy_count=1,
+              type=11,
+              figure={"rig": "Rigs/People/AtHouse", "animation": "huxi", "scale": 0.4},
+              poses=["huxi", "huxi2"]),
     ]
     # The coverings: bought once, laid one after another, and brushed over a whole room.
     coverings = [

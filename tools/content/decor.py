@@ -44,6 +44,7 @@ class Decor:
     prefab: str = field(default="")
     figure: dict = None  # a figure's rig: {"rig": ..., "animation": ..., "scale": ...}
     type: int = 1  # a BuildingSystemFurnitureType
+    poses: list = None  # a figure's clips
 
     def __post_init__(self):
         self.prefab = self.prefab or f"Decor{self.id}"
@@ -132,6 +133,7 @@ def row(decor):
         "FurnitureIcon": decor.prefab,
         "FurnitureIconScaler": 100,
         **({"Describe": list(decor.describe)} if decor.describe[0] else {}),
+        **({"AllPose": decor.poses} if decor.poses else {}),
     }
 
 

@@ -133,6 +133,13 @@ void GridBuildingSystem::CancelPress() {
   if (shell.arrow_open && shell.arrow_open() && shell.destroy_arrow) shell.destroy_arrow();
 }
 
+bool GridBuildingSystem::SortHitPlacedObject(const Ref<PlacedObject>& a,
+                                             const Ref<PlacedObject>& b) {
+  const int layer_a = SortingLayerValue(a->LayerName()),
+            layer_b = SortingLayerValue(b->LayerName());
+  return layer_a != layer_b ? layer_a > layer_b : a->LastLayer() > b->LastLayer();
+}
+
 void GridBuildingSystem::CheckMouseClickTarget() {
   if (LC_Helper::IsOverUIGameObject() || !CanEnterReEditorState()) return;
   hits_.clear();

@@ -157,6 +157,8 @@ class GridBuildingSystem : public SingletonNoNewScript<GridBuildingSystem> {
                           EPlacedGridType grid_type);
   bool HasPieceToPlace() const;
   void CheckMouseClickTarget();
+  // The piece drawn in front first: by sorting layer, then by order.
+  static bool SortHitPlacedObject(const Ref<PlacedObject>& a, const Ref<PlacedObject>& b);
   void StepPress();
   void CancelPress();
   void RemoveAndDestroy(Ref<PlacedObject> placed, bool change_scheme);

@@ -3,7 +3,9 @@
 #include "core/lc_helper.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/place_object_helper.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/animation/tween.h"
+#include "platform/base/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
 
@@ -39,9 +41,9 @@ Ref<PlacedObject> PlacedObject::Create(Ref<Object> parent, Vec2 world, ePlacedOb
   placed->ShowColorGrid();
   placed->dir_ = dir;
   placed->RefreshFacing();
-  placed->pose_offset_ = pose_offset;
-  placed->Root()->SetLocalPosition(placed->PoseOffsetPosition() + Vec2(0, kCarriedLift));
-  placed->pose_index_ = pose_idx;
+  placed->Root()->SetLocalPosition(placed->GetFurniturePoseOffsetPostion(pose_offset) +
+                                   Vec2(0, kCarriedLift));
+  placed->SetFriendPoseIndex(pose_idx);
   return placed;
 }
 
@@ -199,6 +201,30 @@ void PlacedObject::OnMouseHit() {
 
 std::vector<Vec2i> PlacedObject::GetGridPositionList() const {
   return PlaceObjectHelper::GetGridPositionList(origin_, dir_, cfg_, grid_type_);
+}
+
+void PlacedObject::SetFriendPoseIndex(int pose_idx) {
+  pose_index_ = pose_idx;
+  if (pose_idx < 0) return;
+  const auto poses = cfg_.AllPose();
+  if (pose_index_ > int(poses.size()) - 1) pose_index_ = 0;
+  if (pose_index_ < int(poses.size())) PlayFriendPoseAnim(poses[pose_index_]);
+}
+
+void PlacedObject::PlayFriendPoseAnim(std::string_view pose_name) {
+  const Ref<SkeletonAnimation> figure = root_->GetInChildren<SkeletonAnimation>(true);
+  if (!figure) return;
+  if (!figure->HasAnimation(pose_name)) {
+    LogError("没有这个动画，配置错误请检查配置:{}动画名字:{}", cfg_.Id(), pose_name);
+    pose_name = kFallbackPose;
+  }
+  figure->Loop(pose_name);
+}
+
+Vec2 PlacedObject::GetFurniturePoseOffsetPostion(Vec2i offset) {
+  if (!LC_Helper::CheckFurnitureIsFriendClassType(cfg_)) return Vec2(0);
+  pose_offset_ = offset;
+  return PoseOffsetPosition();
 }
 
 Vec2 PlacedObject::PoseOffsetPosition() const {

@@ -51,6 +51,13 @@ class PlacedObject : public Component {
   // The carried piece reports itself as gripped; a placed one as pressed.
   void OnMouseHit();
 
+  // A figure's pose, one of its row's AllPose; past the last, the first.
+  void SetFriendPoseIndex(int pose_idx);
+  void PlayFriendPoseAnim(std::string_view pose_name);
+  // Where a figure's pose offset puts it, in steps of defaultXStep and defaultYStep; none for
+  // furniture. It keeps the offset.
+  Vec2 GetFurniturePoseOffsetPostion(Vec2i offset);
+
   std::vector<Vec2i> GetGridPositionList() const;
 
   const BuildingSystemFurnitureRow& CurItemCfg() const { return cfg_; }
@@ -87,6 +94,7 @@ class PlacedObject : public Component {
   friend class TopologySortManager;
 
   Vec2 PoseOffsetPosition() const;
+  static constexpr std::string_view kFallbackPose = "zou";
 
   OptionalChild<Object> furniture_root_{this, "FurnitureRoot"};
   OptionalChild<Object> color_grid_parent_{this, "ColorGridParent"};

@@ -15,11 +15,11 @@
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
 #include "save/client/net_dao.h"
+#include "save/values/tutorial.h"
 #include "shell/debug/panels/debug_ui.h"
 #include "shell/hud/reward_fly_ins.h"
 #include "shell/hud/speed_up_gauge.h"
 #include "shell/hud/top_bar.h"
-#include "save/values/tutorial.h"
 #include "shell/hud/zone_unlock_show.h"
 
 namespace doorstep {
