@@ -6,7 +6,6 @@
 #include "core/language/hardcore_manager.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
-#include "core/session/time_manager.h"
 #include "core/vals.h"
 #include "notices/store_notice.h"
 #include "platform/base/clock.h"
@@ -43,7 +42,6 @@ void ServerDataHelper::OnCreate() {
 }
 
 void ServerDataHelper::OnUpdate() {
-  TimeManager::Instance().OnUpdate();
   ShowStoreNotice();
   if (GameDataManager::DoubleSpeedForChangeScene()) return;
   FollowPlatformLogin();
@@ -104,7 +102,6 @@ void ServerDataHelper::FailLogin(std::string_view reason) {
 }
 
 void ServerDataHelper::Reset() {
-  TimeManager::Instance().OnUpdate();  // In the boot scene the clock stands still anyway.
   ++sign_in_serial_;
   cur_server_save_state_ = eServerSaveDataState::Idle;
   cur_wx_state_ = eServerWXState::None;

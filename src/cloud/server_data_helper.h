@@ -15,9 +15,8 @@ enum class eServerAccountState { None, AccountLogin, AccountLoginSuccess, Accoun
 enum class eServerSaveDataState { LoadingData, LoadFail, SavingData, SaveFail, Idle };
 enum class eServerWXState { None, WXLogin, WXLoginSuccess, WXLoginFail };
 
-// The cloud-save controller, which lasts for the run. Each frame it advances the game's clock,
-// follows a login to the platform's account with one to the game server, and sees whether an
-// automatic upload is due.
+// The cloud-save controller, which lasts for the run. Each frame it follows a login to the
+// platform's account with one to the game server, and sees whether an automatic upload is due.
 class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDataHelper> {
  public:
   using AccountCallback = std::function<void(eServerAccountState)>;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "config/guide_item.h"
 #include "core/language/language_manager.h"
 #include "platform/base/per_run.h"
 #include "platform/base/random.h"
-#include "shell/guide/guide_item.h"
 #include "tables/area.h"
 #include "tables/building_system_furniture.h"
 #include "tables/building_system_scheme.h"

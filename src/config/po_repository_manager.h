@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "config/facility_un_satisfy_talking_type.h"
 #include "config/po_repository.h"
 #include "core/language/language_type.h"
 #include "platform/base/ref.h"
-#include "rooms/remarks/facility_un_satisfy_talking_type.h"
 #include "tables/enums.h"
 #include "tables/furniture_anim_info.h"
 #include "tables/global.h"

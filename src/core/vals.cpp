@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "core/framework/launch_options.h"
 #include "platform/base/assets.h"
 #include "platform/base/json.h"
 #include "platform/base/per_run.h"
-#include "shell/boot/launch.h"
 
 namespace doorstep {
 namespace {

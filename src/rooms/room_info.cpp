@@ -1,8 +1,10 @@
 // A room's places, light, signs and taps. Its tenants are in room_info_renters.cpp.
 #include "rooms/room_info.h"
+#include "rooms/room_events.h"
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "characters/tenant/renter_state_data.h"
 #include "core/lc_helper.h"
@@ -19,7 +21,6 @@
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -67,7 +68,7 @@ bool RoomInfo::GetRoomIsOpened(int room_id) const {
 
 void RoomInfo::OnBuilt() {
   SetWaitForRenterState();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshCanBuildState();
+  RoomEvents::BuildStateChanged().Emit();
 }
 
 void RoomInfo::UpdateRoomBelongZoneOccupancyRate() const {
@@ -80,37 +81,58 @@ void RoomInfo::UpdateRoomBelongZoneOccupancyRate() const {
 
 namespace {
 
-// The tenant in trouble, if the tap is on it. Any tenant's collider takes the tap.
-bool TakenByTenant(Ref<RenterStateData>& troubled) {
+constexpr int kMostCollidersAtAPoint = 8;
+
+// Whether a tenant is among what lies under the finger: any tenant takes the tap from its room, and
+// one in trouble answers it.
+RoomInfo::TenantUnderTap TenantAmong(std::span<const Ref<Collider>> hits) {
+  RoomInfo::TenantUnderTap found;
   const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
-  return LC_Helper::CheckMouseClickTarget([&](const std::string& name, Collider& collider) {
-    if (!Contains(name, "Renter")) return false;
-    const Ref<RenterStateData> renter = collider.GetObject().Get<RenterStateData>();
+  for (const Ref<Collider>& hit :
+       hits.first(std::min<size_t>(hits.size(), kMostCollidersAtAPoint))) {
+    if (!hit || !Contains(hit->ObjectName(), "Renter")) continue;
+    const Ref<RenterStateData> renter = hit->GetObject().Get<RenterStateData>();
     if (renter && troubles && troubles->CurTroubleRenterId() == renter->UniqueID()) {
-      troubled = renter;
+      found.troubled = renter;
     }
-    return true;
-  });
+    found.any = true;
+    return found;
+  }
+  return found;
 }
 
 }  // namespace
 
 void RoomInfo::OnMousePressDown() {
-  Ref<RenterStateData> troubled;
-  if (TakenByTenant(troubled) && troubled) troubled->PlayInTroubleIconBeginAni();
+  tenant_under_tap_ = TenantAmong(Collider::UnderPress());
+  if (tenant_under_tap_.troubled) tenant_under_tap_.troubled->PlayInTroubleIconBeginAni();
 }
 
+// The tap ends on what lay under the finger as it began: the engine's one look at the colliders.
+void RoomInfo::OnTap() {
+  const TenantUnderTap tenant = std::exchange(tenant_under_tap_, {});
+  if (!GetRoomIsOpened(RoomID())) return ShowUI();
+  if (tenant.any) return AnswerTenant(tenant);
+  OpenPanel();
+}
+
+// The tutorial, the list of rooms and the panel's arrows come here, and look for themselves.
 void RoomInfo::ShowUpdateUI() {
   if (!GuideUI::PanelBlocksWorld()) {
-    Ref<RenterStateData> troubled;
-    if (TakenByTenant(troubled)) {
-      if (troubled) {
-        troubled->PlayInTroubleIconEndAni();
-        TroubleAskUI::Instance()->OpenUI(TreeHoleManager::CurRefreshTroubleID(), troubled);
-      }
-      return;
-    }
+    const TenantUnderTap tenant =
+        TenantAmong(Collider::At(LC_Helper::GetMouseWorldPosition(), kMostCollidersAtAPoint));
+    if (tenant.any) return AnswerTenant(tenant);
   }
+  OpenPanel();
+}
+
+void RoomInfo::AnswerTenant(const TenantUnderTap& tenant) {
+  if (!tenant.troubled) return;
+  tenant.troubled->PlayInTroubleIconEndAni();
+  TroubleAskUI::Instance()->OpenUI(TreeHoleManager::CurRefreshTroubleID(), tenant.troubled);
+}
+
+void RoomInfo::OpenPanel() {
   RoomUpdateUI::Instance()->InitUI(RoomID(), this, false);
   SetLightState(true, false);
   SetWaitForRenterState();

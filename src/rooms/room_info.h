@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/framework/guide_target.h"
 #include "platform/render/sprite_renderer.h"
 #include "rooms/upgradable.h"
-#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 
@@ -20,6 +20,12 @@ class RoomInfo : public Upgradable, public GuideTarget {
   // Both are set when the room is registered.
   int max_renter_num = 0;
   int belong_zone_id = 0;
+
+  // A tenant under the finger as a tap began.
+  struct TenantUnderTap {
+    bool any = false;
+    Ref<RenterStateData> troubled;
+  };
 
   bool GetRoomIsOpened(int room_id) const override;
   void ShowUpdateUI() override;
@@ -95,6 +101,9 @@ class RoomInfo : public Upgradable, public GuideTarget {
   void Init() override;
   void OnUpdate() override;
   void OnMousePressDown() override;
+  void OnTap() override;
+  void AnswerTenant(const TenantUnderTap& tenant);
+  void OpenPanel();
   void OnRoomStateChanged() override { SetWaitForRenterState(); }
   void OnBuilt() override;
 
@@ -124,6 +133,7 @@ class RoomInfo : public Upgradable, public GuideTarget {
   std::vector<int> pet_furniture_list_;
   bool open_update_ui_ = false;
   bool turn_on_light_ = false;
+  TenantUnderTap tenant_under_tap_;
 };
 
 }  // namespace doorstep

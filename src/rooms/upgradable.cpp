@@ -4,7 +4,6 @@
 #include "city/power/power_system_manager.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "events/missions/mission_manager.h"
@@ -101,20 +100,24 @@ void Upgradable::OnCompleteBuild() {
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
 }
 
-bool Upgradable::CanResponseClick() const {
+// Not while the player watches a tenant up close, nor while a panel other than the tutorial's lies
+// over the world. Whether a canvas is under the finger the engine has asked already: the press
+// would not have reached the room.
+bool Upgradable::TakesTaps() const {
   if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return false;
-  if (GuideUI::PanelBlocksWorld()) return false;
-  return !LC_Helper::IsOverUIGameObject();
+  return !GuideUI::PanelBlocksWorld();
 }
 
+// A tap is decided as it begins, and ends on what lay under the finger then.
 void Upgradable::OnPress() {
   mouse_position_ = Input::PointerPosition();
-  if (CanResponseClick()) OnMousePressDown();
+  tapping_ = TakesTaps();
+  if (tapping_) OnMousePressDown();
 }
 
 void Upgradable::OnRelease() {
-  if (Input::PointerCancelled() || !CanResponseClick()) return;
-  if (glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) ShowUI();
+  if (!std::exchange(tapping_, false) || Input::PointerCancelled()) return;
+  if (glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) OnTap();
 }
 
 void Upgradable::ShowUI() {

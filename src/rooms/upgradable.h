@@ -99,8 +99,7 @@ class Upgradable : public Component {
 
   // Taps
 
-  bool CanResponseClick() const;
-  // What a tap does.
+  // What a tap does: the room's panel once it is open, and its building panel before.
   void ShowUI();
   virtual void ShowUpdateUI() {}
   virtual void PowerSystemChange(bool /*has_power*/) {}
@@ -115,7 +114,9 @@ class Upgradable : public Component {
 
   virtual void Init();
   virtual void OnRefreshOneFurniture(FurnitureInfo& /*piece*/) {}
+  // A press that may become a tap, and the tap: let go near where it began.
   virtual void OnMousePressDown() {}
+  virtual void OnTap() { ShowUI(); }
   // The room has been locked or opened; and, for the second, finished before the player's eyes.
   virtual void OnRoomStateChanged() {}
   virtual void OnBuilt() {}
@@ -142,6 +143,7 @@ class Upgradable : public Component {
 
   void CompleteBuild();
   void OnCompleteBuild();
+  bool TakesTaps() const;
   void OnPress();
   void OnRelease();
 
@@ -177,6 +179,7 @@ class Upgradable : public Component {
   bool show_animation_ = false;
   Ref<RoomBuildingCdShow> building_cd_;
   Vec2 mouse_position_{0};
+  bool tapping_ = false;  // The last press was taken, and may yet become a tap.
 };
 
 }  // namespace doorstep

@@ -8,9 +8,9 @@
 #include "platform/scene/template.h"
 #include "rooms/district_state.h"
 #include "rooms/furniture/furniture_list.h"
+#include "rooms/room_events.h"
 #include "rooms/upgradable.h"
 #include "save/scene/rooms.h"
-#include "shell/hud/main_ui.h"
 #include "tables/furniture_level_up.h"
 #include "tables/room.h"
 #include "ui/feedback/effect_obj_show.h"
@@ -157,7 +157,7 @@ int Upgradable::UpgradeFurniture(FurnitureType type, int furniture_id) {
   if (next > 0) {
     RefreshOneFurniture(next, true);
     SaveCurRoomFurnitureInfo();
-    if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
+    RoomEvents::BuildStateChanged().Emit();
   }
   return next;
 }

@@ -4,6 +4,7 @@
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/json.h"
@@ -114,12 +115,14 @@ class Grant {
   }
 
   void ExactDiamonds(const std::string& text) {
-    if (const int amount = ParseInt(text); amount >= 0) GameDataManager::Diamond.Set(amount);
+    if (const int amount = ParseInt(text); amount >= 0) Wallet::Instance().SetDiamond(amount);
   }
 
   void ExactCoins(const std::string& text) {
     const std::vector<int> numbers = Numbers(text, 2);
-    if (numbers[0] > 0 && numbers[1] >= 0) GameDataManager::SetCoin(numbers[0], numbers[1]);
+    if (numbers[0] > 0 && numbers[1] >= 0) {
+      Wallet::Instance().SetCoin(static_cast<float>(numbers[1]), numbers[0]);
+    }
   }
 
   void CardPacks(const std::string& text) {
@@ -131,7 +134,6 @@ class Grant {
   }
 
   void Finish() {
-    if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
     if (summary_.empty()) return;
     NormalNoticeUI::Instance()->InitUI(Tr("ProsperityLevelItem_XJJ"),
                                        Tr("NormalNoticeUI_Format1", summary_));

@@ -1,8 +1,8 @@
 #include "config/po_repository_manager.h"
 
 #include "config/global_config.h"
+#include "config/guide_item.h"
 #include "core/language/language_manager.h"
-#include "shell/guide/guide_item.h"
 #include "support/engine_test.h"
 #include "support/test_tables.h"
 

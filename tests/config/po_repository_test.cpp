@@ -47,7 +47,7 @@ size_t ReadEverything(FieldList<TreeHoleRow> troubles) {
 }
 
 TEST_F(PoRepositoryTest, EveryShippedTableOpens) {
-  EXPECT_EQ(kTableCount, 93);
+  EXPECT_GE(kTableCount, 94);  // none of the shipped ones is lost
   for (int i = 0; i < kTableCount; ++i) {
     EXPECT_NO_THROW(TableFile::Of(static_cast<TableId>(i)).Rows()) << kTableList[i].name;
   }

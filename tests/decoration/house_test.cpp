@@ -15,6 +15,7 @@
 #include "save/values/decoration.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "support/full_district.h"
 
 namespace doorstep {
 namespace {
@@ -63,6 +64,27 @@ class HouseTest : public DistrictTest {
     return fmt::format("{},{}", int(point.x), int(Screen::Height() - point.y));
   }
 };
+
+// A district at its top opens the house: in by the HUD's entry, a piece lifted with a hold and put
+// back with the layout buttons, and out by the HUD's exit to the district again.
+TEST_F(HouseTest, TheHUDLeadsInAndTheExitLeadsBack) {
+  Start();
+  SaveFullDistrict();
+  Restart();
+  Play("wait 2 \n tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
+  ASSERT_TRUE(Editor().InitFinished());
+  Ref<PlacedObject> bed;
+  for (const Ref<PlacedObject>& placed : Editor().GetAllPlacedObjectList()) {
+    if (placed->CurItemCfg().Id() == kBed) bed = placed;
+  }
+  const std::string at = PixelOf(bed->GetCenterWorldPos() + Vec2(0, 0.3f));
+  Play(fmt::format("hold {} 0.7 \n wait-for BuildingLayoutController/Place", at));
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::InReEditor);
+  Play("tap BuildingLayoutController/Place \n wait-gone BuildingLayoutController");
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+  EXPECT_EQ(bed->Origin(), Vec2i(6, 16));
+  Play("tap BuildingSystemMainUI/Back \n wait-for MainUI 20");
+}
 
 TEST_F(HouseTest, APieceTakesOneFromTheBackpackAndATakenCellRefusesIt) {
   EnterHouse();

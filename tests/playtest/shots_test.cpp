@@ -2,6 +2,8 @@
 // languages, into the folder that DOORSTEP_SHOTS names. A panel is shot as a player meets it, in
 // the full district or in a new one set up for it, opened by taps on what it belongs to or with the
 // texts the game gives it; any other template in Prefabs/UI whose root is a panel is opened bare.
+// Today's panels are listed below; a new one declares its picture with DOORSTEP_PANEL_SHOT in the
+// tests of its own feature.
 // Without DOORSTEP_SHOTS it is skipped.
 
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "rooms/tenants/panels/renter_upgrade_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
+#include "support/panel_shots.h"
 #include "support/venues.h"
 #include "ui/dialogs/bubble_tip_ui.h"
 #include "ui/dialogs/normal_notice_ui.h"
@@ -50,17 +53,6 @@ std::vector<std::pair<int, int>> ARoomOfEachZone() {
   return rooms;
 }
 
-// A panel as a player meets it: the file's name, the panel, and the taps that open it on the full
-// district at 10:00, or the call that the game makes to open it.
-struct FilledPanel {
-  const char* file;
-  const char* panel;
-  const char* script;
-  std::function<void()> open = {};
-  // For what the full district cannot show: a new district with these prefs, in place of it.
-  std::vector<std::pair<std::string, PrefValue>> fresh = {};
-};
-
 // A teacher in Mint Nook, three minutes before the midnight that brings her trouble.
 const std::vector<std::pair<std::string, PrefValue>> kTroubledTeacher = {
     {"OfflineTotalSecond", "1437"},
@@ -76,7 +68,7 @@ constexpr const char* kHearHerOut =
     "wait-for MainUI/TroubleFlag 10 \n tap MainUI/TroubleFlag \n wait 1 \n tap RenterTeacher \n"
     "wait-for TroubleAskUI/Answer 3";
 
-const std::vector<FilledPanel>& FilledPanels() {
+const std::vector<FilledPanel>& ListedPanels() {
   static const std::vector<FilledPanel> panels = {
       {"RoomUpdateUI", "RoomUpdateUI",
        "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n wait 1.5"},
@@ -190,6 +182,16 @@ const std::vector<FilledPanel>& FilledPanels() {
       {"NoNetUI", "NoNetUI", "wait 0.5", [] { NoNetUI::Instance()->InitUI(); }},
       {"WaitUI", "WaitUI", "wait 0.5", [] { WaitUI::Instance()->InitUI(true); }},
   };
+  return panels;
+}
+
+// The listed panels in their order, then the declared ones.
+const std::vector<FilledPanel>& FilledPanels() {
+  static const std::vector<FilledPanel> panels = [] {
+    std::vector<FilledPanel> all = ListedPanels();
+    all.insert(all.end(), DeclaredPanelShots().begin(), DeclaredPanelShots().end());
+    return all;
+  }();
   return panels;
 }
 

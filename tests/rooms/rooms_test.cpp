@@ -5,9 +5,13 @@
 #include "city/supply/supply_rooms.h"
 #include "core/session/game_manager.h"
 #include "platform/base/strings.h"
+#include "platform/render/collider.h"
+#include "platform/render/view.h"
+#include "platform/scene/input.h"
 #include "platform/storage/prefs.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/furniture/furniture_list.h"
+#include "rooms/panels/room_update_ui.h"
 #include "rooms/remarks/common_talking.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
@@ -209,6 +213,40 @@ TEST_F(RoomsTest, ATapOpensARoomButADragDoesNot) {
   EXPECT_FALSE(Room().TurnOnLight());
   Play("tap Room10000");
   EXPECT_TRUE(Room().TurnOnLight());
+}
+
+// The engine looks at the colliders once, as the tap begins, and the room ends the tap on what lay
+// under the finger then: a tenant who walks off before it is let go still takes it from the room.
+TEST_F(RoomsTest, ATapOnARoomEndsOnWhatLayUnderItsPress) {
+  Start();
+  MoveIn(kFirstRoom);
+  const Ref<RenterStateData> tenant = Room().GetRenter(0);
+  ASSERT_TRUE(AllMovedIn({tenant}));
+  tenant->ForceInTroubleState();  // Only then can a tenant be tapped.
+  ASSERT_TRUE(Within(60, [&] { return tenant->CurRenterState() == RenterStateType::InTrouble; }));
+  CameraMoveController::Instance()->SetCameraPos(Room().RoomCenter()->Position());
+  Play("wait 1");
+  const Vec2 world = tenant->GetObject().Position() + Vec2(0, 2);
+  const Vec2 screen = View::Current().WorldToScreen(world);
+  const auto tap = [&](const std::function<void()>& before_release) {
+    Input::FeedPress(screen);
+    Play("wait 0.02");
+    before_release();
+    Input::FeedRelease(screen);
+    Play("wait 0.1");
+  };
+  std::vector<Ref<Collider>> under = Collider::At(world);
+  ASSERT_GE(under.size(), 2u);
+  ASSERT_EQ(&under.front()->GetObject(), &Room().GetObject()) << "the room takes the press";
+
+  tap([&] {
+    EXPECT_EQ(Collider::UnderPress(), under);
+    tenant->GetObject().SetPosition(world + Vec2(100, 0));
+  });
+  EXPECT_FALSE(RoomUpdateUI::InstanceIsActive());
+
+  tap([] {});
+  EXPECT_TRUE(RoomUpdateUI::InstanceIsActive()) << "with nobody there the room opens its panel";
 }
 
 TEST_F(RoomsTest, ATroubleNeedsExactlyItsCast) {

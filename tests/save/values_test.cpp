@@ -1,11 +1,13 @@
 #include "core/session/time_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "economy/daily/daily_reset.h"
 #include "notices/store_notice.h"
 #include "platform/android/analytics.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/scene/object.h"
 #include "platform/storage/prefs_file.h"
+#include "rooms/income.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
 #include "save/values/codecs.h"
@@ -199,9 +201,7 @@ TEST_F(SavedValuesTest, TheOneRunViewModeIsNotSaved) {
 
 TEST_F(SavedValuesTest, GroupKeysChangeOnlyForAWholeReply) {
   const std::string whole = R"({"AndroidKey":"a","IOSKey":"b","IOSNumber":"c"})";
-  const auto tip_shown = [] { return bool(Object::FindInScene("CommonTipsUI(Clone)")); };
-  GetQQGroupKeyAndNumber(0, whole);
-  EXPECT_FALSE(tip_shown());
+  EXPECT_TRUE(GetQQGroupKeyAndNumber(0, whole));
   const std::pair<int, std::string> kRefused[] = {
       {1, whole},
       {0, "not JSON"},
@@ -209,10 +209,7 @@ TEST_F(SavedValuesTest, GroupKeysChangeOnlyForAWholeReply) {
       {0, R"({"AndroidKey":"x","IOSKey":7,"IOSNumber":"y"})"}};
   for (const auto& [result, data] : kRefused) {
     SCOPED_TRACE(data);
-    GetQQGroupKeyAndNumber(result, data);
-    EXPECT_TRUE(tip_shown());
-    RunFor(5);
-    ASSERT_FALSE(tip_shown());
+    EXPECT_FALSE(GetQQGroupKeyAndNumber(result, data));
   }
   EXPECT_EQ(QQGroupKeys().android_key, "a");
   EXPECT_EQ(QQGroupKeys().ios_number, "c");

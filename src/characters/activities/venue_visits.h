@@ -6,7 +6,7 @@
 #include <string>
 
 #include "characters/activities/sub_state.h"
-#include "rooms/remarks/facility_un_satisfy_talking_type.h"
+#include "config/facility_un_satisfy_talking_type.h"
 
 namespace doorstep {
 

@@ -3,6 +3,7 @@
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/rich_man/rich_man_state_data.h"
 #include "config/po_repository_manager.h"
+#include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "platform/base/random.h"
 #include "platform/scene/template.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr Vec2 kParking{1000, 1000};  // Off the map.
 
 }  // namespace
+
+DOORSTEP_HUD_BUTTON(RichMan, "RichMan", [] {
+  if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->ShowRichManUI();
+});
 
 REGISTER_COMPONENT(RichManManager);
 

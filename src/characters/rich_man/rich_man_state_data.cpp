@@ -4,6 +4,7 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/rich_man/panels/rich_man_ui.h"
+#include "characters/rich_man/rich_man_events.h"
 #include "characters/rich_man/rich_man_manager.h"
 #include "config/districts.h"
 #include "core/lc_helper.h"
@@ -18,7 +19,6 @@
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "save/values/daily.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
@@ -112,7 +112,7 @@ void RichManStateData::GoHome() {
   opening_ui_ = false;
   SetAndResetOtherTriggers("GoHome");
   m_kCurRichManState = RichManStateType::GoHome;
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->ChangeRichManButtonState(false);
+  RichManEvents::VisitChanged().Emit(false);
   begin_go_home_time_ = RealTime();
   SetRichmanBeginGoHomeTime(-1);
   m_Effect->SetActive(false);
@@ -184,7 +184,7 @@ void RichManGoWork::OnFinishPathFinding() {
     figure->SetScaleX(1);
   }
   man->BeginWorking();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->ChangeRichManButtonState(true);
+  RichManEvents::VisitChanged().Emit(true);
   PathFinding::OnFinishPathFinding();
   SoundManager::PlaySound("NPCs/NPC_richman_appear");
 }

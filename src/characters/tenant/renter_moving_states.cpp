@@ -1,5 +1,6 @@
 #include "characters/tenant/renter_moving_states.h"
 
+#include "config/guide_moments.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/base/random.h"
@@ -14,9 +15,6 @@ constexpr float kGapBetweenRoomMates = 0.1f;
 constexpr int kCleaningSeconds = 60;
 constexpr int kSecondsAtEachPoint = 5;
 constexpr int kCleaningSound = 5;
-
-// The tutorial chains that wait for the first tenant to arrive.
-bool AwaitsArrival(int guide_step) { return guide_step == 2001 || guide_step == 14001; }
 
 }  // namespace
 
@@ -42,7 +40,9 @@ void RenterCheckIn::OnFinishPathFinding() {
   clock.RegisterDelayFuncEvent(Stay(), kCleaningSeconds, [this] { EndState(); });
 
   const Ref<GameManager> session = GameManager::Instance();
-  if (session && AwaitsArrival(GameDataManager::BaseGuideInfo())) session->SetArrivalGuideDue();
+  if (session && IsGuideMoment("WaitsForFirstTenant", GameDataManager::BaseGuideInfo())) {
+    session->SetArrivalGuideDue();
+  }
   Renter().InitPetForCheckIn();
 }
 

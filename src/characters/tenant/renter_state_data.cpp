@@ -13,7 +13,6 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
-#include "shell/hud/main_ui.h"
 #include "tables/profession.h"
 #include "ui/feedback/effect_money_bomb_num.h"
 #include "ui/feedback/effect_obj_show.h"
@@ -144,7 +143,6 @@ void RenterStateData::ConsumeCoin(int coin, bool is_buff, int extra_coin) {
   if (is_buff) {
     EffectMoneyBombNum::ShowAt(Position() + Vec2(0, 3))->Init(static_cast<float>(extra_coin), true);
   }
-  if (const auto hud = MainUI::Instance()) hud->RefreshTopUI();
 }
 
 void RenterStateData::GiveLandMarkCoin(int coin) {

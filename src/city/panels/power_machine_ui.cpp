@@ -1,5 +1,6 @@
 #include "city/panels/power_machine_ui.h"
 
+#include "city/power/power_events.h"
 #include "city/power/power_machine.h"
 #include "city/power/power_rules.h"
 #include "city/power/power_system_manager.h"
@@ -18,7 +19,6 @@
 #include "save/values/tutorial.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
 #include "ui/dialogs/normal_notice_ui.h"
@@ -290,7 +290,7 @@ void PowerMachineUI::OnUpdateFurnitureClick() {
 void PowerMachineUI::HideFlagIfPowered(int balance_before) const {
   const Ref<PowerSystemManager> plant = PowerSystemManager::Instance();
   if (balance_before < 0 || (plant && plant->HasBrokenPowerMachine())) return;
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->ShowOrHideOutageFlag(false, false);
+  PowerEvents::FlagChanged().Emit(false, false);
 }
 
 void PowerMachineUI::OnRepairBtnClick() {
@@ -365,7 +365,7 @@ void PowerMachineUI::OnComfirmUpgradeBtnClick() {
   const PowerSystemRow model = ModelRow(machine_->PowerMachineID());
   const PowerSystemRow next = model ? ModelRow(model.NextLevel()) : PowerSystemRow();
   if (!next || Coins() < static_cast<float>(next.NeedMoney())) return;
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->ShowOrHideOutageFlag(false, false);
+  PowerEvents::FlagChanged().Emit(false, false);
   GameManager::Instance()->RefreshCoin(-static_cast<float>(next.NeedMoney()),
                                        "PowerMachineUpgrade_Consume");
   const int next_id = model.NextLevel();

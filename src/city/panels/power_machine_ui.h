@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "city/power/power_machine_upgrade_type.h"
+#include "core/framework/guide_target.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
-#include "shell/guide/guide_target.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {

@@ -2,6 +2,7 @@
 // start; leaving keeps the wear begun, so that a period goes on after a reload.
 #include "city/power/power_system_manager.h"
 #include "core/framework/feature.h"
+#include "core/framework/hud_buttons.h"
 
 namespace doorstep {
 namespace {
@@ -12,6 +13,12 @@ void KeepWearTimers() {
 
 }  // namespace
 
-DOORSTEP_FEATURE(PowerPlant, {.leave = {100, &KeepWearTimers}});
+DOORSTEP_HUD_BUTTON(OutageFlag, "OutageFlag", [] {
+  if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) {
+    plant->OnOutageFlagButtonClick();
+  }
+});
+
+DOORSTEP_FEATURE(PowerPlant, {.leave = {250, &KeepWearTimers}});
 
 }  // namespace doorstep

@@ -1,6 +1,7 @@
 #include "city/power/power_machine.h"
 
 #include "city/panels/power_machine_ui.h"
+#include "city/power/power_events.h"
 #include "city/power/power_system_manager.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
@@ -155,7 +156,7 @@ void PowerMachine::OnWear() {
     }
   } else if (MachineStateFor(left, max_life_count_) == PowerMachineState::LowElectric) {
     SetPowerMachineState(PowerMachineState::LowElectric);
-    if (const Ref<MainUI> hud = MainUI::Instance()) hud->ShowOrHideOutageFlag(true, false);
+    PowerEvents::FlagChanged().Emit(true, false);
   }
 }
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "city/power/power_rules.h"
+#include "core/framework/guide_target.h"
 #include "platform/render/collider.h"
 #include "platform/scene/parts.h"
-#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "city/power/power_events.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
 #include "save/scene/power.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "shell/scenes/loading_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
@@ -22,9 +22,7 @@ bool IsLowOrBroken(const Ref<PowerMachine>& machine) {
   return machine && machine->GetPowerMachineState() != PowerMachineState::Normal;
 }
 
-void ShowOutageFlag(bool show, bool outage) {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->ShowOrHideOutageFlag(show, outage);
-}
+void ShowOutageFlag(bool show, bool outage) { PowerEvents::FlagChanged().Emit(show, outage); }
 
 }  // namespace
 
@@ -127,7 +125,6 @@ void PowerSystemManager::RefreshElectric() {
   const Ref<GameManager> session = GameManager::Instance();
   if (!session) return;
   session->RefreshElectric(new_supply - old_supply);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   const bool short_of_power = session->GetElectric() < 0;
   const bool had_power = has_power_;
   has_power_ = !short_of_power;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "city/prosperity/prosperity_events.h"
 #include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
@@ -15,7 +16,6 @@
 #include "save/values/balances.h"
 #include "save/values/economy_events.h"
 #include "save/values/game.h"
-#include "shell/hud/main_ui.h"
 #include "tables/furniture.h"
 #include "tables/prosperity_level.h"
 #include "tables/room.h"
@@ -59,12 +59,7 @@ int FirstLevel(const ProsperityLevels& levels, Test test, int otherwise) {
   return otherwise;
 }
 
-void RefreshHud() {
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    hud->RefreshProsperityLevelInfo();
-    hud->RefreshEnterBuildingSystemBtnState(true);
-  }
-}
+void RefreshHud() { ProsperityEvents::LevelChecked().Emit(false); }
 
 }  // namespace
 
@@ -112,13 +107,7 @@ bool ProsperityLevelManager::CheckCanUpgradeProsperityLevel() {
   const bool rises = level > 0 && level < MaxProsperityLevel() && zone >= ZoneOf(level + 1) &&
                      (zone == ZoneOf(level) + 1 || MeetsConditionsOf(level + 1));
   if (rises) UpgradeProsperityLevel();
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    if (rises) {
-      hud->RefreshCanBuildState();
-      hud->SetCanChangeSceneState(GameManager::Instance()->CanChangeSceneStateShow());
-    }
-    hud->RefreshProsperityLevelInfo();
-  }
+  ProsperityEvents::LevelChecked().Emit(rises);
   return rises;
 }
 

@@ -2,11 +2,19 @@
 
 #include "city/panels/supply_update_ui.h"
 #include "config/po_repository_manager.h"
+#include "core/framework/hud_buttons.h"
 #include "platform/base/strings.h"
 #include "tables/furniture_level_up.h"
 #include "tables/room.h"
 
 namespace doorstep {
+
+DOORSTEP_HUD_BUTTON(Water, "Water", [] {
+  if (const Ref<WaterRoomInfo> room = FindOfType<WaterRoomInfo>()) room->ShowUpdateUI();
+});
+DOORSTEP_HUD_BUTTON(Power, "Power", [] {
+  if (const Ref<IElectricSystem> supplier = FindOfType<IElectricSystem>()) supplier->OpenUpdateUI();
+});
 
 void SupplyRoom::Init() {
   Upgradable::Init();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "city/supply/electric_system.h"
+#include "core/framework/guide_target.h"
 #include "rooms/upgradable.h"
-#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

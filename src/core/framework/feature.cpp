@@ -47,14 +47,16 @@ template std::vector<const Feature*> FeaturesWith(FeatureStep FeatureSteps::*);
 template std::vector<const Feature*> FeaturesWith(FeaturePopUp FeatureSteps::*);
 template std::vector<const Feature*> FeaturesWith(FeatureArchive FeatureSteps::*);
 
-void RunFeatureSteps(FeatureStep FeatureSteps::*step,
-                     const std::function<void(std::string_view, void (*)())>& guard) {
-  for (const Feature* feature : FeaturesWith(step))
-    guard(feature->name, (feature->steps.*step).run);
+void RunFeatureSteps(FeatureStep FeatureSteps::*step, const StepGuard& guard, Priorities range) {
+  for (const Feature* feature : FeaturesWith(step)) {
+    const FeatureStep& each = feature->steps.*step;
+    if (range.Hold(each.priority)) guard(feature->name, each.run);
+  }
 }
 
-void RunFeatureSteps(FeatureStep FeatureSteps::*step) {
-  RunFeatureSteps(step, [](std::string_view name, void (*run)()) { Guarded(name, run); });
+void RunFeatureSteps(FeatureStep FeatureSteps::*step, Priorities range) {
+  RunFeatureSteps(
+      step, [](std::string_view name, void (*run)()) { Guarded(name, run); }, range);
 }
 
 Json WriteFeatureArchive(int scene_id) {

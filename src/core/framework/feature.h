@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -41,18 +42,31 @@ struct FeatureArchive {
 // What a feature of a district does at the moments that the shell and the clock walk through, each
 // optional. A feature declares them once, in its own folder, and no hub names it:
 //
-//   DOORSTEP_FEATURE(Rooms, {.restore = {200, &RestoreRooms}, .hour = {100, &PayRent}});
+//   DOORSTEP_FEATURE(Rooms, {.restore = {300, &RestoreRooms}, .hour = {100, &PayHourlyRent}});
 //
-// The steps run in the order of the fields' comments below; docs/architecture.md has the table of
-// today's priorities.
+// A step that does not apply where it runs (no such manager in this scene, an idle player) says so
+// itself and returns. docs/architecture.md has the table of today's priorities.
 struct FeatureSteps {
   FeatureStep restore;     // entering a district: restores the feature from the saved game
-  FeatureStep clock_set;   // the clock has been set from the saved game and the time away
-  FeatureStep hour;        // each game hour, after the clock's own hour signal
-  FeatureStep day;         // each game day, before the hour of the same minute
+  FeatureStep clock_set;   // the clock has been set from the saved game and the time away; the
+                           // clock's reset signal falls at kClockSetSignal among these
+  FeatureStep hour;        // each game hour, where the shell hears the clock's hour signal
+  FeatureStep day;         // each game day, where the shell hears the clock's day signal
   FeatureStep leave;       // leaving the district, or reloading the whole game
   FeaturePopUp pop_up;     // one of the pop-ups that greet the player on entering a district
   FeatureArchive archive;  // its section of the whole-game archive
+};
+
+// The clock-set steps below it run before the listeners of the clock's reset signal hear it, and
+// the others after.
+inline constexpr Priority kClockSetSignal = 0;
+
+// The priorities from `from` up to, but not including, `to`.
+struct Priorities {
+  Priority from = INT_MIN;
+  Priority to = INT_MAX;
+
+  bool Hold(Priority priority) const { return from <= priority && priority < to; }
 };
 
 struct Feature {
@@ -79,10 +93,11 @@ std::vector<const Feature*> FeaturesWith(Step FeatureSteps::*step);
 // Runs that step of every feature that has it, in order. Each goes through `guard`, which gets the
 // feature's name and the step to run, so that the caller says how a failure is told (a launch step
 // logs it and goes on).
-void RunFeatureSteps(FeatureStep FeatureSteps::*step,
-                     const std::function<void(std::string_view, void (*)())>& guard);
+using StepGuard = std::function<void(std::string_view, void (*)())>;
+void RunFeatureSteps(FeatureStep FeatureSteps::*step, const StepGuard& guard,
+                     Priorities range = {});
 // The same, each step guarded as a fault that leaves the others to run.
-void RunFeatureSteps(FeatureStep FeatureSteps::*step);
+void RunFeatureSteps(FeatureStep FeatureSteps::*step, Priorities range = {});
 
 // The whole-game archive of one district: an object with a member for each feature that has a
 // section, by the feature's name. Reading hands each section to its feature, in order; a section

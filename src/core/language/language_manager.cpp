@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/framework/launch_options.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/translator.h"
 #include "save/values/settings.h"
-#include "shell/boot/launch.h"
 #include "tables/language.h"
 
 namespace doorstep {

@@ -8,6 +8,7 @@
 #include "config/districts.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/session/time_manager.h"
+#include "core/wallet/wallet.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/clock.h"
@@ -32,6 +33,7 @@ void GameManager::OnCreate() {
   const int scene_id = GameDataManager::CurrentSceneID();
   cur_scene_opened_zone_id_ = GetSceneOpenedZoneId(scene_id);
   cur_scene_id_ = scene_id;
+  Wallet::Instance().SetDistrict(scene_id);
 }
 
 void GameManager::OnUpdate() {
@@ -91,6 +93,16 @@ void GameManager::InitWaterAndElectricForStart() {
   if (electric) electric->SetPowerState(cur_energy_ >= 0);
   first_init_water_and_electric_ = true;
   EventDispatchers::DispatchEvent<ElectAndWaterChanged>(GameMessageCenter::Instance());
+}
+
+void GameManager::RefreshWater(int amount) {
+  cur_water_ += amount;
+  OnSupplyChanged.Emit();
+}
+
+void GameManager::RefreshElectric(int amount) {
+  cur_energy_ += amount;
+  OnSupplyChanged.Emit();
 }
 
 void GameManager::GetSceneOpenedCost(int& use_water, int& use_electric) const {

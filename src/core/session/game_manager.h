@@ -7,9 +7,9 @@
 
 namespace doorstep {
 
-// The state of play in the current district, and the one door through which every currency
-// changes. It keeps the water and electricity that are left over, notices when the player has
-// stopped tapping, and opens what is waiting for a quiet moment. Each district's scene holds one.
+// The state of play in the current district, and its door to the run's wallet (core/wallet). It
+// keeps the water and electricity that are left over, notices when the player has stopped tapping,
+// and opens what is waiting for a quiet moment. Each district's scene holds one.
 class GameManager final : public SingletonNoNewScript<GameManager> {
  public:
   static constexpr int kCurrentScene = -1;
@@ -27,8 +27,7 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // Whether the present prosperity level lets a new district be bought.
   bool CanChangeSceneStateShow() const;
 
-  // Currencies. A change is saved at once and reported with its reason (currency_reasons.h). An
-  // amount may be negative, and so may a balance: callers see first that the player can pay.
+  // Currencies, as the wallet has them (core/wallet/wallet.h), in this district's coins.
 
   float GetCoin(int scene_id = kCurrentScene) const;
   void SetCoin(float coin);
@@ -42,8 +41,9 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   int GetAdsSkipTickets() const;
   void RefreshAdsSkipTickets(int amount, std::string_view reason);
 
+  // Hears each RefreshCoin that is not dropped.
   Signal<> OnCoinChangedHandles;
-  // Hears the district's id at every SetCoin. It lasts for the run.
+  // Hears the district's id at every change of coins. It is the wallet's, and lasts for the run.
   static Signal<int>& DataChangedCallback();
 
   // Water and electricity: supply less use. They are not saved, but worked out on each entry.
@@ -55,11 +55,13 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // A shortage reads as 0, except that of electricity in the district with the power plant.
   int GetWater() const;
   int GetElectric() const;
-  void RefreshWater(int amount) { cur_water_ += amount; }
-  void RefreshElectric(int amount) { cur_energy_ += amount; }
+  void RefreshWater(int amount);
+  void RefreshElectric(int amount);
   // The balance as it is, below 0 included.
   int RawElectric() const { return cur_energy_; }
   bool HasPower() const;
+  // The water or electricity left has changed, or has been worked out.
+  Signal<> OnSupplyChanged;
 
   // Idleness. Income stops after twenty minutes with no tap; the next tap offers what was missed.
 

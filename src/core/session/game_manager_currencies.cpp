@@ -1,104 +1,46 @@
-#include <cmath>
+// The district's door to the run's wallet: its own coins, and the idle rule.
 
-#include "core/lc_helper.h"
 #include "core/session/game_manager.h"
-#include "decoration/backpack/backpack_local_data.h"
-#include "platform/android/analytics.h"
-#include "rooms/tenants/renter_star_manager.h"
-#include "save/values/balances.h"
-#include "save/values/daily.h"
-#include "save/values/decoration.h"
-#include "save/values/economy_events.h"
-#include "save/values/tutorial.h"
+#include "core/wallet/wallet.h"
 
 namespace doorstep {
-namespace {
 
-// What a currency's analytics events are called.
-struct EventNames {
-  std::string_view gain;
-  std::string_view loss;
-  std::string_view amount;
-};
-
-constexpr EventNames kCoinEvents{"gold_get:", "gold_Consume:", "gold_change_amount"};
-constexpr EventNames kDiamondEvents{"diamond_get:", "diamond_consume:", "diamond_change_amount"};
-constexpr EventNames kDecorationCoinEvents{
-    "decorationCoin_get:", "decorationCoin_consume:", "diamond_change_amount"};
-constexpr EventNames kRenterExpEvents{
-    "renterexp_get:", "renterexp_consume:", "renterexp_change_amount"};
-constexpr EventNames kTicketEvents{"adskip_get:", "adskip_consume:", "adskip_change_amount"};
-
-void Report(const EventNames& names, double amount, std::string_view reason) {
-  if (amount == 0) return;
-  const std::string_view prefix = amount > 0 ? names.gain : names.loss;
-  Analytics::NewDesignEvent(Concat(prefix, names.amount), static_cast<float>(std::abs(amount)));
-  Analytics::NewDesignEvent(Concat(prefix, "reason:", reason));
-}
-
-struct CoinListeners {
-  Signal<int> changed;
-};
-
-}  // namespace
-
-Signal<int>& GameManager::DataChangedCallback() { return PerRun<CoinListeners>().changed; }
+Signal<int>& GameManager::DataChangedCallback() { return Wallet::Instance().coin_changed; }
 
 float GameManager::GetCoin(int scene_id) const {
-  return GameDataManager::GetCoin(scene_id == kCurrentScene ? cur_scene_id_ : scene_id);
+  return Wallet::Instance().GetCoin(scene_id == kCurrentScene ? cur_scene_id_ : scene_id);
 }
 
-void GameManager::SetCoin(float coin) {
-  GameDataManager::SetCoin(cur_scene_id_, coin);
-  DataChangedCallback().Emit(cur_scene_id_);
-}
+void GameManager::SetCoin(float coin) { Wallet::Instance().SetCoin(coin, cur_scene_id_); }
 
 void GameManager::RefreshCoin(float amount, std::string_view reason) {
   if (amount > 0 && idle_) return;
-  SetCoin(GetCoin() + amount);
+  Wallet::Instance().RefreshCoin(amount, reason);
   OnCoinChangedHandles.Emit();
-  Report(kCoinEvents, amount, reason);
 }
 
-int GameManager::GetDiamond() const { return GameDataManager::Diamond(); }
+int GameManager::GetDiamond() const { return Wallet::Instance().GetDiamond(); }
 
 void GameManager::RefreshDiamond(int amount, std::string_view reason) {
-  const int before = GetDiamond();
-  GameDataManager::Diamond.Add(amount);
-  Report(kDiamondEvents, amount, reason);
-  LC_Helper::SendDiamondChangeLog(before, amount, GetDiamond(), reason);
-  GameDataManager::GAPoint_DiamondPointFromReason(reason);
+  Wallet::Instance().RefreshDiamond(amount, reason);
 }
 
 void GameManager::RefreshDecorationCoin(int amount, std::string_view reason) {
-  const double total = static_cast<double>(BackpackLocalData::DecorationCoin()) + amount;
-  GameDataManager::GetBackpackLoadData().SetDecorationCoin(TruncateToInt(total));
-  Report(kDecorationCoinEvents, amount, reason);
+  Wallet::Instance().RefreshDecorationCoin(amount, reason);
 }
 
 void GameManager::RefreshRenterExp(int exp, std::string_view reason) {
-  const int before = GameDataManager::TotalRenterExp();
-  GameDataManager::TotalRenterExp.Add(exp);
-  const int after = GameDataManager::TotalRenterExp();
-  if (before <= 0 && after > 0 && RenterStarManager::Instance().IsNoRenterUpgraded()) {
-    GameDataManager::CanGuildRenterStar.Set(1);
-    // TODO(CollectionUI): refresh the HUD's tenant-collection button.
-  }
-  Report(kRenterExpEvents, exp, reason);
-  LC_Helper::SendRenterExpChangeLog(before, exp, after, reason);
-  GameDataManager::GAPoint_RenterExp(exp > 0, reason);
+  Wallet::Instance().RefreshRenterExp(exp, reason);
 }
 
 void GameManager::RefreshLeaderdb(int db, std::string_view reason) {
-  GameDataManager::TotalLeaderDB.Add(db);
-  GameDataManager::GAPoint_LeaderDB(db > 0, reason, db);
+  Wallet::Instance().RefreshLeaderdb(db, reason);
 }
 
-int GameManager::GetAdsSkipTickets() const { return GameDataManager::AdsSkipTickets(); }
+int GameManager::GetAdsSkipTickets() const { return Wallet::Instance().GetAdsSkipTickets(); }
 
 void GameManager::RefreshAdsSkipTickets(int amount, std::string_view reason) {
-  GameDataManager::AdsSkipTickets.Add(amount);
-  Report(kTicketEvents, amount, reason);
+  Wallet::Instance().RefreshAdsSkipTickets(amount, reason);
 }
 
 }  // namespace doorstep

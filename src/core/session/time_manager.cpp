@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
+#include "core/framework/feature.h"
 #include "core/framework/launch_step.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"
-#include "economy/ads/record_manager.h"
 #include "economy/offline/offline_res.h"
 #include "economy/offline/panels/offline_ui.h"
 #include "notices/no_net_ui.h"
@@ -171,28 +170,24 @@ void TimeManager::ResetTime(bool first_enter_game) {
   night_to_day_ = district.DayBreaksAt();
 
   RequestServerTime([this] {
-    RunLaunchStep([this] {
-      OnResetTime();
-      RecordManager::Instance()->Init();
-      has_init_time_ = true;
-    });
+    OnResetTime();
+    has_init_time_ = true;
   });
 }
 
+// The features answer in their declared order, and the listeners of the reset signal hear it in
+// the middle. Slots still to be taken, by priority:
+//   TODO(DeliveryCenterManager): Init, when the district has one, at -350.
+//   TODO(FestivalManager): InitFestiveTime, at -150.
+//   TODO(LeaderLotteryModel): CheckNewDay, if IsGetServerTime(), at -50.
+//   TODO(CollectionUI): the HUD's RefreshRenterCollectionButtonState, at 50.
+//   TODO(CollectionCardSystemManager): Init, at 150.
 void TimeManager::OnResetTime() {
-  RestoreTime();
-  ProsperityLevelManager::Instance()->Init();
-  // TODO(DeliveryCenterManager): Init, when the district has one.
-  const Ref<GameApp> app = GameApp::Instance();
-  if (app) app->SetLight();
-  SettleAbsence(true);
-  // TODO(FestivalManager): InitFestiveTime.
-  GameDataManager::RefreshWatchAdsRewardTime();
-  // TODO(LeaderLotteryModel): CheckNewDay, if IsGetServerTime().
-  OnTimeResetHandler.Emit();
-  // TODO(CollectionUI): the HUD's RefreshRenterCollectionButtonState.
-  if (app) app->ChangeMutexAmbientSound(time_);
-  // TODO(CollectionCardSystemManager): Init.
+  const auto launch_step = [](std::string_view, void (*step)()) { RunLaunchStep(step); };
+  RunLaunchStep([this] { RestoreTime(); });
+  RunFeatureSteps(&FeatureSteps::clock_set, launch_step, {.to = kClockSetSignal});
+  RunLaunchStep([this] { OnTimeResetHandler.Emit(); });
+  RunFeatureSteps(&FeatureSteps::clock_set, launch_step, {.from = kClockSetSignal});
 }
 
 void TimeManager::RestoreTime() {
@@ -239,7 +234,7 @@ void TimeManager::SettleAbsence(bool normal) {
   } else if (!GuideUI::IsOpen()) {
     NoNetUI::Instance()->InitUI();
   }
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshDoubleSpeedFillAmount();
+  OnAbsenceSettled.Emit();
 
   // The stamp moves in the frame that credits the absence, so that it is never credited again.
   if (get_server_time_success_) StoreTime();
@@ -306,7 +301,7 @@ void TimeManager::ClearOfflinePool() {
   PoolMinutes.Set(CurrentSceneID(), 0);
   SetOfflinePoolMoney(0);
   SetOfflinePoolPet(0);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshOfflinePoolIconState();
+  OnOfflinePoolCleared.Emit();
 }
 
 std::string TimeManager::GetOfflineTotalSecondKey(int scene_id) {

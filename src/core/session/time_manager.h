@@ -25,7 +25,7 @@ class TimeManager : public Tracked {
 
   static TimeManager& Instance();
 
-  // One frame. The cloud-save controller calls it.
+  // One frame. The district's root calls it, since the clock runs only in a district.
   void OnUpdate();
 
   // Districts. From OnGameRestart until the next OnEnterNewScene time stands still, and delayed
@@ -40,6 +40,9 @@ class TimeManager : public Tracked {
   void ResetTime(bool first_enter_game);
   bool HasInitTime() const { return has_init_time_; }
   void SaveCurrentTime();
+  // Credits the time away to the pool and offers what it holds, or says that there is no network;
+  // then moves the stamp, so that the same absence is never credited twice.
+  void SettleAbsence(bool normal);
 
   // Game time
 
@@ -117,6 +120,10 @@ class TimeManager : public Tracked {
   int GetOfflinePoolPet() const;
   void SetOfflinePoolPet(int pet_num);
   void ClearOfflinePool();
+  // Raised when the pool has been emptied into the balance.
+  Signal<> OnOfflinePoolCleared;
+  // Raised once the time away has been credited, before its stamp moves on.
+  Signal<> OnAbsenceSettled;
 
   static std::string GetOfflineTotalSecondKey(int scene_id);
   static std::string GetOfflineTimeKey(int scene_id);
@@ -129,7 +136,6 @@ class TimeManager : public Tracked {
   void RefreshInternetState();
   void OnResetTime();
   void RestoreTime();
-  void SettleAbsence(bool normal);
   void StoreTime() const;
   DelayId AddDelay(Owner owner, detail::MethodKey method, float delay_time, Action end_action);
 

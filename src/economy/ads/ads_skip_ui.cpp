@@ -1,6 +1,6 @@
 #include "economy/ads/ads_skip_ui.h"
 
-#include "core/session/game_manager.h"
+#include "core/wallet/wallet.h"
 
 namespace doorstep {
 
@@ -13,7 +13,7 @@ void AdsSkipUI::OnCreate() {
 
 void AdsSkipUI::Init(Action action, Action action_show, std::string_view reason,
                      std::function<bool()> offer_is_open) {
-  ads_skip_num_->SetContent(Concat("x", GameManager::Instance()->GetAdsSkipTickets()));
+  ads_skip_num_->SetContent(Concat("x", Wallet::Instance().GetAdsSkipTickets()));
   action_ = std::move(action);
   action_show_ = std::move(action_show);
   use_reason_ = reason;
@@ -32,9 +32,10 @@ bool AdsSkipUI::TakeAnswer() {
 }
 
 void AdsSkipUI::OnAdsSkipButtonClick() {
-  const Ref<GameManager> game = GameManager::Instance();
-  if (!TakeAnswer() || game->GetAdsSkipTickets() <= 0) return;
-  game->RefreshAdsSkipTickets(-1, use_reason_);
+  // Through the wallet, since a video may be offered outside a district.
+  Wallet& wallet = Wallet::Instance();
+  if (!TakeAnswer() || wallet.GetAdsSkipTickets() <= 0) return;
+  wallet.RefreshAdsSkipTickets(-1, use_reason_);
   Call(action_);
 }
 

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "economy/ads/ad_position_id.h"
 #include "economy/ads/zizoviravez.h"
+#include "economy/daily/daily_reset.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -168,7 +169,7 @@ void AndroidUnionRewardVideoSDK::Finish() {
   loader_item_.showing = false;
   const Action grant = std::exchange(loader_item_.on_success, nullptr);
   if (!grant || Clock::RealNow() <= loader_item_.begin_show_time + kShortestPaidShow) return;
-  GameDataManager::AddWatchAdsCount();
+  AddWatchAdsCount();
   Guarded("a video's reward", grant);
 }
 

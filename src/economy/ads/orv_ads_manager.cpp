@@ -4,6 +4,7 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "economy/ads/android_union_native_unified_sdk.h"
 #include "economy/ads/android_union_reward_video_sdk.h"
+#include "economy/daily/daily_reset.h"
 #include "platform/android/analytics.h"
 #include "platform/base/format.h"
 #include "save/values/daily.h"
@@ -80,7 +81,7 @@ void OnAdsBtnClick(AdsPlacementIdType placement) {
 
 void ShowRewardAds(AdsPlacementIdType placement, Action on_finish) {
   if (Debug()) {
-    if (MainUI::Instance()) GameDataManager::AddWatchAdsCount();
+    if (MainUI::Instance()) AddWatchAdsCount();
     return Call(on_finish);
   }
   SetAdsShowing(true);

@@ -1,9 +1,10 @@
 #include "economy/ads/video_offer.h"
 
-#include "core/session/game_manager.h"
+#include "core/wallet/wallet.h"
 #include "economy/ads/ads_skip_ui.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/daily/daily_reset.h"
 #include "platform/android/analytics.h"
 #include "platform/base/log.h"
 #include "platform/canvas/button.h"
@@ -61,7 +62,7 @@ void VideoOffer::RefreshAdsButton() {
 
 void VideoOffer::OnAdsBtnClick() {
   if (!IsOpen()) return;
-  if (GameManager::Instance()->GetAdsSkipTickets() <= 0) return ShowAds();
+  if (Wallet::Instance().GetAdsSkipTickets() <= 0) return ShowAds();
   AdsSkipUI::Instance()->Init(Bind(this, [this] { Grant(true); }), Bind(this, &VideoOffer::ShowAds),
                               kTicketReasons.at(static_cast<size_t>(placement_)),
                               [offer = Ref<VideoOffer>(this)] { return offer && offer->IsOpen(); });
@@ -81,7 +82,7 @@ void VideoOffer::ShowAds() {
 void VideoOffer::OnRemoveAdsBtnClick() {
   if (!IsOpen() || !GameDataManager::IsRemoveAdsLeft()) return;
   // Counted first: that may begin a new day, which clears the other counters.
-  GameDataManager::AddWatchAdsCount();
+  AddWatchAdsCount();
   GameDataManager::ToayTotalSkipAds.Add(1);
   OnSkipped.Emit();
   Grant(false);

@@ -5,6 +5,7 @@
 #include "platform/base/format.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "rooms/income.h"
 #include "save/values/balances.h"
 #include "tables/building_system_furniture.h"
 
@@ -52,8 +53,7 @@ bool ShowFurnitureIcon(int furniture_id, Image& icon, float scale) {
 }
 
 int CoinsOf(const RewardInfo& reward) {
-  return reward.extra_param == 0 ? GameDataManager::GetMaxSceneTotalIncomeWithMinutes(reward.value)
-                                 : reward.value;
+  return reward.extra_param == 0 ? GetMaxSceneTotalIncomeWithMinutes(reward.value) : reward.value;
 }
 
 std::string MinutesOf(const RewardInfo& reward) {

@@ -9,9 +9,9 @@
 #include "platform/base/format.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/template.h"
+#include "rooms/income.h"
 #include "save/values/balances.h"
 #include "shell/hud/balance_label.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -52,7 +52,7 @@ int Shop_Util::OutputFloor(int minutes) {
 }
 
 int Shop_Util::GetTotalOutputWithMinutes(int minutes) {
-  return std::max(GameDataManager::GetTotalOutputWithMinutes(minutes), OutputFloor(minutes));
+  return std::max(doorstep::GetTotalOutputWithMinutes(minutes), OutputFloor(minutes));
 }
 
 void Shop_Util::OnCreate() {
@@ -102,7 +102,6 @@ void Shop_Util::PlayGetMoneyEffect(RewardType type, Vec2 from_world) {
           label->CountUpFrom(shown);
         });
   }
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 }
 
 }  // namespace doorstep

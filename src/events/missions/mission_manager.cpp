@@ -6,6 +6,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/missions/mission_events.h"
 #include "events/missions/panels/mission_tips_ui.h"
 #include "platform/android/analytics.h"
 #include "platform/base/strings.h"
@@ -35,9 +36,7 @@ bool Names(const MissionInfo& mission, Enum kind) {
          named == kind;
 }
 
-void SetHudMarker(bool show) {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->SetMissionCompleteState(show);
-}
+void SetHudMarker(bool show) { MissionEvents::CompleteChanged().Emit(show); }
 
 }  // namespace
 
@@ -241,7 +240,6 @@ std::optional<int> MissionManager::Claim(int mission_id, Vec2 fly_from) {
     game->RefreshRenterExp(mission->renter_exp_num, RenterExpReason::Mission);
     fly(RewardType::RenterExp);
   }
-  if (hud) hud->RefreshTopUI();
 
   const int next = UpdateMissionID(mission_id);
   if (next >= 1) CheckRewardState(true);

@@ -5,7 +5,6 @@
 #include "economy/currency_reasons.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/format.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -35,7 +34,6 @@ void FacilityDeleteConfirmUI::OnConfirmBtnClick() {
   game->RefreshCoin(refund_coin_, GoldReason::BuildFacilityRefund);
   game->RefreshElectric(refund_electric_);
   game->RefreshWater(refund_water_);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   // TODO(ActivityChristmasManager): RevertFurnitureId(facility id).
   const Action callback = confirm_callback_;
   Call(callback);

@@ -9,7 +9,6 @@
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "platform/base/format.h"
-#include "shell/hud/main_ui.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 
@@ -94,7 +93,6 @@ bool FacilityUnlockItemUI::Pay(std::string_view reason) {
   SoundManager::PlaySound("UI/UI_click_normal");
   if (Coins() < add_service_need_money_) return false;
   GameManager::Instance()->RefreshCoin(-static_cast<float>(add_service_need_money_), reason);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   return true;
 }
 

@@ -24,7 +24,6 @@
 #include "save/scene/facilities.h"
 #include "save/values/game.h"
 #include "save/values/settings.h"
-#include "shell/hud/main_ui.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility_furniture.h"
@@ -308,7 +307,6 @@ void FacilityUpdateUI::OnUpdateFurnitureClick() {
     return;
   }
   GameManager::Instance()->RefreshCoin(-need_coin_, GoldReason::Mission);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 
   const int next_id = cur_furniture_next_level_;
   const auto shown = std::ranges::find(facility_furniture_list_, cur_furniture_id_);

@@ -6,7 +6,6 @@
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/base/format.h"
-#include "shell/hud/main_ui.h"
 #include "tables/facility.h"
 
 namespace doorstep {
@@ -88,7 +87,6 @@ void FacilityUpgradeConfirmUI::OnConfirmBtnClick() {
   game->RefreshCoin(-upgrade_.coin, GoldReason::UpgradeFacility);
   game->RefreshElectric(-upgrade_.electric);
   game->RefreshWater(-upgrade_.water);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   const Action callback = confirm_callback_;
   Call(callback);
   OnCancelBtnClick();

@@ -19,7 +19,6 @@
 #include "platform/scene/template.h"
 #include "rooms/panels/furniture_item.h"
 #include "save/scene/facilities.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -212,7 +211,6 @@ void PublicServiceUpdateUI::OnUpdateFurnitureClick() {
   if (!next || GameManager::Instance()->GetCoin() < need_coin_) return;
   if (ProsperityLevelManager::Instance()->CurProsperityLevel() < next.NeedProsperityLv()) return;
   GameManager::Instance()->RefreshCoin(-need_coin_, GoldReason::Mission);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 
   const auto shown = std::ranges::find(public_service_furniture_list_, row.Id());
   if (shown != public_service_furniture_list_.end()) *shown = next.Id();

@@ -25,7 +25,7 @@ constexpr float kCrossFadeSeconds = 1.6f;
 struct AudioState {
   std::array<bool, 2> muted{};
   VoiceId last_voice = 0;
-  std::shared_ptr<Recording> recording;
+  std::shared_ptr<SoundRecording> recording;
   std::unique_ptr<MixerThread> mixer;
 };
 
@@ -40,7 +40,7 @@ void TellMixer(Command command) {
   if (MixerThread* mixer = LiveMixer()) mixer->Post(std::move(command));
 }
 
-void MakeMixer(std::shared_ptr<Recording> recording) {
+void MakeMixer(std::shared_ptr<SoundRecording> recording) {
   Audio::Close();
   auto& audio = PerRun<AudioState>();
   audio.recording = std::move(recording);
@@ -79,7 +79,7 @@ void Audio::OpenDevice() {
 }
 
 void Audio::OpenRecorder() {
-  MakeMixer(std::make_shared<Recording>());
+  MakeMixer(std::make_shared<SoundRecording>());
   OpenDevice();
 }
 

@@ -38,7 +38,7 @@ void Mixer::Glide::Aim(float goal, float seconds) {
   target = goal;
 }
 
-Mixer::Mixer(std::shared_ptr<Recording> recording) : recording_(std::move(recording)) {
+Mixer::Mixer(std::shared_ptr<SoundRecording> recording) : recording_(std::move(recording)) {
   if (recording_) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0) {

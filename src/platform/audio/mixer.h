@@ -14,7 +14,7 @@ struct Mix_Chunk;
 
 namespace doorstep {
 
-class Recording;
+class SoundRecording;
 
 // The device runs at the rate of the clips, so that loading one never resamples it.
 inline constexpr int kSampleRate = 24000;
@@ -44,7 +44,7 @@ struct Voice {
 class Mixer {
  public:
   // Throws if there is no device. With a recording it needs none.
-  explicit Mixer(std::shared_ptr<Recording> recording);
+  explicit Mixer(std::shared_ptr<SoundRecording> recording);
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
   ~Mixer();
@@ -85,7 +85,7 @@ class Mixer {
   void AimGains(Channel& channel) const;
   void ApplyPause(int index) const;
 
-  std::shared_ptr<Recording> recording_;
+  std::shared_ptr<SoundRecording> recording_;
   std::map<std::string, Mix_Chunk*> clips_;
   std::array<Channel, kChannels> channels_;
   std::array<bool, 2> muted_{};

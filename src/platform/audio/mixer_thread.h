@@ -13,14 +13,15 @@
 namespace doorstep {
 
 class Mixer;
-class Recording;
+class SoundRecording;
 
 // Opens a Mixer and carries out commands on it, in order, away from the frame.
 class MixerThread {
  public:
   using Command = std::function<void(Mixer&)>;
 
-  explicit MixerThread(std::shared_ptr<Recording> recording) : recording_(std::move(recording)) {}
+  explicit MixerThread(std::shared_ptr<SoundRecording> recording)
+      : recording_(std::move(recording)) {}
 
   // Commands may be posted before this.
   void Start();
@@ -36,7 +37,7 @@ class MixerThread {
   void Serve(std::stop_token stop, Mixer& mixer);
   void ReportErrors();
 
-  const std::shared_ptr<Recording> recording_;
+  const std::shared_ptr<SoundRecording> recording_;
   std::mutex mutex_;
   std::condition_variable_any changed_;
   // The command in front stays there until it is done.

@@ -7,13 +7,13 @@
 
 namespace doorstep {
 
-void Recording::Append(std::span<const float> samples) {
+void SoundRecording::Append(std::span<const float> samples) {
   const std::lock_guard lock(mutex_);
   samples_.insert(samples_.end(), samples.begin(), samples.end());
   grown_.notify_all();
 }
 
-std::vector<float> Recording::TakeAfter(float seconds) {
+std::vector<float> SoundRecording::TakeAfter(float seconds) {
   std::unique_lock lock(mutex_);
   const size_t wanted = samples_.size() + static_cast<size_t>(seconds * kSampleRate) * 2;
   grown_.wait(lock, [&] { return samples_.size() >= wanted; });

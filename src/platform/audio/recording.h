@@ -9,7 +9,7 @@
 namespace doorstep {
 
 // The mixer's output, left and right in turn, handed from its thread to whoever wants to hear it.
-class Recording {
+class SoundRecording {
  public:
   void Append(std::span<const float> samples);
   // Waits until `seconds` more have been mixed, and gives everything not taken yet.

@@ -14,6 +14,7 @@ namespace {
 struct Colliders {
   std::vector<Ref<Collider>> enabled;
   Ref<Collider> held;
+  std::vector<Ref<Collider>> under_press;
 };
 
 }  // namespace
@@ -42,12 +43,18 @@ void Collider::DispatchPointer(bool covered) {
     held->released.Emit();
     if (held && is_click) held->clicked.Emit();
   }
-  if (!Input::PointerDown() || covered) return;
-  for (const Ref<Collider>& hit : At(world, 1)) {
-    PerRun<Colliders>().held = hit;
-    hit->pressed.Emit();
-  }
+  if (!Input::PointerDown()) return;
+  std::vector<Ref<Collider>>& under = PerRun<Colliders>().under_press;
+  under.clear();
+  if (covered) return;
+  under = At(world);
+  if (under.empty()) return;
+  const Ref<Collider> pressed = under.front();
+  PerRun<Colliders>().held = pressed;
+  pressed->pressed.Emit();
 }
+
+const std::vector<Ref<Collider>>& Collider::UnderPress() { return PerRun<Colliders>().under_press; }
 
 Affine Collider::ShapeToWorld() const { return GetObject().ToWorld() * Affine{.origin = offset_}; }
 

@@ -20,6 +20,10 @@ class Collider : public Component {
 
   // The frame's call. `covered` says that a canvas is under the pointer.
   static void DispatchPointer(bool covered);
+  // Everything under the last press that reached the world, in the order of At; the first was
+  // pressed. Empty after a press that a canvas took. What the press reached asks here for what
+  // else lay under the finger, rather than look again.
+  static const std::vector<Ref<Collider>>& UnderPress();
 
   bool Contains(Vec2 world) const;
   Rect WorldBounds() const;

@@ -1,14 +1,20 @@
 #include "rooms/panels/build_info_item.h"
 
 #include "core/language/language_manager.h"
+#include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/base/format.h"
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
+#include "rooms/room_events.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
+namespace {
+
+constexpr float kBuildStateDelay = 0.1f;
+
+}  // namespace
 
 struct BuildInfoItem::Colors {
   Color background;
@@ -115,10 +121,9 @@ void BuildInfoItem::OnBuildButtonClick() {
   camera->SetFollower(site);
   camera->set_null_when_static = static_cast<bool>(site);
   OnBuildBtnClick();
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    TimeManager::Instance().RegisterDelayFuncEvent(hud, 0.1f,
-                                                   [hud] { hud->RefreshCanBuildState(); });
-  }
+  // The site takes a moment to stand.
+  TimeManager::Instance().RegisterDelayFuncEvent(GameManager::Instance(), kBuildStateDelay,
+                                                 [] { RoomEvents::BuildStateChanged().Emit(); });
 }
 
 }  // namespace doorstep

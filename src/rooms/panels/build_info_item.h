@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/framework/guide_target.h"
 #include "rooms/panels/build_price.h"
-#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

@@ -1,7 +1,6 @@
 #include "rooms/panels/build_price.h"
 
 #include "core/session/game_manager.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -28,7 +27,6 @@ void BuildCost::Pay(std::string_view reason) const {
   game->RefreshCoin(-money, reason);
   game->RefreshElectric(-electric);
   game->RefreshWater(-water);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 }
 
 void BuildPrice::Show(const BuildCost& cost) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "city/power/power_machine_upgrade_type.h"
+#include "core/framework/guide_target.h"
 #include "facilities/upgrade_types.h"
-#include "shell/guide/guide_target.h"
 #include "tables/enums.h"
 #include "ui/framework/panel.h"
 

@@ -1,5 +1,6 @@
 #include "rooms/panels/management_ui.h"
 
+#include "core/framework/hud_buttons.h"
 #include "facilities/panels/facility_item_ui.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
@@ -66,6 +67,9 @@ std::string GetCarrerConstructStr(const std::vector<Ref<RoomInfo>>& rooms) {
 std::string PerHour(float coins) { return ToString(coins, "N0") + Tr("ManagementUI_MXS"); }
 
 }  // namespace
+
+DOORSTEP_HUD_BUTTON(Management, "Management",
+                    [] { ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Null); });
 
 REGISTER_COMPONENT(ManagementUI);
 

@@ -3,6 +3,7 @@
 #include "characters/path_finding.h"
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/guide_moments.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "economy/currency_reasons.h"
@@ -28,8 +29,9 @@ constexpr SavedInt kRenterCannotAffordTips{"RenterCannotAffordTips"};
 void ExplainRentCapOnce() {
   if (kRenterCannotAffordTips() != 0) return;
   kRenterCannotAffordTips.Set(1);
-  NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title2"), Tr("NormalNoticeUI_Content2"),
-                                     [] { GuideUI::Instance()->StartGuide(11001); });
+  NormalNoticeUI::Instance()->InitUI(
+      Tr("NormalNoticeUI_Title2"), Tr("NormalNoticeUI_Content2"),
+      [] { GuideUI::Instance()->StartGuide(GuideMomentStart("RentCapLesson")); });
 }
 
 // What a piece earns, and in green what its next level adds.
@@ -40,9 +42,6 @@ std::string EarningLine(FurnitureLevelUpRow level, FurnitureLevelUpRow next_leve
   const float gain = (next_level.CoinEarnings() - level.CoinEarnings()) / 100.f;
   return Format("{0}<color=#6AB814>+{1}</color>{2}", now != 0 ? ToString(now) : "", gain, unit);
 }
-
-// The steps that lead the player to upgrade the piece the panel opens on.
-bool IsUpgradeLesson(int step) { return step == 2003 || step == 2008; }
 
 }  // namespace
 
@@ -89,7 +88,7 @@ void RoomUpdateUI::InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) 
   UpdatableUI::InitUI(room_id, room_info, conduct);
   // The tutorial is about to ask for an upgrade: a piece that cannot have one would leave the
   // player tapping a locked button.
-  if (GuideUI::IsOpen() && IsUpgradeLesson(GuideUI::Instance()->CurGuideId())) {
+  if (GuideUI::IsOpen() && IsGuideMoment("UpgradeLesson", GuideUI::Instance()->CurGuideId())) {
     ChooseUpgradablePiece();
   }
   fast_up_debug_btn_->SetActive(Vals::Instance().ShowsDebugControls());
@@ -264,20 +263,10 @@ void RoomUpdateUI::OnPhysicsExitClick() {
 }
 
 void RoomUpdateUI::OnGuideTargetClick(int guide_id) {
-  switch (guide_id) {
-    case 1009:
-    case 13004:
-      return OnClickRentRoom();
-    case 2008:
-    case 2012:
-      return OnUpdateButtonClick();
-    case 1008:
-    case 4008:
-    case 11005:
-      return OnRenterTabClick();
-    default:
-      return;  // TODO(PetFurnitureSlot): steps 14003, 14005, 14007, 14010 and 14012.
-  }
+  if (IsGuideMoment("TapRentRoom", guide_id)) return OnClickRentRoom();
+  if (IsGuideMoment("TapUpgrade", guide_id)) return OnUpdateButtonClick();
+  if (IsGuideMoment("TapTenantTab", guide_id)) return OnRenterTabClick();
+  // TODO(PetFurnitureSlot): steps 14003, 14005, 14007, 14010 and 14012.
 }
 
 }  // namespace doorstep

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/framework/guide_target.h"
 #include "rooms/panels/updatable_ui.h"
-#include "shell/guide/guide_target.h"
 
 namespace doorstep {
 

@@ -14,7 +14,6 @@
 #include "rooms/upgradable.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "tables/room.h"
 #include "ui/widgets/color_define.h"
 
@@ -198,7 +197,6 @@ void UpdatableUI::OnUpdateButtonClick() {
   RefreshShownFurniture();
   RefreshRoomTotalInfo();
   RefreshBuildProgress();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
 }
 
 void UpdatableUI::ReportUpgrade() {

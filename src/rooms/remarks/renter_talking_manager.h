@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "config/facility_un_satisfy_talking_type.h"
 #include "core/framework/singleton.h"
-#include "rooms/remarks/facility_un_satisfy_talking_type.h"
 #include "rooms/remarks/talking_comment_info.h"
 #include "tables/enums.h"
 

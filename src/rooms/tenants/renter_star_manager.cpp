@@ -1,8 +1,11 @@
 #include "rooms/tenants/renter_star_manager.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/wallet/wallet.h"
 #include "save/values/balances.h"
+#include "save/values/tutorial.h"
 #include "tables/profession.h"
 
 namespace doorstep {
@@ -18,6 +21,9 @@ int SavedStars(int career) {
 }  // namespace
 
 void RenterStarManager::InitRenterStarMap() {
+  if (!std::exchange(listening_, true)) {
+    Wallet::Instance().renter_exp_changed.Add(this, &RenterStarManager::OnRenterExpChanged);
+  }
   if (init_) return;
   renter_star_map_.clear();
   for (const ProfessionRow career : ProfessionReps()) {
@@ -37,6 +43,13 @@ void RenterStarManager::UpgradeRenterStar(int career) {
   int& stars = found->second;
   stars = std::min<int>(stars + 1, ProfessionReps().GetByPK(career).UpgradeExpArray().size());
   GameDataManager::SetStarNumByRenterType(static_cast<RenterType>(career), stars);
+}
+
+void RenterStarManager::OnRenterExpChanged(int before, int after) const {
+  if (before <= 0 && after > 0 && IsNoRenterUpgraded()) {
+    GameDataManager::CanGuildRenterStar.Set(1);
+    // TODO(CollectionUI): refresh the HUD's tenant-collection button.
+  }
 }
 
 bool RenterStarManager::IsNoRenterUpgraded() const {

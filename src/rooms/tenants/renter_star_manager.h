@@ -20,7 +20,11 @@ class RenterStarManager : public SingleInstanceWithoutBehavior<RenterStarManager
   bool IsNoRenterUpgraded() const;
 
  private:
+  // The stars' lesson waits for the first experience, while no career has a second star.
+  void OnRenterExpChanged(int before, int after) const;
+
   bool init_ = false;
+  bool listening_ = false;
   std::map<int, int> renter_star_map_;
 };
 

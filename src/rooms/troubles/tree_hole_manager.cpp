@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/tenant/renter_state_data.h"
+#include "core/framework/hud_buttons.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -19,6 +20,7 @@
 #include "rooms/troubles/panels/tree_hole_dialog_ui.h"
 #include "rooms/troubles/panels/tree_hole_ui.h"
 #include "rooms/troubles/panels/trouble_ask_ui.h"
+#include "rooms/troubles/trouble_events.h"
 #include "rooms/troubles/trouble_rules.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
@@ -53,11 +55,15 @@ std::vector<int> AreasOf(TreeHoleRow row) {
   return areas;
 }
 
-void RefreshHudRewardMark() {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->SetTreeHoleGetRewardState();
-}
+void RefreshHudRewardMark() { TroubleEvents::RewardsChanged().Emit(); }
 
 }  // namespace
+
+DOORSTEP_HUD_BUTTON(TroubleFlag, "TroubleFlag", [] {
+  if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
+    troubles->GoTroubleRenterPos();
+  }
+});
 
 REGISTER_COMPONENT(TreeHoleManager);
 
@@ -239,7 +245,7 @@ void TreeHoleManager::OnOneTroubleEndConsult(int trouble_id, int ending) {
   std::erase(all_trouble_cfg_dic_, trouble_id);
 
   if (all_end_trouble_info_list_.size() == 1) TreeHoleUI::Instance()->OpenUI();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTreeHoleButtonObj();
+  TroubleEvents::AnswersChanged().Emit();
 }
 
 void TreeHoleManager::OnRenterLeave(int renter_id) {
@@ -269,13 +275,12 @@ void TreeHoleManager::GoTroubleRenterPos() const {
 int TreeHoleManager::CurRefreshTroubleID() { return kRefreshTroubleID(Scene()); }
 
 void TreeHoleManager::SetCurRefreshTroubleID(int trouble_id) {
-  const Ref<MainUI> hud = MainUI::Instance();
   if (trouble_id != 0) {
-    if (hud) hud->RefreshTroubleFlagButtonObj(true);
+    TroubleEvents::FlagChanged().Emit(true);
     kRefreshTroubleGameTime.Set(
         Scene(), trouble_id >= 1 ? ToString(TimeManager::Instance().GetTotalTimeOfGame()) : "0");
   } else {
-    if (hud) hud->RefreshTroubleFlagButtonObj(false);
+    TroubleEvents::FlagChanged().Emit(false);
     cur_trouble_renter_ = nullptr;
     kRefreshTroubleGameTime.Set(Scene(), "0");
   }

@@ -2,18 +2,11 @@
 
 #include "config/districts.h"
 #include "core/session/time_manager.h"
-#include "rooms/remarks/satisfy_manager.h"
-#include "rooms/room_manager.h"
-#include "save/values/game.h"
 
 namespace doorstep::GameDataManager {
 namespace {
 
 constexpr SavedFor<float, int> kCoin{"scene{0}Coin"};
-
-bool InHighestDistrict() { return CurrentSceneID() == GetMaxSceneID(); }
-
-int Times(int minutes, int income) { return TruncateToInt(static_cast<double>(minutes) * income); }
 
 }  // namespace
 
@@ -45,26 +38,6 @@ void AddExchangeCoinCount(int scene_id, int count) {
 
 void AddTotalPetPositiveCommentCount(int scene_id, int zone_id, int count) {
   GetTotalPetPositiveCommentCount.Add(scene_id, zone_id, count);
-}
-
-int IncomeOneMinute(float hourly_rent, int profit_factor) {
-  const float rent = RoundHalfEven(hourly_rent, 2);
-  return CeilToInt(2 * (rent + rent * static_cast<float>(profit_factor) / 100));
-}
-
-int GetTotalIncomeOneMinute() {
-  const Ref<RoomManager> rooms = RoomManager::Instance();
-  const float rent = rooms ? rooms->GetRentCoin() : 0;
-  const int income = IncomeOneMinute(rent, SatisfyManager::GetProfitFactor());
-  if (InHighestDistrict()) MaxSceneTotalIncomeOneMinute.Set(income);
-  return income;
-}
-
-int GetTotalOutputWithMinutes(int minutes) { return Times(minutes, GetTotalIncomeOneMinute()); }
-
-int GetMaxSceneTotalIncomeWithMinutes(int minutes) {
-  return Times(minutes,
-               InHighestDistrict() ? GetTotalIncomeOneMinute() : MaxSceneTotalIncomeOneMinute());
 }
 
 }  // namespace doorstep::GameDataManager

@@ -1,5 +1,5 @@
-// The currencies, and what each district earns. Change a balance through GameManager, which also
-// shows and reports the change.
+// The currencies, and what each district earns. Change a balance through the wallet
+// (core/wallet/wallet.h), which also reports the change and lets the HUD show it.
 #pragma once
 
 #include "platform/storage/saved.h"
@@ -39,14 +39,8 @@ void AddTotalPetPositiveCommentCount(int scene_id, int zone_id, int count);
 inline constexpr SavedFor<int, RenterType> GetStarNumByRenterType{"RenterStar{0}", 1};
 inline constexpr Setter SetStarNumByRenterType{GetStarNumByRenterType};
 
-// The highest district's income a minute, as it was when the player was last there.
+// The highest district's income a minute, as it was when the player was last there
+// (rooms/income.h).
 inline constexpr SavedInt MaxSceneTotalIncomeOneMinute{"MaxSceneTotalIncomeOneMinute"};
-
-// Two game hours of rent, raised by a satisfaction bonus in per cent and rounded up.
-int IncomeOneMinute(float hourly_rent, int profit_factor);
-// The current district's. In the highest district it is also remembered.
-int GetTotalIncomeOneMinute();
-int GetTotalOutputWithMinutes(int minutes);
-int GetMaxSceneTotalIncomeWithMinutes(int minutes);
 
 }  // namespace doorstep::GameDataManager

@@ -6,7 +6,7 @@
 
 namespace doorstep::GameDataManager {
 
-// A day stamp, then the counters that start again when it changes.
+// A day stamp, then the counters that start again when it changes (economy/daily/daily_reset.h).
 inline constexpr SavedInt TeamRewardTime{"TeamReward_time"};
 inline constexpr SavedInt DailyAdsCount{"DailyAdsCount"};
 inline constexpr SavedInt DailyAdsCountGet{"DailyAdsCount_Get"};  // milestones claimed
@@ -20,12 +20,6 @@ inline constexpr SavedInt DailyRollCount{"DailyRollCountKey"};
 // The free diamonds have a day stamp of their own.
 inline constexpr SavedInt VideoForGetDiamondTime{"VideoForGetDiamond_time"};
 inline constexpr SavedInt VideoGetDiamondCount{"VideoForGetDiamond"};
-
-// Starts the counters again on a new server day. With no server time it does nothing but tell the
-// player so, unless the tutorial is on screen.
-void RefreshWatchAdsRewardTime();
-// Counts a rewarded video, watched or skipped.
-void AddWatchAdsCount();
 
 inline constexpr SavedInt TotalAdsCount{"TotalAdsCount"};
 inline constexpr SavedInt AdsSkipTickets{"AdsSkipTickets"};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "decoration/backpack/backpack_local_data.h"
 #include "decoration/backpack/backpack_server_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/per_run.h"
@@ -41,6 +42,9 @@ BuildingSystemLocalData& GetBuildingLocalData(int landlord_id, bool reset_init) 
 }
 
 BackpackLocalData& GetBackpackLoadData() { return GetBackpackServerData()->GetLocalData(); }
+
+int DecorationCoin() { return BackpackLocalData::DecorationCoin(); }
+void SetDecorationCoin(int coin) { GetBackpackLoadData().SetDecorationCoin(coin); }
 
 bool GetFurnitureIsPlaced(int furniture_id) {
   for (const BuildingSystemRoomRow room : BuildingSystemRoomReps()) {

@@ -30,6 +30,10 @@ inline constexpr SavedInt BuildingMissionChangeRoomTip{"BuildingMissionChangeRoo
 // `reset_init`, as the boot does; they then load over the next frames.
 BuildingSystemLocalData& GetBuildingLocalData(int landlord_id, bool reset_init = false);
 BackpackLocalData& GetBackpackLoadData();
+// The decoration coins, which the backpack keeps and the cloud save stamps. Change them through the
+// wallet.
+int DecorationCoin();
+void SetDecorationCoin(int coin);
 
 // Whether it stands in the scheme in use of any room.
 bool GetFurnitureIsPlaced(int furniture_id);

@@ -1,10 +1,8 @@
 #include "save/values/game.h"
 
 #include "config/districts.h"
-#include "core/session/time_manager.h"
+#include "core/framework/feature.h"
 #include "platform/base/per_run.h"
-#include "shell/app/game_app.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -34,12 +32,9 @@ std::string GetCurrentSceneName() {
   return GetDistrictSceneName(CurrentSceneID());
 }
 
+// The features leave in their declared order.
 void OnReloadGame() {
-  // Rewards still in the air belong to the district that is being left.
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->FinishMoneyEffects();
-  if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
-  // The power plant keeps its wear timers as it goes (its leave step and its destruction).
-  TimeManager::Instance().OnGameRestart();
+  RunFeatureSteps(&FeatureSteps::leave);
   SetDoubleSpeedForChangeScene(true);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/base/json.h"
 #include "platform/base/per_run.h"
 #include "save/client/data_net_config.h"
-#include "ui/feedback/common_tips_ui.h"
 #include "wire/system_code.h"
 
 namespace doorstep::GameDataManager {
@@ -53,15 +52,13 @@ std::string GetAttentionUSUrl() { return Link("follow-us"); }
 
 const GroupKeys& QQGroupKeys() { return PerRun<GroupKeys>(); }
 
-void GetQQGroupKeyAndNumber(int result, const std::string& data) {
+bool GetQQGroupKeyAndNumber(int result, const std::string& data) {
   const Json reply = Json::TryParse(result == SystemCode::SUCCESS ? data : "").value_or(Json());
   const GroupKeys keys{TextField(reply, "AndroidKey"), TextField(reply, "IOSKey"),
                        TextField(reply, "IOSNumber")};
-  if (keys.android_key.empty() || keys.ios_key.empty() || keys.ios_number.empty()) {
-    ShowTip(Tr("CommonTip_4"));
-    return;
-  }
+  if (keys.android_key.empty() || keys.ios_key.empty() || keys.ios_number.empty()) return false;
   PerRun<GroupKeys>() = keys;
+  return true;
 }
 
 }  // namespace doorstep::GameDataManager

@@ -25,7 +25,8 @@ struct GroupKeys {
   std::string ios_number = std::string(64, '0');
 };
 const GroupKeys& QQGroupKeys();
-// Takes the reply for the remote switch "QQgroup". A bad one changes nothing and shows a tip.
-void GetQQGroupKeyAndNumber(int result, const std::string& data);
+// Takes the reply for the remote switch "QQgroup", and tells whether it was whole. A bad one
+// changes nothing.
+bool GetQQGroupKeyAndNumber(int result, const std::string& data);
 
 }  // namespace doorstep::GameDataManager

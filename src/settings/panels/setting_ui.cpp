@@ -36,6 +36,11 @@ bool NamesThisVersion(std::string_view versions) {
 
 std::string Percent(float volume) { return std::to_string(static_cast<int>(volume * 100)); }
 
+// The group's keys are kept for the run; a reply that is not whole is only told.
+void TakeGroupKeys(int result, const std::string& data) {
+  if (!GameDataManager::GetQQGroupKeyAndNumber(result, data)) ShowTip(Tr("CommonTip_4"));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(SettingUI, SettingAccount);
@@ -104,7 +109,7 @@ void SettingUI::ShowEntries() {
   ShowPart("Entries/Privacy", !GameDataManager::GetPrivacyUrl().empty());
   ShowPart("Entries/TestSwitch", Vals::Instance().debug_mod);
 
-  GameConfigDao::Load("QQgroup", &GameDataManager::GetQQGroupKeyAndNumber);
+  GameConfigDao::Load("QQgroup", &TakeGroupKeys);
   GameConfigDao::Load("RewardVersionControl",
                       Bind(this, [this](int result, const std::string& data) {
                         if (result == SystemCode::SUCCESS)

@@ -3,11 +3,11 @@
 #include "tables/guide.h"
 
 #include "characters/rich_man/rich_man_manager.h"
-#include "city/environment/env_manager.h"
 #include "city/power/power_system_manager.h"
 #include "cloud/server_data_helper.h"
 #include "config/global_config.h"
 #include "config/po_repository_manager.h"
+#include "core/framework/feature.h"
 #include "core/framework/launch_step.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -15,26 +15,16 @@
 #include "core/util/date_util.h"
 #include "core/vals.h"
 #include "economy/ads/orv_ads_manager.h"
-#include "economy/currency_reasons.h"
-#include "events/missions/mission_manager.h"
-#include "facilities/staff/consume_service_manager.h"
-#include "facilities/staff/employee_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/net/http.h"
 #include "platform/render/day_cycle.h"
 #include "platform/scene/routine.h"
-#include "rooms/remarks/satisfy_manager.h"
-#include "rooms/room_manager.h"
-#include "rooms/tenants/renter_manager.h"
-#include "rooms/tenants/renter_star_manager.h"
-#include "rooms/troubles/tree_hole_manager.h"
 #include "save/client/net_dao.h"
 #include "save/values/settings.h"
 #include "save/values/tutorial.h"
 #include "shell/boot/launch.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/comic/chapter.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
@@ -92,24 +82,14 @@ void GameApp::Init() {
   OnSceneChange();
 }
 
-// Restores the district. A feature that fails in a RunLaunchStep does not take the others with it.
+// Restores the district, feature by feature in their declared order; one that fails does not take
+// the others with it. Slots still to be taken, by priority:
+//   TODO(ActivityMissionManager): InitActivityMission, at 800.
+//   TODO(ActivitySceneObjManager): InitSceneObj, at 900.
+//   TODO(LandMarkManager): ClearAllLandMarkSlotDic, at 1000.
 void GameApp::OnSceneChange() {
-  RenterStarManager::Instance().InitRenterStarMap();
-  if (const auto tenants = RenterManager::Instance()) tenants->ClearRenterData();
-  TimeManager::Instance().ClearTime();
-  if (const auto rooms = RoomManager::Instance()) RunLaunchStep([&] { rooms->Init(); });
-  if (const auto missions = MissionManager::Instance()) {
-    RunLaunchStep([&] { missions->InitMissionID(); });
-  }
-  CameraMoveController::Instance()->InitCameraBoundsPointForZone(
-      GameManager::Instance()->CurSceneOpenedZoneID());
-  RefreshSceneEnv();
-  if (const auto troubles = TreeHoleManager::Instance()) {
-    RunLaunchStep([&] { troubles->OnPlayerOnLine(); });
-  }
-  // TODO(ActivityMissionManager): InitActivityMission, in a RunLaunchStep.
-  // TODO(ActivitySceneObjManager): InitSceneObj, in a RunLaunchStep.
-  // TODO(LandMarkManager): ClearAllLandMarkSlotDic.
+  RunFeatureSteps(&FeatureSteps::restore,
+                  [](std::string_view, void (*step)()) { RunLaunchStep(step); });
   StartRoutine(ResetClockSoon());
 }
 
@@ -181,37 +161,13 @@ Routine GameApp::ApplyVolumes() {
 
 // Hours and days
 
-void GameApp::LogHourChange() {
-  if (!GameManager::PlayerIsIdle()) PayRent();
-  ShiftDayAndNight();
-}
+// The clock runs only in a district, so the district steps it: after everything that the scene
+// held from the start, as it always has.
+void GameApp::OnUpdate() { TimeManager::Instance().OnUpdate(); }
 
-void GameApp::PayRent() {
-  const Ref<RoomManager> rooms = RoomManager::Instance();
-  const float rent = rooms ? rooms->GetRentCoin() : 0;
-  GameManager::Instance()->RefreshCoin(rent, GoldReason::RoomRent);
-  const Ref<MainUI> hud = MainUI::Instance();
-  if (hud) hud->GenerateCoinTips(CoinType::RoomRent, rent);
-  if (const int factor = SatisfyManager::GetProfitFactor()) {
-    const float bonus = rent * static_cast<float>(factor) / 100;
-    GameManager::Instance()->RefreshCoin(bonus, GoldReason::SatisfyRoomRent);
-    if (hud) hud->GenerateCoinTips(CoinType::SatisfyRoomRent, bonus);
-  }
-  if (hud) hud->RefreshTopUI();
-}
+void GameApp::LogHourChange() { RunFeatureSteps(&FeatureSteps::hour); }
 
-void GameApp::LogDayChange() {
-  if (GameManager::PlayerIsIdle()) return;
-  const Ref<EmployeeManager> staff = EmployeeManager::Instance();
-  const Ref<ConsumeServiceManager> points = ConsumeServiceManager::Instance();
-  const float salary = staff ? staff->PaySalary() : 0;
-  const float upkeep = points ? points->PayMaintainCost() : 0;
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    if (staff || points) hud->GenerateCoinTips(CoinType::SalaryPay, salary + upkeep);
-    hud->RefreshTopUI();
-  }
-  if (const auto troubles = TreeHoleManager::Instance()) troubles->RefreshANewTrouble();
-}
+void GameApp::LogDayChange() { RunFeatureSteps(&FeatureSteps::day); }
 
 // Leaving
 

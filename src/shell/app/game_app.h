@@ -13,9 +13,10 @@ namespace doorstep {
 
 struct TimeData;
 
-// The root of a district's scene, created after everything else in it. It restores the district
-// and starts its clock, shows the start-up pop-ups one by one, pays rent by the hour and wages by
-// the day, turns day into night with its music, and saves the clock when the game pauses.
+// The root of a district's scene, created after everything else in it. It has the features restore
+// the district and starts and steps its clock, shows the start-up pop-ups one by one, passes each
+// hour and day to the features, turns day into night with its music, and saves the clock when the
+// game pauses.
 class GameApp final : public SingletonNoNewScript<GameApp> {
  public:
   // Seconds since 1970, by the device.
@@ -35,6 +36,8 @@ class GameApp final : public SingletonNoNewScript<GameApp> {
   bool IsDay() const { return is_day_; }
   // Sets light and music for the present minute, with no fade.
   void SetLight();
+  // On the hours at which night falls or day breaks, fades the light and changes the music.
+  void ShiftDayAndNight();
   void SetChangeBgMusic();
   // While the comic's music plays, day and night leave it alone.
   void SetPlayCartoonMusic(bool playing) { is_play_cartoon_music_ = playing; }
@@ -55,6 +58,7 @@ class GameApp final : public SingletonNoNewScript<GameApp> {
   int CreationOrder() const override { return 1000; }
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnPause() override;
   void OnResume() override;
   void OnDisable() override;
@@ -71,9 +75,7 @@ class GameApp final : public SingletonNoNewScript<GameApp> {
 
   void LogHourChange();
   void LogDayChange();
-  void PayRent();
 
-  void ShiftDayAndNight();
   void SetGlobalLight();
   void SetIsDay(bool is_day);
 

@@ -1,23 +1,22 @@
-// The pop-ups that greet the player on entering a district.
+// The pop-ups that greet the player on entering a district, in the order that they declare.
 
-#include "notices/compensation.h"
+#include "core/framework/feature.h"
 #include "shell/app/game_app.h"
 
 namespace doorstep {
 
+// Slots still to be taken, by priority:
+//   TODO(ActivitySignUI): ShowSignUI, at 200.
+//   TODO(ChessNoticeDuringUI): ShowChessNoticingDuringUI, at 300.
+//   TODO(ChessNoticeComingUI): ShowChessNoticeComingUI, at 400.
+//   TODO(FacePuzzleNoticeUI): ShowFacePuzzleNoticeDuringUI, at 500.
+//   TODO(BuildingMissionActivityUI): ShowBuildingMissionDuringUI, at 600.
+//   TODO(NewsBroadcastManager): ShowActivityEntranceUI, at 700.
 void GameApp::FillOpenUIList() {
-  open_ui_list_ = {
-      [] {
-        CompensationForRenterExp();
-        return false;
-      },
-      // TODO(ActivitySignUI): ShowSignUI.
-      // TODO(ChessNoticeDuringUI): ShowChessNoticingDuringUI.
-      // TODO(ChessNoticeComingUI): ShowChessNoticeComingUI.
-      // TODO(FacePuzzleNoticeUI): ShowFacePuzzleNoticeDuringUI.
-      // TODO(BuildingMissionActivityUI): ShowBuildingMissionDuringUI.
-      // TODO(NewsBroadcastManager): ShowActivityEntranceUI.
-  };
+  open_ui_list_.clear();
+  for (const Feature* feature : FeaturesWith(&FeatureSteps::pop_up)) {
+    open_ui_list_.push_back(feature->steps.pop_up.open);
+  }
 }
 
 void GameApp::OpenNextUI() {

@@ -1,8 +1,6 @@
 #include "shell/boot/launch.h"
 
 #include "core/language/language_manager.h"
-#include "platform/base/date_time.h"
-#include "platform/base/per_run.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
@@ -18,10 +16,6 @@ constexpr int kMostBootSteps = 600;
 
 }  // namespace
 
-LaunchOptions LaunchOptions::Repeatable() {
-  return {.seed = 1, .clock = DateTime(2027, 1, 4, 1).Ticks()};
-}
-
 std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
   auto engine = std::make_unique<Engine>(EngineOptions{
       .profile_dir = options.profile,
@@ -31,7 +25,7 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
       .screen_size = options.size,
       .windowed = options.windowed,
   });
-  PerRun<LaunchOptions>() = options;
+  SetLaunchedWith(options);
   for (const auto& [key, value] : options.prefs) Prefs::Set(key, value);
   LanguageManager::Instance().InitLanguageType();
   ConnectToServer(options.server, Profile::Dir());
@@ -53,7 +47,5 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
   }
   return engine;
 }
-
-const LaunchOptions& LaunchedWith() { return PerRun<LaunchOptions>(); }
 
 }  // namespace doorstep

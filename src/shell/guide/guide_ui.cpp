@@ -4,6 +4,7 @@
 
 #include "characters/rich_man/rich_man_manager.h"
 #include "config/po_repository_manager.h"
+#include "core/framework/guide_target.h"
 #include "core/language/language_manager.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
@@ -27,7 +28,6 @@
 #include "rooms/panels/room_update_ui.h"
 #include "save/values/tutorial.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_target.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {

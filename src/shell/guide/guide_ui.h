@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "config/guide_item.h"
 #include "platform/animation/tween.h"
 #include "platform/base/signal.h"
 #include "platform/canvas/button.h"
@@ -12,7 +13,6 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
-#include "shell/guide/guide_item.h"
 #include "ui/framework/float_canvas.h"
 #include "ui/framework/float_canvas_event.h"
 

@@ -3,12 +3,12 @@
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/canvas/button.h"
 #include "platform/render/screen.h"
-#include "save/values/balances.h"
 #include "save/values/decoration.h"
 #include "save/values/game.h"
 #include "shell/guide/arrow_ui.h"
@@ -34,6 +34,7 @@ void OfferShell() {
 
 void BuildingSystemMainUI::OnCreate() {
   OfferShell();
+  Wallet::Instance().changed.Add(this, &BuildingSystemMainUI::RefreshTopUI);
   GetObject().Search("Back")->Get<Button>()->OnClick(
       this, &BuildingSystemMainUI::OnBackToMainSceneButtonClick);
   // TODO(ShareBuildingUI): the camera button, and the roof toggle beside it.
@@ -85,7 +86,7 @@ void BuildingSystemMainUI::ShowOrHideLayoutModeUI(bool show) {
 
 void BuildingSystemMainUI::RefreshTopUI() {
   decoration_coin_->SetContent(std::to_string(BackpackLocalData::DecorationCoin()));
-  diamond_->SetContent(std::to_string(GameDataManager::Diamond()));
+  diamond_->SetContent(std::to_string(Wallet::Instance().GetDiamond()));
 }
 
 void BuildingSystemMainUI::OnGuideTargetClick(int) {

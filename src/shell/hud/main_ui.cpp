@@ -3,15 +3,19 @@
 #include "characters/gaze/gaze_model_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
+#include "config/guide_moments.h"
 #include "core/framework/delay.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
+#include "core/wallet/wallet.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
+#include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/per_run.h"
 #include "platform/canvas/rect_transform.h"
+#include "rooms/hourly_rent.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
 #include "save/client/net_dao.h"
@@ -41,6 +45,10 @@ void MainUI::OnCreate() {
   fly_ins_ = Get<RewardFlyIns>();
   zone_unlock_ = GetObject().GetInChildren<ZoneUnlockShow>();
   BindEntries();
+  ListenToBalances();
+  ListenToFeatures();
+  RentPaid().Add(this, &MainUI::ShowRent);
+  DailyCostsPaid().Add(this, &MainUI::ShowDailyCosts);
 }
 
 void MainUI::OnStart() {
@@ -78,6 +86,19 @@ void MainUI::RefreshTopUI() {
   SetCanChangeSceneState(game->CanChangeSceneStateShow());
 }
 
+void MainUI::ListenToBalances() {
+  Wallet::Instance().changed.Add(this, &MainUI::OnBalancesChanged);
+  if (const Ref<GameManager> game = GameManager::Instance()) {
+    game->OnSupplyChanged.Add(this, &MainUI::OnBalancesChanged);
+  }
+}
+
+// Until its first refresh the bar shows what it found on starting, and the supply is not yet known.
+void MainUI::OnBalancesChanged() {
+  const Ref<GameManager> game = GameManager::Instance();
+  if (game && game->FirstInitWaterAndElectric()) RefreshTopUI();
+}
+
 void MainUI::RefreshProsperityLevelInfo() {
   const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
   top_bar_->ShowLevel(prosperity->CurProsperityLevel(), prosperity->GetCurProsperityProgress());
@@ -100,7 +121,6 @@ Ref<IElectricSystem> MainUI::GetElectricRoomInfo() const { return FindOfType<IEl
 float MainUI::GetDoubleSpeedFillAmount() const { return speed_up_->Fill(); }
 void MainUI::SaveDoubleSpeedFillAmount() const { speed_up_->Save(); }
 void MainUI::FillDoubleSpeedFillAmount() { speed_up_->FillUp(); }
-void MainUI::RefreshDoubleSpeedFillAmount() { speed_up_->Restore(); }
 void MainUI::ChangeAddSpeedImage() { speed_up_->RefreshLook(); }
 void MainUI::PressUpDoubleBtn() { speed_up_->LetGo(); }
 
@@ -121,6 +141,15 @@ void MainUI::GenerateCoinTips(CoinType coin_type, float coin_num) {
   SoundManager::PlaySound("UI/UI_coin_facility");
 }
 
+void MainUI::ShowRent(const HourlyRent& paid) {
+  GenerateCoinTips(CoinType::RoomRent, paid.rent);
+  GenerateCoinTips(CoinType::SatisfyRoomRent, paid.bonus);
+}
+
+void MainUI::ShowDailyCosts(const DailyCosts& paid) {
+  if (paid.charged) GenerateCoinTips(CoinType::SalaryPay, paid.coins);
+}
+
 // Modes
 
 void MainUI::EnterOrQuitGazeModel(bool is_enter, Ref<RoleStateData> renter) {
@@ -139,24 +168,23 @@ void MainUI::OnLockArea() { zone_unlock_->Play(); }
 bool MainUI::IsOnUnlockAnim() const { return zone_unlock_->IsPlaying(); }
 
 void MainUI::OnGuideTargetClick(int step) {
-  switch (step) {
-    case 6003:
-      return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
-    case 7003:
-    case 17018:
-      GameDataManager::BuildingHomeGuideInfo.Set(1);
-      return OnEnterGridBuildingSystemScene();
-    case 10005:
-      return AddElectric();
-    case 15004:
-    case 16004:
-    case 16013:
-      return;  // TODO(CollectionUI): the renter tab, or the leader shop with its click.
-    case 19003:
-      return;  // TODO(WeatherUI): the weather panel, once the delivery centres are ready.
-    default:
-      return SatisfyUI::Instance()->InitUI();
+  if (IsGuideMoment("TapManagementForNewZone", step)) {
+    return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
   }
+  if (IsGuideMoment("TapEditorEntry", step)) {
+    GameDataManager::BuildingHomeGuideInfo.Set(1);
+    return OnEnterGridBuildingSystemScene();
+  }
+  // The taps of chains still to come, which must not open the satisfaction panel.
+  if (IsGuideMoment("TapPowerPlant", step)) {
+    if (const Ref<IElectricSystem> supplier = GetElectricRoomInfo()) supplier->OpenUpdateUI();
+    return;
+  }
+  // TODO(CollectionUI): the renter tab, or the leader shop with its click.
+  if (IsGuideMoment("TapCollection", step)) return;
+  // TODO(WeatherUI): the weather panel, once the delivery centres are ready.
+  if (IsGuideMoment("TapWeather", step)) return;
+  SatisfyUI::Instance()->InitUI();
 }
 
 // Debug tools

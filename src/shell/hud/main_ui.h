@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/framework/guide_target.h"
 #include "economy/coin_type.h"
 #include "economy/rewards/reward_info.h"
 #include "platform/scene/parts.h"
-#include "shell/guide/guide_target.h"
 #include "ui/framework/ui_item_base.h"
 
 namespace doorstep {
 
+struct DailyCosts;
+struct HourlyRent;
 class IElectricSystem;
 class Image;
 class Text;
@@ -26,9 +28,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // None while no district is loaded, so test it.
   static Ref<MainUI> Instance();
 
-  // The top bar
-
-  // Call it after changing a balance: nothing is redrawn otherwise.
+  // The top bar. It follows the wallet and the district's supply by itself; this redraws it now.
   void RefreshTopUI();
   void RefreshProsperityLevelInfo();
   float GetTopOffset() const;
@@ -47,8 +47,6 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void SaveDoubleSpeedFillAmount() const;
   // Fills it and saves it.
   void FillDoubleSpeedFillAmount();
-  // Restores what was saved, and adds the refill of the time away.
-  void RefreshDoubleSpeedFillAmount();
   void ChangeAddSpeedImage();
   // Ends a speed-up, as if the player had let go.
   void PressUpDoubleBtn();
@@ -98,22 +96,10 @@ class MainUI final : public UIItemBase, public GuideTarget {
 
   // What the buttons do
 
-  void OnProsperityLevelButtonClick();
+  // Those whose work is the HUD's own; the features declare theirs (core/framework/hud_buttons.h).
   void AddCoinButtonClick();
-  void AddDiamond() { OnShopUIButtonClick(); }
-  void AddWater();
-  void AddElectric();
   void OnSettingBtnClick();
-  void OnMissionBtnClick();
-  void OnShopUIButtonClick();
-  void OnManagementBtnClick();
-  void OnSatisfyBtnClick();
   void OnChangeSceneBtnClick();
-  void OnTeamRewardBtnClick();
-  void OnTreeHoleButtonClick();
-  void OnTroubleFlagButtonClick();
-  void OnOutageBtnClick();
-  void OnRichManButtonClick();
   void ClickOfflinePoolIcon();
   void OnEnterGridBuildingSystemScene();
   void OnClickEnterBuildingSystemLock();
@@ -138,10 +124,16 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void OnUpdate() override;
 
   void BindEntries();
+  // The balances and the supply are heard from here; the features' markers in main_ui_markers.cpp.
+  void ListenToBalances();
+  void OnBalancesChanged();
+  void ListenToFeatures();
   void StartMarkers();
   void ShowStartUpRedPoints();
   void RefreshSettingRedPoint();
   void ShowOfflinePool(float coins);
+  void ShowRent(const HourlyRent& paid);
+  void ShowDailyCosts(const DailyCosts& paid);
 
   // Found by type, which keeps their headers out of this widely used one.
   Ref<TopBar> top_bar_;

@@ -1,14 +1,19 @@
 // The HUD's red dots, and the flags that come and go.
 
 #include "bridges/kex_sdk_adapter.h"
+#include "characters/rich_man/rich_man_events.h"
 #include "characters/rich_man/rich_man_manager.h"
+#include "city/power/power_events.h"
 #include "city/power/power_system_manager.h"
+#include "city/prosperity/prosperity_events.h"
 #include "config/districts.h"
 #include "core/framework/delay.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "economy/daily/daily_reset.h"
 #include "economy/offline/offline_res.h"
+#include "events/missions/mission_events.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/animation/curve.h"
@@ -18,8 +23,10 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "rooms/room_events.h"
 #include "rooms/room_manager.h"
 #include "rooms/troubles/tree_hole_manager.h"
+#include "rooms/troubles/trouble_events.h"
 #include "save/values/daily.h"
 #include "shell/hud/main_ui.h"
 
@@ -44,6 +51,28 @@ constexpr Color kLowPowerColour = Color::Rgb(0xF2B231);
 constexpr std::string_view kRichManSwayCurve = "0 0 InOutSine, 0.5 1, 1 0";
 
 }  // namespace
+
+// The markers follow the features; no feature asks for them.
+void MainUI::ListenToFeatures() {
+  RoomEvents::BuildStateChanged().Add(this, &MainUI::RefreshCanBuildState);
+  TroubleEvents::FlagChanged().Add(this, &MainUI::RefreshTroubleFlagButtonObj);
+  TroubleEvents::AnswersChanged().Add(this, &MainUI::RefreshTreeHoleButtonObj);
+  TroubleEvents::RewardsChanged().Add(this, &MainUI::SetTreeHoleGetRewardState);
+  MissionEvents::CompleteChanged().Add(this, &MainUI::SetMissionCompleteState);
+  RichManEvents::VisitChanged().Add(this, &MainUI::ChangeRichManButtonState);
+  PowerEvents::FlagChanged().Add(this, &MainUI::ShowOrHideOutageFlag);
+  OnWatchAdsCounted().Add(this, &MainUI::CheckTeamRewardState);
+  TimeManager::Instance().OnOfflinePoolCleared.Add(this, &MainUI::RefreshOfflinePoolIconState);
+  ProsperityEvents::LevelChecked().Add(this, [this](bool rose) {
+    if (rose) {
+      RefreshCanBuildState();
+      SetCanChangeSceneState(GameManager::Instance()->CanChangeSceneStateShow());
+    }
+    RefreshProsperityLevelInfo();
+    RefreshEnterBuildingSystemBtnState(true);
+  });
+  ProsperityEvents::HouseOpened().Add(this, [this] { RefreshEnterBuildingSystemBtnState(false); });
+}
 
 void MainUI::StartMarkers() {
   RefreshTreeHoleButtonObj();

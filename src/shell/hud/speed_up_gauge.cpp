@@ -34,7 +34,9 @@ void SpeedUpGauge::OnCreate() {
   button_->on_press.Add(this, &SpeedUpGauge::PressDoubleSpeed);
   button_->on_press_up.Add(this, &SpeedUpGauge::PressUpDoubleSpeed);
   button_->on_click.Add(this, &SpeedUpGauge::ClickDoubleSpeed);
-  TimeManager::Instance().OnSecondChangeHandler.Add(this, &SpeedUpGauge::RefreshLook);
+  TimeManager& clock = TimeManager::Instance();
+  clock.OnSecondChangeHandler.Add(this, &SpeedUpGauge::RefreshLook);
+  clock.OnAbsenceSettled.Add(this, &SpeedUpGauge::Restore);
 }
 
 void SpeedUpGauge::Save() const { DoubleSpeedFillAmount.Set(Fill()); }

@@ -13,6 +13,7 @@ class SpeedUpGauge final : public Component {
   float Fill() const { return ring_->FillAmount(); }
   void Save() const;
   void FillUp();
+  // What was saved, with the refill of the time away. It hears the clock credit an absence.
   void Restore();
   // One frame's worth.
   void Refill();

@@ -9,10 +9,11 @@
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/date_util.h"
+#include "core/wallet/wallet.h"
 #include "platform/scene/scene_manager.h"
+#include "rooms/income.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "shell/hud/main_ui.h"
 #include "shell/scenes/change_scene_ui.h"
 #include "shell/scenes/loading_ui.h"
 #include "tables/big_scene.h"
@@ -105,8 +106,7 @@ void SceneInfoItem::OnBuyButtonClick() {
   const double left = RoundedCoins(CurrentSceneID()) - PriceOf(scene_id_);
   if (left >= 0) {
     GetMaxSceneID.Set(scene_id_);
-    GameDataManager::SetCoin(CurrentSceneID(), static_cast<float>(left));
-    if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
+    Wallet::Instance().SetCoin(static_cast<float>(left), CurrentSceneID());
     ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
     LC_Helper::SendGameKeyPointLog("[build]", Format("[unlock scene]id:{0}", scene_id_));
   }
@@ -116,7 +116,7 @@ void SceneInfoItem::OnBuyButtonClick() {
 void SceneInfoItem::OnChangeSceneClick() {
   ChangeSceneUI::Instance()->Close();
   // Asking for the highest district's income is what records it.
-  if (CurrentSceneID() == GetMaxSceneID()) GameDataManager::GetTotalIncomeOneMinute();
+  if (CurrentSceneID() == GetMaxSceneID()) GetTotalIncomeOneMinute();
   LoadingUI::GoToDistrict(scene_id_);
   SoundManager::PlaySound(
       kArrivalSounds[scene_id_ <= std::ssize(kArrivalSounds) ? scene_id_ - 1 : 0]);

@@ -3,7 +3,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/input.h"
 #include "platform/scene/parts.h"
-#include "shell/camera/mouse_event_manager.h"
+#include "ui/screen/mouse_event_manager.h"
 
 namespace doorstep {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/scene/template.h"
 #include "save/values/settings.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/camera/mouse_event_manager.h"
 #include "support/play_test.h"
+#include "ui/screen/mouse_event_manager.h"
 
 namespace doorstep {
 namespace {

@@ -1,8 +1,13 @@
 #include "shell/hud/main_ui.h"
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "core/wallet/wallet.h"
+#include "economy/daily/daily_reset.h"
+#include "economy/rewards/panels/coin_tips_ui.h"
+#include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
@@ -12,6 +17,8 @@
 #include "platform/scene/input.h"
 #include "platform/scene/scene_manager.h"
 #include "playtest/target.h"
+#include "rooms/hourly_rent.h"
+#include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
@@ -159,14 +166,75 @@ TEST_F(MainUITest, ANewZoneIsShownOffAndTheMenusComeBack) {
   EXPECT_FALSE(Hud()->IsOnUnlockAnim());
 }
 
+// Nothing calls the HUD: a payment, a change of supply and what they make affordable show by
+// themselves.
+TEST_F(MainUITest, TheTopBarAndTheBuildMarkerFollowTheWalletAndTheSupply) {
+  Start();
+  Play("wait 0.5");
+  Wallet& wallet = Wallet::Instance();
+  const Ref<GameManager> session = GameManager::Instance();
+  wallet.SetCoin(0);
+  wallet.RefreshDiamond(25, "Test");
+  const int water = session->GetWater();
+  session->RefreshWater(4);
+  Play(
+      Format("expect text Coins/Value 0 \n expect text Diamonds/Value 25 \n "
+             "expect text Water/Value {0}",
+             water + 4));
+  EXPECT_FALSE(Part("Management/CanBuild")->ActiveSelf());
+
+  wallet.SetCoin(1e7f);
+  Play("expect text Coins/Value 10,000,000");
+  EXPECT_TRUE(Part("Management/CanBuild")->ActiveSelf());
+}
+
+// The markers follow what their features announce.
+TEST_F(MainUITest, TheMarkersFollowTheirFeatures) {
+  Start();
+  Play("wait 0.5");
+  const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
+  troubles->SetCurRefreshTroubleID(1);
+  EXPECT_TRUE(Part("TroubleFlag")->ActiveSelf());
+  troubles->SetCurRefreshTroubleID(0);
+  EXPECT_FALSE(Part("TroubleFlag")->ActiveSelf());
+
+  RefreshWatchAdsRewardTime();
+  GameDataManager::DailyAdsCount.Set(1);
+  GameDataManager::DailyAdsCountGet.Set(0);
+  AddWatchAdsCount();
+  EXPECT_TRUE(Part("TeamReward/RedDot")->ActiveSelf());
+
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  Part("Level/Number")->Get<Text>()->SetContent("?");
+  prosperity->CheckCanUpgradeProsperityLevel();
+  Play(Format("expect text Level/Number {0}", prosperity->CurProsperityLevel()));
+}
+
+// The rooms and the staff pay and tell of it; the HUD hears and shows a tip for each sum.
+TEST_F(MainUITest, TheHoursRentAndTheDaysCostsShowAsTheyArePaid) {
+  Start();
+  const auto tips = [] { return Hud()->GetObject().GetAllInChildren<CoinTipsUI>().size(); };
+  const size_t before = tips();
+  RentPaid().Emit({.rent = 48, .bonus = 12});
+  EXPECT_EQ(tips(), before + 2);
+  RentPaid().Emit({.rent = 48});
+  EXPECT_EQ(tips(), before + 3) << "no tip for no bonus";
+  DailyCostsPaid().Emit({.coins = 30, .charged = false});
+  EXPECT_EQ(tips(), before + 3) << "a district with no staff shows none";
+  DailyCostsPaid().Emit({.coins = 30, .charged = true});
+  EXPECT_EQ(tips(), before + 4);
+}
+
 // With every entry on show, each can still be reached and no label overflows.
 TEST_F(MainUITest, EverythingFitsOnEveryScreen) {
   options_.prefs = {{"scene1Coin", 12345678.f}, {"scene1Diamond", 12850}};
   Start();
   Hud()->ChangeRichManButtonState(true);
   Play("wait 1.2");
+  // The house's lock stands where its entry does, in its place.
   for (const auto& button : Hud()->GetObject().GetAllInChildren<Button>(true)) {
-    if (button->ObjectName() != "AddCoin") button->SetActive(true);
+    const std::string& name = button->ObjectName();
+    if (name != "AddCoin" && name != "EnterBuildingSystemLock") button->SetActive(true);
   }
   Part("OfflinePool/Value")->Get<Text>()->SetContent("128,400");
   Part("CanBuild")->SetActive(true);

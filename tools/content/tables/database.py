@@ -125,8 +125,10 @@ class Database:
         single = "single" in table.row.attributes
         if single and isinstance(record, dict):
             record = {"id": 1, **record}
-        if not isinstance(record, dict) or not isinstance(record.get("id"), int):
-            self.errors.append(f"{where}: error: {table.name}: a row needs a whole-number id")
+        named = table.row.fields["id"].type == "string"  # a row that the code asks for by name
+        if not isinstance(record, dict) or not isinstance(record.get("id"), str if named else int):
+            kind = "a name for its id" if named else "a whole-number id"
+            self.errors.append(f"{where}: error: {table.name}: a row needs {kind}")
             return
         try:
             written = self._record(table.row, record, where, f"{table.name}_{record['id']}")

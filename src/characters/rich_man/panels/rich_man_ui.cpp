@@ -57,7 +57,6 @@ void RichManUI::OnDiamondGetRewardButtonClick() {
   Analytics::NewDesignEvent("UseDiamondSkipAds:RichManUI");
   game.RefreshDiamond(-DiamondConsume, DiamondReason::SkipAdsByDiamond);
   AdsOver();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   GameDataManager::GAPoint_DiamondPoint(false, "RichMan", 0);
   PlayClickSound();
 }

@@ -5,10 +5,13 @@
 #include "city/prosperity/panels/prosperity_level_page.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/prosperity/prosperity_unlocks.h"
+#include "core/framework/hud_buttons.h"
 #include "core/sound/sound_manager.h"
 #include "tables/prosperity_level.h"
 
 namespace doorstep {
+
+DOORSTEP_HUD_BUTTON(Level, "Level", [] { ProsperityLevelUI::Instance()->Init(); });
 
 REGISTER_COMPONENT(ProsperityLevelUI);
 

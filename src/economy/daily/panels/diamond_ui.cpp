@@ -94,7 +94,6 @@ void DiamondUI::OnPurchaseAdsSkipTicket() {
   if (game.GetDiamond() < kTicketPrice || GetObject().Doomed()) return;
   game.RefreshDiamond(-kTicketPrice, DiamondReason::BuyAdsSkipTickets);
   game.RefreshAdsSkipTickets(kTicketsPerPurchase, AdsSkipReason::Buy);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   RefreshInfo();
   PlayClickSound();
 }

@@ -6,6 +6,7 @@
 #include "economy/currency_reasons.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
+#include "rooms/income.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
@@ -50,7 +51,7 @@ void ReceiveAward::Init() {
 
 void ReceiveAward::InitCoin() {
   Text_CoinTips->SetContent(GetCurrentSceneName());
-  Text_CoinAmount->SetContent(ToString(GameDataManager::GetTotalOutputWithMinutes(kMinutes), "N0"));
+  Text_CoinAmount->SetContent(ToString(GetTotalOutputWithMinutes(kMinutes), "N0"));
 }
 
 void ReceiveAward::InitTimeLimitTips() {
@@ -62,8 +63,7 @@ void ReceiveAward::CloseButtonClick() {
   if (std::exchange(claimed_, true) || GetObject().Doomed()) return;
   GameDataManager::DailyRewardReceiveTimeClock.Set(ServerClock());
   GameManager& game = *GameManager::Instance();
-  game.RefreshCoin(static_cast<float>(GameDataManager::GetTotalOutputWithMinutes(kMinutes)),
-                   GoldReason::IAP);
+  game.RefreshCoin(static_cast<float>(GetTotalOutputWithMinutes(kMinutes)), GoldReason::IAP);
   game.RefreshDiamond(kDiamonds, DiamondReason::IAP);
   game.RefreshAdsSkipTickets(kTickets, AdsSkipReason::IAP);
   if (const Ref<MainUI> hud = MainUI::Instance()) {

@@ -1,7 +1,9 @@
 #include "economy/daily/panels/team_reward_ui.h"
 
+#include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/daily/daily_reset.h"
 #include "economy/daily/milestones.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
@@ -15,13 +17,15 @@ constexpr float kPopSeconds = 0.35f;
 
 }  // namespace
 
+DOORSTEP_HUD_BUTTON(TeamReward, "TeamReward", [] { TeamRewardUI::Instance()->Init(); });
+
 REGISTER_COMPONENT(TeamRewardUI);
 
 void TeamRewardUI::OnCreate() { m_Button->OnClick(this, &TeamRewardUI::OnGetAllButtonClick); }
 
 void TeamRewardUI::Init() {
   PlayClickSound();
-  GameDataManager::RefreshWatchAdsRewardTime();
+  RefreshWatchAdsRewardTime();
   ShowMilestones();
   ResetButton();
 }

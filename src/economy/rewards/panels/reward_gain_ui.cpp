@@ -114,11 +114,8 @@ void RewardGainUI::Get() {
   for (const RewardInfo& reward : rewards_) Process(CheckCollectionPackData(reward));
 }
 
-// With no flight to count the balances up, they are redrawn now.
-void RewardGainUI::GetAtOnce() {
-  Get();
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && !rewards_.empty()) hud->RefreshTopUI();
-}
+// With no flight to count the balances up, the HUD shows them as the wallet changes.
+void RewardGainUI::GetAtOnce() { Get(); }
 
 void RewardGainUI::Process(const RewardInfo& reward) const {
   GameManager& game = *GameManager::Instance();

@@ -1,11 +1,13 @@
 #include "economy/shop/panels/shop_ui.h"
 
+#include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "economy/daily/daily_reset.h"
 #include "economy/shop/panels/shop_ui_renter_exp.h"
 #include "economy/shop/shop_util.h"
 #include "platform/android/analytics.h"
@@ -33,6 +35,10 @@ bool HasServerTime() { return TimeManager::Instance().IsGetServerTime(); }
 int ServerDay() { return HasServerTime() ? TimeManager::Instance().GetRealYearDays() : 0; }
 
 }  // namespace
+
+DOORSTEP_HUD_BUTTON(Shop, "Shop", [] { ShopUI::Instance()->InitUI(); });
+DOORSTEP_HUD_BUTTON(Diamonds, "Diamonds", [] { ShopUI::Instance()->InitUI(); });
+DOORSTEP_HUD_BUTTON(AddDiamond, "AddDiamond", [] { ShopUI::Instance()->InitUI(); });
 
 REGISTER_COMPONENT(ShopUI);
 
@@ -64,7 +70,7 @@ void ShopUI::InitUI() {
     renter_exp_board_->SetActive(false);
   }
   // The day turns on opening, so that yesterday's claims do not hold today's back.
-  if (HasServerTime()) GameDataManager::RefreshWatchAdsRewardTime();
+  if (HasServerTime()) RefreshWatchAdsRewardTime();
   server_day_ = ServerDay();
   video_->Init(AdsPlacementIdType::WatchVideo, [this] { AdsOver(); });
   RefreshTopText();
@@ -109,7 +115,7 @@ void ShopUI::FollowServerDay() {
   const int today = ServerDay();
   if (today == 0 || today == server_day_) return;
   server_day_ = today;
-  GameDataManager::RefreshWatchAdsRewardTime();
+  RefreshWatchAdsRewardTime();
   RefreshDiamondButtonState();
 }
 
@@ -176,7 +182,6 @@ void ShopUI::OnPurchaseAdsSkipTicket() {
   last_ticket_purchase_ = Clock::RealNow();
   game->RefreshDiamond(-kTicketPrice, DiamondReason::BuyAdsSkipTickets);
   game->RefreshAdsSkipTickets(kTicketsPerPurchase, AdsSkipReason::Buy);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   RefreshTopText();
   PlayClickSound();
 }
@@ -198,7 +203,6 @@ void ShopUI::RefreshTopText() {
   if (GetObject().Doomed()) return;
   _RefreshOwnAdsSkipText();
   util_->Refresh();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   RefreshEXPColor();
   RefreshAdsSkipBuyButtonState();
 }

@@ -44,7 +44,6 @@ void AddSpeedUI::OnDiamondGetRewardButtonClick() {
   Analytics::NewDesignEvent("UseDiamondSkipAds:AddSpeedUI");
   game.RefreshDiamond(-kGaugeDiamonds, DiamondReason::SkipAdsByDiamond);
   AdsOver();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   GameDataManager::GAPoint_DiamondPoint(false, "Add3xSpeed", kGaugeDiamonds);
 }
 

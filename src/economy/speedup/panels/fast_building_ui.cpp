@@ -11,7 +11,6 @@
 #include "platform/base/clock.h"
 #include "rooms/room_manager.h"
 #include "save/values/economy_events.h"
-#include "shell/hud/main_ui.h"
 #include "tables/facility.h"
 #include "tables/public_service.h"
 #include "tables/room.h"
@@ -104,7 +103,6 @@ void FastBuildingUI::OnFastBuildBtnClick() {
   }
   game.RefreshDiamond(-need_diamond_count_, DiamondReason::FastBuildUI);
   GameDataManager::GAPoint_DiamondPoint(false, "FastBuild", need_diamond_count_);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   Call(std::exchange(FastCompleteAction, nullptr));
   need_diamond_count_ = 0;
 }

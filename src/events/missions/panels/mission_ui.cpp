@@ -1,11 +1,14 @@
 #include "events/missions/panels/mission_ui.h"
 
+#include "core/framework/hud_buttons.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "events/missions/mission_manager.h"
 #include "platform/scene/template.h"
 
 namespace doorstep {
+
+DOORSTEP_HUD_BUTTON(Missions, "Missions", [] { MissionUI::Instance()->InitUI(); });
 
 REGISTER_COMPONENT(MissionUI);
 

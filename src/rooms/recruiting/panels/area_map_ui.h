@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/framework/guide_target.h"
 #include "rooms/recruiting/recruit_rules.h"
-#include "shell/guide/guide_target.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {

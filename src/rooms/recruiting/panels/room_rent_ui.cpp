@@ -4,6 +4,7 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
+#include "config/guide_moments.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/ut_helper.h"
@@ -28,7 +29,6 @@
 #include "save/values/tutorial.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "tables/area.h"
 #include "tables/profession.h"
 #include "tables/room.h"
@@ -38,8 +38,7 @@
 namespace doorstep {
 namespace {
 
-// The satisfaction chain, and the area whose first career must be open for it.
-constexpr int kSatisfyGuide = 4001;
+// The area whose first career must be open for the satisfaction chain.
 constexpr int kSatisfyGuideArea = 3;
 constexpr Color kAffordable = Color::Rgb(0x58B011);
 constexpr Color kUnaffordable = Color::Rgb(0xC32B30);
@@ -52,10 +51,6 @@ constexpr float kBarStep = 15;
 constexpr float kBarJitter = 5;
 
 bool CanPay(int coins) { return GameManager::Instance()->GetCoin() >= static_cast<float>(coins); }
-
-void RefreshHud() {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
-}
 
 }  // namespace
 
@@ -124,12 +119,12 @@ void RoomRentUI::StartSatisfyGuide() {
   guide->m_bSatisfyGuide = true;
   guide->m_SatisfyGuideRoomId = room_id_;
   GameDataManager::SatisfyGuideInfo.Set(1);
-  guide->StartGuide(kSatisfyGuide);
+  guide->StartGuide(GuideMomentStart("SatisfactionLesson"));
 }
 
 void RoomRentUI::OnGuideTargetClick(int step) {
-  if (step == 1012 || step == 4005 || step == 13006) OnClickZhaoMuBtn();
-  if (step == 1015 || step == 4006 || step == 13007) OnComfirmContract();
+  if (IsGuideMoment("TapRecruit", step)) OnClickZhaoMuBtn();
+  if (IsGuideMoment("TapSignContract", step)) OnComfirmContract();
 }
 
 void RoomRentUI::OnCloseButtonClick() {
@@ -211,7 +206,6 @@ void RoomRentUI::OnClickZhaoMuBtn() {
   if (!CanSearch() || !CanPay(zhao_mu_num_)) return;
   GameManager::Instance()->RefreshCoin(static_cast<float>(-zhao_mu_num_),
                                        GoldReason::RecruitRenter);
-  RefreshHud();
   BeginSearch();
 }
 
@@ -288,7 +282,6 @@ void RoomRentUI::OnComfirmContract() {
 
 void RoomRentUI::Sign() {
   contract_->Sign();
-  RefreshHud();
   Close();
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/framework/guide_target.h"
 #include "rooms/recruiting/contract.h"
-#include "shell/guide/guide_target.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {

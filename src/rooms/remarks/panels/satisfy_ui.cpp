@@ -1,5 +1,6 @@
 #include "rooms/remarks/panels/satisfy_ui.h"
 
+#include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/android/analytics.h"
@@ -25,6 +26,8 @@ std::string_view FaceFor(int average, bool any_comments) {
 }
 
 }  // namespace
+
+DOORSTEP_HUD_BUTTON(Satisfaction, "Satisfaction", [] { SatisfyUI::Instance()->InitUI(); });
 
 REGISTER_COMPONENT(SatisfyUI);
 

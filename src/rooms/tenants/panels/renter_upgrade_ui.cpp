@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -22,7 +23,6 @@
 namespace doorstep {
 namespace {
 
-constexpr int kUpgradeGuideStep = 15009;
 constexpr float kStarScale = 0.8f;
 
 std::string LocationOf(ProfessionRow career) {
@@ -123,7 +123,7 @@ void RenterUpgradeUI::OnUpgradeButtonClick() {
 }
 
 void RenterUpgradeUI::OnGuideTargetClick(int step) {
-  if (step == kUpgradeGuideStep) OnUpgradeButtonClick();
+  if (IsGuideMoment("TapUpgradeTenant", step)) OnUpgradeButtonClick();
 }
 
 void RenterUpgradeUI::Browse(int step) {

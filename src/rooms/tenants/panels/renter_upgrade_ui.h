@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/guide/guide_target.h"
+#include "core/framework/guide_target.h"
 #include "tables/profession.h"
 #include "ui/framework/panel.h"
 

@@ -8,6 +8,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "rooms/troubles/panels/tree_hole_dialog_ui.h"
+#include "rooms/troubles/trouble_events.h"
 #include "shell/hud/main_ui.h"
 #include "tables/room.h"
 #include "tables/tree_hole.h"
@@ -141,7 +142,7 @@ void TreeHoleResultUI::OnGetRewardButtonClick() {
   coin_obj_->SetActive(false);
   diamond_obj_->SetActive(false);
   renter_exp_obj_->SetActive(false);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->SetTreeHoleGetRewardState();
+  TroubleEvents::RewardsChanged().Emit();
 }
 
 }  // namespace doorstep

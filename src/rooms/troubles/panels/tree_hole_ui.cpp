@@ -1,5 +1,6 @@
 #include "rooms/troubles/panels/tree_hole_ui.h"
 
+#include "core/framework/hud_buttons.h"
 #include "core/sound/sound_manager.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/toggle.h"
@@ -7,6 +8,8 @@
 #include "rooms/troubles/tree_hole_manager.h"
 
 namespace doorstep {
+
+DOORSTEP_HUD_BUTTON(TreeHole, "TreeHole", [] { TreeHoleUI::Instance()->OpenUI(); });
 
 REGISTER_COMPONENT(TreeHoleUI);
 

@@ -28,10 +28,6 @@ constexpr char kReason[] = "test";
 
 std::optional<int> Number(const InputField& field) { return TryParseInt(Trim(field.Content())); }
 
-void Refresh() {
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(DebugUI);
@@ -110,7 +106,6 @@ void DebugUI::TestAddRenterExp() {
 void DebugUI::TestSetNeedCoin() {
   if (const std::optional<int> coins = Number(*test_need_coin_)) {
     GameManager::Instance()->SetCoin(static_cast<float>(*coins));
-    Refresh();
   }
 }
 
@@ -165,9 +160,6 @@ void DebugUI::RevertTestServerTimeDate() {
   test_server_time_date_->SetContentQuietly("");
 }
 
-void DebugUI::AdsOver() {
-  GameManager::Instance()->RefreshCoin(5000, GoldReason::Mission);
-  Refresh();
-}
+void DebugUI::AdsOver() { GameManager::Instance()->RefreshCoin(5000, GoldReason::Mission); }
 
 }  // namespace doorstep

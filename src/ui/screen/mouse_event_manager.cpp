@@ -1,4 +1,4 @@
-#include "shell/camera/mouse_event_manager.h"
+#include "ui/screen/mouse_event_manager.h"
 
 #include "platform/base/per_run.h"
 #include "platform/scene/input.h"

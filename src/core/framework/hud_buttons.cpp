@@ -1,0 +1,31 @@
+#include "core/framework/hud_buttons.h"
+
+#include <algorithm>
+
+#include "platform/base/fault.h"
+
+namespace doorstep {
+namespace {
+
+// Written while statics are made, read afterwards.
+std::vector<HudButton>& Registry() {
+  static std::vector<HudButton> buttons;
+  return buttons;
+}
+
+}  // namespace
+
+bool RegisterHudButton(std::string_view path, void (*on_click)()) {
+  std::vector<HudButton>& buttons = Registry();
+  const auto at = std::ranges::lower_bound(buttons, path, {}, &HudButton::path);
+  if (at != buttons.end() && at->path == path) {
+    Fault("The HUD's button {} is registered twice", path);
+    return true;
+  }
+  buttons.insert(at, HudButton{path, on_click});
+  return true;
+}
+
+const std::vector<HudButton>& HudButtons() { return Registry(); }
+
+}  // namespace doorstep

@@ -1,0 +1,16 @@
+#include "rooms/room_events.h"
+
+#include "platform/base/per_run.h"
+
+namespace doorstep::RoomEvents {
+namespace {
+
+struct Signals {
+  Signal<> build_state_changed;
+};
+
+}  // namespace
+
+Signal<>& BuildStateChanged() { return PerRun<Signals>().build_state_changed; }
+
+}  // namespace doorstep::RoomEvents

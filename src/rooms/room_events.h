@@ -1,0 +1,12 @@
+// What the rooms tell those who show them. The signals last for the run, so a listener need not
+// wait for the rooms to be loaded.
+#pragma once
+
+#include "platform/base/signal.h"
+
+namespace doorstep::RoomEvents {
+
+// A room has been built or furnished, so what can be built next may differ.
+Signal<>& BuildStateChanged();
+
+}  // namespace doorstep::RoomEvents
