@@ -12,7 +12,9 @@
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/scene/input.h"
 #include "save/values/decoration.h"
+#include "shell/guide/arrow_ui.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
@@ -174,6 +176,21 @@ TEST_F(HouseTest, AHoldLiftsAPieceAndAShortPressDoesNot) {
   }
   const std::string at = PixelOf(lifted->GetCenterWorldPos() + Vec2(0, 0.3f));
   Play(fmt::format("hold {} 0.3", at));
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+  EXPECT_TRUE(ArrowUI::InstanceIsNull());  // it rose, and went with the release
+
+  // The arrow rises after 0.2 s and the piece lifts after 0.5 s of the same press.
+  const Vec2 point =
+      Camera::Main()->WorldToScreenPoint(lifted->GetCenterWorldPos() + Vec2(0, 0.3f));
+  Input::FeedPress(point);
+  Play("wait 0.15");
+  EXPECT_TRUE(ArrowUI::InstanceIsNull());
+  Play("wait 0.15");
+  EXPECT_FALSE(ArrowUI::InstanceIsNull());
+  Input::FeedMove(point + Vec2(11, 0));  // a pan, not a hold
+  Play("wait 0.5");
+  Input::FeedRelease(point + Vec2(11, 0));
+  Play("wait 0.1");
   EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
   const int held = Held(kBed);
   Play(fmt::format("hold {} 0.7", at));

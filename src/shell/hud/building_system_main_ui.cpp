@@ -11,8 +11,11 @@
 #include "platform/render/screen.h"
 #include "save/values/decoration.h"
 #include "save/values/game.h"
+#include "save/values/tutorial.h"
 #include "shell/guide/arrow_ui.h"
+#include "shell/guide/guide_ui.h"
 #include "shell/scenes/loading_ui.h"
+#include "tables/guide.h"
 
 namespace doorstep {
 
@@ -21,6 +24,7 @@ REGISTER_COMPONENT(BuildingSystemMainUI);
 namespace {
 
 constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
+constexpr int kFurnishGuide = 7004, kShopGuide = 8001;
 
 // The editor reaches the arrow over a held piece through these.
 void OfferShell() {
@@ -53,8 +57,21 @@ void BuildingSystemMainUI::OnStart() {
   safe_area_offy_ = GetSafeAreaOffiset(top_menu_);
   RefreshTopUI();
   test_ui_->SetActive(Vals::Instance().ShowsDebugControls());
-  // TODO(GuideUI): "BuildingHomeGuideInfo" 1 becomes 2 and chain 7004 starts; at 3, out of editor
-  // mode, the backpack closes and chain 8001 starts.
+  // The house's tutorial goes on here from the district's HUD, which wrote 1.
+  if (GameDataManager::BuildingHomeGuideInfo() == 1 && GuideReps().GetByPK(kFurnishGuide)) {
+    GameDataManager::BuildingHomeGuideInfo.Set(2);
+    GuideUI::Instance()->StarGuide_Building(kFurnishGuide);
+  }
+}
+
+// Once the first piece is down, the chain of the shop follows.
+void BuildingSystemMainUI::OnUpdate() {
+  if (GameDataManager::BuildingHomeGuideInfo() != 3) return;
+  const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+  if (!editor || editor->IsEditorMode() || !GuideReps().GetByPK(kShopGuide)) return;
+  // TODO(BackpackUI): OnCloseButtonClick of the open backpack.
+  GameDataManager::BuildingHomeGuideInfo.Set(4);
+  GuideUI::Instance()->StartGuide(kShopGuide);
 }
 
 void BuildingSystemMainUI::OnDestroy() {

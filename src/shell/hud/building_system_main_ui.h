@@ -36,6 +36,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
   void OnBackToMainSceneButtonClick();

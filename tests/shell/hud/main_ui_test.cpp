@@ -234,7 +234,7 @@ TEST_F(MainUITest, EverythingFitsOnEveryScreen) {
   // The house's lock stands where its entry does, in its place.
   for (const auto& button : Hud()->GetObject().GetAllInChildren<Button>(true)) {
     const std::string& name = button->ObjectName();
-    if (name != "AddCoin" && name != "EnterBuildingSystemLock") button->SetActive(true);
+    if (name != "AddCoin") button->SetActive(name != "EnterBuildingSystemLock");
   }
   Part("OfflinePool/Value")->Get<Text>()->SetContent("128,400");
   Part("CanBuild")->SetActive(true);
