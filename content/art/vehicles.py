@@ -1,8 +1,8 @@
 """Cars, around the middle of their footprint, heading in any of the four directions."""
 
 from art.furniture.parts import inlay, stud
-from drawing import Iso, ellipse, group, polygon, rect, shade, tint
-from drawing.palette import BLUE, GLASS, INK, RED, SLATE, STEEL, WHITE, YELLOW
+from drawing import Gradient, Iso, circle, ellipse, group, polygon, rect, shade, tint
+from drawing.palette import BLUE, GLASS, GOLD, INK, RED, SLATE, STEEL, WHITE, YELLOW
 
 HEADINGS = ("left", "right", "back_left", "back_right")  # "left" drives towards the lower left.
 
@@ -10,7 +10,7 @@ _HALF_WIDTH = 1.25
 _SILL, _WAIST = 0.22, 0.85
 
 
-def _vehicle(heading, color, length, cabin, roof, stripe=None):
+def _vehicle(heading, color, length, cabin, roof, stripe=None, glass=GLASS):
     """`cabin` is where the glasshouse starts and ends along y: at the waist, then at the roof."""
     s = Iso(heading)
     half, inner = length / 2, _HALF_WIDTH - 0.08
@@ -33,11 +33,11 @@ def _vehicle(heading, color, length, cabin, roof, stripe=None):
         foot, head = (front - 0.06, roof_front + 0.08) if ahead else (rear + 0.06, roof_rear - 0.08)
         corners = [(-inner + 0.16, foot, low), (inner - 0.16, foot, low),
                    (inner - 0.16, head, high), (-inner + 0.16, head, high)]
-        s.sheet(corners, GLASS, 5, width=1.8)
+        s.sheet(corners, glass, 5, width=1.8)
         middle = (roof_rear + roof_front) / 2
         s.side(inner, [
             polygon([(a, low), (middle + gap, low), (middle + gap, high),
-                     (b, high)], shade(GLASS, 0.93), 0.04, width=1.8)
+                     (b, high)], shade(glass, 0.93), 0.04, width=1.8)
             for a, b, gap in ((rear + 0.25, roof_rear + 0.12, -0.08),
                               (front - 0.25, roof_front - 0.12, 0.08))])
         wheel = group(ellipse(0, 0.3, 0.54, 0.3, "#55515C"),
@@ -72,3 +72,44 @@ def van(heading, color=BLUE):
     s.box(-0.8, -1.9, 1.88, 1.6, 1.3, 0.45, "#DDB987")
     s.box(-0.7, -0.4, 1.88, 1.4, 1.1, 0.28, RED, 0.2)
     return s.drawing()
+
+
+# Neon Heights' cars: dark paint for the night, with a tube of light along the sill.
+NIGHT_CAB = "#3B3466"
+CAB_NEON = "#FF5FA2"
+CAB_SIGN = "#40E0FF"
+LIMOUSINE = "#262833"
+TINTED = "#55607E"
+GOLD_GLOW = "#FFD27A"
+
+
+def neon_taxi(heading):
+    """The city's cab: midnight violet, a pink tube along its sides and a lit sign on its roof."""
+    tube = [rect(-2.3, 0.46, 4.6, 0.15, CAB_NEON, 0.07, stroke=None),
+            rect(-2.2, 0.5, 4.4, 0.05, tint(CAB_NEON, 0.6), 0.02, stroke=None)]
+    s = _vehicle(heading, NIGHT_CAB, 5, (-1.7, 1.2, -1.15, 0.55), 1.5, tube)
+    s.slab(-0.55, -0.5, 1.58, 1.1, 0.35, 0.28, CAB_SIGN, 0.12)
+    letters = [rect(-0.36 + 0.2 * i, 1.66, 0.12, 0.12, INK, 0.02, stroke=None) for i in range(4)]
+    for face, y in ((s.front, -0.15), (s.back, -0.5)):
+        face(y, letters)
+    return s.drawing()
+
+
+def limousine(heading):
+    """The rich man's car: long and black, tinted glass, gold along its waist and round its roof."""
+    pinstripe = [rect(-3.2, 0.78, 6.4, 0.05, GOLD, stroke=None),
+                 rect(-0.2, 0.45, 0.4, 0.12, GOLD, 0.04, stroke=None)]
+    s = _vehicle(heading, LIMOUSINE, 7.4, (-2.9, 2.0, -2.5, 1.45), 1.45, pinstripe, TINTED)
+    s.ball(0, 3.62, 0.9, 0.09, GOLD)  # The mascot on its bonnet.
+    return s.drawing()
+
+
+def car_glow(color, length, sign=None):
+    """The light that a neon-trimmed car throws on the road at night, centred on the car, and the
+    glow of the sign on its roof."""
+    halo = Gradient(color, color, True, 0)
+    parts = [ellipse(0, 0, length * 46, length * 18, halo, stroke=None, opacity=0.75)]
+    if sign:
+        parts += [circle(0, -178, 46, Gradient(sign, sign, True, 0), stroke=None, opacity=0.8),
+                  rect(-22, -186, 44, 16, tint(sign, 0.55), 5, stroke=None)]
+    return group(parts)

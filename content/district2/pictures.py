@@ -3,8 +3,8 @@ the towers of the skyline, and the lights that each of them shows at night."""
 
 from art import city, scenery
 from district2 import plan
-from drawing import ellipse, group, shade, tint
-from drawing.palette import LEAF
+from drawing import Gradient, Picture, circle, clip, ellipse, group, rect, shade, tint
+from drawing.palette import LEAF, WHITE
 
 PREFIX = "Scene2/Scenery"
 
@@ -67,8 +67,21 @@ def pictures():
     return made
 
 
+def _next_zone():
+    """The overview's card for the next zone: towers lit against the dusk."""
+    frame = rect(0, 0, 900, 240, Gradient("#3B3F7A", "#C86A9A"), 26, stroke=None)
+    stars = [circle(x, y, 3, WHITE, stroke=None, opacity=0.8)
+             for x, y in ((90, 40), (230, 70), (480, 30), (700, 58), (820, 36), (610, 90))]
+    towers = [city.tower(width, depth, height, wall, glass, crown=crown).fit(x, 236 - h, 150, h)
+              for x, h, (_, width, depth, height, wall, glass, crown) in zip(
+                  (90, 250, 420, 560, 720), (150, 215, 130, 225, 180), SKYLINE)]
+    street = rect(0, 212, 900, 40, "#4A4F6A", stroke=None)
+    return Picture(group(frame, clip(group(stars, towers, street), frame)), (900, 240))
+
+
 def build(out):
     for name, draw in pictures().items():
         out.picture(f"{PREFIX}/{name}", draw())
+    out.picture(f"Scene{plan.DISTRICT}/NextZone", _next_zone())
 
 

@@ -18,6 +18,12 @@ ZONES = (
     Zone(6, 78, -14, ((10, 92), (-42, 94)), view=(-58, -58, 58, 130), focus=(-22, 106)),
 )
 
+# The rich man's car waits along the first street's kerb past the landlord, clear of the taxis'
+# stop and of the crossings, and he steps out onto the pavement beside it.
+RICH_MAN_STOP = ZONES[0].stop + 18
+RICH_MAN_CAR = ZONES[0].street_at(RICH_MAN_STOP, -2)
+RICH_MAN_HOME = ZONES[0].street_at(RICH_MAN_STOP, -6)
+
 
 class Tower(NamedTuple):
     """A block of rooms with a tower rising behind it, and the colours that it is built in."""

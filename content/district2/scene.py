@@ -1,20 +1,17 @@
 """Puts Neon Heights together as the scene "Scene2_new"."""
 
 from art import structures
-from district2 import ground, plan, streets, towers, walk_grid
+from district2 import (ground, life, missions, plan, plots, prosperity, streets, towers, venues,
+                       walk_grid)
+from district2.homes import rows
+from district2.homes.objects import blocked_points, room_object
 from districts.blocks import stair_points
-from districts.plan import DOOR_X, moved
+from districts.plan import DOOR_X, grid_point, moved
 from districts.scene import camera, canvases, cars, landlord, markers
-from districts.walk_grid import check_reachable, grid_object
+from districts.walk_grid import STREET, check_reachable, grid_object
 from markup import Element
-from venues.pictures import lying
 
 BACKGROUND = "#C5C9D3"  # The roofs of the city between its streets.
-
-
-def _no_furniture(site):
-    """The points of a room's floor that its furniture covers: none until it is furnished."""
-    return ()
 
 
 def _anchors():
@@ -28,13 +25,15 @@ def _anchors():
 
 
 def _maps():
-    tiles = walk_grid.people(_no_furniture)
+    tiles = walk_grid.people(blocked_points)
     places = {f"{name}[{i}]": position for name, positions in _anchors().items()
               for i, position in enumerate(positions)}
+    places["RichManHome"] = plan.RICH_MAN_HOME
     places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
     places |= {f"pad {i}": plan.POWER_PLANT.at(x, plan.POWER_PLANT.depth + 2)
                for i, (x, _) in enumerate(plan.POWER_PLANT.pads)}
-    check_reachable(tiles, places)
+    tiles |= dict.fromkeys(plots.walkable_points(grid_point), STREET)
+    check_reachable(tiles, places | plots.places())
     return Element("GameMapManager", grid_object("RoleMap", tiles),
                    grid_object("CarMap", walk_grid.cars()), name="Maps")
 
@@ -42,8 +41,8 @@ def _maps():
 def _points():
     points = Element("StateCommonPathfindingPoints", name="Points")
     points.append(markers(name, positions) for name, positions in _anchors().items())
-    points.add("Object", name="RichManHome", position=plan.ZONES[0].spawn_point)
-    points.add("Object", name="RichManCar", position=plan.ZONES[0].vehicle_point)
+    points.add("Object", name="RichManHome", position=plan.RICH_MAN_HOME)
+    points.add("Object", name="RichManCar", position=plan.RICH_MAN_CAR)
     points.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
     return points.append(markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
                          markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
@@ -61,18 +60,9 @@ def _floors(block):
 def _zone(zone):
     # Each block's rooms, one object for each of its sites, go beside its floors.
     units = [Element("BuildingUnit", towers.shell_object(tower), _floors(tower.block),
-                     name=tower.block.name)
+                     map(room_object, tower.block.rooms), name=tower.block.name)
              for tower in plan.TOWERS if tower.block.zone == zone.id]
     return Element("BuildingZone", units, name=f"Zone{zone.id}", zone=zone.id)
-
-
-def _plots():
-    """The ground that each shop and amenity will be built on, pegged out."""
-    plots = Element("Object", name="Plots")
-    for kind, plot in (*plan.SHOPS.items(), *plan.AMENITIES.items()):
-        plots.add("SpriteRenderer", name=kind, sprite=f"Scene2/Plot{plot.size}",
-                  position=plot.origin, **lying(-1))
-    return plots
 
 
 def _power_plant():
@@ -86,6 +76,11 @@ def _power_plant():
 
 
 def build(out):
+    # The district's rows go with its scene: a district with rooms must list its slots too.
+    rows.write(out)
+    prosperity.write(out)
+    missions.write(out)
+    venues.write(out)
     for size in {plot.size for plot in (*plan.SHOPS.values(), *plan.AMENITIES.values())}:
         out.picture(f"Scene2/Plot{size}", structures.vacant_plot(size, size))
 
@@ -99,7 +94,6 @@ def build(out):
         canvases(),
         Element("GameApp", light="Light"),
         ground.ground_object(),
-        _plots(),
         scenery,
         streets.skyline_lights(scenery),
         streets.lamps_object(streets.taken_points()),
@@ -113,12 +107,15 @@ def build(out):
         Element("MissionManager"),
         Element("TreeHoleManager"),
         Element("RichManManager"),
-        Element("Object", _power_plant(), name="WaterAndElectricRoom"),
+        Element("Object", room_object(plan.WATER_ROOM), _power_plant(), name="WaterAndElectricRoom"),
         Element("FacilityManager"),
         Element("PublicServiceManager"),
         Element("EmployeeManager"),
         Element("ConsumeServiceManager"),
-        Element("Object", name="SlotList"),
-        Element("Object", name="PublicServiceSlotList"),
+        *plots.slot_lists(),
+        life.env_object(),
+        life.tram_object(),
+        life.train_object(),
+        life.beats_object(),
     ))
 

@@ -1,7 +1,7 @@
 """Which clip each sound event plays. The game asks for "event:/" followed by folder and name."""
 
 from sound.bank import Switch, write_events
-from sounds import day_music, games, home, night_music, places, scene_music, world
+from sounds import day_music, games, home, night_music, places, scene_music, shows, world
 from sounds import interface as ui
 
 MUSIC = Switch(
@@ -163,6 +163,7 @@ EVENTS = {
         "NPC_richman_click": world.curious,
         "NPC_richman_sigh": world.sigh,
         "NPC_richman_smile": world.chuckle,
+        "NPC_richman_car_horn": world.limousine_horn,
         "NPC_Landlord_Click": world.hello,
         "NPC_Landlord_Click_Japan": world.brisk_hello,
         "NPC_Landlord_Click_Korea": world.warm_hello,
@@ -313,16 +314,27 @@ EVENTS = {
         "Cinema": places.cinema,
         "FishingWharf": places.wharf,
         "OutdoorCafe": places.cafe,
-        "OutdoorConcert": places.dance_floor,
+        "OutdoorConcert": shows.rooftop_crowd,  # Its sets are the show's (shows.py).
         "SeagullPark": places.wharf,
         "Applause": world.crowd_cheers,
     },
     "Ambient/Machine/": {"Water": places.water_pump, "Electric": places.generator},
     "Ambient/Delivery/": {"Center": places.parcels, "Doorbell": ui.doorbell},
+    # A show's sounds, switched on and off as it goes.
+    "Ambient/Show/": {
+        "Concert_1": shows.concert_small,
+        "Concert_2": shows.concert_band,
+        "Concert_3": shows.concert_headline,
+        "Concert_End": shows.concert_applause,
+        "Singer": shows.singer,
+        "DJ": shows.dj_set,
+    },
     "Ambient/Vehicle/": {
         "Car": world.car,
+        "Limousine": world.limousine,
         "Scooter": world.scooter,
         "Ship": world.boat,
+        "Taxi": world.taxi,
         "Train": world.train,
         "Tram": world.tram,
     },

@@ -9,6 +9,7 @@ from sounds.noises import blip, chirp, cricket, gull, sparkle, syllable, thud, t
 recipes = Recipes("world")
 effect, loop = recipes.effect, recipes.loop
 _MAINS = (0.5, 0.4, 0.25, 0.15, 0.08)
+_HORN = (0.6, 0.4, 0.2, 0.1)
 
 
 def _speech(name, *syllables, level=-24):
@@ -174,6 +175,29 @@ def construction(t):
 def car(t):
     t.drone(72, 0.5, _MAINS, swell=(1, 0.7) * 12)
     t.bed(350, 0.4)
+
+
+@loop(2, -33)
+def taxi(t):
+    """A small engine ticking over, with the click of the indicator as it pulls in."""
+    t.drone(96, 0.4, _MAINS, swell=(1, 0.8) * 8)
+    t.bed(500, 0.3)
+    t.repeat(tick(1800), 4, 0.5, 0.1, 0.25)
+
+
+@loop(2, -32)
+def limousine(t):
+    """A big engine, low and unhurried."""
+    t.drone(48, 0.55, _MAINS, swell=(1, 0.85) * 4)
+    t.bed(220, 0.35)
+
+
+@effect(-24, room=0.1)
+def limousine_horn(t):
+    """Two notes, politely: he has arrived."""
+    for at, low, high in ((0, 330, 415), (0.24, 392, 494)):
+        for hz in (low, high):
+            t.add(faded(tone(hz, 0.2, _HORN), 0.01, 0.06), at, 0.5)
 
 
 @loop(2, -33)

@@ -48,7 +48,7 @@ def _city():
         plinth(SIDE, "#B9BCD0", SLATE), road(SIDE), at(2, 1, _tower(6.5, 6, PURPLE)),
         at(1, 9.5, _tower(5, 4, TEAL)), at(13.5, 1, _tower(6.5, 7, BLUE)),
         at(10, 9.5, _tower(5, 3, PINK)),
-        standing((19.5, 14, scenery.street_lamp()), (6, 18.5, vehicles.taxi("right")),
+        standing((19.5, 14, scenery.street_lamp()), (6, 18.5, vehicles.neon_taxi("right")),
                  (16, 17, vehicles.car("back_left"))))
 
 

@@ -108,6 +108,7 @@ class Staff(NamedTuple):
     posts: list  # A Spot for each member, whose act is what they do when idle.
     serves: bool = True  # Hired by the player. The others come with the place, and only perform.
     act: Act = None  # That performance.
+    music: str = None  # The sound event that it performs to, heard while it does.
 
 
 class Piece(NamedTuple):
@@ -141,6 +142,9 @@ class Venue:
     outdoors: bool = False
     walls: Callable = None  # Draws its back walls in place of the kit's, as premises.walls does.
     scene: int = 1
+    queue_component: str = "NewCommonPointsQueue"
+    # What a show adds to the building: a function of the venue that gives (objects, attributes).
+    show: Callable = None
 
     @property
     def size(self):
@@ -228,7 +232,6 @@ class Shop(Venue):
 @dataclass(frozen=True, kw_only=True)
 class Amenity(Venue):
     layout: str  # The name of its stations' templates, from the stage and their number.
-    queue_component: str = "NewCommonPointsQueue"
     point_components: tuple = ("NormalConsumePoint", ) * 2  # Of a step, and of a side trip.
     item_component: str = "FurnitureItemBase"
 

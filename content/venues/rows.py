@@ -108,7 +108,9 @@ class Rows:
         return self._add(
             "CommonQueueEmployee", id=staff_id(venue, staff), Name=list(staff.name), Group=group,
             NeedUnlock=int(staff.serves), IsServer=int(staff.serves),
-            BeginServeType="NeedAllReachPoint" if venue.steps[0].together else "NoNeedChange",
+            # Performers wait for the whole group; the staff of a later step serve as they come.
+            BeginServeType=("NeedAllReachPoint" if venue.steps[0].together and not staff.serves
+                            else "NoNeedChange"),
             CanInterupt=int(roams or not staff.serves), GoServerWay="Walk" if roams else "None",
             PrefabPath=f"Prefabs/Staff/{venue.key}{staff.rig}", unlockStage=[1] * count,
             EmployeeMoney=prices.one_by_one(venue, prices.HIRE, count) if staff.serves else free,

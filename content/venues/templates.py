@@ -88,7 +88,8 @@ def _building(venue, pictures, component, queue_component):
     posts = [
         Element("Object", (_marker(f"Post{i}", *post[:2]) for i, post in enumerate(staff.posts)),
                 name=f"Staff{rows.staff_id(venue, staff)}") for staff in venue.staff]
-    return Element(
+    objects, attributes = venue.show(venue) if venue.show else ((), {})
+    root = Element(
         component,
         (Element("employeeWorkTrans", EmployeeId=rows.staff_id(venue, staff),
                  EmployeeWorkTransList=_names(group)) for staff, group in zip(venue.staff, posts)),
@@ -101,13 +102,16 @@ def _building(venue, pictures, component, queue_component):
         points=_outline(corner, corner, size, size, 1 if venue.outdoors else rooms.HEIGHT),
         ConsumePointList=_names(points), RenterQueueTransList=_names(markers),
         RenterQueueParentObj="Markers", CameraFollowTargetTrans="CameraTarget",
-        StageList=_names(stages), queuePoints=_names(line), FinishPos="Finish")
+        StageList=_names(stages), queuePoints=_names(line), FinishPos="Finish").append(objects)
+    # As they stand: a show's attributes may have underscores, which `set` would turn to hyphens.
+    root.attributes |= attributes
+    return root
 
 
 def write_shop(shop, pictures, out):
     size, front = shop.size, shop.size - FORECOURT
     middle = (size + shop.corner) / 2, (front + shop.corner) / 2
-    root = _building(shop, pictures, "FacilityBuild", "NewCommonPointsQueue")
+    root = _building(shop, pictures, "FacilityBuild", shop.queue_component)
     root.append(
         _sprite("Barrier", f"{SHARED}/ShutGate", size - 1.5, front, active=False),
         _sprite("HelpWanted", f"{SHARED}/HelpWanted", *middle, 1, **_OVER_THE_STREET, lit=False,
@@ -156,10 +160,13 @@ def write_amenity(amenity, pictures, out):
 
 def write_staff(venue, out):
     for staff in venue.staff:
-        out.template(f"Prefabs/Staff/{venue.key}{staff.rig}",
-                     Element("StaffStateData", with_="SkeletonAnimation", animation="huxi",
-                             rig=f"Rigs/People/{staff.rig}", **STANDING,
-                             StaffType=venue.kind if isinstance(venue, Shop) else None))
+        root = Element("StaffStateData", with_="SkeletonAnimation", animation="huxi",
+                       rig=f"Rigs/People/{staff.rig}", **STANDING,
+                       StaffType=venue.kind if isinstance(venue, Shop) else None)
+        if staff.music:
+            root.set(MusicGo="Music").add("AudioEmitter", name="Music", event=f"event:/{staff.music}",
+                                          range=12, active=False)
+        out.template(f"Prefabs/Staff/{venue.key}{staff.rig}", root)
 
 
 def slot(venue, staff_home):

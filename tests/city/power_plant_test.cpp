@@ -5,6 +5,7 @@
 
 #include "city/panels/power_machine_ui.h"
 #include "city/power/power_system_manager.h"
+#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
@@ -172,6 +173,8 @@ TEST_F(PowerPlantTest, ThePanelRepairsUpgradesAndGoesRound) {
     Play("tap PowerMachineUI/Piece/Upgrade \n wait 0.1");
   }
   EXPECT_GT(panel->Machine()->ElectricCount(), output);
+  Play(fmt::format("expect text PowerMachineUI/PowerMachineElectricCount \"{}{}\"",
+                   Tr("PowerSystemFurniture_ElectricNumber"), panel->Machine()->ElectricCount()));
   EXPECT_EQ(CommonSceneData::GetPowerMachineFurnitureInfo(1001, 1), "1001106|1001201|1001301");
   EXPECT_TRUE(panel->MachineUpgradeShown());
   Play(
@@ -208,11 +211,9 @@ class NeonHeightsPlantTest : public DistrictTest {
  protected:
   NeonHeightsPlantTest() {
     options_.scene = "Scene2_new";
-    options_.prefs = {{"bFirstEnterGame", 1},
-                      {"GuideInfo", -1},
-                      {"CurrentSceneID", 2},
-                      {"GetMaxSceneIDKey", 2},
-                      {"scene2open_zone_id", 6}};
+    options_.prefs = {{"bFirstEnterGame", 1},    {"GuideInfo", -1},
+                      {"CurrentSceneID", 2},     {"GetMaxSceneIDKey", 2},
+                      {"scene2open_zone_id", 6}, {"Sleepless_CityPowerGuide", 1}};
   }
 };
 

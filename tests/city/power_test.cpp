@@ -62,12 +62,5 @@ TEST(PowerRulesTest, SavedPartsKeepWhatReads) {
   EXPECT_TRUE(ParseMachineParts("", own).empty());
 }
 
-TEST(PowerRulesTest, TheTutorialHoldsTheWear) {
-  EXPECT_FALSE(PausesWear(10000));
-  EXPECT_TRUE(PausesWear(10001));
-  EXPECT_TRUE(PausesWear(10012));
-  EXPECT_FALSE(PausesWear(10013));
-}
-
 }  // namespace
 }  // namespace doorstep

@@ -1,10 +1,15 @@
 #include "city/prosperity/prosperity_level_manager.h"
+
+#include <algorithm>
+
+#include "config/districts.h"
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
 #include "support/district_test.h"
 #include "support/engine_test.h"
 #include "support/full_district.h"
 #include "support/test_tables.h"
+#include "tables/prosperity_level.h"
 
 namespace doorstep {
 namespace {
@@ -97,13 +102,18 @@ TEST_F(FirstDistrictLevelsTest, EachZoneStartsAtItsFirstLevel) {
   }
 }
 
-// The top bar shows the top level as reached in full, not as a level with nothing done yet.
+// The top bar shows the district's last level as reached in full, not as a level with nothing done
+// yet: the level after it is the next district's.
 TEST_F(FirstDistrictLevelsTest, TheTopLevelIsReachedInFull) {
   Start();
   SaveFullDistrict();
   Restart();
   const Ref<ProsperityLevelManager> manager = ProsperityLevelManager::Instance();
-  EXPECT_EQ(manager->CurProsperityLevel(), manager->MaxProsperityLevel());
+  int last = 0;
+  for (const ProsperityLevelRow level : ProsperityLevelReps()) {
+    if (level.BelongBigScene() == FirstDistrictId()) last = std::max(last, level.Id());
+  }
+  EXPECT_EQ(manager->CurProsperityLevel(), last);
   EXPECT_EQ(manager->GetCurProsperityProgress(), 100);
 }
 

@@ -14,6 +14,7 @@
 #include "facilities/queue/queue_info.h"
 #include "facilities/queue/queue_messages.h"
 #include "facilities/queue/swimming.h"
+#include "facilities/queue/team_shows.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
@@ -79,9 +80,11 @@ class TestVenue final : public Component, public IQueueInfo {
 
 REGISTER_COMPONENT(TestVenue);
 
-// A waiter who stays at its counter.
+// A waiter who stays at its counter, or a performer with its music.
 class TestStaff final : public RoleStateData, public IQueueStaff {
  public:
+  Ref<Object> music;
+  Ref<Object> MusicGo() const override { return music; }
   RoleStateData& StaffRole() override { return *this; }
   int ServingInteractionRegularId() const override { return serving_; }
   void SetServingInteractionRegularId(int id) override { serving_ = id; }
@@ -128,8 +131,10 @@ class VisitTest : public DistrictTest {
     // needs a waiter, a group step, and the pool's two.
     UseTable(TableId::CommonQueueAnimation, R"({id: 1, InteractionAnim: ["huxi"]})");
     UseTable(TableId::CommonRegularConsumeInfo, R"({id: 1, RenterAnimId: [1]},
-        {id: 2, RenterAnimId: [1], NeedServerEmployee: {EmployeeId: 7, EmployeeIdx: 0, AnimId: 0}})");
-    UseTable(TableId::CommonQueueEmployee, R"({id: 7, EmployeeMoney: [1]})");
+        {id: 2, RenterAnimId: [1], NeedServerEmployee: {EmployeeId: 7, EmployeeIdx: 0, AnimId: 0}},
+        {id: 3, RenterAnimId: [1], NeedMoodEmployee: [{EmployeeId: 8, EmployeeIdx: -1, AnimId: 1}]})");
+    UseTable(TableId::CommonQueueEmployee, R"({id: 7, EmployeeMoney: [1]},
+        {id: 8, EmployeeMoney: [0], IsServer: 0, BeginServeType: NeedAllReachPoint, CanInterupt: 1})");
     UseTable(TableId::CommonQueueConsume, R"({id: 901}, {id: 902}, {id: 903}, {id: 904},
         {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923})");
     UseTable(TableId::CommonQueueInteractionRegular, R"(
@@ -145,6 +150,8 @@ class VisitTest : public DistrictTest {
          InteractionRegularInfoID: [1, 1]},
         {id: 910, InteractiveType: Team, ConsumeId: 910, Param: "{\"time\": 20, \"count\": -1}",
          InteractionRegularInfoID: [1, 1, 1]},
+        {id: 911, InteractiveType: Team, ConsumeId: 910, Param: "{\"time\": 20, \"count\": -1}",
+         InteractionRegularInfoID: [3, 3, 3]},
         {id: 921, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1]},
         {id: 922, InteractiveType: Normal, ConsumeId: 922, InteractionRegularInfoID: [1]},
         {id: 924, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1],
@@ -156,14 +163,16 @@ class VisitTest : public DistrictTest {
   }
 
   // A venue whose queue and points are given as XML, set up with these steps.
-  Ref<TestVenue> Build(std::string_view queue_kind, std::string points, std::vector<int> steps) {
+  // More attributes of the venue's object may be given, for a queue of another kind.
+  Ref<TestVenue> Build(std::string_view queue_kind, std::string points, std::vector<int> steps,
+                       std::string_view attributes = "") {
     const std::string xml = Format(
         R"(<Object name="Venue" with="TestVenue {0}" queuePoints="Line/Q0, Line/Q1, Line/Q2"
-                   FinishPos="Finish">
+                   FinishPos="Finish" {7}>
              <Object name="Line"><Object name="Q0" {1}/><Object name="Q1" {2}/>
                <Object name="Q2" {3}/></Object>
              <Object name="Finish" {4}/><Object name="Entrance" {5}/>{6}</Object>)",
-        queue_kind, At(13, 14), At(11, 14), At(9, 14), At(17, 14), At(15, 16), points);
+        queue_kind, At(13, 14), At(11, 14), At(9, 14), At(17, 14), At(15, 16), points, attributes);
     const Ref<Object> root = Template::FromXml(xml).Instantiate(nullptr);
     venue_ = root->Get<TestVenue>();
     entrance_ = root->Find("Entrance");
@@ -409,6 +418,80 @@ TEST_F(VisitTest, TheDancersStartTogetherAfterTheLastArrives) {
                            ServiceTeamState::Busy, ServiceTeamState::Idle));
   // They waited for one another, and began as one.
   EXPECT_EQ(begins.size(), 1u);
+}
+
+TEST_F(VisitTest, TheCinemasAudienceGathersWatchesAFilmAndLeavesTheScreenIdle) {
+  Start();
+  const Ref<TestVenue> venue = Build(
+      "CinemaNewPointsQueue",
+      PointXml("TeamConsumePoint", 910, 0, 10, 7) + PointXml("TeamConsumePoint", 910, 1, 7, 6) +
+          PointXml("TeamConsumePoint", 910, 2, 11, 4) +
+          R"(<SkeletonAnimation name="Screen" rig="Rigs/Shows/CinemaScreen" animation="dy_xh"/>
+             <SkeletonAnimation name="Gate" rig="Rigs/Shows/CinemaGate" animation="zj_k"
+                                loop="false"/>)",
+      {910}, R"(ScreenAnimation="Screen" ZhajiAnimation="Gate")");
+  venue->type = QueueType::PublicService;
+  const auto screen = venue->GetObject().Find("Screen")->Get<SkeletonAnimation>();
+  const auto gate = venue->GetObject().Find("Gate")->Get<SkeletonAnimation>();
+  std::vector<std::string> reels;
+  std::vector<std::string> gates;
+  const auto tenants = Sign(kTeacher, 3);
+  GoOut(tenants);
+  ASSERT_TRUE(Within(240, [&] {
+    if (reels.empty() || reels.back() != screen->AnimationName()) {
+      reels.push_back(screen->AnimationName());
+    }
+    if (gates.empty() || gates.back() != gate->AnimationName()) {
+      gates.push_back(gate->AnimationName());
+    }
+    return std::ranges::none_of(tenants, Visiting) && screen->AnimationName() == "dy_xh" &&
+           screen->IsLooping() && reels.size() > 2;
+  }));
+  // Nothing while they gathered; the countdown as one, the film, the credits, and the idle screen.
+  ASSERT_GE(reels.size(), 4u);
+  EXPECT_EQ(reels[0], "dy_xh");
+  EXPECT_EQ(reels[1], "dy_rc");
+  EXPECT_EQ(reels[reels.size() - 2], "dy_tc");
+  EXPECT_EQ(reels.back(), "dy_xh");
+  EXPECT_THAT(gates, testing::ElementsAre("zj_k", "zj_g", "zj_k"));
+}
+
+TEST_F(VisitTest, APerformersMusicPlaysFromTheShowsStartToItsEnd) {
+  Start();
+  const Ref<TestVenue> venue = Build("OutdoorConcertNewPointsQueue",
+                                     PointXml("TeamConsumePoint", 910, 0, 10, 7) +
+                                         PointXml("TeamConsumePoint", 910, 1, 7, 6) +
+                                         PointXml("TeamConsumePoint", 910, 2, 11, 4),
+                                     {911});
+  venue->type = QueueType::PublicService;
+  const Ref<Object> singer =
+      Template::FromXml(
+          Format(R"(<TestStaff with="SkeletonAnimation" rig="Rigs/People/Singer" animation="huxi"
+                               {0}><Object name="Music" active="false"/></TestStaff>)",
+                 At(6, 3)))
+          .Instantiate(nullptr);
+  const Ref<TestStaff> staff = singer->Get<TestStaff>();
+  staff->music = singer->Find("Music");
+  venue->waiter = staff;
+  DispatchQueueEvent(EmployeeChangeEvent{.QueueEmployeeId = 8});
+  std::vector<ServiceTeamState> states;
+  std::vector<bool> music_at_state;
+  EventDispatchers::AddEventListener<TeamQueueStateChangedEvent>(
+      NewQueueMessageCenter::Instance(), venue.Get(), [&](const TeamQueueStateChangedEvent& e) {
+        states.push_back(e.ChangedTeamState);
+        music_at_state.push_back(staff->music->ActiveSelf());
+      });
+  bool heard = false;
+  const auto tenants = Sign(kTeacher, 3);
+  GoOut(tenants);
+  ASSERT_TRUE(Within(240, [&] {
+    heard |= staff->music->ActiveSelf();
+    return !states.empty() && states.back() == ServiceTeamState::Idle &&
+           std::ranges::none_of(tenants, Visiting);
+  }));
+  // Silent while they gathered; from the start of the show its song plays, once through.
+  EXPECT_FALSE(music_at_state.front());
+  EXPECT_TRUE(heard);
 }
 
 TEST_F(VisitTest, ChildrenSwimInTheirOwnPool) {

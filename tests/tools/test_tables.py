@@ -137,6 +137,21 @@ class TablesTest(unittest.TestCase):
         self.assertIn("Room 9000: its id lies between the rooms of the districts before and after "
                       "its own (10000)", self.errors(beside(9000)))
 
+        # The power tutorial counts a refused repair as made: the first machine's, with every
+        # room let, must fit in the starting coins.
+        def with_plant(starting_coins):
+            content = beside()
+            content["BigScene"][-1] |= {"HasPowerPlant": True, "PowerSystemSlotIdList": [1],
+                                        "PowerMachineIdList": [1001], "StartingCoin": starting_coins}
+            content["PowerSystem"] = [{"id": 1001, "FurnitureList": [1001201]}]
+            content["PowerSystemFurniture"] = [{"id": 1001201, "UpgradeType": 2, "Level": 1,
+                                                "RepairPrice": 40}]
+            return content
+
+        self.check(with_plant(40))
+        self.assertIn("BigScene 2: its first machine's repair, with every room let, costs no more "
+                      "than its starting coins", self.errors(with_plant(39)))
+
     def test_coverings_and_pieces_laid_one_after_another_are_bought_once(self):
         # Laying the next one and the brush copy such a piece: counted, it would run out halfway.
         def furniture(**changes):

@@ -4,6 +4,7 @@ from art.furniture.city import NEON_PINK
 from art.themes import Theme
 from art.venues import nightlife
 from district2.amenities import IDS, PLOTS
+from district2.shows import cinema_show
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 
 # Seen from behind, facing the screen.
@@ -32,10 +33,11 @@ AMENITY = Amenity(
         for x in xs][:8])],
     staff=[Staff(("引座员", "Usher"), "Usher", [Spot(15, 7, "left", Act("huxi2 wave"))], False,
                  Act("wave"))],
-    right_wall=[nightlife.neon_wall, (nightlife.big_screen, SPEED), (nightlife.big_screen, SPEED),
-                nightlife.neon_wall],
+    # The show's speakers stand in the first and last bays (district2/shows.py).
+    right_wall=[None, (nightlife.big_screen, SPEED), (nightlife.big_screen, SPEED), None],
     left_wall=[(nightlife.speaker_stack, SPEED), nightlife.neon_wall],
     ground=[_aisle_lights],
+    queue_component="CinemaNewPointsQueue", show=cinema_show,
     praise=[("结局太感人了！", "What an ending!"),
             ("{facility}的爆米花最香。", "Best popcorn in town, at {facility}."),
             ("下一部我还来。", "I'm coming back for the sequel.")])

@@ -4,6 +4,7 @@ from art.furniture.city import NEON_VIOLET
 from art.themes import Theme
 from art.venues import leisure, nightlife
 from district2.amenities import IDS, PLOTS
+from district2.shows import concert_show
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 
 _DANCES = "dance_1 dance_2 dance_3"
@@ -25,12 +26,13 @@ AMENITY = Amenity(
         _MARK.at(*at) for at in ((8, 7), (11, 7), (5, 7), (14, 7), (9, 10), (12, 10), (6, 10),
                                  (3, 10))])],
     staff=[Staff(("歌手", "Singer"), "Singer", [Spot(6, 3, "left", Act("music huxi2"))], False,
-                 Act("music"))],
+                 Act("music"), music="Ambient/Show/Singer")],
     right_wall=[(nightlife.speaker_stack, SPEED), nightlife.concert_stage, nightlife.concert_stage,
                 (nightlife.speaker_stack, SPEED)],
     left_wall=[nightlife.string_lights, nightlife.string_lights],
     fittings=[Fitting(leisure.lantern_post, 15.4, 1.8, None)],
     ground=[nightlife.roof_deck(16, 12)],
+    queue_component="OutdoorConcertNewPointsQueue", show=concert_show,
     praise=[("嗓子喊哑了，值！", "Shouted myself hoarse. Worth it!"),
             ("{facility}的灯光太美了。", "The lights at {facility} are beautiful."),
             ("这首歌我能跟着唱！", "I know every word of this one!")])

@@ -4,6 +4,7 @@ from art.furniture.city import NEON_CYAN, NEON_LIME, NEON_PINK, NEON_VIOLET
 from art.themes import Theme
 from art.venues import nightlife
 from district2.shops import FIRST_SHOP, PLOTS
+from district2.shows import club_show
 from drawing.palette import GOLD, ORANGE, RED, YELLOW
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Spot, Staff, Station, Step
 
@@ -36,16 +37,18 @@ SHOP = Shop(
            ("落日橙", "Sunset Orange", nightlife.cocktail(ORANGE, RED)),
            ("金色香槟", "Gold Fizz", nightlife.cocktail(GOLD, NEON_CYAN)),
            ("极光特调", "Aurora Special", nightlife.cocktail(NEON_CYAN, GOLD))],
-    steps=[Step(("舞池", "Dance floor"), [_TILE.at(*at) for at in ((12, 4), (9, 4))]),
+    # The floor dances as one, so that the lights can follow it.
+    steps=[Step(("舞池", "Dance floor"), [_TILE.at(*at) for at in ((12, 4), (9, 4))], together=True),
            Step(("吧台", "Bar"), _BARS, pays=True)],
     staff=[Staff(("调酒师", "Bartender"), "Bartender",
                  [bar.staff._replace(act=Act("wipe huxi")) for bar in _BARS]),
            Staff(("打碟师", "DJ"), "DJ", [Spot(5, 3, "left", Act("music huxi2"))], False,
-                 Act("music"))],
+                 Act("music"), music="Ambient/Show/DJ")],
     right_wall=[nightlife.neon_wall, (nightlife.speaker_stack, SPEED), nightlife.city_glass,
                 (nightlife.drinks_wall, MAIN)],
     left_wall=[(nightlife.speaker_stack, SPEED), nightlife.city_glass],
     fittings=[Fitting(nightlife.dj_booth, 5, 4.5, (1, 0), follows=SPEED)],
+    queue_component="ClubNewPointsQueue", show=club_show,
     praise=[("跳到脚软了！", "Danced till my legs gave out!"),
             ("{facility}的DJ太会了。", "The DJ at {facility} knows what we want."),
             ("这杯特调绝了。", "That special was something else.")],

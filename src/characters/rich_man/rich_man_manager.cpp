@@ -11,11 +11,6 @@
 #include "save/values/daily.h"
 
 namespace doorstep {
-namespace {
-
-constexpr Vec2 kParking{1000, 1000};  // Off the map.
-
-}  // namespace
 
 DOORSTEP_HUD_BUTTON(RichMan, "RichMan", [] {
   if (const Ref<RichManManager> rich_man = RichManManager::Instance()) rich_man->ShowRichManUI();
@@ -40,6 +35,20 @@ void RichManManager::SpawnRichMan() {
   const auto points = StateCommonPathfindingPoints::Instance();
   const Ref<Object> parent = points ? Ref<Object>(points->employee_parent_trans) : nullptr;
   cur_rich_man_ = found.Instantiate(parent)->Get<RichManStateData>();
+}
+
+bool RichManManager::RichManTakeCar(Action reached) {
+  if (!cur_rich_man_car_) {
+    const Template found = Template::Find(RichManCar::kTemplate);
+    const auto points = StateCommonPathfindingPoints::Instance();
+    if (!found || !points) return false;
+    cur_rich_man_car_ = found.Instantiate(points->employee_parent_trans)->Get<RichManCar>();
+    if (!cur_rich_man_car_) return false;
+    cur_rich_man_car_->SetPosition(points->rich_man_car_trans->Position());
+  }
+  car_state_type_ = RichManCarStateType::Come;
+  cur_rich_man_car_->RichManCarCome(std::move(reached));
+  return true;
 }
 
 void RichManManager::SpawnRichManProgress() {

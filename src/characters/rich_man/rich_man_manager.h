@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/rich_man/rich_man_car.h"
 #include "characters/rich_man/rich_man_rules.h"
 #include "core/framework/singleton.h"
 
@@ -13,6 +14,7 @@ class RichManStateData;
 class RichManManager : public SingletonNoNewScript<RichManManager> {
  public:
   static constexpr std::string_view kTemplate = "RichMan";
+  static constexpr Vec2 kParking{1000, 1000};  // Off the map, between visits.
 
   void SpawnRichMan();
   // Makes him, and keeps him off the map until his first visit.
@@ -24,10 +26,19 @@ class RichManManager : public SingletonNoNewScript<RichManManager> {
   void ShowRichManUI() const;
   Ref<RichManStateData> CurRichMan() const { return cur_rich_man_; }
 
+  // Sends his car, made at its anchor the first time and kept; `reached` runs once it has pulled
+  // up. False if there is no car to send, and he should walk.
+  bool RichManTakeCar(Action reached);
+  Ref<RichManCar> CurRichManCar() const { return cur_rich_man_car_; }
+  RichManCarStateType CarStateType() const { return car_state_type_; }
+  void SetCarStateType(RichManCarStateType state) { car_state_type_ = state; }
+
  private:
   void OnCreate() override;
 
   Ref<RichManStateData> cur_rich_man_;
+  Ref<RichManCar> cur_rich_man_car_;
+  RichManCarStateType car_state_type_ = RichManCarStateType::None;
   RichmanReward current_reward_;
   int diamond_probability_ = 0;
   int coin_probability_ = 0;

@@ -86,10 +86,21 @@ void RichManStateData::OnDestroy() { SetRichmanBeginGoHomeTime(-1); }
 
 // A visit
 
+bool RichManStateData::ComesByCar() {
+  // TODO(RichManBoat): in the third district he comes by boat, and walks from where it lands.
+  const BigSceneRow district = FindDistrict(GameManager::Instance()->CurSceneID());
+  return district && district.RichManVehicle() == RichManCar::kTemplate;
+}
+
 void RichManStateData::GoWork() {
-  // TODO(RichManCar): in the second district he comes by car, and in the third by boat, with
-  // WaitingCar until it has arrived.
-  RealGoWork();
+  const Ref<RichManManager> manager = RichManManager::Instance();
+  // Without a car to send he walks; with one he waits out of sight until it has pulled up.
+  if (ComesByCar() && manager &&
+      manager->RichManTakeCar(Bind(this, &RichManStateData::RealGoWork))) {
+    m_kCurRichManState = RichManStateType::WaitingCar;
+  } else {
+    RealGoWork();
+  }
   RefreshRichManSkin();
 }
 
@@ -118,7 +129,16 @@ void RichManStateData::GoHome() {
   m_Effect->SetActive(false);
 }
 
-void RichManStateData::OnReachHomePoint() { SetPlayerIdle(); }
+void RichManStateData::OnReachHomePoint() {
+  SetPlayerIdle();
+  if (!ComesByCar()) return;
+  // Back in his car: he waits off the map for his next visit while it drives away.
+  SetPosition(RichManManager::kParking);
+  if (const Ref<RichManManager> manager = RichManManager::Instance();
+      manager && manager->CurRichManCar()) {
+    manager->CurRichManCar()->RichManCarLeave();
+  }
+}
 
 void RichManStateData::ShowRichManUI() {
   // Only while he waits with a gift: a second way in must not give twice.

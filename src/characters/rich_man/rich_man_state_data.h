@@ -43,6 +43,8 @@ class RichManStateData final : public RoleStateData {
   void OnRelease();
 
   int ComeFrequency() const;
+  // The district sends a car for him.
+  static bool ComesByCar();
   static void SetRichmanBeginGoHomeTime(int seconds);
 
   Child<Object> m_Effect{this, "Effect"};

@@ -1,25 +1,15 @@
 #include "city/environment/env_manager.h"
 
+#include "city/environment/env2_manager.h"
+#include "city/environment/env_pieces.h"
 #include "core/session/game_manager.h"
 
 namespace doorstep {
 
 REGISTER_COMPONENT(EnvManager);
 
-namespace {
-
-// Far out of the view; a shown piece sits where its parent put it.
-constexpr Vec2 kParked{10000, 10000};
-
-void ShowOrPark(const Ref<Object>& piece, bool shown) {
-  if (piece) piece->SetLocalPosition(shown ? Vec2{0, 0} : kParked);
-}
-
-void Activate(const Ref<Object>& piece, bool active) {
-  if (piece) piece->SetActive(active);
-}
-
-}  // namespace
+using env_pieces::Activate;
+using env_pieces::ShowOrPark;
 
 void EnvManager::RefreshEnv() {
   const Ref<GameManager> game = GameManager::Instance();
@@ -36,6 +26,7 @@ void EnvManager::RefreshEnv() {
 
 void RefreshSceneEnv() {
   if (const Ref<EnvManager> env = EnvManager::Instance()) env->RefreshEnv();
+  if (const Ref<Env2Manager> env = Env2Manager::Instance()) env->RefreshEnv();
 }
 
 }  // namespace doorstep

@@ -4,6 +4,7 @@
 #include "city/power/power_machine.h"
 #include "city/power/power_rules.h"
 #include "city/power/power_system_manager.h"
+#include "config/guide_moments.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -30,7 +31,6 @@ constexpr Color kAffordable = Color::Rgb(0x58AF0F);
 constexpr Color kUnaffordable = Color::Rgb(0xAE1D24);
 constexpr Color kAffordableReplacement = Color::Rgb(0xA51C9C);
 constexpr float kRefreshSeconds = 1;
-constexpr int kRepairGuideStep = 10009;
 
 PowerSystemFurnitureRow PartRow(int id) {
   return IsNoRow(id) ? PowerSystemFurnitureRow() : PowerSystemFurnitureReps().GetByPK(id);
@@ -178,19 +178,25 @@ void PowerMachineUI::RefreshFurnitureProperty(int part_id) {
   const PowerSystemFurnitureRow part = PartRow(part_id);
   if (!part) return;
   const PowerSystemFurnitureRow next = PartRow(part.NextLevel());
+  // The machine's line of the part's kind follows the part, which an upgrade has just raised.
   switch (PowerMachineUpgradeType{part.UpgradeType()}) {
     case PowerMachineUpgradeType::ElectricCount:
+      electric_count_->SetContent(Tr("PowerSystemFurniture_ElectricNumber") +
+                                  ToString(part.ElectricCount()));
       furniture_property_->SetContent(
           next ? Tr("PowerMachineUI_ElectricNumber2", part.ElectricCount(),
                     next.ElectricCount() - part.ElectricCount())
                : Tr("PowerMachineUI_ElectricNumber", part.ElectricCount()));
       break;
     case PowerMachineUpgradeType::RepairPrice:
+      repair_price_line_->SetContent(Tr("PowerSystemFurniture_MaintainFee") +
+                                     ToString(part.RepairPrice(), "N0"));
       furniture_property_->SetContent(next ? Tr("PowerMachineUI_MaintainFee2", part.RepairPrice(),
                                                 part.RepairPrice() - next.RepairPrice())
                                            : Tr("PowerMachineUI_MaintainFee", part.RepairPrice()));
       break;
     case PowerMachineUpgradeType::LifeCount: {
+      life_count_line_->SetContent(Tr("PowerSystemFurniture_Durable") + ToString(part.LifeCount()));
       const int gain = next ? next.LifeCount() - part.LifeCount() : 0;
       furniture_property_->SetContent(
           next ? Tr(gain >= 1 ? "PowerMachineUI_Durable2" : "PowerMachineUI_Durable3",
@@ -398,7 +404,7 @@ void PowerMachineUI::OnPhysicsExitClick() {
 }
 
 void PowerMachineUI::OnGuideTargetClick(int step) {
-  if (step != kRepairGuideStep) return;
+  if (!IsGuideMoment("TapRepairMachine", step)) return;
   OnRepairBtnClick();
   GameDataManager::Sleepless_CityPowerGuide.Set(1);
 }

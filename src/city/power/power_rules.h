@@ -38,11 +38,4 @@ int NeighbourSlot(int current, int offset, int count);
 // numbers.
 std::vector<int> ParseMachineParts(std::string_view saved, std::span<const int> model_parts);
 
-// Steps of the power plant's tutorial, during which nothing wears.
-inline constexpr int kPowerGuideFirstStep = 10001;
-inline constexpr int kPowerGuideLastStep = 10012;
-constexpr bool PausesWear(int guide_step) {
-  return guide_step >= kPowerGuideFirstStep && guide_step <= kPowerGuideLastStep;
-}
-
 }  // namespace doorstep

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "city/power/power_events.h"
+#include "config/districts.h"
+#include "config/guide_moments.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
@@ -72,7 +74,9 @@ void PowerSystemManager::WearStep(float seconds) {
     timer += seconds;
     if (timer < reduce_time_) continue;
     // The tutorial holds the wear that falls due, and the slots after it wait too.
-    if (GuideUI::IsOpen() && PausesWear(GuideUI::Instance()->CurGuideId())) return;
+    if (GuideUI::IsOpen() && IsGuideMoment("PowerPlantLesson", GuideUI::Instance()->CurGuideId())) {
+      return;
+    }
     timer = 0;
     if (const Ref<PowerMachineSlot> machine_slot = GetPowerMachineSlotBySlotID(slot)) {
       machine_slot->OnWear();
@@ -182,6 +186,26 @@ int PowerSystemManager::MachinePartLevel(int machine_id, int kind) {
     if (part && part.UpgradeType() == kind) level = std::max(level, part.Level());
   }
   return level;
+}
+
+bool PowerSystemManager::IsSucceeded(int machine_id) {
+  std::vector<int> later;
+  // Each model names the next; a chain that came round would never end.
+  for (PowerSystemRow model = IsNoRow(machine_id) ? PowerSystemRow()
+                                                  : PowerSystemReps().GetByPK(machine_id);
+       model && !IsNoRow(model.NextLevel()) && std::ssize(later) < PowerSystemReps().Count();
+       model = PowerSystemReps().GetByPK(model.NextLevel())) {
+    later.push_back(model.NextLevel());
+  }
+  const BigSceneRow district = FindDistrict(SceneId());
+  if (!district) return false;
+  for (const int slot : district.PowerSystemSlotIdList()) {
+    if (std::ranges::find(later, CommonSceneData::GetPowerMachineId(slot, SceneId())) !=
+        later.end()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // What it saves

@@ -73,6 +73,8 @@ class PowerSystemManager final : public SingletonNoNewScript<PowerSystemManager>
 
   // The level of the machine's part of that kind, as saved; 0 where it has none.
   static int MachinePartLevel(int machine_id, int kind);
+  // Whether a slot holds a later model of the machine, which took its place with new parts.
+  static bool IsSucceeded(int machine_id);
 
   // The district whose plant this is.
   static int SceneId();

@@ -34,6 +34,7 @@ int NewestZone() {
 }
 
 int ZoneOf(int level) { return ProsperityLevelReps().GetByPK(level).ConditionLockZoneID(); }
+int DistrictOf(int level) { return ProsperityLevelReps().GetByPK(level).BelongBigScene(); }
 
 int Percent(int have, int need) { return std::clamp<int64_t>(int64_t{have} * 100 / need, 0, 100); }
 
@@ -203,7 +204,8 @@ int ProsperityLevelManager::GetAverageComplete(std::span<const int> completions,
 
 int ProsperityLevelManager::GetCurProsperityProgress() {
   const int level = cur_prosperity_level_;
-  if (level >= MaxProsperityLevel()) return 100;  // The top level is reached in full.
+  // The top level is reached in full, and so is a district's last: the next is the next district's.
+  if (level >= MaxProsperityLevel() || DistrictOf(level + 1) != DistrictOf(level)) return 100;
   if (level < 1 || NewestZone() < ZoneOf(level + 1)) return 0;
   if (NewestZone() == ZoneOf(level) + 1) return 100;
 

@@ -172,6 +172,9 @@ void TimeManager::ResetTime(bool first_enter_game) {
   RequestServerTime([this] {
     OnResetTime();
     has_init_time_ = true;
+    // The gauge has been restored without the time spent switching, so the district may run:
+    // waiting for the next save would hold its queues and shops still for up to 20 s.
+    GameDataManager::SetDoubleSpeedForChangeScene(false);
   });
 }
 

@@ -50,13 +50,6 @@ int LevelIn(const Ref<Upgradable>& room, int furniture_type) {
 
 RoomRow RoomRowOf(int room_id) { return room_id > 0 ? RoomReps().GetByPK(room_id) : RoomRow(); }
 
-PublicServiceRow PublicServiceOf(EPublicServiceType type) {
-  for (const PublicServiceRow row : PublicServiceReps()) {
-    if (row.PSType() == type) return row;
-  }
-  return {};
-}
-
 template <class Enum>
 std::optional<Enum> ParseKind(std::string_view text) {
   Enum value{};
@@ -171,6 +164,8 @@ MissionProgress MissionInfo::Progress() const {
     case MissionType::UpgradeSleeplessCityPower:
       if (CompleteTime() != 0) return Done(IntParam(2));
       if (!PowerSystemManager::Instance()) return {};
+      // A machine upgraded to the next model before its part was raised leaves no part to raise.
+      if (PowerSystemManager::IsSucceeded(IntParam(0))) return Done(IntParam(2));
       return Towards(PowerSystemManager::MachinePartLevel(IntParam(0), IntParam(1)), IntParam(2));
   }
   // A shop or amenity kind that is not one.
@@ -243,7 +238,7 @@ std::string MissionInfo::GetMissionDes() const {
         LogError("公共设施的枚举类型填的不对，请检查任务表：{}", mission_id);
         return "";
       }
-      const PublicServiceRow row = PublicServiceOf(*type);
+      const PublicServiceRow row = PublicServiceManager::GetPublicServiceInfoByType(*type);
       const std::string name = row ? Tr(row.Name()) : "";
       if (mission_type == MissionType::UnlockPublicService) {
         return Tr("MissionItem_Format_2", name);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "config/districts.h"
 #include "core/language/tr.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_slot.h"
 #include "facilities/registry/facility_manager.h"
+#include "facilities/registry/row_of_kind.h"
 #include "platform/audio/audio_emitter.h"
 #include "rooms/district_state.h"
 #include "save/scene/facilities.h"
@@ -117,10 +119,9 @@ void PublicServiceManager::SavePublicServiceStageInfo(int public_service_id, int
 }
 
 PublicServiceRow PublicServiceManager::GetPublicServiceInfoByType(EPublicServiceType type) {
-  for (const PublicServiceRow& row : PublicServiceReps()) {
-    if (row.PSType() == type) return row;
-  }
-  return {};
+  return RowOfKind(
+      PublicServiceReps(), [type](const PublicServiceRow& row) { return row.PSType() == type; },
+      [](const PublicServiceRow& row) { return DistrictOfZone(row.ZoneLevel()); });
 }
 
 std::string PublicServiceManager::GetPublicServiceNameByType(EPublicServiceType type) {

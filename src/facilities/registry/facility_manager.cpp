@@ -6,6 +6,7 @@
 #include "core/session/game_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
+#include "facilities/registry/row_of_kind.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -170,17 +171,18 @@ FacilityManager::Refund FacilityManager::GetFacilityBuildRefund(int facility_id)
 // Look-ups
 
 FacilityRow FacilityManager::GetFacilityInfoFormType(EFacilityType type) {
-  for (const FacilityRow& row : FacilityReps()) {
-    if (row.FType() == type && row.NeedProsperityLv() != -1) return row;
-  }
-  return {};
+  return RowOfKind(
+      FacilityReps(),
+      [type](const FacilityRow& row) {
+        return row.FType() == type && row.NeedProsperityLv() != -1;
+      },
+      [](const FacilityRow& row) { return row.SceneId(); });
 }
 
 FacilityRow FacilityManager::GetFacilityCfgByFacilityType(EFacilityType type) {
-  for (const FacilityRow& row : FacilityReps()) {
-    if (row.FType() == type) return row;
-  }
-  return {};
+  return RowOfKind(
+      FacilityReps(), [type](const FacilityRow& row) { return row.FType() == type; },
+      [](const FacilityRow& row) { return row.SceneId(); });
 }
 
 EFacilityType FacilityManager::GetFacilityTypeByDeliveryGood(int good_id) {

@@ -8,7 +8,10 @@
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/staff_states.h"
 #include "platform/animation/skeleton_animation.h"
+#include "platform/audio/audio_emitter.h"
 #include "platform/base/random.h"
+#include "save/values/settings.h"
+#include "shell/app/game_app.h"
 #include "tables/common_queue_employee.h"
 
 namespace doorstep {
@@ -38,7 +41,15 @@ void StaffStateData::OnCreate() {
       if (name == "cj") hudong_anim_->SetSortingOrder(kOverlayOrderAfterCut);
     });
   }
-  // TODO(MusicGo): its emitter's volume follows GameApp.OnVolChang (Set3DMusicVol).
+  if (const Ref<GameApp> app = GameApp::Instance()) {
+    app->OnVolChang.Add(this, &StaffStateData::Set3DMusicVol);
+  }
+  Set3DMusicVol();
+}
+
+void StaffStateData::Set3DMusicVol() {
+  const Ref<AudioEmitter> emitter = music_go_ ? music_go_->Get<AudioEmitter>() : nullptr;
+  if (emitter) emitter->SetVolume(GameDataManager::SoundVolumes());
 }
 
 bool StaffStateData::SetStaffWorkQueue(Ref<IQueueInfo> owner) {

@@ -22,7 +22,8 @@ enum class StaffStateType { Idle, GoWork, GoHome, Working };
 // "GoHome"; it never goes home while its building still has visitors.
 //
 // Attributes: StaffType, the kind of shop whose skins and clips it has; the optional HudongAnim
-// and QiPaoAnim are the skeletons of its overlay and its bubble.
+// and QiPaoAnim are the skeletons of its overlay and its bubble, and MusicGo an object with an
+// AudioEmitter, a singer's song or a DJ's set.
 class StaffStateData : public RoleStateData, public IQueueStaff {
  public:
   struct StateTimeData {
@@ -83,6 +84,9 @@ class StaffStateData : public RoleStateData, public IQueueStaff {
   void SetRenterAnimFlipReset(int flip) override;
   void PlayQipaoAnim() override;
   void PlayConsumeAnim(int kind);
+  // What it sounds while it performs, if anything; switched on and off by its steps.
+  Ref<Object> MusicGo() const override { return music_go_; }
+  void Set3DMusicVol();
 
   // What the walks do with the building.
   bool OwnerIsFacility() const { return static_cast<bool>(owner_facility_); }
@@ -104,6 +108,7 @@ class StaffStateData : public RoleStateData, public IQueueStaff {
   Value<EFacilityType> staff_type_{this, "StaffType", EFacilityType::Food};
   Link<SkeletonAnimation> hudong_anim_{this, "HudongAnim"};
   Link<SkeletonAnimation> qipao_anim_{this, "QiPaoAnim"};
+  Link<Object> music_go_{this, "MusicGo"};
 
   StaffStateType cur_staff_state_ = StaffStateType::Idle;
   std::vector<StateTimeData> state_time_list_;

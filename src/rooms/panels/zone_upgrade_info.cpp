@@ -51,6 +51,10 @@ void ZoneUpgradeInfo::RefreshUI() {
   SetActive(static_cast<bool>(next));
   if (!next) return;
   new_zone_name_->SetKey(next.ZoneBuildingName());
+  // A district may draw its own next zone; the first's houses are the card's own.
+  if (const Sprite own = Sprite::Find(Concat("Scene", CurrentDistrictID(), "/NextZone"))) {
+    picture_->SetSprite(own);
+  }
   price_->Show(CostToOpen(next));
   unlock_->SetActive(ProsperityAllows(next));
   condition_->SetActive(!ProsperityAllows(next));

@@ -16,6 +16,7 @@ class ZoneUpgradeInfo final : public Component {
  private:
   void OnCreate() override;
 
+  Child<Image> picture_{this, "Picture"};
   Child<Text> new_zone_name_{this, "Name"};
   Child<Button> unlock_{this, "Open"};
   Child<BuildPrice> price_{this, "Open"};

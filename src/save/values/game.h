@@ -38,7 +38,8 @@ void OnReloadGame();
 // The district being loaded.
 int CurrentMapID();
 void SetCurrentMapID(int scene_id);
-// True from OnReloadGame until the clock is next saved. Queues and cloud saving rest meanwhile.
+// True from OnReloadGame until the next district has reset its clock, or the clock is next saved.
+// Queues and cloud saving rest meanwhile.
 bool DoubleSpeedForChangeScene();
 void SetDoubleSpeedForChangeScene(bool changing);
 

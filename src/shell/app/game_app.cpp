@@ -1,11 +1,10 @@
 #include "shell/app/game_app.h"
 
-#include "tables/guide.h"
-
 #include "characters/rich_man/rich_man_manager.h"
 #include "city/power/power_system_manager.h"
 #include "cloud/server_data_helper.h"
 #include "config/global_config.h"
+#include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
 #include "core/framework/feature.h"
 #include "core/framework/launch_step.h"
@@ -114,26 +113,26 @@ void GameApp::OnStart() {
 
 // The main tutorial's chain picks up where it was left; those of districts 2 to 4 are to come.
 void GameApp::StartDistrictGuide() {
+  // The rich man waits for the first chains to end, but not for a district's own: he must not stay
+  // away from a district until it has been entered a second time.
+  const int pending = GameDataManager::BaseGuideInfo();
+  if (pending <= 0 || pending == 3001) {
+    if (const Ref<RichManManager> rich_man = RichManManager::Instance()) {
+      rich_man->SpawnRichManProgress();
+    }
+  }
   // The power plant's chain shows it on every entry until its repair has been made.
-  if (PowerSystemManager::Instance() && GameDataManager::Sleepless_CityPowerGuide() == 0 &&
-      GuideReps().GetByPK(kPowerGuideFirstStep)) {
-    return GuideUI::Instance()->StartGuide(kPowerGuideFirstStep);
+  if (PowerSystemManager::Instance() && GameDataManager::Sleepless_CityPowerGuide() == 0) {
+    return GuideUI::Instance()->StartGuide(GuideMomentStart("PowerPlantLesson"));
   }
   // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
   // TODO(PetStateData): in district 3, chain 13001 or 14001 until Sunset_CityGuide is set.
-  const int pending = GameDataManager::BaseGuideInfo();
   // A run that boots straight into a district leaves the main chain alone unless told of it.
   const bool straight = LaunchedWith().scene.starts_with("Scene") && !Prefs::HasKey("GuideInfo");
   if ((pending == 1001 || pending == 2001) && !straight) {
     const Ref<GuideUI> guide = GuideUI::Instance();
     guide->m_bRecruitGuide = pending == 1001;
     guide->StartGuide(pending);
-  }
-  // The rich man waits for the first chains to end.
-  if (pending <= 0 || pending == 3001) {
-    if (const Ref<RichManManager> rich_man = RichManManager::Instance()) {
-      rich_man->SpawnRichManProgress();
-    }
   }
 }
 

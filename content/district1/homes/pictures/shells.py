@@ -5,7 +5,7 @@ from art.furniture.parts import carton, crate, inlay
 from art.ui import things, treasure
 from district1 import plan
 from district1.homes.layout import floor_plan
-from district1.homes.objects import outline, shape_of
+from districts.room_objects import outline, shape_of
 from drawing import Iso, circle, clip, group, line, polygon, rect, shade, tint, union
 from drawing.palette import BRICK, CREAM, GREEN, PALE_WOOD, STEEL, WHITE, WOOD, YELLOW
 

@@ -55,21 +55,6 @@ bool Has(const List& list, int value) {
 
 void OpenManagement(EnterType type, int id) { ManagementUI::Instance()->InitUI(type, id); }
 
-// The first shop of the kind that can be built, as the overview lists it.
-FacilityRow FacilityOf(EFacilityType type) {
-  for (const FacilityRow row : FacilityReps()) {
-    if (row.FType() == type && row.NeedProsperityLv() != -1) return row;
-  }
-  return {};
-}
-
-PublicServiceRow PublicServiceOf(EPublicServiceType type) {
-  for (const PublicServiceRow row : PublicServiceReps()) {
-    if (row.PSType() == type) return row;
-  }
-  return {};
-}
-
 // A room for a tenant of this career: in an open zone that its areas belong to, open and empty if
 // there is one, else the first that stands.
 Ref<RoomInfo> RoomForCareer(int career) {
@@ -110,7 +95,7 @@ void GotoFacility(const MissionInfo& mission) {
     LogError("设施的枚举类型填的不对，请检查任务表：{}", mission.mission_id);
     return;
   }
-  const FacilityRow row = FacilityOf(*type);
+  const FacilityRow row = FacilityManager::GetFacilityInfoFormType(*type);
   if (!row) return;
   const Ref<FacilityManager> shops = FacilityManager::Instance();
   const Ref<FacilitySlot> slot = shops ? shops->GetFacilitySlotByFacilityId(row.Id()) : nullptr;
@@ -138,7 +123,7 @@ void GotoPublicService(const MissionInfo& mission) {
     LogError("公共设施的枚举类型填的不对，请检查任务表：{}", mission.mission_id);
     return;
   }
-  const PublicServiceRow row = PublicServiceOf(*type);
+  const PublicServiceRow row = PublicServiceManager::GetPublicServiceInfoByType(*type);
   if (!row) return;
   const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
   const Ref<PublicServiceSlot> slot =

@@ -106,3 +106,18 @@ def room_ids_by_district(room, db):
 def shop_ids_by_district(shop, db):
     """its id lies between the shops of the districts before and after its own"""
     return _apart(shop, lambda row: row.SceneId, db.Facility)
+
+
+@rule("BigScene")
+def guided_repair_fits(district, db):
+    """its first machine's repair, with every room let, costs no more than its starting coins:
+    the power tutorial counts a refused repair as made"""
+    if not district.HasPowerPlant or not district.PowerMachineIdList:
+        return True
+    if district.PowerMachineIdList[0] not in db.PowerSystem:
+        return False
+    machine = db.PowerSystem[district.PowerMachineIdList[0]]
+    fee = sum(db.PowerSystemFurniture[part].RepairPrice for part in machine.FurnitureList
+              if part in db.PowerSystemFurniture)
+    rooms = sum(room.Scene == district.id and room.RenterLimit > 0 for room in db.Room)
+    return fee * rooms <= district.StartingCoin

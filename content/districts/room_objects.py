@@ -1,0 +1,103 @@
+"""The rooms as a district's scene holds them: a home's shell, furniture, looks and anchors, and a
+supply room with its roof on. A district's own homes/objects.py says where its pictures are."""
+
+from typing import Callable, NamedTuple
+
+from art import rooms
+from districts.plan import DOOR_X, STREET_ORDER
+from drawing import project, to_world
+from markup import Element
+
+# Sorting orders within a room. Its furniture and its people come between the first two.
+SHELL, DARK, FRONT_WALLS, SIGNS = 0, 26, 28, 32
+
+
+def shape_of(site):
+    return f"{site.width}x{site.depth}"
+
+
+def outline(site):
+    """The corners of a room on the screen, in picture units."""
+    corners = rooms.silhouette(site.width, site.depth)
+    if site.beside_stairs:
+        corners[1] = project(0, 0, 0)
+    return corners
+
+
+class RoomObjects(NamedTuple):
+    district: int  # Its BigScene row, whose folder holds the furniture's templates.
+    floor_plan: Callable  # A site's FloorPlan.
+    supply: dict  # Each supply room's site: its component and its object's name.
+
+    def _sprite(self, name, picture, order, **attributes):
+        return Element("SpriteRenderer", name=name, sprite=f"Scene{self.district}/Rooms/{picture}", order=order,
+                       **attributes)
+
+    def _sign(self, name, picture, point):
+        sign = self._sprite("Sign", picture, SIGNS, lit=False, with_="TweenAnimation", property="y",
+                            from_=0, to=0.22, duration=0.9, ease="InOutSine", loops=-1, yoyo=True,
+                            unscaled=True)
+        return _marker(name, point).append(sign)
+
+    def _supply_room(self, site):
+        component, name = self.supply[site]
+        middle = (site.width / 2, site.depth / 2)
+        street = dict(order=STREET_ORDER, layer="Floor0", sortOffset=to_world(*middle)[1])
+        return self._building(component, name, site, floor="Floor0").append(
+            Element("Object", self._sprite("Shell", f"Shell{site.id}", **street),
+                    _furniture(self.floor_plan(site)),
+                    self._sprite("FrontWalls", f"Front{site.id}", FRONT_WALLS, layer="Floor0"),
+                    name="OpenObj", active=False),
+            self._sprite("CloseObj", f"House{site.id}", **street),
+            _marker("CDShowPos", (*middle, 1.5)))
+
+    def _home(self, site):
+        floor, shape = self.floor_plan(site), shape_of(site)
+        middle = (site.width / 2, site.depth / 2)
+        bed = next(piece for piece in floor.placed if piece.item.kind == "BED1")
+        finished = Element(
+            "Object", self._sprite("Shell", f"Shell{site.id}", SHELL), _furniture(floor),
+            self._sprite("LightOff", f"Dark{shape}", DARK),
+            self._sprite("SleepLamp", "NightLight", DARK + 1, lit=False, active=False,
+                         position=to_world(bed.x + 0.3, bed.y + 0.3, 1.9)),
+            name="Finished", active=False)
+        base = Element(
+            "Object", finished, self._sprite("FrontWalls", f"Front{shape}", FRONT_WALLS),
+            self._sprite("LockObj", f"Unbuilt{shape}", SHELL).append(
+                self._sprite("Padlock", "Padlock", SHELL + 1, position=to_world(*middle, 0.5))),
+            self._sprite("NextLockObj", f"Works{shape}", SHELL + 2, active=False).append(
+                self._sign("ToBuild", "ToBuild", (*middle, -0.2))),
+            self._sign("WaitForRenter", "ToLet", (*floor.centre, 0.2)).set(active=False),
+            name="Base")
+        anchors = {"Entry": (DOOR_X, site.depth), "Center": floor.centre,
+                   "CheckIn": floor.nearest((DOOR_X, site.depth - 2)),
+                   "Delivery": (DOOR_X, site.depth + 1),
+                   **{piece.item.kind: floor.anchor(piece) for piece in floor.placed}}
+        return self._building("RoomInfo", f"Room{site.id}", site, floor=site.layer,
+                              layerOffset=site.offset).append(
+            base, Element("Object", (_marker(*anchor) for anchor in anchors.items()), name="Anchors"),
+            Element("Object", (_marker("Point", point) for point in floor.cleaning_points),
+                    name="CleanPoints"),
+            _marker("CDShowPos", (*middle, 2.6)))
+
+    def _building(self, component, name, site, **attributes):
+        points = " ".join(f"{x / 100:g},{-y / 100:g}" for x, y in outline(site))
+        return Element(component, name=name, with_="PolygonCollider", points=points,
+                       position=site.origin, room=site.id, scene=self.district, **attributes)
+
+    def room_object(self, site):
+        return self._supply_room(site) if site in self.supply else self._home(site)
+
+    def blocked_points(self, site):
+        """The points of a room's floor that nobody walks on."""
+        floor = self.floor_plan(site)
+        return floor.interior.difference(floor.walkable)
+
+
+def _marker(name, point):
+    return Element("Object", name=name, position=to_world(*point))
+
+
+def _furniture(floor):
+    return Element("Object", (_marker(piece.item.kind, (piece.x, piece.y)) for piece in floor.placed),
+                   name="Furniture")
