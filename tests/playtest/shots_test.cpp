@@ -422,9 +422,10 @@ TEST_F(ShotsTest, SecondDistrictStreetLife) {
     for (const auto& [zone, time] : {std::pair{4, "425"}, std::pair{6, "1150"}}) {
       options_.profile = folder_ / ".profile" / fmt::format("{}-{}", prefix, zone);
       fs::remove_all(options_.profile);
-      options_.prefs = {{"bFirstEnterGame", 1},       {"GuideInfo", -1},
-                        {"CurrentSceneID", 2},        {"GetMaxSceneIDKey", 2},
-                        {"scene2open_zone_id", zone}, {"OfflineTotalSecondscene2", time}};
+      options_.prefs = {{"bFirstEnterGame", 1},         {"GuideInfo", -1},
+                        {"CurrentSceneID", 2},          {"GetMaxSceneIDKey", 2},
+                        {"scene2open_zone_id", zone},   {"OfflineTotalSecondscene2", time},
+                        {"Sleepless_CityPowerGuide", 1}};
       Start();
       Try(fmt::format("{} zone {}", prefix, zone), [&] {
         if (zone == 4) {
