@@ -32,6 +32,7 @@ KINDS = [
     (3, "Bearing", "耐磨轴承", "Hard Bearing"),
 ]
 UPGRADE_PRICE = [0, 2400, 26000, 120000]  # coins to reach the next tier's model
+TIER_OUTPUT_HALVES = [2, 5, 9]  # a tier's first output, in halves of its slot's first model's
 
 
 def part_id(machine, kind, level):
@@ -49,7 +50,8 @@ def _slot(machine):
 def _part_values(machine, kind, level):
     tier, slot = _tier(machine), _slot(machine)
     # Slot 1's first machine gives least, so the district starts short of nothing but spare power.
-    base_output = [60, 90, 70][slot] * (1 + tier)
+    # Each model starts above the top of the one it replaces, so that an upgrade never gives less.
+    base_output = [60, 90, 70][slot] * TIER_OUTPUT_HALVES[tier] // 2
     if kind == 1:
         return base_output + (level - 1) * 15 * (1 + tier), 0, 0
     if kind == 2:

@@ -1,12 +1,84 @@
+#include <algorithm>
+#include <span>
+
+#include "city/environment/env_manager.h"
+#include "city/environment/lamp.h"
+#include "core/session/game_manager.h"
 #include "core/session/time_data.h"
+#include "core/session/time_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/view.h"
+#include "platform/scene/input.h"
+#include "playtest/target.h"
+#include "shell/app/game_app.h"
+#include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
 #include "support/venues.h"
+#include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {
 namespace {
 
-class KeptFramesTest : public DistrictTest {};
+class KeptFramesTest : public DistrictTest {
+ protected:
+  // Inside `area`, in pixels from the top left; all of the picture if it is empty.
+  static int PixelsDiffering(const Pixels& a, const Pixels& b, std::span<const Rect> area = {}) {
+    int differing = 0;
+    for (int y = 0; y < a.height && y < b.height; ++y) {
+      for (int x = 0; x < a.width && x < b.width; ++x) {
+        const bool inside = area.empty() || std::ranges::any_of(area, [&](const Rect& part) {
+                              return part.Contains({x + 0.5f, y + 0.5f});
+                            });
+        differing += inside && a.At(x, y) != b.At(x, y);
+      }
+    }
+    return differing;
+  }
+
+  // Makes one change and expects the very next frame to show it, just as that frame drawn whole:
+  // in `area`, it differs from the last frame by more than the frames before it differed, in which
+  // only such things as the markers over the empty plots move.
+  void ExpectShownAtOnce(std::string_view what, const std::function<void()>& change,
+                         std::span<const Rect> area = {}) {
+    SCOPED_TRACE(what);
+    int usual = 0;
+    Pixels last;
+    for (int frame = 0; frame < 4; ++frame) {
+      ExpectFramesAsDrawnWhole(1);
+      Pixels shown = CaptureShown();
+      if (frame > 0) usual = std::max(usual, PixelsDiffering(last, shown, area));
+      last = std::move(shown);
+    }
+    change();
+    ExpectFramesAsDrawnWhole(1);
+    EXPECT_GT(PixelsDiffering(last, CaptureShown(), area), usual + 20);
+  }
+
+  // Where the lamps' lights show, in pixels from the top left.
+  static std::vector<Rect> LampLights() {
+    const View view = View::Current();
+    std::vector<Rect> lights;
+    for (const Ref<Lamp>& lamp : Lamps()) {
+      for (const auto& renderer :
+           lamp->GetObject().GetAllInChildren<SpriteRenderer>(/*include_inactive=*/true)) {
+        const std::optional<Rect> bounds = renderer->WorldBounds();
+        if (!bounds) continue;
+        const Vec2 low = view.WorldToScreen(bounds->min);
+        const Vec2 high = view.WorldToScreen(bounds->max);
+        const Rect light =
+            Rect{{low.x, view.screen_size.y - high.y}, {high.x, view.screen_size.y - low.y}}
+                .Intersection({{0, 0}, view.screen_size});
+        if (!light.Empty()) lights.push_back(light);
+      }
+    }
+    return lights;
+  }
+
+  static std::vector<Ref<Lamp>> Lamps() { return FindAllOfType<Lamp>(); }
+};
 
 // Through a whole day of the full district, its tenants about, its shops busy and its light
 // changing from morning to night, a frame every second, and the one after it, are each just as the
@@ -22,6 +94,62 @@ TEST_F(KeptFramesTest, EverySecondOfADayInTheFullDistrictLooksAsDrawnWhole) {
     Play("wait 0.966");
     ExpectFramesAsDrawnWhole(2);
   }
+}
+
+// In a new district, where nobody walks yet: each change shows in the frame it happens, and every
+// frame of what then moves (a panel sliding in, a tip fading) looks as drawn whole.
+TEST_F(KeptFramesTest, EachChangeInTheDistrictShowsInTheFrameItHappens) {
+  options_.prefs = {{"bFirstEnterGame", 1}};
+  Start();
+  TimeData night = TimeManager::Instance().Time();
+  night.hour = TimeManager::Instance().DayToNight();
+  night.minute = 5;
+  TimeManager::Instance().SetTime(night);
+  Play("wait 1");
+  ASSERT_FALSE(GameApp::Instance()->IsDay());
+  // Over a lamp of the open zone.
+  const std::vector<Ref<Lamp>> lamps = Lamps();
+  const auto lamp =
+      std::ranges::find_if(lamps, [](const Ref<Lamp>& each) { return each->GetObject().Active(); });
+  ASSERT_NE(lamp, lamps.end());
+  Camera::Main()->GetObject().SetPosition((*lamp)->GetObject().Position());
+  Play("wait 0.5");
+  const std::vector<Rect> lights = LampLights();
+  ASSERT_FALSE(lights.empty()) << "no lamp in sight";
+
+  ExpectShownAtOnce(
+      "the lamps go out",
+      [] {
+        for (const Ref<Lamp>& lamp : Lamps()) lamp->CloseLamp();
+      },
+      lights);
+  ExpectShownAtOnce(
+      "the lamps are lit at nightfall",
+      [] {
+        for (const Ref<Lamp>& lamp : Lamps()) lamp->ChangeLamp();
+      },
+      lights);
+  ExpectShownAtOnce("a zone unlocks", [] {
+    const Ref<GameManager> game = GameManager::Instance();
+    game->SetCurSceneOpenedZoneID(game->CurSceneOpenedZoneID() + 1);
+    RefreshSceneEnv();
+    MainUI::Instance()->OnLockArea();
+  });
+  // Until the camera has come to rest over the new zone.
+  Play("wait 4");
+  ExpectShownAtOnce("a tip shows", [] { ShowTip("Copied"); });
+  // Until it has faded.
+  ExpectFramesAsDrawnWhole(180);
+
+  // Every frame of the slide, from the tap on.
+  const std::optional<Vec2> button = Target("MainUI/Management").Reach();
+  ASSERT_TRUE(button);
+  const Pixels before = CaptureShown();
+  Input::FeedPress(*button);
+  ExpectFramesAsDrawnWhole(1);
+  Input::FeedRelease(*button);
+  ExpectFramesAsDrawnWhole(60);
+  EXPECT_GT(PixelsDiffering(before, CaptureShown()), before.width * before.height / 4);
 }
 
 }  // namespace

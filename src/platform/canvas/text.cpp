@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/base/clock.h"
 #include "platform/base/per_run.h"
 #include "platform/canvas/rich_text.h"
 #include "platform/canvas/shaped_text.h"
@@ -68,7 +69,11 @@ struct Text::Fitted {
   Sprite picture{};
   Ink ink{};
   float picture_scale = 0;
+  // The scale of the last frame that drew it, and of this one: every draw of a frame gives the
+  // same picture, as a kept frame compared with one drawn whole needs.
   float last_scale = 0;
+  float frame_scale = 0;
+  int64_t scale_frame = -1;
   int margin = 0;
 };
 
@@ -211,7 +216,11 @@ void Text::Draw(Painter& painter, const Affine& to_world, const Paint& paint) {
   const float scale =
       std::min(painter.PixelScale(to_world), kLongestPicture / std::max(size.x, size.y));
   if (scale <= 0) return;
-  const bool at_rest = std::abs(std::exchange(fitted.last_scale, scale) / scale - 1) < 0.001f;
+  if (fitted.scale_frame != Clock::Frame()) {
+    fitted.last_scale = std::exchange(fitted.frame_scale, scale);
+    fitted.scale_frame = Clock::Frame();
+  }
+  const bool at_rest = std::abs(fitted.last_scale / scale - 1) < 0.001f;
   const float error = std::abs(fitted.picture_scale / scale - 1);
   if (error > (at_rest ? 0.001f : 0.25f) || ink != fitted.ink) {
     const float overhang = fitted.setting.font_size * 0.25f + ink.outline_width;

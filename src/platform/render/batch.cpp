@@ -137,7 +137,8 @@ void Batch::ApplyClip() {
   Flush();
   if (Clip().Empty()) return;  // Everything is culled.
   const SDL_Rect rect = ClipPixels();
-  SDL_RenderSetClipRect(gpu_.SdlRenderer(), clips_.size() > 1 ? &rect : nullptr);
+  // A clip as large as the screen is none: software OpenGL draws quicker without one.
+  SDL_RenderSetClipRect(gpu_.SdlRenderer(), Clip() != clips_.front() ? &rect : nullptr);
 }
 
 void Batch::Flush() {

@@ -35,6 +35,11 @@ struct LookedAhead {
   Rect world;
 };
 
+// The view of the last frame drawn.
+struct LastView {
+  View view;
+};
+
 SDL_Color Background(Color light) {
   auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
   const Ref<Camera> camera = Camera::Main();
@@ -42,11 +47,17 @@ SDL_Color Background(Color light) {
   return {byte(color.r), byte(color.g), byte(color.b), 255};
 }
 
-void Paint(Painter& painter, const View& view, int end_layer, Color light) {
+// Into `recording`, if given, each step marked with whether its renderer is culled.
+void Paint(Painter& painter, const View& view, int end_layer, Color light,
+           Recording* recording = nullptr) {
   for (const RenderList::Entry* entry : RenderList::Get().Visible(view.WorldRect())) {
     if (entry->keys[0].layer >= end_layer) break;
     painter.SetLight(entry->lit ? light : kWhite);
+    const size_t first = recording ? recording->steps.size() : 0;
     Guarded("drawing", [&] { entry->renderer->Draw(painter); });
+    if (recording && !entry->culled) {
+      for (size_t i = first; i < recording->steps.size(); ++i) recording->steps[i].unculled = true;
+    }
   }
 }
 
@@ -63,7 +74,7 @@ void Record(Gpu& gpu, const View& view, Recording& recording) {
   const Color light = DayCycle::CurrentLight();
   recording.background = Background(light);
   Painter painter(gpu, view, /*looks_ahead=*/false, &recording);
-  Paint(painter, view, kAllLayers, light);
+  Paint(painter, view, kAllLayers, light, &recording);
 }
 
 View AheadOf(View view) {
@@ -84,9 +95,9 @@ void LookAhead(Gpu& gpu, const View& view) {
 }
 
 // The same over only what it has not been over: all again when the scale changed; else the
-// renderers enabled since, what a pan brought near, and the canvases when the last frame changed,
-// since a canvas may show anything anew without a renderer coming.
-void LookAheadAtWhatIsNew(Gpu& gpu, const View& view, bool last_frame_changed) {
+// renderers enabled since, what a pan brought near, and the canvases when what they drew in the
+// last frame changed, since a canvas may show anything anew without a renderer coming.
+void LookAheadAtWhatIsNew(Gpu& gpu, const View& view, bool canvases_changed) {
   LookedAhead& looked = PerRun<LookedAhead>();
   const View ahead = AheadOf(view);
   const Rect world = ahead.WorldRect();
@@ -98,13 +109,15 @@ void LookAheadAtWhatIsNew(Gpu& gpu, const View& view, bool last_frame_changed) {
   auto look = [&](Renderer& renderer) {
     Guarded("looking ahead", [&] { renderer.Draw(painter); });
   };
-  if (all || world != looked.world || last_frame_changed) {
+  // Without a pan nothing came within reach: what reaches past the edge was looked at already.
+  const bool moved = world != looked.world;
+  if (all || moved || canvases_changed) {
     auto inside_last = [&](const Rect& bounds) {
       return bounds.min.x >= looked.world.min.x && bounds.min.y >= looked.world.min.y &&
              bounds.max.x <= looked.world.max.x && bounds.max.y <= looked.world.max.y;
     };
     list.ForEachWithin(world, [&](Renderer& renderer, const std::optional<Rect>& bounds) {
-      if (all || (bounds ? !inside_last(*bounds) : last_frame_changed)) look(renderer);
+      if (all || (bounds ? moved && !inside_last(*bounds) : canvases_changed)) look(renderer);
     });
   }
   if (!all) {
@@ -141,10 +154,14 @@ void DrawFrame() {
     return gpu.Present();
   }
   KeptFrame& kept = gpu.Kept();
-  LookAheadAtWhatIsNew(gpu, view, kept.Changed());
+  LookAheadAtWhatIsNew(gpu, view, kept.CanvasesChanged());
   LookAheadAtHeldScene(gpu);
   Record(gpu, view, kept.Next());
-  kept.Show(Vec2i(view.screen_size));
+  View& last = PerRun<LastView>().view;
+  const bool moved = view.center != last.center || view.half_height != last.half_height ||
+                     view.screen_size != last.screen_size;
+  last = view;
+  kept.Show(Vec2i(view.screen_size), moved);
 }
 
 void RedrawWhole() {

@@ -1,5 +1,6 @@
 #include "platform/render/kept_frame.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -8,6 +9,15 @@
 
 namespace doorstep {
 namespace {
+
+// At most so many of the steps that paint a box opaque are looked at to leave out what they hide.
+constexpr size_t kMostCovers = 16;
+// Boxes that cover more than this share of the screen are drawn and shown as the whole of it:
+// each box is a pass over the frame's steps, and showing a window whole costs less than copying
+// most of it box by box.
+constexpr float kMostInBoxes = 0.5f;
+
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
 bool operator==(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -20,7 +30,7 @@ SDL_Rect ToSdl(const Rect& pixels) {
 }
 
 // Software OpenGL draws on the processor, where copying the whole picture every frame costs as much
-// as drawing it; and the back buffer of a window that can be seen is plain memory there, which
+// as drawing it; and the back buffer of a window that can be seen on X is plain memory there, which
 // showing it leaves as it was, so that changes can be drawn straight onto it. Elsewhere, and on a
 // hidden window, what showing leaves behind is unknown: the picture is kept on a texture, and
 // copied whole, which costs little with a graphics card.
@@ -41,7 +51,8 @@ bool KeptFrame::KeepsWhatWasShown() {
   if (!keeps_known_) {
     SDL_RendererInfo info;
     keeps_ = !Hidden() && SDL_GetRendererInfo(gpu_.SdlRenderer(), &info) == 0 &&
-             std::string_view(info.name).starts_with("opengl") && DriverKeepsBackBuffer();
+             std::string_view(info.name).starts_with("opengl") && DriverKeepsBackBuffer() &&
+             OnX11(gpu_.SdlWindow());
     keeps_known_ = true;
   }
   return keeps_;
@@ -60,28 +71,41 @@ Recording& KeptFrame::Next() {
   return now_;
 }
 
-void KeptFrame::Show(Vec2i screen_size) {
+void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   now_.Finish();
   const Rect screen{{0, 0}, Vec2(screen_size)};
   // Pages made or dropped, and filters, which read what lies under them, leave nothing to compare.
-  const bool whole = whole_ || screen_size != size_ ||
+  const bool whole = whole_ || screen_size != size_ || (view_moved && drew_whole_) ||
                      page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
                      last_.HasFilters() || !(now_.background == last_.background);
-  const std::vector<Rect> boxes =
+  std::vector<Rect> boxes =
       whole ? std::vector<Rect>{screen} : Differences(last_, now_, screen.max);
+  float in_boxes = 0;
+  for (const Rect& box : boxes) in_boxes += Area(box);
+  if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
   changed_ = !boxes.empty();
+  drew_whole_ = boxes.size() == 1 && boxes[0] == screen;
+  canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
   if (!changed_) return;
   size_ = screen_size;
   if (KeepsWhatWasShown()) {
     for (const Rect& box : boxes) Draw(box);
+    if (!partial_) partial_.emplace(gpu_.SdlWindow());
+    if (!drew_whole_ && partial_->Show(gpu_.SdlRenderer(), boxes, screen_size)) {
+      return CountShown(false);
+    }
   } else if (DrawOnPicture(boxes)) {
     // Nobody sees a hidden window.
     if (!Hidden()) SDL_RenderCopy(gpu_.SdlRenderer(), picture_, nullptr, nullptr);
   } else {
     return;
   }
-  gpu_.Present();
+  CountShown(true);
+}
+
+void KeptFrame::CountShown(bool present) {
+  if (present) gpu_.Present();
   ++shown_;
   whole_ = false;
   page_changes_ = gpu_.Textures().PageChanges();
@@ -106,27 +130,75 @@ bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
   return true;
 }
 
-// Everything in the box again, from the recording just made, which is now the last.
+// Everything in the box again, from the recording just made, which is now the last; but not what a
+// later step paints over opaque there, which would be drawn only to be hidden. A filter reads the
+// pixels around those it changes, so with one everything is drawn.
 void KeptFrame::Draw(const Rect& box) {
   const Recording& frame = last_;
+  const bool culls = !frame.HasFilters();
+  auto contains = [&](const Rect& outer, const Rect& inner) {
+    return culls && outer.min.x <= inner.min.x && outer.min.y <= inner.min.y &&
+           outer.max.x >= inner.max.x && outer.max.y >= inner.max.y;
+  };
+  // The steps that reach into the box, from the last one that covers all of it, if any.
+  std::vector<size_t>& seen = seen_;
+  seen.clear();
+  bool covered = false;
+  for (size_t i = frame.steps.size(); i-- > 0 && !covered;) {
+    const Recording::Step& step = frame.steps[i];
+    if (step.clip.Intersection(box).Empty() || !step.touched.Overlaps(box)) continue;
+    seen.push_back(i);
+    covered = step.kind == Recording::Kind::kShape && contains(step.cover, box);
+  }
+  std::ranges::reverse(seen);
+
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   Batch batch(gpu_, Vec2(size_));
   batch.SetClip(box);
-  const SDL_Rect area = ToSdl(box);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b, 255);
-  SDL_RenderFillRect(renderer, &area);
+  if (!covered) {
+    const SDL_Rect area = ToSdl(box);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
+                           255);
+    // Clearing all of it is quicker than filling it.
+    if (box == Rect{{0, 0}, Vec2(size_)}) {
+      SDL_RenderClear(renderer);
+    } else {
+      SDL_RenderFillRect(renderer, &area);
+    }
+  }
+  // What later steps paint opaque in the box; only the largest, so that a box with many steps
+  // does not compare each with all after it.
+  std::vector<Cover>& covers = covers_;
+  covers.clear();
+  for (size_t i : seen) {
+    const Recording::Step& step = frame.steps[i];
+    const Rect cover = step.cover.Intersection(box);
+    if (culls && step.kind == Recording::Kind::kShape && !cover.Empty()) {
+      covers.push_back({i, cover});
+    }
+  }
+  if (covers.size() > kMostCovers) {
+    auto larger = [](const Cover& a, const Cover& b) { return Area(a.pixels) > Area(b.pixels); };
+    std::ranges::nth_element(covers, covers.begin() + kMostCovers, larger);
+    covers.resize(kMostCovers);
+  }
   Rect clip = box;
-  for (size_t i = 0; i < frame.steps.size(); ++i) {
+  for (size_t i : seen) {
     const Recording::Step& step = frame.steps[i];
     const Rect inside = step.clip.Intersection(box);
-    if (inside.Empty() || !step.touched.Overlaps(box)) continue;
-    if (inside != clip) batch.SetClip(clip = inside);
-    if (step.kind == Recording::Kind::kShape) {
-      batch.AddRecorded(frame, i);
-    } else {
+    if (step.kind == Recording::Kind::kFilter) {
+      if (inside != clip) batch.SetClip(clip = inside);
       batch.Filter(frame.filters[step.filter]);
+      continue;
     }
+    const Rect reach = step.touched.Intersection(inside);
+    const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
+      return cover.step > i && contains(cover.pixels, reach);
+    });
+    if (hidden) continue;
+    if (inside != clip) batch.SetClip(clip = inside);
+    batch.AddRecorded(frame, i);
   }
 }
 

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/render/partial_present.h"
 #include "platform/render/pixels.h"
 #include "platform/render/recording.h"
 
@@ -27,10 +29,13 @@ class KeptFrame {
 
   // Empty, for the next frame to be recorded in.
   Recording& Next();
-  // Draws what the recording changed and shows it.
-  void Show(Vec2i screen_size);
+  // Draws what the recording changed and shows it. While the camera moves (`view_moved`) every
+  // frame is drawn whole once one has been, without looking for what changed: all of it did.
+  void Show(Vec2i screen_size, bool view_moved = false);
   // Whether the last Show drew anything.
   bool Changed() const { return changed_; }
+  // Whether it drew anything that renderers never culled, such as canvases, drew otherwise.
+  bool CanvasesChanged() const { return canvases_changed_; }
   size_t Shown() const { return shown_; }
   // Has the next Show draw everything and show it, as after the window was covered.
   void Invalidate() { whole_ = true; }
@@ -39,6 +44,8 @@ class KeptFrame {
 
  private:
   void Draw(const Rect& box);
+  // Counts the frame as shown, showing all of it first if `present`.
+  void CountShown(bool present);
   // Draws the boxes on the texture that keeps the picture, and makes the window the target again.
   bool DrawOnPicture(const std::vector<Rect>& boxes);
   // Whether the window still holds the last frame once it has been shown, so that only what
@@ -55,9 +62,22 @@ class KeptFrame {
   uint64_t page_changes_ = 0;
   bool whole_ = true;
   bool changed_ = true;
+  bool canvases_changed_ = true;
+  // Whether the last Show drew the whole screen.
+  bool drew_whole_ = false;
   size_t shown_ = 0;
   bool keeps_known_ = false;
   bool keeps_ = false;
+  // Where the window keeps what was shown: shows only the boxes drawn again.
+  std::optional<PartialPresent> partial_;
+  // What a box is drawn with, kept to save allocating it again: its steps, and the pixels that
+  // some of them paint opaque.
+  struct Cover {
+    size_t step;
+    Rect pixels;
+  };
+  std::vector<size_t> seen_;
+  std::vector<Cover> covers_;
 };
 
 }  // namespace doorstep

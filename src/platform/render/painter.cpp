@@ -150,14 +150,23 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& local, const Affine& 
     }
   }
   batch_->AddGrid(4, 4);
-  // The stretched middle hides what is behind if that part of the picture is opaque.
+  // The stretched middle hides what is behind if that part of the picture is opaque, and so do the
+  // borders as far as the opaque part reaches into them, stretched along with them.
   const Rect middle_uv{uvs[1], uvs[2]};
   const Rect& opaque = raster->opaque;
   if (!paint.additive && IsUpright(to_pixels) && !opaque.Empty() &&
       opaque.min.x <= middle_uv.min.x && opaque.min.y <= middle_uv.min.y &&
       opaque.max.x >= middle_uv.max.x && opaque.max.y >= middle_uv.max.y) {
-    const Rect middle = to_pixels.Bounds({stops[1], stops[2]});
-    batch_->SetCover({middle.min + nudge, middle.max + nudge}, color);
+    // From the picture's edge to where its border meets the middle, as `stops` go.
+    auto along = [](float uv, float uv_from, float uv_to, float from, float to) {
+      return uv_to == uv_from ? to : from + (uv - uv_from) / (uv_to - uv_from) * (to - from);
+    };
+    const Vec2 low(along(opaque.min.x, uvs[0].x, uvs[1].x, stops[0].x, stops[1].x),
+                   along(opaque.min.y, uvs[0].y, uvs[1].y, stops[0].y, stops[1].y));
+    const Vec2 high(along(opaque.max.x, uvs[3].x, uvs[2].x, stops[3].x, stops[2].x),
+                    along(opaque.max.y, uvs[3].y, uvs[2].y, stops[3].y, stops[2].y));
+    const Rect covered = to_pixels.Bounds({low, high});
+    batch_->SetCover({covered.min + nudge, covered.max + nudge}, color);
   }
 }
 

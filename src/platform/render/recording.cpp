@@ -12,6 +12,9 @@ namespace {
 // many boxes: each box costs a pass over the frame's steps and the driver's calls.
 constexpr int kSquare = 16;
 constexpr size_t kMostBoxes = 12;
+// A step larger than so many squares marks all of them: a pan changes every step, the ground's
+// too, and looking at each square of those under every cover would cost more than drawing them.
+constexpr int kMostSquaresLookedAt = 64;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
@@ -28,6 +31,11 @@ uint64_t MixBytes(uint64_t hash, const void* data, size_t size) {
   uint64_t rest = 0;
   std::memcpy(&rest, bytes, size);
   return Mix(hash, rest ^ size);
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
 }
 
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
@@ -61,6 +69,7 @@ void Recording::Clear() {
   vertices.clear();
   indices.clear();
   filters.clear();
+  unculled_hash = 0;
 }
 
 void Recording::Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool opaque) {
@@ -75,6 +84,7 @@ void Recording::Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool op
 }
 
 void Recording::Finish() {
+  unculled_hash = 0;
   for (size_t i = 0; i < steps.size(); ++i) {
     Step& step = steps[i];
     uint64_t hash = Mix(static_cast<uint64_t>(step.kind) << 1 | step.opaque,
@@ -96,6 +106,7 @@ void Recording::Finish() {
     hash = MixBytes(hash, corners.data(), corners.size_bytes());
     const auto shape = Indices(i);
     step.hash = MixBytes(hash, shape.data(), shape.size_bytes());
+    if (step.unculled) unculled_hash = Mix(unculled_hash, step.hash);
   }
 }
 
@@ -164,20 +175,38 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
     now_covers.push_back({i, now.steps[i].cover});
     last_covers.push_back({static_cast<size_t>(same_as[i]), now.steps[i].cover});
   }
-  auto hidden = [](const std::vector<Cover>& covers, size_t step, const Rect& pixels) {
-    return std::ranges::any_of(covers, [&](const Cover& cover) {
-      return cover.step > step && cover.pixels.min.x <= pixels.min.x &&
-             cover.pixels.min.y <= pixels.min.y && cover.pixels.max.x >= pixels.max.x &&
-             cover.pixels.max.y >= pixels.max.y;
-    });
+  // Marks the squares of what a step touches that no later cover hides: of a marker half under a
+  // panel, only those beside it.
+  std::vector<Rect> over;
+  auto mark_seen = [&](const std::vector<Cover>& covers, size_t step, const Rect& pixels) {
+    const Rect seen = pixels.Intersection({{0, 0}, screen_size});
+    if (seen.Empty()) return;
+    over.clear();
+    for (const Cover& cover : covers) {
+      if (cover.step <= step || !cover.pixels.Overlaps(seen)) continue;
+      if (Contains(cover.pixels, seen)) return;
+      over.push_back(cover.pixels);
+    }
+    const Vec2i low = Vec2i(seen.min) / kSquare;
+    const Vec2i high = Vec2i(glm::ceil(seen.max) - 1.f) / kSquare;
+    const Vec2i count = high - low + 1;
+    if (over.empty() || count.x * count.y > kMostSquaresLookedAt) return mark(seen);
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x; x <= high.x; ++x) {
+        const Rect square = seen.Intersection({Vec2(x, y) * static_cast<float>(kSquare),
+                                               Vec2(x + 1, y + 1) * static_cast<float>(kSquare)});
+        if (std::ranges::none_of(over,
+                                 [&](const Rect& cover) { return Contains(cover, square); })) {
+          mark(square);
+        }
+      }
+    }
   };
   for (size_t i = 0; i < now.steps.size(); ++i) {
-    if (same_as[i] >= 0 && in_order[i]) continue;
-    if (!hidden(now_covers, i, now.steps[i].touched)) mark(now.steps[i].touched);
+    if (same_as[i] < 0 || !in_order[i]) mark_seen(now_covers, i, now.steps[i].touched);
   }
   for (size_t i = 0; i < last.steps.size(); ++i) {
-    if (same_in_now[i] >= 0) continue;
-    if (!hidden(last_covers, i, last.steps[i].touched)) mark(last.steps[i].touched);
+    if (same_in_now[i] < 0) mark_seen(last_covers, i, last.steps[i].touched);
   }
   if (!any) return {};
 

@@ -36,6 +36,8 @@ struct Recording {
     uint32_t filter = 0;
     // The same for two steps that draw the same pixels the same way.
     uint64_t hash = 0;
+    // Drawn by a renderer that is never culled, such as a canvas.
+    bool unculled = false;
   };
 
   void Clear();
@@ -48,6 +50,8 @@ struct Recording {
   std::span<const int> Indices(size_t step) const;
   bool HasFilters() const { return !filters.empty(); }
 
+  // The same for two frames whose renderers that are never culled drew the same steps.
+  uint64_t unculled_hash = 0;
   // What the screen is cleared to first.
   SDL_Color background{0, 0, 0, 255};
   std::vector<Step> steps;

@@ -57,6 +57,7 @@ const std::vector<const RenderList::Entry*>& RenderList::Visible(const Rect& wor
     const std::optional<Rect> bounds = renderer->WorldBounds();
     if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) {
       entries_.push_back(Place(*renderer));
+      entries_.back().culled = bounds.has_value();
     }
   }
   sorted_.clear();

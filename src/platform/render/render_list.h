@@ -17,6 +17,8 @@ class RenderList {
     std::array<SortKey, 4> keys;
     int depth = 0;
     bool lit = true;
+    // Whether it has bounds to be culled by: canvases have none.
+    bool culled = true;
     Renderer* renderer = nullptr;
   };
 

@@ -1,9 +1,16 @@
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/render/camera.h"
 #include "platform/render/day_cycle.h"
 #include "platform/render/draw.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/window.h"
 #include "support/engine_test.h"
 #include "support/pictures.h"
 
@@ -141,6 +148,49 @@ TEST_F(KeptFrameTest, AFilterIsDrawnWholeEveryFrame) {
   Frame();
   blurred->GetObject().SetActive(false);
   Frame();
+}
+
+// The window's own loop: minimised it draws nothing, and restored it shows the whole picture at
+// once, though nothing in it changed.
+TEST_F(KeptFrameTest, ARestoredWindowIsShownWholeAtOnce) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  Window window(*engine_, "Doorstep");
+  auto send = [](Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+  };
+  std::thread restorer;
+  size_t before_minimised = 0;
+  int frames = 0;
+  int frames_while_minimised = 0;
+  std::atomic<bool> restored = false;
+  window.Run([&](double) {
+    ++frames;
+    if (restored) {
+      // The first frame after the window came back.
+      EXPECT_EQ(FramesShown(), before_minimised + 1);
+      ExpectSamePicture(CaptureShown(), CaptureDrawnWhole());
+      return Engine::RequestQuit();
+    }
+    if (restorer.joinable()) {
+      ++frames_while_minimised;
+      return;
+    }
+    // Let the scene settle until frames are no longer shown.
+    if (frames < 10) return;
+    before_minimised = FramesShown();
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    restorer = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      restored = true;
+      send(SDL_WINDOWEVENT_RESTORED);
+    });
+  });
+  restorer.join();
+  Engine::CancelQuit();
+  EXPECT_EQ(frames_while_minimised, 0);
 }
 
 }  // namespace

@@ -63,3 +63,32 @@ def needs_fresh_work(level, db):
 def couriers_are_priced(centre, db):
     """EmployeeMoney has a price for each of StaffMaxCount couriers"""
     return len(centre.EmployeeMoney) >= centre.StaffMaxCount
+
+
+def _output(parts, db):
+    return sum(db.PowerSystemFurniture[part].ElectricCount for part in parts
+               if part in db.PowerSystemFurniture)
+
+
+def _top_parts(parts, db):
+    """each part followed up its levels to the last"""
+    for part in parts:
+        seen = set()
+        while part in db.PowerSystemFurniture and db.PowerSystemFurniture[part].NextLevel > 0:
+            if part in seen:
+                break
+            seen.add(part)
+            part = db.PowerSystemFurniture[part].NextLevel
+        yield part
+
+
+@rule("PowerSystem")
+def upgrade_gives_more(machine, db):
+    """the model it upgrades to gives more power as it comes than it gives with every part at the
+    top: an upgrade that gave less would only cost"""
+    if machine.NextLevel <= 0:
+        return True
+    if machine.NextLevel not in db.PowerSystem:
+        return False
+    top = _output(_top_parts(machine.FurnitureList, db), db)
+    return _output(db.PowerSystem[machine.NextLevel].FurnitureList, db) > top
