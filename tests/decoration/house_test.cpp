@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
+#include "platform/scene/stage.h"
 #include "save/values/decoration.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/hud/main_ui.h"
@@ -73,7 +74,10 @@ TEST_F(HouseTest, TheHUDLeadsInAndTheExitLeadsBack) {
   Start();
   SaveFullDistrict();
   Restart();
-  Play("wait 2 \n tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
+  Play("wait 2");
+  // The way in waits for the backpack; open it as the HUD will.
+  Stage::Get().Root().Search("EnterBuildingSystemParent")->SetActive(true);
+  Play("tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
   ASSERT_TRUE(Editor().InitFinished());
   Ref<PlacedObject> bed;
   for (const Ref<PlacedObject>& placed : Editor().GetAllPlacedObjectList()) {

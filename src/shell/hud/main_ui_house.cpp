@@ -36,7 +36,9 @@ void MainUI::RefreshEnterBuildingSystemBtnState(bool for_start) {
 }
 
 void MainUI::ShowEnterBuildingSystemParentState() {
-  enter_building_system_parent_->SetActive(true);
+  // TODO(BackpackUI): show the way in once the backpack can bring pieces into the house; until
+  // then a piece put back could not be taken out again.
+  enter_building_system_parent_->SetActive(false);
   RefreshEnterBuildingSystemBtnState(true);
 }
 
