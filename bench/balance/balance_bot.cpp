@@ -7,6 +7,7 @@
 #include <set>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "events/missions/mission_info.h"
 #include "events/missions/mission_manager.h"
@@ -23,6 +24,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "shell/guide/guide_ui.h"
+#include "tables/prosperity_level.h"
 
 namespace doorstep {
 namespace {
@@ -172,6 +174,15 @@ bool BalanceBot::AwaitPanel(const std::string& panel) {
 
 double BalanceBot::Coins() const { return GameManager::Instance()->GetCoin(); }
 
+// Whether the level is its district's last: the next, if there is one, opens another district.
+bool IsDistrictsLastLevel(int level) {
+  if (level >= ProsperityLevelManager::MaxProsperityLevel()) return true;
+  const auto district = [](int of) {
+    return DistrictOfZone(ProsperityLevelReps().GetByPK(of).ConditionLockZoneID());
+  };
+  return level > 0 && district(level + 1) != district(level);
+}
+
 // Finished, and in a zone that is open.
 bool IsOpen(const RoomInfo& room) {
   const Ref<RoomManager> rooms = RoomManager::Instance();
@@ -252,7 +263,7 @@ void BalanceBot::Look() {
     Note(fmt::format("prosperity level {}", level));
   }
   level_ = std::max(level_, level);
-  if (level_ == ProsperityLevelManager::MaxProsperityLevel() && !timeline_.last_level) {
+  if (IsDistrictsLastLevel(level_) && !timeline_.last_level) {
     timeline_.last_level = Minute();
   }
   const int zone = OpenedZoneID();
