@@ -133,6 +133,7 @@ LeaderLotteryInfo LeaderModel::AddLeader(int leader_id, int leader_coin,
   RefreshLeaderCoin(leader_coin);
   if (GetMyLeaderKindNum() == GetFullLeaderKindNum()) DebugLogError("全收集到了，但是没有全满级");
   Analytics::NewDesignEvent(Concat("gameplay_ManagerDraw:", leader_id));
+  if (was_max) Analytics::NewDesignEvent(Concat("gameplay_ManagerFull:", leader_id));
   return result;
 }
 

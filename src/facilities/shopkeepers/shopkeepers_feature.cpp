@@ -14,8 +14,8 @@ void CheckNewVideoDay() {
 
 }  // namespace
 
-// After the day's own resets and the ad records.
-DOORSTEP_FEATURE(Shopkeepers, {.clock_set = {300, &CheckNewVideoDay}});
+// With the day's other resets, before the clock's signal.
+DOORSTEP_FEATURE(Shopkeepers, {.clock_set = {-50, &CheckNewVideoDay}});
 
 // TODO(LeaderLotteryShopUI): DOORSTEP_HUD_BUTTON for the draw shop, shown from prosperity 6.
 
