@@ -14,6 +14,7 @@
 #include "platform/scene/input.h"
 #include "shell/app/game_app.h"
 #include "shell/guide/guide_ui.h"
+#include "shell/hud/building_system_main_ui.h"
 #include "ui/buttons/ui_click_animation.h"
 #include "ui/dialogs/second_confirm_ui.h"
 
@@ -83,8 +84,9 @@ void SetRenterAnimForUI(RenterType renter, Ref<SkeletonGraphic> figure, std::str
 }
 
 void ExitGame() {
-  // TODO(BuildingSystemMainUI): it, or BuildingSystemMissionMainUI, counts as a running game too.
-  if (!GameApp::Instance() || GuideUI::IsOpen()) return;
+  // TODO(BuildingSystemMissionMainUI): a mission's map counts as a running game too.
+  const bool running = GameApp::Instance() || BuildingSystemMainUI::Instance();
+  if (!running || GuideUI::IsOpen()) return;
   SecondConfirmUI::Instance()->InitUI(ConfirmMessageType::ConfirmCancel,
                                       Tr("CancelAccountUI_Step5_Btn2"), Tr("ExitGame_Tip"),
                                       Tr("Common_Comfirm"), Tr("Common_Cancel"), ExitGameCallBack);

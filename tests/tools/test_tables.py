@@ -159,6 +159,24 @@ class TablesTest(unittest.TestCase):
         self.assertIn("BigScene 2: its first machine's repair, with every room let, costs no more "
                       "than its starting coins", self.errors(with_plant(39)))
 
+    def test_coverings_and_pieces_laid_one_after_another_are_bought_once(self):
+        # Laying the next one and the brush copy such a piece: counted, it would run out halfway.
+        def furniture(**changes):
+            content = copy.deepcopy(SOUND)
+            content["BuildingSystemFurnitureType"] = [{"id": 1, "Name": "Floor",
+                                                        "Language": ["地板", "Floor"]}]
+            piece = {"id": 1, "Name": ["地板", "Boards"], "BuyCount": 1, "FurnitureType": 1,
+                     "ClassType": "Base", "ExitEditMode": 1, "Width": 2, "Height": 2}
+            content["BuildingSystemFurniture"] = [piece | changes]
+            return content
+
+        self.check(furniture())
+        self.check(furniture(ClassType="LivingRoom", ExitEditMode=0, BuyCount=-1))
+        for changes in ({"BuyCount": -1, "ExitEditMode": 0},
+                        {"ClassType": "LivingRoom", "BuyCount": -1}):
+            with self.subTest(**changes):
+                self.assertIn("has BuyCount 1", self.errors(furniture(**changes)))
+
     def test_ids(self):
         self.write("tables/a.toml", "[[Weather]]\nid = 1\n\n[[Weather]]\nid = 2\n")
         self.assertRegex(self.errors({"Weather": [{"id": 2}]}),

@@ -56,5 +56,19 @@ TEST(TipLaneTest, ATipGoesDownOnlyAsFarAsItMust) {
   }
 }
 
+// Where (edge - top) + top rounds above the edge, the tip is pushed once, and not for ever.
+TEST(TipLaneTest, RoundingNeverHoldsATipUnderOneRectangle) {
+  for (float edge = 100.1f; edge < 2000; edge += 0.37f) {
+    const float top = 50.3f;
+    const volatile float lane = edge - top;
+    if (lane + top <= edge) continue;
+    const Rect reach{{-100, top - 90}, {100, top}};
+    const std::vector<Rect> above{{{-540, edge + 12}, {540, edge + 200}}};  // 12: the gap
+    EXPECT_FLOAT_EQ(TipLane(lane + 1, reach, above, -2000), lane);
+    return;
+  }
+  GTEST_SKIP() << "no such rounding in the range";
+}
+
 }  // namespace
 }  // namespace doorstep

@@ -7,10 +7,12 @@ namespace {
 
 struct Signals {
   Signal<bool> level_checked;
+  Signal<> house_opened;
 };
 
 }  // namespace
 
 Signal<bool>& LevelChecked() { return PerRun<Signals>().level_checked; }
+Signal<>& HouseOpened() { return PerRun<Signals>().house_opened; }
 
 }  // namespace doorstep::ProsperityEvents

@@ -60,10 +60,7 @@ int FirstLevel(const ProsperityLevels& levels, Test test, int otherwise) {
   return otherwise;
 }
 
-void RefreshHud() {
-  ProsperityEvents::LevelChecked().Emit(false);
-  // TODO(BuildingSystemMainUI): the HUD's RefreshEnterBuildingSystemBtnState(true).
-}
+void RefreshHud() { ProsperityEvents::LevelChecked().Emit(false); }
 
 }  // namespace
 

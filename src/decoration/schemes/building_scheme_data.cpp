@@ -220,6 +220,13 @@ BuildingSaveData* BuildingSchemeData::RecordOf(uint64_t object) {
   return entry == records_.end() ? nullptr : &entry->second;
 }
 
+bool BuildingSchemeData::HasPieceToPlace(int furniture_id) const {
+  const Ref<BackPackBase> stock = StockOf(furniture_id);
+  if (!stock) return false;
+  const int* held = stock->AllBackpackFurniture().Find(furniture_id);
+  return held && *held > 0;
+}
+
 Ref<BackPackBase> BuildingSchemeData::StockOf(int furniture_id) const {
   if (building_mission_scheme_ && LC_Helper::CheckFurnitureIsFriendClassType(furniture_id)) {
     return temp_back_pack_;

@@ -48,6 +48,8 @@ class BuildingSchemeData : public Tracked {
   // The records as they are saved, whether or not they have been loaded.
   DecorationLayout ReadSavedLayout() const;
   bool GetFurnitureIsPlacedInSceneById(int furniture_id) const;
+  // Whether the stock that a placement takes from holds one of the piece.
+  bool HasPieceToPlace(int furniture_id) const;
   int GetCurFriendFurnitureCount() const;
 
   // Loads over the next frames, and sets HasInit. A slot's first load copies the room's default
@@ -67,7 +69,6 @@ class BuildingSchemeData : public Tracked {
 
   // Forgets the old scene's objects and gives the records to place in the new one, each of which is
   // then reported with OnPlacedObjForInit.
-  // TODO(GridBuildingSystem): hand the result to StartInitPlacedData.
   DecorationLayout LoadSaveData();
   void OnPlacedObjForInit(uint64_t object, int idx) { object_indexes_[object] = idx; }
   // `placement` needs only its piece, position and pose.

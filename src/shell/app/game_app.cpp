@@ -107,7 +107,7 @@ void GameApp::OnStart() {
   StartDistrictGuide();
   init_finished_ = true;
   // TODO(BuildingMissionManager): if BUildingMissionGuideInfo is 2, make it 4 and start 17017.
-  // TODO(BuildingSystemMainUI): the HUD's ShowEnterBuildingSystemParentState.
+  if (const Ref<MainUI> hud = MainUI::Instance()) hud->ShowEnterBuildingSystemParentState();
   StartRoutine(ApplyVolumes());
 }
 

@@ -19,6 +19,7 @@
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
 #include "save/client/net_dao.h"
+#include "save/values/tutorial.h"
 #include "shell/debug/panels/debug_ui.h"
 #include "shell/hud/reward_fly_ins.h"
 #include "shell/hud/speed_up_gauge.h"
@@ -170,9 +171,11 @@ void MainUI::OnGuideTargetClick(int step) {
   if (IsGuideMoment("TapManagementForNewZone", step)) {
     return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
   }
+  if (IsGuideMoment("TapEditorEntry", step)) {
+    GameDataManager::BuildingHomeGuideInfo.Set(1);
+    return OnEnterGridBuildingSystemScene();
+  }
   // The taps of chains still to come, which must not open the satisfaction panel.
-  // TODO(BuildingSystemMainUI): save the editor's chain stage, then enter the editor.
-  if (IsGuideMoment("TapEditorEntry", step)) return;
   if (IsGuideMoment("TapPowerPlant", step)) {
     if (const Ref<IElectricSystem> supplier = GetElectricRoomInfo()) supplier->OpenUpdateUI();
     return;

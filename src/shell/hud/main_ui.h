@@ -89,6 +89,10 @@ class MainUI final : public UIItemBase, public GuideTarget {
   bool OutageFlagIsOutage() const { return flag_is_outage_; }
   void ChangeRichManButtonState(bool show);
   void RefreshOfflinePoolIconState();
+  // The way into the landlord's house, or its lock below the level that opens it. Unless at
+  // start, a newly opened way gets its red dot.
+  void RefreshEnterBuildingSystemBtnState(bool for_start);
+  void ShowEnterBuildingSystemParentState();
 
   // What the buttons do
 
@@ -97,6 +101,8 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void OnSettingBtnClick();
   void OnChangeSceneBtnClick();
   void ClickOfflinePoolIcon();
+  void OnEnterGridBuildingSystemScene();
+  void OnClickEnterBuildingSystemLock();
 
   // A tutorial's finger on the HUD: what the step calls for, else the satisfaction panel.
   void OnGuideTargetClick(int step) override;
@@ -158,6 +164,10 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Image> outage_icon_{this, "OutageFlag/Bolt"};
   Child<Object> offline_pool_{this, "OfflinePool"};
   Child<Object> rich_man_btn_{this, "RichMan"};
+  Child<Object> enter_building_system_parent_{this, "EnterBuildingSystemParent"};
+  Child<Object> enter_building_system_{this, "EnterBuildingSystem"};
+  Child<Object> enter_building_system_lock_{this, "EnterBuildingSystemLock"};
+  Child<Object> enter_building_system_red_point_{this, "EnterBuildingSystem/RedDot"};
 
   float last_time_scale_value_ = 1;
   bool is_enter_gaze_model_ = false;

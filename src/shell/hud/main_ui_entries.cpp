@@ -20,15 +20,20 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"AddCoin", &MainUI::AddCoinButtonClick},       {"Settings", &MainUI::OnSettingBtnClick},
-    {"Districts", &MainUI::OnChangeSceneBtnClick},  {"TestUI/Debug", &MainUI::TestOpenDebugUI},
-    {"OfflinePool", &MainUI::ClickOfflinePoolIcon}, {"ShowOrHide", &MainUI::HideOrShowAllUI},
+    {"AddCoin", &MainUI::AddCoinButtonClick},
+    {"Settings", &MainUI::OnSettingBtnClick},
+    {"Districts", &MainUI::OnChangeSceneBtnClick},
+    {"TestUI/Debug", &MainUI::TestOpenDebugUI},
+    {"OfflinePool", &MainUI::ClickOfflinePoolIcon},
+    {"ShowOrHide", &MainUI::HideOrShowAllUI},
+    {"EnterBuildingSystem", &MainUI::OnEnterGridBuildingSystemScene},
+    {"EnterBuildingSystemLock", &MainUI::OnClickEnterBuildingSystemLock},
 };
 
 // The buttons of features still to come, each to be declared in its own folder:
 // TODO(LeaderLotteryShopUI): OnLeaderBtnClick, and RefreshLeaderButton at every change of level.
 // TODO(CollectionUI): OnCollectionBtnClick and RefreshRenterCollectionButtonState.
-// TODO(BuildingSystemMainUI): the editor's entry, its locked twin, its red dot and mission flag.
+// TODO(BuildingMissionManager): HaveBuildingMissionFlag beside the house's entry.
 // TODO(CloudActivityButton): the activity buttons under "LeftTopMenu", their taps and red dots.
 // TODO(ActivityManager): the activity entry, the sign-in red dots, test window and resets.
 // TODO(UpActivityModel): ShowUpActivitySchedule, RefreshUpActivityProgress and the reward preview.

@@ -69,7 +69,9 @@ void MainUI::ListenToFeatures() {
       SetCanChangeSceneState(GameManager::Instance()->CanChangeSceneStateShow());
     }
     RefreshProsperityLevelInfo();
+    RefreshEnterBuildingSystemBtnState(true);
   });
+  ProsperityEvents::HouseOpened().Add(this, [this] { RefreshEnterBuildingSystemBtnState(false); });
 }
 
 void MainUI::StartMarkers() {

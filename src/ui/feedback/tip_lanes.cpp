@@ -35,14 +35,16 @@ std::vector<Rect> KeepsTipsClear::InLayer(const Object& layer) {
 
 float TipLane(float wanted, const Rect& reach, std::span<const Rect> kept_clear, float lowest) {
   float y = wanted;
-  // The tip only goes down, so each rectangle can push it at most once.
+  // The tip only goes down, so each rectangle can push it at most once. Rounding can leave it a
+  // hair inside the rectangle that has just pushed it, which must not push it again for ever.
   for (bool pushed = true; pushed && y > lowest;) {
     pushed = false;
     for (const Rect& clear : kept_clear) {
       const Rect padded{clear.min - kGap, clear.max + kGap};
       const Rect tip{reach.min + Vec2{0, y}, reach.max + Vec2{0, y}};
-      if (!tip.Overlaps(padded)) continue;
-      y = padded.min.y - reach.max.y;
+      const float below = padded.min.y - reach.max.y;
+      if (!tip.Overlaps(padded) || below >= y) continue;
+      y = below;
       pushed = true;
     }
   }

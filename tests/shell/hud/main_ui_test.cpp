@@ -231,8 +231,10 @@ TEST_F(MainUITest, EverythingFitsOnEveryScreen) {
   Start();
   Hud()->ChangeRichManButtonState(true);
   Play("wait 1.2");
+  // The house's lock stands where its entry does, in its place.
   for (const auto& button : Hud()->GetObject().GetAllInChildren<Button>(true)) {
-    if (button->ObjectName() != "AddCoin") button->SetActive(true);
+    const std::string& name = button->ObjectName();
+    if (name != "AddCoin") button->SetActive(name != "EnterBuildingSystemLock");
   }
   Part("OfflinePool/Value")->Get<Text>()->SetContent("128,400");
   Part("CanBuild")->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "city/prosperity/panels/prosperity_level_items.h"
 #include "city/prosperity/panels/share_level_upgrade_ui.h"
+#include "city/prosperity/prosperity_events.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
 #include "core/session/game_manager.h"
@@ -96,7 +97,7 @@ void ProsperityLevelUpgradeUI::OnCloseButtonClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
   if (lock_zone_guide_) GameManager::Instance()->SetGuideLockZone(true);
   if (lock_zone_guide_build_system_) {
-    // TODO(BuildingSystemMainUI): MainUI's RefreshEnterBuildingSystemBtnState(false).
+    ProsperityEvents::HouseOpened().Emit();
     GameManager::Instance()->SetGuideLock_BuildSystem(true);
   }
 }

@@ -36,3 +36,11 @@ def groups_have_commissions(settings, db):
     groups = {mission.MissionGroup for mission in db.BuildingMission if mission.IsDailyMission == 1}
     return none_of(turn.Id for turn in settings.BuilingMissionGroupLoopCount
                    if turn.Id not in groups)
+
+
+@rule("BuildingSystemFurniture")
+def coverings_bought_once(piece, db):
+    """a Base covering, or a piece with ExitEditMode other than 0, has BuyCount 1: laying one after
+    another and the brush copy it, and a counted piece would run out of stock halfway"""
+    is_base = piece.ClassType == db.enum("EBackpackFurnitureType")["Base"]
+    return piece.BuyCount == 1 or not (is_base or piece.ExitEditMode != 0)

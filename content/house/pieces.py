@@ -1,0 +1,163 @@
+"""The first pieces of the landlord's house: what the tutorial needs, and a few of every kind, with
+floor and wall coverings for the brush. Each is one line; the kit in decor.py does the rest."""
+
+from art.rooms import FLOORINGS, WALLPAPERS
+from art.furniture.parts import inlay, stud
+from art.furniture.walls import pane
+from decor import Decor, build_pieces, district, district_size, flat, floor_view, wall_view
+from drawing import circle, clip, ellipse, group, polygon, rect, shade, tint
+from drawing.palette import CREAM, GOLD, INK, WHITE
+
+FIRST_PIECE = 1  # the sofa that the tutorial drags in
+
+# What building missions ask for: id, developers' name, Chinese, English.
+TYPES = [(1, "Seat", "座椅", "Seating"), (2, "Table", "桌子", "Table"), (3, "Bed", "床", "Bed"),
+         (4, "Storage", "收纳", "Storage"), (5, "Appliance", "电器", "Appliance"),
+         (6, "Plant", "植物", "Plant"), (7, "WallArt", "墙饰", "Wall Decoration"),
+         (8, "Flooring", "地板", "Flooring"), (9, "Wallpaper", "墙纸", "Wallpaper"),
+         (10, "Rug", "地毯", "Rug"), (11, "Figure", "角色", "Figure")]
+
+
+def _from(name, level, theme):
+    return {"size": district_size(name), "draw": district(name, level, theme)}
+
+
+def _flooring(style, color):
+    def draw(scene, width, height):
+        area = rect(0, 0, width, height, color, stroke=None)
+        edge = rect(0, 0, width, height, None, stroke=shade(color, 0.8), width=1.2)
+        floor_view(scene, width, height).floor(
+            0, area, clip(FLOORINGS[style](width, height, shade(color, 0.92)), area), edge)
+    return draw
+
+
+def _wallpaper(style, color):
+    def draw(scene, width, height):
+        tall = height * 0.5
+        area = rect(0, 0, width, tall, color, stroke=None)
+        wall_view(scene, width).front(
+            0.01, area, clip(WALLPAPERS[style](width, tall, shade(color, 0.93)), area))
+    return draw
+
+
+def _rug(color, trim):
+    def draw(scene, width, height):
+        floor_view(scene, width, height).floor(
+            0.01, rect(0.2, 0.2, width - 0.4, height - 0.4, color, 0.3),
+            rect(0.45, 0.45, width - 0.9, height - 0.9, None, 0.2, stroke=trim, width=3))
+    return draw
+
+
+def _painting(frame, sky, hill):
+    def picture(width, tall):
+        x, z, w, h = 0.25, 0.25, width - 0.5, tall - 0.5
+        return [rect(x - 0.08, z - 0.08, w + 0.16, h + 0.16, frame, 0.03),
+                rect(x, z, w, h, sky, stroke=None),
+                polygon([(x, z), (x + w, z), (x + w, z + h * 0.45), (x + w * 0.55, z + h * 0.2),
+                         (x, z + h * 0.5)], hill, stroke=None),
+                circle(x + w * 0.75, z + h * 0.72, 0.18 * h, WHITE, stroke=None, opacity=0.8)]
+    return flat(picture)
+
+
+def _clock(width, tall):
+    x, z = width / 2, tall / 2
+    return [ellipse(x, z, 0.4, 0.4, CREAM, width=2.5), ellipse(x, z, 0.3, 0.3, WHITE),
+            rect(x - 0.03, z, 0.06, 0.22, INK, stroke=None),
+            rect(x, z - 0.02, 0.17, 0.05, INK, stroke=None), stud(x, z, GOLD)]
+
+
+def _window(scene, width, height):
+    view = wall_view(scene, width)
+    view.hang(width / 2, 0, height * 0.25, pane(width * 40, height * 22))
+    view.box(0.3, 0, height * 0.1 - 0.05, width - 0.6, 0.22, 0.06, WHITE)
+
+
+def _shelf(scene, width, height):
+    view = wall_view(scene, width)
+    wood = "#C99A66"
+    view.box(0.1, 0, 0.3, width - 0.2, 0.7, 0.08, wood)
+    for i, color in enumerate(("#E77B6A", "#6DB1E6", "#F6C64E", "#7FB46A")):
+        view.box(0.3 + i * 0.32, 0.1, 0.38, 0.22, 0.45, 0.42 + 0.05 * (i % 2), color)
+
+
+def _cat(scene, width, height):
+    view = floor_view(scene, width, height)
+    fur, dark = "#F2B46B", "#C98142"
+    view.shadow(0.3, 0.3, width - 0.6, height - 0.6)
+    view.sprite(width / 2, height / 2, 0, group(
+        ellipse(0, -28, 26, 24, fur, width=2.5),
+        ellipse(-4, -58, 20, 18, fur, width=2.5),
+        polygon([(-22, -66), (-16, -86), (-6, -72)], fur, width=2.5),
+        polygon([(14, -66), (8, -86), (-2, -72)], fur, width=2.5),
+        rect(-10, -60, 4, 5, INK, stroke=None), rect(2, -60, 4, 5, INK, stroke=None),
+        ellipse(24, -12, 14, 6, dark, width=2)))
+
+
+def _tenant(scene, width, height):
+    """What stands for the figure in its icon and its reach; the game draws its skeleton."""
+    from art.ui.people import person
+    view = floor_view(scene, width, height)
+    view.shadow(0.2, 0.2, width - 0.4, height - 0.4)
+    view.sprite(width / 2, height / 2, 0, person().scale(0.9).move(0, -150),
+                rect(-30, -100, 60, 100, "#6DB1E6", 14))
+
+
+def _kinds():
+    # id, Chinese, English, kind, price, then the look; the sofa is the tutorial's first piece.
+    floor = [
+        (FIRST_PIECE, "布艺沙发", "Fabric Sofa", "LivingRoom", 120, _from("SOFA1", 3, "Mint")),
+        (2, "单人软椅", "Easy Chair", "LivingRoom", 60, _from("SmallSeat", 3, "Mint")),
+        (3, "餐桌", "Dining Table", "LivingRoom", 90, _from("DiningTable", 3, "Honey")),
+        (4, "双人床", "Double Bed", "BedRoom", 150, _from("BED1", 3, "Sky")),
+        (5, "床头柜", "Bedside Table", "BedRoom", 40, _from("BedTable", 3, "Sky")),
+        (6, "衣柜", "Wardrobe", "BedRoom", 110, _from("Wardrobe", 3, "Sky")),
+        (7, "橱柜", "Kitchen Counter", "KitchenAndBath", 130, _from("KITCHEN1", 3, "Coral")),
+        (8, "冰箱", "Fridge", "KitchenAndBath", 100, _from("IceBox", 3, "Coral")),
+        (9, "洗手台", "Wash Basin", "KitchenAndBath", 70, _from("Basin", 3, "Lagoon")),
+        (10, "唱片机", "Record Player", "Hobby", 80, _from("RecordPlayer", 3, "Berry")),
+        (11, "书架", "Bookcase", "Hobby", 90, _from("BookCase", 3, "Honey")),
+        (12, "盆栽", "Potted Plant", "OutDoor", 30, _from("Plant", 3, "Forest")),
+        (13, "小矮柜", "Side Cabinet", "Decoration", 70, _from("SideCabinet", 3, "Tea")),
+    ]
+    kinds = {1: 1, 2: 1, 3: 2, 4: 3, 5: 4, 6: 4, 7: 5, 8: 5, 9: 5, 10: 5, 11: 4, 12: 6, 13: 4}
+    pieces = [Decor(i, (zh, en), kind, price=price, type=kinds[i], **look)
+              for i, zh, en, kind, price, look in floor]
+    pieces += [
+        Decor(14, ("风景画", "Landscape"), "Decoration", (2, 2), 50,
+              _painting("#B4835A", "#BFE3F5", "#7FB46A"), grid="LeftWall", type=7),
+        Decor(15, ("挂钟", "Wall Clock"), "Decoration", (1, 2), 40, flat(_clock), grid="LeftWall",
+              type=7),
+        Decor(16, ("明窗", "Bright Window"), "Decoration", (2, 3), 80, _window, grid="LeftWall",
+              type=7),
+        Decor(17, ("墙上书架", "Wall Shelf"), "Hobby", (2, 1), 60, _shelf, grid="LeftWall", type=4),
+        Decor(18, ("圆角地毯", "Round Rug"), "Decoration", (3, 2), 50, _rug("#E77B6A", CREAM),
+              layer="Middle", type=10),
+        Decor(19, ("花猫", "Ginger Cat"), "Pet", (1, 1), 0, _cat, buy_count=1, type=11),
+        Decor(20, ("租客小宅", "Homebody Tenant"), "Renter", (1, 1), 0, _tenant, buy_count=1,
+              type=11,
+              figure={"rig": "Rigs/People/AtHouse", "animation": "huxi", "scale": 0.4},
+              poses=["huxi", "huxi2"]),
+    ]
+    # The coverings: bought once, laid one after another, and brushed over a whole room.
+    coverings = [
+        (21, "原木地板", "Oak Boards", "planks", "#E7C58F", "Floor"),
+        (22, "拼花地板", "Parquet", "parquet", "#D9A873", "Floor"),
+        (23, "方格地砖", "Check Tiles", "checks", "#E9E2D2", "Floor"),
+        (24, "条纹墙纸", "Striped Paper", "stripes", "#DDF1D8", "LeftWall"),
+        (25, "星星墙纸", "Starry Paper", "stars", "#EBE2F8", "LeftWall"),
+        (26, "砖墙饰面", "Brick Facing", "bricks", "#F0BFA2", "LeftWall"),
+    ]
+    for i, zh, en, style, color, grid in coverings:
+        draw = _flooring(style, color) if grid == "Floor" else _wallpaper(style, color)
+        pieces.append(Decor(i, (zh, en), "Base", (2, 2), 20, draw, grid=grid, layer="Low",
+                            buy_count=1, exit_edit=1, type=8 if grid == "Floor" else 9))
+    return pieces
+
+
+PIECES = _kinds()
+
+
+def build(out):
+    out.rows("BuildingSystemFurnitureType", [
+        {"id": i, "Name": name, "Language": [zh, en]} for i, name, zh, en in TYPES])
+    build_pieces(out, PIECES)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/base/math.h"
+#include "platform/base/per_run.h"
+
+namespace doorstep {
+
+// What the editor asks of the shell, which the house scene fills in as it starts: the arrow that
+// rises over a held piece, the camera's dragging, and the tutorial.
+struct EditorShell {
+  static EditorShell& Get() { return PerRun<EditorShell>(); }
+
+  std::function<void(Vec2 tip)> show_arrow;
+  std::function<bool()> arrow_open;
+  std::function<void()> destroy_arrow;  // with the sound of the lift
+  std::function<void(bool blocked)> block_camera;
+};
+
+}  // namespace doorstep

@@ -1,0 +1,118 @@
+#include "shell/hud/building_system_main_ui.h"
+
+#include "core/lc_helper.h"
+#include "core/sound/sound_manager.h"
+#include "core/vals.h"
+#include "core/wallet/wallet.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/editor_shell.h"
+#include "platform/animation/canvas_tweens.h"
+#include "platform/canvas/button.h"
+#include "platform/render/screen.h"
+#include "save/values/decoration.h"
+#include "save/values/game.h"
+#include "save/values/tutorial.h"
+#include "shell/guide/arrow_ui.h"
+#include "shell/guide/guide_ui.h"
+#include "shell/scenes/loading_ui.h"
+#include "tables/guide.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(BuildingSystemMainUI);
+
+namespace {
+
+constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
+constexpr int kFurnishGuide = 7004, kShopGuide = 8001;
+
+// The editor reaches the arrow over a held piece through these.
+void OfferShell() {
+  EditorShell& shell = EditorShell::Get();
+  shell.show_arrow = [](Vec2 tip) { ArrowUI::Instance()->ShowArrowUI(tip); };
+  shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
+  shell.destroy_arrow = [] { ArrowUI::Instance()->DestroyArrowUI(); };
+}
+
+}  // namespace
+
+void BuildingSystemMainUI::OnCreate() {
+  OfferShell();
+  Wallet::Instance().changed.Add(this, &BuildingSystemMainUI::RefreshTopUI);
+  GetObject().Search("Back")->Get<Button>()->OnClick(
+      this, &BuildingSystemMainUI::OnBackToMainSceneButtonClick);
+  // TODO(ShareBuildingUI): the camera button, and the roof toggle beside it.
+  // TODO(BackpackUI): the bottom menu's backpack button and the tutorial's 7006.
+  // TODO(FurnitureShopUI): the shop button, 8002, 8005 and 9003.
+  // TODO(ChangeBuildingSystemRoomUI): the room button.
+  // TODO(BankUI): the decoration coins' plus button.
+}
+
+void BuildingSystemMainUI::OnStart() {
+  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+    editor->SetCommonBuildingSystemUI(this);
+  }
+  LC_Helper::SetFont(GetObject());
+  LC_Helper::SetButton(GetObject());
+  safe_area_offy_ = GetSafeAreaOffiset(top_menu_);
+  RefreshTopUI();
+  test_ui_->SetActive(Vals::Instance().ShowsDebugControls());
+  // The house's tutorial goes on here from the district's HUD, which wrote 1.
+  if (GameDataManager::BuildingHomeGuideInfo() == 1 && GuideReps().GetByPK(kFurnishGuide)) {
+    GameDataManager::BuildingHomeGuideInfo.Set(2);
+    GuideUI::Instance()->StarGuide_Building(kFurnishGuide);
+  }
+}
+
+// Once the first piece is down, the chain of the shop follows.
+void BuildingSystemMainUI::OnUpdate() {
+  if (GameDataManager::BuildingHomeGuideInfo() != 3) return;
+  const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+  if (!editor || editor->IsEditorMode() || !GuideReps().GetByPK(kShopGuide)) return;
+  // TODO(BackpackUI): OnCloseButtonClick of the open backpack.
+  GameDataManager::BuildingHomeGuideInfo.Set(4);
+  GuideUI::Instance()->StartGuide(kShopGuide);
+}
+
+void BuildingSystemMainUI::OnDestroy() {
+  const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+  if (editor && editor->CommonBuildingSystemUI() == this)
+    editor->SetCommonBuildingSystemUI(nullptr);
+  EditorShell::Get() = {};
+}
+
+float BuildingSystemMainUI::GetSafeAreaOffiset(Ref<RectTransform> top) {
+  const float offset = (Screen::Size().y - Screen::SafeArea().Height()) / Screen::CanvasScale();
+  if (top) Tweens::AnchoredMoveY(top, -offset, 0.1f);
+  return offset;
+}
+
+void BuildingSystemMainUI::ShowOrHideDownMenuGo(bool show) {
+  Tweens::AnchoredMoveY(down_menu_, show ? 0 : kHiddenDown, kSlideSeconds);
+}
+
+void BuildingSystemMainUI::ShowOrHideTopMenuGo(bool show) {
+  Tweens::AnchoredMoveY(top_menu_, show ? -safe_area_offy_ : kHiddenTop, kSlideSeconds);
+  show_top_menu_ = show;
+}
+
+void BuildingSystemMainUI::ShowOrHideLayoutModeUI(bool show) {
+  Tweens::AnchoredMoveY(layout_mode_ui_, show ? -kLayoutDrop - safe_area_offy_ : kHiddenLayout,
+                        kSlideSeconds);
+}
+
+void BuildingSystemMainUI::RefreshTopUI() {
+  decoration_coin_->SetContent(std::to_string(BackpackLocalData::DecorationCoin()));
+  diamond_->SetContent(std::to_string(Wallet::Instance().GetDiamond()));
+}
+
+void BuildingSystemMainUI::OnGuideTargetClick(int) {
+  // TODO(BackpackUI): 7006 opens the backpack. TODO(FurnitureShopUI): 8002, 8005 and 9003.
+}
+
+void BuildingSystemMainUI::OnBackToMainSceneButtonClick() {
+  LoadingUI::Instance()->Init(GameDataManager::GetCurrentSceneName(), SceneSwitchType::goMain);
+  SoundManager::PlaySound("UI/UI_home_left");
+}
+
+}  // namespace doorstep

@@ -1,0 +1,66 @@
+// The HUD's way into the landlord's house.
+
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/language/tr.h"
+#include "core/sound/sound_manager.h"
+#include "decoration/schemes/building_system_local_data.h"
+#include "platform/base/format.h"
+#include "save/values/decoration.h"
+#include "save/values/game.h"
+#include "shell/hud/main_ui.h"
+#include "shell/scenes/loading_ui.h"
+#include "ui/dialogs/normal_notice_ui.h"
+
+namespace doorstep {
+
+namespace {
+
+int HouseLevel() {
+  const Ref<ProsperityLevelManager> levels = ProsperityLevelManager::Instance();
+  return levels ? levels->GetProsperityLevelFromSystemType(ESystemType::BuildingSystem) : 0;
+}
+
+bool HouseIsOpen() {
+  const Ref<ProsperityLevelManager> levels = ProsperityLevelManager::Instance();
+  const int level = HouseLevel();
+  return levels && level > 0 && levels->CurProsperityLevel() >= level;
+}
+
+}  // namespace
+
+void MainUI::RefreshEnterBuildingSystemBtnState(bool for_start) {
+  const bool open = HouseIsOpen();
+  enter_building_system_->SetActive(open);
+  enter_building_system_lock_->SetActive(!open);
+  if (!for_start) enter_building_system_red_point_->SetActive(open);
+}
+
+void MainUI::ShowEnterBuildingSystemParentState() {
+  // TODO(BackpackUI): show the way in once the backpack can bring pieces into the house; until
+  // then a piece put back could not be taken out again.
+  enter_building_system_parent_->SetActive(false);
+  RefreshEnterBuildingSystemBtnState(true);
+}
+
+void MainUI::OnEnterGridBuildingSystemScene() {
+  if (!LoadingUI::InstanceIsNull()) return;
+  // TODO(BuildingMissionManager): GoBuildingMissionMap(-1) first; a mission's map comes before
+  // the house.
+  enter_building_system_red_point_->SetActive(false);
+  GameDataManager::OnReloadGame();
+  if (!GameDataManager::GetBuildingLocalData(GameDataManager::CurrentLandlordID()).HasBuy()) {
+    GameDataManager::CurrentLandlordID.Set(BuildingSystemLocalData::kFreeRoomId);
+  }
+  LoadingUI::Instance()->Init(GameDataManager::GetCurrentLandlordSceneName(),
+                              SceneSwitchType::goLandLord);
+  SoundManager::PlaySound("UI/UI_home_loading");
+}
+
+void MainUI::OnClickEnterBuildingSystemLock() {
+  SoundManager::PlaySound("UI/UI_click_invalid");
+  NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title3"),
+                                     Concat(Tr("Common_Prosperity"), "<color=#d61900>Lv",
+                                            HouseLevel(), "</color>", Tr("Common_Lock")));
+}
+
+}  // namespace doorstep

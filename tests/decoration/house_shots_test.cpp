@@ -1,0 +1,101 @@
+// `./check --shots`: the landlord's house empty, furnished and with a piece carried, in both
+// languages, into the folder that DOORSTEP_SHOTS names. Without it the test is skipped.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/language/language_manager.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/grid_building_system.h"
+#include "decoration/editor/placed_object.h"
+#include "decoration/schemes/building_scheme_data.h"
+#include "decoration/schemes/building_system_local_data.h"
+#include "platform/base/strings.h"
+#include "save/values/decoration.h"
+#include "shell/hud/main_ui.h"
+#include "support/district_test.h"
+
+namespace doorstep {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HouseShotsTest : public DistrictTest {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("DOORSTEP_SHOTS");
+    if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
+    folder_ = fs::absolute(folder) / "house";
+    fs::create_directories(folder_);
+  }
+
+  static GridBuildingSystem& Editor() { return *GridBuildingSystem::Instance(); }
+
+  void Shot(const std::string& name) {
+    Play("wait 1 \n shot " + (folder_ / (name + ".png")).string());
+  }
+
+  // A piece as the backpack hands it over, put down at a cell, turned if asked.
+  static void Put(int id, Vec2i cell, bool turned = false) {
+    GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(id, 1);
+    Editor().HoldingOnUI(id);
+    Editor().SetState(GridBuildingSystem::BuildingStateType::InEditor);
+    Editor().SetPlacedObjTargetPosition(Editor().CurrentMapGrid().GetCellCenterWorld(cell));
+    Editor().OnInEditorState(nullptr, true);
+    if (turned) Editor().ChangeDir();
+    ASSERT_TRUE(Editor().PlacedCurItem()) << id << " at " << cell.x << "," << cell.y;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(HouseShotsTest, EmptyFurnishedAndMidDrag) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    Shot(name + "-first");
+
+    Editor().ClearAllPlacedObj(false);
+    Shot(name + "-empty");
+
+    Put(22, {0, 0});
+    Editor().BrushCurBlockObject();
+    Play("wait 2");
+    Put(24, {3, 0});  // a wall covering on the left wall, brushed over the wall
+    Editor().BrushCurBlockObject();
+    Play("wait 2");
+    Put(4, {6, 16});
+    Put(5, {4, 18});
+    Put(6, {10, 18});
+    Put(1, {6, 6});
+    Put(18, {7, 9});
+    Put(3, {12, 10});
+    Put(2, {4, 8}, true);
+    Put(12, {17, 18});
+    Put(11, {13, 19});
+    Put(8, {18, 14}, true);
+    Put(7, {18, 9}, true);
+    Put(10, {14, 3});
+    Put(13, {2, 12}, true);
+    Put(19, {9, 4});
+    Put(14, {8 + 3, 3});
+    Put(15, {14 + 4, 4});
+    Put(17, {5 + 4, 4});
+    Editor().SetPlacedGridType(EPlacedGridType::RightWall);
+    Shot(name + "-furnished");
+
+    // A sofa carried over the room, on a cell that the bed takes.
+    GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(1, 1);
+    Editor().HoldingOnUI(1);
+    Editor().SetState(GridBuildingSystem::BuildingStateType::InEditor);
+    Editor().SetPlacedObjTargetPosition(Editor().CurrentMapGrid().GetCellCenterWorld({6, 15}));
+    Editor().OnInEditorState(nullptr, true);
+    Shot(name + "-carrying");
+  }
+}
+
+}  // namespace
+}  // namespace doorstep

@@ -1,0 +1,208 @@
+// The landlord's house as the player meets it: entered from the district's HUD, furnished through
+// the editor, left and entered again.
+
+#include <fmt/format.h>
+
+#include "core/language/tr.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/building_ghost.h"
+#include "decoration/editor/grid_building_system.h"
+#include "decoration/editor/placed_object.h"
+#include "decoration/schemes/building_scheme_data.h"
+#include "decoration/schemes/building_system_local_data.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/input.h"
+#include "platform/scene/stage.h"
+#include "save/values/decoration.h"
+#include "shell/guide/arrow_ui.h"
+#include "shell/hud/main_ui.h"
+#include "support/district_test.h"
+#include "support/full_district.h"
+
+namespace doorstep {
+namespace {
+
+using enum EPlacedGridType;
+
+constexpr int kSofa = 1, kBed = 4, kPainting = 14, kOak = 21, kParquet = 22;
+
+class HouseTest : public DistrictTest {
+ protected:
+  static GridBuildingSystem& Editor() { return *GridBuildingSystem::Instance(); }
+  static BackpackLocalData& Backpack() { return GameDataManager::GetBackpackLoadData(); }
+  static int Held(int id) {
+    const int* held = Backpack().AllBackpackFurniture().Find(id);
+    return held ? *held : 0;
+  }
+
+  void EnterHouse() {
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    ASSERT_TRUE(GridBuildingSystem::Instance() && Editor().InitFinished());
+  }
+
+  // Takes a piece as the tutorial does, with its origin on a cell of its grid.
+  static void Carry(int id, Vec2i cell) {
+    Editor().HoldingOnUI(id);
+    Editor().SetState(GridBuildingSystem::BuildingStateType::InEditor);
+    Editor().SetPlacedObjTargetPosition(Editor().CurrentMapGrid().GetCellCenterWorld(cell));
+    Editor().OnInEditorState(nullptr, true);
+  }
+
+  static std::vector<std::string> Layout() {
+    std::vector<std::string> pieces;
+    for (const Ref<PlacedObject>& placed : Editor().GetAllPlacedObjectList()) {
+      pieces.push_back(fmt::format("{} {} {},{} {}", placed->CurItemCfg().Id(),
+                                   int(placed->PlacedGridType()), placed->Origin().x,
+                                   placed->Origin().y, int(placed->CurDir())));
+    }
+    std::ranges::sort(pieces);
+    return pieces;
+  }
+
+  static std::string PixelOf(Vec2 world) {
+    const Vec2 point = Camera::Main()->WorldToScreenPoint(world);
+    return fmt::format("{},{}", int(point.x), int(Screen::Height() - point.y));
+  }
+};
+
+// A district at its top opens the house: in by the HUD's entry, a piece lifted with a hold and put
+// back with the layout buttons, and out by the HUD's exit to the district again.
+TEST_F(HouseTest, TheHUDLeadsInAndTheExitLeadsBack) {
+  Start();
+  SaveFullDistrict();
+  Restart();
+  Play("wait 2");
+  // The way in waits for the backpack; open it as the HUD will.
+  Stage::Get().Root().Search("EnterBuildingSystemParent")->SetActive(true);
+  Play("tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
+  ASSERT_TRUE(Editor().InitFinished());
+  Ref<PlacedObject> bed;
+  for (const Ref<PlacedObject>& placed : Editor().GetAllPlacedObjectList()) {
+    if (placed->CurItemCfg().Id() == kBed) bed = placed;
+  }
+  const std::string at = PixelOf(bed->GetCenterWorldPos() + Vec2(0, 0.3f));
+  Play(fmt::format("hold {} 0.7 \n wait-for BuildingLayoutController/Place", at));
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::InReEditor);
+  Play("tap BuildingLayoutController/Place \n wait-gone BuildingLayoutController");
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+  EXPECT_EQ(bed->Origin(), Vec2i(6, 16));
+  Play("tap BuildingSystemMainUI/Back \n wait-for MainUI 20");
+}
+
+TEST_F(HouseTest, APieceTakesOneFromTheBackpackAndATakenCellRefusesIt) {
+  EnterHouse();
+  EXPECT_EQ(Editor().GetAllPlacedObjectList().size(), 105u);  // oak boards and five pieces
+  const int first = Held(kSofa);
+
+  // The bed stands at (6, 16) to (8, 19): the sofa cannot go there.
+  Carry(kSofa, {7, 17});
+  EXPECT_FALSE(Editor().PlacedCurItem());
+  EXPECT_TRUE(BuildingGhost::Instance()->CurGhostPlacedObj());
+  Play(fmt::format("wait-for \"text:{}\" 2", Tr("CommonTip_17")));
+
+  Editor().SetPlacedObjTargetPosition(Editor().CurrentMapGrid().GetCellCenterWorld({10, 3}));
+  if (first == 0) {
+    // Without one in the backpack it stays in the hand.
+    EXPECT_FALSE(Editor().PlacedCurItem());
+    Backpack().AddFurnitureIntoBackPack(kSofa, 1);
+  }
+  const Ref<PlacedObject> sofa = Editor().PlacedCurItem();
+  ASSERT_TRUE(sofa);
+  EXPECT_EQ(Held(kSofa), std::max(first, 1) - 1);
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+  EXPECT_EQ(sofa->LayerName(), "Floor3");
+  EXPECT_EQ(sofa->BlockId(), 1);
+}
+
+TEST_F(HouseTest, AfterARestartTheRoomIsExactlyAsLeft) {
+  EnterHouse();
+  Backpack().AddFurnitureIntoBackPack(kSofa, 1);
+  Carry(kSofa, {10, 3});
+  Editor().ChangeDir();
+  ASSERT_TRUE(Editor().PlacedCurItem());
+  const std::vector<std::string> left = Layout();
+  Restart();
+  MainUI::Instance()->OnEnterGridBuildingSystemScene();
+  Play("wait-for Editor 20 \n wait 1");
+  EXPECT_EQ(Layout(), left);
+}
+
+TEST_F(HouseTest, APaintingDraggedPastTheCornerHangsMirroredOnTheOtherWall) {
+  EnterHouse();
+  Backpack().AddFurnitureIntoBackPack(kPainting, 1);
+  Carry(kPainting, {20, 2});  // 18 cells along the left wall and 2 up: at the back corner
+  ASSERT_EQ(Editor().PlacedGridType(), LeftWall);
+  const Ref<PlacedObject> painting = BuildingGhost::Instance()->CurGhostPlacedObj();
+  // Across the corner: the right wall's cells are right of it.
+  Editor().SetPlacedObjTargetPosition(Editor().PlacedObjTargetPosition() + Vec2(1.5f, 0));
+  BuildingGhost::Instance()->SetPosition(Editor().PlacedObjTargetPosition());
+  ASSERT_TRUE(Editor().CheckChangeDirForWall());
+  EXPECT_EQ(Editor().PlacedGridType(), RightWall);
+  EXPECT_EQ(painting->GetObject().LocalScale().x, -1);
+  const Ref<PlacedObject> hung = Editor().PlacedCurItem();
+  ASSERT_TRUE(hung);
+  EXPECT_EQ(hung->PlacedGridType(), RightWall);
+  EXPECT_EQ(hung->FloorOriginIndex(), Vec2i(20, 2));  // beyond the door
+  EXPECT_EQ(hung->GetSortWidth(), 18);
+}
+
+TEST_F(HouseTest, TheBrushReplacesARoomsCoveringAndNeedsOneRoom) {
+  EnterHouse();
+  Backpack().AddFurnitureIntoBackPack(kParquet, 1);
+  Carry(kParquet, {6, 6});
+  EXPECT_EQ(BuildingGhost::Instance()->TargetBlockId(), 1);
+  Editor().BrushCurBlockObject();
+  Play("wait 2");
+  int oak = 0, parquet = 0;
+  for (const Ref<PlacedObject>& placed : Editor().GetAllPlacedObjectList()) {
+    oak += placed->CurItemCfg().Id() == kOak;
+    parquet += placed->CurItemCfg().Id() == kParquet;
+  }
+  EXPECT_EQ(oak, 0);
+  EXPECT_EQ(parquet, 100);
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+
+  // Half off the floor, it cannot tell which room.
+  Carry(kParquet, {19, 5});
+  EXPECT_EQ(BuildingGhost::Instance()->TargetBlockId(), -1);
+  Editor().BrushCurBlockObject();
+  Play(fmt::format("wait-for \"text:{}\" 2", Tr("Tip_CanntBrush")));
+}
+
+TEST_F(HouseTest, AHoldLiftsAPieceAndAShortPressDoesNot) {
+  EnterHouse();
+  Ref<PlacedObject> lifted;
+  for (const Ref<PlacedObject>& placed : Editor().GetAllPlacedObjectList()) {
+    if (placed->CurItemCfg().Id() == kBed) lifted = placed;
+  }
+  const std::string at = PixelOf(lifted->GetCenterWorldPos() + Vec2(0, 0.3f));
+  Play(fmt::format("hold {} 0.3", at));
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+  EXPECT_TRUE(ArrowUI::InstanceIsNull());  // it rose, and went with the release
+
+  // The arrow rises after 0.2 s and the piece lifts after 0.5 s of the same press.
+  const Vec2 point =
+      Camera::Main()->WorldToScreenPoint(lifted->GetCenterWorldPos() + Vec2(0, 0.3f));
+  Input::FeedPress(point);
+  Play("wait 0.15");
+  EXPECT_TRUE(ArrowUI::InstanceIsNull());
+  Play("wait 0.15");
+  EXPECT_FALSE(ArrowUI::InstanceIsNull());
+  Input::FeedMove(point + Vec2(11, 0));  // a pan, not a hold
+  Play("wait 0.5");
+  Input::FeedRelease(point + Vec2(11, 0));
+  Play("wait 0.1");
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+  const int held = Held(kBed);
+  Play(fmt::format("hold {} 0.7", at));
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::InReEditor);
+  EXPECT_EQ(Held(kBed), held + 1);  // its record went back with it
+  Editor().ResetCurItem();
+  EXPECT_EQ(Held(kBed), held);
+}
+
+}  // namespace
+}  // namespace doorstep

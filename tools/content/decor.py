@@ -1,0 +1,173 @@
+"""The art kit of the decoration editor's pieces.
+
+The editor's cells are half a district's: 0.5 x 0.25 world units. A piece is drawn once, at the
+district's scale with one district cell to each of its cells, and halved:
+
+- on the floor it faces up-right: W cells along the grid's x (up and to the right on the screen), H
+  along its y, its back to the far side and its front to the viewer;
+- on a wall it hangs on the left wall: W cells along the wall and H up it, two cells a world unit;
+- it stands on the lower corner of its origin cell, the picture's pivot.
+
+The game mirrors it for the other facing and for the other wall. A piece is a `Decor`, and one line
+of a table names it; `build_pieces` writes its picture, icon, template and row.
+
+    Decor(7, "小盆栽", "Potted Plant", "OutDoor", (2, 2), 60, district("Plant", 3, "Forest"))
+"""
+
+import math
+from dataclasses import dataclass, field
+from typing import Callable
+
+from drawing import Iso, Picture, group, polygon, project, rect
+from drawing.palette import WHITE
+from markup import Element
+
+HALF = 0.5  # The editor's cells are half a district's.
+ROW = 0.5  # A cell up a wall, in the district's world units.
+FOLDER = "BuildingSystem/Furniture"
+ICONS = "FurnitureIcon"
+
+
+@dataclass
+class Decor:
+    id: int
+    name: tuple  # Chinese, English
+    kind: str  # an EBackpackFurnitureType
+    size: tuple  # W, H in cells
+    price: int  # decoration coins
+    draw: Callable  # of a scene view and the size; see floor_view and wall_view
+    grid: str = "Floor"  # or "LeftWall"
+    layer: str = "Top"  # "Low" for a covering, "Middle" for what lies under the rest
+    buy_count: int = -1  # -1 counted, 1 bought once and never used up
+    exit_edit: int = 0  # not 0: placing one carries the next
+    describe: tuple = ("", "")
+    prefab: str = field(default="")
+    figure: dict = None  # a figure's rig: {"rig": ..., "animation": ..., "scale": ...}
+    type: int = 1  # a BuildingSystemFurnitureType
+    poses: list = None  # a figure's clips
+
+    def __post_init__(self):
+        self.prefab = self.prefab or f"Decor{self.id}"
+
+
+class _Stage(Iso):
+    """A view placed in a scene that also collects what goes over a district piece's user."""
+
+    def __init__(self, scene, x, y, facing):
+        super().__init__()
+        view = scene.at(x, y, 0, facing=facing)
+        self._parts, self._origin, self._axes = scene._parts, view._origin, view._axes
+        self.over = self
+
+
+def floor_view(scene, width, height):
+    """A view in which the piece's footprint runs from (0, 0) to (W, H), front towards +y."""
+    return _Stage(scene, -height, -width, "right")
+
+
+def wall_view(scene, width):
+    """A view in which the wall is the face y = 0, W cells long in x, and z goes up it."""
+    return _Stage(scene, 0, -width, "right")
+
+
+def district(name, level, theme):
+    """A district piece, centred along its footprint with its back to the far side."""
+    from art.furniture import PIECES
+    from art.furniture.piece import Look
+    from art.themes import THEMES
+    piece = PIECES[name]
+
+    def draw(scene, width, height):
+        view = floor_view(scene, width, height)
+        offset = _Stage(view, (width - piece.width) / 2, 0, "left")
+        piece.draw(offset, Look(THEMES[theme], level))
+
+    return draw
+
+
+def district_size(name):
+    from art.furniture import PIECES
+    piece = PIECES[name]
+    return math.ceil(piece.width - 0.01), math.ceil(piece.depth - 0.01)
+
+
+def drawing(decor):
+    scene = Iso()
+    decor.draw(scene, *decor.size)
+    return scene.drawing().scale(HALF)
+
+
+def _collider(art):
+    left, top, right, bottom = art.bounds(0)
+    size = ((right - left) / 100, (bottom - top) / 100)
+    return Element("BoxCollider", size=size, offset=((left + right) / 200, -(top + bottom) / 200))
+
+
+def template(decor, art):
+    if decor.figure:
+        look = Element("SkeletonAnimation", name="Figure", rig=decor.figure["rig"],
+                       animation=decor.figure.get("animation", "huxi"), layer="Floor3",
+                       scale=decor.figure.get("scale", 0.4))
+    else:
+        look = Element("SpriteRenderer", name="Look", sprite=f"{FOLDER}/{decor.prefab}",
+                       layer="Floor3")
+    return Element("Object", Element("Object", look, _collider(art), name="FurnitureRoot"),
+                   Element("Object", name="ColorGridParent"), with_="PlacedObject")
+
+
+def row(decor):
+    width, height = decor.size
+    return {
+        "id": decor.id,
+        "Name": list(decor.name),
+        "BuyCount": decor.buy_count,
+        "FurnitureType": decor.type,
+        "ClassType": decor.kind,
+        "PlacedGrid": decor.grid,
+        "PlacedLayer": decor.layer,
+        "ExitEditMode": decor.exit_edit,
+        "Width": width,
+        "Height": height,
+        "NeedDecorationCoins": decor.price,
+        "PrefabName": decor.prefab,
+        "FurnitureIcon": decor.prefab,
+        "FurnitureIconScaler": 100,
+        **({"Describe": list(decor.describe)} if decor.describe[0] else {}),
+        **({"AllPose": decor.poses} if decor.poses else {}),
+    }
+
+
+def icon(art, side=200):
+    return Picture(art.fit(10, 10, side - 20, side - 20), (side, side))
+
+
+def build_pieces(out, pieces):
+    for decor in pieces:
+        art = drawing(decor)
+        out.picture(f"{FOLDER}/{decor.prefab}", art)
+        out.picture(f"{ICONS}/{decor.prefab}", icon(art))
+        out.template(f"Prefabs/BuildingSystemFurniture/{decor.prefab}", template(decor, art))
+    out.rows("BuildingSystemFurniture", [row(decor) for decor in pieces])
+
+
+# The markers of a carried piece's cells, tinted green or red by the game. Both pivot on the middle
+# of the cell; the wall's is the right wall's, mirrored for the left.
+
+
+def floor_marker():
+    return polygon([(-25, 0), (0, -12.5), (25, 0), (0, 12.5)], WHITE, stroke=None)
+
+
+def wall_marker():
+    return polygon([(0, 12.5), (-25, 0), (-25, -25), (0, -12.5)], WHITE, stroke=None)
+
+
+def flat(draw):
+    """A drawing in (x, z) on the face of a left-wall piece: a picture, a clock, a shelf's back."""
+    def on_wall(scene, width, height):
+        wall_view(scene, width).front(0, group(draw(width, height * ROW)))
+    return on_wall
+
+
+__all__ = ["Decor", "build_pieces", "district", "district_size", "drawing", "flat", "floor_marker",
+           "floor_view", "project", "rect", "wall_marker", "wall_view"]
