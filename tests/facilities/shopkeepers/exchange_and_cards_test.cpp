@@ -1,4 +1,5 @@
 #include "facilities/shopkeepers/leader_card_rules.h"
+#include "facilities/shopkeepers/leader_config.h"
 #include "facilities/shopkeepers/leader_exchange.h"
 #include "facilities/shopkeepers/shopkeepers_fixture.h"
 #include "save/values/balances.h"
@@ -98,6 +99,21 @@ TEST_F(LeaderCardTest, ChooseAndSoloCardsReadTheShopkeepersState) {
   EXPECT_FALSE(top.shows_get_button);
   EXPECT_EQ(GetLeaderResultGlow(ELeaderStage::Best).skin, "3");
   EXPECT_EQ(GetLeaderResultGlow(ELeaderStage::Better).figure, "texiao12");
+}
+
+using LeaderConfigTest = EngineTest;
+
+TEST_F(LeaderConfigTest, TheLooksHaveAnEntryForEveryStageStateAndFigure) {
+  const LeaderConfig& config = GetLeaderConfig();
+  for (const auto* by_stage : {&config.BgSprites, &config.BaseSpritesForLottery,
+                               &config.ClassifyColors, &config.ClassifyNameOutlineColors}) {
+    EXPECT_EQ(by_stage->size(), 3u);
+  }
+  EXPECT_EQ(config.StateTextColor2.size(), 3u);
+  EXPECT_EQ(config.StateBgColor.size(), 2u);
+  EXPECT_GE(config.Skeletons.size(), 15u);
+  EXPECT_NE(LeaderConfig::Pick(config.ClassifyColors, 2), kWhite);
+  EXPECT_EQ(LeaderConfig::Pick(config.ClassifyColors, 3), kWhite);
 }
 
 }  // namespace
