@@ -59,12 +59,12 @@ CAREERS = (
 
     Career(1030, "BBQ_3", ("夜市摊主", "Stall Keeper"), 6, 0, "Middle Middle",
            "KITCHEN1 DiningTable IceBox",
-           "0500 sleep, 1300 home, 1500 ConvenienceStore, 1630 work, 0200 KTV, 0330 home", GRILL,
+           "0500 sleep, 1300 home, 1400 KTV, 1500 ConvenienceStore, 1630 work, 0330 home", GRILL,
            (("摊位", "Stall pitches"), ("吆喝", "Calling out"), ("回头客", "Regulars"))),
     Career(1034, "KTV", ("麦霸", "Karaoke Star"), 6, 0.25, "Middle High",
            "Music MIRROR DressingTable",
-           "0600 sleep, 1400 home, 1600 amenity, 1900 BBQ, 2030 KTV, 0000 home, 0100 Club, "
-           "0400 home", SONG,
+           "0600 sleep, 1400 home, 1600 amenity, 1900 BBQ, 2030 KTV, 2200 Club, "
+           "0000 home", SONG,
            (("高音", "High notes"), ("点歌", "The song list"), ("合唱", "Duets"))),
     Career(1035, "KTV_2", ("驻唱歌手", "Lounge Singer"), 6, 0.5, "High Middle",
            "Music SOFA1 MIRROR",
@@ -77,7 +77,7 @@ CAREERS = (
            (("特调", "Signature drinks"), ("冰块", "Ice"), ("常客的故事", "Regulars' tales"))),
     Career(1038, "Club_2", ("打碟师", "DJ"), 6, 1, "High High",
            "Music FeatureWall DressingTable",
-           "0700 sleep, 1500 home, 1700 KTV, 1900 BBQ, 2030 home, 2200 work, 0400 Club, 0530 home",
+           "0700 sleep, 1500 home, 1700 KTV, 1900 BBQ, 2030 Club, 2200 work, 0530 home",
            BAR,
            (("黑胶", "Vinyl"), ("混音", "Mixing"), ("全场起立", "A packed floor"))),
 )
