@@ -6,6 +6,7 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
+#include "decoration/panels/backpack_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/canvas/button.h"
 #include "platform/render/screen.h"
@@ -24,7 +25,7 @@ REGISTER_COMPONENT(BuildingSystemMainUI);
 namespace {
 
 constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
-constexpr int kFurnishGuide = 7004, kShopGuide = 8001;
+constexpr int kFurnishGuide = 7004, kBackpackGuide = 7006, kShopGuide = 8001;
 
 // The editor reaches the arrow over a held piece through these.
 void OfferShell() {
@@ -32,6 +33,7 @@ void OfferShell() {
   shell.show_arrow = [](Vec2 tip) { ArrowUI::Instance()->ShowArrowUI(tip); };
   shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
   shell.destroy_arrow = [] { ArrowUI::Instance()->DestroyArrowUI(); };
+  shell.guide_open = [] { return !GuideUI::InstanceIsNull(); };
 }
 
 }  // namespace
@@ -42,7 +44,10 @@ void BuildingSystemMainUI::OnCreate() {
   GetObject().Search("Back")->Get<Button>()->OnClick(
       this, &BuildingSystemMainUI::OnBackToMainSceneButtonClick);
   // TODO(ShareBuildingUI): the camera button, and the roof toggle beside it.
-  // TODO(BackpackUI): the bottom menu's backpack button and the tutorial's 7006.
+  GetObject()
+      .Search("DownMenu/Backpack")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnOpenBackpackButtonClick);
   // TODO(FurnitureShopUI): the shop button, 8002, 8005 and 9003.
   // TODO(ChangeBuildingSystemRoomUI): the room button.
   // TODO(BankUI): the decoration coins' plus button.
@@ -69,7 +74,7 @@ void BuildingSystemMainUI::OnUpdate() {
   if (GameDataManager::BuildingHomeGuideInfo() != 3) return;
   const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
   if (!editor || editor->IsEditorMode() || !GuideReps().GetByPK(kShopGuide)) return;
-  // TODO(BackpackUI): OnCloseButtonClick of the open backpack.
+  if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->OnCloseButtonClick();
   GameDataManager::BuildingHomeGuideInfo.Set(4);
   GuideUI::Instance()->StartGuide(kShopGuide);
 }
@@ -106,8 +111,17 @@ void BuildingSystemMainUI::RefreshTopUI() {
   diamond_->SetContent(std::to_string(Wallet::Instance().GetDiamond()));
 }
 
-void BuildingSystemMainUI::OnGuideTargetClick(int) {
-  // TODO(BackpackUI): 7006 opens the backpack. TODO(FurnitureShopUI): 8002, 8005 and 9003.
+void BuildingSystemMainUI::OnGuideTargetClick(int step) {
+  if (step == kBackpackGuide) OnOpenBackpackButtonClick();
+  // TODO(FurnitureShopUI): 8002, 8005 and 9003.
+}
+
+void BuildingSystemMainUI::OnOpenBackpackButtonClick() {
+  // The house's camera stands still, framing the whole room, and its roof is kept clear: neither
+  // moves for the backpack.
+  ShowOrHideTopMenuGo(false);
+  BackpackUI::Instance()->Init(true);
+  // TODO(FriendPoseController): close the open pose editor.
 }
 
 void BuildingSystemMainUI::OnBackToMainSceneButtonClick() {

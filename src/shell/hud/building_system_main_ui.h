@@ -22,7 +22,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
     return BuildingSystemSceneType::Normal;
   }
   // Moves the bar below the notch, and answers the notch's height.
-  float GetSafeAreaOffiset(Ref<RectTransform> top);
+  float GetSafeAreaOffiset(Ref<RectTransform> top) override;
   void ShowOrHideDownMenuGo(bool show) override;
   void ShowOrHideTopMenuGo(bool show) override;
   void ShowOrHideLayoutModeUI(bool show) override;
@@ -32,6 +32,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   void ShowPanel() override { SetActive(true); }
 
   void OnGuideTargetClick(int step) override;
+  void OnOpenBackpackButtonClick();
 
  private:
   void OnCreate() override;
