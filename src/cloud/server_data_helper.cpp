@@ -7,6 +7,7 @@
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"
+#include "facilities/shopkeepers/leader_manager.h"
 #include "notices/store_notice.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -191,7 +192,8 @@ void ServerDataHelper::RestartGame() {
   ProsperityLevelManager::Instance()->SetNeedCalProsperityLevel(true);
   // TODO(ActivityMissionManager): Reset.
   // TODO(LandMarkManager): destroy its object.
-  // TODO(LeaderManager): Release; and BuildingMissionManager's Release.
+  LeaderManager::Instance().Release();
+  // TODO(BuildingMissionManager): Release.
   RenterStarManager::Instance().Release();
   SceneManager::Load("Login");
 }

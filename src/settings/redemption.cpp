@@ -7,6 +7,8 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/currency_reasons.h"
+#include "facilities/shopkeepers/leader_manager.h"
+#include "facilities/shopkeepers/leader_model.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -114,6 +116,12 @@ class Grant {
     ShowTip(Tr("LeaderDB_CommonGet", amount), kTipHeight);
   }
 
+  void LeaderCoins(int amount) {
+    LogInfo("增加店长币:{}", amount);
+    LeaderManager::Instance().GetModel<LeaderModel>()->RefreshLeaderCoin(amount);
+    ShowTip(Tr("LeaderDot_CommonGet", amount), kTipHeight);
+  }
+
   void ExactDiamonds(const std::string& text) {
     if (const int amount = ParseInt(text); amount >= 0) Wallet::Instance().SetDiamond(amount);
   }
@@ -169,7 +177,7 @@ constexpr RewardKey kRewardKeys[] = {
     {"PetPosComment", nullptr, &Grant::PetPraise},
     {"renterexp", &Grant::RenterExp},
     {"leaderDB", &Grant::LeaderTokens},
-    // TODO(LeaderModel): "leaderDot": RefreshLeaderCoin, and the tip "LeaderDot_CommonGet".
+    {"leaderDot", &Grant::LeaderCoins},
     // TODO(ChessDataServer): "ChessDice" and "HallowenToken", with their tips.
     {"SpecifiedQuantityDiamond", nullptr, &Grant::ExactDiamonds},
     {"SpecifiedQuantityCoin", nullptr, &Grant::ExactCoins},

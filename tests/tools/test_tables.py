@@ -12,6 +12,7 @@ from unittest import mock
 
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(PROJECT / "tools/content"))
+sys.path.insert(1, str(PROJECT / "content"))  # what the rules read of the content, as in a build
 
 import tables
 from compiler.errors import ContentError
@@ -61,6 +62,12 @@ MISTAKES = [
     ("TreeHole", 1, "GenderCondition", [1], "no room of its district"),
     ("Guide", 1002, "NextID", 0, "chain 1 leads to 2001"),
     ("Global", 1, "closed", None, "each of its pools needs some (closed)"),
+    ("Leader", 1, "UpgradeExpArray", [1, 0], "asks for at least one card"),
+    ("Leader", 1, "BuffValue", [5], "BuffValue"),
+    ("Leader", 1, "SpineIndex", 99, "names one of the shopkeepers' figures"),
+    ("Leader", 1, "Paidui0Comment", [1, 7], "there is no LeaderComment 7"),
+    ("Global", 1, "LeaderFirstGetPool", [], "LeaderFirstGetPool names some"),
+    ("Global", 1, "LeaderProbability", [70, 25, 0], "weighs above 0 in LeaderProbability (3)"),
 ]
 
 

@@ -182,7 +182,6 @@ void TimeManager::ResetTime(bool first_enter_game) {
 // the middle. Slots still to be taken, by priority:
 //   TODO(DeliveryCenterManager): Init, when the district has one, at -350.
 //   TODO(FestivalManager): InitFestiveTime, at -150.
-//   TODO(LeaderLotteryModel): CheckNewDay, if IsGetServerTime(), at -50.
 //   TODO(CollectionUI): the HUD's RefreshRenterCollectionButtonState, at 50.
 //   TODO(CollectionCardSystemManager): Init, at 150.
 void TimeManager::OnResetTime() {

@@ -5,6 +5,8 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/rewards/panels/bonus_entity.h"
 #include "economy/rewards/reward_look.h"
+#include "facilities/shopkeepers/leader_manager.h"
+#include "facilities/shopkeepers/leader_model.h"
 #include "platform/canvas/canvas.h"
 #include "save/values/decoration.h"
 #include "shell/hud/main_ui.h"
@@ -135,9 +137,10 @@ void RewardGainUI::Process(const RewardInfo& reward) const {
       return backpack.AddFurnitureIntoBackPack(reward.extra_param, reward.value);
     case RewardType::SkipAds:
       return game.RefreshAdsSkipTickets(reward.value, reason_);
+    case RewardType::LeaderCoin:
+      return LeaderManager::Instance().GetModel<LeaderModel>()->RefreshLeaderCoin(reward.value);
     default:
       // TODO(ChessDataServer): AddNumDice for ChessDice, and AddFestivalCoin for FestivalCoin.
-      // TODO(LeaderManager): RefreshLeaderCoin for LeaderCoin.
       // TODO(CloudActivityManager): fire GainKeyInfo's event for ActivityKey.
       // TODO(CollectionCardSystemManager): OpenMultiPackage for the packs, with no animation.
       return;
