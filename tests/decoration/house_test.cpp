@@ -212,14 +212,14 @@ TEST_F(HouseTest, TheBackpackBringsPiecesInAndTakesThemAllBack) {
   Backpack().AddFurnitureIntoBackPack(kSofa, 2 - Held(kSofa));
   Play(
       "tap BuildingSystemMainUI/Backpack \n wait-for BackpackUI/BackpackItemParent/*[0] 2 \n wait "
-      "0.5");
+      "0.7");
   const Ref<BackpackUI> panel = BackpackUI::Instance();
   ASSERT_EQ(panel->CurTab(), BackpackUI::TabType::Furniture);
   ASSERT_FALSE(panel->Items().empty());
   EXPECT_EQ(panel->Items().front().id, kSofa);
   EXPECT_EQ(panel->Items().front().count, 2);
 
-  const std::string room = PixelOf(Editor().NormalGridMap().MapGrid().GetCellCenterWorld({15, 12}));
+  const std::string room = PixelOf(Editor().NormalGridMap().MapGrid().GetCellCenterWorld({11, 4}));
   Play(fmt::format("drag BackpackUI/BackpackItemParent/*[0] {} \n wait 0.5", room));
   ASSERT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::InEditor);
   EXPECT_EQ(Held(kSofa), 2);  // taken only once it is down
@@ -251,7 +251,8 @@ TEST_F(HouseTest, TheBackpackBringsPiecesInAndTakesThemAllBack) {
   EXPECT_EQ(Held(kOak), 1);  // a covering is held once, however many cells it covered
   EXPECT_TRUE(Editor().GetCurrentBuildingSchemeData()->LoadSaveData().empty());
 
-  Play("tap BackpackUI/Close \n wait-gone BackpackUI");
+  Play("tap BackpackUI/Close \n wait-gone BackpackUI \n wait 0.6");
+  EXPECT_FLOAT_EQ(Camera::Main()->GetObject().Position().y, 3);  // the room is down again
   Restart();
   MainUI::Instance()->OnEnterGridBuildingSystemScene();
   Play("wait-for Editor 20 \n wait 1");

@@ -8,7 +8,9 @@
 #include "decoration/editor/editor_shell.h"
 #include "decoration/panels/backpack_ui.h"
 #include "platform/animation/canvas_tweens.h"
+#include "platform/animation/tween.h"
 #include "platform/canvas/button.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "save/values/decoration.h"
 #include "save/values/game.h"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
 constexpr int kFurnishGuide = 7004, kBackpackGuide = 7006, kShopGuide = 8001;
+// How far the room rises, in world units, to stand whole above the open backpack.
+constexpr float kBackpackLift = 2.4f;
 
 // The editor reaches the arrow over a held piece through these.
 void OfferShell() {
@@ -60,6 +64,7 @@ void BuildingSystemMainUI::OnStart() {
   LC_Helper::SetFont(GetObject());
   LC_Helper::SetButton(GetObject());
   safe_area_offy_ = GetSafeAreaOffiset(top_menu_);
+  if (const Ref<Camera> camera = Camera::Main()) camera_home_y_ = camera->GetObject().Position().y;
   RefreshTopUI();
   test_ui_->SetActive(Vals::Instance().ShowsDebugControls());
   // The house's tutorial goes on here from the district's HUD, which wrote 1.
@@ -98,6 +103,11 @@ void BuildingSystemMainUI::ShowOrHideDownMenuGo(bool show) {
 
 void BuildingSystemMainUI::ShowOrHideTopMenuGo(bool show) {
   Tweens::AnchoredMoveY(top_menu_, show ? -safe_area_offy_ : kHiddenTop, kSlideSeconds);
+  // The backpack closes with the top menu's return, and the room comes back down.
+  const Ref<Camera> camera = Camera::Main();
+  if (show && camera && camera->GetObject().Position().y != camera_home_y_) {
+    Tweens::MoveY(camera, camera_home_y_, kSlideSeconds);
+  }
   show_top_menu_ = show;
 }
 
@@ -117,8 +127,11 @@ void BuildingSystemMainUI::OnGuideTargetClick(int step) {
 }
 
 void BuildingSystemMainUI::OnOpenBackpackButtonClick() {
-  // The house's camera stands still, framing the whole room, and its roof is kept clear: neither
-  // moves for the backpack.
+  // The house's camera frames the whole room at one size; it looks lower instead, so that the room
+  // stands above the backpack. The roof is kept clear, so there is none to fade.
+  if (const Ref<Camera> camera = Camera::Main(); camera && show_top_menu_) {
+    Tweens::MoveY(camera, camera_home_y_ - kBackpackLift, kSlideSeconds);
+  }
   ShowOrHideTopMenuGo(false);
   BackpackUI::Instance()->Init(true);
   // TODO(FriendPoseController): close the open pose editor.

@@ -49,6 +49,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   Child<Text> diamond_{this, "Diamond/Value"};
   Child<Object> test_ui_{this, "TestUI"};
   float safe_area_offy_ = 0;
+  float camera_home_y_ = 0;
   bool show_top_menu_ = true;
 };
 
