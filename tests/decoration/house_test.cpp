@@ -301,12 +301,36 @@ TEST_F(HouseTest, TheBackpackPagesByEight) {
 
   // Another tab starts at its first page, and the panel opens again where it was left.
   Play(
-      "tap BackpackUI/Base \n tap BackpackUI/Close \n wait 0.5 \n tap BuildingSystemMainUI/Backpack"
+      "tap BackpackUI/BaseBtn \n tap BackpackUI/Close \n wait 0.5 \n tap "
+      "BuildingSystemMainUI/Backpack"
       "\n wait 0.5");
   EXPECT_EQ(BackpackUI::Instance()->CurTab(), BackpackUI::TabType::Base);
   ASSERT_EQ(BackpackUI::Instance()->Items().size(), 1u);
   EXPECT_EQ(BackpackUI::Instance()->Items().front().id, kOak);
   Play("wait-for \"BackpackUI/text:∞\" 1");
+}
+
+// With the hammer on, a tap puts a piece away; carrying a piece turns the hammer off.
+TEST_F(HouseTest, TheHammerPutsATappedPieceAway) {
+  EnterHouse();
+  Play("tap BuildingSystemMainUI/Backpack \n wait 0.7 \n tap BackpackUI/DestroyHammer");
+  const Ref<BackpackUI> panel = BackpackUI::Instance();
+  ASSERT_TRUE(panel->IsDestroyMode());
+  Ref<PlacedObject> bed;
+  for (const Ref<PlacedObject>& placed : Editor().GetAllPlacedObjectList()) {
+    if (placed->CurItemCfg().Id() == kBed) bed = placed;
+  }
+  const int beds = Held(kBed);
+  const size_t standing = Editor().GetAllPlacedObjectList().size();
+  Play(fmt::format("tap {} \n wait 0.2", PixelOf(bed->GetCenterWorldPos() + Vec2(0, 0.3f))));
+  EXPECT_EQ(Held(kBed), beds + 1);
+  EXPECT_EQ(Editor().GetAllPlacedObjectList().size(), standing - 1);
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+
+  Backpack().AddFurnitureIntoBackPack(kSofa, 1);
+  Carry(kSofa, {10, 3});
+  EXPECT_FALSE(panel->IsDestroyMode());
+  EXPECT_FALSE(panel->IsToolButtonSelect(BackpackUI::ToolImageType::DestroyHammer));
 }
 
 }  // namespace

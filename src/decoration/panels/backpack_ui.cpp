@@ -25,18 +25,20 @@ namespace {
 using enum EBackpackFurnitureType;
 
 constexpr float kFoldedY = 920, kFoldSeconds = 0.3f;
-constexpr std::string_view kSelectedColor = "#d6872c", kUnselectedColor = "#a5a797";
+constexpr std::string_view ButtonSelect = "#d6872c", ButtonUnSelect = "#a5a797";
 constexpr SavedInt TestProsperityLevel{"TestProsperityLevel", 99999};
 
 struct TabLook {
   BackpackUI::TabType tab;
   std::string_view name;
+  void (BackpackUI::*click)();
 };
-constexpr TabLook kTabs[] = {{BackpackUI::TabType::Furniture, "Furniture"},
-                             {BackpackUI::TabType::Base, "Base"},
-                             {BackpackUI::TabType::Decorate, "Decorate"},
-                             {BackpackUI::TabType::Friend, "Friend"},
-                             {BackpackUI::TabType::Scheme, "Scheme"}};
+constexpr TabLook kTabs[] = {
+    {BackpackUI::TabType::Furniture, "FurnitureBtn", &BackpackUI::OnFurnitureTabClick},
+    {BackpackUI::TabType::Base, "BaseBtn", &BackpackUI::OnBaseTabClick},
+    {BackpackUI::TabType::Decorate, "DecorationBtn", &BackpackUI::OnDecorationTabClick},
+    {BackpackUI::TabType::Friend, "FriendBtn", &BackpackUI::OnFriendTabClick},
+    {BackpackUI::TabType::Scheme, "SchemeBtn", &BackpackUI::OnSchemeTabClick}};
 constexpr std::string_view kTools[] = {"DestroyHammer", "GridShow", "FurnitureShow"};
 
 bool BelongsTo(BackpackUI::TabType tab, const BuildingSystemFurnitureRow& row) {
@@ -56,7 +58,7 @@ bool BelongsTo(BackpackUI::TabType tab, const BuildingSystemFurnitureRow& row) {
 }
 
 int PagesFor(size_t count) {
-  return int((count + BackpackUI::kPageSize - 1) / BackpackUI::kPageSize);
+  return int((count + BackpackUI::_displayCountInPage - 1) / BackpackUI::_displayCountInPage);
 }
 
 void RememberTabAndPage() { BackPackManager::RecordBackPackTabAndPageInformation(); }
@@ -114,14 +116,11 @@ void BackpackItem::OnItemClick() {
 
 void BackpackUI::OnCreate() {
   for (const TabLook& look : kTabs) {
-    GetObject()
-        .Search(Concat("Tabs/", look.name))
-        ->Get<Button>()
-        ->OnClick(this, [this, tab = look.tab] { OnTabClick(tab); });
+    GetObject().Search(Concat("Tabs/", look.name))->Get<Button>()->OnClick(this, look.click);
   }
   for (size_t i = 0; i < tool_icons_.size(); ++i) {
     const Ref<Object> tool = GetObject().Search(Concat("ToolTopBg/", kTools[i]));
-    tool_icons_[i] = tool->Search("Icon")->Get<Image>();
+    tool_icons_[i] = tool->Search("ToolIconImage")->Get<Image>();
   }
   const auto on_tool = [this](std::string_view name, void (BackpackUI::*click)()) {
     GetObject().Search(Concat("ToolTopBg/", name))->Get<Button>()->OnClick(this, click);
@@ -155,7 +154,7 @@ void BackpackUI::Init(bool need_scheme) {
   }
   cells_.clear();
   backpack_item_prefab_->SetActive(false);
-  for (int i = 0; i < kPageSize; ++i) {
+  for (int i = 0; i < _displayCountInPage; ++i) {
     const Ref<BackpackItem> cell = Clone(backpack_item_prefab_, backpack_item_parent_);
     cell->GetObject().SetLocalPosition({0, 0});
     cell->GetObject().SetLocalScale(1);
@@ -168,8 +167,8 @@ void BackpackUI::Init(bool need_scheme) {
   InitTabAndPageInfo();
   SoundManager::PlaySound("UI/UI_click_normal");
 
-  selected_color_ = *Color::Parse(kSelectedColor);
-  unselected_color_ = *Color::Parse(kUnselectedColor);
+  selected_color_ = *Color::Parse(ButtonSelect);
+  unselected_color_ = *Color::Parse(ButtonUnSelect);
   for (const Ref<Image>& icon : tool_icons_) icon->SetColor(unselected_color_);
   OnFurnitureButtonClick();
   OnGridShowButtonClick();
@@ -243,7 +242,7 @@ void BackpackUI::RefreshBackpackItems(bool is_init_tab) {
 
 void BackpackUI::RefreshItemDisplay() {
   for (int i = 0; i < int(cells_.size()); ++i) {
-    const size_t entry = size_t((cur_page_ - 1) * kPageSize + i);
+    const size_t entry = size_t((cur_page_ - 1) * _displayCountInPage + i);
     const bool shown = cur_page_ > 0 && entry < items_.size();
     cells_[i]->SetActive(shown);
     if (shown) cells_[i]->InitBackpackItem(items_[entry].id, items_[entry].count);

@@ -44,7 +44,7 @@ class BackpackItem final : public UIItemBase, public PressHandler, public DragHa
 class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/BackpackUI"};
-  static constexpr int kPageSize = 8;
+  static constexpr int _displayCountInPage = 8;
 
   enum class TabType { Furniture, Base, Decorate, Friend, Scheme };
   enum class ToolImageType { DestroyHammer, GridShow, FurnitureShow, MaxToolCount };
@@ -70,6 +70,11 @@ class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
   void OnPhysicsExitClick() override;
 
   void OnTabClick(TabType tab);
+  void OnFurnitureTabClick() { OnTabClick(TabType::Furniture); }
+  void OnBaseTabClick() { OnTabClick(TabType::Base); }
+  void OnDecorationTabClick() { OnTabClick(TabType::Decorate); }
+  void OnFriendTabClick() { OnTabClick(TabType::Friend); }
+  void OnSchemeTabClick() { OnTabClick(TabType::Scheme); }
   void OnPrePageBtnClick();
   void OnNextPageBtnClick();
   void OnDestroyHammerButtonClick();
