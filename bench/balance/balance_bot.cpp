@@ -7,6 +7,7 @@
 #include <set>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "events/missions/mission_info.h"
 #include "events/missions/mission_manager.h"
@@ -23,6 +24,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "shell/guide/guide_ui.h"
+#include "tables/prosperity_level.h"
 
 namespace doorstep {
 namespace {
@@ -40,6 +42,8 @@ constexpr int kHappyTenantsChain = 4001;
 constexpr int kLevelShopsWait = 3;
 // How long the player holds back from furniture and shops to afford a mission's build, in minutes.
 constexpr double kLongestSaving = 7;
+// How often the player looks the power plant over, in minutes, unless the HUD flags a machine.
+constexpr double kPlantEvery = 3;
 
 // A price as the panels show it: "120", "1.5K", "2M".
 std::optional<double> ParsePrice(std::string text) {
@@ -82,7 +86,7 @@ std::string BalanceTimeline::Print() const {
     return minute ? Stamp(*minute) : std::string("never");
   };
   out += fmt::format(
-      "\nplayed {}; first tenant {}; zone 2 {}; zone 3 {}; last level {}\n", Stamp(played),
+      "\nplayed {}; first tenant {}; second zone {}; third zone {}; last level {}\n", Stamp(played),
       at(first_tenant), at(zone_opened.size() > 0 ? std::optional(zone_opened[0]) : std::nullopt),
       at(zone_opened.size() > 1 ? std::optional(zone_opened[1]) : std::nullopt), at(last_level));
   out += fmt::format(
@@ -170,6 +174,15 @@ bool BalanceBot::AwaitPanel(const std::string& panel) {
 
 double BalanceBot::Coins() const { return GameManager::Instance()->GetCoin(); }
 
+// Whether the level is its district's last: the next, if there is one, opens another district.
+bool IsDistrictsLastLevel(int level) {
+  if (level >= ProsperityLevelManager::MaxProsperityLevel()) return true;
+  const auto district = [](int of) {
+    return DistrictOfZone(ProsperityLevelReps().GetByPK(of).ConditionLockZoneID());
+  };
+  return level > 0 && district(level + 1) != district(level);
+}
+
 // Finished, and in a zone that is open.
 bool IsOpen(const RoomInfo& room) {
   const Ref<RoomManager> rooms = RoomManager::Instance();
@@ -188,6 +201,21 @@ void BalanceBot::Welcome() {
     if (!TryTap("CartoonCanvas/Pages")) break;
   }
   Lines("wait-gone CartoonCanvas 5");
+}
+
+// The first district finished by the developers' panel (its every zone built, furnished and let,
+// which is its last level, with coins to spare), then Neon Heights bought from the district panel
+// and travelled to, as tests/journeys/boot/travel.play does it.
+void BalanceBot::ArriveInNeonHeights() {
+  Lines(
+      "tap MainUI/TestUI/Debug\nwait-for DebugUI/ZoneId 2\ntap DebugUI/ZoneId\ntype 3\n"
+      "tap DebugUI/OpenZone\ntap PrivacyUI/AgreeToggle\ntap PrivacyUI/EnterGame\n"
+      "wait-for MainUI/TopMenu 60\nwait 3\nwait-for MainUI/Districts/RedDot 2\n"
+      "tap MainUI/Districts\nwait 1\ntap ChangeSceneUI/NextButton\nwait 1\n"
+      "wait-for ChangeSceneUI/CanBuyGo 1\ntap ChangeSceneUI/BuySceneBtn\nwait 0.5\n"
+      "expect pref GetMaxSceneIDKey = 2\ntap ChangeSceneUI/ChangeSceneBtn\n"
+      "wait-for LoadingUI/SceneIcon 1\nwait-gone LoadingUI 10\nexpect pref CurrentSceneID = 2\n"
+      "wait-for GuideUI 10");
 }
 
 // A new player leaves building, the water, the power and the shops alone until the landlady speaks
@@ -235,7 +263,7 @@ void BalanceBot::Look() {
     Note(fmt::format("prosperity level {}", level));
   }
   level_ = std::max(level_, level);
-  if (level_ == ProsperityLevelManager::MaxProsperityLevel() && !timeline_.last_level) {
+  if (IsDistrictsLastLevel(level_) && !timeline_.last_level) {
     timeline_.last_level = Minute();
   }
   const int zone = OpenedZoneID();
@@ -434,10 +462,15 @@ bool BalanceBot::BuildCheapest() {
       break;
     }
     // Paid for in coins but not built: the water or the power is short.
+    std::string asked;
     for (const char* supply : {"Water", "Power"}) {
       const auto needed = ShownNumber(fmt::format("{}/{}/Value", path, supply));
+      const auto left = ShownNumber(fmt::format("MainUI/TopBar/{}/Value", supply));
       supply_wanted_ = std::max(supply_wanted_, needed.value_or(0));
+      asked += fmt::format(" {} {:.0f} of {:.0f};", supply, needed.value_or(0), left.value_or(0));
     }
+    if (asked != refused_) Note("a build refused, asking" + asked);
+    refused_ = asked;
     if (!Reachable("ManagementUI/Close")) break;
   }
   BackToDistrict();
@@ -648,12 +681,84 @@ bool BalanceBot::RunVenues() {
   return did;
 }
 
+// The power plant, every few minutes or when the HUD flags a machine: each machine that is broken
+// is replaced and each below half its life repaired, whatever the saving; then, unless saving, the
+// model upgraded when it costs at most half the coins, and one part bought.
+bool BalanceBot::RunPlant() {
+  if (Target("WaterAndElectricRoom/PowerSystem/powermachineslot").Matches().empty()) return false;
+  const bool flagged = Reachable("MainUI/OutageFlag");
+  if (!flagged && plant_seen_ && Minute() - *plant_seen_ < kPlantEvery) return false;
+  plant_seen_ = Minute();
+  BackToDistrict();
+  if (!TryTap("MainUI/Power") || !AwaitPanel("PowerMachineUI")) return false;
+  bool did = false;
+  const size_t slots = Target("WaterAndElectricRoom/PowerSystem/powermachineslot").Matches().size();
+  for (size_t slot = 0; slot < slots && Reachable("PowerMachineUI/Close"); ++slot) {
+    const double before = Coins();
+    const auto replace = ShownNumber("PowerMachineUI/ReplaceNewBtn/Price");
+    const auto repair = ShownNumber("PowerMachineUI/RepairBtn/Price");
+    // The panel reads the life left as "left/most".
+    std::vector<std::string> life;
+    for (const Ref<Object>& rate : Target("PowerMachineUI/LifeCountRate").Matches()) {
+      for (const Ref<Text>& label : rate->GetAllInChildren<Text>()) {
+        life = Split(label->PlainContent(), "/");
+      }
+    }
+    const bool worn = life.size() == 2 && std::stod(life[0]) * 2 <= std::stod(life[1]);
+    if (Reachable("PowerMachineUI/ReplaceNewBtn") && replace && *replace <= Coins()) {
+      TryTap("PowerMachineUI/ReplaceNewBtn");
+      Lines("wait 0.5");
+      if (Coins() < before)
+        Note(fmt::format("replaced a machine for {:.0f}", before - Coins()), true);
+    } else if (worn && Reachable("PowerMachineUI/RepairBtn") && repair && *repair <= Coins()) {
+      TryTap("PowerMachineUI/RepairBtn");
+      Lines("wait 0.5");
+      if (Coins() < before)
+        Note(fmt::format("repaired a machine for {:.0f}", before - Coins()), true);
+    }
+    if (!Saving()) {
+      // The next model is offered beside the output part, which the panel opens on, once that
+      // part is at its top.
+      if (TryTap("PowerMachineUI/UpgradeMachineBtn")) {
+        Lines("wait 0.5");
+        const auto price = ShownNumber("PowerMachineUI/ComfirmUpgradeBtn/Price");
+        const double model_before = Coins();
+        if (price && *price <= Coins() / 2 && TryTap("PowerMachineUI/ComfirmUpgradeBtn")) {
+          Lines("wait 1");
+          if (Coins() < model_before) {
+            Note(fmt::format("upgraded a machine's model for {:.0f}", model_before - Coins()),
+                 true);
+          }
+        }
+        TryTap("PowerMachineUI/UpgradeUI/Close");
+        Lines("wait 0.3");
+      }
+      const double parts_before = Coins();
+      if (UpgradeShownPieces(1)) {
+        Note(fmt::format("upgraded a machine's part for {:.0f}", parts_before - Coins()), true);
+      }
+    }
+    did = did || Coins() < before;
+    if (!TryTap("PowerMachineUI/NextButton")) break;
+    Lines("wait 0.5");
+  }
+  BackToDistrict();
+  return did;
+}
+
 BalanceTimeline BalanceBot::Play(double most_minutes) {
+  if (arrive_in_neon_heights) {
+    options_.scene = "Scene1_new";
+    options_.debug = true;
+    options_.prefs.emplace_back("GuideInfo", -1);
+    options_.prefs.emplace_back("bFirstEnterGame", 1);
+  }
   engine_ = Launch(options_);
   runner_ = std::make_unique<Runner>(*engine_, printed_);
   // At the title screen, the game is new; then the tutorial hides the HUD's menu at first.
   new_player_ = !options_.scene.starts_with("Scene");
   if (new_player_) Welcome();
+  if (arrive_in_neon_heights) ArriveInNeonHeights();
   Lines("wait-for MainUI 30\nwait 1");
   start_ = Clock::RealNow();
   timeline_ = {};
@@ -667,7 +772,8 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
     for (bool (BalanceBot::*step)() :
          {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,
           &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies, &BalanceBot::BuildCheapest,
-          &BalanceBot::RunVenues, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
+          &BalanceBot::RunVenues, &BalanceBot::RunPlant, &BalanceBot::FurnishCheapest,
+          &BalanceBot::ClaimMissions}) {
       (this->*step)();
       Look();
     }
@@ -683,10 +789,13 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
   // Where the play stands, for a run that ends short of the last level.
   const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
   const ProsperityProgress progress = prosperity->GetCurProsperityProgressInfo(OpenedZoneID());
-  Note(fmt::format("the end: {:.0f} coins, level {} and {}% on, {} rooms wanted, completions {}",
-                   Coins(), prosperity->CurProsperityLevel(),
-                   prosperity->GetCurProsperityProgress(), progress.room_count,
-                   fmt::join(progress.completions, " ")));
+  Note(
+      fmt::format("the end: {:.0f} coins, level {} and {}% on, {} rooms wanted, completions {}; "
+                  "water {:.0f}, power {:.0f}",
+                  Coins(), prosperity->CurProsperityLevel(), prosperity->GetCurProsperityProgress(),
+                  progress.room_count, fmt::join(progress.completions, " "),
+                  ShownNumber("MainUI/TopBar/Water/Value").value_or(0),
+                  ShownNumber("MainUI/TopBar/Power/Value").value_or(0)));
   timeline_.played = now;
   timeline_.missions_left = MissionManager::Instance()->CurMissionIDs();
   for (int id : timeline_.missions_left) {

@@ -57,6 +57,10 @@ class BalanceBot {
   // comes first.
   BalanceTimeline Play(double most_minutes);
 
+  // Launched into the first district, the bot first finishes it with the developers' tools, buys
+  // Neon Heights and travels there, as a player who finished the first district would; the
+  // timeline's minutes count from the arrival.
+  bool arrive_in_neon_heights = false;
   // Prints the timeline as it is played, too.
   bool echo = false;
   // Asked after each round.
@@ -75,6 +79,7 @@ class BalanceBot {
   bool AwaitPanel(const std::string& panel);
   void Lines(const std::string& script);
   void Welcome();
+  void ArriveInNeonHeights();
   bool FollowGuide();
   bool Taught(int chain) const;
   void BackToDistrict();
@@ -96,6 +101,7 @@ class BalanceBot {
   bool StaffShownShop();
   bool GrowShownShop();
   bool RunVenues();
+  bool RunPlant();
 
   LaunchOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -118,6 +124,10 @@ class BalanceBot {
   double saving_for_ = 0;
   double saving_since_ = 0;
   double gave_up_on_ = 0;
+  // What the last build refused for the lack of water or power asked, as noted.
+  std::string refused_;
+  // When the power plant was last looked after.
+  std::optional<double> plant_seen_;
 };
 
 }  // namespace doorstep

@@ -36,6 +36,52 @@ void ReportTimeline(const BalanceTimeline& timeline, int seed) {
                "min");
 }
 
+// Neon Heights' figures, from its arrival.
+void ReportNeonHeights(const BalanceTimeline& timeline, int seed) {
+  const auto what = [seed](std::string_view figure) {
+    return fmt::format("Neon Heights, seed {}: {}", seed, figure);
+  };
+  const double last = timeline.last_level.value_or(1e9);
+  ReportAtMost(what("minutes to the first tenant"), timeline.first_tenant.value_or(1e9), 2, "min");
+  ReportAtMost(what("longest with nothing to buy or claim, first 30 min"),
+               timeline.longest_idle_first_half_hour, 1, "min");
+  ReportAtLeast(what("minutes to the district's last level"), last, 360, "min");
+  ReportAtMost(what("minutes to the district's last level "), last, 600, "min");
+  ReportAtMost(what("longest wait for a mission, once given"), timeline.slowest_mission_minutes, 45,
+               "min");
+  ReportAtMost(what("longest stretch with nothing bought or claimed"), timeline.longest_idle, 10,
+               "min");
+  ReportAtLeast(what("lowest coins"), timeline.lowest_coins, 0, "");
+}
+
+// From the first district finished to Neon Heights' last prosperity level, once for each seed; its
+// timeline is kept in build/balance-neon-heights-<seed>.txt.
+void PlayNeonHeights(benchmark::State& state) {
+  const int seed = static_cast<int>(state.range(0));
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.seed = seed;
+  options.language = LanguageType::English;
+  BalanceTimeline timeline;
+  for (auto _ : state) {
+    BalanceBot bot(options);
+    bot.arrive_in_neon_heights = true;
+    bot.echo = true;
+    timeline = bot.Play(14 * 60);
+  }
+  std::ofstream(Assets::ProgramDir() / fmt::format("balance-neon-heights-{}.txt", seed))
+      << timeline.Print();
+  ReportNeonHeights(timeline, seed);
+  ReportAtMost(fmt::format("Neon Heights, seed {}: faults in the bot's play", seed),
+               static_cast<double>(TakeFaults().size()), 0, "");
+}
+BENCHMARK(PlayNeonHeights)
+    ->ArgName("seed")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 // From a new game to district 1's last prosperity level, played by the balance bot, once for each
 // seed. Each seed's timeline is printed, and kept in build/balance-timeline-<seed>.txt;
 // docs/balance.md says how to read it.

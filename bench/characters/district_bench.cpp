@@ -12,6 +12,7 @@
 #include "bench/targets.h"
 #include "characters/grid/a_star.h"
 #include "characters/grid/game_map.h"
+#include "city/power/power_system_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_data.h"
 #include "facilities/public/public_service_build.h"
@@ -48,16 +49,21 @@ void FindAPathAcrossTheDistrict(benchmark::State& state) {
 BENCHMARK(FindAPathAcrossTheDistrict);
 
 // Ten game days at the given speed, while every game hour something changes in a random shop, as
-// the player would change it from its panel. Each coin is set against the logged changes.
+// the player would change it from its panel. Each coin is set against the logged changes. Neon
+// Heights is held to twice the first district's speed.
 void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));
+  const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(1)));
   const TemporaryFolder profile;
-  std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
+  std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
   GameManager::Instance()->SetCoin(200000);
+  state.counters["spare_power"] = GameManager::Instance()->GetElectric();
   std::mt19937 random(8);
   CoinLedger ledger;
   VisitWatch visits;
   int changes = 0;
+  int mended = 0;
+  int hours_unpowered = 0;
   // How many dance together on the square each time a dance begins.
   std::vector<int> troupes;
   const Ref<PublicServiceBuild> square =
@@ -83,15 +89,21 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
       engine->Step();
       ledger.Read();
       if (i % (steps_an_hour / 6) == 0) visits.Look();
-      if (i % steps_an_hour == 0 && !ChangeARandomShop(random).empty()) ++changes;
+      if (i % steps_an_hour != 0) continue;
+      if (!ChangeARandomShop(random).empty()) ++changes;
+      // The plant is looked after as the shops are, hour by hour.
+      mended += MendThePlant();
+      if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) {
+        hours_unpowered += plant->BHasPower() ? 0 : 1;
+      }
     }
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   Clock::SetTimeScale(1);
-  const std::string at = speed == 1 ? "" : fmt::format(" at {}x", speed);
+  const std::string at = district.suffix + (speed == 1 ? "" : fmt::format(" at {}x", speed));
   ReportAtLeast("the full district's speed with no window, every shop busy" + at,
-                static_cast<double>(state.iterations() * kSecondsForOneDay) / took.count(), 200,
-                "x");
+                static_cast<double>(state.iterations() * kSecondsForOneDay) / took.count(),
+                district.id == 1 ? 200 : 400, "x");
   ReportAtMost("faults in its ten days" + at, static_cast<double>(TakeFaults().size()), 0, "");
   // A long walk from the far zones and a full line take hours; a stuck visit lasts for days.
   ReportAtMost("its longest visit to a venue" + at, static_cast<double>(visits.Longest()) / 60, 16,
@@ -99,18 +111,27 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   ReportAtMost("its coins that no logged change explains" + at,
                std::abs(GameManager::Instance()->GetCoin() - ledger.Balance()), 0, "");
   state.counters["changes"] = changes;
-  // Arrivals spread out, so a dance that began at the first would mostly be danced alone.
-  ReportAtMost("its dances begun by one dancer alone" + at,
-               troupes.empty() ? 100
-                               : 100.0 * static_cast<double>(std::ranges::count(troupes, 1)) /
-                                     static_cast<double>(troupes.size()),
-               25, "%");
+  state.counters["machines_mended"] = mended;
+  state.counters["hours_unpowered"] = hours_unpowered;
+  // Arrivals spread out, so a dance that began at the first would mostly be danced alone. Not
+  // every district has a square.
+  if (square) {
+    ReportAtMost("its dances begun by one dancer alone" + at,
+                 troupes.empty() ? 100
+                                 : 100.0 * static_cast<double>(std::ranges::count(troupes, 1)) /
+                                       static_cast<double>(troupes.size()),
+                 25, "%");
+  }
   state.counters["dances"] = static_cast<double>(troupes.size());
   state.counters["dancers"] =
       troupes.empty() ? 0 : std::accumulate(troupes.begin(), troupes.end(), 0.0) / troupes.size();
   for (const auto& [reason, coins] : ledger.ByReason()) state.counters[reason] = coins;
 }
-BENCHMARK(LiveTenDaysWithEveryShopBusy)->Arg(1)->Arg(5)->Iterations(10)->Unit(benchmark::kSecond);
+BENCHMARK(LiveTenDaysWithEveryShopBusy)
+    ->ArgNames({"speed", "district"})
+    ->ArgsProduct({{1, 5}, {1, 2}})
+    ->Iterations(10)
+    ->Unit(benchmark::kSecond);
 
 // Frames of the full district, its shops busy, at the phone's size, zoomed fully out, as software
 // OpenGL draws them. The profile stays in the build folder, to be played by hand:

@@ -118,8 +118,9 @@ bool OpenPanels(TimedHands& hands) {
 
 // The full district on software OpenGL, panned about and its panels opened, every frame drawn.
 void PanAndOpenPanels(benchmark::State& state) {
+  const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
-  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
   TimedHands hands(*engine);
   hands.Frames(Clock::kStepsPerSecond);
   hands.TakeFrames();
@@ -133,24 +134,33 @@ void PanAndOpenPanels(benchmark::State& state) {
     std::ranges::copy(hands.TakeFrames(), std::back_inserter(frames));
   }
   std::ranges::sort(frames);
-  ReportAtMost("the 99th percentile frame, panning and opening panels",
+  ReportAtMost("the 99th percentile frame, panning and opening panels" + district.suffix,
                frames[frames.size() * 99 / 100], 16.7, "ms");
-  ReportAtMost("the longest frame, panning and opening panels", frames.back(), 50, "ms");
+  ReportAtMost("the longest frame, panning and opening panels" + district.suffix, frames.back(), 50,
+               "ms");
   state.counters["frames"] = static_cast<double>(frames.size());
 }
-BENCHMARK(PanAndOpenPanels)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(PanAndOpenPanels)
+    ->ArgName("district")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 // The full district entered as the game enters it, through a held load, drawing every frame: its
 // first frames, and those of the panels and tabs then opened for the first time. Each figure is the
 // longest draw of its frames, and how many drawings those frames had to make themselves.
 void FirstFramesOfTheFullDistrict(benchmark::State& state) {
+  const BenchDistrict bench_district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
-  EnterFullDistrict(profile.Path()).reset();
-  // From the title screen, as a returning player comes: the load is held while the bar fills.
+  EnterFullDistrict(profile.Path(), bench_district).reset();
+  // From the title screen, as a returning player comes, to the highest district: the load is held
+  // while the bar fills.
   LaunchOptions options = LaunchOptions::Repeatable();
   options.prefs = {{"PrivacyStatementAndUserAgree", 1}};
   options.profile = profile.Path();
-  const std::string district = "Scene1_new";
+  const std::string& district = bench_district.scene;
   double scene_ms = 0;
   double panels_ms = 0;
   double scene_made = 0;
@@ -172,7 +182,7 @@ void FirstFramesOfTheFullDistrict(benchmark::State& state) {
 
     // Straight in, where the tutorial does not cover the rooms.
     engine.reset();
-    engine = EnterDistrict(profile.Path());
+    engine = EnterDistrict(profile.Path(), bench_district);
     TimedHands hands(*engine);
     hands.Frames(Clock::kStepsPerSecond);
     hands.TakeLongestDraw();
@@ -186,11 +196,19 @@ void FirstFramesOfTheFullDistrict(benchmark::State& state) {
   state.counters["scene_made_at_once"] = scene_made / runs;
   state.counters["panels_ms"] = panels_ms;
   state.counters["panels_made_at_once"] = panels_made / runs;
-  ReportAtMost("the first frames of the full district after its held load, drawn", scene_ms, 350,
-               "ms");
-  ReportAtMost("the longest first frame of a panel or tab, drawn", panels_ms, 50, "ms");
+  ReportAtMost(
+      "the first frames of the full district after its held load, drawn" + bench_district.suffix,
+      scene_ms, 350, "ms");
+  ReportAtMost("the longest first frame of a panel or tab, drawn" + bench_district.suffix,
+               panels_ms, 50, "ms");
 }
-BENCHMARK(FirstFramesOfTheFullDistrict)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(FirstFramesOfTheFullDistrict)
+    ->ArgName("district")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace doorstep

@@ -17,6 +17,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/temporary_folder.h"
+#include "support/venues.h"
 
 extern char** environ;
 
@@ -38,8 +39,9 @@ double PeakResidentMiB(pid_t process) {
 // The game alone, with no window, as doorstep-playtest runs it: its peak resident memory over a day
 // of the full district, which this process's own benchmarks cannot colour.
 void HoldTheFullDistrictInMemory(benchmark::State& state) {
+  const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
-  EnterFullDistrict(profile.Path()).reset();
+  EnterFullDistrict(profile.Path(), district).reset();
   const std::string program = (Assets::ProgramDir() / "doorstep-playtest").string();
   const std::string folder = profile.Path().string();
   double peak_mib = 0;
@@ -50,7 +52,7 @@ void HoldTheFullDistrictInMemory(benchmark::State& state) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, script[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&actions, script[1]);
-    std::vector<std::string> words{program, "--profile", folder, "--scene", "Scene1_new", "-"};
+    std::vector<std::string> words{program, "--profile", folder, "--scene", district.scene, "-"};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -73,9 +75,15 @@ void HoldTheFullDistrictInMemory(benchmark::State& state) {
       return state.SkipWithError("doorstep-playtest did not live the day");
     }
   }
-  ReportAtMost("the full district's peak resident memory with no window", peak_mib, 120, "MiB");
+  ReportAtMost("the full district's peak resident memory with no window" + district.suffix,
+               peak_mib, 120, "MiB");
 }
-BENCHMARK(HoldTheFullDistrictInMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HoldTheFullDistrictInMemory)
+    ->ArgName("district")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 struct Sample {
   int objects;
@@ -108,33 +116,54 @@ void ReportFlat(const std::vector<Sample>& samples, const std::string& over) {
 
 // Every room let; a sample at each dawn, after a first day in which caches fill.
 void LiveThirtyDays(benchmark::State& state) {
+  const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
-  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
-  for (int i = 0; i < kStepsInADay; ++i) engine->Step();
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
+  // The power plant, where there is one, is kept running hour by hour.
+  const auto live_a_day = [&] {
+    for (int i = 0; i < kStepsInADay; ++i) {
+      engine->Step();
+      if (i % (kStepsInADay / GAME_HOURS_OF_DAY) == 0) MendThePlant();
+    }
+  };
+  live_a_day();
   std::vector<Sample> samples;
   for (auto _ : state) {
-    for (int i = 0; i < kStepsInADay; ++i) engine->Step();
+    live_a_day();
     samples.push_back(Take());
   }
-  ReportFlat(samples, "30 days of the full district");
-  ReportAtMost("faults in its thirty days", static_cast<double>(TakeFaults().size()), 0, "");
+  ReportFlat(samples, "30 days of the full district" + district.suffix);
+  ReportAtMost("faults in its thirty days" + district.suffix,
+               static_cast<double>(TakeFaults().size()), 0, "");
 }
-BENCHMARK(LiveThirtyDays)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(LiveThirtyDays)
+    ->ArgName("district")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 // The district loaded afresh, as leaving it and coming back does, and lived in for a second.
 void ReloadTheDistrictFiftyTimes(benchmark::State& state) {
+  const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
-  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
   std::vector<Sample> samples;
   for (auto _ : state) {
-    SceneManager::LoadNow("Scene1_new");
+    SceneManager::LoadNow(district.scene);
     for (int i = 0; i < Clock::kStepsPerSecond; ++i) engine->Step();
     samples.push_back(Take());
   }
-  ReportFlat(samples, "50 loads of the full district");
-  ReportAtMost("faults in its loads", static_cast<double>(TakeFaults().size()), 0, "");
+  ReportFlat(samples, "50 loads of the full district" + district.suffix);
+  ReportAtMost("faults in its loads" + district.suffix, static_cast<double>(TakeFaults().size()), 0,
+               "");
 }
-BENCHMARK(ReloadTheDistrictFiftyTimes)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReloadTheDistrictFiftyTimes)
+    ->ArgName("district")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace doorstep

@@ -1,5 +1,6 @@
 #include "bench/characters/full_district.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "core/session/time_manager.h"
@@ -10,10 +11,22 @@
 
 namespace doorstep {
 
-std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile) {
+BenchDistrict BenchDistrict::Numbered(int id) {
+  if (id == 1) return {};
+  return {id, fmt::format("Scene{}_new", id), " in Neon Heights"};
+}
+
+std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile,
+                                      const BenchDistrict& district) {
   LaunchOptions options = LaunchOptions::Repeatable();
-  options.scene = "Scene1_new";
+  options.scene = district.scene;
   options.profile = profile;
+  if (district.id != 1) {
+    // Bought and entered before, its power guide seen; the rent cap was told of in the first.
+    options.prefs = {{"bFirstEnterGame", 1},          {"GuideInfo", -1},
+                     {"CurrentSceneID", district.id}, {"GetMaxSceneIDKey", district.id},
+                     {"Sleepless_CityPowerGuide", 1}, {"RenterCannotAffordTips", 1}};
+  }
   std::unique_ptr<Engine> engine = Launch(options);
   for (int i = 0; i < 10 * Clock::kStepsPerSecond && !TimeManager::Instance().HasInitTime(); ++i) {
     engine->Step();
@@ -21,12 +34,13 @@ std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile) {
   return engine;
 }
 
-std::unique_ptr<Engine> EnterFullDistrict(const std::filesystem::path& profile) {
-  std::unique_ptr<Engine> engine = EnterDistrict(profile);
+std::unique_ptr<Engine> EnterFullDistrict(const std::filesystem::path& profile,
+                                          const BenchDistrict& district) {
+  std::unique_ptr<Engine> engine = EnterDistrict(profile, district);
   SaveFullDistrict();
   SaveEveryVenue();
   engine.reset();
-  engine = EnterDistrict(profile);
+  engine = EnterDistrict(profile, district);
   StaffEveryVenue();
   return engine;
 }

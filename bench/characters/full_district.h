@@ -2,18 +2,31 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/scene/engine.h"
 
 namespace doorstep {
 
-// Launches into the first district on this profile, repeatably, and steps until its clock runs.
-std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile);
+// The first district, or Neon Heights past its power guide, entered straight away.
+struct BenchDistrict {
+  int id = 1;
+  std::string scene = "Scene1_new";
+  // Said after a figure's name, so that each district's figures are told apart; "" for the first.
+  std::string suffix;
+
+  static BenchDistrict Numbered(int id);
+};
+
+// Launches into the district on this profile, repeatably, and steps until its clock runs.
+std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile,
+                                      const BenchDistrict& district = {});
 
 // Enters the district, lets all its rooms to tenants of every career, puts up every shop and
 // amenity and enters it again, so that everything a player can own is there; then staffs every shop
 // fully.
-std::unique_ptr<Engine> EnterFullDistrict(const std::filesystem::path& profile);
+std::unique_ptr<Engine> EnterFullDistrict(const std::filesystem::path& profile,
+                                          const BenchDistrict& district = {});
 
 // The bytes that this process's heap has in use, from every thread and library, in MiB.
 double HeapInUse();

@@ -31,5 +31,27 @@ TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
   }
 }
 
+// The first half hour in Neon Heights, from the first district finished, the second bought and
+// travelled to: the power guide, a tenant soon after arriving, and never a coin short. Its whole
+// play, to the district's last level, is for ./check --bench.
+TEST(Balance, NeonHeightsFromTheFirstDistrictFinished) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    TakeFaults();
+    LaunchOptions options = LaunchOptions::Repeatable();
+    options.seed = seed;
+    BalanceBot bot(options);
+    bot.arrive_in_neon_heights = true;
+    const BalanceTimeline timeline = bot.Play(30);
+    std::cout << "seed " << seed << ":\n" << timeline.Print();
+
+    EXPECT_THAT(timeline.chains, testing::Contains(10001));
+    ASSERT_TRUE(timeline.first_tenant.has_value());
+    EXPECT_LE(*timeline.first_tenant, 2);
+    EXPECT_GE(timeline.lowest_coins, 0);
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace doorstep

@@ -1,5 +1,7 @@
 #include "support/full_district.h"
 
+#include "city/power/power_rules.h"
+#include "city/power/power_system_manager.h"
 #include "city/supply/supply_rooms.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
@@ -8,6 +10,8 @@
 #include "save/scene/zones.h"
 #include "save/values/game.h"
 #include "tables/furniture.h"
+#include "tables/power_system.h"
+#include "tables/power_system_furniture.h"
 #include "tables/profession.h"
 #include "tables/room.h"
 
@@ -21,6 +25,31 @@ void Furnish(Upgradable& room) {
   }
 }
 
+// The plant's every slot holds its line's last model, each part at its top level.
+void TopThePlant() {
+  const Ref<PowerSystemManager> plant = PowerSystemManager::Instance();
+  if (!plant) return;
+  for (const Ref<PowerMachineSlot>& slot : plant->Slots()) {
+    int model = slot->PowerMachineId();
+    for (int guard = 0; guard < PowerSystemReps().Count(); ++guard) {
+      const int next = PowerSystemReps().GetByPK(model).NextLevel();
+      if (IsNoRow(next) || !PowerSystemReps().GetByPK(next)) break;
+      model = next;
+    }
+    plant->SetPowerMachineId(slot->SlotId(), model);
+    std::vector<int> parts;
+    for (int part : PowerSystemReps().GetByPK(model).FurnitureList()) {
+      for (int guard = 0; guard < PowerSystemFurnitureReps().Count(); ++guard) {
+        const int next = PowerSystemFurnitureReps().GetByPK(part).NextLevel();
+        if (IsNoRow(next) || !PowerSystemFurnitureReps().GetByPK(next)) break;
+        part = next;
+      }
+      parts.push_back(part);
+    }
+    plant->SavePowerMachineFurnitureInfo(parts, slot->SlotId(), model);
+  }
+}
+
 }  // namespace
 
 void SaveFullDistrict(int last_zone) {
@@ -29,6 +58,7 @@ void SaveFullDistrict(int last_zone) {
   CommonSceneData::SaveSceneOpenedZoneId(scene, last_zone);
   if (const Ref<WaterRoomInfo> water = FindOfType<WaterRoomInfo>()) Furnish(*water);
   if (const Ref<ElectricRoomInfo> electric = FindOfType<ElectricRoomInfo>()) Furnish(*electric);
+  TopThePlant();
   std::vector<int> careers;
   for (const ProfessionRow career : ProfessionReps()) {
     if (career.SceneRestrict() == scene) careers.push_back(career.Id());

@@ -5,6 +5,9 @@
 
 #include "characters/activities/venue_visits.h"
 #include "characters/tenant/renter_state_data.h"
+#include "city/power/power_machine.h"
+#include "city/power/power_rules.h"
+#include "city/power/power_system_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/currency_reasons.h"
@@ -17,6 +20,7 @@
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "platform/android/analytics.h"
+#include "rooms/room_manager.h"
 #include "save/scene/facilities.h"
 #include "save/values/game.h"
 #include "tables/common_queue_consume.h"
@@ -164,6 +168,29 @@ void StaffEveryVenue() {
       }
     }
   }
+}
+
+int MendThePlant() {
+  const Ref<PowerSystemManager> plant = PowerSystemManager::Instance();
+  if (!plant) return 0;
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  int mended = 0;
+  for (const Ref<PowerMachineSlot>& slot : plant->Slots()) {
+    const Ref<PowerMachine> machine = slot->CurPowerMachine();
+    if (!machine || machine->GetPowerMachineState() == PowerMachineState::Normal) continue;
+    const bool broken = machine->RemainLifeCount() <= 0;
+    const float price = broken ? ReplacePrice(rooms->GetRentCoin())
+                               : RepairPrice(machine->RepairPrice(), rooms->GetOwnRoomCount());
+    if (!Charge(static_cast<int>(price),
+                broken ? "PowerMachineReplaceNew_Consume" : "PowerMachineRepair_Consume")) {
+      continue;
+    }
+    machine->RepairPowerMachine();
+    plant->SetReduceTimer(machine->SlotID(), 0);
+    plant->RefreshElectric();
+    ++mended;
+  }
+  return mended;
 }
 
 std::string ChangeARandomShop(std::mt19937& random) {

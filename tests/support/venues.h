@@ -22,6 +22,10 @@ void StaffEveryVenue();
 // the next shop. Returns what it did, or "" if it found nothing to do.
 std::string ChangeARandomShop(std::mt19937& random);
 
+// Repairs every machine of the power plant that runs low, and replaces every broken one, charged as
+// the machine's panel charges. Returns how many it mended.
+int MendThePlant();
+
 // Adds up the coins of every change that the game logs, by reason, to be set against the balance:
 // a change that is not logged, or logged wrong, leaves the two apart.
 class CoinLedger {
