@@ -104,12 +104,13 @@ def limousine(heading):
     return s.drawing()
 
 
-def car_glow(color, length, sign=None):
-    """The light that a neon-trimmed car throws on the road at night, centred on the car, and the
-    glow of the sign on its roof."""
+def car_glow(color, length):
+    """The light that a neon-trimmed car throws on the road at night, centred on the car."""
     halo = Gradient(color, color, True, 0)
-    parts = [ellipse(0, 0, length * 46, length * 18, halo, stroke=None, opacity=0.75)]
-    if sign:
-        parts += [circle(0, -178, 46, Gradient(sign, sign, True, 0), stroke=None, opacity=0.8),
-                  rect(-22, -186, 44, 16, tint(sign, 0.55), 5, stroke=None)]
-    return group(parts)
+    return ellipse(0, 0, length * 46, length * 18, halo, stroke=None, opacity=0.75)
+
+
+def sign_glow(sign):
+    """The haze round a lit roof sign, drawn over the car and placed as the car is; faint enough
+    that the sign's letters show through."""
+    return ellipse(0, -176, 58, 40, Gradient(sign, sign, True, 0), stroke=None, opacity=0.6)

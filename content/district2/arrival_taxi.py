@@ -10,6 +10,7 @@ from rigs import Rig
 
 RIG = "Rigs/Vehicles/Taxi"
 GLOW = "Scene2/Vehicles/TaxiGlow"
+SIGN_GLOW = "Scene2/Vehicles/TaxiSignGlow"
 APPROACH = 40  # World units across from where it appears, beyond the camera's reach, to the stop.
 STANDING = 0.6  # Seconds at the kerb before the door opens, and as long again after.
 
@@ -34,12 +35,20 @@ def _rig():
 
 
 def build(out):
-    out.picture(GLOW, vehicles.car_glow(vehicles.CAB_NEON, 5, vehicles.CAB_SIGN))
+    out.picture(GLOW, vehicles.car_glow(vehicles.CAB_NEON, 5))
+    out.picture(SIGN_GLOW, vehicles.sign_glow(vehicles.CAB_SIGN))
     _rig().write(out)
     out.template("Taxi", Element(
         "CarStateData",
-        Element("SortingGroup", Element("SkeletonAnimation", name="Cab", rig=RIG), name="Body",
-                layer="Floor0", order=STREET_ORDER),
+        Element("SortingGroup", Element("SkeletonAnimation", name="Cab", rig=RIG),
+                # Within the car's group, so that it sorts with the car and under whatever passes
+                # in front of it; within the group, above any layer that the car is given.
+                Element("BoneFollower",
+                        Element("Lamp", Element("SpriteRenderer", name="Light", sprite=SIGN_GLOW,
+                                                layer="Sky", lit=False, active=False),
+                                name="SignGlow"),
+                        name="Sign", skeleton="Cab", bone="cab"),
+                name="Body", layer="Floor0", order=STREET_ORDER),
         Element("BoneFollower",
                 Element("AudioEmitter", name="Engine", event="event:/Ambient/Vehicle/Taxi",
                         autoplay=False),

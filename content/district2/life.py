@@ -24,13 +24,13 @@ FAR_TRACK, NEAR_TRACK = -1.6, 1.6  # Cells from the street's middle; the far tra
 STOPS = (30, -30)  # The x of the stops on the far pavement, east first.
 LIGHTS = -18  # Where it waits at the lights on its way back east.
 OUT_OF_VIEW = 72  # The x beyond which it has left the view, at either end.
-_STREET = plan.ZONES[0]
-_ORIGIN = _STREET.street_at(0)
+TRAM_STREET = plan.ZONES[0]
+_ORIGIN = TRAM_STREET.street_at(0)
 
 
 def _track(x, cells):
     """A point of a track, from the rig's origin."""
-    at = _STREET.street_at(x, cells)
+    at = TRAM_STREET.street_at(x, cells)
     return at[0] - _ORIGIN[0], at[1] - _ORIGIN[1]
 
 

@@ -12,6 +12,8 @@ from districts.walk_grid import STREET, check_reachable, grid_object
 from markup import Element
 
 BACKGROUND = "#C5C9D3"  # The roofs of the city between its streets.
+# The tram's street has its rails where the lanes would be: the traffic keeps to the others.
+TRAFFIC = tuple(zone for zone in plan.ZONES if zone != life.TRAM_STREET)
 
 
 def _anchors():
@@ -102,7 +104,7 @@ def build(out):
         Element("RenterManager"),
         Element("RenterTalkingManager"),
         landlord(plan.ZONES[0]),
-        cars(plan.ZONES),
+        cars(TRAFFIC),
         Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
         Element("MissionManager"),
         Element("TreeHoleManager"),

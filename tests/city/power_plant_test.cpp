@@ -1,5 +1,6 @@
 // The power plant on a stage of its own: three machines beside the first district's first room.
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -245,6 +246,36 @@ TEST_F(NeonHeightsPlantTest, ASavedModelThatTheTablesLackGivesWayToTheSlotsFirst
   const Ref<PowerMachine> second = PowerSystemManager::Instance()->GetPowerMachineBySlotID(2);
   ASSERT_TRUE(second);
   EXPECT_EQ(second->PowerMachineID(), 1004);
+}
+
+TEST_F(NeonHeightsPlantTest, TheHudsFlagPopsInBobsAndPopsOutBeforeItHides) {
+  Start();
+  Play("wait 1");
+  const Ref<MainUI> hud = MainUI::Instance();
+  const Ref<Object> body = hud->GetObject().Search("OutageFlag/Body");
+  ASSERT_TRUE(hud->OutageFlagShown() && body);
+
+  // A change of warning pops the flag in afresh.
+  hud->ShowOrHideOutageFlag(true, true);
+  EXPECT_LT(body->LocalScale().x, 0.1f);
+  Play("wait 0.5");
+  EXPECT_FLOAT_EQ(body->LocalScale().x, 1);
+  const float low = body->LocalPosition().y;
+  Play("wait 0.6");
+  EXPECT_GT(std::abs(body->LocalPosition().y - low), 2) << "it bobs";
+
+  hud->ShowOrHideOutageFlag(false, true);
+  Play("wait 0.2");
+  EXPECT_TRUE(hud->OutageFlagShown()) << "still on its way out";
+  EXPECT_LT(body->LocalScale().x, 0.9f);
+  Play("wait 0.2");
+  EXPECT_FALSE(hud->OutageFlagShown());
+
+  // Back again, and whole, whatever the last one left.
+  hud->ShowOrHideOutageFlag(true, true);
+  Play("wait 0.5");
+  EXPECT_TRUE(hud->OutageFlagShown());
+  EXPECT_FLOAT_EQ(body->LocalScale().x, 1);
 }
 
 // Pictures of the panel and of the HUD's flag, into the folder that DOORSTEP_SHOTS names.

@@ -94,6 +94,13 @@ TEST_F(HouseShotsTest, EmptyFurnishedAndMidDrag) {
     Editor().SetPlacedObjTargetPosition(Editor().CurrentMapGrid().GetCellCenterWorld({6, 15}));
     Editor().OnInEditorState(nullptr, true);
     Shot(name + "-carrying");
+    Editor().Back2Backpack();
+
+    Play("tap BuildingSystemMainUI/Backpack");
+    Shot(name + "-backpack");
+    Play("tap BackpackUI/ClearAll");
+    Shot(name + "-clear-all");
+    Play("tap ClearAllFurnitureComfirm/Cancel \n tap BackpackUI/Close");
   }
 }
 

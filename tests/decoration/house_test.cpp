@@ -4,10 +4,13 @@
 #include <fmt/format.h>
 
 #include "core/language/tr.h"
+#include "decoration/backpack/back_pack_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/building_ghost.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/placed_object.h"
+#include "decoration/panels/backpack_ui.h"
+#include "decoration/panels/clear_all_furniture_comfirm.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/render/camera.h"
@@ -75,8 +78,6 @@ TEST_F(HouseTest, TheHUDLeadsInAndTheExitLeadsBack) {
   SaveFullDistrict();
   Restart();
   Play("wait 2");
-  // The way in waits for the backpack; open it as the HUD will.
-  Stage::Get().Root().Search("EnterBuildingSystemParent")->SetActive(true);
   Play("tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
   ASSERT_TRUE(Editor().InitFinished());
   Ref<PlacedObject> bed;
@@ -202,6 +203,134 @@ TEST_F(HouseTest, AHoldLiftsAPieceAndAShortPressDoesNot) {
   EXPECT_EQ(Held(kBed), held + 1);  // its record went back with it
   Editor().ResetCurItem();
   EXPECT_EQ(Held(kBed), held);
+}
+
+// The backpack as the player uses it: a piece dragged out of a cell into the room and put down,
+// lifted and put back, and the whole room cleared after the question.
+TEST_F(HouseTest, TheBackpackBringsPiecesInAndTakesThemAllBack) {
+  EnterHouse();
+  Backpack().AddFurnitureIntoBackPack(kSofa, 2 - Held(kSofa));
+  Play(
+      "tap BuildingSystemMainUI/Backpack \n wait-for BackpackUI/BackpackItemParent/*[0] 2 \n wait "
+      "0.7");
+  const Ref<BackpackUI> panel = BackpackUI::Instance();
+  ASSERT_EQ(panel->CurTab(), BackpackUI::TabType::Furniture);
+  ASSERT_FALSE(panel->Items().empty());
+  EXPECT_EQ(panel->Items().front().id, kSofa);
+  EXPECT_EQ(panel->Items().front().count, 2);
+
+  const std::string room = PixelOf(Editor().NormalGridMap().MapGrid().GetCellCenterWorld({11, 4}));
+  Play(fmt::format("drag BackpackUI/BackpackItemParent/*[0] {} \n wait 0.5", room));
+  ASSERT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::InEditor);
+  EXPECT_EQ(Held(kSofa), 2);  // taken only once it is down
+  Play("tap BuildingLayoutController/Place \n wait-gone BuildingLayoutController \n wait 0.5");
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+  EXPECT_EQ(Held(kSofa), 1);
+  EXPECT_EQ(panel->Items().front().count, 1);
+
+  // Lifted with a hold, it goes back with the cross.
+  Ref<PlacedObject> sofa = Editor().LastPlaceObject();
+  ASSERT_TRUE(sofa);
+  Play(fmt::format("hold {} 0.7 \n wait-for BuildingLayoutController/Back",
+                   PixelOf(sofa->GetCenterWorldPos() + Vec2(0, 0.2f))));
+  Play("tap BuildingLayoutController/Back \n wait-gone BuildingLayoutController \n wait 0.5");
+  EXPECT_EQ(Held(kSofa), 2);
+  EXPECT_EQ(panel->Items().front().count, 2);
+
+  // Putting everything away asks first; the back key leaves the room as it was.
+  const size_t standing = Editor().GetAllPlacedObjectList().size();
+  const int beds = Held(kBed);
+  Play("tap BackpackUI/ClearAll \n wait-for ClearAllFurnitureComfirm/Confirm \n back \n wait 0.5");
+  EXPECT_TRUE(ClearAllFurnitureComfirm::InstanceIsNull());
+  EXPECT_EQ(Editor().GetAllPlacedObjectList().size(), standing);
+  Play(
+      "tap BackpackUI/ClearAll \n tap ClearAllFurnitureComfirm/Confirm \n"
+      "wait-gone ClearAllFurnitureComfirm 5");
+  EXPECT_TRUE(Editor().GetAllPlacedObjectList().empty());
+  EXPECT_EQ(Held(kBed), beds + 1);
+  EXPECT_EQ(Held(kOak), 1);  // a covering is held once, however many cells it covered
+  EXPECT_TRUE(Editor().GetCurrentBuildingSchemeData()->LoadSaveData().empty());
+
+  Play("tap BackpackUI/Close \n wait-gone BackpackUI \n wait 0.6");
+  EXPECT_FLOAT_EQ(Camera::Main()->GetObject().Position().y, 3);  // the room is down again
+  Restart();
+  MainUI::Instance()->OnEnterGridBuildingSystemScene();
+  Play("wait-for Editor 20 \n wait 1");
+  EXPECT_TRUE(Editor().GetAllPlacedObjectList().empty());
+}
+
+// Eight to a page; a refresh that leaves fewer pages moves back to the last one.
+TEST_F(HouseTest, TheBackpackPagesByEight) {
+  EnterHouse();
+  for (int id = 1; BuildingSystemFurnitureReps().GetByPK(id); ++id) {
+    Backpack().DeleteFurnitureFromBackPack(id, 1000);
+  }
+  Play("tap BuildingSystemMainUI/Backpack \n wait 0.5 \n wait-for BackpackUI/EmptyTip 1");
+  const Ref<BackpackUI> panel = BackpackUI::Instance();
+  EXPECT_EQ(panel->PageCount(), 0);
+  EXPECT_EQ(panel->CurPage(), 0);
+  EXPECT_FALSE(Stage::Get().Root().Search("PrePageBtn")->Active());
+  EXPECT_FALSE(Stage::Get().Root().Search("NextPageBtn")->Active());
+
+  std::vector<int> furniture;  // the furniture tab's pieces, in the order they go in
+  for (const BuildingSystemFurnitureRow row : BuildingSystemFurnitureReps()) {
+    if (row.ClassType() <= EBackpackFurnitureType::OutDoor) furniture.push_back(row.Id());
+  }
+  ASSERT_GT(furniture.size(), 8u);
+  for (int id : furniture) Backpack().AddFurnitureIntoBackPack(id, 1);
+  Backpack().AddFurnitureIntoBackPack(kOak, 1);  // another tab's
+  panel->RefreshBackpackItems(true);
+  const int pages = int(furniture.size() + 7) / 8;
+  EXPECT_EQ(panel->Items().size(), furniture.size());
+  EXPECT_EQ(panel->PageCount(), pages);
+  for (int page = 1; page < pages; ++page) Play("tap BackpackUI/NextPageBtn");
+  EXPECT_EQ(panel->CurPage(), pages);
+  EXPECT_EQ(BackPackManager::Instance().backpack_page, pages);
+  Play(fmt::format("wait-for \"BackpackUI/text:{0}/{0}\" 1 \n wait-for BackpackUI/PrePageBtn 1",
+                   pages));
+  EXPECT_FALSE(Stage::Get().Root().Search("NextPageBtn")->Active());
+
+  // The last page's pieces go into the room: the page before it is shown, and remembered.
+  for (size_t i = size_t(pages - 1) * 8; i < furniture.size(); ++i) {
+    Backpack().RemoveFurnitureFromBackPack(furniture[i]);
+  }
+  panel->RefreshBackpackItems(false);
+  EXPECT_EQ(panel->PageCount(), pages - 1);
+  EXPECT_EQ(panel->CurPage(), pages - 1);
+  EXPECT_EQ(BackPackManager::Instance().backpack_page, pages - 1);
+
+  // Another tab starts at its first page, and the panel opens again where it was left.
+  Play(
+      "tap BackpackUI/BaseBtn \n tap BackpackUI/Close \n wait 0.5 \n tap "
+      "BuildingSystemMainUI/Backpack"
+      "\n wait 0.5");
+  EXPECT_EQ(BackpackUI::Instance()->CurTab(), BackpackUI::TabType::Base);
+  ASSERT_EQ(BackpackUI::Instance()->Items().size(), 1u);
+  EXPECT_EQ(BackpackUI::Instance()->Items().front().id, kOak);
+  Play("wait-for \"BackpackUI/text:∞\" 1");
+}
+
+// With the hammer on, a tap puts a piece away; carrying a piece turns the hammer off.
+TEST_F(HouseTest, TheHammerPutsATappedPieceAway) {
+  EnterHouse();
+  Play("tap BuildingSystemMainUI/Backpack \n wait 0.7 \n tap BackpackUI/DestroyHammer");
+  const Ref<BackpackUI> panel = BackpackUI::Instance();
+  ASSERT_TRUE(panel->IsDestroyMode());
+  Ref<PlacedObject> bed;
+  for (const Ref<PlacedObject>& placed : Editor().GetAllPlacedObjectList()) {
+    if (placed->CurItemCfg().Id() == kBed) bed = placed;
+  }
+  const int beds = Held(kBed);
+  const size_t standing = Editor().GetAllPlacedObjectList().size();
+  Play(fmt::format("tap {} \n wait 0.2", PixelOf(bed->GetCenterWorldPos() + Vec2(0, 0.3f))));
+  EXPECT_EQ(Held(kBed), beds + 1);
+  EXPECT_EQ(Editor().GetAllPlacedObjectList().size(), standing - 1);
+  EXPECT_EQ(Editor().State(), GridBuildingSystem::BuildingStateType::Idle);
+
+  Backpack().AddFurnitureIntoBackPack(kSofa, 1);
+  Carry(kSofa, {10, 3});
+  EXPECT_FALSE(panel->IsDestroyMode());
+  EXPECT_FALSE(panel->IsToolButtonSelect(BackpackUI::ToolImageType::DestroyHammer));
 }
 
 }  // namespace

@@ -137,6 +137,14 @@ def row(decor):
     }
 
 
+def icon_path(decor):
+    """Where the game looks for a piece's icon: figures beside the people's, the rest in the folder
+    of the district that sells them (none yet: 0)."""
+    folder = {"Renter": "Common/RoleBodyIcon", "Pet": "Common/PetIcon"}.get(decor.kind,
+                                                                         f"Scene0/{ICONS}")
+    return f"{folder}/{decor.prefab}"
+
+
 def icon(art, side=200):
     return Picture(art.fit(10, 10, side - 20, side - 20), (side, side))
 
@@ -145,7 +153,7 @@ def build_pieces(out, pieces):
     for decor in pieces:
         art = drawing(decor)
         out.picture(f"{FOLDER}/{decor.prefab}", art)
-        out.picture(f"{ICONS}/{decor.prefab}", icon(art))
+        out.picture(icon_path(decor), icon(art))
         out.template(f"Prefabs/BuildingSystemFurniture/{decor.prefab}", template(decor, art))
     out.rows("BuildingSystemFurniture", [row(decor) for decor in pieces])
 

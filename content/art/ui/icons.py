@@ -34,6 +34,7 @@ def drawings():
         "Decorate": things.roller(), "Broom": things.broom(), "Speed": things.speed(),
         "Music": things.music(), "Sound": things.sound(), "Copy": things.copy(),
         "Eye": things.eye(), "Share": things.share(), "Mail": things.mail(), "Book": things.book(),
+        "Backpack": things.backpack(), "Grid": things.iso_grid(),
         "Calendar": things.calendar(), "Camera": things.camera(), "Globe": things.globe(),
         "Chat": things.chat(), "Bell": things.bell(), "Search": things.search(),
         "Pencil": things.pencil(), "Bin": things.bin_(), "Bulb": things.bulb(),

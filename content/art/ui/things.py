@@ -276,3 +276,30 @@ def paw():
 def warning():
     return lit(polygon([(0, -60), (63, 48), (-63, 48)], COIN, 16)) + \
         glyphs.exclamation(INK).scale(0.62).move(0, 9)
+
+
+def backpack():
+    body = ORANGE
+    return group(_tube("M-20 -42Q-20 -62 0 -62Q20 -62 20 -42", shade(body, 0.7), 9),
+                 lit(rect(-44, -46, 88, 106, body, 28), 6),
+                 path("M-44 -14Q0 8 44 -14V-20Q44 -46 18 -46H-18Q-44 -46 -44 -20Z",
+                      shade(body, 0.86)),
+                 lit(rect(-28, 18, 56, 32, shade(body, 0.86), 10), 4),
+                 rect(-7, -12, 14, 18, YELLOW, 4), shine("M-30 -34H-6", 5))
+
+
+def iso_grid():
+    top, right, bottom, left = (0, -44), (58, -8), (0, 28), (-58, -8)
+    lines = []
+    for step in (1, 2):
+        t = step / 3
+        lines.append(line([(left[0] + (top[0] - left[0]) * t, left[1] + (top[1] - left[1]) * t),
+                           (bottom[0] + (right[0] - bottom[0]) * t,
+                            bottom[1] + (right[1] - bottom[1]) * t)], shade(GRASS, 0.7), 4))
+        lines.append(line([(top[0] + (right[0] - top[0]) * t, top[1] + (right[1] - top[1]) * t),
+                           (left[0] + (bottom[0] - left[0]) * t,
+                            left[1] + (bottom[1] - left[1]) * t)], shade(GRASS, 0.7), 4))
+    return group(polygon([(58, -8), (58, 6), (0, 42), (-58, 6), (-58, -8), (0, 28)],
+                         shade(GRASS, 0.75)),
+                 polygon([top, right, bottom, left], GRASS), *lines,
+                 polygon([top, right, bottom, left], None, 0, stroke=INK, width=5))

@@ -10,8 +10,8 @@ struct BackPackManager {
 
   static BackPackManager& Instance() { return PerRun<BackPackManager>(); }
 
-  // TODO(BackpackUI): RecordBackPackTabAndPageInformation copies the open panel's tab and page
-  // here.
+  // Copies the open panel's tab and page here (beside the panel, in backpack_ui.cpp).
+  static void RecordBackPackTabAndPageInformation();
 
   // Goes back to the start if the remembered tab is not on offer this time.
   void CheckRecordInfo(bool need_scheme) {

@@ -8,7 +8,7 @@
 namespace doorstep {
 
 // What the editor asks of the shell, which the house scene fills in as it starts: the arrow that
-// rises over a held piece, the camera's dragging, and the tutorial.
+// rises over a held piece, the camera's dragging, and whether the tutorial is showing.
 struct EditorShell {
   static EditorShell& Get() { return PerRun<EditorShell>(); }
 
@@ -16,6 +16,7 @@ struct EditorShell {
   std::function<bool()> arrow_open;
   std::function<void()> destroy_arrow;  // with the sound of the lift
   std::function<void(bool blocked)> block_camera;
+  std::function<bool()> guide_open;
 };
 
 }  // namespace doorstep

@@ -9,6 +9,7 @@
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/place_object_helper.h"
 #include "decoration/editor/placed_object.h"
+#include "decoration/panels/backpack_ui.h"
 #include "decoration/panels/building_layout_controller.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "platform/android/analytics.h"
@@ -305,7 +306,13 @@ Routine GridBuildingSystem::StartBrushCurBlockObject() {
   SetPlacedGridType(grid_type_);
   const int block = ghost->TargetBlockId();
   if (!BuildingLayoutController::InstanceIsNull()) BuildingLayoutController::Instance()->CloseUI();
-  // TODO(BackpackUI): ignoreRefresh while the brush runs, and RefreshBackpackItems after each pass.
+  // The open backpack lists its pieces once after each pass, not after every piece.
+  const auto hold_backpack = [](bool hold) {
+    if (BackpackUI::InstanceIsNull()) return;
+    BackpackUI::Instance()->SetIgnoreRefreshItems(hold);
+    if (!hold) BackpackUI::Instance()->RefreshBackpackItems(false);
+  };
+  hold_backpack(true);
   {
     const Watcher watch("delete item");
     int deleted = 0;
@@ -320,6 +327,7 @@ Routine GridBuildingSystem::StartBrushCurBlockObject() {
       if (++deleted % kDeletionsPerFrame == 0) co_await NextFrame();
     }
   }
+  hold_backpack(false);
 
   std::vector<Vec2i> found;
   {
@@ -356,6 +364,7 @@ Routine GridBuildingSystem::StartBrushCurBlockObject() {
   {
     const Watcher watch("place item");
     ignore_reorder_ = true;
+    hold_backpack(true);
     const std::string layer =
         ghost->CurGhostPlacedObj() ? ghost->CurGhostPlacedObj()->OriLayerName() : std::string();
     int count = 0;
@@ -369,6 +378,7 @@ Routine GridBuildingSystem::StartBrushCurBlockObject() {
       }
     }
     ignore_reorder_ = false;
+    hold_backpack(false);
     ReorderItemRenderLayer(layer);
   }
   EnterIdleState();

@@ -8,6 +8,7 @@
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/place_object_helper.h"
 #include "decoration/editor/placed_object.h"
+#include "decoration/panels/backpack_ui.h"
 #include "decoration/panels/building_layout_controller.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
@@ -79,7 +80,7 @@ void GridBuildingSystem::OnUpdate() {
   }
   if (!init_finished_) return;
   if (Input::PointerDown()) CheckMouseClickTarget();
-  // TODO(BackpackUI): its OnUpdate while it is open; its delete tool deletes on release.
+  if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->OnEditorUpdate();
 
   switch (state_) {
     case BuildingStateType::InEditor:
@@ -168,7 +169,7 @@ void GridBuildingSystem::EnterEditorState(bool for_continue) {
 }
 
 void GridBuildingSystem::OnInEditorState(Ref<PlacedObject> pick_up, bool for_continue) {
-  // TODO(BackpackUI): fold the backpack while a piece is carried.
+  if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->FoldUI();
   if (const Ref<BuildingGhost> ghost = BuildingGhost::Instance()) {
     ghost->RefreshVisual(pick_up, for_continue);
   }
@@ -198,7 +199,7 @@ void GridBuildingSystem::EnterIdleState() {
   pose_index_ = -1;
   cur_cfg_ = {};
   pose_offset_ = {0, 0};
-  // TODO(BackpackUI): unfold the backpack.
+  if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->UnFoldUI();
   if (!BuildingLayoutController::InstanceIsNull()) BuildingLayoutController::Instance()->CloseUI();
   ExitEditorMode();
 }
@@ -213,19 +214,22 @@ void GridBuildingSystem::EnterEditorMode() {
     hud_->ShowOrHideLayoutModeUI(true);
   }
   scene_grid_->SetActive(true);
+  if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->ExitEditorMode();
 }
 
 void GridBuildingSystem::ExitEditorMode() {
   if (!in_layout_mode_) return;
   in_layout_mode_ = false;
-  // TODO(BackpackUI): keep the top menu and the grid while the backpack is open.
+  // The open backpack keeps the top menu away and the grid in sight.
+  const bool backpack_open =
+      !BackpackUI::InstanceIsNull() && BackpackUI::Instance()->GetObject().Active();
   if (hud_) {
-    hud_->ShowOrHideTopMenuGo(true);
+    if (!backpack_open) hud_->ShowOrHideTopMenuGo(true);
     hud_->ShowOrHideLeftMenuGo(true);
     hud_->ShowOrHideDownMenuGo(true);
     hud_->ShowOrHideLayoutModeUI(false);
   }
-  scene_grid_->SetActive(false);
+  if (!backpack_open) scene_grid_->SetActive(false);
 }
 
 // The layout controls
@@ -276,6 +280,8 @@ void GridBuildingSystem::ShowOrHideAllPlaceObject(bool show) {
 }
 
 void GridBuildingSystem::ShowOrHideSceneGrid(bool show) { scene_grid_->SetActive(show); }
+
+bool GridBuildingSystem::SceneGridShown() const { return scene_grid_->ActiveSelf(); }
 
 // Grids
 

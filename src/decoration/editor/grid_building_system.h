@@ -6,6 +6,7 @@
 #include "decoration/editor/building_grid_map.h"
 #include "decoration/editor/topology_sort_manager.h"
 #include "decoration/schemes/building_save_data.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/scene/parts.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
@@ -27,6 +28,8 @@ class ICommonBuildingSystemUI {
   virtual void ShowOrHideLayoutModeUI(bool show) = 0;
   virtual void ShowOrHideLeftMenuGo(bool show) = 0;
   virtual void RefreshTopUI() = 0;
+  // The height of the notch; a given bar moves below it.
+  virtual float GetSafeAreaOffiset(Ref<RectTransform> top) = 0;
   virtual void HidePanel() = 0;
   virtual void ShowPanel() = 0;
 
@@ -94,6 +97,7 @@ class GridBuildingSystem : public SingletonNoNewScript<GridBuildingSystem> {
   void ClearAllPlacedObj(bool change_scheme);
   void ShowOrHideAllPlaceObject(bool show);
   void ShowOrHideSceneGrid(bool show);
+  bool SceneGridShown() const;
 
   // Placing and removing
 

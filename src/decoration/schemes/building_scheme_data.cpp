@@ -4,6 +4,7 @@
 
 #include "core/lc_helper.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/panels/backpack_ui.h"
 #include "platform/base/fault.h"
 #include "platform/storage/saved.h"
 #include "save/values/decoration.h"
@@ -239,7 +240,7 @@ void BuildingSchemeData::ReturnPiece(const BuildingSaveData& record) const {
 }
 
 void BuildingSchemeData::NotifyPiecesMoved() const {
-  // TODO(BackpackUI): if it is open, RefreshBackpackItems(false).
+  if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->RefreshBackpackItems(false);
   NotifyChanged();
 }
 

@@ -6,8 +6,11 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
+#include "decoration/panels/backpack_ui.h"
 #include "platform/animation/canvas_tweens.h"
+#include "platform/animation/tween.h"
 #include "platform/canvas/button.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "save/values/decoration.h"
 #include "save/values/game.h"
@@ -24,7 +27,9 @@ REGISTER_COMPONENT(BuildingSystemMainUI);
 namespace {
 
 constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
-constexpr int kFurnishGuide = 7004, kShopGuide = 8001;
+constexpr int kFurnishGuide = 7004, kBackpackGuide = 7006, kShopGuide = 8001;
+// How far the room rises, in world units, to stand whole above the open backpack.
+constexpr float kBackpackLift = 2.4f;
 
 // The editor reaches the arrow over a held piece through these.
 void OfferShell() {
@@ -32,6 +37,7 @@ void OfferShell() {
   shell.show_arrow = [](Vec2 tip) { ArrowUI::Instance()->ShowArrowUI(tip); };
   shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
   shell.destroy_arrow = [] { ArrowUI::Instance()->DestroyArrowUI(); };
+  shell.guide_open = [] { return !GuideUI::InstanceIsNull(); };
 }
 
 }  // namespace
@@ -42,7 +48,10 @@ void BuildingSystemMainUI::OnCreate() {
   GetObject().Search("Back")->Get<Button>()->OnClick(
       this, &BuildingSystemMainUI::OnBackToMainSceneButtonClick);
   // TODO(ShareBuildingUI): the camera button, and the roof toggle beside it.
-  // TODO(BackpackUI): the bottom menu's backpack button and the tutorial's 7006.
+  GetObject()
+      .Search("DownMenu/Backpack")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnOpenBackpackButtonClick);
   // TODO(FurnitureShopUI): the shop button, 8002, 8005 and 9003.
   // TODO(ChangeBuildingSystemRoomUI): the room button.
   // TODO(BankUI): the decoration coins' plus button.
@@ -55,6 +64,7 @@ void BuildingSystemMainUI::OnStart() {
   LC_Helper::SetFont(GetObject());
   LC_Helper::SetButton(GetObject());
   safe_area_offy_ = GetSafeAreaOffiset(top_menu_);
+  if (const Ref<Camera> camera = Camera::Main()) camera_home_y_ = camera->GetObject().Position().y;
   RefreshTopUI();
   test_ui_->SetActive(Vals::Instance().ShowsDebugControls());
   // The house's tutorial goes on here from the district's HUD, which wrote 1.
@@ -69,7 +79,7 @@ void BuildingSystemMainUI::OnUpdate() {
   if (GameDataManager::BuildingHomeGuideInfo() != 3) return;
   const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
   if (!editor || editor->IsEditorMode() || !GuideReps().GetByPK(kShopGuide)) return;
-  // TODO(BackpackUI): OnCloseButtonClick of the open backpack.
+  if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->OnCloseButtonClick();
   GameDataManager::BuildingHomeGuideInfo.Set(4);
   GuideUI::Instance()->StartGuide(kShopGuide);
 }
@@ -93,6 +103,11 @@ void BuildingSystemMainUI::ShowOrHideDownMenuGo(bool show) {
 
 void BuildingSystemMainUI::ShowOrHideTopMenuGo(bool show) {
   Tweens::AnchoredMoveY(top_menu_, show ? -safe_area_offy_ : kHiddenTop, kSlideSeconds);
+  // The backpack closes with the top menu's return, and the room comes back down.
+  const Ref<Camera> camera = Camera::Main();
+  if (show && camera && camera->GetObject().Position().y != camera_home_y_) {
+    Tweens::MoveY(camera, camera_home_y_, kSlideSeconds);
+  }
   show_top_menu_ = show;
 }
 
@@ -106,8 +121,20 @@ void BuildingSystemMainUI::RefreshTopUI() {
   diamond_->SetContent(std::to_string(Wallet::Instance().GetDiamond()));
 }
 
-void BuildingSystemMainUI::OnGuideTargetClick(int) {
-  // TODO(BackpackUI): 7006 opens the backpack. TODO(FurnitureShopUI): 8002, 8005 and 9003.
+void BuildingSystemMainUI::OnGuideTargetClick(int step) {
+  if (step == kBackpackGuide) OnOpenBackpackButtonClick();
+  // TODO(FurnitureShopUI): 8002, 8005 and 9003.
+}
+
+void BuildingSystemMainUI::OnOpenBackpackButtonClick() {
+  // The house's camera frames the whole room at one size; it looks lower instead, so that the room
+  // stands above the backpack. The roof is kept clear, so there is none to fade.
+  if (const Ref<Camera> camera = Camera::Main(); camera && show_top_menu_) {
+    Tweens::MoveY(camera, camera_home_y_ - kBackpackLift, kSlideSeconds);
+  }
+  ShowOrHideTopMenuGo(false);
+  BackpackUI::Instance()->Init(true);
+  // TODO(FriendPoseController): close the open pose editor.
 }
 
 void BuildingSystemMainUI::OnBackToMainSceneButtonClick() {

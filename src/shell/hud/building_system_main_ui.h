@@ -22,7 +22,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
     return BuildingSystemSceneType::Normal;
   }
   // Moves the bar below the notch, and answers the notch's height.
-  float GetSafeAreaOffiset(Ref<RectTransform> top);
+  float GetSafeAreaOffiset(Ref<RectTransform> top) override;
   void ShowOrHideDownMenuGo(bool show) override;
   void ShowOrHideTopMenuGo(bool show) override;
   void ShowOrHideLayoutModeUI(bool show) override;
@@ -32,6 +32,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   void ShowPanel() override { SetActive(true); }
 
   void OnGuideTargetClick(int step) override;
+  void OnOpenBackpackButtonClick();
 
  private:
   void OnCreate() override;
@@ -48,6 +49,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   Child<Text> diamond_{this, "Diamond/Value"};
   Child<Object> test_ui_{this, "TestUI"};
   float safe_area_offy_ = 0;
+  float camera_home_y_ = 0;
   bool show_top_menu_ = true;
 };
 

@@ -132,6 +132,8 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void ShowStartUpRedPoints();
   void RefreshSettingRedPoint();
   void ShowOfflinePool(float coins);
+  // Moving the plant's flag: in and then bobbing, or out and then hidden.
+  void AnimateOutageFlag(bool show);
   void ShowRent(const HourlyRent& paid);
   void ShowDailyCosts(const DailyCosts& paid);
 
@@ -160,8 +162,9 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Object> tree_hole_get_reward_state_{this, "TreeHole/RedDot"};
   Child<Object> trouble_mark_button_{this, "TroubleFlag"};
   Child<Object> outage_flag_{this, "OutageFlag"};
-  Child<Text> outage_text_{this, "OutageFlag/OutageText"};
-  Child<Image> outage_icon_{this, "OutageFlag/Bolt"};
+  Child<Object> outage_body_{this, "OutageFlag/Body"};
+  Child<Text> outage_text_{this, "OutageFlag/Body/OutageText"};
+  Child<Image> outage_icon_{this, "OutageFlag/Body/Bolt"};
   Child<Object> offline_pool_{this, "OfflinePool"};
   Child<Object> rich_man_btn_{this, "RichMan"};
   Child<Object> enter_building_system_parent_{this, "EnterBuildingSystemParent"};

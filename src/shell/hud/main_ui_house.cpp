@@ -36,9 +36,7 @@ void MainUI::RefreshEnterBuildingSystemBtnState(bool for_start) {
 }
 
 void MainUI::ShowEnterBuildingSystemParentState() {
-  // TODO(BackpackUI): show the way in once the backpack can bring pieces into the house; until
-  // then a piece put back could not be taken out again.
-  enter_building_system_parent_->SetActive(false);
+  enter_building_system_parent_->SetActive(true);
   RefreshEnterBuildingSystemBtnState(true);
 }
 

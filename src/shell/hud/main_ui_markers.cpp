@@ -45,6 +45,11 @@ constexpr float kRichManSlideSeconds = 0.7f;
 constexpr float kRichManSwaySeconds = 1.7f;
 // The plant's flag waits for the first balance, which comes a tenth of a second in.
 constexpr float kOutageFlagDelay = 0.5f;
+// The plant's flag moves as the HUD's drawn flags do: it pops in, bobs, and pops out.
+constexpr float kFlagPopInSeconds = 0.35f;
+constexpr float kFlagPopOutSeconds = 0.25f;
+constexpr float kFlagBobHeight = 8;
+constexpr float kFlagBobSeconds = 0.8f;  // Each way.
 constexpr Color kOutageColour = Color::Rgb(0xE0483C);
 constexpr Color kLowPowerColour = Color::Rgb(0xF2B231);
 
@@ -152,7 +157,28 @@ void MainUI::ShowOrHideOutageFlag(bool show, bool outage) {
   flag_is_outage_ = outage;
   outage_text_->SetContent(Tr(outage ? "PowerSystem_Animation2" : "PowerSystem_Animation1"));
   outage_icon_->SetColor(outage ? kOutageColour : kLowPowerColour);
-  outage_flag_->SetActive(show);
+  AnimateOutageFlag(show);
+}
+
+void MainUI::AnimateOutageFlag(bool show) {
+  const Ref<Object> flag = outage_flag_;
+  const Ref<Object> body = outage_body_;
+  Tweens::Kill(body);  // A pop out that is cut short must not go on to hide the flag.
+  body->SetLocalPosition({0, 0});
+  if (!show) {
+    if (!flag->ActiveSelf()) return;
+    Tweens::Scale(body, 0, kFlagPopOutSeconds).SetEase(Ease::kInBack).OnComplete([flag] {
+      flag->SetActive(false);
+    });
+    return;
+  }
+  flag->SetActive(true);
+  body->SetLocalScale({0, 0});
+  Tweens::Scale(body, 1, kFlagPopInSeconds).SetEase(Ease::kOutBack).OnComplete([body] {
+    Tweens::LocalMoveY(body, kFlagBobHeight, kFlagBobSeconds)
+        .SetEase(Ease::kInOutSine)
+        .SetLoops(Tween::kForever, LoopType::kYoyo);
+  });
 }
 
 void MainUI::ChangeRichManButtonState(bool show) {

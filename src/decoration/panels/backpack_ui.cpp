@@ -1,0 +1,402 @@
+#include "decoration/panels/backpack_ui.h"
+
+#include "core/lc_helper.h"
+#include "core/sound/sound_manager.h"
+#include "core/vals.h"
+#include "decoration/backpack/back_pack_manager.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/editor_shell.h"
+#include "decoration/editor/grid_building_system.h"
+#include "decoration/panels/clear_all_furniture_comfirm.h"
+#include "platform/animation/canvas_tweens.h"
+#include "platform/base/format.h"
+#include "platform/scene/input.h"
+#include "platform/scene/template.h"
+#include "platform/storage/saved.h"
+#include "save/values/decoration.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(BackpackItem);
+REGISTER_COMPONENT(BackpackUI);
+
+namespace {
+
+using enum EBackpackFurnitureType;
+
+constexpr float kFoldedY = 920, kFoldSeconds = 0.3f;
+constexpr std::string_view ButtonSelect = "#d6872c", ButtonUnSelect = "#a5a797";
+constexpr SavedInt TestProsperityLevel{"TestProsperityLevel", 99999};
+
+struct TabLook {
+  BackpackUI::TabType tab;
+  std::string_view name;
+  void (BackpackUI::*click)();
+};
+constexpr TabLook kTabs[] = {
+    {BackpackUI::TabType::Furniture, "FurnitureBtn", &BackpackUI::OnFurnitureTabClick},
+    {BackpackUI::TabType::Base, "BaseBtn", &BackpackUI::OnBaseTabClick},
+    {BackpackUI::TabType::Decorate, "DecorationBtn", &BackpackUI::OnDecorationTabClick},
+    {BackpackUI::TabType::Friend, "FriendBtn", &BackpackUI::OnFriendTabClick},
+    {BackpackUI::TabType::Scheme, "SchemeBtn", &BackpackUI::OnSchemeTabClick}};
+constexpr std::string_view kTools[] = {"DestroyHammer", "GridShow", "FurnitureShow"};
+
+bool BelongsTo(BackpackUI::TabType tab, const BuildingSystemFurnitureRow& row) {
+  switch (tab) {
+    case BackpackUI::TabType::Furniture:
+      return row.ClassType() >= BedRoom && row.ClassType() <= OutDoor;
+    case BackpackUI::TabType::Base:
+      return row.ClassType() == Base;
+    case BackpackUI::TabType::Decorate:
+      return row.ClassType() == Decoration;
+    case BackpackUI::TabType::Friend:
+      return LC_Helper::CheckFurnitureIsFriendClassType(row);
+    case BackpackUI::TabType::Scheme:
+      return true;
+  }
+  return false;
+}
+
+int PagesFor(size_t count) {
+  return int((count + BackpackUI::_displayCountInPage - 1) / BackpackUI::_displayCountInPage);
+}
+
+void RememberTabAndPage() { BackPackManager::RecordBackPackTabAndPageInformation(); }
+
+}  // namespace
+
+void BackPackManager::RecordBackPackTabAndPageInformation() {
+  if (BackpackUI::InstanceIsNull()) return;
+  BackPackManager& remembered = Instance();
+  BackpackUI::Instance()->GetSelectTabAndPage(remembered.backpack_tab_type,
+                                              remembered.backpack_page);
+}
+
+// The cell
+
+void BackpackItem::OnCreate() {
+  GetObject().Get<Button>()->OnClick(this, &BackpackItem::OnItemClick);
+}
+
+void BackpackItem::InitBackpackItem(int item_id, int count) {
+  item_id_ = item_id;
+  count_ = count;
+  pressed_ = false;
+  const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(item_id);
+  if (!row) return;
+  furniture_icon_->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
+  furniture_icon_->SetNativeSize();
+  furniture_icon_->GetObject().SetLocalScale(row.FurnitureIconScaler() * 0.01f);
+  furniture_count_->SetContent(row.BuyCount() < 0 ? ToString(count) : "∞");
+  // In developer mode a price out of line with the piece's size shows yellow.
+  bool out_of_line = false;
+  if (Vals::Instance().debug_mod) {
+    const double area = double(row.Width()) * row.Height();
+    out_of_line = row.ThemeType() <= 0
+                      ? row.NeedDecorationCoins() != 0 && area / row.NeedDecorationCoins() < 0.6
+                      : row.NeedDecorationCoins() - 0.14 * area > 15;
+  }
+  bg_->SetColor(out_of_line ? Color::Rgb(0xffff00) : kWhite);
+}
+
+void BackpackItem::OnPointerExit(const PointerEvent&) { pressed_ = false; }
+
+void BackpackItem::OnDrag(const PointerEvent&) {
+  if (!pressed_) return;
+  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+    editor->HoldingOnUI(item_id_);
+  }
+}
+
+void BackpackItem::OnItemClick() {
+  // TODO(FurnitureDescriptionBackpackUI): OpenUI(item id), where pieces are thrown away.
+}
+
+// The panel
+
+void BackpackUI::OnCreate() {
+  for (const TabLook& look : kTabs) {
+    GetObject().Search(Concat("Tabs/", look.name))->Get<Button>()->OnClick(this, look.click);
+  }
+  for (size_t i = 0; i < tool_icons_.size(); ++i) {
+    const Ref<Object> tool = GetObject().Search(Concat("ToolTopBg/", kTools[i]));
+    tool_icons_[i] = tool->Search("ToolIconImage")->Get<Image>();
+  }
+  const auto on_tool = [this](std::string_view name, void (BackpackUI::*click)()) {
+    GetObject().Search(Concat("ToolTopBg/", name))->Get<Button>()->OnClick(this, click);
+  };
+  on_tool(kTools[0], &BackpackUI::OnDestroyHammerButtonClick);
+  on_tool(kTools[1], &BackpackUI::OnGridShowButtonClick);
+  on_tool(kTools[2], &BackpackUI::OnFurnitureButtonClick);
+  pre_page_btn_->OnClick(this, &BackpackUI::OnPrePageBtnClick);
+  next_page_btn_->OnClick(this, &BackpackUI::OnNextPageBtnClick);
+  GetObject()
+      .Search("ClearAll")
+      ->Get<Button>()
+      ->OnClick(this, &BackpackUI::OnClearAllFurnitureBtnClick);
+  GetObject()
+      .Search("TestForProsperityLevel/Apply")
+      ->Get<Button>()
+      ->OnClick(this, &BackpackUI::OnTestButtonClick);
+}
+
+void BackpackUI::Init(bool need_scheme) {
+  need_scheme_ = need_scheme;
+  // TODO(SchemeItemUI): with need_scheme, the landlord's id for the scheme tab's cells.
+  const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+  if (editor && editor->CommonBuildingSystemUI()) {
+    fold_offset_ = editor->CommonBuildingSystemUI()->GetSafeAreaOffiset(tool_top_bg_);
+  }
+  BackPackManager::Instance().CheckRecordInfo(need_scheme);
+
+  for (const Ref<BackpackItem>& cell : cells_) {
+    if (cell) cell->GetObject().Destroy();
+  }
+  cells_.clear();
+  backpack_item_prefab_->SetActive(false);
+  for (int i = 0; i < _displayCountInPage; ++i) {
+    const Ref<BackpackItem> cell = Clone(backpack_item_prefab_, backpack_item_parent_);
+    cell->GetObject().SetLocalPosition({0, 0});
+    cell->GetObject().SetLocalScale(1);
+    cells_.push_back(cell);
+  }
+
+  RefreshTab(TabType::Furniture);
+  RefreshBackpackItems(false);
+  RefreshUI();
+  InitTabAndPageInfo();
+  SoundManager::PlaySound("UI/UI_click_normal");
+
+  selected_color_ = *Color::Parse(ButtonSelect);
+  unselected_color_ = *Color::Parse(ButtonUnSelect);
+  for (const Ref<Image>& icon : tool_icons_) icon->SetColor(unselected_color_);
+  OnFurnitureButtonClick();
+  OnGridShowButtonClick();
+
+  const bool developer = Vals::Instance().ShowsDebugControls();
+  test_for_prosperity_level_->SetActive(developer);
+  if (developer) test_input_prosperity_level_->SetContent(ToString(TestProsperityLevel()));
+  // TODO(FurnitureRetrievalModule): RefreshModule(0, no tags), whose change refreshes the list.
+}
+
+// Tabs
+
+void BackpackUI::RefreshTab(TabType tab) {
+  cur_tab_ = tab;
+  for (const TabLook& look : kTabs) {
+    const Ref<Object> button = GetObject().Search(Concat("Tabs/", look.name));
+    // The house's schemes are no business of a mission's map.
+    // TODO(SchemeItemUI): offer the scheme tab in the house (need_scheme_).
+    const bool offered = look.tab != TabType::Scheme;
+    button->SetActive(offered);
+    button->Search(Concat(look.name, "_m"))->SetActive(look.tab == tab);
+    button->Search(Concat(look.name, "_s"))->SetActive(look.tab != tab);
+  }
+}
+
+void BackpackUI::RefreshUI() {
+  furniture_part_->SetActive(cur_tab_ != TabType::Scheme);
+  // TODO(SchemeItemUI): SchemePart for the scheme tab.
+}
+
+void BackpackUI::OnTabClick(TabType tab) {
+  if (tab == TabType::Scheme) {
+    // TODO(SchemeItemUI): the scheme tab opens on the page of the slot in use.
+    return;
+  }
+  RefreshTab(tab);
+  RefreshBackpackItems(true);
+  RefreshUI();
+  RefreshPageInfo();
+  RememberTabAndPage();
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+// The list
+
+bool BackpackUI::Keeps(int furniture_id) const {
+  const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
+  if (!row || !BelongsTo(cur_tab_, row)) return false;
+  // TODO(FurnitureRetrievalModule): the type and tags chosen in the filter.
+  return !Vals::Instance().debug_mod || row.NeedProsperityLv() <= TestProsperityLevel();
+}
+
+void BackpackUI::RefreshBackpackItems(bool is_init_tab) {
+  if (ignore_refresh_items_) return;
+  // TODO(MissionGridBuildingSystem): on a mission's map the friend tab lists its lent figures.
+  const BackPackBase& source = GameDataManager::GetBackpackLoadData();
+  items_.clear();
+  for (const auto& [id, count] : source.AllBackpackFurniture()) {
+    if (Keeps(id)) items_.push_back({id, count});
+  }
+  if (is_init_tab || BackPackManager::Instance().backpack_page == 0) {
+    cur_page_ = items_.empty() ? 0 : 1;
+  }
+  page_count_ = PagesFor(items_.size());
+  if (page_count_ < cur_page_) {
+    cur_page_ = page_count_;
+    RememberTabAndPage();
+  }
+  RefreshPageInfo();
+}
+
+void BackpackUI::RefreshItemDisplay() {
+  for (int i = 0; i < int(cells_.size()); ++i) {
+    const size_t entry = size_t((cur_page_ - 1) * _displayCountInPage + i);
+    const bool shown = cur_page_ > 0 && entry < items_.size();
+    cells_[i]->SetActive(shown);
+    if (shown) cells_[i]->InitBackpackItem(items_[entry].id, items_[entry].count);
+  }
+}
+
+void BackpackUI::RefreshPageInfo() {
+  RefreshItemDisplay();
+  pre_page_btn_->SetActive(cur_page_ > 1 && cur_page_ <= page_count_);
+  next_page_btn_->SetActive(cur_page_ < page_count_);
+  page_info_->SetContent(Concat(cur_page_, "/", page_count_));
+  bool any_shown = false;
+  for (const Ref<BackpackItem>& cell : cells_) any_shown |= cell->GetObject().ActiveSelf();
+  // TODO(FurnitureRetrievalModule): RetrievalEmptyTip in place of EmptyTip while filtering.
+  empty_tip_->SetActive(cur_tab_ != TabType::Scheme && !any_shown);
+}
+
+void BackpackUI::InitTabAndPageInfo() {
+  const BackPackManager& remembered = BackPackManager::Instance();
+  const int tab = remembered.backpack_tab_type;
+  int page = remembered.backpack_page;
+  if (page <= 0 || tab < 0) return RefreshPageInfo();
+  if (tab >= int(TabType::Base) && tab <= int(TabType::Friend)) {
+    RefreshTab(TabType(tab));
+    RefreshBackpackItems(true);
+    RefreshUI();
+    RefreshPageInfo();
+  }
+  // TODO(SchemeItemUI): a remembered scheme tab opens on the page of the slot in use.
+  cur_page_ = std::min(page, page_count_);
+  RefreshPageInfo();
+}
+
+void BackpackUI::GetSelectTabAndPage(int& select_tab, int& select_page) const {
+  select_tab = int(cur_tab_);
+  select_page = cur_page_;
+}
+
+void BackpackUI::OnPrePageBtnClick() {
+  if (cur_page_ <= 1) return;
+  cur_page_ = std::max(cur_page_ - 1, 1);
+  RefreshPageInfo();
+  RememberTabAndPage();
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void BackpackUI::OnNextPageBtnClick() {
+  if (cur_page_ >= page_count_) return;
+  cur_page_ = std::min(cur_page_ + 1, page_count_);
+  RefreshPageInfo();
+  RememberTabAndPage();
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+// Tools: a tool is on when its icon wears the selected colour.
+
+bool BackpackUI::IsToolButtonSelect(ToolImageType tool) const {
+  return tool_icons_[size_t(tool)]->GetColor() == selected_color_;
+}
+
+void BackpackUI::ChangeButtonImage(ToolImageType tool, bool is_repeat) {
+  for (size_t i = 0; i < tool_icons_.size(); ++i) {
+    if (i == size_t(tool)) {
+      const bool was_on = tool_icons_[i]->GetColor() == selected_color_;
+      tool_icons_[i]->SetColor(was_on ? unselected_color_ : selected_color_);
+    } else if (!is_repeat) {
+      tool_icons_[i]->SetColor(unselected_color_);
+    }
+  }
+}
+
+void BackpackUI::OnFurnitureButtonClick() {
+  ChangeButtonImage(ToolImageType::FurnitureShow, true);
+  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+    editor->ShowOrHideAllPlaceObject(IsToolButtonSelect(ToolImageType::FurnitureShow));
+  }
+}
+
+void BackpackUI::OnGridShowButtonClick() {
+  ChangeButtonImage(ToolImageType::GridShow, true);
+  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+    editor->ShowOrHideSceneGrid(IsToolButtonSelect(ToolImageType::GridShow));
+  }
+}
+
+void BackpackUI::OnDestroyHammerButtonClick() {
+  ChangeButtonImage(ToolImageType::DestroyHammer, true);
+  destroy_mode_ = IsToolButtonSelect(ToolImageType::DestroyHammer);
+}
+
+void BackpackUI::OnEditorUpdate() {
+  if (!destroy_mode_ || !Input::PointerUp()) return;
+  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+    editor->DeletePlacedObject();
+  }
+}
+
+void BackpackUI::ExitEditorMode() {
+  TurnOffDestroyMode();
+  SyncGridShowMode();
+}
+
+void BackpackUI::TurnOffDestroyMode() {
+  if (!destroy_mode_) return;
+  ChangeButtonImage(ToolImageType::DestroyHammer, true);
+  destroy_mode_ = IsToolButtonSelect(ToolImageType::DestroyHammer);
+}
+
+void BackpackUI::SyncGridShowMode() {
+  const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+  if (editor && IsToolButtonSelect(ToolImageType::GridShow) != editor->SceneGridShown()) {
+    ChangeButtonImage(ToolImageType::GridShow, true);
+  }
+}
+
+void BackpackUI::OnClearAllFurnitureBtnClick() { ClearAllFurnitureComfirm::Instance()->InitUI(); }
+
+void BackpackUI::OnTestButtonClick() {
+  const std::optional<int> level = TryParseInt(test_input_prosperity_level_->Content());
+  if (!level) return;  // not a number: the level stays
+  TestProsperityLevel.Set(*level);
+  RefreshBackpackItems(false);
+}
+
+// Folding and closing
+
+void BackpackUI::FoldUI() {
+  Tweens::AnchoredMoveY(root_bg_, -kFoldedY, kFoldSeconds);
+  Tweens::AnchoredMoveY(tool_top_bg_, kFoldedY, kFoldSeconds);
+}
+
+void BackpackUI::UnFoldUI() {
+  Tweens::AnchoredMoveY(root_bg_, 0, kFoldSeconds);
+  Tweens::AnchoredMoveY(tool_top_bg_, -fold_offset_, kFoldSeconds);
+}
+
+void BackpackUI::OnCloseButtonClick() {
+  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) {
+      hud->ShowOrHideTopMenuGo(true);
+      hud->ShowOrHideLeftMenuGo(true);
+    }
+    editor->ShowOrHideSceneGrid(false);
+    editor->ShowOrHideAllPlaceObject(true);
+  }
+  Close();
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void BackpackUI::OnPhysicsExitClick() {
+  const EditorShell& shell = EditorShell::Get();
+  if (shell.guide_open && shell.guide_open()) return;
+  // TODO(SchemeItemUI): the back key first closes the open rename view.
+  OnCloseButtonClick();
+}
+
+}  // namespace doorstep
