@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/po_repository_manager.h"
+#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/currency_reasons.h"
+#include "facilities/shopkeepers/leader_manager.h"
+#include "facilities/shopkeepers/leader_model.h"
 #include "notices/compensation_ui.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -75,6 +79,17 @@ void CompensationLogic() {
   LogInfo("需要返回的钱:{}", owed);
   GameManager::Instance()->RefreshDiamond(owed, DiamondReason::Compensation);
   CompensationUI::Instance()->InitUI(owed, "", true);
+}
+
+void CompensationForLeader() {
+  if (GameDataManager::CompensationLeader() != 0) return;
+  GameDataManager::CompensationLeader.Set(1);
+  const int owned = LeaderManager::Instance().GetModel<LeaderModel>()->GetMyLeaderAllAmount();
+  const int owed = owned * (50 - PoRepositoryManager::Global().LeaderGetCostNum());
+  if (owed <= 0) return;
+  LogInfo("需要返回的次数:{}", owned);
+  GameManager::Instance()->RefreshDiamond(owed, DiamondReason::Compensation);
+  CompensationUI::Instance()->InitUI(owed, Tr("LeaderReturnUITips"), true);
 }
 
 }  // namespace doorstep

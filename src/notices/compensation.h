@@ -12,6 +12,7 @@ int RenterExpOwed(int scene_id, std::string_view current_missions);
 void CompensationForRenterExp();
 // Pays diamonds for the theme furniture in the backpack and in the first room.
 void CompensationLogic();
-// TODO(LeaderManager): CompensationForLeader, 50 - LeaderGetCostNum diamonds for each one owned.
+// Pays 50 less a draw's price in diamonds for each shopkeeper owned, for the draws' old price.
+void CompensationForLeader();
 
 }  // namespace doorstep

@@ -1,6 +1,9 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/wallet/wallet.h"
+#include "facilities/shopkeepers/leader_manager.h"
+#include "facilities/shopkeepers/leader_model.h"
 #include "notices/compensation.h"
 #include "platform/android/analytics.h"
 #include "platform/scene/input.h"
@@ -121,6 +124,21 @@ TEST_F(SessionTest, FinishedMissionsAreRefundedOnce) {
   Play(R"(expect text CompensationUI/Amount 获得15点租客经验
           tap CompensationUI/Confirm
           expect pref TotalRenterExp = 15)");
+}
+
+// Each shopkeeper owned is refunded what a draw costs less than it did, once.
+TEST_F(SessionTest, OwnedShopkeepersAreRefundedOnce) {
+  Start();
+  LeaderModel& shopkeepers = *LeaderManager::Instance().GetModel<LeaderModel>();
+  shopkeepers.AddLeader(101, 0, LeaderGetType::Debug);
+  const int owned = shopkeepers.GetMyLeaderAllAmount();
+  ASSERT_GT(owned, 0);
+  const int before = Wallet::Instance().GetDiamond();
+  CompensationForLeader();
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), before + owned * 20);  // 50 less the price of 30
+  Play("tap CompensationUI/Confirm");
+  CompensationForLeader();
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), before + owned * 20) << "paid once";
 }
 
 }  // namespace
