@@ -1,24 +1,14 @@
 """The grids that people and cars walk in the first district (see districts/walk_grid.py)."""
 
 from district1 import ground, plan
-from districts.ground import Area
 from districts.plan import BAY, moved
-from districts.walk_grid import (PLAIN, STREET, check_reachable, entered_by, grid_object,
-                                 lane_tiles, room_tiles, sorting)
+from districts.walk_grid import (STREET, check_reachable, grid_object, lane_tiles, people_tiles,
+                                 sorting)
 
 
 def people(blocked_points):
     """By grid point. `blocked_points(site)` gives those that a room's furniture covers."""
-    tiles = dict.fromkeys(ground.street_points(), PLAIN)
-    # Those who have just come from a car or from work are not yet sorted with the street.
-    for zone in plan.ZONES:
-        for position in (zone.spawn_point, *zone.work_exits):
-            tiles |= dict.fromkeys(Area.at(position, 0, 0).grown(1).points() & tiles.keys(), STREET)
-    for block in plan.BLOCKS:
-        entered_by(tiles, block)
-    for site in plan.ROOMS:
-        tiles |= room_tiles(site, set(blocked_points(site)))
-    return tiles
+    return people_tiles(ground, plan, blocked_points)
 
 
 def cars():

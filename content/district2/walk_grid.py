@@ -1,23 +1,13 @@
 """The grids that people and cars walk in Neon Heights (see districts/walk_grid.py)."""
 
 from district2 import ground, plan
-from districts.ground import Area
 from districts.plan import BAY, BAYS, moved
-from districts.walk_grid import PLAIN, STREET, entered_by, lane_tiles, room_tiles
+from districts.walk_grid import lane_tiles, people_tiles
 
 
 def people(blocked_points):
     """By grid point. `blocked_points(site)` gives those that a room's furniture covers."""
-    tiles = dict.fromkeys(ground.street_points(), PLAIN)
-    # Those who have just come from a car or from work are not yet sorted with the street.
-    for zone in plan.ZONES:
-        for position in (zone.spawn_point, *zone.work_exits):
-            tiles |= dict.fromkeys(Area.at(position, 0, 0).grown(1).points() & tiles.keys(), STREET)
-    for block in plan.BLOCKS:
-        entered_by(tiles, block)
-    for site in plan.ROOMS:
-        tiles |= room_tiles(site, set(blocked_points(site)))
-    return tiles
+    return people_tiles(ground, plan, blocked_points)
 
 
 def cars():

@@ -79,6 +79,21 @@ def lane_tiles(zones):
     return tiles
 
 
+def people_tiles(ground, plan, blocked_points):
+    """A district's walking grid by grid point, from its `ground` and `plan` modules: its streets,
+    the steps out of cars and workplaces, its blocks' ways in and its rooms."""
+    tiles = dict.fromkeys(ground.street_points(), PLAIN)
+    # Those who have just come from a car or from work are not yet sorted with the street.
+    for zone in plan.ZONES:
+        for position in (zone.spawn_point, *zone.work_exits):
+            tiles |= dict.fromkeys(Area.at(position, 0, 0).grown(1).points() & tiles.keys(), STREET)
+    for block in plan.BLOCKS:
+        entered_by(tiles, block)
+    for site in plan.ROOMS:
+        tiles |= room_tiles(site, set(blocked_points(site)))
+    return tiles
+
+
 def grid_object(name, tiles):
     """A tile map of grid points, with markers on its first and last cells."""
     cells = {(-y, -x): tile for (x, y), tile in tiles.items()}
