@@ -234,8 +234,8 @@ void PlacedObject::SetFriendPoseOffset(int direction_x, int direction_y, bool re
     root->SetLocalPosition({0, 0});
     pose_offset_ = Vec2i(0);
   } else {
-    root->SetLocalPosition(root->LocalPosition() + Vec2{*default_x_step_ * direction_x,
-                                                         *default_y_step_ * direction_y});
+    root->SetLocalPosition(root->LocalPosition() +
+                           Vec2{*default_x_step_ * direction_x, *default_y_step_ * direction_y});
     pose_offset_ += Vec2i{direction_x, direction_y};
   }
   lift_height_ = root->LocalPosition().y + kCarriedLift;
@@ -248,7 +248,8 @@ void PlacedObject::SetFriendPoseOffset(int direction_x, int direction_y, bool re
 bool PlacedObject::CanDirectionOffset(int x, int y) const {
   return (x > 0 && pose_offset_.x < *offset_x_range_) ||
          (x < 0 && pose_offset_.x > -*offset_x_range_) ||
-         (y > 0 && pose_offset_.y < *offset_y_range_) || (y < 0 && pose_offset_.y > -*offset_y_range_);
+         (y > 0 && pose_offset_.y < *offset_y_range_) ||
+         (y < 0 && pose_offset_.y > -*offset_y_range_);
 }
 
 Vec2 PlacedObject::PoseOffsetPosition() const {

@@ -222,7 +222,8 @@ void GuideUI::ShowGuide() {
   } else if (step.guide_id == 18003) {
     // The figure just placed in the house.
     const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
-    if (editor && editor->LastPlaceObject()) guide_target_obj_ = &editor->LastPlaceObject()->GetObject();
+    if (editor && editor->LastPlaceObject())
+      guide_target_obj_ = &editor->LastPlaceObject()->GetObject();
   }
   SendStepEvents();
 }
@@ -565,9 +566,12 @@ void GuideUI::OnFingerButtonClickDown() {
     has_scroll_ = false;
   } else if (cur_guide_id_ == 7010) {
     is_dragging_ = true;
-    catcher_img_->SetTakesHits(false);
+    SetCatchesTaps(false);
   }
 }
+
+// The catcher is a button, which takes taps whatever its picture does: it goes out of the way.
+void GuideUI::SetCatchesTaps(bool catches) { catcher_img_->GetObject().SetActive(catches); }
 
 void GuideUI::StepDrag() {
   if (!is_dragging_) return;
@@ -594,10 +598,10 @@ void GuideUI::StepDrag() {
   } else if (cur_guide_id_ == 7010) {
     if (!Input::PointerHeld()) {
       is_dragging_ = false;
-      catcher_img_->SetTakesHits(true);
+      SetCatchesTaps(true);
     } else if (!LC_Helper::IsOverUIGameObject()) {
       is_dragging_ = false;
-      catcher_img_->SetTakesHits(true);
+      SetCatchesTaps(true);
       GameDataManager::BuildingHomeGuideInfo.Set(3);
       // The first piece is carried from here on, as if dragged out of its cell.
       if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {

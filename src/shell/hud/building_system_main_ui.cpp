@@ -91,7 +91,7 @@ void BuildingSystemMainUI::OnUpdate() {
   if (!editor || editor->IsEditorMode()) return;
   if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->OnCloseButtonClick();
   GameDataManager::BuildingHomeGuideInfo.Set(4);
-  GuideUI::Instance()->StartGuide(GuideMomentStart("HouseFirstPieceDown"));
+  GuideUI::Instance()->StarGuide_Building(GuideMomentStart("HouseFirstPieceDown"));
 }
 
 void BuildingSystemMainUI::OnDestroy() {

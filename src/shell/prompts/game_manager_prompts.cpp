@@ -71,7 +71,8 @@ bool GameManager::CanEnterBuildingSystem() const {
   if (GameDataManager::BuildingSystemCartoonInfo() != 0 || !guide_lock_build_system_) return false;
   if (FloatCanvasEvent::IsShowingCanvas() || GuideUI::IsOpen()) return false;
   const Ref<ProsperityLevelManager> levels = ProsperityLevelManager::Instance();
-  const int level = levels ? levels->GetProsperityLevelFromSystemType(ESystemType::BuildingSystem) : 0;
+  const int level =
+      levels ? levels->GetProsperityLevelFromSystemType(ESystemType::BuildingSystem) : 0;
   return level > 0 && levels->CurProsperityLevel() >= level;
 }
 
