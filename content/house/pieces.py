@@ -17,6 +17,16 @@ TYPES = [(1, "Seat", "座椅", "Seating"), (2, "Table", "桌子", "Table"), (3, 
          (8, "Flooring", "地板", "Flooring"), (9, "Wallpaper", "墙纸", "Wallpaper"),
          (10, "Rug", "地毯", "Rug"), (11, "Figure", "角色", "Figure")]
 
+# The styles a piece can have, to filter the lists by: id, developers' name, Chinese, English.
+TAGS = [(1, "Cosy", "温馨", "Cosy"), (2, "Wooden", "原木", "Wooden"), (3, "Bright", "明亮", "Bright"),
+        (4, "Green", "绿意", "Green"), (5, "Classic", "经典", "Classic"),
+        (6, "Playful", "俏皮", "Playful")]
+# Each piece's tags, by id.
+PIECE_TAGS = {1: (1,), 2: (1, 5), 3: (2, 5), 4: (1,), 5: (2,), 6: (2, 5), 7: (3,), 8: (3,),
+              9: (3,), 10: (5, 6), 11: (2, 5), 12: (4,), 13: (2,), 14: (4, 5), 15: (5,),
+              16: (3,), 17: (2,), 18: (1, 6), 19: (6,), 20: (6,), 21: (2,), 22: (2, 5),
+              23: (3,), 24: (4, 3), 25: (6,), 26: (5,)}
+
 
 def _from(name, level, theme):
     return {"size": district_size(name), "draw": district(name, level, theme)}
@@ -157,9 +167,13 @@ def _kinds():
 
 
 PIECES = _kinds()
+for _piece in PIECES:
+    _piece.tags = PIECE_TAGS.get(_piece.id, ())
 
 
 def build(out):
     out.rows("BuildingSystemFurnitureType", [
         {"id": i, "Name": name, "Language": [zh, en]} for i, name, zh, en in TYPES])
+    out.rows("BuildingSystemFurnitureTag", [
+        {"id": i, "Name": name, "Language": [zh, en]} for i, name, zh, en in TAGS])
     build_pieces(out, PIECES)

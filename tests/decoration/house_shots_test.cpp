@@ -104,5 +104,32 @@ TEST_F(HouseShotsTest, EmptyFurnishedAndMidDrag) {
   }
 }
 
+// The filter: the dialog with a type and two tags, the third refused, and the bar over the list.
+TEST_F(HouseShotsTest, TheFilter) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    for (int id = 1; id <= 13; ++id)
+      GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(id, 2);
+    Play(
+        "tap BuildingSystemMainUI/Backpack \n wait 0.7 \n tap BackpackUI/StartRetrieval \n"
+        "wait-for FurnitureRetrievalUI \n tap FurnitureRetrievalUI/TypeParent/*[0]/TagTypeToggle \n"
+        "tap FurnitureRetrievalUI/TagParent/*[0]/TagTypeToggle \n"
+        "tap FurnitureRetrievalUI/TagParent/*[4]/TagTypeToggle");
+    Shot(name + "-filter");
+    Play("tap FurnitureRetrievalUI/TagParent/*[1]/TagTypeToggle \n wait-for NormalNoticeUI");
+    Shot(name + "-filter-third-tag");
+    Play(
+        "tap NormalNoticeUI/Confirm \n tap FurnitureRetrievalUI/Confirm \n wait-gone "
+        "FurnitureRetrievalUI");
+    Shot(name + "-filtered");
+    Play("tap BackpackUI/Chip0/ClearBtn \n tap BackpackUI/Chip1/ClearBtn \n wait 0.3");
+    Shot(name + "-filtered-by-tag");
+  }
+}
+
 }  // namespace
 }  // namespace doorstep

@@ -44,6 +44,7 @@ class Decor:
     prefab: str = field(default="")
     figure: dict = None  # a figure's rig: {"rig": ..., "animation": ..., "scale": ...}
     type: int = 1  # a BuildingSystemFurnitureType
+    tags: tuple = ()  # BuildingSystemFurnitureTag ids
     poses: list = None  # a figure's clips
 
     def __post_init__(self):
@@ -122,6 +123,7 @@ def row(decor):
         "Name": list(decor.name),
         "BuyCount": decor.buy_count,
         "FurnitureType": decor.type,
+        **({"FurnitureTag": list(decor.tags)} if decor.tags else {}),
         "ClassType": decor.kind,
         "PlacedGrid": decor.grid,
         "PlacedLayer": decor.layer,

@@ -176,7 +176,9 @@ void BackpackUI::Init(bool need_scheme) {
   const bool developer = Vals::Instance().ShowsDebugControls();
   test_for_prosperity_level_->SetActive(developer);
   if (developer) test_input_prosperity_level_->SetContent(ToString(TestProsperityLevel()));
-  // TODO(FurnitureRetrievalModule): RefreshModule(0, no tags), whose change refreshes the list.
+  retrieval_module_->SetOnConditionChangeCallback({});
+  retrieval_module_->RefreshModule(0, {});
+  retrieval_module_->SetOnConditionChangeCallback([this] { RefreshFurnitureOnConditionChange(); });
 }
 
 // Tabs
@@ -196,6 +198,7 @@ void BackpackUI::RefreshTab(TabType tab) {
 
 void BackpackUI::RefreshUI() {
   furniture_part_->SetActive(cur_tab_ != TabType::Scheme);
+  retrieval_module_->SetActive(cur_tab_ != TabType::Scheme);
   // TODO(SchemeItemUI): SchemePart for the scheme tab.
 }
 
@@ -216,8 +219,7 @@ void BackpackUI::OnTabClick(TabType tab) {
 
 bool BackpackUI::Keeps(int furniture_id) const {
   const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
-  if (!row || !BelongsTo(cur_tab_, row)) return false;
-  // TODO(FurnitureRetrievalModule): the type and tags chosen in the filter.
+  if (!row || !BelongsTo(cur_tab_, row) || !retrieval_module_->Passes(row)) return false;
   return !Vals::Instance().debug_mod || row.NeedProsperityLv() <= TestProsperityLevel();
 }
 
@@ -256,8 +258,10 @@ void BackpackUI::RefreshPageInfo() {
   page_info_->SetContent(Concat(cur_page_, "/", page_count_));
   bool any_shown = false;
   for (const Ref<BackpackItem>& cell : cells_) any_shown |= cell->GetObject().ActiveSelf();
-  // TODO(FurnitureRetrievalModule): RetrievalEmptyTip in place of EmptyTip while filtering.
-  empty_tip_->SetActive(cur_tab_ != TabType::Scheme && !any_shown);
+  const bool tip = cur_tab_ != TabType::Scheme && !any_shown;
+  const bool filtering = retrieval_module_->HasCondition();
+  empty_tip_->SetActive(tip && !filtering);
+  retrieval_empty_tip_->SetActive(tip && filtering);
 }
 
 void BackpackUI::InitTabAndPageInfo() {
