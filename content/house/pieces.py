@@ -146,7 +146,7 @@ def _kinds():
         Decor(20, ("租客小宅", "Homebody Tenant"), "Renter", (1, 1), 0, _tenant, buy_count=1,
               type=11,
               figure={"rig": "Rigs/People/AtHouse", "animation": "huxi", "scale": 0.4},
-              poses=["huxi", "huxi2"]),
+              poses=["huxi", "huxi2"], career=1001),
     ]
     # The coverings: bought once, laid one after another, and brushed over a whole room.
     coverings = [

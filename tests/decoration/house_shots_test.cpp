@@ -131,5 +131,36 @@ TEST_F(HouseShotsTest, TheFilter) {
   }
 }
 
+// The shop: the catalogue, the buy view with three chosen, the success, and a locked figure.
+TEST_F(HouseShotsTest, TheShop) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    GameDataManager::GetBackpackLoadData().SetDecorationCoin(500);
+    Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI \n wait 0.6");
+    Shot(name + "-shop");
+    Play("tap FurnitureShopUI/Class2 \n wait 0.3");
+    Shot(name + "-shop-living");
+    Play(
+        "tap FurnitureShopUI/NormalFurnitureUI/Content/*[0] \n wait-for FurnitureShopUI/BuyUI \n"
+        "wait 0.4 \n tap FurnitureShopUI/AddButton \n tap FurnitureShopUI/AddButton");
+    Shot(name + "-shop-buy");
+    Play("tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI");
+    Shot(name + "-shop-bought");
+    Play("tap FurnitureShopUI/BuySuccessUI/Close \n tap FurnitureShopUI/FriendTabBtn \n wait 0.3");
+    Shot(name + "-shop-figures");
+    Play("tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close");
+    Shot(name + "-shop-locked-figure");
+    Play("tap NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI");
+    Shot(name + "-shop-to-collection");
+    Play(
+        "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI \n back \n wait-gone "
+        "FurnitureShopUI");
+  }
+}
+
 }  // namespace
 }  // namespace doorstep

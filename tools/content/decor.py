@@ -46,6 +46,7 @@ class Decor:
     type: int = 1  # a BuildingSystemFurnitureType
     tags: tuple = ()  # BuildingSystemFurnitureTag ids
     poses: list = None  # a figure's clips
+    career: int = 0  # a figure's Profession: sold once that career reaches its top star
 
     def __post_init__(self):
         self.prefab = self.prefab or f"Decor{self.id}"
@@ -136,6 +137,7 @@ def row(decor):
         "FurnitureIconScaler": 100,
         **({"Describe": list(decor.describe)} if decor.describe[0] else {}),
         **({"AllPose": decor.poses} if decor.poses else {}),
+        **({"CustomParam": str(decor.career)} if decor.career else {}),
     }
 
 

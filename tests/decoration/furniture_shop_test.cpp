@@ -1,0 +1,134 @@
+// The house's furniture shop, played by taps: a piece bought with the stepper, a figure locked by
+// its career's stars, and what was bought kept over a restart.
+
+#include <limits>
+
+#include "core/language/language_manager.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/grid_building_system.h"
+#include "decoration/shop/furniture_shop_ui.h"
+#include "platform/base/format.h"
+#include "rooms/tenants/renter_star_manager.h"
+#include "save/values/decoration.h"
+#include "shell/hud/main_ui.h"
+#include "support/district_test.h"
+#include "tables/profession.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kBedsideTable = 5, kHomebody = 20, kHomebodyCareer = 1001;
+
+TEST(FurnitureShopPrices, TotalInSixtyFourBitsAndStopAtWhatCanBePaid) {
+  EXPECT_EQ(TotalPrice(3, 40), 120);
+  EXPECT_EQ(TotalPrice(std::numeric_limits<int>::max(), 150), int64_t(2147483647) * 150);
+  const struct {
+    int64_t balance;
+    int price, count;
+  } kCases[] = {{130, 40, 3},
+                {120, 40, 3},
+                {39, 40, 0},
+                {0, 40, 0},
+                {int64_t(1) << 40, 1, std::numeric_limits<int>::max()},
+                {500, 0, std::numeric_limits<int>::max()}};
+  for (const auto& [balance, price, count] : kCases) {
+    EXPECT_EQ(AffordableCount(balance, price), count) << balance << " at " << price;
+  }
+}
+
+class FurnitureShopTest : public DistrictTest {
+ protected:
+  static BackpackLocalData& Backpack() { return GameDataManager::GetBackpackLoadData(); }
+  static int Held(int id) { return BackpackLocalData::GetBackpackFurnitureCountByID(id); }
+  bool Shown(std::string_view path) { return FailureOf(Concat("wait-for ", path, " 0")).empty(); }
+
+  void EnterHouse(int coins) {
+    options_.language = LanguageType::English;
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    ASSERT_TRUE(GridBuildingSystem::Instance());
+    Backpack().SetDecorationCoin(coins);
+  }
+};
+
+// Three bedside tables at 40 with 130 coins: the stepper stops at three, ten coins are left, and
+// a restart keeps both the coins and the pieces.
+TEST_F(FurnitureShopTest, ThreeBoughtWithTheStepperAndKept) {
+  EnterHouse(130);
+  const int before = Held(kBedsideTable);
+  Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6");
+  const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
+  EXPECT_EQ(shop->CurPage(), FurnitureShopUI::Page::Normal);
+  Play("expect text FurnitureShopUI/DecorationNum 130");
+  const std::vector<int>& beds = shop->NormalIds();
+  const auto at = std::ranges::find(beds, kBedsideTable);
+  ASSERT_NE(at, beds.end());
+  Play(Concat("tap FurnitureShopUI/NormalFurnitureUI/Content/*[", at - beds.begin(), "] \n",
+              "wait-for FurnitureShopUI/BuyUI 1 \n wait 0.4 \n",
+              "expect text FurnitureShopUI/BuyFurnitureName \"Bedside Table\" \n",
+              "tap FurnitureShopUI/AddButton \n tap FurnitureShopUI/AddButton"));
+  EXPECT_EQ(shop->BuyCount(), 3);
+  Play("expect text FurnitureShopUI/BuyPrice 120");
+  // A fourth is more than the coins pay for: the plus stops, and so does a typed count.
+  Play("tap FurnitureShopUI/AddButton");
+  EXPECT_EQ(shop->BuyCount(), 3);
+  Play("tap FurnitureShopUI/BuyNum \n type 99999999999");
+  EXPECT_EQ(shop->BuyCount(), 3);
+  Play(
+      "expect text FurnitureShopUI/BuyPrice 120 \n tap FurnitureShopUI/BuyButton \n"
+      "wait-for FurnitureShopUI/BuySuccessUI 1 \n"
+      "expect text FurnitureShopUI/BuySuccessTitle \"It's yours!\" \n"
+      "expect text FurnitureShopUI/DecorationNum 10");
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 10);
+  EXPECT_EQ(Held(kBedsideTable), before + 3);
+  Play("tap FurnitureShopUI/BuySuccessUI/Close \n wait-gone FurnitureShopUI/BuySuccessUI 1");
+
+  // Ten coins buy no table: the price shows red and the buy button does nothing.
+  Play(Concat("tap FurnitureShopUI/NormalFurnitureUI/Content/*[", at - beds.begin(), "] \n",
+              "wait-for FurnitureShopUI/BuyUI 1 \n wait 0.4 \n tap FurnitureShopUI/BuyButton"));
+  EXPECT_EQ(Held(kBedsideTable), before + 3);
+  EXPECT_FALSE(Shown("FurnitureShopUI/BuySuccessUI"));
+  Play("back \n wait-gone FurnitureShopUI/BuyUI 1 \n back \n wait-gone FurnitureShopUI 2");
+
+  Restart();
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 10);
+  EXPECT_EQ(Held(kBedsideTable), before + 3);
+}
+
+// A figure whose career is short of its top star shows the stars it lacks and the way to the
+// collection book; at the top star it is for sale.
+TEST_F(FurnitureShopTest, AFigureWaitsForItsCareersTopStar) {
+  EnterHouse(500);
+  Play(
+      "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6 \n"
+      "tap FurnitureShopUI/FriendTabBtn \n wait 0.3");
+  const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
+  ASSERT_EQ(shop->FriendIds(), (std::vector{kHomebody}));
+  const int top = int(ProfessionReps().GetByPK(kHomebodyCareer).UpgradeExpArray().size());
+  const int stars = RenterStarManager::Instance().GetStarNumByRenterType(kHomebodyCareer);
+  ASSERT_LT(stars, top);
+  Play(Concat(
+      "wait-for FurnitureShopUI/FriendFurnitureUI/Content/*[0]/FriendLockFlag 1 \n"
+      "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close 1 \n",
+      "expect text NormalNoticeUI_Close/Content \"Bring this tenant's career to its top star to "
+      "invite them (",
+      stars, " of ", top, " stars now).\" \n",
+      "expect text NormalNoticeUI_Close/Confirm \"Take a Look\" \n tap "
+      "NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI 1 \n",
+      "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI 1"));
+  EXPECT_FALSE(Shown("FurnitureShopUI/BuyUI"));
+
+  while (RenterStarManager::Instance().GetStarNumByRenterType(kHomebodyCareer) < top) {
+    RenterStarManager::Instance().UpgradeRenterStar(kHomebodyCareer);
+  }
+  Play(
+      "tap FurnitureShopUI/Class8 \n tap FurnitureShopUI/Class7 \n wait 0.3 \n"
+      "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for FurnitureShopUI/BuyUI 1 \n"
+      "wait 0.4 \n tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI 1 \n"
+      "expect text FurnitureShopUI/BuySuccessTitle Invited!");
+  EXPECT_EQ(Held(kHomebody), 1);
+}
+
+}  // namespace
+}  // namespace doorstep
