@@ -1,0 +1,164 @@
+#include "characters/pet/pet_activities.h"
+#include "characters/pet/pet_rules.h"
+#include "characters/pet/pet_state_data.h"
+#include "characters/tenant/renter_state_data.h"
+#include "core/session/time_manager.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/temporary_folder.h"
+#include "rooms/pets/pet_furniture_info.h"
+#include "rooms/pets/pet_furniture_slot.h"
+#include "rooms/recruiting/contract.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
+#include "rooms/tenants/renter_spawn_data.h"
+#include "support/district_test.h"
+#include "support/test_tables.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kTeacher = 1005;
+constexpr int kCorgi = 9;     // A dog, of a size that its pieces below fit.
+constexpr int kRoom = 10007;  // A double room, on the third floor.
+constexpr int kBowl = 2;      // Serves big eaters, as the corgi is.
+constexpr int kChewBone = 8;  // For a medium-sized pet: none that a corgi plays at.
+constexpr int kToyMouse = 3;  // For the lively,
+constexpr int kWheel = 7;     // and the sporty: the corgi is both.
+
+// District 1 with a room of three pet furniture slots and teachers who keep corgis.
+class PetsTest : public DistrictTest {
+ protected:
+  PetsTest() {
+    WriteTable(tables_.Path(), TableId::Room,
+               AlteredRows(TableId::Room, {{kRoom, R"({"PetFunitureSlot": [1, 1, 1]})"}}));
+    WriteTable(
+        tables_.Path(), TableId::Profession,
+        AlteredRows(TableId::Profession, {{kTeacher, Concat(R"({"PetID": )", kCorgi, "}")}}));
+    options_.content.push_back(tables_.Path());
+  }
+
+  static Ref<RoomInfo> Room() { return RoomManager::Instance()->GetRoomByID(kRoom); }
+  static Ref<PetFurnitureSlot> Slot(int id) { return Room()->AllPetFurnitureSlotDic().at(id); }
+  static void SetHour(int hour) { TimeManager::Instance().SetTime({.hour = hour}); }
+
+  Ref<RenterStateData> SignAndMoveIn() {
+    RoomManager::Instance()->FastFinishBuilding(kRoom);
+    Contract contract(Room());
+    contract.AddCandidate(kTeacher);
+    contract.Sign();
+    const Ref<RenterStateData> tenant = Room()->GetRenter(0);
+    EXPECT_TRUE(AllMovedIn({tenant}));
+    return tenant;
+  }
+
+  TemporaryFolder tables_;
+};
+
+TEST(PetRulesTest, WindowsThatPassMidnightAndLivesOfTheDay) {
+  const auto windows = ParsePetWindows("2200 600|1300 1330");
+  ASSERT_EQ(windows.size(), 2u);
+  for (const auto [minute, asleep] : {std::pair{21 * 60 + 59, false},
+                                      {22 * 60, true},
+                                      {5 * 60 + 59, true},
+                                      {6 * 60, false},
+                                      {13 * 60 + 10, true}}) {
+    EXPECT_EQ(InAnyWindow(windows, minute), asleep) << minute;
+  }
+  EXPECT_TRUE(ParsePetWindows("none").empty());
+  EXPECT_FALSE(LivesAreStale(0, 5));  // The very first day never refills.
+  EXPECT_FALSE(LivesAreStale(7, 7));
+  EXPECT_TRUE(LivesAreStale(8, 7));
+  const std::vector<EPetAttribute> all{EPetAttribute::Quiet, EPetAttribute::Clingy,
+                                       EPetAttribute::Bite};
+  EXPECT_EQ(TraitsAlone(all, {EPetAttribute::Clingy}),
+            (std::vector{EPetAttribute::Quiet, EPetAttribute::Bite}));
+}
+
+TEST_F(PetsTest, ThePetChecksInAfterItsTenantAndSleepsInItsBedWithTheLightOff) {
+  Start();
+  SetHour(7);
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  Contract contract(Room());
+  contract.AddCandidate(kTeacher);
+  contract.Sign();
+  const Ref<RenterStateData> tenant = Room()->GetRenter(0);
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  ASSERT_TRUE(pet);
+  EXPECT_FALSE(pet->GetObject().Active());
+  ASSERT_TRUE(Within(180, [&] { return pet->GetObject().Active(); }));
+  EXPECT_EQ(pet->CurPetState(), EPetState::CheckIn);
+  EXPECT_TRUE(Within(1, [&] { return pet->Position() == Room()->PetBornTrans()->Position(); }));
+  ASSERT_TRUE(Within(10, [&] { return pet->CurPetState() > EPetState::CheckIn; }))
+      << static_cast<int>(pet->CurPetState()) << " " << tenant->check_in;
+
+  ASSERT_TRUE(Within(24 * 60, [&] { return pet->CurPetState() == EPetState::Sleep; }));
+  ASSERT_TRUE(Within(30, [&] { return !pet->IsPlayerInPathFinding(); }));
+  EXPECT_EQ(pet->Position(), Room()->GetPetBedTrans(0)->Position());
+  EXPECT_EQ(pet->SkeletonAnim()->AnimationName(), "shuijiao");
+  if (tenant->CurRenterState() == RenterStateType::Sleep) EXPECT_FALSE(Room()->TurnOnLight());
+
+  // The eviction takes the pet too.
+  Room()->LetRoomRenterLeave();
+  Play("wait 0.1");
+  EXPECT_FALSE(pet);
+}
+
+TEST_F(PetsTest, APlayAtAPieceSpendsOneLifeAndASaleMidPlayEndsItAngryOnce) {
+  Start();
+  SetHour(8);
+  // A piece for another size is no piece for it.
+  Slot(1)->OnPlacePetFurniture(kChewBone);
+  EXPECT_FALSE(Room()->HasPetFurniture(EPetAttribute::BigEater, EScaleType::Small));
+  Slot(1)->OnPlacePetFurniture(kBowl);
+  EXPECT_FALSE(Room()->HasContainOnePetFurniture(kChewBone));  // Replaced, not orphaned.
+  EXPECT_TRUE(Room()->HasPetFurniture(EPetAttribute::BigEater, EScaleType::Small));
+  EXPECT_EQ(Prefs::GetInt(Concat("scene1room", kRoom, "slot1petFurnitureId")), kBowl);
+  Slot(2)->OnPlacePetFurniture(kToyMouse);
+  Slot(3)->OnPlacePetFurniture(kWheel);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  ASSERT_TRUE(pet);
+
+  int playing = 0;
+  ASSERT_TRUE(Within(6 * 60, [&] {
+    for (int slot = 1; slot <= 3; ++slot) {
+      if (Slot(slot)->CurPetFurnitureInfo()->GetBusyState()) playing = slot;
+    }
+    return playing > 0 && pet->SkeletonAnim()->AnimationName().starts_with("wan");
+  }));
+  const int sold = Slot(playing)->CurSlotPetFurnitureId();
+  const int before = pet->GetPetLifeCount();
+  ASSERT_GT(before, 0);
+  Slot(playing)->OnRemovePetFurniture();
+  EXPECT_EQ(pet->GetPetLifeCount(), before - 1);
+  EXPECT_EQ(pet->SkeletonAnim()->AnimationName(), "zt_sq");
+  EXPECT_FALSE(Room()->HasContainOnePetFurniture(sold));
+  EXPECT_EQ(Prefs::GetInt(Concat("scene1room", kRoom, "slot", playing, "petFurnitureId")), 0);
+  // The play's own end would have come within a minute: it must not spend another life.
+  Within(2, [] { return false; });
+  EXPECT_EQ(pet->GetPetLifeCount(), before - 1);
+  EXPECT_GE(pet->GetPetLifeCount(), 0);
+}
+
+TEST_F(PetsTest, ARestartKeepsTheSlotsPiecesAndLives) {
+  Start();
+  SetHour(8);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  Slot(2)->OnPlacePetFurniture(kBowl);
+  tenant->renter_pet->ReduceOneLifeCount();
+  const int lives = tenant->renter_pet->GetPetLifeCount();
+  EXPECT_EQ(Prefs::GetInt(Concat("scene1", kRoom, "PetLifeCount0")), lives);
+
+  Restart();
+  Play("wait 0.3");
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), 0);
+  EXPECT_EQ(Slot(2)->CurSlotPetFurnitureId(), kBowl);
+  EXPECT_TRUE(Room()->HasContainOnePetFurniture(kBowl));
+  const Ref<PetStateData> pet = Room()->GetRenter(0)->renter_pet;
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(pet->GetPetLifeCount(), lives);
+  EXPECT_NE(pet->CurPetState(), EPetState::CheckIn);
+}
+
+}  // namespace
+}  // namespace doorstep
