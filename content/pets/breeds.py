@@ -106,6 +106,6 @@ def build(out):
             out.picture(f"Common/PetIcon/{icon_name(breed, skin)}", _icon(rig, str(skin)))
         out.template(template_path(breed), Element(
             "PetStateData", with_="SkeletonAnimation", rig=f"Rigs/Pets/{breed.name}",
-            animation="hx", layer="Floor0", order=3, speed=1.6))
+            animation="hx", layer="Floor0", order=3, speed=1.6, scale=1.3))
     out.rows("Pet", pet_rows())
     out.rows("PetName", [{"id": n, "Name": list(name)} for n, name in enumerate(NAMES, 1)])

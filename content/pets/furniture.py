@@ -180,8 +180,11 @@ PIECES = [
 ]
 
 # Where the pet waits and plays, and its tenant, in world units from the piece's foot.
-PET_ENTRANCE, PET_PLAY = (-0.9, -0.35), (-0.35, -0.05)
-TENANT_ENTRANCE, TENANT_PLAY = (-1.5, -0.7), (-1.0, -0.45)
+PET_ENTRANCE, PET_PLAY = (-1.0, -0.4), (-0.45, -0.1)
+TENANT_ENTRANCE, TENANT_PLAY = (-1.6, -0.75), (-1.1, -0.5)
+
+
+PIECE_SCALE = 1.4  # The drawings are made small; this is their size in a room.
 
 
 def prefab(kind):
@@ -194,7 +197,7 @@ def rig_path(kind):
 
 def piece_rig(kind, drawing):
     rig = Rig(rig_path(kind))
-    rig.part("piece", drawing)
+    rig.part("piece", drawing.scale(PIECE_SCALE))
     rig.clip("xh", 2.4, {"piece.scale-y": [1, 1.015, 1]})
     rig.clip("dong", 0.5, {"piece.rotate": [0, 4, -4, 0], "piece.scale-y": [1, 0.94, 1]})
     return rig
@@ -283,7 +286,7 @@ def complaint_rows():
 
 
 def icon(drawing):
-    return group(circle(0, -30, 60, CREAM, stroke=INK, width=3), drawing.scale(0.9).move(0, 10))
+    return drawing
 
 
 def write_pieces(out, district):

@@ -57,7 +57,7 @@ bool RoomInfo::IsAnyoneAwake() const {
   return std::ranges::any_of(Renters(), [](const Ref<RenterStateData>& renter) {
     const Ref<PetStateData> pet = renter->renter_pet;
     return (renter->RenterInRoom() && renter->CurRenterState() != RenterStateType::Sleep) ||
-           (pet && pet->InRoom() && pet->CurPetState() != EPetState::Sleep);
+           (pet && pet->InRoom() && pet->CurPetState() != PetStateType::Sleep);
   });
 }
 

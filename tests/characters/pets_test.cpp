@@ -2,9 +2,16 @@
 #include "characters/pet/pet_rules.h"
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
+#include "core/language/language_type.h"
+#include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "platform/base/strings.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/temporary_folder.h"
+#include "rooms/panels/room_update_ui.h"
+#include "rooms/pets/panels/pet_attribute_list_ui.h"
+#include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
+#include "rooms/pets/panels/pet_info_item_ui.h"
 #include "rooms/pets/pet_furniture_info.h"
 #include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/recruiting/contract.h"
@@ -13,22 +20,28 @@
 #include "rooms/tenants/renter_spawn_data.h"
 #include "support/district_test.h"
 #include "support/test_tables.h"
+#include "tables/pet_furniture.h"
 
 namespace doorstep {
 namespace {
 
 constexpr int kTeacher = 1005;
 constexpr int kCorgi = 9;     // A dog, of a size that its pieces below fit.
-constexpr int kRoom = 10007;  // A double room, on the third floor.
+constexpr int kRoom = 10007;  // On the third floor.
 constexpr int kBowl = 2;      // Serves big eaters, as the corgi is.
 constexpr int kChewBone = 8;  // For a medium-sized pet: none that a corgi plays at.
 constexpr int kToyMouse = 3;  // For the lively,
 constexpr int kWheel = 7;     // and the sporty: the corgi is both.
 
-// District 1 with a room of three pet furniture slots and teachers who keep corgis.
+// District 1 with a room of three pet furniture slots and teachers who keep corgis; as a district
+// with pets, when asked.
 class PetsTest : public DistrictTest {
  protected:
-  PetsTest() {
+  explicit PetsTest(bool pet_district = false) {
+    if (pet_district) {
+      WriteTable(tables_.Path(), TableId::BigScene,
+                 AlteredRows(TableId::BigScene, {{1, R"({"HasPets": true})"}}));
+    }
     WriteTable(tables_.Path(), TableId::Room,
                AlteredRows(TableId::Room, {{kRoom, R"({"PetFunitureSlot": [1, 1, 1]})"}}));
     WriteTable(
@@ -86,12 +99,12 @@ TEST_F(PetsTest, ThePetChecksInAfterItsTenantAndSleepsInItsBedWithTheLightOff) {
   ASSERT_TRUE(pet);
   EXPECT_FALSE(pet->GetObject().Active());
   ASSERT_TRUE(Within(180, [&] { return pet->GetObject().Active(); }));
-  EXPECT_EQ(pet->CurPetState(), EPetState::CheckIn);
+  EXPECT_EQ(pet->CurPetState(), PetStateType::CheckIn);
   EXPECT_TRUE(Within(1, [&] { return pet->Position() == Room()->PetBornTrans()->Position(); }));
-  ASSERT_TRUE(Within(10, [&] { return pet->CurPetState() > EPetState::CheckIn; }))
+  ASSERT_TRUE(Within(10, [&] { return pet->CurPetState() > PetStateType::CheckIn; }))
       << static_cast<int>(pet->CurPetState()) << " " << tenant->check_in;
 
-  ASSERT_TRUE(Within(24 * 60, [&] { return pet->CurPetState() == EPetState::Sleep; }));
+  ASSERT_TRUE(Within(24 * 60, [&] { return pet->CurPetState() == PetStateType::Sleep; }));
   ASSERT_TRUE(Within(30, [&] { return !pet->IsPlayerInPathFinding(); }));
   EXPECT_EQ(pet->Position(), Room()->GetPetBedTrans(0)->Position());
   EXPECT_EQ(pet->SkeletonAnim()->AnimationName(), "shuijiao");
@@ -157,7 +170,122 @@ TEST_F(PetsTest, ARestartKeepsTheSlotsPiecesAndLives) {
   const Ref<PetStateData> pet = Room()->GetRenter(0)->renter_pet;
   ASSERT_TRUE(pet);
   EXPECT_EQ(pet->GetPetLifeCount(), lives);
-  EXPECT_NE(pet->CurPetState(), EPetState::CheckIn);
+  EXPECT_NE(pet->CurPetState(), PetStateType::CheckIn);
+}
+
+class PetPanelsTest : public PetsTest {
+ protected:
+  PetPanelsTest() : PetsTest(true) {}
+
+  static Ref<RoomUpdateUI> OpenPanel() {
+    Room()->ShowUpdateUI();
+    return RoomUpdateUI::Instance();
+  }
+  static Ref<PetFurnitureShopItemUI> ShopRow(const RoomUpdateUI& panel, int piece) {
+    for (const Ref<PetFurnitureShopItemUI>& row : panel.ShopItems()) {
+      if (row->Row().Id() == piece) return row;
+    }
+    return nullptr;
+  }
+  static float Coins() { return GameManager::Instance()->GetCoin(); }
+};
+
+TEST_F(PetPanelsTest, APieceIsPaidForOnlyWhenItGoesIntoAnEmptySlotAndASalePaysForWhatWentOut) {
+  Start();
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  GameManager::Instance()->RefreshCoin(100000, "test");
+  const Ref<RoomUpdateUI> panel = OpenPanel();
+  panel->OnPetFurnitureTabClick();
+  ASSERT_EQ(panel->CurSelectSlotID(), 1);
+  const PetFurnitureRow bowl = PetFurnitureReps().GetByPK(kBowl);
+
+  const float before = Coins();
+  ShopRow(*panel, kBowl)->OnBuyPetFurnitureBtnClick();
+  EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price()));
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kBowl);
+  // On a filled slot the press takes nothing and places nothing.
+  ShopRow(*panel, kToyMouse)->OnBuyPetFurnitureBtnClick();
+  EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price()));
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kBowl);
+  EXPECT_FALSE(Room()->HasContainOnePetFurniture(kToyMouse));
+
+  panel->SellPetFurniture();
+  EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price() - bowl.RecyclePrice()));
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), 0);
+  panel->SellPetFurniture();  // An empty slot pays nothing.
+  EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price() - bowl.RecyclePrice()));
+
+  // Without the coins, nothing.
+  GameManager::Instance()->RefreshCoin(-Coins(), "test");
+  ShopRow(*panel, kBowl)->OnBuyPetFurnitureBtnClick();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), 0);
+}
+
+TEST_F(PetPanelsTest, TheCardsShowEachPlacesPetAndForgetOneThatIsGone) {
+  Start();
+  SetHour(8);
+  Slot(1)->OnPlacePetFurniture(kBowl);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<RoomUpdateUI> panel = OpenPanel();
+  panel->OnPetTabClick();
+  const auto cards = FindAllOfType<PetInfoItemUI>();
+  ASSERT_EQ(std::ssize(cards), Room()->max_renter_num);
+  EXPECT_EQ(cards[0]->Pet(), tenant->renter_pet);
+  // The corgi is a big eater, and the bowl is for pets of its size.
+  bool matched = false;
+  for (const auto& tag : cards[0]->GetObject().GetAllInChildren<PetAttributeTagItem>()) {
+    if (tag->Key() == "Pet_Attribute_BigEater") matched = tag->State() == TagState::Match;
+  }
+  EXPECT_TRUE(matched);
+  cards[0]->SetPetBaseInfo(nullptr);
+  EXPECT_FALSE(cards[0]->Pet());
+}
+
+// Pictures of the pets' pages and of a pet at home by day and night, in both languages, into the
+// folder that DOORSTEP_SHOTS names.
+class PetShotsTest : public PetPanelsTest {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("DOORSTEP_SHOTS");
+    if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
+    folder_ = std::filesystem::absolute(folder);
+    std::filesystem::create_directories(folder_);
+  }
+  void Shot(const std::string& name) {
+    Play(Concat("wait 1 \n shot ", (folder_ / (name + ".png")).string()));
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / Concat("pets-", name);
+    std::filesystem::remove_all(options_.profile);
+    Start();
+    SetHour(8);
+    Slot(1)->OnPlacePetFurniture(kBowl);
+    Slot(2)->OnPlacePetFurniture(kToyMouse);
+    SignAndMoveIn();
+    SetHour(10);
+    Play(Concat("look Room", kRoom));
+    Within(20, [] { return false; });
+    Shot(name + "-pet-day");
+    const Ref<RoomUpdateUI> panel = OpenPanel();
+    panel->OnPetTabClick();
+    Shot(name + "-RoomUpdateUIForPet-pets");
+    panel->OnPetFurnitureTabClick();
+    Shot(name + "-RoomUpdateUIForPet-furniture");
+    panel->OnGoShopBtnClick();
+    Shot(name + "-RoomUpdateUIForPet-shop");
+    panel->CloseUpdatableUI(false);
+    SetHour(23);
+    Within(40, [] { return false; });
+    Play(Concat("look Room", kRoom));
+    Shot(name + "-pet-night");
+  }
 }
 
 }  // namespace

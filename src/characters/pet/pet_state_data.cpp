@@ -54,7 +54,7 @@ void PetStateData::Init() {
   }
   pet_in_room_ = true;
   SetPetInRoom();
-  cur_pet_state_ = EPetState::Invalid;
+  cur_pet_state_ = PetStateType::Invalid;
   SetAndResetOtherTriggers("Idle");
   if (!initialised_) {
     TimeManager& clock = TimeManager::Instance();
@@ -91,7 +91,7 @@ void PetStateData::SetPetInRoomState(bool in_room) {
 void PetStateData::SetPlayerIdle() {
   RoleStateData::SetPlayerIdle();
   SetIdleAnim();
-  cur_pet_state_ = EPetState::Invalid;
+  cur_pet_state_ = PetStateType::Invalid;
 }
 
 void PetStateData::SetAndResetOtherTriggers(std::string_view trigger_name) {
@@ -102,30 +102,30 @@ void PetStateData::SetAndResetOtherTriggers(std::string_view trigger_name) {
 }
 
 void PetStateData::OnIdleEntered() {
-  cur_pet_state_ = EPetState::Idle;
+  cur_pet_state_ = PetStateType::Idle;
   if (go_out_house_) return SetPetInOutHouseState();
   DetermineNextAction();
 }
 
 void PetStateData::DetermineNextAction() {
-  if (cur_pet_state_ == EPetState::OutHouse || (!BCheckIn && !pet_in_room_)) return;
+  if (cur_pet_state_ == PetStateType::OutHouse || (!BCheckIn && !pet_in_room_)) return;
   const bool sleep = InSleepWindow();
   switch (cur_pet_state_) {
-    case EPetState::Idle:
+    case PetStateType::Idle:
       if (BCheckIn) {
-        cur_pet_state_ = EPetState::CheckIn;
+        cur_pet_state_ = PetStateType::CheckIn;
         SetAndResetOtherTriggers("CheckIn");
       } else if (sleep) {
-        cur_pet_state_ = EPetState::Sleep;
+        cur_pet_state_ = PetStateType::Sleep;
         SetAndResetOtherTriggers("Sleep");
       } else {
-        cur_pet_state_ = EPetState::AwakeInHouse;
+        cur_pet_state_ = PetStateType::AwakeInHouse;
         SetAndResetOtherTriggers("InHouse");
       }
       break;
-    case EPetState::AwakeInHouse:
-    case EPetState::Sleep:
-      if (sleep == (cur_pet_state_ == EPetState::AwakeInHouse) && CurrentState()) {
+    case PetStateType::AwakeInHouse:
+    case PetStateType::Sleep:
+      if (sleep == (cur_pet_state_ == PetStateType::AwakeInHouse) && CurrentState()) {
         CurrentState()->EndState();
       }
       break;
@@ -207,12 +207,12 @@ void PetStateData::ForceInOutHouseState(OutAction out_action, float speed) {
   PetOutBeginAction = std::move(out_action);
   go_out_house_ = true;
   if (running) return running->ForceEndState();
-  if (cur_pet_state_ == EPetState::Idle) SetPetInOutHouseState();
+  if (cur_pet_state_ == PetStateType::Idle) SetPetInOutHouseState();
 }
 
 void PetStateData::SetPetInOutHouseState() {
   go_out_house_ = false;
-  cur_pet_state_ = EPetState::OutHouse;
+  cur_pet_state_ = PetStateType::OutHouse;
   SetAndResetOtherTriggers("OutHouse");
 }
 
@@ -231,7 +231,7 @@ void PetStateData::OnPetLeave() {
   go_out_house_ = false;
   PetOutBeginAction = nullptr;
   pet_in_room_ = false;
-  cur_pet_state_ = EPetState::Invalid;
+  cur_pet_state_ = PetStateType::Invalid;
 }
 
 void PetStateData::SetPetSkin() {

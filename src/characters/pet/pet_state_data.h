@@ -15,7 +15,7 @@ class RenterStateData;
 struct PetSpawnData;
 struct RenterSpawnData;
 
-enum class EPetState : int { Invalid, Idle, CheckIn, AwakeInHouse, Sleep, OutHouse };
+enum class PetStateType : int { Invalid, Idle, CheckIn, AwakeInHouse, Sleep, OutHouse };
 
 // A tenant's cat or dog. It lives in its tenant's room: it checks in after its tenant, sleeps in
 // its bed in its sleep windows, plays at the room's pet furniture or wanders while awake, goes out
@@ -40,8 +40,8 @@ class PetStateData final : public RoleStateData {
   EScaleType PetScale() const { return CurPetCfg.PetScale(); }
 
   // State
-  EPetState CurPetState() const { return cur_pet_state_; }
-  void SetCurPetState(EPetState state) { cur_pet_state_ = state; }
+  PetStateType CurPetState() const { return cur_pet_state_; }
+  void SetCurPetState(PetStateType state) { cur_pet_state_ = state; }
   bool BCheckIn = false;
   bool InRoom() const { return pet_in_room_; }
   bool CanGoOut() const { return can_go_out_; }
@@ -93,7 +93,7 @@ class PetStateData final : public RoleStateData {
   const std::vector<EPetAttribute>& DrawList() const;
 
   std::string pet_name_;
-  EPetState cur_pet_state_ = EPetState::Invalid;
+  PetStateType cur_pet_state_ = PetStateType::Invalid;
   bool pet_in_room_ = false;
   bool can_go_out_ = false;
   bool go_out_house_ = false;

@@ -156,7 +156,7 @@ void PetSleep::EndState() {
     Pet().SetPosition(BedPosition());
     PlayChangeEffect();
     // Awake now, and so counted by the room.
-    Pet().SetCurPetState(EPetState::Invalid);
+    Pet().SetCurPetState(PetStateType::Invalid);
     Room().SetLightState(true, true);
   }
   PetState::EndState();

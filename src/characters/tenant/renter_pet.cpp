@@ -69,7 +69,7 @@ bool RenterStateData::HasPetGoOut() const {
 }
 
 bool RenterStateData::NeedSettlePetHome() const {
-  return HasPetGoOut() && renter_pet->CurPetState() == EPetState::OutHouse;
+  return HasPetGoOut() && renter_pet->CurPetState() == PetStateType::OutHouse;
 }
 
 Ref<RoleStateData> RenterStateData::GetParnter() const {
