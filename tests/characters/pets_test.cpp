@@ -15,6 +15,7 @@
 #include "rooms/pets/pet_furniture_info.h"
 #include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/recruiting/contract.h"
+#include "rooms/recruiting/panels/room_rent_ui.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_spawn_data.h"
@@ -266,6 +267,18 @@ TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
     std::filesystem::remove_all(options_.profile);
     Start();
     SetHour(8);
+    RoomManager::Instance()->FastFinishBuilding(kRoom);
+    GameManager::Instance()->RefreshCoin(100000, "test");
+    Room()->ShowUpdateUI();
+    Play(
+        "wait 0.5 \n tap RoomUpdateUI/TenantTab \n tap RoomUpdateUI/Recruit \n wait 0.5 \n tap "
+        "RoomRentUI/Career1005");
+    Shot(name + "-RoomRentUIForPet");
+    Play("tap RoomRentUI/Recruit \n wait 5");
+    Shot(name + "-RoomRentUIForPet-contract");
+    RoomRentUI::Instance()->OnCloseButtonClick();
+    if (!RoomRentUI::InstanceIsNull()) RoomRentUI::Instance()->OnCloseButtonClick();
+    Play("wait 0.5");
     Slot(1)->OnPlacePetFurniture(kBowl);
     Slot(2)->OnPlacePetFurniture(kToyMouse);
     SignAndMoveIn();
