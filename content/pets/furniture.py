@@ -222,10 +222,13 @@ def slot_template():
                    Element("Object", name="PetFurnitureParent", active=False))
 
 
+GUIDED, GUIDED_NAME = "LaoShu", "PetFurniture_3_1_Name_2"  # The tutorial buys it; texts/pets.toml
+
+
 def furniture_rows():
     return [{"id": n, "NeedProsperityLv": level, "PrefabName": prefab(kind), "ImageIcon": kind,
              "FurnitureIconScaler": 100, "ItemIcon": kind, "FurnitureType": kind,
-             "Name": [zh, en], "Describe": [zh_about, en_about], "FurnitureAttribute": traits,
+             "Name": GUIDED_NAME if kind == GUIDED else [zh, en], "Describe": [zh_about, en_about], "FurnitureAttribute": traits,
              "FurnitureScale": scale, "Price": price, "RecyclePrice": price // 2,
              "PositiveComment": [1 + (n - 1) % len(PRAISE), 1 + n % len(PRAISE)]}
             for n, (kind, zh, en, zh_about, en_about, _, traits, scale, price, level)

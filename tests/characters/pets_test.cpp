@@ -10,12 +10,14 @@
 #include "platform/storage/temporary_folder.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/pets/panels/pet_attribute_list_ui.h"
+#include "rooms/pets/panels/pet_furniture_item.h"
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
 #include "rooms/pets/panels/pet_info_item_ui.h"
 #include "rooms/pets/pet_furniture_info.h"
 #include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/recruiting/contract.h"
 #include "rooms/recruiting/panels/room_rent_ui.h"
+#include "rooms/rent.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_spawn_data.h"
@@ -86,6 +88,26 @@ TEST(PetRulesTest, WindowsThatPassMidnightAndLivesOfTheDay) {
                                        EPetAttribute::Bite};
   EXPECT_EQ(TraitsAlone(all, {EPetAttribute::Clingy}),
             (std::vector{EPetAttribute::Quiet, EPetAttribute::Bite}));
+  // Two pets of three traits each, four of them served, with 5 and 7 lives.
+  EXPECT_FLOAT_EQ(PetCommentRate(4, 6, 12), 8);
+  EXPECT_FLOAT_EQ(PetCommentRate(0, 0, 12), 0);
+}
+
+TEST(PetRulesTest, ASlotButtonsLook) {
+  struct Case {
+    bool chosen, has, cant_build;
+    int background, front;
+  };
+  for (const Case& c : std::initializer_list<Case>{{true, false, false, 2, 0},
+                                                   {true, true, false, 2, 2},
+                                                   {true, false, true, 2, 2},
+                                                   {false, true, false, 1, 1},
+                                                   {false, false, true, 0, 3},
+                                                   {false, false, false, 0, 0}}) {
+    const SlotLook look = CalculateIdx(c.chosen, c.has, c.cant_build);
+    EXPECT_EQ(look.background, c.background) << c.chosen << c.has << c.cant_build;
+    EXPECT_EQ(look.front, c.front) << c.chosen << c.has << c.cant_build;
+  }
 }
 
 TEST_F(PetsTest, ThePetChecksInAfterItsTenantAndSleepsInItsBedWithTheLightOff) {

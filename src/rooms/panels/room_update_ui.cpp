@@ -20,7 +20,9 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/panels/rent_info_item_ui.h"
 #include "rooms/tenants/renter_manager.h"
+#include "rooms/tenants/renter_spawn_data.h"
 #include "save/values/game.h"
+#include "save/values/tutorial.h"
 #include "shell/debug/gm_scene_data.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/profession.h"
@@ -117,6 +119,8 @@ void RoomUpdateUI::PlayHomeSounds() const {
   if (room->RoomIdle()) return;
   const Ref<RenterStateData> renter = Random::Pick(room->Renters());
   if (renter && renter->CurrentState()) renter->CurrentState()->PlayInteractSound();
+  // Drawn only where there are pets, so that other districts' runs draw as they always have.
+  if (!GameDataManager::IsPetScene()) return;
   const Ref<RenterStateData> owner = Random::Pick(room->Renters());
   if (owner && owner->renter_pet && owner->renter_pet->CurrentState()) {
     owner->renter_pet->CurrentState()->PlayPetInteractSound();
@@ -241,6 +245,14 @@ void RoomUpdateUI::SetRenterBaseInfo(Ref<RenterStateData> renter, int room_index
   leaver->Search("Name")->Get<Text>()->SetContent(renter->RenterName());
   leaver->Search("Icon")->Get<Image>()->SetSprite(RenterManager::GetRenterIconSprite(
       renter->Career(), renter->CurRenterSpawnData()->skin_name));
+  // The pet leaves with its tenant.
+  const Ref<Image> pet_icon = leaver->Search("Pet")->Get<Image>();
+  const Ref<PetStateData> pet = renter->renter_pet;
+  pet_icon->SetActive(pet && GameDataManager::IsPetScene());
+  if (pet && pet->CurPetCfg) {
+    pet_icon->SetSprite(
+        RenterManager::GetPetIconSprite(pet->CurPetCfg.Id(), pet->PetData().pet_skin_name));
+  }
   const Ref<RentInfoItemUI> card = renters_info_.at(room_index);
   card->SetRenterBaseInfo(renter);
   room_rent_coin_restrict_ = std::max(room_rent_coin_restrict_, card->GetRentCoinRestrict());
@@ -290,7 +302,13 @@ void RoomUpdateUI::OnGuideTargetClick(int guide_id) {
   if (IsGuideMoment("TapRentRoom", guide_id)) return OnClickRentRoom();
   if (IsGuideMoment("TapUpgrade", guide_id)) return OnUpdateButtonClick();
   if (IsGuideMoment("TapTenantTab", guide_id)) return OnRenterTabClick();
-  // TODO(PetFurnitureSlot): steps 14003, 14005, 14007, 14010 and 14012.
+  if (IsGuideMoment("TapPetTab", guide_id)) return OnPetTabClick();
+  if (IsGuideMoment("TapPetFurnitureTab", guide_id)) return OnPetFurnitureTabClick();
+  if (IsGuideMoment("TapPetFurnitureShop", guide_id)) return OnGoShopBtnClick();
+  if (IsGuideMoment("BuyGuidedPetFurniture", guide_id)) {
+    OnGuide14010Click();
+    GameDataManager::Sunset_CityGuide.Set(1);
+  }
 }
 
 }  // namespace doorstep

@@ -68,6 +68,9 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   void OnSellPetFurnitureBtnClick();
   void SellPetFurniture();
   void OnRoomUIClose();
+  // The tutorial buys the piece that it teaches with.
+  void OnGuide14010Click();
+  static constexpr std::string_view kGuidedPetFurniture = "PetFurniture_3_1_Name_2";
   int CurSelectSlotID() const { return cur_select_slot_id_; }
   const std::vector<Ref<PetFurnitureShopItemUI>>& ShopItems() const { return shop_item_list_; }
 

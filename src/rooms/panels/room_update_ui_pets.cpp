@@ -233,6 +233,12 @@ void RoomUpdateUI::SellPetFurniture() {
   RefreshShopItemList();
 }
 
+void RoomUpdateUI::OnGuide14010Click() {
+  for (const Ref<PetFurnitureShopItemUI>& row : shop_item_list_) {
+    if (row->Row().Name() == kGuidedPetFurniture) return row->OnBuyPetFurnitureBtnClick();
+  }
+}
+
 void RoomUpdateUI::OnRoomUIClose() {
   if (const Ref<PetFurnitureSlot> slot = SelectedSlot()) slot->ResetOriMat();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "characters/rich_man/rich_man_manager.h"
+#include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
 #include "core/framework/guide_target.h"
 #include "core/language/language_manager.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/stage.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
+#include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
 #include "save/values/tutorial.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
@@ -363,7 +365,13 @@ void GuideUI::PlaceFinger() {
     cur_guide_item_ = changed;
   }
   // TODO(GridManager): step 18003 points at the moveTrans of the last object placed.
-  // TODO(PetFurnitureShopUI): step 14010 points at the buy button of "PetFurniture_3_1_Name_2".
+  if (IsGuideMoment("BuyGuidedPetFurniture", cur_guide_id_) && !RoomUpdateUI::InstanceIsNull()) {
+    for (const Ref<PetFurnitureShopItemUI>& row : RoomUpdateUI::Instance()->ShopItems()) {
+      if (row->Row().Name() == RoomUpdateUI::kGuidedPetFurniture) {
+        path = row->GetObject().Search("Buy")->Path();
+      }
+    }
+  }
   finger_path_ = path;
   ShowFingerAt(FindByPath(path));
 }
