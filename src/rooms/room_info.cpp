@@ -52,7 +52,7 @@ void RoomInfo::Init() {
   clean_pos_idx_list_.resize(room_clean_trans_list_.size());
   std::iota(clean_pos_idx_list_.begin(), clean_pos_idx_list_.end(), 0);
   SetWaitForRenterState();
-  MakePetFurnitureSlots();
+  InitAllPetFurnitureSlotDic();
 }
 
 void RoomInfo::SetBaseSortingLayer() {
@@ -207,7 +207,7 @@ Ref<Object> RoomInfo::GetPetBedTrans(int index) const {
   return listed ? pet_sleep_trans_list_.at(index) : nullptr;
 }
 
-void RoomInfo::MakePetFurnitureSlots() {
+void RoomInfo::InitAllPetFurnitureSlotDic() {
   const auto levels = RoomReps().GetByPK(RoomID()).PetFunitureSlot();
   for (int slot_id = 1; slot_id <= std::ssize(levels); ++slot_id) {
     if (slot_id > std::ssize(pet_slot_trans_) || !*pet_furniture_slot_prefab_) break;

@@ -119,7 +119,7 @@ class RoomInfo : public Upgradable, public GuideTarget {
   void OnBuilt() override;
 
   void SetBaseSortingLayer();
-  void MakePetFurnitureSlots();
+  void InitAllPetFurnitureSlotDic();
   void DismissRenter(const std::shared_ptr<RenterSpawnData>& data);
   bool IsAnyoneAwake() const;
 

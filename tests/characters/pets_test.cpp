@@ -23,6 +23,7 @@
 #include "rooms/tenants/renter_spawn_data.h"
 #include "support/district_test.h"
 #include "support/test_tables.h"
+#include "support/venues.h"
 #include "tables/pet_furniture.h"
 
 namespace doorstep {
@@ -174,6 +175,43 @@ TEST_F(PetsTest, APlayAtAPieceSpendsOneLifeAndASaleMidPlayEndsItAngryOnce) {
   Within(2, [] { return false; });
   EXPECT_EQ(pet->GetPetLifeCount(), before - 1);
   EXPECT_GE(pet->GetPetLifeCount(), 0);
+}
+
+// In the evening the corgi wants its tenant at the wheel; a tenant called away ends the play.
+TEST_F(PetsTest, AJointPlayBringsTheTenantAndEndsWhenTheTenantIsCalledAway) {
+  Start();
+  SetHour(8);
+  Slot(1)->OnPlacePetFurniture(kWheel);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  SetHour(19);
+  ASSERT_TRUE(Within(90, [&] { return tenant->IsPlayingWithPet(); }));
+  const Ref<PetFurnitureInfo> wheel = Slot(1)->CurPetFurnitureInfo();
+  EXPECT_TRUE(wheel->GetBusyState());
+  const int lives = pet->GetPetLifeCount();
+  tenant->CurrentState()->ForceEndState();
+  Play("wait 0.1");
+  EXPECT_FALSE(wheel->GetBusyState());
+  EXPECT_EQ(pet->GetPetLifeCount(), lives - 1);
+}
+
+// The teacher goes out to eat at half past five, and the corgi goes too, at its tenant's pace.
+TEST_F(PetsTest, TheDogGoesOutWithItsTenantAndComesHomeWithIt) {
+  Start();
+  SaveEveryVenue();
+  Restart();
+  StaffEveryVenue();
+  SetHour(8);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  const float own_speed = pet->PathSpeed();
+  SetHour(17);
+  ASSERT_TRUE(Within(90, [&] { return pet->CurPetState() == PetStateType::OutHouse; }));
+  EXPECT_FALSE(pet->InRoom());
+  EXPECT_EQ(pet->PathSpeed(), tenant->PathSpeed());
+  ASSERT_TRUE(Within(180, [&] { return pet->CurPetState() != PetStateType::OutHouse; }));
+  EXPECT_TRUE(pet->InRoom());
+  EXPECT_EQ(pet->PathSpeed(), own_speed);
 }
 
 TEST_F(PetsTest, ARestartKeepsTheSlotsPiecesAndLives) {

@@ -26,7 +26,7 @@ void PetFurnitureInfo::SetAnimByName(std::string_view name, bool loop) {
 void PetFurnitureInfo::SetBusyState(SubStatePetFurniture* user) { user_ = user; }
 
 Ref<PetFurnitureAnimInfo> PetFurnitureInfo::GetPetFurnitureAnimInfo(int use_pos_id) const {
-  for (const Ref<PetFurnitureAnimInfo>& place : use_positions_) {
+  for (const Ref<PetFurnitureAnimInfo>& place : pet_furniture_anim_info_list_) {
     if (place->UsePosId() == use_pos_id) return place;
   }
   return nullptr;

@@ -52,7 +52,7 @@ class PetFurnitureInfo final : public Component {
 
  private:
   Child<SkeletonAnimation> skeleton_{this, "."};
-  Children<PetFurnitureAnimInfo> use_positions_{this, "UsePositions"};
+  Children<PetFurnitureAnimInfo> pet_furniture_anim_info_list_{this, "UsePositions"};
   Ref<PetFurnitureSlot> slot_;
   PetFurnitureRow row_;
   SubStatePetFurniture* user_ = nullptr;

@@ -17,18 +17,22 @@ constexpr std::array<std::string_view, 18> kAttributeKeys{
     "Pet_Attribute_Relatives",     "Pet_Attribute_Agile",    "Pet_Attribute_AfraidHeat",
     "Pet_Attribute_SkinSensitive", "Pet_Attribute_LongHair", "Pet_Attribute_Lively"};
 
+constexpr Color kMatchColor = Color::Rgb(0x50BF44), kNoMatchColor = Color::Rgb(0xBFBFBC),
+                kCanBuyColor = Color::Rgb(0x00AA19), kHaveColor = Color::Rgb(0xEB7800),
+                kUnlockColor = Color::Rgb(0x746D65);
+
 Color ColorOf(TagState state) {
   switch (state) {
     case TagState::Match:
-      return Color::Rgb(0x50BF44);
+      return kMatchColor;
     case TagState::CanBuy:
-      return Color::Rgb(0x00AA19);
+      return kCanBuyColor;
     case TagState::Have:
-      return Color::Rgb(0xEB7800);
+      return kHaveColor;
     case TagState::Unlock:
-      return Color::Rgb(0x746D65);
+      return kUnlockColor;
     default:
-      return Color::Rgb(0xBFBFBC);
+      return kNoMatchColor;
   }
 }
 
@@ -63,10 +67,10 @@ void PetAttributeTagItem::RefreshTagState(TagState state) {
 
 void PetAttributeListUI::ClearData() {
   attribute_list_.clear();
-  for (const Ref<PetAttributeTagItem>& tag : tags_) {
+  for (const Ref<PetAttributeTagItem>& tag : pet_attribute_tag_items_list_) {
     if (tag) tag->DestroyObject();
   }
-  tags_.clear();
+  pet_attribute_tag_items_list_.clear();
 }
 
 void PetAttributeListUI::SetRenterPetInfo(PetRow pet, Ref<RoomInfo> room, bool is_contract,
@@ -80,14 +84,14 @@ void PetAttributeListUI::SetRenterPetInfo(PetRow pet, Ref<RoomInfo> room, bool i
 }
 
 Ref<PetAttributeTagItem> PetAttributeListUI::TagAt(size_t index) {
-  if (index < tags_.size()) {
-    tags_[index]->SetActive(true);
-    return tags_[index];
+  if (index < pet_attribute_tag_items_list_.size()) {
+    pet_attribute_tag_items_list_[index]->SetActive(true);
+    return pet_attribute_tag_items_list_[index];
   }
   const Ref<Object> made = pet_attribute_tag_item_->Instantiate(ObjectRef());
   made->SetLocalScale(1);
-  tags_.push_back(made->Get<PetAttributeTagItem>());
-  return tags_.back();
+  pet_attribute_tag_items_list_.push_back(made->Get<PetAttributeTagItem>());
+  return pet_attribute_tag_items_list_.back();
 }
 
 void PetAttributeListUI::RefreshPetAttributeList(const std::vector<EPetAttribute>& list,
@@ -100,7 +104,8 @@ void PetAttributeListUI::RefreshPetAttributeList(const std::vector<EPetAttribute
     TagAt(used++)->Init(matched ? TagState::Match : TagState::NoMatch, attribute);
   }
   if (scale == EScaleType::Big) TagAt(used++)->RefreshScaleAttribute(TagState::NoMatch, scale);
-  for (size_t i = used; i < tags_.size(); ++i) tags_[i]->SetActive(false);
+  for (size_t i = used; i < pet_attribute_tag_items_list_.size(); ++i)
+    pet_attribute_tag_items_list_[i]->SetActive(false);
 }
 
 REGISTER_COMPONENT(PetAttributeTagItem);

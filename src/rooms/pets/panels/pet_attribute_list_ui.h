@@ -45,13 +45,15 @@ class PetAttributeListUI final : public UIItemBase {
   void RefreshPetAttributeList(const std::vector<EPetAttribute>& list, EScaleType scale,
                                Ref<RoomInfo> room, bool is_furniture);
   void ClearData();
-  const std::vector<Ref<PetAttributeTagItem>>& Tags() const { return tags_; }
+  const std::vector<Ref<PetAttributeTagItem>>& Tags() const {
+    return pet_attribute_tag_items_list_;
+  }
 
  private:
   Ref<PetAttributeTagItem> TagAt(size_t index);
 
   Value<Template> pet_attribute_tag_item_{this, "tag"};
-  std::vector<Ref<PetAttributeTagItem>> tags_;
+  std::vector<Ref<PetAttributeTagItem>> pet_attribute_tag_items_list_;
   std::vector<EPetAttribute> attribute_list_;
 };
 

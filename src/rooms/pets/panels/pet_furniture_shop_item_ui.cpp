@@ -12,11 +12,11 @@
 namespace doorstep {
 namespace {
 
-constexpr Color kNameGreen = Color::Rgb(0x3E8E2A), kNameOrange = Color::Rgb(0xC9621A);
-constexpr Color kDesGrey = Color::Rgb(0x9A9082), kDesOrange = Color::Rgb(0xB86A2E),
-                kDesGreen = Color::Rgb(0x5A8A47);
-constexpr Color kBgGrey = Color::Rgb(0xE4DED4), kBgOrange = Color::Rgb(0xFFE3C4),
-                kBgGreen = Color::Rgb(0xE4F4D6);
+constexpr Color kNameGreenColor = Color::Rgb(0x3E8E2A), kNameOrangeColor = Color::Rgb(0xC9621A);
+constexpr Color kDesGreyColor = Color::Rgb(0x9A9082), kDesOrangeColor = Color::Rgb(0xB86A2E),
+                kDesGreenColor = Color::Rgb(0x5A8A47);
+constexpr Color kBgGreyColor = Color::Rgb(0xE4DED4), kBgOrangeColor = Color::Rgb(0xFFE3C4),
+                kBgGreenColor = Color::Rgb(0xE4F4D6);
 constexpr Color kCanPay = Color::Rgb(0x58B011), kCannotPay = Color::Rgb(0xC32B30);
 constexpr float kIconScale = 0.7f;
 
@@ -63,9 +63,9 @@ void PetFurnitureShopItemUI::RefreshUI(bool force_refresh) {
   if (!force_refresh && static_cast<int>(have) == cur_have_state_) return;
   cur_have_state_ = have;
   const bool locked = Prosperity() < cur_pet_furniture_cfg_.NeedProsperityLv();
-  name_->SetColor(locked ? kWhite : have ? kNameOrange : kNameGreen);
-  describe_->SetColor(locked ? kDesGrey : have ? kDesOrange : kDesGreen);
-  bg_->SetColor(locked ? kBgGrey : have ? kBgOrange : kBgGreen);
+  name_->SetColor(locked ? kWhite : have ? kNameOrangeColor : kNameGreenColor);
+  describe_->SetColor(locked ? kDesGreyColor : have ? kDesOrangeColor : kDesGreenColor);
+  bg_->SetColor(locked ? kBgGreyColor : have ? kBgOrangeColor : kBgGreenColor);
   buy_state_->SetActive(!have && !locked);
   lock_state_->SetActive(locked);
   have_state_->SetActive(have);
