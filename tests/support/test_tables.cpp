@@ -28,7 +28,7 @@ std::filesystem::path SchemaFolder() {
   return std::filesystem::canonical(Assets::ProgramDir() / "generated/schemas");
 }
 
-// Every schema file, for a parser that reads any table.
+// Each table is declared beside its rows, so a parser of any table reads every schema file.
 static bool ParseSchemas(flatbuffers::Parser& parser) {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(SchemaFolder())) {
@@ -71,21 +71,10 @@ std::string AlteredRows(TableId table,
 
 std::string CompileTable(TableId table, std::string_view rows) {
   const std::string_view name = kTableList[static_cast<int>(table)].name;
-  // Each table is declared beside its rows, so the parser reads every schema file.
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(SchemaFolder())) {
-    if (entry.path().extension() == ".fbs") files.push_back(entry.path().filename().string());
-  }
-  std::ranges::sort(files);
-  std::string root;
-  for (const std::string& file : files) root += Concat("include \"", file, "\";\n");
-  const std::string folder = SchemaFolder().string();
-  const char* include_paths[] = {folder.c_str(), nullptr};
   flatbuffers::IDLOptions options;
   options.no_warnings = true;
   flatbuffers::Parser parser(options);
-  if (!parser.Parse(root.c_str(), include_paths) ||
-      !parser.SetRootType(Concat(name, "List").c_str()) ||
+  if (!ParseSchemas(parser) || !parser.SetRootType(Concat(name, "List").c_str()) ||
       !parser.ParseJson(Concat("{", name, "s: [", rows, "]}").c_str())) {
     throw std::invalid_argument(parser.error_);
   }
