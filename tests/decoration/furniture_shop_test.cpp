@@ -59,7 +59,8 @@ TEST_F(FurnitureShopTest, ThreeBoughtWithTheStepperAndKept) {
   const int before = Held(kBedsideTable);
   Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6");
   const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
-  EXPECT_EQ(shop->CurPage(), FurnitureShopUI::Page::Normal);
+  EXPECT_EQ(shop->CurPage(), FurnitureShopUI::Page::Theme);
+  Play("tap FurnitureShopUI/NormalTabBtn \n wait 0.3");
   Play("expect text FurnitureShopUI/DecorationNum 130");
   const std::vector<int>& beds = shop->NormalIds();
   const auto at = std::ranges::find(beds, kBedsideTable);

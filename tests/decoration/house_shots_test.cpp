@@ -141,6 +141,8 @@ TEST_F(HouseShotsTest, TheShop) {
     Play("wait-for Editor 20 \n wait 1");
     GameDataManager::GetBackpackLoadData().SetDecorationCoin(500);
     Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI \n wait 0.6");
+    Shot(name + "-shop-theme");
+    Play("tap FurnitureShopUI/NormalTabBtn \n wait 0.3");
     Shot(name + "-shop");
     Play("tap FurnitureShopUI/Class2 \n wait 0.3");
     Shot(name + "-shop-living");

@@ -46,6 +46,8 @@ class Decor:
     type: int = 1  # a BuildingSystemFurnitureType
     tags: tuple = ()  # BuildingSystemFurnitureTag ids
     poses: list = None  # a figure's clips
+    theme: int = 0  # a BuildingFurnitureTheme: above 0, sold for diamonds on the shop's theme page
+    theme_name: tuple = ("", "")
     career: int = 0  # a figure's Profession: sold once that career reaches its top star
 
     def __post_init__(self):
@@ -138,6 +140,7 @@ def row(decor):
         **({"Describe": list(decor.describe)} if decor.describe[0] else {}),
         **({"AllPose": decor.poses} if decor.poses else {}),
         **({"CustomParam": str(decor.career)} if decor.career else {}),
+        **({"ThemeType": decor.theme, "ThemeName": list(decor.theme_name)} if decor.theme else {}),
     }
 
 
@@ -151,6 +154,16 @@ def icon_path(decor):
 
 def icon(art, side=200):
     return Picture(art.fit(10, 10, side - 20, side - 20), (side, side))
+
+
+def theme_card(pieces, wall, trim, side=(440, 240)):
+    """A theme set's card: a few of its pieces on its wall colour."""
+    width, height = side
+    art = [drawing(decor) for decor in pieces[:3]]
+    third = (width - 40) / len(art)
+    return Picture(group(rect(0, 0, width, height, wall, 24, stroke=trim, width=6),
+                         *[look.fit(20 + i * third, 30, third, height - 60)
+                           for i, look in enumerate(art)]), side)
 
 
 def build_pieces(out, pieces):

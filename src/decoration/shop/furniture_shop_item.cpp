@@ -124,7 +124,7 @@ void FurnitureShopItem::RefreshShopItem(int current_furniture_id,
 
 void FurnitureShopItem::OnShopItemClick() {
   if (furniture_id_ <= 0) {
-    // TODO(FurnitureShopUI): with CanLock, InitLockSlotUI of the theme page's next slot.
+    if (can_lock_ && shop_) shop_->InitLockSlotUI();
     return;
   }
   const BuildingSystemFurnitureRow& row = cur_furniture_item_cfg_;
@@ -145,6 +145,11 @@ void FurnitureShopItem::OnShopItemClick() {
                                               if (self) self->OnConfirmGotoCollectionUI(yes);
                                             });
       });
+}
+
+void FurnitureShopItem::SetCurrentCanLockSlot(bool can) {
+  current_flag_->SetActive(can);
+  can_lock_ = can;
 }
 
 void FurnitureShopItem::OnConfirmGotoCollectionUI(bool b_go) {

@@ -24,6 +24,8 @@ class FurnitureShopItem final : public UIItemBase {
   void RefreshShopItem(int current_furniture_id, const BuildingSystemFurnitureRow& row);
   void OnShopItemClick();
   void OnConfirmGotoCollectionUI(bool b_go);
+  void SetCurrentCanLockSlot(bool can);
+  bool CanLock() const { return can_lock_; }
 
   int FurnitureId() const { return furniture_id_; }
   bool CanBuy() const { return can_buy_; }
@@ -42,9 +44,11 @@ class FurnitureShopItem final : public UIItemBase {
   Child<Object> furniture_state_{this, "FurnitureState"};
   Child<Object> null_state_{this, "NullState"};
   Child<Object> friend_lock_flag_{this, "FriendLockFlag"};
+  Child<Object> current_flag_{this, "CurrentFlag"};
   int furniture_id_ = 0;
   Ref<FurnitureShopUI> shop_;
   bool can_buy_ = true;
+  bool can_lock_ = false;
   bool b_theme_furniture_ = false;
   BuildingSystemFurnitureRow cur_furniture_item_cfg_;
 };

@@ -7,6 +7,7 @@
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
+#include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
@@ -40,9 +41,8 @@ constexpr PageLook kPages[] = {{FurnitureShopUI::Page::Normal, "NormalTabBtn", "
 // Pages not built yet keep their tabs hidden.
 bool Offered(FurnitureShopUI::Page page, bool in_house) {
   using enum FurnitureShopUI::Page;
-  // TODO(ThemeFurniturePage): the theme page, its slots, renewal and sets.
   // TODO(SchemeShopItem): the scheme page, in the house only.
-  return page == Normal || (page == Friend && in_house);
+  return page == Normal || page == Theme || (page == Friend && in_house);
 }
 
 int CurProsperityLevel() {
@@ -89,6 +89,14 @@ void FurnitureShopUI::OnCreate() {
       ->OnClick(this, &FurnitureShopUI::OnBuySuccessCloseBtnClick);
   // TODO(BankUI): the add-coin buttons open the bank (InitBank, false).
   GetObject().Search("AddDecorationCoin")->SetActive(false);
+  refresh_theme_furniture_btn_->OnClick(this, &FurnitureShopUI::OnRefreshImmediatelyClick);
+  lock_slot_btn_->OnClick(this, &FurnitureShopUI::OnlcokBtnClick);
+  GetObject()
+      .Search("lockSlotUI/Close")
+      ->Get<Button>()
+      ->OnClick(this, &FurnitureShopUI::OnCloselockSlotUI);
+  GetObject().Search("TestBtn")->Get<Button>()->OnClick(this, &FurnitureShopUI::OnTestBtnClick);
+  GetObject().Search("TestBtn")->SetActive(Vals::Instance().ShowsDebugControls());
   buy_count_ = 1;
   buy_num_->SetContentQuietly("1");
   furniture_shop_item_prefab_->SetActive(false);
@@ -109,7 +117,9 @@ void FurnitureShopUI::InitUI(bool need_scheme) {
   class_toggles_[size_t(Renter)]->SetOnQuietly(true);
   RefreshNormalFurnitureShopUI(BedRoom);
   RefreshFriendFurnitureShopUI(Renter);
-  // TODO(ThemeFurniturePage): RefreshThemeFurniture of the backpack, then fill the theme page.
+  GameDataManager::GetBackpackLoadData().RefreshThemeFurniture();
+  RefreshThemeFurnitureShopUI();
+  // TODO(ThemeShopItem): the theme sets' cards under the slots, and a set's view of its pieces.
   // TODO(SchemeShopItem): the scheme page's room tabs and cards, or NoSchemeGo.
 }
 
@@ -197,7 +207,7 @@ void FurnitureShopUI::RefreshFriendFurnitureShopUI(EBackpackFurnitureType class_
 }
 
 void FurnitureShopUI::RefreshFurnitureOnConditionChange() {
-  // TODO(ThemeFurniturePage): the theme page filters itself again too.
+  RefreshThemeFurnitureShopUI();
   RefreshNormalFurnitureShopUI(cur_normal_class_);
   RefreshFriendFurnitureShopUI(cur_friend_class_);
 }
@@ -359,6 +369,7 @@ void FurnitureShopUI::OnGuideTargetClick(int cur_guide_id) {
 }
 
 void FurnitureShopUI::OnCloseButtonClick() {
+  count_down_.Stop();
   Close();
   SoundManager::PlaySound("UI/UI_click_normal");
 }
@@ -368,6 +379,7 @@ void FurnitureShopUI::OnPhysicsExitClick() {
   if (shell.guide_open && shell.guide_open()) return;
   if (buy_success_ui_->ActiveSelf()) return OnBuySuccessCloseBtnClick();
   if (buy_ui_->ActiveSelf()) return OnCloseBuyUI();
+  if (lock_slot_ui_->ActiveSelf()) return OnCloselockSlotUI();
   OnCloseButtonClick();
 }
 

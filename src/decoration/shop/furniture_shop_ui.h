@@ -6,9 +6,11 @@
 
 #include "decoration/panels/furniture_retrieval.h"
 #include "decoration/shop/furniture_shop_item.h"
+#include "platform/base/date_time.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/toggle.h"
+#include "platform/scene/routine.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {
@@ -17,6 +19,8 @@ namespace doorstep {
 // typed count cannot wrap the total round to a small or negative price.
 int64_t TotalPrice(int count, int unit_price);
 int AffordableCount(int64_t balance, int unit_price);
+// The time left to the theme offer's next renewal at 03:00 or 15:00, as "07:05:09".
+std::string GetNextRefreshThemeFurnitureTime(DateTime now);
 
 // The shop of the house's furniture: the catalogue by room in decoration coins, and the figures,
 // with the shared type and tag filter and a buy view whose stepper stops at what the player can
@@ -24,6 +28,7 @@ int AffordableCount(int64_t balance, int unit_price);
 class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/FurnitureShopUI"};
+  static constexpr int MaxSlotCount = 30, RefreshDiamondCount = 30;
   enum class Page { Normal, Theme, Friend, Scheme };
 
   void InitUI(bool need_scheme);
@@ -32,6 +37,15 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   void OnCloseButtonClick() override;
   void OnPhysicsExitClick() override;
   void OnGuideTargetClick(int cur_guide_id);
+
+  // The theme page: the offered slots, their renewal and the next slot's unlock.
+  void RefreshThemeFurnitureShopUI();
+  void OnRefreshImmediatelyClick();
+  void InitLockSlotUI();
+  void OnlcokBtnClick();
+  void OnCloselockSlotUI();
+  void OnTestBtnClick();
+  const std::vector<Ref<FurnitureShopItem>>& ThemeSlots() const { return theme_cells_; }
 
   void OnPageNormalBtnClick() { OnPageClick(Page::Normal); }
   void OnPageFriendBtnClick() { OnPageClick(Page::Friend); }
@@ -61,6 +75,8 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   void FillList(std::vector<int>& ids, Ref<Object> parent, EBackpackFurnitureType class_type,
                 Ref<Object> empty_tip, Ref<Object> retrieval_empty_tip);
   int64_t Balance() const;
+  Routine CountDownRefreshTime();
+  void PayDiamonds(int price, std::string_view event);
 
   Child<FurnitureShopItem> furniture_shop_item_prefab_{this, "FurnitureShopItemPrefab"};
   Child<Object> normal_list_{this, "NormalFurnitureUI/Content"};
@@ -92,9 +108,23 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   Child<Text> buy_success_title_{this, "BuySuccessTitle"};
   Child<Text> buy_success_content_{this, "BuySuccessContent"};
 
+  Child<Object> theme_furniture_shop_item_parent_{this, "ThemeFurnitureUI/Content"};
+  Child<Object> theme_retrieval_tag_empty_tip_{this, "ThemeRetrievalTagEmptyTip"};
+  Child<Text> refresh_theme_furniture_count_down_{this, "RefreshThemeFurnitureCountDown"};
+  Child<Button> refresh_theme_furniture_btn_{this, "RefreshThemeFurnitureBtn"};
+  Child<Text> refresh_need_diamond_{this, "RefreshNeedDiamond"};
+  Child<Object> lock_slot_ui_{this, "lockSlotUI"};
+  Child<Text> lock_need_diamond_{this, "LockNeedDiamond"};
+  Child<Image> diamond_icon_{this, "lockSlotUI/DiamondIcon"};
+  Child<Text> lock_word_text_{this, "LockWordText"};
+  Child<Button> lock_slot_btn_{this, "LockSlotBtn"};
+
   std::array<Ref<Toggle>, 9> class_toggles_;
+  std::vector<Ref<FurnitureShopItem>> theme_cells_;
+  RoutineHandle count_down_;
+  int lock_price_ = 0;
   std::vector<Ref<FurnitureShopItem>> normal_cells_, friend_cells_;
-  Page cur_page_ = Page::Normal;
+  Page cur_page_ = Page::Theme;  // a new panel opens on the theme page
   EBackpackFurnitureType cur_normal_class_ = EBackpackFurnitureType::BedRoom;
   EBackpackFurnitureType cur_friend_class_ = EBackpackFurnitureType::Renter;
   bool need_scheme_ = false;
