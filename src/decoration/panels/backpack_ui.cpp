@@ -131,7 +131,7 @@ void BackpackUI::OnCreate() {
   pre_page_btn_->OnClick(this, &BackpackUI::OnPrePageBtnClick);
   next_page_btn_->OnClick(this, &BackpackUI::OnNextPageBtnClick);
   GetObject()
-      .Search("ClearAll")
+      .Search("FurniturePart/ClearAll")
       ->Get<Button>()
       ->OnClick(this, &BackpackUI::OnClearAllFurnitureBtnClick);
   GetObject()
