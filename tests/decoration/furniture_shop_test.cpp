@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/language/language_manager.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/shop/furniture_shop_ui.h"
@@ -129,6 +130,65 @@ TEST_F(FurnitureShopTest, AFigureWaitsForItsCareersTopStar) {
       "wait 0.4 \n tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI 1 \n"
       "expect text FurnitureShopUI/BuySuccessTitle Invited!");
   EXPECT_EQ(Held(kHomebody), 1);
+}
+
+TEST(ThemeCountdown, ReadsTheTimeToThreeOrFifteen) {
+  const struct {
+    DateTime now;
+    const char* left;
+  } kCases[] = {
+      {DateTime(2027, 1, 4, 14), "01:00:00"},      {DateTime(2027, 1, 4, 2, 59, 30), "00:00:30"},
+      {DateTime(2027, 1, 4, 3, 0, 1), "11:59:59"}, {DateTime(2027, 1, 4, 15), "12:00:00"},
+      {DateTime(2027, 1, 4, 23, 30), "03:30:00"},  {DateTime(2027, 1, 4, 0), "03:00:00"}};
+  for (const auto& [now, left] : kCases) {
+    EXPECT_EQ(GetNextRefreshThemeFurnitureTime(now), left) << now.ToString();
+  }
+}
+
+// A fresh offer of eight with the ninth slot to unlock; renewing costs 30 diamonds and keeps the
+// next renewal's time; the ninth slot costs its price from the table and brings a ninth piece.
+TEST_F(FurnitureShopTest, ThemeSlotsRenewAndTheNinthUnlocks) {
+  EnterHouse(0);
+  Wallet::Instance().SetDiamond(300);
+  Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6");
+  const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
+  ASSERT_EQ(shop->ThemeSlots().size(), size_t(FurnitureShopUI::MaxSlotCount));
+  const std::vector<int> first = Backpack().CurThemeFurnitureList();
+  ASSERT_EQ(first.size(), 8u);
+  for (int j = 0; j < FurnitureShopUI::MaxSlotCount; ++j) {
+    EXPECT_EQ(shop->ThemeSlots()[size_t(j)]->FurnitureId(), j < 8 ? first[size_t(j)] : 0) << j;
+    EXPECT_EQ(shop->ThemeSlots()[size_t(j)]->CanLock(), j == 8) << j;
+  }
+  const int stamp = BackpackLocalData::RefreshThemeFurnitureTime();
+
+  Play("tap FurnitureShopUI/RefreshThemeFurnitureBtn \n wait 0.3");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 270);
+  EXPECT_EQ(Backpack().CurThemeFurnitureList().size(), 8u);
+  EXPECT_EQ(BackpackLocalData::RefreshThemeFurnitureTime(), stamp);
+
+  // The ninth slot: 250 of the 270 diamonds.
+  Play(
+      "tap FurnitureShopUI/ThemeFurnitureUI/Content/*[8] \n wait-for FurnitureShopUI/lockSlotUI 1 "
+      "\n"
+      "wait 0.4 \n expect text FurnitureShopUI/LockNeedDiamond 250 \n"
+      "tap FurnitureShopUI/LockSlotBtn \n wait-gone FurnitureShopUI/lockSlotUI 1");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 20);
+  EXPECT_EQ(Backpack().GetThemeSlotCount(), 9);
+  const std::vector<int>& offer = Backpack().CurThemeFurnitureList();
+  ASSERT_EQ(offer.size(), 9u);
+  EXPECT_EQ(std::ranges::count(offer, offer.back()), 1);
+  EXPECT_EQ(shop->ThemeSlots()[8]->FurnitureId(), offer.back());
+  EXPECT_FALSE(shop->ThemeSlots()[8]->CanLock());
+  EXPECT_TRUE(shop->ThemeSlots()[9]->CanLock());
+
+  // Twenty diamonds renew nothing and unlock nothing.
+  Play("tap FurnitureShopUI/RefreshThemeFurnitureBtn \n wait 0.3");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 20);
+  Play(
+      "tap FurnitureShopUI/ThemeFurnitureUI/Content/*[9] \n wait-for FurnitureShopUI/lockSlotUI 1 "
+      "\n"
+      "wait 0.4 \n tap FurnitureShopUI/LockSlotBtn \n wait 0.3");
+  EXPECT_EQ(Backpack().GetThemeSlotCount(), 9);
 }
 
 }  // namespace

@@ -60,11 +60,15 @@ void FurnitureShopUI::PayDiamonds(int price, std::string_view event) {
   RefreshDecorationNumAndDaimondNum();
 }
 
-void FurnitureShopUI::RefreshThemeFurnitureShopUI() {
+void FurnitureShopUI::RefreshRenewButton() {
   const bool can_renew = Wallet::Instance().GetDiamond() >= RefreshDiamondCount;
   refresh_theme_furniture_btn_->SetInteractable(can_renew);
   refresh_need_diamond_->SetContent(ToString(RefreshDiamondCount));
   refresh_need_diamond_->SetColor(can_renew ? kGreen1 : kRed);
+}
+
+void FurnitureShopUI::RefreshThemeFurnitureShopUI() {
+  RefreshRenewButton();
   count_down_.Stop();
   count_down_ = StartRoutine(CountDownRefreshTime());
 

@@ -126,6 +126,8 @@ void FurnitureShopUI::InitUI(bool need_scheme) {
 void FurnitureShopUI::RefreshDecorationNumAndDaimondNum() {
   decoration_num_->SetContent(ToString(BackpackLocalData::DecorationCoin()));
   daimond_num_->SetContent(ToString(Wallet::Instance().GetDiamond()));
+  // Whatever spent the diamonds, the renewal shows whether it can still be paid.
+  RefreshRenewButton();
 }
 
 // Pages

@@ -76,6 +76,7 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
                 Ref<Object> empty_tip, Ref<Object> retrieval_empty_tip);
   int64_t Balance() const;
   Routine CountDownRefreshTime();
+  void RefreshRenewButton();
   void PayDiamonds(int price, std::string_view event);
 
   Child<FurnitureShopItem> furniture_shop_item_prefab_{this, "FurnitureShopItemPrefab"};
