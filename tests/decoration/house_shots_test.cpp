@@ -128,6 +128,13 @@ TEST_F(HouseShotsTest, TheFilter) {
     Shot(name + "-filtered");
     Play("tap BackpackUI/Chip0/ClearBtn \n tap BackpackUI/Chip1/ClearBtn \n wait 0.3");
     Shot(name + "-filtered-by-tag");
+    Play(
+        "tap BackpackUI/BackpackItemParent/*[0] \n wait-for FurnitureDescriptionBackpackUI \n"
+        "tap FurnitureDescriptionBackpackUI/AddNumBtn");
+    Shot(name + "-description");
+    Play("tap FurnitureDescriptionBackpackUI/DeleteBtn \n wait-for SecondConfirmDeleteUI");
+    Shot(name + "-throw-away");
+    Play("back \n wait-gone SecondConfirmDeleteUI \n tap FurnitureDescriptionBackpackUI/CloseBtn");
   }
 }
 

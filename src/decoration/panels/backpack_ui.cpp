@@ -8,6 +8,7 @@
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/panels/clear_all_furniture_comfirm.h"
+#include "decoration/panels/furniture_description_backpack_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/base/format.h"
 #include "platform/scene/input.h"
@@ -108,9 +109,7 @@ void BackpackItem::OnDrag(const PointerEvent&) {
   }
 }
 
-void BackpackItem::OnItemClick() {
-  // TODO(FurnitureDescriptionBackpackUI): OpenUI(item id), where pieces are thrown away.
-}
+void BackpackItem::OnItemClick() { FurnitureDescriptionBackpackUI::Instance()->OpenUI(item_id_); }
 
 // The panel
 
