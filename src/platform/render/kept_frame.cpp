@@ -64,6 +64,8 @@ bool KeptFrame::Hidden() const {
 
 KeptFrame::~KeptFrame() {
   if (picture_) SDL_DestroyTexture(picture_);
+  if (moved_) SDL_DestroyTexture(moved_);
+  if (world_) SDL_DestroyTexture(world_);
 }
 
 Recording& KeptFrame::Next() {
@@ -74,21 +76,33 @@ Recording& KeptFrame::Next() {
 void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   now_.Finish();
   const Rect screen{{0, 0}, Vec2(screen_size)};
+  Vec2 shift = Shift(last_, now_);
   // Pages made or dropped, and filters, which read what lies under them, leave nothing to compare.
-  const bool whole = whole_ || screen_size != size_ || (view_moved && drew_whole_) ||
+  const bool whole = whole_ || screen_size != size_ ||
+                     (view_moved && shift == Vec2(0) && drew_whole_) ||
                      page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
                      last_.HasFilters() || !(now_.background == last_.background);
-  std::vector<Rect> boxes =
-      whole ? std::vector<Rect>{screen} : Differences(last_, now_, screen.max);
+  const bool pans = !whole && shift != Vec2(0);
+  // In a pan the world's layer is compared alone (the canvases are drawn whole over it); the
+  // first frame of a pan draws it whole, since it did not keep the frame before.
+  std::vector<Rect> boxes = whole || (pans && !world_holds_last_)
+                                ? std::vector<Rect>{screen}
+                                : Differences(last_, now_, screen.max, /*world_only=*/pans);
   float in_boxes = 0;
   for (const Rect& box : boxes) in_boxes += Area(box);
   if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
   changed_ = !boxes.empty();
-  drew_whole_ = boxes.size() == 1 && boxes[0] == screen;
+  drew_whole_ = pans || (boxes.size() == 1 && boxes[0] == screen);
+  if (boxes.size() == 1 && boxes[0] == screen) shift = Vec2(0);
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
   if (!changed_) return;
   size_ = screen_size;
+  if (pans) {
+    if (DrawPan(boxes, shift)) CountShown(true);
+    return;
+  }
+  world_holds_last_ = false;
   if (KeepsWhatWasShown()) {
     for (const Rect& box : boxes) Draw(box);
     if (!partial_) partial_.emplace(gpu_.SdlWindow());
@@ -104,6 +118,39 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   CountShown(true);
 }
 
+bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, Vec2 shift) {
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  FitPictures();
+  world_holds_last_ = false;
+  if (!MakePicture(world_)) return false;
+  if (shift != Vec2(0)) {
+    // The strip that this leaves behind is among the boxes.
+    if (!MakePicture(moved_)) return false;
+    SDL_SetRenderTarget(renderer, moved_);
+    const Vec2i by(shift);
+    const SDL_Rect onto{by.x, by.y, size_.x, size_.y};
+    SDL_RenderCopy(renderer, world_, nullptr, &onto);
+    std::swap(world_, moved_);
+    ++moved_along_;
+  }
+  SDL_SetRenderTarget(renderer, world_);
+  for (const Rect& box : boxes) Draw(box, 0, last_.world_end);
+  world_holds_last_ = true;
+
+  // Onto the window where it keeps what it showed, else onto the picture that does.
+  const bool onto_window = KeepsWhatWasShown();
+  if (!onto_window && !MakePicture(picture_)) return false;
+  SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
+  SDL_RenderCopy(renderer, world_, nullptr, nullptr);
+  Draw({{0, 0}, Vec2(size_)}, last_.world_end, last_.steps.size(), /*clear=*/false);
+  if (onto_window) return true;
+  // Reading makes the driver finish, as showing a window does.
+  if (Hidden()) gpu_.Read({0, 0, 1, 1});
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (!Hidden()) SDL_RenderCopy(renderer, picture_, nullptr, nullptr);
+  return true;
+}
+
 void KeptFrame::CountShown(bool present) {
   if (present) gpu_.Present();
   ++shown_;
@@ -111,17 +158,29 @@ void KeptFrame::CountShown(bool present) {
   page_changes_ = gpu_.Textures().PageChanges();
 }
 
+bool KeptFrame::MakePicture(SDL_Texture*& picture) {
+  if (picture) return true;
+  picture = SDL_CreateTexture(gpu_.SdlRenderer(), SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_TARGET, size_.x, size_.y);
+  if (!picture) return false;
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+  return true;
+}
+
+void KeptFrame::FitPictures() {
+  if (picture_size_ == size_) return;
+  for (SDL_Texture** each : {&picture_, &world_, &moved_}) {
+    if (*each) SDL_DestroyTexture(*each);
+    *each = nullptr;
+  }
+  picture_size_ = size_;
+}
+
 bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
   SDL_Renderer* renderer = gpu_.SdlRenderer();
-  if (picture_size_ != size_ || !picture_) {
-    if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 size_.x, size_.y);
-    picture_size_ = size_;
-    if (!picture_) return false;
-    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-  }
+  FitPictures();
+  if (!MakePicture(picture_)) return false;
   SDL_SetRenderTarget(renderer, picture_);
   for (const Rect& box : boxes) Draw(box);
   // Reading makes the driver finish, as showing a window does.
@@ -133,7 +192,7 @@ bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
 // Everything in the box again, from the recording just made, which is now the last; but not what a
 // later step paints over opaque there, which would be drawn only to be hidden. A filter reads the
 // pixels around those it changes, so with one everything is drawn.
-void KeptFrame::Draw(const Rect& box) {
+void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear) {
   const Recording& frame = last_;
   const bool culls = !frame.HasFilters();
   auto contains = [&](const Rect& outer, const Rect& inner) {
@@ -144,7 +203,7 @@ void KeptFrame::Draw(const Rect& box) {
   std::vector<size_t>& seen = seen_;
   seen.clear();
   bool covered = false;
-  for (size_t i = frame.steps.size(); i-- > 0 && !covered;) {
+  for (size_t i = end; i-- > begin && !covered;) {
     const Recording::Step& step = frame.steps[i];
     if (step.clip.Intersection(box).Empty() || !step.touched.Overlaps(box)) continue;
     seen.push_back(i);
@@ -155,7 +214,7 @@ void KeptFrame::Draw(const Rect& box) {
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   Batch batch(gpu_, Vec2(size_));
   batch.SetClip(box);
-  if (!covered) {
+  if (clear && !covered) {
     const SDL_Rect area = ToSdl(box);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
