@@ -10,6 +10,8 @@
 namespace doorstep {
 namespace {
 
+// Frames after a pan that are still drawn on the world's layer, half a second.
+constexpr int kFramesLayeredAfterPan = 30;
 // At most so many of the steps that paint a box opaque are looked at to leave out what they hide.
 constexpr size_t kMostCovers = 16;
 // Boxes that cover more than this share of the screen are drawn and shown as the whole of it:
@@ -82,7 +84,11 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
                      (view_moved && shift == Vec2(0) && drew_whole_) ||
                      page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
                      last_.HasFilters() || !(now_.background == last_.background);
-  const bool pans = !whole && shift != Vec2(0);
+  // A finger that pans stops and goes on: for a while after a pan, frames keep to the world's
+  // layer, so that the pan going on does not begin by drawing it whole.
+  frames_since_pan_ = shift != Vec2(0) ? 0 : frames_since_pan_ + 1;
+  const bool pans = !whole && (shift != Vec2(0) ||
+                               (world_holds_last_ && frames_since_pan_ <= kFramesLayeredAfterPan));
   // In a pan the world's layer is compared alone (the canvases are drawn whole over it); the
   // first frame of a pan draws it whole, since it did not keep the frame before.
   std::vector<Rect> boxes = whole || (pans && !world_holds_last_)
@@ -91,7 +97,9 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   float in_boxes = 0;
   for (const Rect& box : boxes) in_boxes += Area(box);
   if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
-  changed_ = !boxes.empty();
+  // With the camera still, the canvases or what is over the world may have changed alone.
+  changed_ =
+      !boxes.empty() || (pans && shift == Vec2(0) && !Differences(last_, now_, screen.max).empty());
   drew_whole_ = pans || (boxes.size() == 1 && boxes[0] == screen);
   if (boxes.size() == 1 && boxes[0] == screen) shift = Vec2(0);
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;

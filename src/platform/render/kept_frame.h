@@ -75,6 +75,7 @@ class KeptFrame {
   SDL_Texture* moved_ = nullptr;
   // Whether `world_` holds the world of the last frame shown.
   bool world_holds_last_ = false;
+  int frames_since_pan_ = 0;
   Vec2i size_{0, 0};
   Vec2i picture_size_{0, 0};
   uint64_t page_changes_ = 0;
