@@ -131,9 +131,17 @@ void Batch::SetClip(const Rect& pixels) {
 
 void Batch::AddRecorded(const Recording& recording, size_t step) {
   const Recording::Step& shape = recording.steps[step];
-  BeginCall(shape.touched, shape.texture, shape.opaque);
+  BeginCall({shape.touched.min + offset_, shape.touched.max + offset_}, shape.texture,
+            shape.opaque);
   const auto vertices = recording.Vertices(step);
+  const size_t first = call_->vertices.size();
   call_->vertices.insert(call_->vertices.end(), vertices.begin(), vertices.end());
+  if (offset_ != Vec2(0)) {
+    for (size_t i = first; i < call_->vertices.size(); ++i) {
+      call_->vertices[i].position.x += offset_.x;
+      call_->vertices[i].position.y += offset_.y;
+    }
+  }
   for (int index : recording.Indices(step)) call_->indices.push_back(first_ + index);
 }
 

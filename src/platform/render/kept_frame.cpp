@@ -66,7 +66,6 @@ bool KeptFrame::Hidden() const {
 
 KeptFrame::~KeptFrame() {
   if (picture_) SDL_DestroyTexture(picture_);
-  if (moved_) SDL_DestroyTexture(moved_);
   if (world_) SDL_DestroyTexture(world_);
 }
 
@@ -126,31 +125,53 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   CountShown(true);
 }
 
+namespace {
+
+// The parts of `box` (on the screen) as they stand on a picture of `size` that holds the screen's
+// top left at `at` and wraps around at its edges, each with what takes it there: at most four.
+template <class Visit>
+void OnWrapped(const Rect& box, Vec2 at, Vec2 size, Visit visit) {
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      const Vec2 offset(x ? at.x - size.x : at.x, y ? at.y - size.y : at.y);
+      const Rect part = box.Intersection({-offset, size - offset});
+      if (!part.Empty()) visit(part, offset);
+    }
+  }
+}
+
+}  // namespace
+
 bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, Vec2 shift) {
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   FitPictures();
   world_holds_last_ = false;
   if (!MakePicture(world_)) return false;
+  const Vec2 size(size_);
+  // The world's layer wraps around its edges: a pan moves where the screen's top left stands on
+  // it, and what was drawn stays where it is. The strip that came into view is among the boxes.
   if (shift != Vec2(0)) {
-    // The strip that this leaves behind is among the boxes.
-    if (!MakePicture(moved_)) return false;
-    SDL_SetRenderTarget(renderer, moved_);
-    const Vec2i by(shift);
-    const SDL_Rect onto{by.x, by.y, size_.x, size_.y};
-    SDL_RenderCopy(renderer, world_, nullptr, &onto);
-    std::swap(world_, moved_);
+    world_at_ = glm::mod(glm::mod(world_at_ - shift, size) + size, size);
     ++moved_along_;
   }
   SDL_SetRenderTarget(renderer, world_);
-  for (const Rect& box : boxes) Draw(box, 0, last_.world_end);
+  for (const Rect& box : boxes) {
+    OnWrapped(box, world_at_, size, [&](const Rect& part, Vec2 offset) {
+      Draw(part, 0, last_.world_end, /*clear=*/true, offset);
+    });
+  }
   world_holds_last_ = true;
 
   // Onto the window where it keeps what it showed, else onto the picture that does.
   const bool onto_window = KeepsWhatWasShown();
   if (!onto_window && !MakePicture(picture_)) return false;
   SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
-  SDL_RenderCopy(renderer, world_, nullptr, nullptr);
-  Draw({{0, 0}, Vec2(size_)}, last_.world_end, last_.steps.size(), /*clear=*/false);
+  OnWrapped({{0, 0}, size}, world_at_, size, [&](const Rect& part, Vec2 offset) {
+    const SDL_Rect from = ToSdl({part.min + offset, part.max + offset});
+    const SDL_Rect onto = ToSdl(part);
+    SDL_RenderCopy(renderer, world_, &from, &onto);
+  });
+  Draw({{0, 0}, size}, last_.world_end, last_.steps.size(), /*clear=*/false);
   if (onto_window) return true;
   // Reading makes the driver finish, as showing a window does.
   if (Hidden()) gpu_.Read({0, 0, 1, 1});
@@ -178,10 +199,11 @@ bool KeptFrame::MakePicture(SDL_Texture*& picture) {
 
 void KeptFrame::FitPictures() {
   if (picture_size_ == size_) return;
-  for (SDL_Texture** each : {&picture_, &world_, &moved_}) {
+  for (SDL_Texture** each : {&picture_, &world_}) {
     if (*each) SDL_DestroyTexture(*each);
     *each = nullptr;
   }
+  world_at_ = {0, 0};
   picture_size_ = size_;
 }
 
@@ -200,7 +222,7 @@ bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
 // Everything in the box again, from the recording just made, which is now the last; but not what a
 // later step paints over opaque there, which would be drawn only to be hidden. A filter reads the
 // pixels around those it changes, so with one everything is drawn.
-void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear) {
+void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2 offset) {
   const Recording& frame = last_;
   const bool culls = !frame.HasFilters();
   auto contains = [&](const Rect& outer, const Rect& inner) {
@@ -221,14 +243,16 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear) {
 
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   Batch batch(gpu_, Vec2(size_));
-  batch.SetClip(box);
+  auto moved = [&](const Rect& pixels) { return Rect{pixels.min + offset, pixels.max + offset}; };
+  batch.SetOffset(offset);
+  batch.SetClip(moved(box));
   if (clear && !covered) {
-    const SDL_Rect area = ToSdl(box);
+    const SDL_Rect area = ToSdl(moved(box));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
                            255);
     // Clearing all of it is quicker than filling it.
-    if (box == Rect{{0, 0}, Vec2(size_)}) {
+    if (moved(box) == Rect{{0, 0}, Vec2(size_)}) {
       SDL_RenderClear(renderer);
     } else {
       SDL_RenderFillRect(renderer, &area);
@@ -255,7 +279,7 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear) {
     const Recording::Step& step = frame.steps[i];
     const Rect inside = step.clip.Intersection(box);
     if (step.kind == Recording::Kind::kFilter) {
-      if (inside != clip) batch.SetClip(clip = inside);
+      if (inside != clip) batch.SetClip(moved(clip = inside));
       batch.Filter(frame.filters[step.filter]);
       continue;
     }
@@ -264,7 +288,7 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear) {
       return cover.step > i && contains(cover.pixels, reach);
     });
     if (hidden) continue;
-    if (inside != clip) batch.SetClip(clip = inside);
+    if (inside != clip) batch.SetClip(moved(clip = inside));
     batch.AddRecorded(frame, i);
   }
 }

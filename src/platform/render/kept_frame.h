@@ -48,7 +48,8 @@ class KeptFrame {
 
  private:
   // The steps from `begin` to `end` that reach into the box, clearing it first if `clear`.
-  void Draw(const Rect& box, size_t begin, size_t end, bool clear = true);
+  // What is drawn stands moved by `offset` on the target.
+  void Draw(const Rect& box, size_t begin, size_t end, bool clear = true, Vec2 offset = {0, 0});
   void Draw(const Rect& box) { Draw(box, 0, last_.steps.size()); }
   // A pan's frame: the world's layer moved along by `shift` and drawn again in `boxes`, and the
   // canvases over it drawn whole.
@@ -70,9 +71,10 @@ class KeptFrame {
   Recording last_;
   Recording now_;
   SDL_Texture* picture_ = nullptr;
-  // While the camera pans, the world without the canvases over it, and what it is moved onto.
+  // While the camera pans, the world without the canvases over it; it wraps around its edges, and
+  // the screen's top left stands on it here.
   SDL_Texture* world_ = nullptr;
-  SDL_Texture* moved_ = nullptr;
+  Vec2 world_at_{0, 0};
   // Whether `world_` holds the world of the last frame shown.
   bool world_holds_last_ = false;
   int frames_since_pan_ = 0;
