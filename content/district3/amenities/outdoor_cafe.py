@@ -1,0 +1,31 @@
+"""Round tables under parasols on the boardwalk. Tablemates greet each other as they sit down.
+TODO(PetManager): a pet's place beside each chair goes here once pets can sit."""
+
+from art.themes import Theme
+from art.venues import seaside
+from district3.amenities import IDS, PLOTS
+from venues.model import MAIN, SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
+
+_TABLE = Station((Fitting(seaside.cafe_table, 0, 0, (0, 0)), ),
+                 Spot(1, 1, "back_left", Act("diningTable drink talk", wait="sit"), (0, 0, 0)))
+
+AMENITY = Amenity(
+    id=IDS["OutdoorCafe"], kind="OutdoorCafe", plot=PLOTS["OutdoorCafe"], scene=3,
+    outdoors=True, icons="tb_kft_0 ss_t_kft qp_kft", layout="OutdoorCafe_1_{count}",
+    name=("海风咖啡", "Sea Breeze Café"),
+    description=("一杯冰拿铁，坐看潮起潮落。", "An iced latte, and the tide coming in."),
+    emblem=seaside.shell("#C9A57A"),
+    theme=Theme("#F28A5B", "#3FA7C9", "#D4A473", "#FFE3CC", "#EFD3AE", "dots", "planks"),
+    prosperity=51, worth=1500,
+    main=Piece(("座位", "Tables"), ("座位越多，朋友越多。", "More tables, more friends.")),
+    speed=Piece(("咖啡机", "Espresso machine"), ("出杯快，坐得久。", "Quicker coffee, longer chats.")),
+    steps=[Step(("座位", "Table"), [_TABLE.at(*at) for at in ((4, 3), (9, 3), (13, 3), (4, 8),
+                                                              (9, 8), (13, 8))])],
+    staff=[Staff(("咖啡师", "Barista"), "Barista", [Spot(14, 11, "left", Act("huxi wipe"))], False,
+                 Act("wipe"))],
+    right_wall=[seaside.bunting, (seaside.life_ring, SPEED), seaside.bunting, (seaside.bunting, MAIN)],
+    left_wall=[seaside.bunting, seaside.life_ring],
+    ground=[seaside.sand_patch(16, 12)],
+    praise=[("这杯拿铁配海风，绝了。", "A latte with a sea breeze. Perfect."),
+            ("在{facility}认识了新朋友。", "Made a new friend at {facility}."),
+            ("坐一下午也不想走。", "Could sit here all afternoon.")])
