@@ -1,0 +1,86 @@
+#include "characters/grid/state_common_pathfinding_points.h"
+#include "characters/rich_man/rich_man_manager.h"
+#include "characters/tenant/renter_state_data.h"
+#include "characters/vehicle/car_state_data.h"
+#include "city/supply/supply_rooms.h"
+#include "config/districts.h"
+#include "platform/scene/object.h"
+#include "rooms/recruiting/contract.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
+#include "support/district_test.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kFirstRoom = 70000;
+constexpr int kRemoteCoder = 1041;
+
+// Sunset Bay is entered straight away, its first zone open, as a player arrives.
+class ThirdDistrictTest : public DistrictTest {
+ protected:
+  ThirdDistrictTest() {
+    options_.scene = "Scene3_new";
+    options_.prefs = {{"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
+                      {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 7}, {"Sunset_CityGuide", 1}};
+  }
+  static Ref<Object> Tenants() {
+    return StateCommonPathfindingPoints::Instance()->renter_parent_trans;
+  }
+  static Ref<CarStateData> Ship() {
+    for (const Ref<Object>& child : Tenants()->Children()) {
+      if (const Ref<CarStateData> vehicle = child->Get<CarStateData>()) return vehicle;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(ThirdDistrictTest, HasItsRoomsItsSupplyRoomsAndAFerryStopInEachZone) {
+  Start();
+  const RoomManager& rooms = *RoomManager::Instance();
+  for (int id = kFirstRoom; id < kFirstRoom + 24; ++id) EXPECT_TRUE(rooms.GetRoomByID(id)) << id;
+  const BigSceneRow district = FindDistrict(3);
+  // The bay makes its own electricity: both supply rooms stand, and supply from the start.
+  Play("wait 1");
+  ASSERT_TRUE(FindOfType<WaterRoomInfo>() && FindOfType<ElectricRoomInfo>());
+  EXPECT_EQ(FindOfType<WaterRoomInfo>()->RoomID(), district.WaterRoomId());
+  EXPECT_EQ(FindOfType<ElectricRoomInfo>()->RoomID(), district.ElectricRoomId());
+  EXPECT_GT(FindOfType<ElectricRoomInfo>()->GetSupplyElectric(), 0);
+  EXPECT_EQ(StateCommonPathfindingPoints::Instance()->take_renter_vehicle_trans.size(),
+            district.ZoneIdList().size());
+}
+
+// The ferry comes down the first canal, its passengers land at its stop and check in, and it
+// sails off and is gone.
+TEST_F(ThirdDistrictTest, TheShipBringsTheNewTenantsWhoCheckIn) {
+  Start();
+  const Ref<RoomInfo> room = RoomManager::Instance()->GetRoomByID(kFirstRoom);
+  Contract contract(room);
+  contract.AddCandidate(kRemoteCoder);
+  contract.Sign();
+  const Ref<CarStateData> ship = Ship();
+  ASSERT_TRUE(ship);
+  EXPECT_EQ(ship->GetObject().Name(), "Ship(Clone)");
+  ASSERT_EQ(room->GetRenterCount(), 1);
+  const Ref<RenterStateData> tenant = room->GetRenter(0);
+  ASSERT_TRUE(AllMovedIn({tenant}));
+  EXPECT_TRUE(Within(60, [] { return !Ship(); })) << "it sails off and is gone";
+}
+
+// His yacht ties up at the quay and rocks there; he steps ashore only then, and it sails off once
+// he is back aboard.
+TEST_F(ThirdDistrictTest, TheRichManComesByBoatAndStepsAshoreOnceItHasTiedUp) {
+  Start();
+  const Ref<RichManManager> manager = RichManManager::Instance();
+  bool reached = false;
+  ASSERT_TRUE(manager->RichManTakeBoat([&] { reached = true; }));
+  ASSERT_TRUE(manager->CurRichManBoat());
+  EXPECT_FALSE(manager->CurRichManCar());
+  EXPECT_EQ(manager->CarStateType(), RichManCarStateType::Come);
+  EXPECT_TRUE(Within(30, [&] { return reached; }));
+  EXPECT_EQ(manager->CarStateType(), RichManCarStateType::Wait);
+  EXPECT_TRUE(manager->CurRichMan());
+}
+
+}  // namespace
+}  // namespace doorstep
