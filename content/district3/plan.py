@@ -63,6 +63,8 @@ AMENITIES = {
     "OutdoorCafe": Plot(2, 8, (-22, 58), 16),
     "SeagullPark": Plot(3, 9, (3, 102), 20),
 }
+# Where a pet waits beside its tenant at every point of a venue, in cells from the tenant's spot.
+PET_PLACE = (1, 0)
 # The public service that each amenity's slot is built with.
 AMENITY_IDS = {"FishingWharf": 10008, "OutdoorCafe": 10009, "SeagullPark": 10010}
 

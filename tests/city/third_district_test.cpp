@@ -8,6 +8,7 @@
 #include "rooms/recruiting/contract.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "save/scene/zones.h"
 #include "support/district_test.h"
 
 namespace doorstep {
@@ -48,6 +49,23 @@ TEST_F(ThirdDistrictTest, HasItsRoomsItsSupplyRoomsAndAFerryStopInEachZone) {
   EXPECT_GT(FindOfType<ElectricRoomInfo>()->GetSupplyElectric(), 0);
   EXPECT_EQ(StateCommonPathfindingPoints::Instance()->take_renter_vehicle_trans.size(),
             district.ZoneIdList().size());
+}
+
+// The way up to the last zone is roped off, and its dressing parked, until it opens.
+TEST_F(ThirdDistrictTest, ItsDressingFollowsTheOpenZones) {
+  const auto piece = [](std::string_view path) { return Find("Env3")->Find(path); };
+  const auto parked = [&](std::string_view path) {
+    return piece(path)->LocalPosition() == Vec2{10000, 10000};
+  };
+  Start();
+  EXPECT_TRUE(piece("Zone9Barrier")->ActiveSelf());
+  EXPECT_TRUE(parked("Zone3FacilityTrans"));
+  EXPECT_TRUE(parked("Zone3PublicTrans"));
+  CommonSceneData::SaveSceneOpenedZoneId(3, 9);
+  Restart();
+  EXPECT_FALSE(piece("Zone9Barrier")->ActiveSelf());
+  EXPECT_FALSE(parked("Zone3FacilityTrans"));
+  EXPECT_FALSE(parked("Zone3PublicTrans"));
 }
 
 // The ferry comes down the first canal, its passengers land at its stop and check in, and it

@@ -3,7 +3,7 @@ out. TODO(PetManager): each spot's pet seat, beside its stool, goes here once pe
 
 from art.themes import Theme
 from art.venues import seaside
-from district3.amenities import IDS, PLOTS
+from district3.amenities import IDS, PET_PLACE, PLOTS
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 
 _ROD = Station((Fitting(seaside.fishing_spot, 0, 0, (0, 0)), ),
@@ -11,6 +11,7 @@ _ROD = Station((Fitting(seaside.fishing_spot, 0, 0, (0, 0)), ),
 
 AMENITY = Amenity(
     id=IDS["FishingWharf"], kind="FishingWharf", plot=PLOTS["FishingWharf"], scene=3,
+    pet_place=PET_PLACE,
     outdoors=True, icons="tb_dy_0 ss_t_dy qp_dy", layout="FishingWharf_1_{count}",
     name=("老渔夫码头", "Old Salt Wharf"),
     description=("一根鱼竿，一个下午，一桶海风。", "One rod, one afternoon, a bucket of sea air."),

@@ -3,7 +3,7 @@ TODO(PetManager): a pet's place beside each chair goes here once pets can sit.""
 
 from art.themes import Theme
 from art.venues import seaside
-from district3.amenities import IDS, PLOTS
+from district3.amenities import IDS, PET_PLACE, PLOTS
 from venues.model import MAIN, SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 
 _TABLE = Station((Fitting(seaside.cafe_table, 0, 0, (0, 0)), ),
@@ -11,6 +11,7 @@ _TABLE = Station((Fitting(seaside.cafe_table, 0, 0, (0, 0)), ),
 
 AMENITY = Amenity(
     id=IDS["OutdoorCafe"], kind="OutdoorCafe", plot=PLOTS["OutdoorCafe"], scene=3,
+    pet_place=PET_PLACE,
     outdoors=True, icons="tb_kft_0 ss_t_kft qp_kft", layout="OutdoorCafe_1_{count}",
     name=("海风咖啡", "Sea Breeze Café"),
     description=("一杯冰拿铁，坐看潮起潮落。", "An iced latte, and the tide coming in."),

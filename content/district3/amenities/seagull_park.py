@@ -2,7 +2,7 @@
 
 from art.themes import Theme
 from art.venues import leisure, seaside
-from district3.amenities import IDS, PLOTS
+from district3.amenities import IDS, PET_PLACE, PLOTS
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 
 _BENCH = Station((Fitting(leisure.park_bench), ),
@@ -12,6 +12,7 @@ _FEED = Station((Fitting(seaside.bird_table, 0, 0, (0, 0)), ),
 
 AMENITY = Amenity(
     id=IDS["SeagullPark"], kind="SeagullPark", plot=PLOTS["SeagullPark"], scene=3,
+    pet_place=PET_PLACE,
     outdoors=True, icons="tb_hogy_0 ss_t_hogy qp_hogy", layout="SeagullPark_1_{count}",
     name=("海鸥公园", "Gull Point Park"),
     description=("面包屑一撒，整片天都是翅膀。", "Scatter some crumbs, and the sky fills with wings."),

@@ -2,7 +2,7 @@
 
 from art.themes import Theme
 from art.venues import fittings, seaside
-from district3.shops import FIRST_SHOP, PLOTS
+from district3.shops import FIRST_SHOP, PET_PLACE, PLOTS
 from drawing.palette import GOLD, PINK, TEAL, WHITE
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Spot, Staff, Station, Step
 from venues.stations import IDLE
@@ -14,6 +14,7 @@ _TUBS = [_TUB.at(x, 6) for x in (13, 7)]
 
 SHOP = Shop(
     id=FIRST_SHOP + 1, kind="DogBathing", trade="BeautyShop", plot=PLOTS["DogBathing"], scene=3,
+    pet_place=PET_PLACE,
     icons="tb_xzd_0 ss_t_xzd qp_xzd",
     name=("泡泡狗洗澡屋", "Bubble Pup Spa"),
     description=("从沙滩回来，先洗个泡泡澡。", "Back from the beach? Bubble bath first."),

@@ -2,7 +2,7 @@
 
 from art.themes import Theme
 from art.venues import fittings, seaside
-from district3.shops import FIRST_SHOP, PLOTS
+from district3.shops import FIRST_SHOP, PET_PLACE, PLOTS
 from drawing.palette import GOLD, RED, WHITE
 from venues import stations
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Spot, Station, Step
@@ -15,6 +15,7 @@ _TILLS = [stations.counter("bag").at(13, 4)]
 
 SHOP = Shop(
     id=FIRST_SHOP + 4, kind="LuxuryStore", trade="BeautyShop", plot=PLOTS["LuxuryStore"], scene=3,
+    pet_place=PET_PLACE,
     icons="tb_qsd_0 ss_t_qsd qp_qsd",
     name=("珍珠湾精品", "Pearl Bay Boutique"),
     description=("海湾最亮的，除了落日，就是这里。", "The brightest thing in the bay, after the sunset."),

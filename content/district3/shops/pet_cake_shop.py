@@ -2,7 +2,7 @@
 
 from art.themes import Theme
 from art.venues import fittings, seaside
-from district3.shops import FIRST_SHOP, PLOTS
+from district3.shops import FIRST_SHOP, PET_PLACE, PLOTS
 from drawing.palette import GOLD, WHITE, YELLOW
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Spot, Station, Step
 from venues import stations
@@ -18,6 +18,7 @@ _COUNTER = [Station((Fitting(seaside.cake_counter, 0, 0, (1, 0)), ),
 
 SHOP = Shop(
     id=FIRST_SHOP + 2, kind="PetCakeShop", trade="FoodFruit", plot=PLOTS["PetCakeShop"], scene=3,
+    pet_place=PET_PLACE,
     icons="tb_dgd ss_t_dgd qp_dgd",
     name=("骨头蛋糕房", "The Bone Bakery"),
     description=("狗狗过生日，也要吹蜡烛。", "A dog's birthday needs candles too."),

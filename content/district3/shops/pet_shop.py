@@ -3,7 +3,7 @@ till by the door."""
 
 from art.themes import Theme
 from art.venues import fittings, seaside
-from district3.shops import FIRST_SHOP, PLOTS
+from district3.shops import FIRST_SHOP, PET_PLACE, PLOTS
 from drawing.palette import GOLD, RED, TEAL, YELLOW
 from venues import stations
 from venues.model import MAIN, SPEED, Piece, Shop, Step
@@ -12,6 +12,7 @@ _TILLS = [stations.counter("bag").at(x, 4) for x in (13, 9)]
 
 SHOP = Shop(
     id=FIRST_SHOP, kind="PetShop", trade="DailyGoods", plot=PLOTS["PetShop"], scene=3,
+    pet_place=PET_PLACE,
     icons="tb_cwd_0 ss_t_cwd qp_cwd",
     name=("汪喵补给站", "Paws & Whiskers"),
     description=("狗粮、猫砂、逗猫棒，一站买齐。", "Kibble, litter and feather wands, all in one stop."),

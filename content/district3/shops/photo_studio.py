@@ -3,7 +3,7 @@ their prints at the counter."""
 
 from art.themes import Theme
 from art.venues import fittings, seaside
-from district3.shops import FIRST_SHOP, PLOTS
+from district3.shops import FIRST_SHOP, PET_PLACE, PLOTS
 from drawing.palette import GOLD, PINK, RED, YELLOW
 from venues import stations
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Spot, Staff, Station, Step
@@ -17,6 +17,7 @@ _TILLS = [stations.counter("bag").at(14, 10)]
 
 SHOP = Shop(
     id=FIRST_SHOP + 3, kind="PhotoStudio", trade="ArtSport", plot=PLOTS["PhotoStudio"], scene=3,
+    pet_place=PET_PLACE,
     icons="tb_zx_0 ss_t_zx qp_zx",
     name=("晚霞照相馆", "Golden Hour Studio"),
     description=("和毛孩子拍一张全家福。", "A family portrait, whiskers and all."),

@@ -3,7 +3,7 @@ owners."""
 
 from art.themes import Theme
 from art.venues import leisure, seaside
-from district3.shops import FIRST_SHOP, PLOTS
+from district3.shops import FIRST_SHOP, PET_PLACE, PLOTS
 from drawing.palette import GOLD, PINK, WHITE
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Spot, Staff, Station, Step
 from venues.stations import IDLE
@@ -22,6 +22,7 @@ def _soak(at, water, facing):
 
 SHOP = Shop(
     id=FIRST_SHOP + 5, kind="Spa", trade="BeautyShop", plot=PLOTS["Spa"], scene=3,
+    pet_place=PET_PLACE,
     icons="tb_spa_0 ss_t_spa qp_spa",
     name=("海盐温泉馆", "Sea Salt Spa"),
     description=("泡一泡，揉一揉，连狗狗都睡着了。", "A soak, a rub, and even the dog dozes off."),
