@@ -416,6 +416,38 @@ TEST_F(ShotsTest, ThirdDistrictEachZoneByDayAndNight) {
   EXPECT_EQ(problems_, "") << "also in problems-third.txt";
 }
 
+// Sunset Bay's venues, each built and staffed, by day and by night, in both languages.
+TEST_F(ShotsTest, ThirdDistrictVenues) {
+  options_.scene = "Scene3_new";
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-third-venue";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / prefix;
+    fs::remove_all(options_.profile);
+    options_.prefs = {{"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
+                      {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 9}, {"Sunset_CityGuide", 1}};
+    Start();
+    SaveEveryVenue();
+    for (const auto& [time, name] : {std::pair{600, "day"}, std::pair{1198, "night"}}) {
+      Restart(time);
+      // The time away is paid on the way in, if there was any.
+      FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
+      StaffEveryVenue();
+      if (std::string(name) == "night") Play("wait 60");
+      for (const std::string slot :
+           {"MediumSlot_2", "MediumSlot_3", "MediumSlot_4", "MediumSlot_5", "MediumSlot_6",
+            "MediumSlot_7", "FishingWharfSlot", "OutdoorCafeSlot", "SeagullParkSlot"}) {
+        Try(fmt::format("{} {} by {}", prefix, slot, name), [&] {
+          Play(fmt::format("look {}/Countdown \n zoom -20 \n wait 1 \n shot {}", slot,
+                           (folder_ / fmt::format("{}-{}-{}.png", prefix, name, slot)).string()));
+        });
+      }
+    }
+  }
+  std::ofstream(folder_ / "problems-third-venues.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-third-venues.txt";
+}
+
 // Neon Heights' taxi at the first zone's kerb, and the rich man's car waiting there while he
 // visits: by day and by night, in both languages.
 TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
