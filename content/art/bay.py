@@ -128,6 +128,28 @@ def seagull():
                       width=1.8), circle(0, -1, 3, YELLOW, stroke=None))
 
 
+_GULL_GREY = "#B8C2CC"
+
+
+def gull(pose="stand"):
+    """A gull on the ground or a railing, its feet on the origin: standing, pecking at something,
+    or asleep with its head tucked in. "fly" is the gull of the sky, seen from below."""
+    if pose == "fly":
+        return seagull().scale(1.6).move(0, -40)
+    legs = [line([(x, 0), (x + 2, -22)], "#F2A03D", 3) for x in (-6, 6)]
+    body = group(ellipse(0, -34, 26, 15, WHITE, width=2),
+                 path("M-22 -36Q-4 -52 20 -38Q4 -30 -22 -36Z", _GULL_GREY, width=1.6),
+                 path("M-24 -34L-38 -30L-22 -28Z", "#6B7580", width=1.4))
+    if pose == "sleep":
+        return group(body.move(0, 12), circle(14, -30, 9, WHITE, width=1.8))
+    head_x, head_y = (24, -40) if pose == "peck" else (18, -56)
+    head = group(circle(head_x, head_y, 10, WHITE, width=2),
+                 polygon([(head_x + 8, head_y - 1), (head_x + 20, head_y + 3),
+                          (head_x + 8, head_y + 4)], YELLOW, width=1.4),
+                 circle(head_x + 3, head_y - 3, 1.8, INK, stroke=None))
+    return group(ellipse(2, 0, 18, 5, INK, stroke=None, opacity=0.14), legs, body, head)
+
+
 def dinghy(heading="left", color=WHITE, trim=SEA):
     """A rowing boat, its bow along y, on the water."""
     s = Iso(heading)

@@ -1,8 +1,8 @@
 """Puts Sunset Bay together as the scene "Scene3_new"."""
 
 from art import bay, structures
-from district3 import (cottages, ground, life, missions, plan, plots, prosperity, streets,
-                       venues, walk_grid)
+from district3 import (cottages, ground, gulls, life, missions, plan, plots, prosperity,
+                       streets, venues, walk_grid)
 from district3.homes import rows
 from district3.homes.objects import blocked_points, room_object
 from districts.blocks import stair_points
@@ -102,5 +102,6 @@ def build(out):
         Element("ConsumeServiceManager"),
         *plots.slot_lists(),
         life.env_object(),
+        gulls.seagulls_object(),
     ))
 

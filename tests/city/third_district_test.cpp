@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/rich_man/rich_man_manager.h"
 #include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
+#include "city/environment/env_seagulls.h"
 #include "city/supply/supply_rooms.h"
 #include "config/districts.h"
 #include "platform/scene/object.h"
@@ -66,6 +69,27 @@ TEST_F(ThirdDistrictTest, ItsDressingFollowsTheOpenZones) {
   EXPECT_FALSE(piece("Zone9Barrier")->ActiveSelf());
   EXPECT_FALSE(parked("Zone3FacilityTrans"));
   EXPECT_FALSE(parked("Zone3PublicTrans"));
+}
+
+// Gulls land on the beach and the rails a few at a time, and fly off again; those on the ground
+// come by day only.
+TEST_F(ThirdDistrictTest, GullsComeAFewAtATime) {
+  Start();
+  const Ref<EnvSeagullIManager> gulls = EnvSeagullIManager::Instance();
+  ASSERT_TRUE(gulls);
+  const auto spots = Find("Seagulls")->GetAllInChildren<EnvSeagullItem>();
+  ASSERT_FALSE(spots.empty());
+  int most = 0;
+  // Six game hours, looking at every step.
+  Within(6 * 60, [&] {
+    const int present = std::ranges::count_if(spots, &EnvSeagullItem::Appeared);
+    EXPECT_EQ(present, gulls->GroundCount() + gulls->FencingCount());
+    EXPECT_LE(gulls->GroundCount(), gulls->GroundTarget() + 1);
+    EXPECT_LE(gulls->FencingCount(), gulls->FencingTarget() + 1);
+    most = std::max(most, present);
+    return false;
+  });
+  EXPECT_GT(most, 0);
 }
 
 // The ferry comes down the first canal, its passengers land at its stop and check in, and it
