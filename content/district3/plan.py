@@ -20,7 +20,7 @@ ZONES = (
 
 # The rich man's boat moors along the first canal's quay past the landlord, clear of the ferries'
 # stop and of the footbridges, and he steps out onto the boardwalk beside it.
-RICH_MAN_STOP = ZONES[0].stop + 18
+RICH_MAN_STOP = ZONES[0].stop + 28
 RICH_MAN_BOAT = ZONES[0].street_at(RICH_MAN_STOP, -2)
 RICH_MAN_HOME = ZONES[0].street_at(RICH_MAN_STOP, -6)
 

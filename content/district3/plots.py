@@ -1,4 +1,4 @@
-"""Neon Heights' shops and amenities as the scene needs them: slots, and ground to walk on."""
+"""Sunset Bay's shops and amenities as the scene needs them: slots, and ground to walk on."""
 
 from district3 import plan
 from district3.venues import ALL, AMENITIES, SHOPS
@@ -6,7 +6,7 @@ from venues import plots
 
 
 def _staff_home(venue):
-    """Staff come by metro."""
+    """Staff come by the water bus, from its stops."""
     return plan.ZONES[[zone.id for zone in plan.ZONES].index(venue.plot.zone)].work_exits[0]
 
 

@@ -373,7 +373,8 @@ TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
 }
 
 // Sunset Bay is entered straight away too, every zone open: each zone by day and by night at its
-// terrace, the beach and the first canal's quay with the ship moored at it, in both languages.
+// terrace, the beach, the first canal's quay with the ship moored at it and the rich man's yacht
+// tied up while he visits, in both languages.
 TEST_F(ShotsTest, ThirdDistrictEachZoneByDayAndNight) {
   options_.scene = "Scene3_new";
   const std::vector<std::pair<std::string, PrefValue>> third = {
@@ -409,6 +410,11 @@ TEST_F(ShotsTest, ThirdDistrictEachZoneByDayAndNight) {
         Play(fmt::format(
             "look Landlord \n zoom -40 \n drag Landlord MainUI/TopMenu \n wait 1 \n shot {}",
             (folder_ / fmt::format("{}-{}-beach.png", prefix, name)).string()));
+      });
+      Try(fmt::format("{} rich man's yacht by {}", prefix, name), [&] {
+        Play(fmt::format(
+            "wait-for MainUI/RichMan 150 \n look RichManHome \n zoom -8 \n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-{}-rich-man-yacht.png", prefix, name)).string()));
       });
     }
   }

@@ -76,7 +76,7 @@ def _works(site):
 
 
 def _sign(emblem, color):
-    """A neon marker whose point is on the origin."""
+    """A round marker whose point is on the origin."""
     return group(circle(0, -105, 86, color, stroke=None, opacity=0.28),
                  circle(0, -105, 76, NIGHT_GLASS, stroke=color, width=7),
                  polygon([(-26, -38), (26, -38), (0, 0)], color, stroke=None),
