@@ -100,6 +100,8 @@ class Step(NamedTuple):
     together: bool = False  # Visitors gather and start as one.
     walk: str = None  # The clip for the way there.
     side_trip: "Step" = None
+    # Stations that act together, as the chairs of one table, by their places in `stations`.
+    groups: tuple = ()
 
 
 class Staff(NamedTuple):

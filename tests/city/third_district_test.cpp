@@ -7,12 +7,15 @@
 #include "city/environment/env_seagulls.h"
 #include "city/supply/supply_rooms.h"
 #include "config/districts.h"
+#include "facilities/queue/outdoor_cafe.h"
 #include "platform/scene/object.h"
+#include "platform/scene/stage.h"
 #include "rooms/recruiting/contract.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "save/scene/zones.h"
 #include "support/district_test.h"
+#include "support/venues.h"
 
 namespace doorstep {
 namespace {
@@ -90,6 +93,26 @@ TEST_F(ThirdDistrictTest, GullsComeAFewAtATime) {
     return false;
   });
   EXPECT_GT(most, 0);
+}
+
+// The cafe's chairs are paired at their tables: the even place on the left, the odd one on the
+// right, so that the right guest is greeted by the left one and the other way round.
+TEST_F(ThirdDistrictTest, TheCafesChairsArePairedAtTheirTables) {
+  CommonSceneData::SaveSceneOpenedZoneId(3, 9);
+  Start();
+  SaveEveryVenue();
+  Restart();
+  const auto chairs = Stage::Get().Root().GetAllInChildren<OutdoorCafeConsumePoint>();
+  ASSERT_EQ(chairs.size(), 8u);
+  for (const Ref<OutdoorCafeConsumePoint>& chair : chairs) {
+    SCOPED_TRACE(chair->Index());
+    const Ref<ConsumeGroupItemOutdoorCafe> table = chair->Table();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(chair->Index() % 2 == 0 ? table->LeftConsumePoint() : table->RightConsumePoint(),
+              chair);
+    EXPECT_EQ(table->LeftConsumePoint()->Index() + 1, table->RightConsumePoint()->Index());
+    EXPECT_FALSE(table->NeighborHasInteractingPlayer(chair->Index()));
+  }
 }
 
 // The ferry comes down the first canal, its passengers land at its stop and check in, and it

@@ -6,8 +6,9 @@ from art.venues import seaside
 from district3.amenities import IDS, PET_PLACE, PLOTS
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 
-_ROD = Station((Fitting(seaside.fishing_spot, 0, 0, (0, 0)), ),
-               Spot(0, 1, "back_left", Act("think rest", end="cheer", wait="sit"), (0, 0, 0)))
+# The wharf loads no layout for its places, so their stools and rods stand on it for good.
+_SPOTS = [(x, y) for y, xs in ((3, (4, 8, 12)), (7, (3, 7, 11))) for x in xs]
+_ROD = Station((), Spot(0, 1, "back_left", Act("think rest", end="cheer", wait="sit"), (0, 0, 0)))
 
 AMENITY = Amenity(
     id=IDS["FishingWharf"], kind="FishingWharf", plot=PLOTS["FishingWharf"], scene=3,
@@ -20,13 +21,12 @@ AMENITY = Amenity(
     prosperity=44, worth=400,
     main=Piece(("钓位", "Fishing spots"), ("钓位越多，越热闹。", "More spots, livelier afternoons.")),
     speed=Piece(("小船", "Boats"), ("船越好，划得越快。", "Better boats row faster.")),
-    steps=[Step(("钓位", "Fishing spot"), [_ROD.at(x, y) for y, xs in ((3, (4, 8, 12)),
-                                                                      (7, (3, 7, 11)))
-                                          for x in xs][:6])],
+    steps=[Step(("钓位", "Fishing spot"), [_ROD.at(x, y) for x, y in _SPOTS])],
     staff=[Staff(("船夫", "Boatman"), "Boatman", [Spot(14, 10, "left", Act("huxi huxi2"))], False,
                  Act("wave huxi2"))],
     right_wall=[None, (seaside.moored_boat, SPEED), None, seaside.bunting],
     left_wall=[seaside.life_ring, None],
+    fittings=[Fitting(seaside.fishing_spot, x, y) for x, y in _SPOTS],
     ground=[seaside.wharf_deck(16, 16)],
     praise=[("钓到一条大的！", "Landed a big one!"),
             ("{facility}的夕阳最好看。", "The best sunset is from {facility}."),
