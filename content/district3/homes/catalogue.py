@@ -1,8 +1,8 @@
 """The rooms of Sunset Bay, one short description each (districts/homes.py says how).
 
 Cottages by the sea: hammocks, porthole windows, surfboards on the walls and light off the water.
-Ids are in saved games: a room may be rearranged at will, but keeps its id and its place.
-TODO(PetManager): each room's pet places (a bed for each, a wander point) go with its row here.
+Ids are in saved games: a room may be rearranged at will, but keeps its id and its place. Every
+room has the kit's pet anchors (docs/pets.md), and three pet furniture slots (rows.py).
 """
 
 from districts.homes import MIRRORED, Home

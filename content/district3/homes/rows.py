@@ -25,9 +25,16 @@ def _name(item):
     return f"Furniture_{item.piece if item.piece in names.BAY_PIECES else item.kind}"
 
 
-ROWS = RoomRows(DISTRICT, HOMES, {WATER_ROOM: (6, ABOUT_WATER), ELECTRIC_ROOM: (7, ABOUT_ELECTRIC)}, economy, build_unit=_block,
-                name=lambda item, level: f"Bay_{item.piece}_{level}", type_name=_name,
-                remarks=remarks.pools())
+def _pet_slots(home):
+    """Three slots for pet furniture: the first opens with the room, the others a few levels on."""
+    first = max(economy.PRICING.room_prosperity(home), economy.PRICING.zone_prosperity[home.zone])
+    return [min(first + step, economy.PRICING.top_prosperity) for step in PET_SLOT_STEPS]
+
+
+PET_SLOT_STEPS = (0, 2, 4)  # Levels after a room's own at which its pet slots open.
+SUPPLY = {WATER_ROOM: (6, ABOUT_WATER), ELECTRIC_ROOM: (7, ABOUT_ELECTRIC)}
+ROWS = RoomRows(DISTRICT, HOMES, SUPPLY, economy, build_unit=_block, name=lambda item, level: f"Bay_{item.piece}_{level}",
+                type_name=_name, remarks=remarks.pools(), pet_slots=_pet_slots)
 
 
 def _texts(out):

@@ -1,19 +1,29 @@
-"""The fifteen careers of Sunset Bay: people who came for the sea, most of them with a cat or a dog,
-who fish at dawn, paint the evening light and walk their pets along the boardwalk.
-
-TODO(PetManager): each career's `PetID` names its `Pet` row once the breeds exist; -1 until then.
-"""
+"""The fifteen careers of Sunset Bay: people who came for the sea, all but one with a cat or a dog,
+who fish at dawn, paint the evening light and walk their pets along the boardwalk."""
 
 from district3.homes import economy
 from district3.homes.rows import DISTRICT
 from district3.tenants.looks import LOOKS
 from districts.careers import Career, Economy, write
 from districts.kinds import KINDS
+from pets.breeds import BREEDS, pet_id
+
+_BY_NAME = {breed.name: breed for breed in BREEDS}
+
+
+def _pet(name):
+    return pet_id(_BY_NAME[name])
+
+
+# The pet that each career's tenants bring, by career; the estate agent has no time for one.
+PETS = {1041: "JuMao", 1043: "CaiQuan", 1047: "YingDuan", 1049: "KeJi", 1051: "BuOu",
+        1042: "BaoMao", 1044: "FaDou", 1048: "MianYinMao", 1050: "GuiBin", 1052: "TaiDi",
+        1046: "MaErJiSi", 1053: "BoSiMao", 1057: "KeJi", 1058: "TaiDi"}
 
 # The kinds of the board game's chat go on from Neon Heights'.
 CODE, FISH, SEA_DOG, OUTDOORS, ART, OFFICE, VLOG = range(15, 22)
 
-CAREERS = (
+_CAREERS = (
     Career(1041, "Coder_1", ("远程程序员", "Remote Coder"), 7, 0, "Low Low", "DESK1 IceBox Window",
            "0100 sleep, 0900 home, 1000 work, 1700 PetShop, 1830 home, 2000 amenity, "
            "2200 home", CODE,
@@ -87,6 +97,8 @@ CAREERS = (
            (("萌宠视频", "Pet videos"), ("剪辑", "Editing"), ("品牌合作", "Brand deals"))),
 )
 
+CAREERS = tuple(career._replace(pet=_pet(PETS[career.id])) if career.id in PETS else career
+                for career in _CAREERS)
 ECONOMY = Economy(DISTRICT, economy.PRICING, KINDS, LOOKS)
 
 
