@@ -10,6 +10,7 @@
 #include "facilities/points/consume_point_base.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/registry/facility_manager.h"
+#include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
@@ -355,13 +356,20 @@ void FacilityBuild::NotifyReceptionMission() const {
 }
 
 float FacilityBuild::GetQueueInteractionTime(int update_type) const {
-  const int time = ServerTimeOf(update_type);
-  // TODO(LeaderBuffSystem): with a TimeReduce buff, GetBuffResult(facility, TimeReduce, time).
+  int time = ServerTimeOf(update_type);
+  const LeaderBuffSystem& buffs = LeaderBuffs();
+  if (buffs.IsHaveBuff(venue_id_, ELeaderBuff::TimeReduce)) {
+    time = buffs.GetBuffResult(venue_id_, ELeaderBuff::TimeReduce, time);
+  }
   return static_cast<float>(time) * 0.01f;
 }
 
 int FacilityBuild::GetConsumeGold() const {
-  return coin_per_person_;  // TODO(LeaderBuffSystem): GetBuffResult(facility, IncomeAdd, it).
+  return LeaderBuffs().GetBuffResult(venue_id_, ELeaderBuff::IncomeAdd, coin_per_person_);
+}
+
+bool FacilityBuild::IsHaveBuff(ELeaderBuff buff_type) const {
+  return LeaderBuffs().IsHaveBuff(venue_id_, buff_type);
 }
 
 void FacilityBuild::SetBuffVFX(bool is_show) {

@@ -92,6 +92,7 @@ class FacilityBuild final : public VenueBuild {
   float GetQueueInteractionTime(int update_type) const override;
   int GetConsumeGold() const override;
   int GetBaseConsumeGold() const override { return coin_per_person_; }
+  bool IsHaveBuff(ELeaderBuff buff_type) const override;
   // The shopkeeper stands at the counter, and each visitor served shows it.
   bool LeaderIsWorking() const override { return leader_is_working_; }
   // Called by the shopkeeper's view.

@@ -14,6 +14,7 @@
 #include "facilities/panels/facility_unlock_item_ui.h"
 #include "facilities/panels/facility_upgrade_confirm_ui.h"
 #include "facilities/registry/facility_manager.h"
+#include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/format.h"
@@ -275,10 +276,13 @@ void FacilityUpdateUI::RefreshFacilityProperty(int furniture_id) {
 }
 
 void FacilityUpdateUI::RefreshReputationText() {
-  // TODO(LeaderBuffSystem): with the reputation buff, "LeaderBuffShortDes3" of its result instead.
+  const LeaderBuffSystem& buffs = LeaderBuffs();
+  const bool has_buff = buffs.IsHaveBuff(facility_id_, ELeaderBuff::GoodReputation);
   reputation_text_->SetContent(GetRateText());
-  reputation_text_->SetActive(true);
-  reputation_buff_text_->SetActive(false);
+  reputation_buff_text_->SetContent(
+      Tr("LeaderBuffShortDes3", buffs.GetBuffResult(facility_id_, ELeaderBuff::GoodReputation, 0)));
+  reputation_text_->SetActive(!has_buff);
+  reputation_buff_text_->SetActive(has_buff);
 }
 
 std::string FacilityUpdateUI::GetRateText() const {

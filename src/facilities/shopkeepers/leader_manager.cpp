@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/shopkeepers/leader_lottery.h"
 #include "facilities/shopkeepers/leader_model.h"
 
@@ -12,8 +13,8 @@ void LeaderManager::Init() {
   is_debug_log_ = false;
   // The prices stand until the Global row replaces them; a Best shopkeeper is assumed present.
   RegisterSystem(std::make_shared<LeaderLotterySystem>(100, 1000, 1, 10, true));
-  // TODO(LeaderBuffSystem): register it here, after the draw.
-  // TODO(LeaderCollectionSystem): register it here.
+  RegisterSystem<LeaderBuffSystem>();
+  RegisterSystem<LeaderCollectionSystem>();
   // TODO(LeaderDisplaySystem): register it here, last.
   RegisterModel<LeaderModel>();
   RegisterModel(std::make_shared<LeaderLotteryModel>(5));
