@@ -95,6 +95,8 @@ class FacilityBuild final : public VenueBuild {
   bool IsHaveBuff(ELeaderBuff buff_type) const override;
   // The shopkeeper stands at the counter, and each visitor served shows it.
   bool LeaderIsWorking() const override { return leader_is_working_; }
+  // Where the shopkeeper's stand goes; empty when the template has none.
+  Ref<Object> LeaderParentTrans() const { return leader_parent_trans_; }
   // Called by the shopkeeper's view.
   void SetBuffVFX(bool is_show);
 
