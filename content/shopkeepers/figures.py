@@ -9,6 +9,8 @@ from drawing.palette import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, NAVY, ORA
                              RED, SLATE, TEAL, WHITE, WOOD, YELLOW)
 from people.figure import body, body_icon, head_icon
 from people.figure import _parts as parts_of
+from people.poses import act
+from people.street_clips import ON_HIPS, TALKING
 from people.look import (BLACK, BLONDE, BROWN, CHESTNUT, DEEP, FAIR, GINGER, PEACH, SILVER, TAN, man,
                          woman)
 from rigs import Rig
@@ -63,10 +65,54 @@ def look_of(keeper):
     return look._replace(trim=trim) if trim else look
 
 
+REST = (-0.4, 0.62)
+OFFER = (-0.72, 0.96)
+WAVE = [(0.56, 1.5), (0.74, 1.36)]
+
+
+def _clips(rig, prop, suffix="", lively=False):
+    """At the stand: walking on and off, then serving or idle, each with a way in and out. An elite
+    keeper has two takes of the last six, "1" and "2"; the second is the livelier."""
+    held = dict(left_holds=prop) if prop else {}
+    act(rig, f"yr_rc{suffix}", 0.4, once=True, back_name=None, face="happy", lean=[0, 10, 4],
+        left=[REST, OFFER, (-0.6, 0.9)], **held)
+    act(rig, f"yr_xh{suffix}", 1.4 if lively else 1.8, back_name=None, face=TALKING,
+        left=[(-0.6, 0.9), (-0.72, 1.0)] * (2 if lively else 1), nod=[-3, 6], lean=[4, 8],
+        right=[(0.3, 0.7), (0.5, 1.1)] if lively else (0.3, 0.7),
+        effect=("coins", -0.95, 1.2), **held)
+    act(rig, f"yr_tc{suffix}", 0.4, once=True, back_name=None, face="content", lean=[4, 0],
+        left=[(-0.6, 0.9), REST], **held)
+    act(rig, f"mr_rc{suffix}", 0.4, once=True, back_name=None, face="smile", **ON_HIPS)
+    act(rig, f"mr_xh{suffix}", 2.4, back_name=None,
+        face=["smile", "blink", "calm", "smile"] if not lively else ["grin", "happy"],
+        nod=[-5, 5], shift=[-0.04, 0.04], **ON_HIPS,
+        **({"bob": [0, 0.05] * 2} if lively else {}))
+    act(rig, f"mr_tc{suffix}", 0.4, once=True, back_name=None, face="smile", left=[(-0.34, 0.72),
+                                                                                    REST])
+
+
+def add_clips(rig, look, elite):
+    """What the figure plays on its stand; the cards use "ui_rc" and "ui_idle"."""
+    pop = {"root.scale": [0.05, 1.12, 1]}
+    act(rig, "rc", 0.7, once=True, back_name=None, face=["wow", "happy", "happy"],
+        right=[REST, *WAVE], tracks=pop)
+    act(rig, "ui_rc", 0.7, once=True, back_name=None, face=["wow", "happy", "happy"],
+        right=[REST, *WAVE], tracks=pop)
+    act(rig, "tc", 0.5, once=True, back_name=None, face=["smile", "blink"], right=[REST, *WAVE],
+        tracks={"root.scale": [1, 1.1, 0.05]})
+    act(rig, "ui_idle", 2.4, back_name=None, face=["smile", "blink", "smile"], nod=[-4, 4],
+        left=(-0.5, 0.86), left_holds=look.prop)
+    act(rig, "huxi", 2, back_name=None, face="smile", nod=[-2, 2])
+    for suffix, lively in (("1", False), ("2", True)) if elite else (("", False),):
+        _clips(rig, look.prop, suffix, lively)
+
+
 def figure(keeper):
     """The keeper's rig, on the shared body, with its stage as its skin."""
     rig = Rig(f"{FOLDER}/{keeper.skeleton}", body())
-    rig.skin(str(STAGES[keeper.stage]), parts_of(look_of(keeper)))
+    look = look_of(keeper)
+    rig.skin(str(STAGES[keeper.stage]), parts_of(look))
+    add_clips(rig, look, keeper.stage == "Best")
     return rig
 
 

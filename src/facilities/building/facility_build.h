@@ -97,8 +97,15 @@ class FacilityBuild final : public VenueBuild {
   bool LeaderIsWorking() const override { return leader_is_working_; }
   // Where the shopkeeper's stand goes; empty when the template has none.
   Ref<Object> LeaderParentTrans() const { return leader_parent_trans_; }
-  // Called by the shopkeeper's view.
-  void SetBuffVFX(bool is_show);
+  // The shopkeeper's mark over the shop: its head, greyed while the shop is shut, or its buff's
+  // icon while it serves (called by its view, with the working glow).
+  void ShowBuffAnim(int leader_id);
+  void HideBuffAnim();
+  void SetBuffState();
+  void SetBuffVFX(bool is_show, ELeaderBuff buff_type);
+  void ShowEmptyLeaderTalking() const override;
+  void ShowCrowdedLeaderTalking() const override;
+  void ShowVeryCrowdedLeaderTalking() const override;
 
  private:
   std::optional<VenuePiece> PieceOf(int furniture_id) const override;

@@ -2,6 +2,9 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/tr.h"
+#include "facilities/building/facility_build.h"
+#include "facilities/registry/facility_manager.h"
+#include "facilities/shopkeepers/leader_display.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/base/format.h"
@@ -109,7 +112,13 @@ void TurnOnLeaderCommond::OnExecute() {
   const int old = model.GetLeaderIdByFacilityId(mFacilityId);
   if (old != 0 && old != mLeaderId) model.TurnOffLeader(old, mFacilityId);
   model.TurnOnLeader(mLeaderId, mFacilityId);
-  // TODO(LeaderDisplaySystem): SpawnLeader(mLeaderId, the shop of mFacilityId, old).
+  const Ref<FacilityManager> registry = FacilityManager::Instance();
+  if (const Ref<FacilityBuild> shop =
+          registry ? registry->GetFacilityBuildByFacilityId(mFacilityId) : nullptr) {
+    GetSystem<LeaderDisplaySystem>()->SpawnLeader(mLeaderId, shop, old == mLeaderId ? 0 : old);
+  } else {
+    GetSystem<LeaderDisplaySystem>()->DischargeLeader(old);
+  }
 }
 
 void TurnOffLeaderCommond::OnExecute() {
@@ -118,7 +127,7 @@ void TurnOffLeaderCommond::OnExecute() {
     return;
   }
   GetModel<LeaderModel>()->TurnOffLeader(mLeaderId, mFacilityId);
-  // TODO(LeaderDisplaySystem): DischargeLeader(mLeaderId).
+  GetSystem<LeaderDisplaySystem>()->DischargeLeader(mLeaderId);
 }
 
 void MoveLeaderToSuccessor(int old_facility_id, int new_facility_id) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "facilities/shopkeepers/leader_buff.h"
+#include "facilities/shopkeepers/leader_display.h"
 #include "facilities/shopkeepers/leader_lottery.h"
 #include "facilities/shopkeepers/leader_model.h"
 
@@ -15,7 +16,7 @@ void LeaderManager::Init() {
   RegisterSystem(std::make_shared<LeaderLotterySystem>(100, 1000, 1, 10, true));
   RegisterSystem<LeaderBuffSystem>();
   RegisterSystem<LeaderCollectionSystem>();
-  // TODO(LeaderDisplaySystem): register it here, last.
+  RegisterSystem<LeaderDisplaySystem>();
   RegisterModel<LeaderModel>();
   RegisterModel(std::make_shared<LeaderLotteryModel>(5));
 }

@@ -7,6 +7,7 @@
 #include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/shopkeepers/leader_card_rules.h"
 #include "facilities/shopkeepers/leader_config.h"
+#include "facilities/shopkeepers/leader_display.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/android/analytics.h"
@@ -23,6 +24,7 @@ namespace {
 
 LeaderManager& Leaders() { return LeaderManager::Instance(); }
 const LeaderModel& Model() { return *Leaders().GetModel<LeaderModel>(); }
+bool IsShowingAnim() { return Leaders().GetSystem<LeaderDisplaySystem>()->IsShowingAnim(); }
 int StageIndex(const LeaderRow& row) { return static_cast<int>(row.Stage()) - 1; }
 
 std::string FacilityName(int facility_id) {
@@ -67,9 +69,10 @@ std::string LeaderCard::GetHeadSprite() const {
 // ---- In a shop's shopkeeper tab ----
 
 void LeaderCardChoose::OnCreate() {
-  // TODO(LeaderDisplaySystem): both taps ignored while IsShowingAnim.
+  // Both are ignored while a figure walks on or off.
   if (btn_turn_on_) {
     btn_turn_on_->OnClick(this, [this] {
+      if (IsShowingAnim()) return;
       SoundManager::PlaySound("UI/UI_click_normal");
       const LeaderInfo* data = Model().GetLeader(id_);
       if (!data) return;
@@ -88,6 +91,7 @@ void LeaderCardChoose::OnCreate() {
   }
   if (btn_turn_off_) {
     btn_turn_off_->OnClick(this, [this] {
+      if (IsShowingAnim()) return;
       SoundManager::PlaySound("UI/UI_click_normal");
       OnTurnOffLeader(id_, facility_id_, turn_on_callback_);
     });
