@@ -1,17 +1,22 @@
 #include "facilities/shopkeepers/leader_view.h"
 
+#include <map>
+
 #include "characters/role_state_data.h"
+#include "core/sound/sound_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/shopkeepers/leader_config.h"
 #include "facilities/shopkeepers/leader_display.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
+#include "platform/audio/audio_emitter.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "rooms/remarks/common_talking.h"
+#include "save/values/settings.h"
 #include "tables/facility.h"
 #include "ui/feedback/effect_obj_show.h"
 
@@ -86,7 +91,7 @@ float LeaderView::PlayOn(SkeletonAnimation& skeleton, const std::string& name, b
 
 float LeaderView::PlayBody(const std::string& name, bool loop, bool complete_turn_idle) {
   if (name.empty()) return 0;
-  // TODO(LeaderSounds): Set3DMusicByAnimation(name), once the rows carry the figures' sounds.
+  Set3DMusicByAnimation(name);
   return PlayOn(*my_skeleton_, name, loop, complete_turn_idle);
 }
 
@@ -226,6 +231,35 @@ void LeaderView::OnUpdate() {
     frame_index_ = 0;
     RunWorkingLoop();
   }
+}
+
+// ---- Sound ----
+
+void LeaderView::Set3DMusicByAnimation(const std::string& name) {
+  if (!config_) return;
+  const std::map<std::string_view, std::string> sounds = {
+      {"rc", config_.RcSound()},         {"tc", config_.TcSound()},
+      {"yr_rc1", config_.Yr_rc1Sound()}, {"yr_rc2", config_.Yr_rc2Sound()},
+      {"yr_xh1", config_.Yr_xh1Sound()}, {"yr_xh2", config_.Yr_xh2Sound()},
+      {"yr_tc1", config_.Yr_tc1Sound()}, {"yr_tc2", config_.Yr_tc2Sound()},
+      {"yr_sj1", config_.Yrsj1Sound()},  {"yr_sj2", config_.Yrsj2Sound()},
+      {"mr_sj2", config_.Mrsj2Sound()}};
+  const auto at = sounds.find(name);
+  if (at != sounds.end() && !at->second.empty()) Set3DMusic(Concat("event:/Manager/", at->second));
+  // The elite's idle is quiet.
+  if ((name == "mr_rc1" || name == "mr_rc2") && music_) music_->GetObject().SetActive(false);
+}
+
+void LeaderView::Set3DMusic(const std::string& event) {
+  if (event.empty() || !music_ || SoundManager::Instance()->InteractMute()) return;
+  const float volume = GameDataManager::SoundVolumes();
+  if (volume <= 0) return;
+  music_->SetAllowFadeOut(false);
+  music_->SetEvent(event);
+  music_->SetVolume(volume);
+  // Off and on again starts it afresh.
+  music_->GetObject().SetActive(false);
+  music_->GetObject().SetActive(true);
 }
 
 // ---- Effects and lines ----

@@ -13,6 +13,7 @@
 
 namespace doorstep {
 
+class AudioEmitter;
 class FacilityBuild;
 
 enum class LeaderAnimationTrigger {
@@ -50,6 +51,9 @@ class LeaderView final : public Component {
   void TaiziStateComplete(const std::string& name);
   void RunWorkingLoop();
   bool IsFacilityShut() const;
+  // The row's sound for the clip, if it has one, from the figure's emitter.
+  void Set3DMusicByAnimation(const std::string& name);
+  void Set3DMusic(const std::string& event);
   // The elite's take, "1" or "2", on the serving and idle clips.
   std::string Take(std::string_view name) const;
 
@@ -58,6 +62,7 @@ class LeaderView final : public Component {
   Link<SkeletonAnimation> texiao_skeleton_{this, "texiaoSkeleton"};
   Link<Object> talking_pos_{this, "TalkingPos"};
   Link<SpriteRenderer> my_head_sprite_{this, "myHeadSprite"};
+  Link<AudioEmitter> music_{this, "Music"};
   Value<float> speaking_cd_{this, "speakingCD", 5.f};
 
   float cur_speaking_cd_time_ = 0;

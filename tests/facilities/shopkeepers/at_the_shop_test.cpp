@@ -86,5 +86,33 @@ TEST_F(LeaderAtTheShopTest, PutToWorkItStandsAtTheShopAndRaisesTheTakings) {
   EXPECT_EQ(Shop()->GetConsumeGold(), base);
 }
 
+// Off to Neon Heights and back: the shopkeeper stays at work, its figure is back on the stand, and
+// the walk that was under way when the district was left does not keep the cards waiting.
+TEST_F(LeaderAtTheShopTest, ADistrictSwitchKeepsItAtWork) {
+  options_.prefs.emplace_back("GetMaxSceneIDKey", 2);
+  options_.prefs.emplace_back("GuideInfo", -1);
+  Start();
+  StaffEveryVenue();
+  Hire();
+  LeaderManager::Instance().SendCommand(TurnOnLeaderCommond(107, kCornerShop));
+  const int coins = Model().LeaderCoinNum();
+  Play(
+      "wait 0.2 \n tap MainUI/Districts \n wait 1 \n tap ChangeSceneUI/NextButton \n wait 1 \n"
+      "tap ChangeSceneUI/ChangeSceneBtn \n wait-gone LoadingUI 10 \n wait 2");
+  EXPECT_FALSE(Display().GetView(107)) << "its figure went with the first district";
+  EXPECT_EQ(Model().GetLeaderIdByFacilityId(kCornerShop), 107);
+  Play(
+      "wait-for GuideUI 10 \n follow-guide \n back \n wait 2 \n tap MainUI/Districts \n wait 1 \n "
+      "tap ChangeSceneUI/PreButton \n"
+      "wait 1 \n tap ChangeSceneUI/ChangeSceneBtn \n wait-gone LoadingUI 10 \n wait 3");
+  EXPECT_FALSE(Display().IsShowingAnim());
+  EXPECT_EQ(Model().GetLeaderIdByFacilityId(kCornerShop), 107);
+  EXPECT_EQ(Model().GetLeader(107)->Level, 1);
+  EXPECT_EQ(Model().LeaderCoinNum(), coins);
+  ASSERT_TRUE(Display().GetView(107));
+  EXPECT_EQ(Display().GetView(107)->MyFacilityBuild(), Shop());
+  EXPECT_TRUE(Shop()->IsHaveBuff(ELeaderBuff::IncomeAdd));
+}
+
 }  // namespace
 }  // namespace doorstep
