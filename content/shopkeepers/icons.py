@@ -28,6 +28,22 @@ def noodles():
     return group(steam, sticks, bowl, ellipse(0, 14, 18, 6, GOLD, stroke=None))
 
 
+def token_coin():
+    """A draw token: a pink coin stamped with the mystery box."""
+    return group(circle(0, 4, 52, "#C44B62", stroke=None), circle(0, 0, 52, "#E9677A", width=5),
+                 circle(0, 0, 40, "#F4A3B0", stroke=None, opacity=0.6),
+                 rect(-22, -6, 44, 32, WHITE, r=4, width=4), rect(-26, -18, 52, 14, CREAM, r=4,
+                                                                  width=4),
+                 rect(-5, -18, 10, 44, GOLD, stroke=None))
+
+
+def shelf():
+    """The draw shop's shelf: three planks in a wooden frame, 720 by 540."""
+    planks = [rect(20, y, 680, 26, WOOD, r=6, width=4) for y in (150, 320, 490)]
+    return group(rect(0, 0, 720, 540, "#F6E3C6", r=26, width=5),
+                 rect(14, 14, 692, 512, "#F1D6AE", r=20, stroke=None), *planks)
+
+
 def trade(index, board):
     drawing = [scissors, noodles, things.shop, things.music][index]()
     _, colour = TRADES[index]
@@ -35,6 +51,8 @@ def trade(index, board):
 
 
 def build(out):
+    out.picture("UI/Icons/LeaderToken", Picture(token_coin().move(64, 64), (128, 128), line=5))
+    out.picture("UI/Leader/Shelf", Picture(shelf(), (720, 540), slice=40, line=5))
     for index, (name, _) in enumerate(TRADES):
         out.picture(f"Common/LeaderClassify/{name}", Picture(trade(index, True).move(64, 64),
                                                              (128, 128), line=5))
