@@ -4,7 +4,10 @@ back of a card whose shopkeeper is not yet unlocked. Picture units, y down, abou
 
 from drawing import circle, ellipse, group, line, polygon, rect, star
 from drawing.palette import BLUE, CREAM, GO, GOLD, INK, NAVY, ORANGE, RED, WHITE, YELLOW
+from drawing import Picture
 from rigs import Keys, Rig
+
+STAGE_COLOURS = {"Normal": (GO, "#4E8F2E"), "Better": (BLUE, NAVY), "Best": (GOLD, "#B5791F")}
 
 BOX = "#E9677A"
 BOX_SIDE = "#C44B62"
@@ -86,6 +89,25 @@ def locked_card_rig():
     return rig
 
 
+def card_pictures(out):
+    """The cards' faces by stage: a card's back, its pedestal, a cell's base and the chip."""
+    for stage, (colour, deep) in STAGE_COLOURS.items():
+        face = group(rect(0, 0, 460, 640, colour, r=30, width=5),
+                     rect(16, 16, 428, 608, WHITE, r=22, stroke=None, opacity=0.82),
+                     rect(16, 16, 428, 120, colour, r=(22, 22, 0, 0), stroke=None, opacity=0.45))
+        out.picture(f"UI/Leader/CardBack_{stage}", Picture(face, (460, 640), slice=60, line=5))
+        pedestal = group(ellipse(130, 60, 126, 40, deep, width=4), ellipse(130, 48, 120, 34, colour,
+                                                                           width=4),
+                         ellipse(110, 40, 50, 9, WHITE, stroke=None, opacity=0.4))
+        out.picture(f"UI/Leader/DrawBase_{stage}", Picture(pedestal, (260, 110), line=5))
+        out.picture(f"UI/Leader/CellBase_{stage}",
+                    Picture(rect(0, 0, 200, 260, colour, r=20, width=5), (200, 260), slice=40,
+                            line=5))
+        out.picture(f"UI/Leader/ChipBack_{stage}",
+                    Picture(circle(40, 40, 36, colour, width=4), (80, 80), line=5))
+
+
 def build(out):
     for rig in (box_rig(), best_rig(), ribbon_rig(), locked_card_rig()):
         rig.write(out)
+    card_pictures(out)

@@ -11,6 +11,7 @@
 #include "economy/shop/panels/shop_ui_renter_exp.h"
 #include "economy/shop/shop_util.h"
 #include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
+#include "facilities/shopkeepers/panels/leader_lottery_ui.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -98,7 +99,7 @@ void ShopUI::OnDestroy() {
     game->OnCoinChangedHandles.RemoveAll(this);
   }
   if (!LeaderLotteryShopUI::InstanceIsNull()) LeaderLotteryShopUI::Instance()->InitUI();
-  // TODO(LeaderLotteryUI): RefreshPanelOnReturn when it is open.
+  if (!LeaderLotteryUI::InstanceIsNull()) LeaderLotteryUI::Instance()->RefreshPanelOnReturn();
 }
 
 void ShopUI::IsHideBottomPoint() {

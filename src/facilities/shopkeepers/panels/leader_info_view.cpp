@@ -8,6 +8,7 @@
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "facilities/shopkeepers/panels/leader_cards.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/scene/template.h"
 #include "tables/facility.h"
@@ -83,6 +84,7 @@ void LeaderInfoView::RefreshList(bool is_not_change) {
     });
     for (const LeaderInfo& info : *candidates) {
       const Ref<LeaderCardChoose> card = Clone(clone_, list_parent_)->Get<LeaderCardChoose>();
+      card->GetObject().SetName(ToString(info.Id));
       card->SetActive(true);
       card->RefreshPanel(info.Id, mFacilityId, is_not_change,
                          [view = Ref<LeaderInfoView>(this), is_not_change](bool) {

@@ -12,6 +12,7 @@
 #include "facilities/shopkeepers/leader_lottery.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
+#include "facilities/shopkeepers/panels/leader_lottery_ui.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "save/values/balances.h"
@@ -134,6 +135,7 @@ void LeaderLotteryShopUI::Pay(bool is_db, bool is_ten) {
   for (int card = 0; card < (is_ten ? 10 : 1); ++card) {
     LeaderManager::Instance().SendCommand(GainLeaderCommond(type));
   }
+  LeaderLotteryUI::OpenUI();
   InitUI();
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
   board_mask_->SetActive(false);
@@ -144,6 +146,7 @@ void LeaderLotteryShopUI::AdsOver() {
   if (InstanceIsNull() || !Lottery().IsCanGetVideoToday()) return;
   Lottery().AddVideoGetLeaderTodayCount();
   LeaderManager::Instance().SendCommand(GainLeaderCommond(LeaderGetType::Ads));
+  LeaderLotteryUI::OpenUI();
   InitUI();
 }
 
