@@ -4,10 +4,12 @@
 
 #include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
+#include "facilities/panels/facility_update_ui.h"
 #include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "facilities/shopkeepers/panels/leader_cards.h"
+#include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/scene/template.h"
@@ -73,6 +75,7 @@ void LeaderInfoView::RefreshList(bool is_not_change) {
   list_parent_->DestroyChildren();
   clone_->SetActive(false);
   hide_tips_clone_->SetActive(false);
+  btn_jump_store_->SetActive(false);
   std::optional<std::vector<LeaderInfo>> candidates =
       Model().GetLeadersByClassify(ClassifyOf(mFacilityId), true);
   if (candidates) {
@@ -93,7 +96,9 @@ void LeaderInfoView::RefreshList(bool is_not_change) {
                            if (view->on_changed) view->on_changed();
                          });
     }
-    // TODO(LeaderLotteryShopUI): the BtnJumpStore copy here, which OpenLeaderStore opens.
+    const Ref<Object> store = Clone(btn_jump_store_, list_parent_);
+    store->SetActive(true);
+    store->Get<Button>()->OnClick(this, &LeaderInfoView::OpenLeaderStore);
     const int hidden = Model().GetMyLeaderKindNum() - static_cast<int>(candidates->size());
     if (hidden > 0) {
       const Ref<Object> tips = Clone(hide_tips_clone_, list_parent_);
@@ -105,6 +110,11 @@ void LeaderInfoView::RefreshList(bool is_not_change) {
   } else {
     no_leader_trs_->SetActive(true);
   }
+}
+
+void LeaderInfoView::OpenLeaderStore() {
+  if (!FacilityUpdateUI::InstanceIsNull()) FacilityUpdateUI::Instance()->OnCloseUIClick();
+  LeaderLotteryShopUI::OpenUI();
 }
 
 void LeaderInfoView::RefreshPanel() {

@@ -22,6 +22,8 @@ class LeaderInfoView final : public UIItemBase {
   void OpenListPanel(bool is_not_change);
   void RefreshList(bool is_not_change);
   void ShowUnlockContent();
+  // The list's way to the draw shop, in place of this panel.
+  void OpenLeaderStore();
   // Runs after the list changed who works here, so that the panel's figures follow.
   std::function<void()> on_changed;
 
@@ -33,6 +35,7 @@ class LeaderInfoView final : public UIItemBase {
   Child<Object> list_parent_{this, "ListParent/Content"};
   Child<Object> clone_{this, "Models/Clone"};
   Child<Object> hide_tips_clone_{this, "Models/HideTipsClone"};
+  Child<Object> btn_jump_store_{this, "Models/BtnJumpStore"};
   Child<Button> btn_close_list_panel_{this, "BtnCloseListPanel"};
   Child<Button> btn_open_list_panel_{this, "BtnOpenListPanel"};
   Child<Button> btn_open_list_panel2_{this, "BtnOpenListPanel2"};
