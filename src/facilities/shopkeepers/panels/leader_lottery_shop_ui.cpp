@@ -13,6 +13,9 @@
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "facilities/shopkeepers/panels/leader_lottery_ui.h"
+#include "facilities/shopkeepers/panels/leader_pool_ui.h"
+#include "facilities/shopkeepers/panels/leader_record_ui.h"
+#include "facilities/shopkeepers/panels/leader_shop_ui.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "save/values/balances.h"
@@ -59,9 +62,9 @@ void LeaderLotteryShopUI::OnCreate() {
   btn_db_get10_->OnClick(this, [this] { GainLeader(true, true); });
   btn_get_diamond_->OnClick(this, &OpenShopPage);
   btn_get_db_->OnClick(this, &OpenShopPage);
-  // TODO(LeaderShopUI): BtnCoinShop, the exchange shop; hidden until it exists.
-  // TODO(LeaderPoolUI): BtnPool, the pool's stage shares; hidden until it exists.
-  // TODO(LeaderRecordUI): BtnRecord, the draw history; hidden until it exists.
+  btn_coin_shop_->OnClick(this, &LeaderShopUI::OpenUI);
+  btn_pool_->OnClick(this, &LeaderPoolUI::OpenUI);
+  btn_record_->OnClick(this, &LeaderRecordUI::OpenUI);
   // The video offer asks about tickets and plays the video; the day's count is the shop's.
   btn_get_ads_->Init(AdsPlacementIdType::GetLeader, Bind(this, &LeaderLotteryShopUI::AdsOver),
                      [] { return Lottery().IsCanGetVideoToday(); });
@@ -148,6 +151,11 @@ void LeaderLotteryShopUI::AdsOver() {
   LeaderManager::Instance().SendCommand(GainLeaderCommond(LeaderGetType::Ads));
   LeaderLotteryUI::OpenUI();
   InitUI();
+}
+
+void LeaderLotteryShopUI::OnPhysicsExitClick() {
+  if (LeaderPoolUI::InstanceIsActive()) return;
+  OnCloseButtonClick();
 }
 
 void LeaderLotteryShopUI::OnCloseButtonClick() {

@@ -31,7 +31,8 @@ class LeaderLotteryShopUI final : public ABaseSingletonFloatCanvas<LeaderLottery
   void AdsOver();
   void ResetBoxGoods();
   void OnCloseButtonClick() override;
-  void OnPhysicsExitClick() override { OnCloseButtonClick(); }
+  // The back key closes the pool first, when it is open over the shop.
+  void OnPhysicsExitClick() override;
 
  private:
   void OnCreate() override;
@@ -58,6 +59,9 @@ class LeaderLotteryShopUI final : public ABaseSingletonFloatCanvas<LeaderLottery
   Child<Text> db_need_num10_{this, "BtnDBGet10/Price"};
   Child<Text> remain_count_{this, "RemainCount"};
   Child<VideoOffer> btn_get_ads_{this, "BtnGetAds"};
+  Child<Button> btn_pool_{this, "BtnPool"};
+  Child<Button> btn_record_{this, "BtnRecord"};
+  Child<Button> btn_coin_shop_{this, "BtnCoinShop"};
   Child<Object> board_mask_{this, "BoardMask"};
   Children<SkeletonGraphic> boxes_{this, "Shelf"};
 
