@@ -89,5 +89,34 @@ DOORSTEP_PANEL_SHOT(
      {},
      kProsperous});
 
+const std::vector<std::pair<std::string, PrefValue>> kWithCoins = {
+    {"scene1open_zone_id", 2}, {"scene1Diamond", 300}, {"LeaderCoinNum", 70}};
+
+DOORSTEP_PANEL_SHOT(
+    LeaderRecordUI,
+    {"LeaderRecordUI",
+     "LeaderRecordUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait-for LeaderLotteryUI/OpenBtn 5 \n"
+     "tap LeaderLotteryUI/OpenBtn \n wait-for LeaderLotteryUI/Step2 10 \n wait 1 \n"
+     "tap LeaderLotteryUI/Step2/Bottom/BtnOK \n wait-gone LeaderLotteryUI 2 \n"
+     "tap LeaderLotteryShopUI/BtnRecord \n wait 0.5",
+     {},
+     kProsperous});
+DOORSTEP_PANEL_SHOT(
+    LeaderPoolUI, {"LeaderPoolUI",
+                   "LeaderPoolUI",
+                   "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+                   "tap LeaderLotteryShopUI/BtnPool \n wait 0.5",
+                   {},
+                   kProsperous});
+DOORSTEP_PANEL_SHOT(
+    LeaderShopUI, {"LeaderShopUI",
+                   "LeaderShopUI",
+                   "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+                   "tap LeaderLotteryShopUI/BtnCoinShop \n wait 0.5",
+                   {},
+                   kWithCoins});
+
 }  // namespace
 }  // namespace doorstep
