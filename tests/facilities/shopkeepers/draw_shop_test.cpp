@@ -118,5 +118,16 @@ DOORSTEP_PANEL_SHOT(
                    {},
                    kWithCoins});
 
+DOORSTEP_PANEL_SHOT(
+    LeaderSoloInfoUI,
+    {"LeaderSoloInfoUI",
+     "LeaderSoloInfoUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait-for LeaderLotteryUI/OpenBtn 5 \n"
+     "tap LeaderLotteryUI/OpenBtn \n wait-for LeaderLotteryUI/Step2 10 \n wait 1 \n"
+     "tap LeaderLotteryUI/Step2/LeaderCardCompleteResult/InfoBtn \n wait 1",
+     {},
+     kProsperous});
+
 }  // namespace
 }  // namespace doorstep

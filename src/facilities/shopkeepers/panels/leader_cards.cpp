@@ -12,6 +12,7 @@
 #include "facilities/shopkeepers/leader_lottery.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
+#include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
@@ -235,7 +236,16 @@ void LeaderCardResult::RefreshPanel(int leader_id, const LeaderLotteryResultInfo
   } else if (figure_) {
     figure_->GetObject().SetActive(false);
   }
-  if (info_btn_) info_btn_->SetActive(false);
+  leader_id_ = leader_id;
+}
+
+void LeaderCardResult::OnCreate() {
+  if (info_btn_) {
+    info_btn_->OnClick(this, [this] {
+      SoundManager::PlaySound("UI/UI_click_normal");
+      LeaderSoloInfoUI::OpenPanel(leader_id_);
+    });
+  }
 }
 
 // ---- In a shop's shopkeeper tab ----

@@ -83,8 +83,10 @@ class LeaderCardResult final : public LeaderCard {
   void RefreshPanel(int leader_id, const LeaderLotteryResultInfo& value, bool is_icon_scale);
 
  private:
-  // TODO(LeaderSoloInfoUI): InfoBtn opens the shopkeeper's own panel; hidden until it exists.
-  OptionalChild<Object> info_btn_{this, "InfoBtn"};
+  void OnCreate() override;
+  // Opens the shopkeeper's own panel.
+  OptionalChild<Button> info_btn_{this, "InfoBtn"};
+  int leader_id_ = 0;
 };
 
 // A held shopkeeper of the shop's trade, in the tab's list: its state and buff, and the button

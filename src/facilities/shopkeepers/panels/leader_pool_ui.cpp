@@ -5,6 +5,7 @@
 #include "facilities/shopkeepers/leader_config.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
+#include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "tables/global.h"
@@ -37,6 +38,14 @@ void LeaderPoolItem::InitItem(int id, Ref<AreaLeaderPoolItem> area) {
   mArea = area;
   InitUI(id);
   Refresh();
+}
+
+void LeaderPoolItem::OnCreate() { button_->OnClick(this, &LeaderPoolItem::OnItemClick); }
+
+void LeaderPoolItem::OnItemClick() {
+  if (mLeaderId <= 0) return;
+  SoundManager::PlaySound("UI/UI_click_normal");
+  LeaderSoloInfoUI::OpenPanel(mLeaderId);
 }
 
 void LeaderPoolItem::Refresh() {

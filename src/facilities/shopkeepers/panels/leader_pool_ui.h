@@ -18,7 +18,9 @@ class LeaderPoolItem final : public LeaderCard {
   int LeaderId() const { return mLeaderId; }
 
  private:
-  // TODO(LeaderSoloInfoUI): OnItemClick opens the shopkeeper's own panel.
+  void OnCreate() override;
+  void OnItemClick();
+  Child<Button> button_{this, "."};
   Child<Text> rate_{this, "Rate"};
   Child<Object> got_{this, "Got"};
   int mLeaderId = 0;

@@ -7,6 +7,7 @@
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
+#include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "tables/leader.h"
@@ -31,7 +32,12 @@ LeaderModel& Model() { return *LeaderManager::Instance().GetModel<LeaderModel>()
 
 }  // namespace
 
-void LeaderShopUnitUI::OnCreate() { btn_get_->OnClick(this, &LeaderShopUnitUI::OnGetButtonClick); }
+void LeaderShopUnitUI::OnCreate() {
+  btn_get_->OnClick(this, &LeaderShopUnitUI::OnGetButtonClick);
+  btn_leader_info_->OnClick(this, [this] {
+    if (leader_id_ > 0) LeaderSoloInfoUI::OpenPanel(leader_id_);
+  });
+}
 
 void LeaderShopUnitUI::RefreshPanel(int index, Ref<LeaderShopUI> parent_panel) {
   parent_panel_ = parent_panel;
@@ -42,6 +48,8 @@ void LeaderShopUnitUI::RefreshPanel(int index, Ref<LeaderShopUI> parent_panel) {
   item_count_->SetContent(Concat("X", row.ItemNum()));
   leader_bg_->SetActive(false);
   item_icon_->SetActive(false);
+  leader_id_ = row.ItemType() == 0 ? row.LeaderId() : 0;
+  btn_leader_info_->SetActive(leader_id_ > 0);
   if (row.ItemType() == 1) {
     item_name_->SetContent(Tr("RenterExpName"));
     item_icon_->SetActive(true);

@@ -29,10 +29,11 @@ class LeaderShopUnitUI final : public UIItemBase {
   Child<Object> max_{this, "Max"};
   Child<Button> btn_get_{this, "BtnGet"};
   Child<Text> use_count_{this, "BtnGet/Price"};
-  // TODO(LeaderSoloInfoUI): BtnLeaderInfo, the card's own panel; hidden until it exists.
+  Child<Button> btn_leader_info_{this, "BtnLeaderInfo"};
 
   Ref<LeaderShopUI> parent_panel_;
   int id_ = 0;
+  int leader_id_ = 0;
   bool is_allowed_ = false;
 };
 
