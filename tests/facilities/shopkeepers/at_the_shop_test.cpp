@@ -2,14 +2,17 @@
 // takings, and taking it off again; the assignment and figure come back after a restart.
 #include <cstdlib>
 
+#include "core/language/tr.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/shopkeepers/leader_display.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
+#include "platform/canvas/text.h"
 #include "support/district_test.h"
 #include "support/venues.h"
+#include "tables/facility.h"
 
 namespace doorstep {
 namespace {
@@ -84,6 +87,37 @@ TEST_F(LeaderAtTheShopTest, PutToWorkItStandsAtTheShopAndRaisesTheTakings) {
   EXPECT_EQ(Model().GetLeader(107)->FacilityId, 0);
   EXPECT_FALSE(Display().GetView(107));
   EXPECT_EQ(Shop()->GetConsumeGold(), base);
+}
+
+// Moving Sister Wang from the parcel post to the corner shop asks first, naming both shops; the
+// parcel post then has nobody and no mark.
+TEST_F(LeaderAtTheShopTest, MovingOneHereAsksAndTheOldShopLosesItsMark) {
+  options_.prefs.emplace_back("scene12FacilityId", 10002);
+  Start();
+  StaffEveryVenue();
+  Hire();
+  LeaderManager::Instance().SendCommand(TurnOnLeaderCommond(107, 10002));
+  Play("wait 3");
+  const Ref<FacilityBuild> parcel_post =
+      FacilityManager::Instance()->GetFacilityBuildByFacilityId(10002);
+  ASSERT_TRUE(parcel_post);
+  const Ref<Object> old_mark = parcel_post->GetObject().Search("Buff")->ChildAt(0);
+  EXPECT_TRUE(old_mark->Active());
+
+  OpenTheList(true);
+  Play(
+      "tap FacilityUpdateUI/LeaderPage/UnLockContent/ListPanel/ListParent/Content/107/BtnTurnOn \n"
+      "wait-for SecondConfirmUI 2");
+  EXPECT_EQ(Model().GetLeader(107)->FacilityId, 10002) << "not before the answer";
+  const std::string question = Find("SecondConfirmUI/Desc")->Get<Text>()->Content();
+  EXPECT_EQ(question, Tr("LeaderChangeTips", Tr(FacilityReps().GetByPK(10002).Name()),
+                         Tr(FacilityReps().GetByPK(kCornerShop).Name())));
+  Play("tap SecondConfirmUI/Confirm \n wait 4");
+  EXPECT_EQ(Model().GetLeaderIdByFacilityId(kCornerShop), 107);
+  EXPECT_EQ(Model().GetLeaderIdByFacilityId(10002), 0);
+  EXPECT_FALSE(old_mark->Active());
+  ASSERT_TRUE(Display().GetView(107));
+  EXPECT_EQ(Display().GetView(107)->MyFacilityBuild(), Shop());
 }
 
 // Off to Neon Heights and back: the shopkeeper stays at work, its figure is back on the stand, and
