@@ -149,6 +149,15 @@ TEST_F(HouseShotsTest, TheShop) {
     GameDataManager::GetBackpackLoadData().SetDecorationCoin(500);
     Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI \n wait 0.6");
     Shot(name + "-shop-theme");
+    Play(
+        "tap FurnitureShopUI/ThemeItemParent/*[0] \n wait-for FurnitureShopUI/ThemeCheckUI \n wait "
+        "0.4");
+    Shot(name + "-shop-theme-set");
+    Play("tap FurnitureShopUI/ThemeFurnitureCheckParent/*[3] \n wait-for FurnitureDescriptionUI");
+    Shot(name + "-shop-theme-piece");
+    Play(
+        "back \n wait-gone FurnitureDescriptionUI \n back \n wait-gone "
+        "FurnitureShopUI/ThemeCheckUI");
     Play("tap FurnitureShopUI/NormalTabBtn \n wait 0.3");
     Shot(name + "-shop");
     Play("tap FurnitureShopUI/Class2 \n wait 0.3");

@@ -15,6 +15,7 @@
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
+#include "tables/building_furniture_theme.h"
 #include "tables/global.h"
 #include "ui/feedback/common_tips_ui.h"
 
@@ -162,6 +163,51 @@ void FurnitureShopUI::OnlcokBtnClick() {
 
 void FurnitureShopUI::OnCloselockSlotUI() {
   lock_slot_ui_->SetActive(false);
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void FurnitureShopUI::InitThemeList() {
+  theme_item_prefab_->SetActive(false);
+  for (int id = BuildingFurnitureThemeReps().Count(); id >= 1; --id) {
+    if (!BuildingFurnitureThemeReps().GetByPK(id)) continue;
+    const Ref<ThemeShopItem> card = Clone(theme_item_prefab_, theme_item_parent_);
+    card->SetActive(true);
+    card->GetObject().SetLocalPosition({0, 0});
+    card->GetObject().SetLocalScale(1);
+    card->InitThemeItem(id, this);
+  }
+}
+
+void FurnitureShopUI::InitCheckThemeUI(int theme_id) {
+  theme_check_ui_->SetActive(true);
+  theme_furniture_check_prefab_->SetActive(false);
+  if (const BuildingFurnitureThemeRow row = BuildingFurnitureThemeReps().GetByPK(theme_id)) {
+    theme_title_->SetContent(Concat(Tr(row.Name()), Tr("FurnitureShopUI_TaoZu")));
+    int kept = 0;
+    for (const int id : row.FurnitureIDList()) {
+      if (!BuildingSystemFurnitureReps().GetByPK(id)) continue;
+      if (kept == int(check_cells_.size())) {
+        const Ref<ThemeFurnitureCheckItem> cell =
+            Clone(theme_furniture_check_prefab_, theme_furniture_check_parent_);
+        cell->GetObject().SetLocalPosition({0, 0});
+        cell->GetObject().SetLocalScale(1);
+        check_cells_.push_back(cell);
+      }
+      check_cells_[size_t(kept)]->SetActive(true);
+      check_cells_[size_t(kept)]->InitCheckItem(id);
+      ++kept;
+    }
+    // Rows of three: the last row has no line under it.
+    for (int k = kept > 0 ? 3 * ((kept - 1) / 3) : 0; k < kept; ++k) {
+      check_cells_[size_t(k)]->SetBgLine(false);
+    }
+    for (size_t k = size_t(kept); k < check_cells_.size(); ++k) check_cells_[k]->SetActive(false);
+  }
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void FurnitureShopUI::OnCheckUICloseBtnClick() {
+  theme_check_ui_->SetActive(false);
   SoundManager::PlaySound("UI/UI_click_normal");
 }
 

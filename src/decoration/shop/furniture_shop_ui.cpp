@@ -95,6 +95,10 @@ void FurnitureShopUI::OnCreate() {
       .Search("lockSlotUI/Close")
       ->Get<Button>()
       ->OnClick(this, &FurnitureShopUI::OnCloselockSlotUI);
+  GetObject()
+      .Search("ThemeCheckUI/Close")
+      ->Get<Button>()
+      ->OnClick(this, &FurnitureShopUI::OnCheckUICloseBtnClick);
   GetObject().Search("TestBtn")->Get<Button>()->OnClick(this, &FurnitureShopUI::OnTestBtnClick);
   GetObject().Search("TestBtn")->SetActive(Vals::Instance().ShowsDebugControls());
   buy_count_ = 1;
@@ -119,7 +123,7 @@ void FurnitureShopUI::InitUI(bool need_scheme) {
   RefreshFriendFurnitureShopUI(Renter);
   GameDataManager::GetBackpackLoadData().RefreshThemeFurniture();
   RefreshThemeFurnitureShopUI();
-  // TODO(ThemeShopItem): the theme sets' cards under the slots, and a set's view of its pieces.
+  InitThemeList();
   // TODO(SchemeShopItem): the scheme page's room tabs and cards, or NoSchemeGo.
 }
 
@@ -379,6 +383,7 @@ void FurnitureShopUI::OnCloseButtonClick() {
 void FurnitureShopUI::OnPhysicsExitClick() {
   const EditorShell& shell = EditorShell::Get();
   if (shell.guide_open && shell.guide_open()) return;
+  if (theme_check_ui_->ActiveSelf()) return OnCheckUICloseBtnClick();
   if (buy_success_ui_->ActiveSelf()) return OnBuySuccessCloseBtnClick();
   if (buy_ui_->ActiveSelf()) return OnCloseBuyUI();
   if (lock_slot_ui_->ActiveSelf()) return OnCloselockSlotUI();

@@ -6,6 +6,7 @@
 
 #include "decoration/panels/furniture_retrieval.h"
 #include "decoration/shop/furniture_shop_item.h"
+#include "decoration/shop/theme_shop_item.h"
 #include "platform/base/date_time.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/input_field.h"
@@ -45,6 +46,9 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   void OnlcokBtnClick();
   void OnCloselockSlotUI();
   void OnTestBtnClick();
+  void InitThemeList();
+  void InitCheckThemeUI(int theme_id);
+  void OnCheckUICloseBtnClick();
   const std::vector<Ref<FurnitureShopItem>>& ThemeSlots() const { return theme_cells_; }
 
   void OnPageNormalBtnClick() { OnPageClick(Page::Normal); }
@@ -121,7 +125,14 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   Child<Button> lock_slot_btn_{this, "LockSlotBtn"};
 
   std::array<Ref<Toggle>, 9> class_toggles_;
+  Child<Object> theme_item_parent_{this, "ThemeItemParent"};
+  Child<ThemeShopItem> theme_item_prefab_{this, "ThemeItemPrefab"};
+  Child<Object> theme_check_ui_{this, "ThemeCheckUI"};
+  Child<Text> theme_title_{this, "ThemeTitle"};
+  Child<Object> theme_furniture_check_parent_{this, "ThemeFurnitureCheckParent"};
+  Child<ThemeFurnitureCheckItem> theme_furniture_check_prefab_{this, "ThemeFurnitureCheckPrefab"};
   std::vector<Ref<FurnitureShopItem>> theme_cells_;
+  std::vector<Ref<ThemeFurnitureCheckItem>> check_cells_;
   RoutineHandle count_down_;
   int lock_price_ = 0;
   std::vector<Ref<FurnitureShopItem>> normal_cells_, friend_cells_;
