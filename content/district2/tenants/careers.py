@@ -31,7 +31,7 @@ CAREERS = (
            (("夜校课程", "Evening classes"), ("考证", "Certificates"), ("同桌", "Deskmates"))),
     Career(1020, "BBQ_2", ("夜宵党", "Night Snacker"), 4, 1, "High Middle", "IceBox SOFA1 TV",
            "0500 sleep, 1300 home, 1600 ConvenienceStore, 1730 home, 1930 amenity, 2200 BBQ, "
-           "0000 home, 0200 BBQ, 0330 home", GRILL,
+           "0000 home, 0200 ConvenienceStore, 0330 home", GRILL,
            (("烤串", "Skewers"), ("冰镇汽水", "Ice-cold soda"), ("深夜食堂", "Late-night diners"))),
 
     Career(1021, "YouthCollege_2", ("街舞学员", "Dance Student"), 5, 0, "Middle Low",
@@ -68,7 +68,7 @@ CAREERS = (
            (("高音", "High notes"), ("点歌", "The song list"), ("合唱", "Duets"))),
     Career(1035, "KTV_2", ("驻唱歌手", "Lounge Singer"), 6, 0.5, "High Middle",
            "Music SOFA1 MIRROR",
-           "0500 sleep, 1300 home, 1500 KTV, 1700 home, 1900 work, 0100 BBQ, 0230 home", SONG,
+           "0500 sleep, 1300 home, 1500 KTV, 1630 home, 1730 work, 2230 Club, 0030 home", SONG,
            (("老歌", "Old songs"), ("护嗓", "Saving the voice"), ("原创", "Songs of my own"))),
     Career(1037, "Club", ("调酒师", "Bartender"), 6, 0.75, "High Middle",
            "IceBox SHOWER1 BarCounter",
