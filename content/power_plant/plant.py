@@ -31,6 +31,9 @@ KINDS = [
     (2, "Valve", "节能阀门", "Saver Valve"),
     (3, "Bearing", "耐磨轴承", "Hard Bearing"),
 ]
+# A slot's first model's life, in wear periods: the three machines are built to last differently, so
+# that they wear out one after another rather than all at once.
+FIRST_LIFE = [8, 11, 14]
 UPGRADE_PRICE = [0, 2400, 26000, 120000]  # coins to reach the next tier's model
 TIER_OUTPUT_HALVES = [2, 5, 9]  # a tier's first output, in halves of its slot's first model's
 
@@ -56,7 +59,7 @@ def _part_values(machine, kind, level):
         return base_output + (level - 1) * 15 * (1 + tier), 0, 0
     if kind == 2:
         return 0, max(1, 8 + 6 * tier - 2 * (level - 1)), 0
-    return 0, 0, 8 + 4 * tier + (level - 1) * (2 + tier)
+    return 0, 0, FIRST_LIFE[slot] + 4 * tier + (level - 1) * (2 + tier)
 
 
 def _part_price(machine, level):
