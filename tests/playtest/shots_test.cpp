@@ -394,7 +394,7 @@ TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
             Instantiate<CarStateData>("Taxi", points->renter_parent_trans);
         taxi->SetPosition(points->take_renter_vehicle_trans.at(0)->Position());
         taxi->Init(4);
-        Play(fmt::format("look Landlord \n zoom -8 \n wait 4.6 \n shot {}",
+        Play(fmt::format("look Taxi \n zoom -8 \n wait 4.6 \n shot {}",
                          (folder_ / fmt::format("{}-{}-taxi.png", prefix, name)).string()));
       });
       Try(fmt::format("{} rich man's car by {}", prefix, name), [&] {
