@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/fault.h"
+#include "platform/base/per_run.h"
 
 namespace doorstep {
 namespace {
@@ -12,6 +13,10 @@ std::vector<HudButton>& Registry() {
   static std::vector<HudButton> buttons;
   return buttons;
 }
+
+struct ButtonAreas {
+  std::function<std::vector<Rect>()> answer;
+};
 
 }  // namespace
 
@@ -27,5 +32,14 @@ bool RegisterHudButton(std::string_view path, void (*on_click)()) {
 }
 
 const std::vector<HudButton>& HudButtons() { return Registry(); }
+
+void AnswerHudButtonAreas(std::function<std::vector<Rect>()> areas) {
+  PerRun<ButtonAreas>().answer = std::move(areas);
+}
+
+std::vector<Rect> HudButtonAreas() {
+  const auto& answer = PerRun<ButtonAreas>().answer;
+  return answer ? answer() : std::vector<Rect>{};
+}
 
 }  // namespace doorstep
