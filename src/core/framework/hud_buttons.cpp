@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/clock.h"
 #include "platform/base/fault.h"
 #include "platform/base/per_run.h"
 
@@ -14,8 +15,11 @@ std::vector<HudButton>& Registry() {
   return buttons;
 }
 
+// Asked once a frame, however many bubbles ask.
 struct ButtonAreas {
   std::function<std::vector<Rect>()> answer;
+  int64_t frame = -1;
+  std::vector<Rect> areas;
 };
 
 }  // namespace
@@ -34,12 +38,16 @@ bool RegisterHudButton(std::string_view path, void (*on_click)()) {
 const std::vector<HudButton>& HudButtons() { return Registry(); }
 
 void AnswerHudButtonAreas(std::function<std::vector<Rect>()> areas) {
-  PerRun<ButtonAreas>().answer = std::move(areas);
+  PerRun<ButtonAreas>() = {.answer = std::move(areas)};
 }
 
-std::vector<Rect> HudButtonAreas() {
-  const auto& answer = PerRun<ButtonAreas>().answer;
-  return answer ? answer() : std::vector<Rect>{};
+const std::vector<Rect>& HudButtonAreas() {
+  ButtonAreas& asked = PerRun<ButtonAreas>();
+  if (asked.frame != Clock::Frame()) {
+    asked.areas = asked.answer ? asked.answer() : std::vector<Rect>{};
+    asked.frame = Clock::Frame();
+  }
+  return asked.areas;
 }
 
 }  // namespace doorstep

@@ -31,7 +31,7 @@ const std::vector<HudButton>& HudButtons();
 // speech bubble does, keeps clear of them. The HUD answers while it is up; with no HUD there are
 // none.
 void AnswerHudButtonAreas(std::function<std::vector<Rect>()> areas);
-std::vector<Rect> HudButtonAreas();
+const std::vector<Rect>& HudButtonAreas();
 
 // Write it once, at namespace scope in a .cpp file of the feature's own folder.
 #define DOORSTEP_HUD_BUTTON(Name, path, ...)                          \
