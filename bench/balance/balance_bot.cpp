@@ -753,6 +753,9 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
     options_.prefs.emplace_back("GuideInfo", -1);
     options_.prefs.emplace_back("bFirstEnterGame", 1);
   }
+  // The landlord's house is a game of its own, which tests/journeys/house/first_visit.play plays:
+  // its comic counts as seen, so the bot stays in the district it is measuring.
+  options_.prefs.emplace_back("BuildingSystemCartoonInfo", 1);
   engine_ = Launch(options_);
   runner_ = std::make_unique<Runner>(*engine_, printed_);
   // At the title screen, the game is new; then the tutorial hides the HUD's menu at first.

@@ -15,7 +15,7 @@ from title.diorama import at, flat, plinth, road, standing
 WIDTH, HEIGHT, SIDE = 940, 600, 22
 
 
-def _frame(sky, backdrop, *scene):
+def frame(sky, backdrop, *scene):
     """The picture's edge, its sky, what stands far off, and the scene fitted inside."""
     window = rect(14, 14, WIDTH - 28, HEIGHT - 28, Gradient(*sky), 26, stroke=None)
     return Picture(group(rect(3, 3, WIDTH - 6, HEIGHT - 6, WHITE, 36, width=5), window,
@@ -53,7 +53,7 @@ def _city_at_night():
                  at(10, 9.5, _tower(5, 3, PINK)),
                  standing((19.5, 14, scenery.street_lamp()), (6, 18.5, vehicles.taxi("right")),
                           (16, 17, vehicles.car("back_left"))))
-    return _frame(sky, far, _land(land))
+    return frame(sky, far, _land(land))
 
 
 def _arrival():
@@ -69,7 +69,7 @@ def _arrival():
     you = portrait(LANDLORD._replace(prop="suitcase")).scale(1.55).move(560, 560)
     taxi = vehicles.taxi("right").scale(1.1).move(230, 585)
     lamp = scenery.street_lamp().scale(1.2).move(820, 520)
-    return _frame(sky, far, street, taxi, lamp, you)
+    return frame(sky, far, street, taxi, lamp, you)
 
 
 def _door_with_letter():
@@ -86,7 +86,7 @@ def _door_with_letter():
                    circle(430, 556, 14, RED, width=3)).rotate(-4, about=(430, 550))
     surprise = group([line([(x0, y0), (x1, y1)], ORANGE, 7) for x0, y0, x1, y1 in
                       ((600, 470, 650, 440), (615, 510, 675, 505), (600, 550, 650, 580))])
-    return _frame(("#FFE9C7", "#FFD9A8"), wall, door, letter, surprise)
+    return frame(("#FFE9C7", "#FFD9A8"), wall, door, letter, surprise)
 
 
 def _the_letter():
@@ -98,7 +98,7 @@ def _the_letter():
     her = portrait(LANDLADY._replace(prop=None)).move(300, 320)
     badge = group(circle(300, 152, 102, "#FCEFD7", width=5), clip(her, circle(300, 152, 98, WHITE)))
     heart = path("M0 -10C-12 -30 -40 -10 0 20C40 -10 12 -30 0 -10Z", PINK, width=4)
-    return _frame(("#F3E7FF", "#FFE6EE"), group(), paper, badge, heart.scale(1.6).move(700, 120),
+    return frame(("#F3E7FF", "#FFE6EE"), group(), paper, badge, heart.scale(1.6).move(700, 120),
                   heart.scale(1.1).move(150, 480))
 
 
@@ -113,7 +113,7 @@ def _building_by_the_garden():
                           (19, 9, scenery.tree(LEAF, ORANGE)), (16, 12.5, scenery.bush(LEAF, PINK)),
                           (3, 4, scenery.bush()), (12, 12.5, scenery.flowers()),
                           (8, 12.8, scenery.flowers(YELLOW)), (20, 14, scenery.bench())))
-    return _frame(sky, far, _land(land))
+    return frame(sky, far, _land(land))
 
 
 def _dark_windows():
@@ -132,10 +132,10 @@ def _dark_windows():
                 polygon([(-22, -40), (-12, -56), (-10, -34)], SLATE, 3),
                 circle(-32, -24, 3.5, YELLOW, stroke=None), circle(-20, -24, 3.5, YELLOW, stroke=None),
                 stroke("M30 6Q58 -4 50 -34", SLATE, 9)).move(255, 318)
-    return _frame(("#B8C6E6", "#E9E2F3"), group(), face, sign, cat)
+    return frame(("#B8C6E6", "#E9E2F3"), group(), face, sign, cat)
 
 
-def _keys(scale=1):
+def keys(scale=1):
     ring = circle(0, 0, 26, None, stroke=GOLD, width=9)
     key = group(circle(0, 0, 20, GOLD, width=4), circle(0, 0, 7, "#FFF0B8", width=3),
                 rect(14, -6, 70, 12, GOLD, 4, width=4), rect(62, 4, 10, 16, GOLD, 2, width=3),
@@ -152,7 +152,7 @@ def _handing_over():
     her = portrait(LANDLADY._replace(prop=None)).scale(2.1).move(360, 740)
     sparkles = [star(x, y, r, WHITE, stroke=None) for x, y, r in
                 ((620, 150, 18), (700, 250, 12), (560, 90, 10), (760, 170, 9))]
-    return _frame(("#FFD6A0", "#FFF3DC"), glow, her, _keys(1.6).move(640, 300), sparkles)
+    return frame(("#FFD6A0", "#FFF3DC"), glow, her, keys(1.6).move(640, 300), sparkles)
 
 
 def _together():
@@ -167,7 +167,7 @@ def _together():
     her = portrait(LANDLADY).scale(1.45).flip().move(610, 600)
     hearts = [path("M0 -10C-12 -30 -40 -10 0 20C40 -10 12 -30 0 -10Z", PINK, width=4).move(x, y)
               for x, y in ((470, 300), (430, 250), (520, 240))]
-    return _frame(sky, far, ground, house, trees, you, her, hearts)
+    return frame(sky, far, ground, house, trees, you, her, hearts)
 
 
 PAGES = ((_city_at_night, _arrival), (_door_with_letter, _the_letter),

@@ -149,7 +149,9 @@ def _kinds():
     ]
     for i, zh, en, style, color, grid in coverings:
         draw = _flooring(style, color) if grid == "Floor" else _wallpaper(style, color)
-        pieces.append(Decor(i, (zh, en), "Base", (2, 2), 20, draw, grid=grid, layer="Low",
+        # A wall's paper is one cell wide, so that it fills a wall of any length.
+        size = (2, 2) if grid == "Floor" else (1, 2)
+        pieces.append(Decor(i, (zh, en), "Base", size, 20, draw, grid=grid, layer="Low",
                             buy_count=1, exit_edit=1, type=8 if grid == "Floor" else 9))
     return pieces
 

@@ -28,7 +28,7 @@ namespace {
 
 using enum EPlacedGridType;
 
-constexpr int kSofa = 1, kBed = 4, kPainting = 14, kOak = 21, kParquet = 22;
+constexpr int kSofa = 1, kBed = 4, kPainting = 14, kTenant = 20, kOak = 21, kParquet = 22;
 
 class HouseTest : public DistrictTest {
  protected:
@@ -129,6 +129,33 @@ TEST_F(HouseTest, AfterARestartTheRoomIsExactlyAsLeft) {
   MainUI::Instance()->OnEnterGridBuildingSystemScene();
   Play("wait-for Editor 20 \n wait 1");
   EXPECT_EQ(Layout(), left);
+}
+
+// A figure is nudged off its cell by whole steps, as far as eight each way, and keeps the nudge.
+TEST_F(HouseTest, AFiguresNudgeStaysWithinItsRangeAndIsKept) {
+  EnterHouse();
+  Backpack().AddFurnitureIntoBackPack(kTenant, 1);
+  Carry(kTenant, {10, 3});
+  const Ref<PlacedObject> figure = Editor().PlacedCurItem();
+  ASSERT_TRUE(figure);
+  Play("wait 0.5");
+  figure->SetFriendPoseOffset(2, -1, false);
+  EXPECT_EQ(figure->Root()->LocalPosition(), Vec2(0.5f, -0.25f));
+  const auto record_of = [&] {
+    for (const auto& [idx, record] :
+         Editor().GetCurrentBuildingSchemeData()->CurBuildingInfoDic()) {
+      if (record.cfg_id == kTenant) return record;
+    }
+    return BuildingSaveData{};
+  };
+  EXPECT_EQ(record_of().pose_offset, Vec2i(2, -1));
+  for (int step = 0; step < 6; ++step) figure->SetFriendPoseOffset(1, 0, false);
+  EXPECT_FALSE(figure->CanDirectionOffset(1, 0));
+  EXPECT_TRUE(figure->CanDirectionOffset(-1, 0));
+  EXPECT_TRUE(figure->CanDirectionOffset(0, 1));
+  figure->SetFriendPoseOffset(0, 0, true);
+  EXPECT_EQ(figure->PoseOffset(), Vec2i(0));
+  EXPECT_EQ(record_of().pose_offset, Vec2i(0));
 }
 
 TEST_F(HouseTest, APaintingDraggedPastTheCornerHangsMirroredOnTheOtherWall) {

@@ -77,6 +77,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   bool CanShowRenterCollection() const;
   bool CanGuideWaterAndElectric() const;
   bool CanGuideLockZone() const;
+  // The house's comic, once the level-up panel that opened the house has closed.
+  bool CanEnterBuildingSystem() const;
   static bool InChessScene();
   // The level-up panel sets these as it closes.
   void SetGuideLockZone(bool due) { guide_lock_zone_ = due; }

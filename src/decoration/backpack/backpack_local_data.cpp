@@ -13,7 +13,6 @@
 namespace doorstep {
 namespace {
 
-constexpr int kFirstPiece = 1;
 constexpr std::string_view kExchangeCountKey = "ExchangeDecorationDailyCount";
 constexpr std::string_view kExchangeTimeKey = "ExchangeDecorationTime";
 

@@ -19,6 +19,8 @@ namespace doorstep {
 class BackpackLocalData : public BackPackBase {
  public:
   static constexpr int kFreeThemeSlots = 8;
+  // The piece that a new backpack holds, which the house's tutorial drags in.
+  static constexpr int kFirstPiece = 1;
 
   static constexpr SavedInt InitItem{"InitItem", -1};  // 1 once the first piece has been given
   static constexpr SavedInt DecorationCoin{"DecorationCoin"};

@@ -3,6 +3,7 @@
 #include "core/lc_helper.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/place_object_helper.h"
+#include "decoration/schemes/building_scheme_data.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/animation/tween.h"
 #include "platform/base/log.h"
@@ -225,6 +226,30 @@ Vec2 PlacedObject::GetFurniturePoseOffsetPostion(Vec2i offset) {
   if (!LC_Helper::CheckFurnitureIsFriendClassType(cfg_)) return Vec2(0);
   pose_offset_ = offset;
   return PoseOffsetPosition();
+}
+
+void PlacedObject::SetFriendPoseOffset(int direction_x, int direction_y, bool reset) {
+  const Ref<Object> root = Root();
+  if (reset) {
+    root->SetLocalPosition({0, 0});
+    pose_offset_ = Vec2i(0);
+  } else {
+    root->SetLocalPosition(root->LocalPosition() +
+                           Vec2{*default_x_step_ * direction_x, *default_y_step_ * direction_y});
+    pose_offset_ += Vec2i{direction_x, direction_y};
+  }
+  lift_height_ = root->LocalPosition().y + kCarriedLift;
+  const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+  if (const auto scheme = editor ? editor->GetCurrentBuildingSchemeData() : nullptr) {
+    scheme->OnChangePlacedObjectPoseOffset(InstanceId(), pose_offset_);
+  }
+}
+
+bool PlacedObject::CanDirectionOffset(int x, int y) const {
+  return (x > 0 && pose_offset_.x < *offset_x_range_) ||
+         (x < 0 && pose_offset_.x > -*offset_x_range_) ||
+         (y > 0 && pose_offset_.y < *offset_y_range_) ||
+         (y < 0 && pose_offset_.y > -*offset_y_range_);
 }
 
 Vec2 PlacedObject::PoseOffsetPosition() const {

@@ -57,6 +57,11 @@ class PlacedObject : public Component {
   // Where a figure's pose offset puts it, in steps of defaultXStep and defaultYStep; none for
   // furniture. It keeps the offset.
   Vec2 GetFurniturePoseOffsetPostion(Vec2i offset);
+  // Nudges a figure by whole steps, or back onto its cell with `reset`; the layout in use keeps
+  // the offset.
+  void SetFriendPoseOffset(int direction_x, int direction_y, bool reset);
+  // Whether a nudge that way stays within offsetXRange and offsetYRange steps of the cell.
+  bool CanDirectionOffset(int x, int y) const;
 
   std::vector<Vec2i> GetGridPositionList() const;
 
@@ -100,6 +105,8 @@ class PlacedObject : public Component {
   OptionalChild<Object> color_grid_parent_{this, "ColorGridParent"};
   Value<float> default_x_step_{this, "defaultXStep", 0.25f};
   Value<float> default_y_step_{this, "defaultYStep", 0.25f};
+  Value<int> offset_x_range_{this, "offsetXRange", 8};
+  Value<int> offset_y_range_{this, "offsetYRange", 8};
 
   Ref<Object> root_;
   BuildingSystemFurnitureRow cfg_;

@@ -1,16 +1,19 @@
 #include "shell/comic/chapter.h"
 
+#include "config/guide_moments.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/strings.h"
 #include "save/values/tutorial.h"
 #include "shell/app/game_app.h"
+#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 
 REGISTER_COMPONENT(ChapterInfo);
 REGISTER_COMPONENT(Chapter);
 REGISTER_COMPONENT(ChapterManager);
+REGISTER_COMPONENT(ChapterManager_BuildingSystem);
 
 namespace {
 
@@ -35,31 +38,47 @@ Routine Chapter::ChpaterAnimation() {
   Tweens::Tint(click_text_, click_text_->GetColor().WithAlpha(1), kPromptSeconds);
 }
 
-void ChapterManager::OnCreate() {
-  for (const Ref<Object>& page : pages_->Children()) {
-    if (page->Get<Chapter>()) chapter_array_.push_back(page);
+void ComicPages::Collect(const Object& pages) {
+  for (const Ref<Object>& page : pages.Children()) {
+    if (page->Get<Chapter>()) pages_.push_back(page);
   }
+}
+
+void ComicPages::Show() {
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    const bool current = static_cast<int>(i) == index_;
+    pages_[i]->SetActive(current);
+    if (current) current_ = pages_[i]->Get<Chapter>();
+  }
+}
+
+bool ComicPages::Turn() {
+  if (!current_ || !current_->IsShowFinish()) return false;
+  ++index_;
+  Show();
+  return true;
+}
+
+// The opening comic
+
+void ChapterManager::OnCreate() {
+  pages_.Collect(*pages_root_);
   page_button_->OnClick(this, &ChapterManager::OnClickChapter);
   skip_->OnClick(this, &ChapterManager::OnSkipButtonClick);
 }
 
 void ChapterManager::InitChapter() {
-  for (size_t i = 0; i < chapter_array_.size(); ++i) {
-    const bool current = static_cast<int>(i) == cur_chapter_index_;
-    chapter_array_[i]->SetActive(current);
-    if (current) cur_chapter_ = chapter_array_[i]->Get<Chapter>();
-  }
-  if (cur_chapter_index_ < static_cast<int>(chapter_array_.size())) {
-    SoundManager::PlaySound(Concat("Ambient/Comic/Ambience_comic_P", cur_chapter_index_ + 1));
+  pages_.Show();
+  if (pages_.Within()) {
+    SoundManager::PlaySound(Concat("Ambient/Comic/Ambience_comic_P", pages_.Index() + 1));
   }
 }
 
 void ChapterManager::OnClickChapter() {
-  if (!cur_chapter_ || !cur_chapter_->IsShowFinish() || finished_) return;
-  ++cur_chapter_index_;
+  if (finished_ || !pages_.Turn()) return;
   InitChapter();
   SoundManager::PlaySound("UI/UI_click_normal");
-  if (cur_chapter_index_ > kLastPage) OnFinished();
+  if (pages_.Index() > kLastPage) OnFinished();
 }
 
 void ChapterManager::OnFinished() {
@@ -70,6 +89,26 @@ void ChapterManager::OnFinished() {
     app->SetChangeBgMusic();
   }
   Close();
+}
+
+// The comic of the house
+
+void ChapterManager_BuildingSystem::OnCreate() {
+  pages_.Collect(*pages_root_);
+  page_button_->OnClick(this, &ChapterManager_BuildingSystem::OnClickChapter);
+  skip_->OnClick(this, &ChapterManager_BuildingSystem::OnSkipButtonClick);
+}
+
+void ChapterManager_BuildingSystem::OnClickChapter() {
+  if (finished_ || !pages_.Turn()) return;
+  SoundManager::PlaySound("UI/UI_click_normal");
+  if (pages_.Index() > kLastPage) OnFinished();
+}
+
+void ChapterManager_BuildingSystem::OnFinished() {
+  if (std::exchange(finished_, true)) return;
+  Close();
+  GuideUI::Instance()->StartGuide(GuideMomentStart("HouseLesson"));
 }
 
 }  // namespace doorstep

@@ -38,6 +38,23 @@ class Chapter final : public Component {
   bool show_finish_ = false;
 };
 
+// The pages of a comic under its "Pages", and the one on screen.
+class ComicPages {
+ public:
+  void Collect(const Object& pages);
+  // Shows the current page and hides the others; past the last, hides them all.
+  void Show();
+  // Turns to the next page once the one on screen is complete; false while it is coming in.
+  bool Turn();
+  int Index() const { return index_; }
+  bool Within() const { return index_ < static_cast<int>(pages_.size()); }
+
+ private:
+  std::vector<Ref<Object>> pages_;
+  int index_ = 0;
+  Ref<Chapter> current_;
+};
+
 // The opening comic: four pages that the player taps through, once, at the first start. The back
 // key does nothing while it shows; its skip button ends it at once.
 class ChapterManager final : public ABaseSingletonFloatCanvas<ChapterManager> {
@@ -50,17 +67,39 @@ class ChapterManager final : public ABaseSingletonFloatCanvas<ChapterManager> {
   void OnClickChapter();
   void OnSkipButtonClick() { OnFinished(); }
   void OnFinished();
-  int CurChapterIndex() const { return cur_chapter_index_; }
+  int CurChapterIndex() const { return pages_.Index(); }
 
  private:
   void OnCreate() override;
 
-  Child<Object> pages_{this, "Pages"};
+  Child<Object> pages_root_{this, "Pages"};
   Child<Button> page_button_{this, "Pages"};
   Child<Button> skip_{this, "Skip"};
-  std::vector<Ref<Object>> chapter_array_;
-  int cur_chapter_index_ = 0;
-  Ref<Chapter> cur_chapter_;
+  ComicPages pages_;
+  bool finished_ = false;
+};
+
+// The comic of the landlord's house: three pages, played once when the house opens, after which
+// the investor's tutorial of the house begins. Its pages play no ambience.
+class ChapterManager_BuildingSystem final
+    : public ABaseSingletonFloatCanvas<ChapterManager_BuildingSystem> {
+ public:
+  static constexpr PathAttribute kPath{"Prefabs/UI/CartoonCanvas_BuildingSystem"};
+  static constexpr int kLastPage = 2;
+
+  void InitChapter() { pages_.Show(); }
+  void OnClickChapter();
+  void OnSkipButtonClick() { OnFinished(); }
+  void OnFinished();
+  int CurChapterIndex() const { return pages_.Index(); }
+
+ private:
+  void OnCreate() override;
+
+  Child<Object> pages_root_{this, "Pages"};
+  Child<Button> page_button_{this, "Pages"};
+  Child<Button> skip_{this, "Skip"};
+  ComicPages pages_;
   bool finished_ = false;
 };
 

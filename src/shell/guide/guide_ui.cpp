@@ -11,6 +11,9 @@
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/grid_building_system.h"
+#include "decoration/editor/placed_object.h"
 #include "economy/ads/adjust_sdk_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
@@ -26,8 +29,10 @@
 #include "platform/scene/stage.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
+#include "save/values/decoration.h"
 #include "save/values/tutorial.h"
 #include "shell/camera/camera_move_controller.h"
+#include "shell/hud/building_system_main_ui.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {
@@ -53,6 +58,9 @@ constexpr float kHoleMargin = 16;
 constexpr float kHoleEdge = 20;
 
 // Steps of the decoration editor's chains, which leave the bottom menu and "GuideInfo" alone.
+// The decoration coins that the house's chain 8001 ends with.
+constexpr int kHouseGuideCoins = 200;
+
 bool InEditorChain(int id) { return 6000 <= id && id <= 9100; }
 bool SpokenByInvestor(int id) { return 7001 <= id && id <= 9001; }
 bool IsArabic() {
@@ -211,6 +219,11 @@ void GuideUI::ShowGuide() {
   if (step.show_finger && !step.guide_finger_path.empty()) PlaceFinger();
   if (!step.guide_target_path.empty()) {
     guide_target_obj_ = FindByPath(ResolvePath(step.guide_target_path));
+  } else if (step.guide_id == 18003) {
+    // The figure just placed in the house.
+    const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+    if (editor && editor->LastPlaceObject())
+      guide_target_obj_ = &editor->LastPlaceObject()->GetObject();
   }
   SendStepEvents();
 }
@@ -362,7 +375,14 @@ void GuideUI::PlaceFinger() {
     changed->guide_target_path = path;
     cur_guide_item_ = changed;
   }
-  // TODO(GridManager): step 18003 points at the moveTrans of the last object placed.
+  // On a figure just placed in the house, the handle that moves it.
+  if (id == 18003) {
+    path.clear();
+    const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+    const Ref<PlacedObject> placed = editor ? editor->LastPlaceObject() : nullptr;
+    finger_path_.clear();
+    return ShowFingerAt(placed ? placed->GetObject().Search("moveTrans") : nullptr);
+  }
   // TODO(PetFurnitureShopUI): step 14010 points at the buy button of "PetFurniture_3_1_Name_2".
   finger_path_ = path;
   ShowFingerAt(FindByPath(path));
@@ -493,7 +513,12 @@ void GuideUI::ReachLastStep(const GuideItem& last) {
       rich_man->SpawnRichManProgress();
     }
   }
-  // TODO(BackpackManager): on step 8007, 200 decoration coins and the editor's counters.
+  if (last.guide_id == 8007) {
+    BackpackLocalData& backpack = GameDataManager::GetBackpackLoadData();
+    backpack.SetDecorationCoin(BackpackLocalData::DecorationCoin() + kHouseGuideCoins);
+    if (const Ref<BuildingSystemMainUI> hud = BuildingSystemMainUI::Instance()) hud->RefreshTopUI();
+    // TODO(FurnitureShopUI): and the open shop's counters.
+  }
 }
 
 // Taps
@@ -541,9 +566,12 @@ void GuideUI::OnFingerButtonClickDown() {
     has_scroll_ = false;
   } else if (cur_guide_id_ == 7010) {
     is_dragging_ = true;
-    catcher_img_->SetTakesHits(false);
+    SetCatchesTaps(false);
   }
 }
+
+// The catcher is a button, which takes taps whatever its picture does: it goes out of the way.
+void GuideUI::SetCatchesTaps(bool catches) { catcher_img_->GetObject().SetActive(catches); }
 
 void GuideUI::StepDrag() {
   if (!is_dragging_) return;
@@ -570,13 +598,19 @@ void GuideUI::StepDrag() {
   } else if (cur_guide_id_ == 7010) {
     if (!Input::PointerHeld()) {
       is_dragging_ = false;
-      catcher_img_->SetTakesHits(true);
+      SetCatchesTaps(true);
     } else if (!LC_Helper::IsOverUIGameObject()) {
       is_dragging_ = false;
-      catcher_img_->SetTakesHits(true);
+      SetCatchesTaps(true);
       GameDataManager::BuildingHomeGuideInfo.Set(3);
+      // The first piece is carried from here on, as if dragged out of its cell.
+      if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+        editor->HoldingOnUI(BackpackLocalData::kFirstPiece);
+        editor->SetState(GridBuildingSystem::BuildingStateType::InEditor);
+        editor->OnInEditorState(nullptr, false);
+        editor->EnterEditorMode();
+      }
       GuideNextItem(0);
-      // TODO(GridManager): HoldingOnUI(1), InEditor, OnInEditorState and EnterEditorMode.
     }
   }
 }

@@ -79,6 +79,7 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   void ReachLastStep(const GuideItem& last);
   void Fail(std::string_view what, int id);
   void StepDrag();
+  void SetCatchesTaps(bool catches);
   void PlaceDialogue();
   void PlaceMaskHole();
   // The path with the satisfaction chain's room and building put in.

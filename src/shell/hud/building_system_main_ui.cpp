@@ -1,5 +1,7 @@
 #include "shell/hud/building_system_main_ui.h"
 
+#include "config/guide_moments.h"
+#include "config/po_repository_manager.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
@@ -18,7 +20,6 @@
 #include "shell/guide/arrow_ui.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/scenes/loading_ui.h"
-#include "tables/guide.h"
 
 namespace doorstep {
 
@@ -27,7 +28,6 @@ REGISTER_COMPONENT(BuildingSystemMainUI);
 namespace {
 
 constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
-constexpr int kFurnishGuide = 7004, kBackpackGuide = 7006, kShopGuide = 8001;
 // How far the room rises, in world units, to stand whole above the open backpack.
 constexpr float kBackpackLift = 2.4f;
 
@@ -55,6 +55,16 @@ void BuildingSystemMainUI::OnCreate() {
   // TODO(FurnitureShopUI): the shop button, 8002, 8005 and 9003.
   // TODO(ChangeBuildingSystemRoomUI): the room button.
   // TODO(BankUI): the decoration coins' plus button.
+  using Handler = void (BuildingSystemMainUI::*)();
+  for (const auto& [name, handler] : std::initializer_list<std::pair<std::string_view, Handler>>{
+           {"AddDecoration", &BuildingSystemMainUI::OnAddDecorationTestBtn},
+           {"AddDiamond", &BuildingSystemMainUI::OnAddDiamondTestBtn},
+           {"AddAllTheme", &BuildingSystemMainUI::OnAddAllThemeFurnitureTestBtn},
+           {"AddAllNormal", &BuildingSystemMainUI::OnAddAllNormalFurnitureTestBtn},
+           {"AddAllFriend", &BuildingSystemMainUI::OnAddAllFriendFurnitureTestBtn},
+           {"AddAllDynamic", &BuildingSystemMainUI::OnAddAllDynamicFurnitureTestBtn}}) {
+    test_ui_->Search(name)->Get<Button>()->OnClick(this, handler);
+  }
 }
 
 void BuildingSystemMainUI::OnStart() {
@@ -68,9 +78,9 @@ void BuildingSystemMainUI::OnStart() {
   RefreshTopUI();
   test_ui_->SetActive(Vals::Instance().ShowsDebugControls());
   // The house's tutorial goes on here from the district's HUD, which wrote 1.
-  if (GameDataManager::BuildingHomeGuideInfo() == 1 && GuideReps().GetByPK(kFurnishGuide)) {
+  if (GameDataManager::BuildingHomeGuideInfo() == 1) {
     GameDataManager::BuildingHomeGuideInfo.Set(2);
-    GuideUI::Instance()->StarGuide_Building(kFurnishGuide);
+    GuideUI::Instance()->StarGuide_Building(GuideMomentStart("HouseFurnishing"));
   }
 }
 
@@ -78,10 +88,10 @@ void BuildingSystemMainUI::OnStart() {
 void BuildingSystemMainUI::OnUpdate() {
   if (GameDataManager::BuildingHomeGuideInfo() != 3) return;
   const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
-  if (!editor || editor->IsEditorMode() || !GuideReps().GetByPK(kShopGuide)) return;
+  if (!editor || editor->IsEditorMode()) return;
   if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->OnCloseButtonClick();
   GameDataManager::BuildingHomeGuideInfo.Set(4);
-  GuideUI::Instance()->StartGuide(kShopGuide);
+  GuideUI::Instance()->StarGuide_Building(GuideMomentStart("HouseFirstPieceDown"));
 }
 
 void BuildingSystemMainUI::OnDestroy() {
@@ -122,7 +132,7 @@ void BuildingSystemMainUI::RefreshTopUI() {
 }
 
 void BuildingSystemMainUI::OnGuideTargetClick(int step) {
-  if (step == kBackpackGuide) OnOpenBackpackButtonClick();
+  if (IsGuideMoment("TapBackpack", step)) OnOpenBackpackButtonClick();
   // TODO(FurnitureShopUI): 8002, 8005 and 9003.
 }
 
@@ -135,6 +145,50 @@ void BuildingSystemMainUI::OnOpenBackpackButtonClick() {
   ShowOrHideTopMenuGo(false);
   BackpackUI::Instance()->Init(true);
   // TODO(FriendPoseController): close the open pose editor.
+}
+
+// The developers' buttons
+
+namespace {
+
+constexpr int kTestAmount = 10000;
+
+void AddOneOfEach(const std::vector<int>& ids) {
+  BackpackLocalData& backpack = GameDataManager::GetBackpackLoadData();
+  for (const int id : ids) backpack.AddFurnitureIntoBackPack(id, 1);
+}
+
+}  // namespace
+
+void BuildingSystemMainUI::OnAddDecorationTestBtn() {
+  GameDataManager::GetBackpackLoadData().SetDecorationCoin(BackpackLocalData::DecorationCoin() +
+                                                           kTestAmount);
+  RefreshTopUI();
+}
+
+void BuildingSystemMainUI::OnAddDiamondTestBtn() {
+  Wallet::Instance().SetDiamond(Wallet::Instance().GetDiamond() + kTestAmount);
+  RefreshTopUI();
+}
+
+void BuildingSystemMainUI::OnAddAllThemeFurnitureTestBtn() {
+  AddOneOfEach(PoRepositoryManager::Instance().AllThemeFurnitureList());
+}
+
+void BuildingSystemMainUI::OnAddAllNormalFurnitureTestBtn() {
+  AddOneOfEach(PoRepositoryManager::Instance().AllNormalFurnitureList());
+}
+
+void BuildingSystemMainUI::OnAddAllFriendFurnitureTestBtn() {
+  AddOneOfEach(PoRepositoryManager::Instance().AllFriendFurnitureList());
+}
+
+void BuildingSystemMainUI::OnAddAllDynamicFurnitureTestBtn() {
+  std::vector<int> ids;
+  for (BuildingSystemFurnitureRow piece : BuildingSystemFurnitureReps()) {
+    if (piece.IsDynamic()) ids.push_back(piece.Id());
+  }
+  AddOneOfEach(ids);
 }
 
 void BuildingSystemMainUI::OnBackToMainSceneButtonClick() {

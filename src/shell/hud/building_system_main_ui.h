@@ -42,6 +42,14 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
 
   void OnBackToMainSceneButtonClick();
 
+  // The developers' buttons
+  void OnAddDecorationTestBtn();
+  void OnAddDiamondTestBtn();
+  void OnAddAllThemeFurnitureTestBtn();
+  void OnAddAllNormalFurnitureTestBtn();
+  void OnAddAllFriendFurnitureTestBtn();
+  void OnAddAllDynamicFurnitureTestBtn();
+
   Child<RectTransform> top_menu_{this, "TopMenu"};
   Child<RectTransform> down_menu_{this, "DownMenu"};
   Child<RectTransform> layout_mode_ui_{this, "LayoutModeUI"};

@@ -13,6 +13,7 @@
 #include "save/values/balances.h"
 #include "save/values/tutorial.h"
 #include "shell/camera/camera_move_controller.h"
+#include "shell/comic/chapter.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 #include "tables/room.h"
@@ -66,6 +67,15 @@ bool GameManager::CanGuideLockZone() const {
          !FloatCanvasEvent::IsShowingCanvas() && !GuideUI::IsOpen();
 }
 
+bool GameManager::CanEnterBuildingSystem() const {
+  if (GameDataManager::BuildingSystemCartoonInfo() != 0 || !guide_lock_build_system_) return false;
+  if (FloatCanvasEvent::IsShowingCanvas() || GuideUI::IsOpen()) return false;
+  const Ref<ProsperityLevelManager> levels = ProsperityLevelManager::Instance();
+  const int level =
+      levels ? levels->GetProsperityLevelFromSystemType(ESystemType::BuildingSystem) : 0;
+  return level > 0 && levels->CurProsperityLevel() >= level;
+}
+
 // The first new room, once it can be paid for: the camera goes to its site as the chain begins.
 bool GameManager::StartFirstRoomGuide() {
   if (GameDataManager::BaseGuideInfo() != kFirstRoomGuide || is_guiding_) return false;
@@ -108,7 +118,11 @@ void GameManager::OpenWhatIsDue() {
       GameDataManager::ZoneUnLockGuideInfo.Set(1);
       return GuideUI::Instance()->StartGuide(kLockZoneGuide);
     }
-    // TODO(ChapterManager_BuildingSystem): its comic if CanEnterBuildingSystem.
+    if (CanEnterBuildingSystem()) {
+      // Marked first: the comic never plays twice, even if the game is closed during it.
+      GameDataManager::BuildingSystemCartoonInfo.Set(1);
+      return ChapterManager_BuildingSystem::Instance()->InitChapter();
+    }
   }
   OpenProsperityLevelUp();
   // TODO(CollectionUI): the tenant-star chain 15001, then the shopkeepers' 16001 (CanGuideLeader).
