@@ -11,6 +11,7 @@ from districts.plan import DOOR_X
 
 SKIRTING = 0.08  # Cells between a piece and its wall.
 ELBOW_ROOM = 0.4  # Nobody walks nearer to a piece.
+PET_POINTS = 7  # A place, two beds, three slots and a wander point.
 CLEANING_POINTS = 4
 # These are drawn partly on the wall behind them.
 NEEDS_A_WALL = {"TOILET1", "SHOWER1", "Basin", "KITCHEN1", "FineArt", "Astronomy"}
@@ -166,6 +167,19 @@ class FloorPlan:
     @cached_property
     def centre(self):
         return self.nearest((self.site.width * 0.55, self.site.depth * 0.55))
+
+    @cached_property
+    def pet_points(self):
+        """Open floor for a pet's things, spread from the cleaning points and each other: its
+        place, a bed for each tenant's pet, its pieces and the points that it wanders to."""
+        roomy = [point for point in self.walkable if self.is_clear(point, 0.6)] or self.walkable
+        taken = [(DOOR_X, self.site.depth), *self.cleaning_points]
+        points = []
+        for _ in range(PET_POINTS):
+            point = max(roomy, key=lambda p: min(math.dist(p, other) for other in taken))
+            taken.append(point)
+            points.append(point)
+        return points
 
     @cached_property
     def cleaning_points(self):

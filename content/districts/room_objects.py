@@ -8,6 +8,8 @@ from districts.plan import DOOR_X, STREET_ORDER
 from drawing import project, to_world
 from markup import Element
 
+PET_SLOT = "Prefabs/Pets/PetFurnitureSlot"  # The pets' own unit makes it.
+
 # Sorting orders within a room. Its furniture and its people come between the first two.
 SHELL, DARK, FRONT_WALLS, SIGNS = 0, 26, 28, 32
 
@@ -73,8 +75,13 @@ class RoomObjects(NamedTuple):
                    "CheckIn": floor.nearest((DOOR_X, site.depth - 2)),
                    "Delivery": (DOOR_X, site.depth + 1),
                    **{piece.item.kind: floor.anchor(piece) for piece in floor.placed}}
+        pets = _pet_anchors(floor)
+        anchors |= pets
+        links = {kind: ", ".join(f"Anchors/{name}" for name in pets if name.startswith(prefix))
+                 for kind, prefix in (("petBorn", "PetBorn"), ("petBeds", "PetBed"),
+                                      ("petSlots", "PetSlot"), ("petWander", "PetWander"))}
         return self._building("RoomInfo", f"Room{site.id}", site, floor=site.layer,
-                              layerOffset=site.offset).append(
+                              layerOffset=site.offset, petSlotPrefab=PET_SLOT, **links).append(
             base, Element("Object", (_marker(*anchor) for anchor in anchors.items()), name="Anchors"),
             Element("Object", (_marker("Point", point) for point in floor.cleaning_points),
                     name="CleanPoints"),
@@ -92,6 +99,16 @@ class RoomObjects(NamedTuple):
         """The points of a room's floor that nobody walks on."""
         floor = self.floor_plan(site)
         return floor.interior.difference(floor.walkable)
+
+
+def _pet_anchors(floor):
+    """A pet's place, a bed for each of the two tenants' pets, three slots for pet furniture and
+    the room's wander points, on open floor."""
+    born, bed0, bed1, *rest = floor.pet_points
+    slots, wander = rest[:3], [*rest[3:], floor.centre, *floor.cleaning_points[:2]]
+    return {"PetBorn": born, "PetBed0": bed0, "PetBed1": bed1,
+            **{f"PetSlot{n}": point for n, point in enumerate(slots, 1)},
+            **{f"PetWander{n}": point for n, point in enumerate(wander)}}
 
 
 def _marker(name, point):

@@ -36,7 +36,6 @@ void PathFinding::OnStateEnter(Animator& animator) {
   }
   cur_role_data_->current_state_ = this;
   std::exchange(cur_role_data_->first_init_, false) ? SetFirstInitState() : SetNormalAction();
-  // TODO(PetStateData): its states set the speed offset to 0.
 }
 
 void PathFinding::OnStateUpdate(Animator&) {

@@ -18,4 +18,10 @@ constexpr RoomRent RentOf(float total_earning, float special_earning, int cap, i
   return {.hourly = gross - special_earning * 0.01f, .daily = gross * 24};
 }
 
+// The pets' praise a district earns while the player is away, per two hours: the share of the
+// pets' traits that their rooms' pieces serve, times the pets' lives of a day.
+constexpr float PetCommentRate(int matched, int total, int lives) {
+  return total == 0 ? 0 : static_cast<float>(matched) / static_cast<float>(total) * lives;
+}
+
 }  // namespace doorstep

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <span>
 
+#include "characters/pet/pet_rules.h"
+#include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
@@ -17,10 +19,14 @@
 #include "rooms/district_state.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "rooms/panels/room_update_ui.h"
+#include "rooms/pets/pet_furniture_info.h"
+#include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/room_manager.h"
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "shell/guide/guide_ui.h"
+#include "tables/pet_furniture.h"
+#include "tables/room.h"
 
 namespace doorstep {
 namespace {
@@ -28,6 +34,10 @@ namespace {
 constexpr float kLightFadeSeconds = 0.9f;
 
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; }
+
+bool ServesPet(const PetFurnitureRow& row, EPetAttribute attribute, EScaleType scale) {
+  return row && row.FurnitureScale() == scale && Lists(row.FurnitureAttribute(), attribute);
+}
 
 void AddOnce(std::vector<int>& list, int value) {
   if (!Holds(list, value)) list.push_back(value);
@@ -42,7 +52,7 @@ void RoomInfo::Init() {
   clean_pos_idx_list_.resize(room_clean_trans_list_.size());
   std::iota(clean_pos_idx_list_.begin(), clean_pos_idx_list_.end(), 0);
   SetWaitForRenterState();
-  // TODO(PetFurnitureSlot): make one for each entry of the room's PetFunitureSlot.
+  InitAllPetFurnitureSlotDic();
 }
 
 void RoomInfo::SetBaseSortingLayer() {
@@ -193,7 +203,53 @@ void RoomInfo::AddInUsingIdx(int index) { AddOnce(in_house_using_idx_list_, inde
 // Pets
 
 Ref<Object> RoomInfo::GetPetBedTrans(int index) const {
-  return index < std::ssize(pet_sleep_trans_list_) ? pet_sleep_trans_list_.at(index) : nullptr;
+  const bool listed = index >= 0 && index < std::ssize(pet_sleep_trans_list_);
+  return listed ? pet_sleep_trans_list_.at(index) : nullptr;
+}
+
+void RoomInfo::InitAllPetFurnitureSlotDic() {
+  const auto levels = RoomReps().GetByPK(RoomID()).PetFunitureSlot();
+  for (int slot_id = 1; slot_id <= std::ssize(levels); ++slot_id) {
+    if (slot_id > std::ssize(pet_slot_trans_) || !*pet_furniture_slot_prefab_) break;
+    const Ref<Object> made = pet_furniture_slot_prefab_->Instantiate(pet_slot_trans_[slot_id - 1]);
+    made->SetLocalPosition(Vec2(0));
+    made->SetLocalScale(1);
+    if (const auto slot = made->Get<PetFurnitureSlot>()) {
+      slots_[slot_id] = slot;
+      slot->InitSlot(this, slot_id);
+    }
+  }
+}
+
+Ref<PetFurnitureInfo> RoomInfo::GetCanInteractivePetFurniture(EPetAttribute attribute,
+                                                              EScaleType scale,
+                                                              bool& busy_seen) const {
+  busy_seen = false;
+  std::vector<Ref<PetFurnitureInfo>> free;
+  for (const auto& [id, slot] : slots_) {
+    const Ref<PetFurnitureInfo> piece = slot->CurPetFurnitureInfo();
+    if (!piece || !ServesPet(piece->Row(), attribute, scale)) continue;
+    if (piece->GetBusyState()) {
+      busy_seen = true;
+    } else {
+      free.push_back(piece);
+    }
+  }
+  return free.empty() ? nullptr : Random::Pick(free);
+}
+
+bool RoomInfo::HasPetFurniture(EPetAttribute attribute, EScaleType scale) const {
+  return std::ranges::any_of(slots_, [&](const auto& entry) {
+    const Ref<PetFurnitureInfo> piece = entry.second->CurPetFurnitureInfo();
+    return piece && ServesPet(piece->Row(), attribute, scale);
+  });
+}
+
+bool RoomInfo::HasPet(EPetAttribute attribute) const {
+  return std::ranges::any_of(Renters(), [&](const Ref<RenterStateData>& renter) {
+    const Ref<PetStateData> pet = renter->renter_pet;
+    return pet && pet->CurPetCfg && Lists(pet->CurPetCfg.PetAttribute(), attribute);
+  });
 }
 
 void RoomInfo::AddPetFurnitureId(int id) { AddOnce(pet_furniture_list_, id); }

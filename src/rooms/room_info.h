@@ -1,15 +1,20 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "core/framework/guide_target.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/template.h"
 #include "rooms/upgradable.h"
+#include "tables/enums.h"
 
 namespace doorstep {
 
 class CarStateData;
+class PetFurnitureInfo;
+class PetFurnitureSlot;
 class RenterStateData;
 struct RenterSpawnData;
 
@@ -94,8 +99,14 @@ class RoomInfo : public Upgradable, public GuideTarget {
   void AddPetFurnitureId(int id);
   void RemovePetFurnitureId(int id) { std::erase(pet_furniture_list_, id); }
   bool HasContainOnePetFurniture(int id) const;
-  // TODO(PetFurnitureSlot): AllPetFurnitureSlotDic, GetCanInteractivePetFurniture, HasPetFurniture.
-  // TODO(PetStateData): HasPet.
+  const std::map<int, Ref<PetFurnitureSlot>>& AllPetFurnitureSlotDic() const { return slots_; }
+  // A free piece of that size that serves the trait, drawn at random; `busy_seen` tells whether
+  // one was passed over as taken.
+  Ref<PetFurnitureInfo> GetCanInteractivePetFurniture(EPetAttribute attribute, EScaleType scale,
+                                                      bool& busy_seen) const;
+  bool HasPetFurniture(EPetAttribute attribute, EScaleType scale) const;
+  // Whether a tenant's pet has the trait.
+  bool HasPet(EPetAttribute attribute) const;
 
  private:
   void Init() override;
@@ -108,6 +119,7 @@ class RoomInfo : public Upgradable, public GuideTarget {
   void OnBuilt() override;
 
   void SetBaseSortingLayer();
+  void InitAllPetFurnitureSlotDic();
   void DismissRenter(const std::shared_ptr<RenterSpawnData>& data);
   bool IsAnyoneAwake() const;
 
@@ -125,6 +137,9 @@ class RoomInfo : public Upgradable, public GuideTarget {
   Link<Object> pet_born_trans_{this, "petBorn"};
   Links<Object> pet_sleep_trans_list_{this, "petBeds"};
   Links<Object> pet_wander_trans_list_{this, "petWander"};
+  Links<Object> pet_slot_trans_{this, "petSlots"};
+  Value<Template> pet_furniture_slot_prefab_{this, "petSlotPrefab"};
+  std::map<int, Ref<PetFurnitureSlot>> slots_;
 
   std::vector<Ref<RenterStateData>> cur_renter_state_data_;
   Ref<CarStateData> car_;

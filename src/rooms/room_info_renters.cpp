@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
 #include "rooms/panels/room_update_ui.h"
@@ -53,9 +54,10 @@ Ref<RenterStateData> RoomInfo::GetRenterStateData(int unique_id) const {
 }
 
 bool RoomInfo::IsAnyoneAwake() const {
-  // TODO(PetStateData): a tenant's pet that is in the room and not asleep counts too.
   return std::ranges::any_of(Renters(), [](const Ref<RenterStateData>& renter) {
-    return renter->RenterInRoom() && renter->CurRenterState() != RenterStateType::Sleep;
+    const Ref<PetStateData> pet = renter->renter_pet;
+    return (renter->RenterInRoom() && renter->CurRenterState() != RenterStateType::Sleep) ||
+           (pet && pet->InRoom() && pet->CurPetState() != PetStateType::Sleep);
   });
 }
 

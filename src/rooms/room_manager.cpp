@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "characters/pet/pet_state_data.h"
+#include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/tr.h"
 #include "core/session/time_manager.h"
@@ -148,6 +150,22 @@ float RoomManager::GetRentCoin() const {
     total += rent.hourly;
   }
   return total;
+}
+
+float RoomManager::GetOfflinePetComment() const {
+  if (!init_) return 0;
+  int lives = 0, matched = 0, total = 0;
+  for (const Ref<RoomInfo>& room : rooms_) {
+    if (room->belong_zone_id > OpenedZoneID() || room->RoomIdle()) continue;
+    for (const Ref<RenterStateData>& renter : room->Renters()) {
+      const Ref<PetStateData> pet = renter ? renter->renter_pet : nullptr;
+      if (!pet || !pet->CurPetCfg) continue;
+      lives += pet->CurPetCfg.LifeCount();
+      matched += pet->GetMatchPetAttributeCount();
+      total += pet->GetTotalPetAttributeCount();
+    }
+  }
+  return PetCommentRate(matched, total, lives);
 }
 
 int RoomManager::GetOwnRoomCount() const {

@@ -69,7 +69,8 @@ class RoomManager : public SingletonNoNewScript<RoomManager> {
   int GetHaveRenterRoomCount() const;
   // How far any room of the game is furnished, in per cent.
   float GetOneRoomComplete(int room_id) const;
-  // TODO(PetStateData): GetOfflinePetComment.
+  // The pets' praise rate of the rooms in the opened zones (see PetCommentRate).
+  float GetOfflinePetComment() const;
 
   // What finished rooms' furniture uses.
   int GetAllRoomUseWater() const { return SumFinished(&Upgradable::TotalUsedWater); }

@@ -28,9 +28,8 @@ std::filesystem::path SchemaFolder() {
   return std::filesystem::canonical(Assets::ProgramDir() / "generated/schemas");
 }
 
-std::string CompileTable(TableId table, std::string_view rows) {
-  const std::string_view name = kTableList[static_cast<int>(table)].name;
-  // Each table is declared beside its rows, so the parser reads every schema file.
+// Each table is declared beside its rows, so a parser of any table reads every schema file.
+static bool ParseSchemas(flatbuffers::Parser& parser) {
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(SchemaFolder())) {
     if (entry.path().extension() == ".fbs") files.push_back(entry.path().filename().string());
@@ -40,11 +39,42 @@ std::string CompileTable(TableId table, std::string_view rows) {
   for (const std::string& file : files) root += Concat("include \"", file, "\";\n");
   const std::string folder = SchemaFolder().string();
   const char* include_paths[] = {folder.c_str(), nullptr};
+  return parser.Parse(root.c_str(), include_paths);
+}
+
+std::string AlteredRows(TableId table,
+                        std::initializer_list<std::pair<int, std::string_view>> changes) {
+  const std::string_view name = kTableList[static_cast<int>(table)].name;
+  flatbuffers::IDLOptions options;
+  options.no_warnings = options.strict_json = true;
+  options.output_default_scalars_in_json = false;
+  flatbuffers::Parser parser(options);
+  const std::string bytes =
+      ReadFile(Assets::ProgramDir() / "content" / TableFile::Of(table).Path()).value();
+  std::string text;
+  if (!ParseSchemas(parser) || !parser.SetRootType(Concat(name, "List").c_str()) ||
+      !flatbuffers::GenerateText(parser, bytes.data(), &text)) {
+    throw std::invalid_argument(Concat("cannot read the rows of ", name));
+  }
+  const Json list = Json::Parse(text);
+  std::string rows;
+  for (Json row : list[Concat(name, "s")].Items()) {
+    for (const auto& [id, fields] : changes) {
+      if (row.Get("id", 0) != id) continue;
+      const Json changed = Json::Parse(fields);
+      for (const auto& [field, value] : changed.Members()) row.Set(field, value);
+    }
+    rows += row.Dump() + ",";
+  }
+  return rows;
+}
+
+std::string CompileTable(TableId table, std::string_view rows) {
+  const std::string_view name = kTableList[static_cast<int>(table)].name;
   flatbuffers::IDLOptions options;
   options.no_warnings = true;
   flatbuffers::Parser parser(options);
-  if (!parser.Parse(root.c_str(), include_paths) ||
-      !parser.SetRootType(Concat(name, "List").c_str()) ||
+  if (!ParseSchemas(parser) || !parser.SetRootType(Concat(name, "List").c_str()) ||
       !parser.ParseJson(Concat("{", name, "s: [", rows, "]}").c_str())) {
     throw std::invalid_argument(parser.error_);
   }

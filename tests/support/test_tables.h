@@ -19,6 +19,12 @@ std::string CompileTable(TableId table, std::string_view rows);
 // is in options_.content; UseTable lasts for one run only.
 void WriteTable(const std::filesystem::path& content_folder, TableId table, std::string_view rows);
 
+// The game's own rows of a table, for UseTable or WriteTable, with some of their fields changed:
+// by id, a JSON object of the fields to set, as in
+// AlteredRows(TableId::Room, {{10001, R"({"PetFunitureSlot": [1, 1, 2]})"}}).
+std::string AlteredRows(TableId table,
+                        std::initializer_list<std::pair<int, std::string_view>> changes);
+
 struct TestText {
   std::string_view key;
   std::string_view chinese;

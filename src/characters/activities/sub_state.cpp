@@ -1,5 +1,6 @@
 #include "characters/activities/sub_state.h"
 
+#include "characters/pet/pet_states.h"
 #include "characters/tenant/furniture_animation.h"
 #include "characters/tenant/renter_state_data.h"
 #include "config/districts.h"
@@ -192,7 +193,10 @@ bool ISubState::GoHomePickupPet() {
 bool ISubState::GoHomeSettlePet() {
   if (!Renter().HasPartner()) return false;
   WalkHome();
-  // TODO(PetGoOutHouse): GoHome, to the same place.
+  if (const Ref<PetGoOutHouse> pet = Renter().pet_out_house_state) {
+    const RoomInfo& room = *Renter().OwnRoom();
+    pet->GoHome(room.RoomLayer(), room.RoomCheckIn()->Position());
+  }
   ReleaseEmotion();
   return true;
 }

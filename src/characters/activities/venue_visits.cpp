@@ -1,5 +1,6 @@
 #include "characters/activities/venue_visits.h"
 
+#include "characters/pet/pet_states.h"
 #include "characters/tenant/renter_state_data.h"
 #include "core/session/game_manager.h"
 #include "facilities/building/facility_build.h"
@@ -119,7 +120,7 @@ void SubStateVisit::ExecuteGotoTargetPos() {
     if (pet) {
       Renter().pet_out_house_state = pet;
       path_finding_->SetRndSpeedOffset(0);
-      // TODO(PetGoOutHouse): BeginGoReadyPoint(entrance).
+      pet->BeginGoReadyPoint(entrance);
     }
   });
 }

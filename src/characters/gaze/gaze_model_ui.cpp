@@ -1,5 +1,6 @@
 #include "characters/gaze/gaze_model_ui.h"
 
+#include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "config/po_repository_manager.h"
 #include "core/language/tr.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kViewSize = 10;
 constexpr Vec2 kAboveTenant{0, 2.7f};
+constexpr Vec2 kAbovePet{0, 1.5f};
 constexpr Vec2 kBadgeOffset{0, 3};
 
 }  // namespace
@@ -88,8 +90,10 @@ void GazeModelUI::CreateMarkers() {
 
 void GazeModelUI::SetRenterPosImage() {
   const Vec2 feet = renter_data_ ? renter_data_->Position() : kOffMap;
-  // TODO(PetStateData): 1.5 above a pet.
-  marker_->SetPosition(renter_data_.As<RenterStateData>() ? feet + kAboveTenant : feet);
+  Vec2 above = Vec2(0);
+  if (renter_data_.As<RenterStateData>()) above = kAboveTenant;
+  if (renter_data_.As<PetStateData>()) above = kAbovePet;
+  marker_->SetPosition(feet + above);
   renter_pos_image_->SetPosition(feet + kBadgeOffset);
 }
 

@@ -1,6 +1,7 @@
 #include "characters/tenant/renter_home_states.h"
 
 #include "characters/activities/activity_factory.h"
+#include "characters/pet/pet_activities.h"
 #include "characters/tenant/furniture_animation.h"
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
@@ -24,7 +25,30 @@ constexpr int kBehindBed = 5;
 
 }  // namespace
 
-RenterInHouse::RenterInHouse() : empty_sub_state_(MakeEmptyActivity()) {}
+RenterInHouse::RenterInHouse()
+    : empty_sub_state_(MakeEmptyActivity()),
+      play_with_pet_(std::make_unique<SubStatePlayWithPet>()) {}
+
+RenterInHouse::~RenterInHouse() = default;
+
+void RenterInHouse::Change2PlayWithPetState(Ref<PetFurnitureAnimInfo> place) {
+  if (!InState()) return;
+  Room().RemoveInUsingIdx(std::exchange(last_act_idx_, -1));
+  if (const Ref<ISubState> running = std::exchange(cur_sub_state_, nullptr)) {
+    running->on_exit_state = nullptr;
+    running->ForceExitState();
+  }
+  play_with_pet_->Init(place);
+  StartSubState(*play_with_pet_, [this] { DoNextAction(); });
+}
+
+bool RenterInHouse::PlayingWithPet() const {
+  return InState() && cur_sub_state_ && cur_sub_state_.Get() == play_with_pet_.get();
+}
+
+void RenterInHouse::EndPlayWithPet() {
+  if (PlayingWithPet()) play_with_pet_->ExitState();
+}
 
 void RenterInHouse::SetFirstInitState() {
   Renter().SetRenterInHomeForFirst();

@@ -8,14 +8,21 @@
 
 namespace doorstep {
 
+class PetFurnitureAnimInfo;
+class SubStatePlayWithPet;
+
 // Goes from one home activity to the next, drawn by weight from those that no room-mate has taken.
 class RenterInHouse : public RenterState {
  public:
   RenterInHouse();
+  ~RenterInHouse() override;
 
   void EndState() override;
   void PlayInteractSound() override;
-  // TODO(SubStatePlayWithPet): Change2PlayWithPetState; ForceEndState lets that activity finish.
+  // Puts the present activity down for a play with the pet at its piece.
+  void Change2PlayWithPetState(Ref<PetFurnitureAnimInfo> place);
+  bool PlayingWithPet() const;
+  void EndPlayWithPet();
 
  private:
   void SetFirstInitState() override;
@@ -25,6 +32,7 @@ class RenterInHouse : public RenterState {
   void RealEndState();
 
   std::unique_ptr<ISubState> empty_sub_state_;
+  std::unique_ptr<SubStatePlayWithPet> play_with_pet_;
 };
 
 // Walks to the bed, and lies in it until the window is over.

@@ -14,8 +14,10 @@ namespace doorstep {
 
 class EffectObjShow;
 class ISubState;
+class PetFurnitureAnimInfo;
 class PetGoOutHouse;
 class PetStateData;
+class PetRow;
 class ProfessionRow;
 struct RenterSpawnData;
 
@@ -140,6 +142,10 @@ class RenterStateData : public RoleStateData {
   void OnRenterPickupPet(const std::function<void(Ref<PetGoOutHouse>)>& out_action);
   void OnRenterSettlePet();
   bool CanPlayWithPet() const;
+  // A play with the pet at a piece, at home; ended by the pet's play.
+  void BeginPlayWithPet(Ref<PetFurnitureAnimInfo> place);
+  void EndPlayWithPet();
+  bool IsPlayingWithPet() const;
   // The pet, while it walks with the tenant.
   bool HasPartner() const { return static_cast<bool>(pet_out_house_state); }
   Ref<RoleStateData> GetParnter() const;
@@ -148,6 +154,7 @@ class RenterStateData : public RoleStateData {
   Ref<PetGoOutHouse> pet_out_house_state;
 
  private:
+  void SetPetData(Ref<PetStateData> pet, const PetRow& row);
   void OnCreate() override;
   WalkClips CurrentWalkClips() const override;
   void OnAnimationEvent(const std::string& name);

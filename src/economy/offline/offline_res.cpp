@@ -40,8 +40,8 @@ void GetOfflineRes(float& offline_coin, int& offline_pet_comment_count, float cu
   const float coins = OfflineCoinsFor(added, rooms ? rooms->GetRentCoin() : 0);
   offline_coin = std::max(kLeastWorth, time.GetOfflinePoolMoney() + coins);
   if (GameDataManager::IsPetScene()) {
-    // TODO(PetStateData): the rate is RoomManager's GetOfflinePetComment.
-    offline_pet_comment_count = OfflinePetsFor(added, 0) + time.GetOfflinePoolPet();
+    const float rate = rooms ? rooms->GetOfflinePetComment() : 0;
+    offline_pet_comment_count = OfflinePetsFor(added, rate) + time.GetOfflinePoolPet();
   } else {
     offline_pet_comment_count = -1;
   }

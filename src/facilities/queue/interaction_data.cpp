@@ -1,6 +1,7 @@
 #include "facilities/queue/interaction_data.h"
 
 #include "characters/path_finding.h"
+#include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "facilities/points/consume_point_base.h"
 #include "facilities/queue/interaction_service.h"
@@ -14,6 +15,8 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "rooms/remarks/common_emotion.h"
+#include "rooms/tenants/renter_manager.h"
+#include "rooms/tenants/renter_spawn_data.h"
 #include "ui/feedback/common_cd_show.h"
 #include "ui/feedback/effect_obj_show.h"
 
@@ -285,7 +288,12 @@ void InteractionRole::RegisterAnimCallback() {
     tenant->one_event_anim_callback =
         Bind(this, [this](RenterStateData&, const std::string& name) { RenterAnimEvent(name); });
   } else if (cur_role_data_ && !listens_) {
-    // TODO(PetStateData): its two clip callbacks to PetAnimComplete and PetAnimEvent.
+    if (const Ref<PetStateData> pet = cur_role_data_.As<PetStateData>()) {
+      pet->OnCompleteAnimCallback =
+          Bind(this, [this](PetStateData&, const std::string& name) { PetAnimComplete(name); });
+      pet->OnEventAnimCallback =
+          Bind(this, [this](PetStateData&, const std::string& name) { PetAnimEvent(name); });
+    }
     EventDispatchers::AddEventListener<RenterAnimCompleteEvent>(
         NewQueueMessageCenter::Instance(), this, &InteractionRole::OnRenterAnimCompleteEvent);
     listens_ = true;
@@ -296,6 +304,10 @@ void InteractionRole::UnRegisterAnimCallback() {
   if (const Ref<RenterStateData> tenant = cur_role_data_.As<RenterStateData>()) {
     tenant->on_complete_anim_callback = nullptr;
     tenant->one_event_anim_callback = nullptr;
+  }
+  if (const Ref<PetStateData> pet = cur_role_data_.As<PetStateData>()) {
+    pet->OnCompleteAnimCallback = nullptr;
+    pet->OnEventAnimCallback = nullptr;
   }
   if (std::exchange(listens_, false)) {
     EventDispatchers::RemoveEventListener<RenterAnimCompleteEvent>(
@@ -366,7 +378,13 @@ void InteractionRole::PlayPetDyInteractionAnim(bool success) {
 
 void InteractionRole::ShowPetEmotion() {
   ReleaseEmotion();
-  // TODO(PetStateData): the pet's icon (GetPetIconSprite) over the character, at 0.4.
+  const Ref<RenterStateData> tenant = GetRenterObject();
+  const Ref<PetStateData> pet = tenant ? tenant->renter_pet : nullptr;
+  if (pet && pet->CurPetCfg && cur_role_data_) {
+    emotion_show_ = CommonEmotionPool::Instance()->ShowAtPos(
+        cur_role_data_->ObjectRef(),
+        RenterManager::GetPetIconSprite(pet->CurPetCfg.Id(), pet->PetData().pet_skin_name), 0.4f);
+  }
   show_emotion_time_ = Clock::Now();
 }
 
@@ -400,7 +418,7 @@ Vec2 InteractionRole::GetRolePosition() const {
 
 Ref<RenterStateData> InteractionRole::GetRenterObject() const {
   if (const Ref<RenterStateData> tenant = cur_role_data_.As<RenterStateData>()) return tenant;
-  // TODO(PetStateData): the pet's OwnerRenter.
+  if (const Ref<PetStateData> pet = cur_role_data_.As<PetStateData>()) return pet->OwnerRenter;
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "core/util/ut_helper.h"
 #include "facilities/points/consume_point_base.h"
@@ -192,8 +193,8 @@ bool InteractionServiceBase::BeginServerOneRole(const std::shared_ptr<Interactio
 
 Ref<RoleStateData> InteractionServiceBase::GetMainRole(Ref<RenterStateData> tenant) const {
   if (cfg_.IsRoleInteractive() == 1 || !tenant) return tenant;
-  // TODO(PetStateData): the tenant's RenterPet, which is then served.
-  return tenant;
+  // Here the pet is the one served, when it has come along.
+  return tenant->HasPartner() ? Ref<RoleStateData>(tenant->renter_pet) : Ref<RoleStateData>(tenant);
 }
 
 Ref<RoleStateData> InteractionServiceBase::GetPartnerRole(Ref<RenterStateData> tenant,

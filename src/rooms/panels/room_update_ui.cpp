@@ -1,6 +1,7 @@
 #include "rooms/panels/room_update_ui.h"
 
 #include "characters/path_finding.h"
+#include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/guide_moments.h"
@@ -10,10 +11,18 @@
 #include "platform/base/random.h"
 #include "platform/canvas/toggle.h"
 #include "platform/storage/saved.h"
+#include "rooms/pets/panels/pet_attribute_list_ui.h"
+#include "rooms/pets/panels/pet_furniture_item.h"
+#include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
+#include "rooms/pets/panels/pet_info_item_ui.h"
+#include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/recruiting/panels/room_rent_ui.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/panels/rent_info_item_ui.h"
 #include "rooms/tenants/renter_manager.h"
+#include "rooms/tenants/renter_spawn_data.h"
+#include "save/values/game.h"
+#include "save/values/tutorial.h"
 #include "shell/debug/gm_scene_data.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/profession.h"
@@ -76,6 +85,7 @@ void RoomUpdateUI::OnCreate() {
   previous_->OnClick(this, &RoomUpdateUI::OnPreButtonClick);
   next_->OnClick(this, &RoomUpdateUI::OnNextButtonClick);
   fast_up_debug_btn_->OnClick(this, &RoomUpdateUI::OnFastUpDebugBtnClick);
+  WirePetParts();
 }
 
 void RoomUpdateUI::OnFastUpDebugBtnClick() {
@@ -95,6 +105,7 @@ void RoomUpdateUI::InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) 
   room_rent_coin_restrict_ = 0;
   RefreshRenterCards();
   RefreshRoomTotalInfo();
+  InitPetParts();
   CurRoomInfo()->SetRoomUpdateUIOpen(true);
   PlayHomeSounds();
   RefreshTab(cur_selected_type_);
@@ -108,7 +119,12 @@ void RoomUpdateUI::PlayHomeSounds() const {
   if (room->RoomIdle()) return;
   const Ref<RenterStateData> renter = Random::Pick(room->Renters());
   if (renter && renter->CurrentState()) renter->CurrentState()->PlayInteractSound();
-  // TODO(PetStateData): PlayPetInteractSound of the pet of a tenant drawn afresh.
+  // Drawn only where there are pets, so that other districts' runs draw as they always have.
+  if (!GameDataManager::IsPetScene()) return;
+  const Ref<RenterStateData> owner = Random::Pick(room->Renters());
+  if (owner && owner->renter_pet && owner->renter_pet->CurrentState()) {
+    owner->renter_pet->CurrentState()->PlayPetInteractSound();
+  }
 }
 
 void RoomUpdateUI::SetRoomWaterAndElectricInfo(int room_id) {
@@ -123,10 +139,19 @@ void RoomUpdateUI::SwitchTab(TabType tab) {
 }
 
 void RoomUpdateUI::RefreshTab(TabType tab) {
+  const bool pets = GameDataManager::IsPetScene();
+  if (!pets && (tab == TabType::Pet || tab == TabType::PetFurniture)) tab = TabType::Furniture;
   cur_selected_type_ = tab;
-  (tab == TabType::Furniture ? furniture_tab_btn_ : renter_tab_btn_)->SetOnQuietly(true);
+  const Ref<Toggle> tabs[] = {furniture_tab_btn_, renter_tab_btn_, pet_tab_btn_,
+                              pet_furniture_tab_btn_};
+  tabs[static_cast<int>(tab)]->SetOnQuietly(true);
+  pet_tab_btn_->SetActive(pets);
+  pet_furniture_tab_btn_->SetActive(pets);
   furniture_go_->SetActive(tab == TabType::Furniture);
   renter_go_->SetActive(tab == TabType::Renter);
+  pet_go_->SetActive(tab == TabType::Pet);
+  pet_furniture_go_->SetActive(tab == TabType::PetFurniture);
+  pet_furniture_shop_go_->SetActive(false);
 }
 
 // Furniture and rent
@@ -203,6 +228,7 @@ void RoomUpdateUI::RefreshRenterCards() {
     room_rent_coin_restrict_ = 0;
     comfirm_leave_go_->SetActive(false);
   }
+  if (GameDataManager::IsPetScene()) RefreshPetState();
   recruit_btn_->SetActive(room->RoomIdle());
   let_leave_btn_->SetActive(!room->RoomIdle());
   for (int place = 0; place < std::ssize(renters_info_); ++place) {
@@ -219,6 +245,14 @@ void RoomUpdateUI::SetRenterBaseInfo(Ref<RenterStateData> renter, int room_index
   leaver->Search("Name")->Get<Text>()->SetContent(renter->RenterName());
   leaver->Search("Icon")->Get<Image>()->SetSprite(RenterManager::GetRenterIconSprite(
       renter->Career(), renter->CurRenterSpawnData()->skin_name));
+  // The pet leaves with its tenant.
+  const Ref<Image> pet_icon = leaver->Search("Pet")->Get<Image>();
+  const Ref<PetStateData> pet = renter->renter_pet;
+  pet_icon->SetActive(pet && GameDataManager::IsPetScene());
+  if (pet && pet->CurPetCfg) {
+    pet_icon->SetSprite(
+        RenterManager::GetPetIconSprite(pet->CurPetCfg.Id(), pet->PetData().pet_skin_name));
+  }
   const Ref<RentInfoItemUI> card = renters_info_.at(room_index);
   card->SetRenterBaseInfo(renter);
   room_rent_coin_restrict_ = std::max(room_rent_coin_restrict_, card->GetRentCoinRestrict());
@@ -242,6 +276,7 @@ void RoomUpdateUI::OnComfirmRenterLevel() {
 // Leaving the room
 
 void RoomUpdateUI::ReleaseRoomState() {
+  OnRoomUIClose();
   UpdatableUI::ReleaseRoomState();
   const Ref<RoomInfo> room = CurRoomInfo();
   room->SetRoomUpdateUIOpen(false);
@@ -259,6 +294,7 @@ void RoomUpdateUI::OnNextButtonClick() {
 
 void RoomUpdateUI::OnPhysicsExitClick() {
   if (GuideUI::IsOpen()) return;
+  if (pet_furniture_shop_go_->ActiveSelf()) return OnCloseShopBtnClick();
   comfirm_leave_go_->ActiveSelf() ? OnCancelRenterLevel() : CloseUpdatableUI(true);
 }
 
@@ -266,7 +302,13 @@ void RoomUpdateUI::OnGuideTargetClick(int guide_id) {
   if (IsGuideMoment("TapRentRoom", guide_id)) return OnClickRentRoom();
   if (IsGuideMoment("TapUpgrade", guide_id)) return OnUpdateButtonClick();
   if (IsGuideMoment("TapTenantTab", guide_id)) return OnRenterTabClick();
-  // TODO(PetFurnitureSlot): steps 14003, 14005, 14007, 14010 and 14012.
+  if (IsGuideMoment("TapPetTab", guide_id)) return OnPetTabClick();
+  if (IsGuideMoment("TapPetFurnitureTab", guide_id)) return OnPetFurnitureTabClick();
+  if (IsGuideMoment("TapPetFurnitureShop", guide_id)) return OnGoShopBtnClick();
+  if (IsGuideMoment("BuyGuidedPetFurniture", guide_id)) {
+    OnGuide14010Click();
+    GameDataManager::Sunset_CityGuide.Set(1);
+  }
 }
 
 }  // namespace doorstep

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "core/framework/guide_target.h"
+#include "platform/scene/template.h"
 #include "rooms/panels/updatable_ui.h"
 
 namespace doorstep {
 
+class PetAttributeListUI;
+class PetFurnitureItem;
+class PetFurnitureShopItemUI;
+class PetFurnitureSlot;
+class PetInfoItemUI;
 class RentInfoItemUI;
 class RenterStateData;
 class RoomInfo;
@@ -41,8 +49,30 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   void OnGuideTargetClick(int guide_id) override;
   void OnPhysicsExitClick() override;
 
-  // TODO(PetInfoItemUI): the pet tab, RefreshPetState and the pets' heads in the notice.
-  // TODO(PetFurnitureSlot): the pet furniture's tab, slots, shop and resale, and OnRoomUIClose.
+  // Pets and their furniture, in the districts with pets (room_update_ui_pets.cpp)
+  void OnPetTabClick();
+  void OnPetFurnitureTabClick() { SwitchTab(TabType::PetFurniture); }
+  void RefreshPetState();
+  void RefreshPetItemUIAttribute();
+  void RefreshPetFurniture();
+  void ShowPetFurnitureInfo(int pet_furniture_id);
+  void SetChooseItem(Ref<PetFurnitureItem> item);
+  void RefreshPetFurnitureShopInfo();
+  void RefreshShopItemList();
+  void OnGoShopBtnClick();
+  void OnCloseShopBtnClick();
+  // Whether a piece bought now has a place: a selected slot of the room, and an empty one.
+  bool CanPlacePetFurniture() const;
+  // After a shop row has taken the price.
+  void BuyPetFurnitureBack(int pet_furniture_id);
+  void OnSellPetFurnitureBtnClick();
+  void SellPetFurniture();
+  void OnRoomUIClose();
+  // The tutorial buys the piece that it teaches with.
+  void OnGuide14010Click();
+  static constexpr std::string_view kGuidedPetFurniture = "PetFurniture_3_1_Name_2";
+  int CurSelectSlotID() const { return cur_select_slot_id_; }
+  const std::vector<Ref<PetFurnitureShopItemUI>>& ShopItems() const { return shop_item_list_; }
 
  private:
   void OnCreate() override;
@@ -61,6 +91,9 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   void ShowSatisfaction(FurnitureRow piece);
   void PlayHomeSounds() const;
   void AskAboutLeaving(bool ask);
+  void WirePetParts();
+  void InitPetParts();
+  Ref<PetFurnitureSlot> SelectedSlot() const;
 
   Child<Text> room_total_earning_text_{this, "Summary/Rent"};
   Child<Object> addition_coin_tag_{this, "Summary/BonusTag"};
@@ -85,6 +118,34 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   Children<Object> leavers_{this, "Notice/Leavers"};
   Child<Button> confirm_leave_{this, "Notice/Confirm"};
   Child<Button> cancel_leave_{this, "Notice/Cancel"};
+
+  Child<Toggle> pet_tab_btn_{this, "PetTab"};
+  Child<Toggle> pet_furniture_tab_btn_{this, "PetFurnitureTab"};
+  Child<Object> pet_go_{this, "PetPage"};
+  Children<PetInfoItemUI> pet_info_item_list_{this, "Pets/Content"};
+  Child<Object> pet_furniture_go_{this, "PetFurniturePage"};
+  Child<Object> pet_furniture_trans_{this, "PetFurniturePage/Slots"};
+  Value<Template> pet_furniture_item_{this, "petFurnitureItem"};
+  Child<Object> null_pet_furniture_state_{this, "PetFurniturePage/Piece/Empty"};
+  Child<Object> pet_furniture_state_{this, "PetFurniturePage/Piece/Placed"};
+  Child<Text> pet_furniture_name_{this, "PetFurniturePage/Piece/Placed/About/Name"};
+  Child<Text> pet_furniture_des_{this, "PetFurniturePage/Piece/Placed/About/Describe"};
+  Child<Text> pet_furniture_recyle_txt_{this, "PetFurniturePage/Piece/Placed/Sell/Price"};
+  Child<Image> pet_furniture_icon_{this, "PetFurniturePage/Piece/Placed/Portrait/Icon"};
+  Child<Button> sell_btn_{this, "PetFurniturePage/Piece/Placed/Sell"};
+  Child<PetAttributeListUI> pet_furniture_tag_list_{this,
+                                                    "PetFurniturePage/Piece/Placed/About/Traits"};
+  Child<Object> restrict_btn_{this, "PetFurniturePage/Piece/Empty/Locked"};
+  Child<Text> pet_restrict_level_{this, "PetFurniturePage/Piece/Empty/Locked/Level"};
+  Child<Button> go_shop_btn_{this, "PetFurniturePage/Piece/Empty/GoShop"};
+  Child<Object> pet_furniture_shop_go_{this, "PetFurnitureShop"};
+  Child<Object> pet_furniture_shop_trans_{this, "PetFurnitureShop/Rows/Content"};
+  Child<Button> close_shop_btn_{this, "PetFurnitureShop/Close"};
+  Value<Template> pet_furniture_shop_item_{this, "petFurnitureShopItem"};
+  Ref<PetFurnitureItem> cur_select_item_;
+  int cur_select_slot_id_ = -1;
+  std::vector<Ref<PetFurnitureItem>> slot_items_;
+  std::vector<Ref<PetFurnitureShopItemUI>> shop_item_list_;
 
   Child<Button> previous_{this, "Previous"};
   Child<Button> next_{this, "Next"};

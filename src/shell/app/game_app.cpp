@@ -21,6 +21,7 @@
 #include "platform/render/day_cycle.h"
 #include "platform/scene/routine.h"
 #include "save/client/net_dao.h"
+#include "save/values/game.h"
 #include "save/values/settings.h"
 #include "save/values/tutorial.h"
 #include "shell/boot/launch.h"
@@ -126,9 +127,20 @@ void GameApp::StartDistrictGuide() {
     return GuideUI::Instance()->StartGuide(GuideMomentStart("PowerPlantLesson"));
   }
   // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
-  // TODO(PetStateData): in district 3, chain 13001 or 14001 until Sunset_CityGuide is set.
   // A run that boots straight into a district leaves the main chain alone unless told of it.
   const bool straight = LaunchedWith().scene.starts_with("Scene") && !Prefs::HasKey("GuideInfo");
+  // The district with pets teaches its recruiting, then its pets, until its pet lesson is done.
+  if (GameDataManager::IsPetScene() && !straight) {
+    const int pets = GuideMomentStart("PetDistrictPetLesson");
+    if (pending == pets && GameDataManager::Sunset_CityGuide() != 0) {
+      GameDataManager::BaseGuideInfo.Set(-1);
+    } else if (GameDataManager::Sunset_CityGuide() == 0) {
+      const Ref<GuideUI> guide = GuideUI::Instance();
+      guide->m_bRecruitGuide = true;
+      return guide->StartGuide(pending == pets ? pets
+                                               : GuideMomentStart("PetDistrictRecruitLesson"));
+    }
+  }
   if ((pending == 1001 || pending == 2001) && !straight) {
     const Ref<GuideUI> guide = GuideUI::Instance();
     guide->m_bRecruitGuide = pending == 1001;

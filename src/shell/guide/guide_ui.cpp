@@ -3,6 +3,7 @@
 #include <array>
 
 #include "characters/rich_man/rich_man_manager.h"
+#include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
 #include "core/framework/guide_target.h"
 #include "core/language/language_manager.h"
@@ -29,6 +30,7 @@
 #include "platform/scene/stage.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
+#include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
 #include "save/values/decoration.h"
 #include "save/values/tutorial.h"
 #include "shell/camera/camera_move_controller.h"
@@ -383,7 +385,14 @@ void GuideUI::PlaceFinger() {
     finger_path_.clear();
     return ShowFingerAt(placed ? placed->GetObject().Search("moveTrans") : nullptr);
   }
-  // TODO(PetFurnitureShopUI): step 14010 points at the buy button of "PetFurniture_3_1_Name_2".
+  // The shop's row of the piece that the tutorial teaches with.
+  if (IsGuideMoment("BuyGuidedPetFurniture", cur_guide_id_) && !RoomUpdateUI::InstanceIsNull()) {
+    for (const Ref<PetFurnitureShopItemUI>& row : RoomUpdateUI::Instance()->ShopItems()) {
+      if (row->Row().Name() == RoomUpdateUI::kGuidedPetFurniture) {
+        path = row->GetObject().Search("Buy")->Path();
+      }
+    }
+  }
   finger_path_ = path;
   ShowFingerAt(FindByPath(path));
 }

@@ -6,6 +6,7 @@
 namespace doorstep {
 
 class Contract;
+class PetAttributeListUI;
 struct RenterRecruitInfo;
 
 // One place on the contract: its candidate, or the button that looks for one.
@@ -22,6 +23,7 @@ class UIContractRenterInfo final : public Component {
   Child<Object> cur_choose_{this, "curChoose"};
   Child<Text> contract_name_{this, "Name"};
   Child<Image> contract_icon_{this, "Portrait/Icon"};
+  Child<Image> contract_pet_icon_{this, "PetIcon"};
 };
 
 // The contract as a sheet of paper: who would move in, what they need, and the deposit.
@@ -36,6 +38,9 @@ class ContractView final : public Component {
   Child<Text> renters_carrer_{this, "Careers/Value"};
   Child<NeedList> needs_{this, "Needs"};
   Child<Text> contract_deposit_{this, "Deposit/Value"};
+  Child<Object> contract_pets_{this, "Pets"};
+  Child<Text> contract_pet_type_{this, "Pets/Types/Value"};
+  Child<PetAttributeListUI> contract_pet_attribut_list_ui_{this, "Pets/Traits"};
 };
 
 }  // namespace doorstep

@@ -1,5 +1,9 @@
 #include "rooms/recruiting/panels/room_rent_ui.h"
 
+#include "rooms/pets/panels/pet_attribute_list_ui.h"
+#include "save/values/game.h"
+#include "tables/pet.h"
+
 #include <cmath>
 
 #include "city/prosperity/prosperity_level_manager.h"
@@ -174,7 +178,7 @@ void RoomRentUI::ShowAreaRenterInfo(int career) {
   renter_head_icon_->SetSprite(RenterManager::GetRenterIconSprite(career, "1"));
   demands_->Show(row);
   needs_->ShowVisits(row);
-  // TODO(PetAttributeListUI): SetRenterPetInfo, and the template RoomRentUIForPet.
+  SetRenterPetInfo(career);
 
   const bool unlocked = CanRentForCurProsperity(row);
   lock_text_->SetContent(Tr("Common_Prosperity_Lock", row.NeedProsperityLv()));
@@ -187,6 +191,15 @@ void RoomRentUI::ShowAreaRenterInfo(int career) {
       free ? 0 : RecruitPrice(row.ZhaoMuPriceFactor(), RenterManager::GetZhaoMuTotalNum(career));
   zhao_mu_cost_->SetContent(ToString(zhao_mu_num_, "N0"));
   RefreshInfo();
+}
+
+void RoomRentUI::SetRenterPetInfo(int career) {
+  const PetRow pet = RenterManager::GetRenterPetConfig(career);
+  pet_go_->SetActive(pet && GameDataManager::IsPetScene());
+  if (!pet) return;
+  pet_icon_->SetSprite(RenterManager::GetPetIconSprite(pet.Id(), pet.PetSkins()[0]));
+  pet_type_->SetContent(Tr("Pet_RentUI_PetType", Tr(pet.PetTypeName())));
+  pet_attribut_list_ui_->SetRenterPetInfo(pet, nullptr, false, false);
 }
 
 void RoomRentUI::RefreshInfo() {

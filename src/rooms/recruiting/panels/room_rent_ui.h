@@ -9,6 +9,8 @@
 
 namespace doorstep {
 
+class PetAttributeListUI;
+
 class CareerDemands;
 class ContractView;
 class NeedList;
@@ -44,6 +46,7 @@ class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI>, public Gu
   void StartSatisfyGuide();
   void RefreshRenterTabs(const AreaInfo& area);
   void ShowAreaRenterInfo(int career);
+  void SetRenterPetInfo(int career);
   void RefreshInfo();
 
   // Searching
@@ -71,6 +74,10 @@ class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI>, public Gu
   Child<Image> renter_head_icon_{this, "Career/Portrait/Icon"};
   Child<CareerDemands> demands_{this, "Career/Demands"};
   Child<NeedList> needs_{this, "Career/Needs"};
+  Child<Object> pet_go_{this, "Career/Pet"};
+  Child<Image> pet_icon_{this, "Career/Pet/Portrait/Icon"};
+  Child<Text> pet_type_{this, "Career/Pet/Type"};
+  Child<PetAttributeListUI> pet_attribut_list_ui_{this, "Career/Pet/Traits"};
   Child<Object> lock_info_go_{this, "LockInfo"};
   Child<Text> lock_text_{this, "LockInfo/Text"};
   Child<Object> unlock_info_go_{this, "UnlockInfo"};

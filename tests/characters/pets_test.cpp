@@ -1,0 +1,365 @@
+#include "characters/pet/pet_activities.h"
+#include "characters/pet/pet_rules.h"
+#include "characters/pet/pet_state_data.h"
+#include "characters/tenant/renter_state_data.h"
+#include "core/language/language_type.h"
+#include "core/session/game_manager.h"
+#include "core/session/time_manager.h"
+#include "platform/base/strings.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/temporary_folder.h"
+#include "rooms/panels/room_update_ui.h"
+#include "rooms/pets/panels/pet_attribute_list_ui.h"
+#include "rooms/pets/panels/pet_furniture_item.h"
+#include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
+#include "rooms/pets/panels/pet_info_item_ui.h"
+#include "rooms/pets/pet_furniture_info.h"
+#include "rooms/pets/pet_furniture_slot.h"
+#include "rooms/recruiting/contract.h"
+#include "rooms/recruiting/panels/room_rent_ui.h"
+#include "rooms/rent.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
+#include "rooms/tenants/renter_spawn_data.h"
+#include "support/district_test.h"
+#include "support/test_tables.h"
+#include "support/venues.h"
+#include "tables/pet_furniture.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kTeacher = 1005;
+constexpr int kCorgi = 9;     // A dog, of a size that its pieces below fit.
+constexpr int kRoom = 10007;  // On the third floor.
+constexpr int kBowl = 2;      // Serves big eaters, as the corgi is.
+constexpr int kChewBone = 8;  // For a medium-sized pet: none that a corgi plays at.
+constexpr int kToyMouse = 3;  // For the lively,
+constexpr int kWheel = 7;     // and the sporty: the corgi is both.
+
+// District 1 with a room of three pet furniture slots and teachers who keep corgis; as a district
+// with pets, when asked.
+class PetsTest : public DistrictTest {
+ protected:
+  explicit PetsTest(bool pet_district = false) {
+    if (pet_district) {
+      WriteTable(tables_.Path(), TableId::BigScene,
+                 AlteredRows(TableId::BigScene, {{1, R"({"HasPets": true})"}}));
+    }
+    WriteTable(tables_.Path(), TableId::Room,
+               AlteredRows(TableId::Room, {{kRoom, R"({"PetFunitureSlot": [1, 1, 1]})"}}));
+    WriteTable(
+        tables_.Path(), TableId::Profession,
+        AlteredRows(TableId::Profession, {{kTeacher, Concat(R"({"PetID": )", kCorgi, "}")}}));
+    options_.content.push_back(tables_.Path());
+  }
+
+  static Ref<RoomInfo> Room() { return RoomManager::Instance()->GetRoomByID(kRoom); }
+  static Ref<PetFurnitureSlot> Slot(int id) { return Room()->AllPetFurnitureSlotDic().at(id); }
+  static void SetHour(int hour) { TimeManager::Instance().SetTime({.hour = hour}); }
+
+  Ref<RenterStateData> SignAndMoveIn() {
+    RoomManager::Instance()->FastFinishBuilding(kRoom);
+    Contract contract(Room());
+    contract.AddCandidate(kTeacher);
+    contract.Sign();
+    const Ref<RenterStateData> tenant = Room()->GetRenter(0);
+    EXPECT_TRUE(AllMovedIn({tenant}));
+    return tenant;
+  }
+
+  TemporaryFolder tables_;
+};
+
+TEST(PetRulesTest, WindowsThatPassMidnightAndLivesOfTheDay) {
+  const auto windows = ParsePetWindows("2200 600|1300 1330");
+  ASSERT_EQ(windows.size(), 2u);
+  for (const auto [minute, asleep] : {std::pair{21 * 60 + 59, false},
+                                      {22 * 60, true},
+                                      {5 * 60 + 59, true},
+                                      {6 * 60, false},
+                                      {13 * 60 + 10, true}}) {
+    EXPECT_EQ(InAnyWindow(windows, minute), asleep) << minute;
+  }
+  EXPECT_TRUE(ParsePetWindows("none").empty());
+  EXPECT_FALSE(LivesAreStale(0, 5));  // The very first day never refills.
+  EXPECT_FALSE(LivesAreStale(7, 7));
+  EXPECT_TRUE(LivesAreStale(8, 7));
+  const std::vector<EPetAttribute> all{EPetAttribute::Quiet, EPetAttribute::Clingy,
+                                       EPetAttribute::Bite};
+  EXPECT_EQ(TraitsAlone(all, {EPetAttribute::Clingy}),
+            (std::vector{EPetAttribute::Quiet, EPetAttribute::Bite}));
+  // Two pets of three traits each, four of them served, with 5 and 7 lives.
+  EXPECT_FLOAT_EQ(PetCommentRate(4, 6, 12), 8);
+  EXPECT_FLOAT_EQ(PetCommentRate(0, 0, 12), 0);
+}
+
+TEST(PetRulesTest, ASlotButtonsLook) {
+  struct Case {
+    bool chosen, has, cant_build;
+    int background, front;
+  };
+  for (const Case& c : std::initializer_list<Case>{{true, false, false, 2, 0},
+                                                   {true, true, false, 2, 2},
+                                                   {true, false, true, 2, 2},
+                                                   {false, true, false, 1, 1},
+                                                   {false, false, true, 0, 3},
+                                                   {false, false, false, 0, 0}}) {
+    const SlotLook look = CalculateIdx(c.chosen, c.has, c.cant_build);
+    EXPECT_EQ(look.background, c.background) << c.chosen << c.has << c.cant_build;
+    EXPECT_EQ(look.front, c.front) << c.chosen << c.has << c.cant_build;
+  }
+}
+
+TEST_F(PetsTest, ThePetChecksInAfterItsTenantAndSleepsInItsBedWithTheLightOff) {
+  Start();
+  SetHour(7);
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  Contract contract(Room());
+  contract.AddCandidate(kTeacher);
+  contract.Sign();
+  const Ref<RenterStateData> tenant = Room()->GetRenter(0);
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  ASSERT_TRUE(pet);
+  EXPECT_FALSE(pet->GetObject().Active());
+  ASSERT_TRUE(Within(180, [&] { return pet->GetObject().Active(); }));
+  EXPECT_EQ(pet->CurPetState(), PetStateType::CheckIn);
+  EXPECT_TRUE(Within(1, [&] { return pet->Position() == Room()->PetBornTrans()->Position(); }));
+  ASSERT_TRUE(Within(10, [&] { return pet->CurPetState() > PetStateType::CheckIn; }))
+      << static_cast<int>(pet->CurPetState()) << " " << tenant->check_in;
+
+  ASSERT_TRUE(Within(24 * 60, [&] { return pet->CurPetState() == PetStateType::Sleep; }));
+  ASSERT_TRUE(Within(30, [&] { return !pet->IsPlayerInPathFinding(); }));
+  EXPECT_EQ(pet->Position(), Room()->GetPetBedTrans(0)->Position());
+  EXPECT_EQ(pet->SkeletonAnim()->AnimationName(), "shuijiao");
+  if (tenant->CurRenterState() == RenterStateType::Sleep) EXPECT_FALSE(Room()->TurnOnLight());
+
+  // The eviction takes the pet too.
+  Room()->LetRoomRenterLeave();
+  Play("wait 0.1");
+  EXPECT_FALSE(pet);
+}
+
+TEST_F(PetsTest, APlayAtAPieceSpendsOneLifeAndASaleMidPlayEndsItAngryOnce) {
+  Start();
+  SetHour(8);
+  // A piece for another size is no piece for it.
+  Slot(1)->OnPlacePetFurniture(kChewBone);
+  EXPECT_FALSE(Room()->HasPetFurniture(EPetAttribute::BigEater, EScaleType::Small));
+  Slot(1)->OnPlacePetFurniture(kBowl);
+  EXPECT_FALSE(Room()->HasContainOnePetFurniture(kChewBone));  // Replaced, not orphaned.
+  EXPECT_TRUE(Room()->HasPetFurniture(EPetAttribute::BigEater, EScaleType::Small));
+  EXPECT_EQ(Prefs::GetInt(Concat("scene1room", kRoom, "slot1petFurnitureId")), kBowl);
+  Slot(2)->OnPlacePetFurniture(kToyMouse);
+  Slot(3)->OnPlacePetFurniture(kWheel);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  ASSERT_TRUE(pet);
+
+  int playing = 0;
+  ASSERT_TRUE(Within(6 * 60, [&] {
+    for (int slot = 1; slot <= 3; ++slot) {
+      if (Slot(slot)->CurPetFurnitureInfo()->GetBusyState()) playing = slot;
+    }
+    return playing > 0 && pet->SkeletonAnim()->AnimationName().starts_with("wan");
+  }));
+  const int sold = Slot(playing)->CurSlotPetFurnitureId();
+  const int before = pet->GetPetLifeCount();
+  ASSERT_GT(before, 0);
+  Slot(playing)->OnRemovePetFurniture();
+  EXPECT_EQ(pet->GetPetLifeCount(), before - 1);
+  EXPECT_EQ(pet->SkeletonAnim()->AnimationName(), "zt_sq");
+  EXPECT_FALSE(Room()->HasContainOnePetFurniture(sold));
+  EXPECT_EQ(Prefs::GetInt(Concat("scene1room", kRoom, "slot", playing, "petFurnitureId")), 0);
+  // The play's own end would have come within a minute: it must not spend another life.
+  Within(2, [] { return false; });
+  EXPECT_EQ(pet->GetPetLifeCount(), before - 1);
+  EXPECT_GE(pet->GetPetLifeCount(), 0);
+}
+
+// In the evening the corgi wants its tenant at the wheel; a tenant called away ends the play.
+TEST_F(PetsTest, AJointPlayBringsTheTenantAndEndsWhenTheTenantIsCalledAway) {
+  Start();
+  SetHour(8);
+  Slot(1)->OnPlacePetFurniture(kWheel);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  SetHour(19);
+  ASSERT_TRUE(Within(90, [&] { return tenant->IsPlayingWithPet(); }));
+  const Ref<PetFurnitureInfo> wheel = Slot(1)->CurPetFurnitureInfo();
+  EXPECT_TRUE(wheel->GetBusyState());
+  const int lives = pet->GetPetLifeCount();
+  tenant->CurrentState()->ForceEndState();
+  Play("wait 0.1");
+  EXPECT_FALSE(wheel->GetBusyState());
+  EXPECT_EQ(pet->GetPetLifeCount(), lives - 1);
+}
+
+// The teacher goes out to eat at half past five, and the corgi goes too, at its tenant's pace.
+TEST_F(PetsTest, TheDogGoesOutWithItsTenantAndComesHomeWithIt) {
+  Start();
+  SaveEveryVenue();
+  Restart();
+  StaffEveryVenue();
+  SetHour(8);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  const float own_speed = pet->PathSpeed();
+  SetHour(17);
+  ASSERT_TRUE(Within(90, [&] { return pet->CurPetState() == PetStateType::OutHouse; }));
+  EXPECT_FALSE(pet->InRoom());
+  EXPECT_EQ(pet->PathSpeed(), tenant->PathSpeed());
+  ASSERT_TRUE(Within(180, [&] { return pet->CurPetState() != PetStateType::OutHouse; }));
+  EXPECT_TRUE(pet->InRoom());
+  EXPECT_EQ(pet->PathSpeed(), own_speed);
+}
+
+TEST_F(PetsTest, ARestartKeepsTheSlotsPiecesAndLives) {
+  Start();
+  SetHour(8);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  Slot(2)->OnPlacePetFurniture(kBowl);
+  tenant->renter_pet->ReduceOneLifeCount();
+  const int lives = tenant->renter_pet->GetPetLifeCount();
+  EXPECT_EQ(Prefs::GetInt(Concat("scene1", kRoom, "PetLifeCount0")), lives);
+
+  Restart();
+  Play("wait 0.3");
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), 0);
+  EXPECT_EQ(Slot(2)->CurSlotPetFurnitureId(), kBowl);
+  EXPECT_TRUE(Room()->HasContainOnePetFurniture(kBowl));
+  const Ref<PetStateData> pet = Room()->GetRenter(0)->renter_pet;
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(pet->GetPetLifeCount(), lives);
+  EXPECT_NE(pet->CurPetState(), PetStateType::CheckIn);
+}
+
+class PetPanelsTest : public PetsTest {
+ protected:
+  PetPanelsTest() : PetsTest(true) {}
+
+  static Ref<RoomUpdateUI> OpenPanel() {
+    Room()->ShowUpdateUI();
+    return RoomUpdateUI::Instance();
+  }
+  static Ref<PetFurnitureShopItemUI> ShopRow(const RoomUpdateUI& panel, int piece) {
+    for (const Ref<PetFurnitureShopItemUI>& row : panel.ShopItems()) {
+      if (row->Row().Id() == piece) return row;
+    }
+    return nullptr;
+  }
+  static float Coins() { return GameManager::Instance()->GetCoin(); }
+};
+
+TEST_F(PetPanelsTest, APieceIsPaidForOnlyWhenItGoesIntoAnEmptySlotAndASalePaysForWhatWentOut) {
+  Start();
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  GameManager::Instance()->RefreshCoin(100000, "test");
+  const Ref<RoomUpdateUI> panel = OpenPanel();
+  panel->OnPetFurnitureTabClick();
+  ASSERT_EQ(panel->CurSelectSlotID(), 1);
+  const PetFurnitureRow bowl = PetFurnitureReps().GetByPK(kBowl);
+
+  const float before = Coins();
+  ShopRow(*panel, kBowl)->OnBuyPetFurnitureBtnClick();
+  EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price()));
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kBowl);
+  // On a filled slot the press takes nothing and places nothing.
+  ShopRow(*panel, kToyMouse)->OnBuyPetFurnitureBtnClick();
+  EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price()));
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kBowl);
+  EXPECT_FALSE(Room()->HasContainOnePetFurniture(kToyMouse));
+
+  panel->SellPetFurniture();
+  EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price() - bowl.RecyclePrice()));
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), 0);
+  panel->SellPetFurniture();  // An empty slot pays nothing.
+  EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price() - bowl.RecyclePrice()));
+
+  // Without the coins, nothing.
+  GameManager::Instance()->RefreshCoin(-Coins(), "test");
+  ShopRow(*panel, kBowl)->OnBuyPetFurnitureBtnClick();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), 0);
+}
+
+TEST_F(PetPanelsTest, TheCardsShowEachPlacesPetAndForgetOneThatIsGone) {
+  Start();
+  SetHour(8);
+  Slot(1)->OnPlacePetFurniture(kBowl);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<RoomUpdateUI> panel = OpenPanel();
+  panel->OnPetTabClick();
+  const auto cards = FindAllOfType<PetInfoItemUI>();
+  ASSERT_EQ(std::ssize(cards), Room()->max_renter_num);
+  EXPECT_EQ(cards[0]->Pet(), tenant->renter_pet);
+  // The corgi is a big eater, and the bowl is for pets of its size.
+  bool matched = false;
+  for (const auto& tag : cards[0]->GetObject().GetAllInChildren<PetAttributeTagItem>()) {
+    if (tag->Key() == "Pet_Attribute_BigEater") matched = tag->State() == TagState::Match;
+  }
+  EXPECT_TRUE(matched);
+  cards[0]->SetPetBaseInfo(nullptr);
+  EXPECT_FALSE(cards[0]->Pet());
+}
+
+// Pictures of the pets' pages and of a pet at home by day and night, in both languages, into the
+// folder that DOORSTEP_SHOTS names.
+class PetShotsTest : public PetPanelsTest {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("DOORSTEP_SHOTS");
+    if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
+    folder_ = std::filesystem::absolute(folder);
+    std::filesystem::create_directories(folder_);
+  }
+  void Shot(const std::string& name) {
+    Play(Concat("wait 1 \n shot ", (folder_ / (name + ".png")).string()));
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / Concat("pets-", name);
+    std::filesystem::remove_all(options_.profile);
+    Start();
+    SetHour(8);
+    RoomManager::Instance()->FastFinishBuilding(kRoom);
+    GameManager::Instance()->RefreshCoin(100000, "test");
+    Room()->ShowUpdateUI();
+    Play(
+        "wait 0.5 \n tap RoomUpdateUI/TenantTab \n tap RoomUpdateUI/Recruit \n wait 0.5 \n tap "
+        "RoomRentUI/Career1005");
+    Shot(name + "-RoomRentUIForPet");
+    Play("tap RoomRentUI/Recruit \n wait 5");
+    Shot(name + "-RoomRentUIForPet-contract");
+    RoomRentUI::Instance()->OnCloseButtonClick();
+    if (!RoomRentUI::InstanceIsNull()) RoomRentUI::Instance()->OnCloseButtonClick();
+    Play("wait 0.5");
+    Slot(1)->OnPlacePetFurniture(kBowl);
+    Slot(2)->OnPlacePetFurniture(kToyMouse);
+    SignAndMoveIn();
+    SetHour(10);
+    Play(Concat("look Room", kRoom));
+    Within(20, [] { return false; });
+    Shot(name + "-pet-day");
+    const Ref<RoomUpdateUI> panel = OpenPanel();
+    panel->OnPetTabClick();
+    Shot(name + "-RoomUpdateUIForPet-pets");
+    panel->OnPetFurnitureTabClick();
+    Shot(name + "-RoomUpdateUIForPet-furniture");
+    panel->OnGoShopBtnClick();
+    Shot(name + "-RoomUpdateUIForPet-shop");
+    panel->CloseUpdatableUI(false);
+    SetHour(23);
+    Within(40, [] { return false; });
+    Play(Concat("look Room", kRoom));
+    Shot(name + "-pet-night");
+  }
+}
+
+}  // namespace
+}  // namespace doorstep
