@@ -8,10 +8,11 @@ from districts.plan import DOOR_X, STREET_ORDER
 from drawing import project, to_world
 from markup import Element
 
-PET_SLOT = "Prefabs/Pets/PetFurnitureSlot"  # The pets' own unit makes it.
+PET_SLOT = "Prefabs/Pets/PetFurnitureSlot"  # The pets' own unit makes it, and the beds' pictures.
 
 # Sorting orders within a room. Its furniture and its people come between the first two.
 SHELL, DARK, FRONT_WALLS, SIGNS = 0, 26, 28, 32
+PET_BED = 3  # On the floor, over the rugs, under whoever lies in it.
 
 
 def shape_of(site):
@@ -82,7 +83,7 @@ class RoomObjects(NamedTuple):
                                       ("petSlots", "PetSlot"), ("petWander", "PetWander"))}
         return self._building("RoomInfo", f"Room{site.id}", site, floor=site.layer,
                               layerOffset=site.offset, petSlotPrefab=PET_SLOT, **links).append(
-            base, Element("Object", (_marker(*anchor) for anchor in anchors.items()), name="Anchors"),
+            base, Element("Object", (_anchor(*anchor) for anchor in anchors.items()), name="Anchors"),
             Element("Object", (_marker("Point", point) for point in floor.cleaning_points),
                     name="CleanPoints"),
             _marker("CDShowPos", (*middle, 2.6)))
@@ -109,6 +110,15 @@ def _pet_anchors(floor):
     return {"PetBorn": born, "PetBed0": bed0, "PetBed1": bed1,
             **{f"PetSlot{n}": point for n, point in enumerate(slots, 1)},
             **{f"PetWander{n}": point for n, point in enumerate(wander)}}
+
+
+def _anchor(name, point):
+    """A pet's bed carries its picture, which the districts with pets show."""
+    marker = _marker(name, point)
+    if name.startswith("PetBed"):
+        marker.append(Element("SpriteRenderer", name="Bed", sprite=f"Common/PetBed/{name[3:]}",
+                              order=PET_BED, active=False))
+    return marker
 
 
 def _marker(name, point):

@@ -2,7 +2,7 @@
 with ("dong"), with its icon, its template with the places where pet and tenant stand, its row,
 and one animation row for every breed at it."""
 
-from drawing import circle, ellipse, group, line, path, polygon, rect, shade, star
+from drawing import Picture, circle, ellipse, group, line, path, polygon, rect, shade, star
 from drawing.palette import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, LEAF, ORANGE, PALE_WOOD,
                              PINK, PURPLE, RED, STEEL, TEAL, WHITE, WOOD, YELLOW)
 from markup import Element
@@ -14,7 +14,19 @@ SLOT_TEMPLATE = "Prefabs/Pets/PetFurnitureSlot"
 
 
 def _cushion(color, rim):
-    return group(ellipse(0, -10, 46, 18, rim), ellipse(0, -14, 36, 12, color, stroke=None))
+    """A round bed: a plump rim about a soft cushion, a paw on its front."""
+    paw = group(ellipse(0, 0, 6, 5, WHITE, stroke=None),
+                *[circle(x, y, 2.4, WHITE, stroke=None) for x, y in ((-6, -6), (-2, -9), (2, -9), (6, -6))])
+    return group(ellipse(0, -8, 50, 8, shade(INK, 0.6), stroke=None, opacity=0.25),
+                 ellipse(0, -22, 50, 22, shade(rim, -0.15)), ellipse(0, -26, 38, 14, color),
+                 ellipse(-6, -30, 18, 6, shade(color, 0.35), stroke=None),
+                 path("M-50 -22 Q-50 -2 0 -2 Q50 -2 50 -22 Q44 -12 0 -12 Q-44 -12 -50 -22 Z", rim),
+                 paw.move(0, -6))
+
+
+def pet_bed(color, rim):
+    """The bed at each of a room's pet places, wide enough for a dog to curl up in."""
+    return _cushion(color, rim).scale(1.5, 1.2)
 
 
 def _post(color, top):
@@ -179,6 +191,9 @@ PIECES = [
      _stage(BLUE), ["Beauty", "SelfHigh", "Clingy"], "Middle", 3200, 5),
 ]
 
+# The beds at a room's two pet places, the first and the second tenant's pet's.
+BEDS = {"Bed0": ("#F7C9D2", "#D98A9A"), "Bed1": ("#CFE3F5", "#7FA6C9")}
+
 # Where the pet waits and plays, and its tenant, in world units from the piece's foot.
 PET_ENTRANCE, PET_PLAY = (-1.0, -0.4), (-0.45, -0.1)
 TENANT_ENTRANCE, TENANT_PLAY = (-1.6, -0.75), (-1.1, -0.5)
@@ -288,8 +303,9 @@ def complaint_rows():
             for i, trait in enumerate(COMPLAINTS) for j, scale in enumerate(("Small", "Middle", "Big"))]
 
 
-def icon(drawing):
-    return drawing
+def icon(drawing, side=200):
+    """The drawing fitted into a square picture, as the rooms' furniture icons are."""
+    return Picture(drawing.fit(8, 8, side - 16, side - 16), (side, side))
 
 
 def write_pieces(out, district):
@@ -302,6 +318,8 @@ def build(out):
     for kind, _, _, _, _, drawing, *_ in PIECES:
         piece_rig(kind, drawing).write(out)
         out.picture(f"Common/PetFurnitureIcon/{kind}", icon(drawing))
+    for name, (color, rim) in BEDS.items():
+        out.picture(f"Common/PetBed/{name}", pet_bed(color, rim))
     out.picture("Common/PetFurnitureIcon/EmptySlot",
                 group(ellipse(0, 0, 44, 16, None, stroke=WHITE, width=3),
                       path("M-8 0 L8 0 M0 -6 L0 6", None, stroke=WHITE, width=3)))

@@ -15,6 +15,7 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/render/collider.h"
+#include "platform/render/sprite_renderer.h"
 #include "rooms/building_zone.h"
 #include "rooms/district_state.h"
 #include "rooms/landlord/landlord_talking_manager.h"
@@ -24,6 +25,7 @@
 #include "rooms/room_manager.h"
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
+#include "save/values/game.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/pet_furniture.h"
 #include "tables/room.h"
@@ -53,6 +55,7 @@ void RoomInfo::Init() {
   std::iota(clean_pos_idx_list_.begin(), clean_pos_idx_list_.end(), 0);
   SetWaitForRenterState();
   InitAllPetFurnitureSlotDic();
+  ShowPetBeds();
 }
 
 void RoomInfo::SetBaseSortingLayer() {
@@ -205,6 +208,19 @@ void RoomInfo::AddInUsingIdx(int index) { AddOnce(in_house_using_idx_list_, inde
 Ref<Object> RoomInfo::GetPetBedTrans(int index) const {
   const bool listed = index >= 0 && index < std::ssize(pet_sleep_trans_list_);
   return listed ? pet_sleep_trans_list_.at(index) : nullptr;
+}
+
+// Every home carries its pets' beds; only the districts with pets put them out.
+void RoomInfo::ShowPetBeds() {
+  if (!GameDataManager::IsPetScene()) return;
+  for (const Ref<Object>& bed : pet_sleep_trans_list_) {
+    const Ref<Object> picture = bed ? bed->Find("Bed") : nullptr;
+    const Ref<SpriteRenderer> sprite = picture ? picture->Get<SpriteRenderer>() : nullptr;
+    if (!sprite) continue;
+    picture->SetActive(true);
+    sprite->SetSortingLayer(EnumName(RoomLayer()));
+    sprite->SetSortingOrder(sprite->SortingOrder() + RoomBaseLayerOffset() * kOrdersPerLayerOffset);
+  }
 }
 
 void RoomInfo::InitAllPetFurnitureSlotDic() {

@@ -12,6 +12,7 @@
 #include "rooms/pets/panels/pet_attribute_list_ui.h"
 #include "rooms/pets/panels/pet_furniture_item.h"
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
+#include "rooms/pets/panels/pet_furniture_shop_ui.h"
 #include "rooms/pets/panels/pet_info_item_ui.h"
 #include "rooms/pets/pet_furniture_info.h"
 #include "rooms/pets/pet_furniture_slot.h"
@@ -242,6 +243,12 @@ class PetPanelsTest : public PetsTest {
     Room()->ShowUpdateUI();
     return RoomUpdateUI::Instance();
   }
+  // Opens the shop's frame from the panel, a frame after any earlier one has closed.
+  void OpenShop(RoomUpdateUI& panel) {
+    Play("wait 0.1");
+    panel.OnGoShopBtnClick();
+    ASSERT_TRUE(PetFurnitureShopUI::IsOpen());
+  }
   static Ref<PetFurnitureShopItemUI> ShopRow(const RoomUpdateUI& panel, int piece) {
     for (const Ref<PetFurnitureShopItemUI>& row : panel.ShopItems()) {
       if (row->Row().Id() == piece) return row;
@@ -261,10 +268,15 @@ TEST_F(PetPanelsTest, APieceIsPaidForOnlyWhenItGoesIntoAnEmptySlotAndASalePaysFo
   const PetFurnitureRow bowl = PetFurnitureReps().GetByPK(kBowl);
 
   const float before = Coins();
+  OpenShop(*panel);
   ShopRow(*panel, kBowl)->OnBuyPetFurnitureBtnClick();
   EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price()));
   EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kBowl);
+  // The piece in place, the shop closes.
+  Play("wait 0.1");
+  EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
   // On a filled slot the press takes nothing and places nothing.
+  OpenShop(*panel);
   ShopRow(*panel, kToyMouse)->OnBuyPetFurnitureBtnClick();
   EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price()));
   EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kBowl);
@@ -281,6 +293,34 @@ TEST_F(PetPanelsTest, APieceIsPaidForOnlyWhenItGoesIntoAnEmptySlotAndASalePaysFo
   ShopRow(*panel, kBowl)->OnBuyPetFurnitureBtnClick();
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), 0);
+}
+
+// The shop is a frame of its own: opened by a tap on an empty slot's button, closed by its own
+// close button, and taken away with the panel's tab or the panel itself.
+TEST_F(PetPanelsTest, TheShopOpensFromAnEmptySlotAndClosesWithItsButtonTheTabOrThePanel) {
+  Start();
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  Play(Concat(
+      "look Room", kRoom, " \n tap Room", kRoom,
+      " \n wait-for RoomUpdateUI/PetFurnitureTab \n tap RoomUpdateUI/PetFurnitureTab \n"
+      "tap RoomUpdateUI/PetFurniturePage/Piece/Empty/GoShop \n wait-for PetFurnitureShopUI"));
+  ASSERT_TRUE(PetFurnitureShopUI::IsOpen());
+  EXPECT_FALSE(RoomUpdateUI::Instance()->ShopItems().empty());
+  Play("tap PetFurnitureShopUI/Close \n wait 0.2");
+  EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
+  EXPECT_TRUE(RoomUpdateUI::Instance()->ShopItems().empty());
+  EXPECT_FALSE(RoomUpdateUI::InstanceIsNull());
+
+  Play("tap RoomUpdateUI/PetFurniturePage/Piece/Empty/GoShop \n wait-for PetFurnitureShopUI");
+  RoomUpdateUI::Instance()->OnPetTabClick();
+  Play("wait 0.2");
+  EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
+
+  RoomUpdateUI::Instance()->OnPetFurnitureTabClick();
+  Play("tap RoomUpdateUI/PetFurniturePage/Piece/Empty/GoShop \n wait-for PetFurnitureShopUI");
+  RoomUpdateUI::Instance()->CloseUpdatableUI(true);
+  Play("wait 0.2");
+  EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
 }
 
 TEST_F(PetPanelsTest, TheCardsShowEachPlacesPetAndForgetOneThatIsGone) {
