@@ -58,8 +58,10 @@ class RoomObjects(NamedTuple):
         floor, shape = self.floor_plan(site), shape_of(site)
         middle = (site.width / 2, site.depth / 2)
         bed = next(piece for piece in floor.placed if piece.item.kind == "BED1")
+        pets = _pet_anchors(floor)
         finished = Element(
             "Object", self._sprite("Shell", f"Shell{site.id}", SHELL), _furniture(floor),
+            *(_pet_bed(name, pets[name]) for name in ("PetBed0", "PetBed1")),
             self._sprite("LightOff", f"Dark{shape}", DARK),
             self._sprite("SleepLamp", "NightLight", DARK + 1, lit=False, active=False,
                          position=to_world(bed.x + 0.3, bed.y + 0.3, 1.9)),
@@ -76,14 +78,13 @@ class RoomObjects(NamedTuple):
                    "CheckIn": floor.nearest((DOOR_X, site.depth - 2)),
                    "Delivery": (DOOR_X, site.depth + 1),
                    **{piece.item.kind: floor.anchor(piece) for piece in floor.placed}}
-        pets = _pet_anchors(floor)
         anchors |= pets
         links = {kind: ", ".join(f"Anchors/{name}" for name in pets if name.startswith(prefix))
                  for kind, prefix in (("petBorn", "PetBorn"), ("petBeds", "PetBed"),
                                       ("petSlots", "PetSlot"), ("petWander", "PetWander"))}
         return self._building("RoomInfo", f"Room{site.id}", site, floor=site.layer,
                               layerOffset=site.offset, petSlotPrefab=PET_SLOT, **links).append(
-            base, Element("Object", (_anchor(*anchor) for anchor in anchors.items()), name="Anchors"),
+            base, Element("Object", (_marker(*anchor) for anchor in anchors.items()), name="Anchors"),
             Element("Object", (_marker("Point", point) for point in floor.cleaning_points),
                     name="CleanPoints"),
             _marker("CDShowPos", (*middle, 2.6)))
@@ -112,13 +113,10 @@ def _pet_anchors(floor):
             **{f"PetWander{n}": point for n, point in enumerate(wander)}}
 
 
-def _anchor(name, point):
-    """A pet's bed carries its picture, which the districts with pets show."""
-    marker = _marker(name, point)
-    if name.startswith("PetBed"):
-        marker.append(Element("SpriteRenderer", name="Bed", sprite=f"Common/PetBed/{name[3:]}",
-                              order=PET_BED, active=False))
-    return marker
+def _pet_bed(name, point):
+    """The picture of a pet's bed, which the districts with pets put out."""
+    return Element("SpriteRenderer", name=name, sprite=f"Common/PetBed/{name[3:]}", order=PET_BED,
+                   active=False, position=to_world(*point))
 
 
 def _marker(name, point):

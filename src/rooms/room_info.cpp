@@ -15,7 +15,6 @@
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/render/collider.h"
-#include "platform/render/sprite_renderer.h"
 #include "rooms/building_zone.h"
 #include "rooms/district_state.h"
 #include "rooms/landlord/landlord_talking_manager.h"
@@ -210,16 +209,12 @@ Ref<Object> RoomInfo::GetPetBedTrans(int index) const {
   return listed ? pet_sleep_trans_list_.at(index) : nullptr;
 }
 
-// Every home carries its pets' beds; only the districts with pets put them out.
+// Every home carries the pictures of its pets' beds, sorted with the rest of its shell; only the
+// districts with pets put them out.
 void RoomInfo::ShowPetBeds() {
   if (!GameDataManager::IsPetScene()) return;
-  for (const Ref<Object>& bed : pet_sleep_trans_list_) {
-    const Ref<Object> picture = bed ? bed->Find("Bed") : nullptr;
-    const Ref<SpriteRenderer> sprite = picture ? picture->Get<SpriteRenderer>() : nullptr;
-    if (!sprite) continue;
-    picture->SetActive(true);
-    sprite->SetSortingLayer(EnumName(RoomLayer()));
-    sprite->SetSortingOrder(sprite->SortingOrder() + RoomBaseLayerOffset() * kOrdersPerLayerOffset);
+  for (const std::string_view bed : {"Finished/PetBed0", "Finished/PetBed1"}) {
+    if (const Ref<Object> picture = base_->Find(bed)) picture->SetActive(true);
   }
 }
 

@@ -381,11 +381,19 @@ TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
     Play("wait 0.5");
     Slot(1)->OnPlacePetFurniture(kBowl);
     Slot(2)->OnPlacePetFurniture(kToyMouse);
-    SignAndMoveIn();
+    const Ref<RenterStateData> tenant = SignAndMoveIn();
     SetHour(10);
     Play(Concat("look Room", kRoom));
     Within(20, [] { return false; });
     Shot(name + "-pet-day");
+    // Beside its tenant, close up, playing.
+    SetHour(19);
+    Within(30, [] { return false; });
+    Play(Concat("look Room", kRoom));
+    Shot(name + "-pet-evening");
+    Play(Concat("zoom 5 \n look ", tenant->renter_pet->GetObject().Path()));
+    Shot(name + "-pet-close");
+    Play("zoom -5");
     const Ref<RoomUpdateUI> panel = OpenPanel();
     panel->OnPetTabClick();
     Shot(name + "-RoomUpdateUIForPet-pets");
@@ -398,6 +406,9 @@ TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
     Within(40, [] { return false; });
     Play(Concat("look Room", kRoom));
     Shot(name + "-pet-night");
+    Play(Concat("zoom 5 \n look ", tenant->renter_pet->GetObject().Path()));
+    Shot(name + "-pet-asleep");
+    Play("zoom -5");
   }
 }
 
