@@ -133,6 +133,7 @@ TEST_F(PetsTest, ThePetChecksInAfterItsTenantAndSleepsInItsBedWithTheLightOff) {
   ASSERT_TRUE(Within(30, [&] { return !pet->IsPlayerInPathFinding(); }));
   EXPECT_EQ(pet->Position(), Room()->GetPetBedTrans(0)->Position());
   EXPECT_EQ(pet->SkeletonAnim()->AnimationName(), "shuijiao");
+  EXPECT_FALSE(Room()->GetObject().Find("Base/Finished/PetBed0")->ActiveSelf());
   if (tenant->CurRenterState() == RenterStateType::Sleep) EXPECT_FALSE(Room()->TurnOnLight());
 
   // The eviction takes the pet too.
@@ -321,6 +322,18 @@ TEST_F(PetPanelsTest, TheShopOpensFromAnEmptySlotAndClosesWithItsButtonTheTabOrT
   RoomUpdateUI::Instance()->CloseUpdatableUI(true);
   Play("wait 0.2");
   EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
+}
+
+// In a district with pets each place's bed is drawn where its pet sleeps; elsewhere it is not.
+TEST_F(PetPanelsTest, EveryPetPlaceHasItsBedDrawnWhereItsPetSleeps) {
+  Start();
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  for (const int place : {0, 1}) {
+    const Ref<Object> bed = Room()->GetObject().Find(Concat("Base/Finished/PetBed", place));
+    ASSERT_TRUE(bed);
+    EXPECT_TRUE(bed->ActiveSelf());
+    EXPECT_EQ(bed->Position(), Room()->GetPetBedTrans(place)->Position());
+  }
 }
 
 TEST_F(PetPanelsTest, TheCardsShowEachPlacesPetAndForgetOneThatIsGone) {
