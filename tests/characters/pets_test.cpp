@@ -317,8 +317,15 @@ TEST_F(PetPanelsTest, TheShopOpensFromAnEmptySlotAndClosesWithItsButtonTheTabOrT
   Play("wait 0.2");
   EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
 
+  // The tutorial's steps press the same: the shop, then the toy mouse into the chosen slot.
+  GameManager::Instance()->RefreshCoin(100000, "test");
   RoomUpdateUI::Instance()->OnPetFurnitureTabClick();
-  Play("tap RoomUpdateUI/PetFurniturePage/Piece/Empty/GoShop \n wait-for PetFurnitureShopUI");
+  RoomUpdateUI::Instance()->OnGuideTargetClick(14007);
+  ASSERT_TRUE(PetFurnitureShopUI::IsOpen());
+  RoomUpdateUI::Instance()->OnGuideTargetClick(14010);
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kToyMouse);
+
+  OpenShop(*RoomUpdateUI::Instance());
   RoomUpdateUI::Instance()->CloseUpdatableUI(true);
   Play("wait 0.2");
   EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
