@@ -25,8 +25,11 @@ def _cushion(color, rim):
 
 
 def pet_bed(color, rim):
-    """The bed at each of a room's pet places, wide enough for a dog to curl up in."""
-    return _cushion(color, rim).scale(1.9, 1.45)
+    """The bed at each of a room's pet places, wide enough for a dog to curl up in: a basket with a
+    raised back, told at a glance from the round cat bed sold in the shop."""
+    back = path("M-52 -22 Q-54 -58 0 -60 Q54 -58 52 -22 Z", shade(rim, 0.9))
+    weave = [line([(x, -50 + abs(x) * 0.3), (x, -30)], shade(rim, 0.7), 1.2) for x in range(-36, 40, 12)]
+    return group(back, *weave, _cushion(color, rim)).scale(1.9, 1.45)
 
 
 def _post(color, top):
@@ -194,12 +197,13 @@ PIECES = [
 # The beds at a room's two pet places, the first and the second tenant's pet's.
 BEDS = {"Bed0": ("#F7C9D2", "#D98A9A"), "Bed1": ("#F6E7C8", "#C08A55")}
 
-# Where the pet waits and plays, and its tenant, in world units from the piece's foot.
-PET_ENTRANCE, PET_PLAY = (-1.0, -0.4), (-0.45, -0.1)
-TENANT_ENTRANCE, TENANT_PLAY = (-1.6, -0.75), (-1.1, -0.5)
+# Where the pet waits and plays, and its tenant, in world units from the piece's foot: on its right,
+# for both face left at play as the piece does (a mirrored slot mirrors all three).
+PET_ENTRANCE, PET_PLAY = (1.6, -0.4), (1.05, -0.1)
+TENANT_ENTRANCE, TENANT_PLAY = (2.0, -0.8), (1.5, -0.55)
 
 
-PIECE_SCALE = 1.4  # The drawings are made small; this is their size in a room.
+PIECE_SCALE = 1.8  # The drawings are made small; this is their size in a room, beside its pets.
 
 
 def prefab(kind):

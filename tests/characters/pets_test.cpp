@@ -406,6 +406,12 @@ TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
     Play(Concat("look Room", kRoom));
     Within(20, [] { return false; });
     Shot(name + "-pet-day");
+    // At a piece, playing, close up.
+    const Ref<PetStateData> pet = tenant->renter_pet;
+    Within(240, [&] { return pet->SkeletonAnim()->AnimationName().starts_with("wan"); });
+    Play(Concat("zoom 5 \n look ", pet->GetObject().Path()));
+    Shot(Concat(name, "-pet-playing-", pet->SkeletonAnim()->AnimationName()));
+    Play("zoom -5");
     // Beside its tenant, close up, playing.
     SetHour(19);
     Within(30, [] { return false; });
