@@ -199,8 +199,9 @@ BEDS = {"Bed0": ("#F7C9D2", "#D98A9A"), "Bed1": ("#F6E7C8", "#C08A55")}
 
 # Where the pet waits and plays, and its tenant, in world units from the piece's foot: on its right,
 # for both face left at play as the piece does (a mirrored slot mirrors all three).
-PET_ENTRANCE, PET_PLAY = (1.6, -0.4), (1.05, -0.1)
-TENANT_ENTRANCE, TENANT_PLAY = (2.0, -0.8), (1.5, -0.55)
+PET_ENTRANCE, PET_PLAY = (1.35, -0.3), (1.0, -0.1)
+TENANT_ENTRANCE, TENANT_PLAY = (1.3, -0.6), (1.1, -0.5)
+USE_PLACES = (PET_ENTRANCE, PET_PLAY, TENANT_ENTRANCE, TENANT_PLAY)
 
 
 PIECE_SCALE = 1.8  # The drawings are made small; this is their size in a room, beside its pets.

@@ -1,3 +1,4 @@
+#include "characters/grid/game_map.h"
 #include "characters/pet/pet_activities.h"
 #include "characters/pet/pet_rules.h"
 #include "characters/pet/pet_state_data.h"
@@ -216,6 +217,40 @@ TEST_F(PetsTest, TheDogGoesOutWithItsTenantAndComesHomeWithIt) {
   EXPECT_EQ(pet->PathSpeed(), own_speed);
 }
 
+// The places where a pet and its tenant come to a piece and play at it lie on the walk grid, from
+// every slot of every home.
+TEST_F(PetsTest, APiecesPlacesLieOnTheWalkGridFromEverySlotOfEveryHome) {
+  Start();
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  Slot(1)->OnPlacePetFurniture(kBowl);
+  const Ref<PetFurnitureInfo> piece = Slot(1)->CurPetFurnitureInfo();
+  const Ref<PetFurnitureAnimInfo> places = piece->GetPetFurnitureAnimInfo(1);
+  ASSERT_TRUE(places);
+  std::vector<Vec2> offsets;
+  for (const Ref<Object>& place : {places->PetEntransTrans(), places->PetInteractTrans(),
+                                   places->RenterEntransTrans(), places->RenterInteractTrans()}) {
+    const Vec2 offset = place->Position() - piece->GetObject().Position();
+    offsets.push_back(Vec2(piece->GetObject().WorldScale().x < 0 ? -offset.x : offset.x, offset.y));
+  }
+  const Ref<GameMap> map = GameMapManager::Instance()->GetGameMap(GameMapType::eRole);
+  int seen = 0;
+  for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    for (const int slot : {1, 2, 3}) {
+      const Ref<Object> anchor = room->GetObject().Find(Concat("Anchors/PetSlot", slot));
+      if (!anchor) continue;
+      ++seen;
+      // A mirrored slot mirrors its piece, and the places about it.
+      const float facing = anchor->WorldScale().x < 0 ? -1.f : 1.f;
+      for (const Vec2 offset : offsets) {
+        EXPECT_TRUE(map->GetNearestNodeByWorldPos(
+            anchor->Position() + Vec2(offset.x * facing, offset.y), 0))
+            << room->RoomID() << " slot " << slot << " " << offset.x << "," << offset.y;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
 TEST_F(PetsTest, ARestartKeepsTheSlotsPiecesAndLives) {
   Start();
   SetHour(8);
@@ -412,11 +447,14 @@ TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
     Play(Concat("zoom 5 \n look ", pet->GetObject().Path()));
     Shot(Concat(name, "-pet-playing-", pet->SkeletonAnim()->AnimationName()));
     Play("zoom -5");
-    // Beside its tenant, close up, playing.
+    // In the evening, at the wheel with its tenant.
+    Slot(3)->OnPlacePetFurniture(kWheel);
     SetHour(19);
-    Within(30, [] { return false; });
+    Within(90, [&] { return tenant->IsPlayingWithPet(); });
+    Within(8, [] { return false; });
     Play(Concat("look Room", kRoom));
     Shot(name + "-pet-evening");
+    Slot(3)->OnRemovePetFurniture();
     Play(Concat("zoom 5 \n look ", tenant->renter_pet->GetObject().Path()));
     Shot(name + "-pet-close");
     Play("zoom -5");
