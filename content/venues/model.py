@@ -100,6 +100,8 @@ class Step(NamedTuple):
     together: bool = False  # Visitors gather and start as one.
     walk: str = None  # The clip for the way there.
     side_trip: "Step" = None
+    # Stations that act together, as the chairs of one table, by their places in `stations`.
+    groups: tuple = ()
 
 
 class Staff(NamedTuple):
@@ -143,6 +145,9 @@ class Venue:
     walls: Callable = None  # Draws its back walls in place of the kit's, as premises.walls does.
     scene: int = 1
     queue_component: str = "NewCommonPointsQueue"
+    # Where a pet waits beside its tenant at each point, in cells from the tenant's spot; None in a
+    # district without pets.
+    pet_place: tuple = None
     # What a show adds to the building: a function of the venue that gives (objects, attributes).
     show: Callable = None
 

@@ -129,6 +129,8 @@ class Rows:
             ConsumUnlockCost=prices.one_by_one(venue, prices.STATION, count) if bought else free,
             MaintainPrice=[prices.coins(venue, prices.UPKEEP)] * count if bought else free,
             IdleAnim=["huxi"] * belts, IdlenAnimWeight=[1] * belts,
+            **({"Groups": [{"IdxList": list(group)} for group in step.groups]}
+               if step.groups else {}),
             **(self._images("Station") if bought else {}))
 
     def _add_station(self, step, index, station):

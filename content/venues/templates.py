@@ -48,6 +48,8 @@ def _point(venue, pictures, step, index):
     point = Element(kind, _marker("Visitor", 0, 0, 0, _marker("AnimPos", ax - x, ay - y, az)),
                     name=f"Point{rows.point_id(venue, step)}_{index}", position=to_world(x, y),
                     ConsumeId=rows.point_id(venue, step), Index=index, MainRolePosParent="Visitor")
+    if venue.pet_place:
+        point.append(_marker("pet", *venue.pet_place))
     if station.staff:
         point.set(
             StaffPos="Staff").append(_marker("Staff", station.staff.x - x, station.staff.y - y))

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "city/environment/env_manager.h"
@@ -94,6 +95,35 @@ TEST_F(KeptFramesTest, EverySecondOfADayInTheFullDistrictLooksAsDrawnWhole) {
     Play("wait 0.966");
     ExpectFramesAsDrawnWhole(2);
   }
+}
+
+// A finger panning over the full district, its tenants about: each frame moves the kept picture
+// along and draws only what came into view and what moved, and looks just as drawn whole. Software
+// OpenGL's filtering of a picture may round a step or two apart where the same picture stands
+// elsewhere on the screen, here and there a pixel.
+TEST_F(KeptFramesTest, APanOverTheFullDistrictLooksAsDrawnWhole) {
+  constexpr int kPanSteps = 2;
+  options_.prefs = {{"bFirstEnterGame", 1}};
+  Start();
+  SaveFullDistrict();
+  SaveEveryVenue();
+  Restart();
+  StaffEveryVenue();
+  Play("wait 2");
+  const Vec2 middle = View::Current().screen_size * 0.5f;
+  const size_t moved = FramesMovedAlong();
+  int frame = 0;
+  Input::FeedPress(middle);
+  ExpectFramesAsDrawnWhole(
+      90,
+      [&] {
+        ++frame;
+        Input::FeedMove(middle + Vec2(0.7f * std::sin(frame * 0.05f), 2.3f * frame / 3));
+      },
+      kPanSteps);
+  Input::FeedRelease(middle + Vec2(0, 2.3f * frame / 3));
+  ExpectFramesAsDrawnWhole(30, {}, kPanSteps);
+  EXPECT_GT(FramesMovedAlong(), moved + 30);
 }
 
 // In a new district, where nobody walks yet: each change shows in the frame it happens, and every

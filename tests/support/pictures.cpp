@@ -6,7 +6,7 @@
 
 namespace doorstep {
 
-testing::AssertionResult SamePicture(const Pixels& a, const Pixels& b) {
+testing::AssertionResult SamePicture(const Pixels& a, const Pixels& b, int steps) {
   if (a.width != b.width || a.height != b.height) {
     return testing::AssertionFailure()
            << a.width << " x " << a.height << " beside " << b.width << " x " << b.height;
@@ -19,7 +19,8 @@ testing::AssertionResult SamePicture(const Pixels& a, const Pixels& b) {
       const uint32_t p = a.At(x, y);
       const uint32_t q = b.At(x, y);
       for (int shift : {0, 8, 16}) {
-        if (std::abs(static_cast<int>(p >> shift & 255) - static_cast<int>(q >> shift & 255)) > 1) {
+        if (std::abs(static_cast<int>(p >> shift & 255) - static_cast<int>(q >> shift & 255)) >
+            steps) {
           if (differ++ == 0) {
             first_x = x;
             first_y = y;

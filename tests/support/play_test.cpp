@@ -41,12 +41,12 @@ void PlayTest::Play(std::string_view script, std::source_location where) {
   runner_->Play(script, fmt::format("{}:{}: script", where.file_name(), where.line()));
 }
 
-void PlayTest::ExpectFramesAsDrawnWhole(int frames, const std::function<void()>& each) {
+void PlayTest::ExpectFramesAsDrawnWhole(int frames, const std::function<void()>& each, int steps) {
   if (!runner_) Start();
   for (int frame = 0; frame < frames; ++frame) {
     if (each) each();
     engine_->Step(DrawFrame);
-    const testing::AssertionResult same = SamePicture(CaptureShown(), CaptureDrawnWhole());
+    const testing::AssertionResult same = SamePicture(CaptureShown(), CaptureDrawnWhole(), steps);
     if (!same) {
       ADD_FAILURE() << "frame " << frame << " of " << frames << ": " << same.message();
       return;

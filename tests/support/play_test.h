@@ -39,8 +39,9 @@ class PlayTest : public testing::Test {
   // Plays lines that are meant to fail, and gives the message; empty if they held.
   std::string FailureOf(std::string_view script);
   // Runs frames as the window does, each drawn and shown, and expects each to look just as the
-  // same frame drawn whole; `each`, if given, runs before every frame.
-  void ExpectFramesAsDrawnWhole(int frames, const std::function<void()>& each = {});
+  // same frame drawn whole, to within `steps` of a channel; `each`, if given, runs before every
+  // frame.
+  void ExpectFramesAsDrawnWhole(int frames, const std::function<void()>& each = {}, int steps = 1);
   // What the scripts have printed since the last call.
   std::string TakePrinted();
   // The object that a script's target names.

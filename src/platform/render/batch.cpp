@@ -4,6 +4,10 @@ namespace doorstep {
 namespace {
 
 constexpr float kSquareSide = 24;
+// Corners stand on a grid of this many steps a pixel, finer than the eye sees: a still thing then
+// stands at exactly the same place from the camera's whole pixels however the camera has panned,
+// and what was drawn of it can be moved along instead of drawn again.
+constexpr float kStepsAPixel = 16;
 
 }  // namespace
 
@@ -64,6 +68,7 @@ void Batch::BeginCall(const Rect& bounds, SDL_Texture* texture, bool opaque) {
 
 void Batch::AddVertex(Vec2 pixel, Vec2 uv, SDL_Color color) {
   if (raster_) uv = raster_->ToTexture({Clamp01(uv.x), Clamp01(uv.y)});
+  pixel = glm::round(pixel * kStepsAPixel) / kStepsAPixel;
   (recording_ ? recording_->vertices : call_->vertices)
       .push_back({{pixel.x, pixel.y}, color, {uv.x, uv.y}});
 }
@@ -126,9 +131,17 @@ void Batch::SetClip(const Rect& pixels) {
 
 void Batch::AddRecorded(const Recording& recording, size_t step) {
   const Recording::Step& shape = recording.steps[step];
-  BeginCall(shape.touched, shape.texture, shape.opaque);
+  BeginCall({shape.touched.min + offset_, shape.touched.max + offset_}, shape.texture,
+            shape.opaque);
   const auto vertices = recording.Vertices(step);
+  const size_t first = call_->vertices.size();
   call_->vertices.insert(call_->vertices.end(), vertices.begin(), vertices.end());
+  if (offset_ != Vec2(0)) {
+    for (size_t i = first; i < call_->vertices.size(); ++i) {
+      call_->vertices[i].position.x += offset_.x;
+      call_->vertices[i].position.y += offset_.y;
+    }
+  }
   for (int index : recording.Indices(step)) call_->indices.push_back(first_ + index);
 }
 

@@ -49,6 +49,8 @@ class Batch {
   // For drawing a recording: draws only inside `pixels` (whole pixels) from now on.
   void SetClip(const Rect& pixels);
   void AddRecorded(const Recording& recording, size_t step);
+  // Moves what AddRecorded adds by whole pixels.
+  void SetOffset(Vec2 offset) { offset_ = offset; }
 
  private:
   struct Call {
@@ -72,6 +74,7 @@ class Batch {
   // For each square of the grid, the last call that touches it.
   std::vector<int> last_call_;
 
+  Vec2 offset_{0, 0};
   // The shape being added.
   Call* call_ = nullptr;
   const Raster* raster_ = nullptr;

@@ -23,7 +23,13 @@ View View::Current() {
   return camera ? camera->CurrentView() : View{.screen_size = Screen::Size()};
 }
 
-View Camera::CurrentView() const { return {Position(), size_, Screen::Size()}; }
+// On whole pixels: a pan then moves the whole picture by whole pixels, so that what was drawn can
+// be moved along rather than drawn again, and looks just as it would if it were.
+View Camera::CurrentView() const {
+  View view{Position(), size_, Screen::Size()};
+  view.center = glm::round(view.center * view.PixelsPerUnit()) / view.PixelsPerUnit();
+  return view;
+}
 
 void Camera::Load(const Attributes& attributes) {
   attributes.Read("size", size_);

@@ -73,7 +73,10 @@ void DrawScene(Gpu& gpu, const View& view, int end_layer) {
 void Record(Gpu& gpu, const View& view, Recording& recording) {
   const Color light = DayCycle::CurrentLight();
   recording.background = Background(light);
+  recording.size = view.screen_size;
+  recording.pixels_per_unit = view.PixelsPerUnit();
   Painter painter(gpu, view, /*looks_ahead=*/false, &recording);
+  recording.origin = painter.Origin();
   Paint(painter, view, kAllLayers, light, &recording);
 }
 
@@ -178,6 +181,8 @@ Pixels CaptureDrawnWhole() {
 }
 
 size_t FramesShown() { return Gpu::Exists() ? Gpu::Get().Kept().Shown() : 0; }
+
+size_t FramesMovedAlong() { return Gpu::Exists() ? Gpu::Get().Kept().MovedAlong() : 0; }
 
 Pixels CaptureScreen() { return Capture(View::Current(), kAllLayers); }
 

@@ -10,6 +10,8 @@
 namespace doorstep {
 namespace {
 
+// Frames after a pan that are still drawn on the world's layer, half a second.
+constexpr int kFramesLayeredAfterPan = 30;
 // At most so many of the steps that paint a box opaque are looked at to leave out what they hide.
 constexpr size_t kMostCovers = 16;
 // Boxes that cover more than this share of the screen are drawn and shown as the whole of it:
@@ -64,6 +66,7 @@ bool KeptFrame::Hidden() const {
 
 KeptFrame::~KeptFrame() {
   if (picture_) SDL_DestroyTexture(picture_);
+  if (world_) SDL_DestroyTexture(world_);
 }
 
 Recording& KeptFrame::Next() {
@@ -74,21 +77,39 @@ Recording& KeptFrame::Next() {
 void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   now_.Finish();
   const Rect screen{{0, 0}, Vec2(screen_size)};
+  Vec2 shift = Shift(last_, now_);
   // Pages made or dropped, and filters, which read what lies under them, leave nothing to compare.
-  const bool whole = whole_ || screen_size != size_ || (view_moved && drew_whole_) ||
+  const bool whole = whole_ || screen_size != size_ ||
+                     (view_moved && shift == Vec2(0) && drew_whole_) ||
                      page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
                      last_.HasFilters() || !(now_.background == last_.background);
-  std::vector<Rect> boxes =
-      whole ? std::vector<Rect>{screen} : Differences(last_, now_, screen.max);
+  // A finger that pans stops and goes on: for a while after a pan, frames keep to the world's
+  // layer, so that the pan going on does not begin by drawing it whole.
+  frames_since_pan_ = shift != Vec2(0) ? 0 : frames_since_pan_ + 1;
+  const bool pans = !whole && (shift != Vec2(0) ||
+                               (world_holds_last_ && frames_since_pan_ <= kFramesLayeredAfterPan));
+  // In a pan the world's layer is compared alone (the canvases are drawn whole over it); the
+  // first frame of a pan draws it whole, since it did not keep the frame before.
+  std::vector<Rect> boxes = whole || (pans && !world_holds_last_)
+                                ? std::vector<Rect>{screen}
+                                : Differences(last_, now_, screen.max, /*world_only=*/pans);
   float in_boxes = 0;
   for (const Rect& box : boxes) in_boxes += Area(box);
   if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
-  changed_ = !boxes.empty();
-  drew_whole_ = boxes.size() == 1 && boxes[0] == screen;
+  // With the camera still, the canvases or what is over the world may have changed alone.
+  changed_ =
+      !boxes.empty() || (pans && shift == Vec2(0) && !Differences(last_, now_, screen.max).empty());
+  drew_whole_ = pans || (boxes.size() == 1 && boxes[0] == screen);
+  if (boxes.size() == 1 && boxes[0] == screen) shift = Vec2(0);
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
   if (!changed_) return;
   size_ = screen_size;
+  if (pans) {
+    if (DrawPan(boxes, shift)) CountShown(true);
+    return;
+  }
+  world_holds_last_ = false;
   if (KeepsWhatWasShown()) {
     for (const Rect& box : boxes) Draw(box);
     if (!partial_) partial_.emplace(gpu_.SdlWindow());
@@ -104,6 +125,61 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   CountShown(true);
 }
 
+namespace {
+
+// The parts of `box` (on the screen) as they stand on a picture of `size` that holds the screen's
+// top left at `at` and wraps around at its edges, each with what takes it there: at most four.
+template <class Visit>
+void OnWrapped(const Rect& box, Vec2 at, Vec2 size, Visit visit) {
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      const Vec2 offset(x ? at.x - size.x : at.x, y ? at.y - size.y : at.y);
+      const Rect part = box.Intersection({-offset, size - offset});
+      if (!part.Empty()) visit(part, offset);
+    }
+  }
+}
+
+}  // namespace
+
+bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, Vec2 shift) {
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  FitPictures();
+  world_holds_last_ = false;
+  if (!MakePicture(world_)) return false;
+  const Vec2 size(size_);
+  // The world's layer wraps around its edges: a pan moves where the screen's top left stands on
+  // it, and what was drawn stays where it is. The strip that came into view is among the boxes.
+  if (shift != Vec2(0)) {
+    world_at_ = glm::mod(glm::mod(world_at_ - shift, size) + size, size);
+    ++moved_along_;
+  }
+  SDL_SetRenderTarget(renderer, world_);
+  for (const Rect& box : boxes) {
+    OnWrapped(box, world_at_, size, [&](const Rect& part, Vec2 offset) {
+      Draw(part, 0, last_.world_end, /*clear=*/true, offset);
+    });
+  }
+  world_holds_last_ = true;
+
+  // Onto the window where it keeps what it showed, else onto the picture that does.
+  const bool onto_window = KeepsWhatWasShown();
+  if (!onto_window && !MakePicture(picture_)) return false;
+  SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
+  OnWrapped({{0, 0}, size}, world_at_, size, [&](const Rect& part, Vec2 offset) {
+    const SDL_Rect from = ToSdl({part.min + offset, part.max + offset});
+    const SDL_Rect onto = ToSdl(part);
+    SDL_RenderCopy(renderer, world_, &from, &onto);
+  });
+  Draw({{0, 0}, size}, last_.world_end, last_.steps.size(), /*clear=*/false);
+  if (onto_window) return true;
+  // Reading makes the driver finish, as showing a window does.
+  if (Hidden()) gpu_.Read({0, 0, 1, 1});
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (!Hidden()) SDL_RenderCopy(renderer, picture_, nullptr, nullptr);
+  return true;
+}
+
 void KeptFrame::CountShown(bool present) {
   if (present) gpu_.Present();
   ++shown_;
@@ -111,17 +187,30 @@ void KeptFrame::CountShown(bool present) {
   page_changes_ = gpu_.Textures().PageChanges();
 }
 
+bool KeptFrame::MakePicture(SDL_Texture*& picture) {
+  if (picture) return true;
+  picture = SDL_CreateTexture(gpu_.SdlRenderer(), SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_TARGET, size_.x, size_.y);
+  if (!picture) return false;
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+  return true;
+}
+
+void KeptFrame::FitPictures() {
+  if (picture_size_ == size_) return;
+  for (SDL_Texture** each : {&picture_, &world_}) {
+    if (*each) SDL_DestroyTexture(*each);
+    *each = nullptr;
+  }
+  world_at_ = {0, 0};
+  picture_size_ = size_;
+}
+
 bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
   SDL_Renderer* renderer = gpu_.SdlRenderer();
-  if (picture_size_ != size_ || !picture_) {
-    if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 size_.x, size_.y);
-    picture_size_ = size_;
-    if (!picture_) return false;
-    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-  }
+  FitPictures();
+  if (!MakePicture(picture_)) return false;
   SDL_SetRenderTarget(renderer, picture_);
   for (const Rect& box : boxes) Draw(box);
   // Reading makes the driver finish, as showing a window does.
@@ -133,7 +222,7 @@ bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
 // Everything in the box again, from the recording just made, which is now the last; but not what a
 // later step paints over opaque there, which would be drawn only to be hidden. A filter reads the
 // pixels around those it changes, so with one everything is drawn.
-void KeptFrame::Draw(const Rect& box) {
+void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2 offset) {
   const Recording& frame = last_;
   const bool culls = !frame.HasFilters();
   auto contains = [&](const Rect& outer, const Rect& inner) {
@@ -144,7 +233,7 @@ void KeptFrame::Draw(const Rect& box) {
   std::vector<size_t>& seen = seen_;
   seen.clear();
   bool covered = false;
-  for (size_t i = frame.steps.size(); i-- > 0 && !covered;) {
+  for (size_t i = end; i-- > begin && !covered;) {
     const Recording::Step& step = frame.steps[i];
     if (step.clip.Intersection(box).Empty() || !step.touched.Overlaps(box)) continue;
     seen.push_back(i);
@@ -154,14 +243,16 @@ void KeptFrame::Draw(const Rect& box) {
 
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   Batch batch(gpu_, Vec2(size_));
-  batch.SetClip(box);
-  if (!covered) {
-    const SDL_Rect area = ToSdl(box);
+  auto moved = [&](const Rect& pixels) { return Rect{pixels.min + offset, pixels.max + offset}; };
+  batch.SetOffset(offset);
+  batch.SetClip(moved(box));
+  if (clear && !covered) {
+    const SDL_Rect area = ToSdl(moved(box));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
                            255);
     // Clearing all of it is quicker than filling it.
-    if (box == Rect{{0, 0}, Vec2(size_)}) {
+    if (moved(box) == Rect{{0, 0}, Vec2(size_)}) {
       SDL_RenderClear(renderer);
     } else {
       SDL_RenderFillRect(renderer, &area);
@@ -188,7 +279,7 @@ void KeptFrame::Draw(const Rect& box) {
     const Recording::Step& step = frame.steps[i];
     const Rect inside = step.clip.Intersection(box);
     if (step.kind == Recording::Kind::kFilter) {
-      if (inside != clip) batch.SetClip(clip = inside);
+      if (inside != clip) batch.SetClip(moved(clip = inside));
       batch.Filter(frame.filters[step.filter]);
       continue;
     }
@@ -197,7 +288,7 @@ void KeptFrame::Draw(const Rect& box) {
       return cover.step > i && contains(cover.pixels, reach);
     });
     if (hidden) continue;
-    if (inside != clip) batch.SetClip(clip = inside);
+    if (inside != clip) batch.SetClip(moved(clip = inside));
     batch.AddRecorded(frame, i);
   }
 }

@@ -29,25 +29,39 @@ class KeptFrame {
 
   // Empty, for the next frame to be recorded in.
   Recording& Next();
-  // Draws what the recording changed and shows it. While the camera moves (`view_moved`) every
-  // frame is drawn whole once one has been, without looking for what changed: all of it did.
+  // Draws what the recording changed and shows it. While the camera pans, the kept picture is moved
+  // along and only the strip that came into view and what changed besides are drawn; while it
+  // moves otherwise (`view_moved`), as in a zoom, every frame is drawn whole once one has been,
+  // without looking for what changed: all of it did.
   void Show(Vec2i screen_size, bool view_moved = false);
   // Whether the last Show drew anything.
   bool Changed() const { return changed_; }
   // Whether it drew anything that renderers never culled, such as canvases, drew otherwise.
   bool CanvasesChanged() const { return canvases_changed_; }
   size_t Shown() const { return shown_; }
+  // Of those, how many moved the picture along a pan rather than drew it whole.
+  size_t MovedAlong() const { return moved_along_; }
   // Has the next Show draw everything and show it, as after the window was covered.
   void Invalidate() { whole_ = true; }
   // What the window shows; empty before the first frame.
   Pixels Read();
 
  private:
-  void Draw(const Rect& box);
+  // The steps from `begin` to `end` that reach into the box, clearing it first if `clear`.
+  // What is drawn stands moved by `offset` on the target.
+  void Draw(const Rect& box, size_t begin, size_t end, bool clear = true, Vec2 offset = {0, 0});
+  void Draw(const Rect& box) { Draw(box, 0, last_.steps.size()); }
+  // A pan's frame: the world's layer moved along by `shift` and drawn again in `boxes`, and the
+  // canvases over it drawn whole.
+  bool DrawPan(const std::vector<Rect>& boxes, Vec2 shift);
+  // Drops the textures if the screen's size changed.
+  void FitPictures();
   // Counts the frame as shown, showing all of it first if `present`.
   void CountShown(bool present);
   // Draws the boxes on the texture that keeps the picture, and makes the window the target again.
   bool DrawOnPicture(const std::vector<Rect>& boxes);
+  // Makes a texture at the screen's size that keeps what is drawn on it, if there is none.
+  bool MakePicture(SDL_Texture*& picture);
   // Whether the window still holds the last frame once it has been shown, so that only what
   // changed need be copied to it.
   bool KeepsWhatWasShown();
@@ -57,6 +71,13 @@ class KeptFrame {
   Recording last_;
   Recording now_;
   SDL_Texture* picture_ = nullptr;
+  // While the camera pans, the world without the canvases over it; it wraps around its edges, and
+  // the screen's top left stands on it here.
+  SDL_Texture* world_ = nullptr;
+  Vec2 world_at_{0, 0};
+  // Whether `world_` holds the world of the last frame shown.
+  bool world_holds_last_ = false;
+  int frames_since_pan_ = 0;
   Vec2i size_{0, 0};
   Vec2i picture_size_{0, 0};
   uint64_t page_changes_ = 0;
@@ -66,6 +87,7 @@ class KeptFrame {
   // Whether the last Show drew the whole screen.
   bool drew_whole_ = false;
   size_t shown_ = 0;
+  size_t moved_along_ = 0;
   bool keeps_known_ = false;
   bool keeps_ = false;
   // Where the window keeps what was shown: shows only the boxes drawn again.

@@ -87,7 +87,8 @@ Painter::Painter(Gpu& gpu, const View& view, bool looks_ahead, Recording* record
       looks_ahead_(looks_ahead),
       batch_(std::make_unique<Batch>(gpu, view.screen_size, recording)) {
   const float scale = view.PixelsPerUnit();
-  const Vec2 origin = view.WorldToScreen({0, 0});
+  // The camera stands on whole pixels, whatever rounding its view carries.
+  const Vec2 origin = glm::round(-view.center * scale) + view.screen_size * 0.5f;
   world_to_pixels_ = {{scale, 0}, {0, -scale}, {origin.x, view.screen_size.y - origin.y}};
 }
 

@@ -42,6 +42,9 @@ class Painter {
   ~Painter();
 
   const View& CurrentView() const { return view_; }
+  // Where the world's origin falls, in pixels from the top left: always on whole pixels (or half
+  // ones, on a screen of an odd size), so that a pan moves everything by whole pixels.
+  Vec2 Origin() const { return world_to_pixels_.origin; }
   // Screen pixels per local unit: the resolution at which to prepare text.
   float PixelScale(const Affine& to_world) const;
   // Whether any of `local` is on the screen and inside the clip.

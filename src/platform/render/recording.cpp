@@ -61,6 +61,18 @@ void JoinBoxes(std::vector<Rect>& boxes) {
   }
 }
 
+// Where a step's pixels stand from the world's origin: exact, as doubles, so that two steps with
+// the same key are the same pixels moved by the difference of their origins.
+uint64_t MixFromOrigin(uint64_t hash, Vec2 origin, std::span<const SDL_Vertex> corners) {
+  for (const SDL_Vertex& corner : corners) {
+    const double x = static_cast<double>(corner.position.x) - origin.x;
+    const double y = static_cast<double>(corner.position.y) - origin.y;
+    hash = Mix(Mix(hash, std::bit_cast<uint64_t>(x)), std::bit_cast<uint64_t>(y));
+    hash = MixBytes(hash, &corner.color, sizeof(corner.color) + sizeof(corner.tex_coord));
+  }
+  return hash;
+}
+
 }  // namespace
 
 void Recording::Clear() {
@@ -85,11 +97,12 @@ void Recording::Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool op
 
 void Recording::Finish() {
   unculled_hash = 0;
+  world_end = steps.size();
+  const Rect screen{{0, 0}, size};
   for (size_t i = 0; i < steps.size(); ++i) {
     Step& step = steps[i];
-    uint64_t hash = Mix(static_cast<uint64_t>(step.kind) << 1 | step.opaque,
-                        std::bit_cast<uintptr_t>(step.texture));
-    hash = MixBytes(hash, &step.clip, sizeof(step.clip));
+    const uint64_t kind = Mix(static_cast<uint64_t>(step.kind) << 1 | step.opaque,
+                              std::bit_cast<uintptr_t>(step.texture));
     const auto corners = Vertices(i);
     if (step.kind == Kind::kShape) {
       // A pixel is drawn when its middle is inside a triangle.
@@ -103,11 +116,27 @@ void Recording::Finish() {
               ? Rect{}
               : step.clip.Intersection({glm::floor(box.min) - 1.f, glm::ceil(box.max) + 1.f});
     }
-    hash = MixBytes(hash, corners.data(), corners.size_bytes());
     const auto shape = Indices(i);
+    // A clip as large as the screen stays where it is; any other moves with the world (clips are
+    // whole pixels, and so is the origin).
+    const Rect clip = step.clip == screen ? Rect{Vec2(-INFINITY), Vec2(INFINITY)}
+                                          : Rect{step.clip.min - origin, step.clip.max - origin};
+    step.key = MixBytes(MixFromOrigin(MixBytes(kind, &clip, sizeof(clip)), origin, corners),
+                        shape.data(), shape.size_bytes());
+    if (!step.unculled) continue;
+    world_end = std::min(world_end, i);
+    const uint64_t hash = MixBytes(MixBytes(kind, &step.clip, sizeof(step.clip)), corners.data(),
+                                   corners.size_bytes());
     step.hash = MixBytes(hash, shape.data(), shape.size_bytes());
-    if (step.unculled) unculled_hash = Mix(unculled_hash, step.hash);
+    unculled_hash = Mix(unculled_hash, step.hash);
   }
+}
+
+Vec2 Shift(const Recording& last, const Recording& now) {
+  if (last.size != now.size || last.pixels_per_unit != now.pixels_per_unit) return {0, 0};
+  const Vec2 shift = now.origin - last.origin;
+  // Only a shift by whole pixels leaves what was drawn as it would be drawn now.
+  return shift == glm::round(shift) ? shift : Vec2(0);
 }
 
 std::span<const SDL_Vertex> Recording::Vertices(size_t step) const {
@@ -120,7 +149,10 @@ std::span<const int> Recording::Indices(size_t step) const {
   return std::span(indices).subspan(steps[step].first_index, end - steps[step].first_index);
 }
 
-std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size) {
+std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
+                              bool world_only) {
+  const size_t last_end = world_only ? last.world_end : last.steps.size();
+  const size_t now_end = world_only ? now.world_end : now.steps.size();
   const Vec2i squares = Vec2i(glm::ceil(screen_size / static_cast<float>(kSquare)));
   std::vector<bool> changed(static_cast<size_t>(squares.x) * squares.y);
   bool any = false;
@@ -135,20 +167,29 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
     }
   };
 
-  // Each of the last frame's steps, by hash, in order; a step of this frame takes the first left.
+  // What the last frame drew stands moved by this much: a pan moves the kept picture along.
+  const Vec2 shift = Shift(last, now);
+  auto moved = [&](const Rect& pixels) { return Rect{pixels.min + shift, pixels.max + shift}; };
+  // The strip that came into view.
+  if (shift.x > 0) mark({{0, 0}, {shift.x, screen_size.y}});
+  if (shift.x < 0) mark({{screen_size.x + shift.x, 0}, screen_size});
+  if (shift.y > 0) mark({{0, 0}, {screen_size.x, shift.y}});
+  if (shift.y < 0) mark({{0, screen_size.y + shift.y}, screen_size});
+
+  // Each of the last frame's steps, by key, in order; a step of this frame takes the first left.
   std::unordered_multimap<uint64_t, size_t> unmatched;
-  unmatched.reserve(last.steps.size());
-  for (size_t i = 0; i < last.steps.size(); ++i) unmatched.emplace(last.steps[i].hash, i);
+  unmatched.reserve(last_end);
+  for (size_t i = 0; i < last_end; ++i) unmatched.emplace(last.steps[i].key, i);
   // For each step of this frame, the last frame's step that is the same, if any; and whether it
   // keeps its place: one drawn before a step that came after it last time may now cover it, or be
   // covered.
-  std::vector<ptrdiff_t> same_as(now.steps.size(), -1);
-  std::vector<bool> in_order(now.steps.size(), false);
-  std::vector<ptrdiff_t> same_in_now(last.steps.size(), -1);
+  std::vector<ptrdiff_t> same_as(now_end, -1);
+  std::vector<bool> in_order(now_end, false);
+  std::vector<ptrdiff_t> same_in_now(last_end, -1);
   size_t latest = 0;
   bool matched_any = false;
-  for (size_t i = 0; i < now.steps.size(); ++i) {
-    const auto [first, end] = unmatched.equal_range(now.steps[i].hash);
+  for (size_t i = 0; i < now_end; ++i) {
+    const auto [first, end] = unmatched.equal_range(now.steps[i].key);
     if (first == end) continue;
     auto earliest = first;
     for (auto each = first; each != end; ++each) {
@@ -163,14 +204,15 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
     matched_any = true;
   }
 
-  // What a step that both frames draw in its place paints opaque hides what either drew before it.
+  // What a step that both frames draw in its place paints opaque hides what either drew before it
+  // (the last frame's where the shift has moved it, which is where this frame's is).
   struct Cover {
     size_t step;
     Rect pixels;
   };
   std::vector<Cover> now_covers;
   std::vector<Cover> last_covers;
-  for (size_t i = 0; i < now.steps.size(); ++i) {
+  for (size_t i = 0; i < now_end; ++i) {
     if (same_as[i] < 0 || !in_order[i] || now.steps[i].cover.Empty()) continue;
     now_covers.push_back({i, now.steps[i].cover});
     last_covers.push_back({static_cast<size_t>(same_as[i]), now.steps[i].cover});
@@ -202,11 +244,11 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
       }
     }
   };
-  for (size_t i = 0; i < now.steps.size(); ++i) {
+  for (size_t i = 0; i < now_end; ++i) {
     if (same_as[i] < 0 || !in_order[i]) mark_seen(now_covers, i, now.steps[i].touched);
   }
-  for (size_t i = 0; i < last.steps.size(); ++i) {
-    if (same_in_now[i] < 0) mark_seen(last_covers, i, last.steps[i].touched);
+  for (size_t i = 0; i < last_end; ++i) {
+    if (same_in_now[i] < 0) mark_seen(last_covers, i, moved(last.steps[i].touched));
   }
   if (!any) return {};
 

@@ -34,8 +34,13 @@ struct Recording {
     uint32_t first_index = 0;
     // For a filter, its place in `filters`.
     uint32_t filter = 0;
-    // The same for two steps that draw the same pixels the same way.
+    // The same for two steps that draw the same pixels the same way; kept only for those that are
+    // never culled.
     uint64_t hash = 0;
+    // The same for two steps that draw the same way at the same place in the world: their pixels
+    // less `origin`, exactly. A step that keeps it while the camera pans draws what it drew before,
+    // moved by whole pixels.
+    uint64_t key = 0;
     // Drawn by a renderer that is never culled, such as a canvas.
     bool unculled = false;
   };
@@ -52,18 +57,32 @@ struct Recording {
 
   // The same for two frames whose renderers that are never culled drew the same steps.
   uint64_t unculled_hash = 0;
+  // The steps before the first that a renderer never culled drew: the world, under the canvases.
+  size_t world_end = 0;
   // What the screen is cleared to first.
   SDL_Color background{0, 0, 0, 255};
+  // The screen's size, and where the world's origin falls on it, in pixels from the top left. The
+  // camera stands on whole pixels, so a pan moves the origin, and all the world, by whole pixels.
+  Vec2 size{0, 0};
+  Vec2 origin{0, 0};
+  float pixels_per_unit = 0;
   std::vector<Step> steps;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<std::function<void(Pixels&)>> filters;
 };
 
-// Whole pixels, from the top left, in which `now` may look different from `last`: those of every
-// step that only one of them has, or that is drawn in another order, unless a step that both have
-// covers it later in both. Several boxes, so that things far apart do not make all between them
-// count; nothing if the two look the same.
-std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size);
+// How far the world moved on the screen from `last` to `now`, in whole pixels from the top left, if
+// the camera only panned; else nothing.
+Vec2 Shift(const Recording& last, const Recording& now);
+
+// Whole pixels, from the top left, in which `now` may look different from `last` moved by
+// Shift(last, now): those of every step that only one of them has, or that is drawn in another
+// order, unless a step that both have covers it later in both; and the strip that a pan brought
+// into view. What follows the camera, such as a canvas, is not the same once the world has moved
+// under it. Several boxes, so that things far apart do not make all between them count; nothing if
+// the two look the same. With `world_only`, only the steps of the world are looked at.
+std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
+                              bool world_only = false);
 
 }  // namespace doorstep

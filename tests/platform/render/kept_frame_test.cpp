@@ -140,6 +140,26 @@ TEST_F(KeptFrameTest, WhatChangesWhollyBehindSomethingOpaqueIsNotShownAgain) {
   EXPECT_EQ(FramesShown(), shown + 1);
 }
 
+// A pan moves the kept picture along by whole pixels and draws the strip that came into view and
+// what moved besides, however little the camera moves each frame: the tenant walks behind the wall
+// and out again meanwhile, and a clipped canvas that follows the camera stays where it is.
+TEST_F(KeptFrameTest, APanMovesThePictureAlongAndDrawsWhatCameIntoView) {
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#00F" layer="UI" position="-1.8 1.8"
+                          scale="0.2"/>)");
+  Frame();
+  const size_t moved = FramesMovedAlong();
+  Object& camera = Camera::Main()->GetObject();
+  for (int frame = 1; frame <= 24; ++frame) {
+    SCOPED_TRACE(frame);
+    camera.SetPosition({0.013f * frame, -0.031f * frame});
+    tenant_->GetObject().SetPosition({0.2f, -0.3f + 0.05f * frame});
+    Frame();
+  }
+  // The first frame of the pan is drawn whole; so are those that move less than a pixel.
+  EXPECT_GT(FramesMovedAlong(), moved + 12);
+  EXPECT_EQ(At(Frame(), {0.2, 0}), kGrey);
+}
+
 TEST_F(KeptFrameTest, AFilterIsDrawnWholeEveryFrame) {
   auto blurred = Object::Create("Blur")->Add<Doodle>();
   blurred->draw = [](Painter& painter) { painter.Filter([](Pixels& behind) { behind.Blur(3); }); };

@@ -12,6 +12,7 @@
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/view.h"
 #include "platform/scene/input.h"
@@ -160,7 +161,7 @@ TEST_F(MainUITest, ANewZoneIsShownOffAndTheMenusComeBack) {
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(2);
   Hud()->OnLockArea();
   Play("wait 1 \n wait-gone SpeedUp 0 \n wait-for SpeedUp 2");
-  EXPECT_EQ(View::Current().center, Object::FindInScene("ZoneFocus")->ChildAt(0)->Position());
+  EXPECT_EQ(Camera::Main()->Position(), Object::FindInScene("ZoneFocus")->ChildAt(0)->Position());
   EXPECT_TRUE(Hud()->IsOnUnlockAnim());
   Play("wait 2.1");
   EXPECT_FALSE(Hud()->IsOnUnlockAnim());
