@@ -166,6 +166,8 @@ void RoomUpdateUI::RefreshPetFurnitureShopInfo() {
     if (!in_zone) continue;
     const Ref<Object> made =
         shop->PetFurnitureShopItem().Instantiate(shop->PetFurnitureRectTrans());
+    // Named by its piece, so that the tutorial's finger finds the one row.
+    made->SetName(Concat("PetFurnitureShopItem", piece.Id()));
     const Ref<PetFurnitureShopItemUI> row = made->Get<PetFurnitureShopItemUI>();
     row->Init(piece, room);
     shop_item_list_.push_back(row);
