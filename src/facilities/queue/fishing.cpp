@@ -17,7 +17,7 @@ constexpr Vec2 kCastingSeat{0.896f, -0.021f};
 constexpr Vec2 kPetBesideFisher{-0.957f, -0.75f};
 // Clips the people may lack: the wharf's own, then one every rig has.
 constexpr const char* kStandIn[][2] = {
-    {"ss_dy_kc", "sit"}, {"ss_dy_zs", "think"}, {"ss_dy_fs", "cheer"}, {"ss_dy_xc", "huxi"}};
+    {"ss_dy_kc", "sit"}, {"ss_dy_zs", "think"}, {"ss_dy_fs", "cheer"}, {"ss_dy_xc", "zou"}};
 
 const char* StandIn(std::string_view stem) {
   for (const auto& [clip, stand_in] : kStandIn) {
