@@ -390,8 +390,11 @@ void GuideUI::PlaceFinger() {
   // The shop's row of the piece that the tutorial teaches with.
   if (IsGuideMoment("BuyGuidedPetFurniture", cur_guide_id_) && !RoomUpdateUI::InstanceIsNull()) {
     for (const Ref<PetFurnitureShopItemUI>& row : RoomUpdateUI::Instance()->ShopItems()) {
+      // Every row's button has the same path, which would find the first row's: point at this
+      // one itself.
       if (row->Row().Name() == RoomUpdateUI::kGuidedPetFurniture) {
-        path = row->GetObject().Search("Buy")->Path();
+        finger_path_.clear();
+        return ShowFingerAt(row->GetObject().Search("Buy"));
       }
     }
   }
