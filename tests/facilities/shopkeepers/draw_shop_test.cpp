@@ -89,6 +89,48 @@ DOORSTEP_PANEL_SHOT(
      {},
      kProsperous});
 
+// Mid-play: a box falling off the shelf, a card on its stage's backdrop, and an elite waiting for
+// its reveal and then bursting open.
+DOORSTEP_PANEL_SHOT(
+    LeaderLotteryShopUI_Drop,
+    {"LeaderLotteryShopUI-drop",
+     "LeaderLotteryShopUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGet10 \n wait 1.3",
+     {},
+     kProsperous});
+DOORSTEP_PANEL_SHOT(
+    LeaderLotteryUI_Card,
+    {"LeaderLotteryUI-card",
+     "LeaderLotteryUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait-for LeaderLotteryUI/OpenBtn 5 \n"
+     "tap LeaderLotteryUI/OpenBtn \n wait 1.9",
+     {},
+     kProsperous});
+
+// The chef unlocked, and the next draw owed an elite.
+void OweAnElite() {
+  LeaderManager& leaders = LeaderManager::Instance();
+  for (int card = 0; card < 3; ++card) {
+    leaders.GetModel<LeaderModel>()->AddLeader(101, 0, LeaderGetType::Debug);
+  }
+  leaders.GetModel<LeaderLotteryModel>()->NotBestTime = 100;
+}
+
+#define ELITE_DRAW                                                                 \
+  "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n" \
+  "tap LeaderLotteryShopUI/BtnGet \n wait-for LeaderLotteryUI/OpenBtn 6 \n"        \
+  "tap LeaderLotteryUI/OpenBtn \n wait-for LeaderLotteryUI/OpenBestLeaderBtn 4 \n wait 0.6"
+
+DOORSTEP_PANEL_SHOT(LeaderLotteryUI_Elite, {"LeaderLotteryUI-elite", "LeaderLotteryUI", ELITE_DRAW,
+                                            OweAnElite, kProsperous});
+DOORSTEP_PANEL_SHOT(LeaderLotteryUI_EliteOpens,
+                    {"LeaderLotteryUI-elite-opens", "LeaderLotteryUI",
+                     ELITE_DRAW " \n tap LeaderLotteryUI/OpenBestLeaderBtn \n wait 0.25",
+                     OweAnElite, kProsperous});
+#undef ELITE_DRAW
+
 const std::vector<std::pair<std::string, PrefValue>> kWithCoins = {
     {"scene1open_zone_id", 2}, {"scene1Diamond", 300}, {"LeaderCoinNum", 70}};
 
