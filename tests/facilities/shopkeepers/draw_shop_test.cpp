@@ -1,10 +1,12 @@
 // The draw shop's payments: a paid draw pays two seconds after the tap, so the shop that is closed
 // first pays nothing, a balance spent meanwhile buys nothing, and a video that ends after the
 // day's last free draw grants nothing.
+#include "core/vals.h"
 #include "facilities/shopkeepers/leader_lottery.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
+#include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
 #include "save/values/balances.h"
 #include "support/district_test.h"
 #include "support/panel_shots.h"
@@ -62,6 +64,28 @@ TEST_F(LeaderDrawShopTest, AVideoAfterTheDaysLastFreeDrawGrantsNothing) {
   LeaderLotteryShopUI::Instance()->AdsOver();
   EXPECT_TRUE(Model().Infos().empty());
   EXPECT_EQ(Lottery().VideoGetLeaderTodayCount(), Lottery().FreeAdsCount);
+}
+
+// A shopkeeper's own panel has two developer buttons, seen only in developer mode: one more card,
+// and the shopkeeper gone, from its shop too.
+TEST_F(LeaderDrawShopTest, TheOwnPanelsDeveloperButtonsAddACardAndClearTheShopkeeper) {
+  Start();
+  Model().AddLeader(101, 0, LeaderGetType::Debug);
+  LeaderSoloInfoUI::OpenPanel(101);
+  Play("wait 0.5");
+  EXPECT_FALSE(LeaderSoloInfoUI::Instance()->GetObject().Search("BtnDebug")->ActiveSelf());
+  LeaderSoloInfoUI::Instance()->Close();
+  Play("wait 0.5");
+
+  Vals& vals = Vals::Instance();
+  const Vals before = vals;
+  vals.debug_mod = vals.debug_mod_is_show = true;
+  LeaderSoloInfoUI::OpenPanel(101);
+  Play("wait 0.5 \n tap LeaderSoloInfoUI/LeaderContent/BtnDebug \n wait 0.2");
+  EXPECT_EQ(Model().GetLeader(101)->Amount, 2);
+  Play("tap LeaderSoloInfoUI/LeaderContent/BtnDebugClear \n wait 0.2");
+  EXPECT_FALSE(Model().GetLeader(101));
+  vals = before;
 }
 
 constexpr const char* kFirstDraw =
