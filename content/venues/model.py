@@ -97,7 +97,8 @@ class Step(NamedTuple):
     weight: int = 1  # Its share of the visit's time.
     pays: bool = False  # The player builds this step's stations, and the others' come with them.
     from_stage: int = 1
-    together: bool = False  # Visitors gather and start as one.
+    together: bool = False  # Visitors gather and start as one,
+    gather: int = 30  # once no one more has come for so many seconds (30 is a game hour).
     walk: str = None  # The clip for the way there.
     side_trip: "Step" = None
     # Stations that act together, as the chairs of one table, by their places in `stations`.

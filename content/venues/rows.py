@@ -162,7 +162,7 @@ class Rows:
         if step.together:
             # Each arrival restarts the wait. Neighbours set out together but live at different
             # distances: half a minute (a game hour) lets most troupes gather before they begin.
-            row["Param"] = {"time": 30, "count": -1}
+            row["Param"] = {"time": step.gather, "count": -1}
         if trip := step.side_trip:
             row["RandomEvent"] = {
                 "consumeId": point_id(venue, trip), "rate": 12, "waitTime": 300,

@@ -372,6 +372,43 @@ TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
   EXPECT_EQ(problems_, "") << "also in problems-second.txt";
 }
 
+// Neon Heights' power plant with each slot's first, second and top model, by night, the top
+// models with one broken down: in both languages.
+TEST_F(ShotsTest, SecondDistrictPowerPlantModels) {
+  options_.scene = "Scene2_new";
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second";
+    options_.language = language;
+    for (const int tier : {0, 1, 2}) {
+      options_.profile = folder_ / ".profile" / fmt::format("{}-plant-{}", prefix, tier);
+      fs::remove_all(options_.profile);
+      options_.prefs = {{"bFirstEnterGame", 1},
+                        {"GuideInfo", -1},
+                        {"CurrentSceneID", 2},
+                        {"GetMaxSceneIDKey", 2},
+                        {"scene2open_zone_id", 4},
+                        {"Sleepless_CityPowerGuide", 1},
+                        {"OfflineTotalSecondscene2", "1140"}};
+      for (const int slot : {1, 2, 3}) {
+        const int machine = 1001 + 3 * (slot - 1) + tier;
+        options_.prefs.push_back({fmt::format("scene2{}PowerMachineId", slot), machine});
+        if (tier == 2 && slot == 1) {
+          options_.prefs.push_back(
+              {fmt::format("scene2{}PowerMachineRemainLifeCount", machine), 0});
+        }
+      }
+      Start();
+      Try(fmt::format("{} plant, models {}", prefix, tier + 1), [&] {
+        Play(fmt::format(
+            "look WaterAndElectricRoom/PowerSystem \n zoom -6 \n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-plant-models-{}.png", prefix, tier + 1)).string()));
+      });
+    }
+  }
+  std::ofstream(folder_ / "problems-second-plant.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-second-plant.txt";
+}
+
 // Sunset Bay is entered straight away too, every zone open: each zone by day and by night at its
 // terrace, the beach, the first canal's quay with the ship moored at it and the rich man's yacht
 // tied up while he visits, in both languages.
@@ -476,7 +513,7 @@ TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
             Instantiate<CarStateData>("Taxi", points->renter_parent_trans);
         taxi->SetPosition(points->take_renter_vehicle_trans.at(0)->Position());
         taxi->Init(4);
-        Play(fmt::format("look Landlord \n zoom -8 \n wait 4.6 \n shot {}",
+        Play(fmt::format("look Taxi \n zoom -8 \n wait 4.6 \n shot {}",
                          (folder_ / fmt::format("{}-{}-taxi.png", prefix, name)).string()));
       });
       Try(fmt::format("{} rich man's car by {}", prefix, name), [&] {
