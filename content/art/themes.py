@@ -33,6 +33,13 @@ THEMES = {
     "Jazz": Theme("#A8485E", "#F4C653", "#7A5240", "#5A3440", "#C09873", "panels", "planks"),
     "Arcade": Theme("#8A63E0", "#B8F05A", "#6B6E86", "#3B3463", "#9A96B4", "diamonds", "checks"),
     "Skyline": Theme("#58667E", "#F7A04B", "#9E8672", "#E6DCCD", "#C9B9A3", "bricks", "tiles"),
+    # The bay's: sun-bleached wood, sea blues and sunset corals.
+    "Seashell": Theme("#F2A38C", "#5FC4C9", "#D9B98E", "#FFF1E3", "#EAD6B5", "waves", "planks"),
+    "Driftwood": Theme("#8FB8B0", "#F2B84B", "#B89470", "#EEE6D6", "#D6BF9A", "panels", "planks"),
+    "Harbour": Theme("#3F7FB0", "#F26D5B", "#C9A57A", "#E3EEF5", "#E6D2AE", "stripes", "planks"),
+    "Sunset": Theme("#F28A5B", "#7A6CC8", "#D4A473", "#FFE3CC", "#EFD3AE", "dots", "parquet"),
+    "Lighthouse": Theme("#D9534F", "#2F6E8F", "#CFB08A", "#F7F4EE", "#E4D9C4", "stripes", "checks"),
+    "Coconut": Theme("#7BB662", "#F5C04E", "#A87C55", "#F3EFD9", "#E3C79B", "leaves", "mats"),
 }
 
 # For rooms that nobody lives in: one that is still to be fitted out, and the two supply rooms.

@@ -3,6 +3,7 @@
 import json
 
 from district2.tenants.looks import LOOKS as NEON_LOOKS
+from district3.tenants.looks import LOOKS as BAY_LOOKS
 from people.careers import LOOKS
 
 
@@ -16,5 +17,6 @@ def build(out):
         "OfflineMod": False,
         "Version": "CHS",
         "CurAndroidChannelType": "dez",
-        "RenterAnimData": {career: f"Rigs/People/{career}" for career in {**LOOKS, **NEON_LOOKS}},
+        "RenterAnimData": {career: f"Rigs/People/{career}"
+                           for career in {**LOOKS, **NEON_LOOKS, **BAY_LOOKS}},
     }))

@@ -4,7 +4,7 @@ from art import props, rooms, scenery, structures
 from art.furniture.parts import inlay
 from district1 import plan
 from districts.blocks import (FOOT, HEADROOM, RAIL_ORDER, STAIR_ORDER, TOP, UPPER_STAIR_ORDER,
-                              has_bridge, stair_points)
+                              handrail, has_bridge, stair_points)
 from districts.plan import BAY, BAYS, ROOM, STAIR_BAYS, STOREY, floor_of
 from drawing import Iso, circle, group, line, project, rect, shade, tint
 from drawing.palette import INK, PALE_WOOD, WHITE, WOOD, YELLOW
@@ -82,15 +82,6 @@ def _stairs(block):
     return scene.drawing()
 
 
-def _handrail(block, start, end):
-    def at(share):
-        return FOOT - 0.3 + (TOP - FOOT + 0.3) * share, 1.88, 0.25 + (STOREY - 0.25) * share
-
-    scene = Iso()
-    structures.railing(scene, at(end), at(start), WHITE, block.trim, 0.6)
-    return scene.drawing()
-
-
 def _front_garden(bay):
     """Hedges and flowers along a ground-floor bay, leaving the way in free."""
     left = range(6 if bay in ((1, -1), (0, 0)) else 2, BAY - 1, 4)
@@ -115,8 +106,8 @@ def parts(block):
             yield "Railing", bay, f"Railing{number}", lambda: _railings(block, bay), floor, RAIL_ORDER
         if bay in STAIR_BAYS:
             yield "Stairs", bay, "Stairs", lambda: _stairs(block), floor, 5
-            yield "Handrail", bay, "RailLow", lambda: _handrail(block, 0, HEADROOM), floor, STAIR_ORDER + 1
-            yield ("Handrail", bay, "RailHigh", lambda: _handrail(block, HEADROOM, 1), floor + 1,
+            yield "Handrail", bay, "RailLow", lambda: handrail(block, 0, HEADROOM), floor, STAIR_ORDER + 1
+            yield ("Handrail", bay, "RailHigh", lambda: handrail(block, HEADROOM, 1), floor + 1,
                    UPPER_STAIR_ORDER + 1)
 
 

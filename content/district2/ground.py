@@ -8,7 +8,7 @@ from art import city
 from district2 import plan
 from districts.ground import (Area, Walk, along, filled, footpaths, ground_object as flat_ground,
                               joints, legs, points_of)
-from districts.plan import BAY, BAYS, BEND, STREET_WIDTH
+from districts.plan import BAY, BAYS, BEND, STREET_WIDTH, grid_point
 from drawing import shade, tint
 from drawing.palette import WHITE, YELLOW
 
@@ -31,6 +31,29 @@ RAISED = [leg.grown(HALF) for zone in plan.ZONES[1:] for leg in LEGS[zone.id]]
 CROSSED = [(leg, start) for zone_legs in LEGS.values()
            for leg, start in zip(zone_legs[1:5], (30, 34, 34, 10))]
 CROSSINGS = [along(leg, start, start + 4, -HALF - 1, HALF + 1) for leg, start in CROSSED]
+LAY_BY_LENGTH = 10  # Cells along the kerb: a car's length and room to pull in.
+
+
+def _lay_by(zone, x, depth):
+    """Asphalt let into the far pavement, so many cells deep, where a car pulls up off a lane that
+    it cannot stop in."""
+    middle = grid_point(zone.street_at(x))
+    leg = next(leg for leg in LEGS[zone.id]
+               if leg.left <= middle[0] <= leg.right and leg.top <= middle[1] <= leg.bottom)
+    # A step across the street moves as far along it, so the middle is taken at the kerb.
+    along_at = [round(value + zone.kerb) for value in middle]
+    kerb = -HALF - depth
+    if leg.top == leg.bottom:
+        start = along_at[0] - LAY_BY_LENGTH // 2
+        return Area(start, leg.top + kerb, start + LAY_BY_LENGTH, leg.top - HALF)
+    start = along_at[1] - LAY_BY_LENGTH // 2
+    return Area(leg.left + kerb, start, leg.left - HALF, start + LAY_BY_LENGTH)
+
+
+_STOPS = (plan.ZONES[0].stop, plan.RICH_MAN_STOP)
+LAY_BYS = [_lay_by(plan.ZONES[0], x, 1.8) for x in _STOPS]
+# Where nobody walks: its whole cells, so that the pavement's edge beside it stays free to step out on.
+_DRIVEN = [_lay_by(plan.ZONES[0], x, 1) for x in _STOPS]
 
 PLOTS = [Area.at(plot.origin, plot.size, plot.size)
          for plot in (*plan.SHOPS.values(), *plan.AMENITIES.values())]
@@ -63,7 +86,8 @@ def street_points():
               if all((x + i, y + j) in PAVED_POINTS for i in (-1, 1) for j in (-1, 1))}
     beside_supply = [area._replace(right=area.right + 5, bottom=area.bottom + 5)
                      for area in SUPPLY_ROOMS]
-    taken = points_of(STREETS + PLOTS + STATIONS + GARDENS + beside_supply + [PLANT.grown(1)])
+    taken = points_of(STREETS + _DRIVEN + PLOTS + STATIONS + GARDENS + beside_supply +
+                      [PLANT.grown(1)])
     return inside - taken | points_of(CROSSINGS)
 
 
@@ -171,9 +195,9 @@ def ground_object():
         ("Entrances", ENTRANCES, PAVING),
         ("Columns", list(_columns()), "#9A9FAE"),
         ("Decks", [_Shape(_lowered(area.grown(0.35), DECK)) for area in RAISED], "#7B8092"),
-        ("StreetKerbs", [area.grown(0.35) for area in STREETS], "#A7ABB6"),
-        ("Gutters", [area.grown(0.08) for area in STREETS], shade(city.ASPHALT, 0.8)),
-        ("Streets", STREETS, city.ASPHALT),
+        ("StreetKerbs", [area.grown(0.35) for area in STREETS + LAY_BYS], "#A7ABB6"),
+        ("Gutters", [area.grown(0.08) for area in STREETS + LAY_BYS], shade(city.ASPHALT, 0.8)),
+        ("Streets", STREETS + LAY_BYS, city.ASPHALT),
         ("Sleepers", list(_sleepers()), shade(city.ASPHALT, 0.82)),
         ("Rails", list(_rails()), RAIL),
         ("EdgeLines", list(_edge_lines()), tint(city.ASPHALT, 0.45)),

@@ -8,20 +8,24 @@ behind the last.
 
 from typing import NamedTuple
 
-from districts.plan import Block, Plot, RoomSite, Zone, moved
+from districts.plan import STREET_WIDTH, Block, Plot, RoomSite, Zone, moved
 
 DISTRICT = 2  # Its BigScene row, which every row that belongs to it names.
+# The tram's far track runs down the westward lane of the first street, so cars pull up there in a
+# lay-by let into the far pavement, clear of both tracks.
+LAY_BY = -STREET_WIDTH / 2 - 0.4
 
 ZONES = (
-    Zone(4, -50, 16, ((26, -28), (-14, -37)), view=(-58, -58, 58, 18), focus=(22, -12)),
+    Zone(4, -50, 16, ((26, -28), (-14, -37)), view=(-58, -58, 58, 18), focus=(22, -12),
+         kerb=LAY_BY),
     Zone(5, 20, 14, ((40, 36), (-19, 38)), view=(-58, -58, 58, 74), focus=(18, 48)),
     Zone(6, 78, -14, ((10, 92), (-42, 94)), view=(-58, -58, 58, 130), focus=(-22, 106)),
 )
 
-# The rich man's car waits along the first street's kerb past the landlord, clear of the taxis'
-# stop and of the crossings, and he steps out onto the pavement beside it.
-RICH_MAN_STOP = ZONES[0].stop + 18
-RICH_MAN_CAR = ZONES[0].street_at(RICH_MAN_STOP, -2)
+# The rich man's car waits in a lay-by of the first street past the landlord and the tram stop, clear
+# of the taxis' and of the crossings, and he steps out onto the pavement beside it.
+RICH_MAN_STOP = ZONES[0].stop + 24
+RICH_MAN_CAR = ZONES[0].street_at(RICH_MAN_STOP, ZONES[0].kerb)
 RICH_MAN_HOME = ZONES[0].street_at(RICH_MAN_STOP, -6)
 
 

@@ -5,10 +5,10 @@ from art import city, rooms, structures
 from art.furniture.parts import inlay
 from district2 import plan
 from districts.blocks import (FOOT, HEADROOM, RAIL_ORDER, STAIR_ORDER, TOP, UPPER_STAIR_ORDER,
-                              has_bridge)
+                              handrail, has_bridge)
 from districts.plan import BAY, BAYS, ROOM, STAIR_BAYS, STOREY, floor_of, moved
 from drawing import Gradient, Iso, line, rect, shade, tint
-from drawing.palette import STEEL, WHITE
+from drawing.palette import STEEL
 from markup import Element
 
 TOWER = 7  # Cells along each side of the tower behind a block.
@@ -122,15 +122,6 @@ def _stairs(block):
     return scene.drawing()
 
 
-def _handrail(block, start, end):
-    def at(share):
-        return FOOT - 0.3 + (TOP - FOOT + 0.3) * share, 1.88, 0.25 + (STOREY - 0.25) * share
-
-    scene = Iso()
-    structures.railing(scene, at(end), at(start), WHITE, block.trim, 0.6)
-    return scene.drawing()
-
-
 def _forecourt(bay):
     """Planters and bollards along a ground-floor bay, leaving the way in free."""
     scene = Iso()
@@ -178,9 +169,9 @@ def parts(tower):
                    floor, RAIL_ORDER, True)
         if bay in STAIR_BAYS:
             yield "Stairs", origin, "Stairs", lambda: _stairs(block), floor, 5, True
-            yield ("Handrail", origin, "RailLow", lambda: _handrail(block, 0, HEADROOM), floor,
+            yield ("Handrail", origin, "RailLow", lambda: handrail(block, 0, HEADROOM), floor,
                    STAIR_ORDER + 1, True)
-            yield ("Handrail", origin, "RailHigh", lambda: _handrail(block, HEADROOM, 1),
+            yield ("Handrail", origin, "RailHigh", lambda: handrail(block, HEADROOM, 1),
                    floor + 1, UPPER_STAIR_ORDER + 1, True)
 
 

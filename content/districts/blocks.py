@@ -1,7 +1,10 @@
 """What every block of rooms has in the same form, whatever it looks like: where its staircases
-climb, how they sort, and where one floor leads to the next."""
+climb, how they sort, where one floor leads to the next, and the handrail up each flight."""
 
+from art import structures
 from districts.plan import BAY, BAYS, GALLERY_ORDER, ROOM, STAIR_BAYS, STOREY, moved
+from drawing import Iso
+from drawing.palette import WHITE
 
 FOOT, TOP = ROOM, 2  # The x between which a staircase climbs.
 STAIR_ORDER = 10  # Of those on the foot of a staircase: behind the room beside it.
@@ -23,3 +26,13 @@ def stair_points(block):
     first, second = (block.bay_origin(bay) for bay in STAIR_BAYS)
     yield moved(first, 1, 1, STOREY), moved(second, FOOT + 1, 1)
     yield moved(second, 1, 1, STOREY), None
+
+
+def handrail(block, start, end):
+    """The handrail of a staircase, from one share of the way up to another, in the block's trim."""
+    def at(share):
+        return FOOT - 0.3 + (TOP - FOOT + 0.3) * share, 1.88, 0.25 + (STOREY - 0.25) * share
+
+    scene = Iso()
+    structures.railing(scene, at(end), at(start), WHITE, block.trim, 0.6)
+    return scene.drawing()

@@ -46,6 +46,7 @@ class Career(NamedTuple):
     day: str
     kind: int  # Careers of one kind are never in the same chat of the board game.
     topics: tuple
+    pet: int = -1  # The Pet row of the pet that its tenants bring; -1 for none.
 
 
 class Economy(NamedTuple):
@@ -96,7 +97,7 @@ def _row(career, economy):
     return {"id": career.id, "Name": list(career.name), "SceneRestrict": economy.district,
             "ZoneRestrict": [career.zone],
             "NeedProsperityLv": round(first + (last - first) * career.rank),
-            "FurnitureRequire": furniture, "FacilityRequire": shops, "PetID": -1,
+            "FurnitureRequire": furniture, "FacilityRequire": shops, "PetID": career.pet,
             "ClassesId": career.kind,
             "ChessEnjoyTopic": [f"Topic_{career.rig}_{n}" for n in range(len(career.topics))],
             **_money(career, economy), **_home_life(career, economy),

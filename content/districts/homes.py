@@ -12,7 +12,8 @@ from art.furniture import PIECES
 BEDS = {"BED1": 1, "BED1x2": 2, "BED1x3": 3, "PlatformBed": 1}  # How many each sleeps.
 # Pieces drawn in a style of their own that serve as a furniture type tenants already use.
 STANDS_FOR = {"GamingDesk": "DESK1", "CityWindow": "Window", "RecordPlayer": "Music",
-              "NeonSign": "FeatureWall"}
+              "NeonSign": "FeatureWall", "Hammock": "SOFA1", "PortholeWindow": "Window",
+              "SurfBoard": "FeatureWall"}
 MIRRORED = True
 
 

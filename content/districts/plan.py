@@ -107,6 +107,7 @@ class Plot(NamedTuple):
 
 BEND = 24  # World units across from one bend of a street to the next.
 STREET_WIDTH = 8  # Cells.
+LANE = -2  # Cells from a street's middle to its westward lane's.
 
 
 class Zone(NamedTuple):
@@ -116,6 +117,7 @@ class Zone(NamedTuple):
     stations: tuple  # The far corners of the two metro entrances by which tenants go to work.
     view: tuple  # The camera's bounds once it is open: left, bottom, right, top.
     focus: tuple
+    kerb: float = LANE  # Cells from the street's middle to where cars pull up: a lay-by, or the lane.
 
     def street_at(self, x, cells=0):
         """A point of the street's middle, or so many cells nearer the viewer."""
@@ -123,13 +125,13 @@ class Zone(NamedTuple):
 
     def lane(self, westward):
         """The corners of a lane in driving order, from out of view to out of view."""
-        corners = [self.street_at(BEND * i, -2 if westward else 2) for i in range(-3, 4)]
+        corners = [self.street_at(BEND * i, LANE if westward else -LANE) for i in range(-3, 4)]
         return corners[::-1] if westward else corners
 
     @property
     def vehicle_point(self):
-        """Where a car pulls up, in the westward lane."""
-        return self.street_at(self.stop, -2)
+        """Where a car pulls up, off the westward lane."""
+        return self.street_at(self.stop, self.kerb)
 
     @property
     def spawn_point(self):

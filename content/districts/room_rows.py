@@ -25,6 +25,8 @@ class RoomRows(NamedTuple):
     name: Callable  # Of an item and a level: the key of the piece's name at that level.
     type_name: Callable  # Of an item: the key of its name without a grade.
     remarks: dict  # The comment lists of every piece.
+    # Of a home: the prosperity level that opens each of its pet furniture slots; none without pets.
+    pet_slots: Callable = None
 
     def pieces(self, home):
         """Each item with its first level, in the order of the room's panel."""
@@ -56,7 +58,8 @@ class RoomRows(NamedTuple):
             "RenterLimit": home.places, "BuildUnit": self.build_unit(home),
             "NeedProsperityLv": level if level > min(pricing.zone_prosperity.values()) else -1,
             "OpenTime": pricing.room_build_seconds(home), "OpenMoney": pricing.room_price(home),
-            "OpenWater": pricing.supply_use[home.zone], "OpenElectric": pricing.supply_use[home.zone]}
+            "OpenWater": pricing.supply_use[home.zone], "OpenElectric": pricing.supply_use[home.zone],
+            **({"PetFunitureSlot": self.pet_slots(home)} if self.pet_slots else {})}
 
     def furniture(self, home, item, level):
         economy = self.economy

@@ -61,6 +61,16 @@ STAFF = {
     "DJ": _pair(TEAM_B, "jacket", PINK, TEAL, SLATE, wears="headphones shades"),
     "Usher": _pair(TEAM_C, "suit", RED, GOLD, SLATE, wears="cap", prop="torch"),
     "Singer": _pair(TEAM_A, "jacket", GOLD, PURPLE, NAVY, wears="shades", prop="guitar"),
+    # The bay's.
+    "PetKeeper": _pair(TEAM_B, "apron", TEAL, YELLOW, NAVY, wears="cap", prop="basket"),
+    "Groomer": _pair(TEAM_A, "apron", PINK, WHITE, SLATE, wears="headband", prop="comb"),
+    "Baker": _pair(TEAM_C, "apron", CREAM, PINK, WOOD, wears="toque", prop="tray"),
+    "Photographer": _pair(TEAM_B, "jacket", NAVY, ORANGE, SLATE, wears="beret", prop="camera"),
+    "Concierge": _pair(TEAM_A, "suit", CREAM, GOLD, SLATE, wears="bow", prop="bag"),
+    "Therapist": _pair(TEAM_C, "whites", WHITE, TEAL, WHITE, wears="flower", prop="cloth"),
+    "Boatman": _pair(TEAM_B, "stripes", WHITE, NAVY, NAVY, wears="cap", prop="spyglass"),
+    "Barista": _pair(TEAM_A, "apron", DARK_WOOD, CREAM, NAVY, wears="scarf", prop="cup"),
+    "ParkKeeper": _pair(TEAM_C, "polo", GREEN, YELLOW, WOOD, wears="sunhat", prop="flag"),
 }
 
 

@@ -109,7 +109,28 @@ def _add_amenities(rig):
         tracks=_submerged({0.04: 0, 0.14: 1}, shadow=[0, 0, 1]))
 
 
+def _add_cafe(rig):
+    """Two guests at a cafe table, the left one seen from the front and the right one from behind:
+    the greetings as one sits down across from the other, and the chats after, the same entry for
+    both. A clip's twin from behind is the right guest's."""
+    wave = [(0.4, 0.66), (0.62, 1.42), (0.78, 1.5), (0.62, 1.42), (0.4, 0.66)]
+    greeting = dict(sit=True, once=True, nod=[0, 6, -4, 0], face=["smile", "happy", "happy", "smile"],
+                    right=wave)
+    act(rig, "ss_kfd_rc2", 1.4, **greeting)  # and "ss_kfd_rc2_b"
+    act(rig, "ss_kfd_2_01", 1.4, back_name="{}b", **greeting)  # and "ss_kfd_2_01b"
+    chats = (dict(face=["talk", "smile"] * 2, nod=[-4, 4] * 2, left=(-0.4, 0.66),
+                  right=[(0.5, 0.9), (0.7, 1.08)] * 2),
+             dict(face="happy", bob=[0, 0.06] * 3, nod=[6, -6] * 2, left=(-0.4, 0.8),
+                  right=(0.4, 0.8), effect=("notes", -0.85, 1.6)),
+             dict(face=["smile", "happy", "smile"], left=(-0.4, 0.66), right_holds="cup",
+                  right=[(0.4, 0.7), (0.62, 1.3), (0.4, 0.7)]))
+    for n, (length, chat) in enumerate(zip((2.4, 1.8, 2), chats), 1):
+        act(rig, f"ss_kfd_2_sj{n}", length, sit=True, once=True, back_name=f"ss_kfd_3_sj{n}",
+            **chat)
+
+
 def add(rig):
     _add_customers(rig)
     _add_staff(rig)
     _add_amenities(rig)
+    _add_cafe(rig)

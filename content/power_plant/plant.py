@@ -1,14 +1,15 @@
 """The power plant of Neon Heights: nine machine models, three to a slot, each with three parts of
 four to six levels; their looks, icons, rows and texts."""
 
+from art import power_machines
 from markup import Element
 
 SCENE = 2
 # Three models to a slot: a slot's machine upgrades along its row.
 MODELS = [
     # id, Chinese name, English name, body colour, trim colour
-    (1001, "旧柴油机", "Old Diesel Set", "#7A8B99", "#F2B231"),
-    (1002, "柴油发电机", "Diesel Generator", "#5E86A8", "#F2B231"),
+    (1001, "旧柴油机", "Old Diesel Set", "#C8784A", "#F2B231"),
+    (1002, "柴油发电机", "Diesel Generator", "#4F86C6", "#F2B231"),
     (1003, "燃气轮机", "Gas Turbine", "#3F6F9C", "#6FE0F0"),
     (1004, "小型风机", "Small Wind Rig", "#7FA37A", "#FFFFFF"),
     (1005, "风力发电机", "Wind Generator", "#5D9468", "#C8F7A8"),
@@ -31,6 +32,9 @@ KINDS = [
     (2, "Valve", "节能阀门", "Saver Valve"),
     (3, "Bearing", "耐磨轴承", "Hard Bearing"),
 ]
+# A slot's first model's life, in wear periods: the three machines are built to last differently, so
+# that they wear out one after another rather than all at once.
+FIRST_LIFE = [8, 11, 14]
 UPGRADE_PRICE = [0, 2400, 26000, 120000]  # coins to reach the next tier's model
 TIER_OUTPUT_HALVES = [2, 5, 9]  # a tier's first output, in halves of its slot's first model's
 
@@ -56,7 +60,7 @@ def _part_values(machine, kind, level):
         return base_output + (level - 1) * 15 * (1 + tier), 0, 0
     if kind == 2:
         return 0, max(1, 8 + 6 * tier - 2 * (level - 1)), 0
-    return 0, 0, 8 + 4 * tier + (level - 1) * (2 + tier)
+    return 0, 0, FIRST_LIFE[slot] + 4 * tier + (level - 1) * (2 + tier)
 
 
 def _part_price(machine, level):
@@ -99,55 +103,17 @@ def model_rows():
 
 # Drawings
 
-# Machines stand on the bottom edge of their picture.
-_HEAD = ('<svg xmlns="http://www.w3.org/2000/svg" width="360" height="360" viewBox="0 0 240 240" '
-         'data-pivot="0.5 0">')
 
-
-def _machine_svg(machine, body, trim, look):
-    """A machine on its plinth, in the game's soft flat style. `look` is Body, Broken, Low or Lit."""
+def _machine_picture(machine, body, trim, look):
+    """A machine's look: Body, Broken, Low or Lit."""
     slot, tier = _slot(machine), _tier(machine)
     if look == "Broken":
-        return (_HEAD +
-                '<path d="M70 70 l30 40 -20 20 40 50" stroke="#2B2B33" stroke-width="7" fill="none" '
-                'stroke-linecap="round"/><path d="M160 60 l-20 40 25 15 -15 45" stroke="#2B2B33" '
-                'stroke-width="6" fill="none" stroke-linecap="round"/>'
-                '<circle cx="190" cy="50" r="22" fill="#555" opacity="0.7"/>'
-                '<circle cx="205" cy="28" r="15" fill="#777" opacity="0.55"/></svg>')
+        return power_machines.broken(slot, tier)
     if look == "Low":
-        return (_HEAD +
-                '<circle cx="200" cy="40" r="26" fill="#F2B231"/>'
-                '<rect x="196" y="24" width="8" height="22" rx="3" fill="#fff"/>'
-                '<circle cx="200" cy="55" r="5" fill="#fff"/></svg>')
-    if look == "Lit":  # the plinth's lamps, and a glow round its foot
-        return (_HEAD +
-                f'<rect x="24" y="186" width="192" height="42" rx="14" fill="none" stroke="{trim}" '
-                'stroke-width="4" opacity="0.6"/>'
-                f'<circle cx="180" cy="207" r="8" fill="{trim}"/>'
-                f'<circle cx="198" cy="207" r="8" fill="{trim}"/></svg>')
-    parts = [f'<rect x="30" y="190" width="180" height="34" rx="10" fill="#3A3447"/>']
-    if slot == 0:  # engines: a box with a stack
-        parts += [f'<rect x="{70 - 8 * tier}" y="{40 - 10 * tier}" width="26" height="70" rx="6" '
-                  f'fill="#4A4458"/>',
-                  f'<rect x="44" y="80" width="152" height="112" rx="18" fill="{body}"/>',
-                  f'<circle cx="160" cy="136" r="{26 + 4 * tier}" fill="#2E2A38"/>',
-                  f'<circle cx="160" cy="136" r="{12 + 2 * tier}" fill="{trim}"/>']
-    elif slot == 1:  # wind: a mast and blades
-        parts += [f'<rect x="112" y="70" width="16" height="122" rx="6" fill="{body}"/>',
-                  f'<circle cx="120" cy="70" r="14" fill="{trim}"/>']
-        for angle in (0, 120, 240):
-            parts.append(f'<rect x="114" y="{8 - 6 * tier}" width="12" height="{60 + 6 * tier}" '
-                         f'rx="6" fill="{body}" transform="rotate({angle} 120 70)"/>')
-    else:  # sun: tilted panels, and a glowing core on top
-        for i in range(tier + 2):
-            parts.append(f'<rect x="{36 + i * (168 // (tier + 2))}" y="{110 - 8 * i}" '
-                         f'width="{150 // (tier + 2)}" height="80" rx="6" fill="{body}" '
-                         f'stroke="{trim}" stroke-width="4"/>')
-        if tier == 2:
-            parts.append(f'<circle cx="120" cy="60" r="34" fill="{trim}"/>'
-                         '<circle cx="120" cy="60" r="16" fill="#fff"/>')
-    parts.append(f'<rect x="36" y="196" width="{40 + 20 * tier}" height="10" rx="5" fill="{trim}"/>')
-    return _HEAD + "".join(parts) + "</svg>"
+        return power_machines.low(slot, tier)
+    if look == "Lit":
+        return power_machines.lit(trim)
+    return power_machines.body(slot, tier, body, trim)
 
 
 def _icon_svg(kind, tier):
@@ -224,7 +190,7 @@ def build(out):
         out.text(f"PowerMachine_{machine}_Name", name_zh, name_en)
         for look in ("Body", "Broken", "Low", "Lit"):
             out.picture(f"Scene{SCENE}/PowerSystem/Machine{machine}{look}",
-                        _machine_svg(machine, body, trim, look))
+                        _machine_picture(machine, body, trim, look))
         out.template(f"Prefabs/PowerSystem/PowerMachine{machine}", _machine_template(machine))
     for kind, icon, *_ in KINDS:
         for tier in range(3):

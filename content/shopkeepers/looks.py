@@ -28,7 +28,7 @@ def config():
         "StateTextColor2": [QUIET, GO, "#B9AE9C"],
         "StateBgColor": [PANEL, INSET],
         "StateNameColor": [INK, ORANGE],
-        "StateLevelColor": ["#D9CDB8", GOLD],
+        "StateLevelColor": ["#D9CDB8", "#F6E7C1"],
         "Skeletons": [f"Rigs/Leaders/{name}" for name in SKELETONS],
     }
 

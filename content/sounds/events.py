@@ -164,6 +164,7 @@ EVENTS = {
         "NPC_richman_sigh": world.sigh,
         "NPC_richman_smile": world.chuckle,
         "NPC_richman_car_horn": world.limousine_horn,
+        "NPC_richman_boat_horn": world.yacht_horn,
         "NPC_Landlord_Click": world.hello,
         "NPC_Landlord_Click_Japan": world.brisk_hello,
         "NPC_Landlord_Click_Korea": world.warm_hello,
@@ -332,6 +333,7 @@ EVENTS = {
     "Ambient/Vehicle/": {
         "Car": world.car,
         "Limousine": world.limousine,
+        "Yacht": world.limousine,
         "Scooter": world.scooter,
         "Ship": world.boat,
         "Taxi": world.taxi,

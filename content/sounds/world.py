@@ -200,6 +200,14 @@ def limousine_horn(t):
             t.add(faded(tone(hz, 0.2, _HORN), 0.01, 0.06), at, 0.5)
 
 
+@effect(-24, room=0.2)
+def yacht_horn(t):
+    """One long low note and a short one: the yacht has tied up."""
+    for at, hz, seconds in ((0, 147, 0.7), (0.85, 147, 0.25)):
+        for partial in (hz, hz * 1.5):
+            t.add(faded(tone(partial, seconds, _HORN), 0.04, 0.12), at, 0.45)
+
+
 @loop(2, -33)
 def scooter(t):
     t.repeat(blip(190, 120, seconds=0.06), 36, 2 / 36)

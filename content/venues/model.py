@@ -97,9 +97,12 @@ class Step(NamedTuple):
     weight: int = 1  # Its share of the visit's time.
     pays: bool = False  # The player builds this step's stations, and the others' come with them.
     from_stage: int = 1
-    together: bool = False  # Visitors gather and start as one.
+    together: bool = False  # Visitors gather and start as one,
+    gather: int = 30  # once no one more has come for so many seconds (30 is a game hour).
     walk: str = None  # The clip for the way there.
     side_trip: "Step" = None
+    # Stations that act together, as the chairs of one table, by their places in `stations`.
+    groups: tuple = ()
 
 
 class Staff(NamedTuple):
@@ -143,6 +146,9 @@ class Venue:
     walls: Callable = None  # Draws its back walls in place of the kit's, as premises.walls does.
     scene: int = 1
     queue_component: str = "NewCommonPointsQueue"
+    # Where a pet waits beside its tenant at each point, in cells from the tenant's spot; None in a
+    # district without pets.
+    pet_place: tuple = None
     # What a show adds to the building: a function of the venue that gives (objects, attributes).
     show: Callable = None
 

@@ -129,6 +129,8 @@ class Rows:
             ConsumUnlockCost=prices.one_by_one(venue, prices.STATION, count) if bought else free,
             MaintainPrice=[prices.coins(venue, prices.UPKEEP)] * count if bought else free,
             IdleAnim=["huxi"] * belts, IdlenAnimWeight=[1] * belts,
+            **({"Groups": [{"IdxList": list(group)} for group in step.groups]}
+               if step.groups else {}),
             **(self._images("Station") if bought else {}))
 
     def _add_station(self, step, index, station):
@@ -160,7 +162,7 @@ class Rows:
         if step.together:
             # Each arrival restarts the wait. Neighbours set out together but live at different
             # distances: half a minute (a game hour) lets most troupes gather before they begin.
-            row["Param"] = {"time": 30, "count": -1}
+            row["Param"] = {"time": step.gather, "count": -1}
         if trip := step.side_trip:
             row["RandomEvent"] = {
                 "consumeId": point_id(venue, trip), "rate": 12, "waitTime": 300,

@@ -48,6 +48,8 @@ def _point(venue, pictures, step, index):
     point = Element(kind, _marker("Visitor", 0, 0, 0, _marker("AnimPos", ax - x, ay - y, az)),
                     name=f"Point{rows.point_id(venue, step)}_{index}", position=to_world(x, y),
                     ConsumeId=rows.point_id(venue, step), Index=index, MainRolePosParent="Visitor")
+    if venue.pet_place:
+        point.append(_marker("pet", *venue.pet_place))
     if station.staff:
         point.set(
             StaffPos="Staff").append(_marker("Staff", station.staff.x - x, station.staff.y - y))
@@ -119,7 +121,7 @@ def write_shop(shop, pictures, out):
         _sprite("Dark", pictures.darkness(), shop.corner, shop.corner, order=4, active=False),
         _sprite("BoardOpen", f"{SHARED}/BoardOpen", size + 0.3, front - 1, active=False),
         _sprite("BoardClosed", f"{SHARED}/BoardClosed", size + 0.3, front - 1, active=False),
-        _marker("Leader", size + 1, front - 3), _marker("Buff", size - 2, shop.corner, 4))
+        _marker("Leader", size - 1.8, front - 1.8), _marker("Buff", size - 2, shop.corner, 4))
     root.set(FacilityCloseState="Barrier", FacilityNoEmployeeState="HelpWanted",
              FacilityCloseLightState="Dark", LeaderParentTrans="Leader", BuffParentTrans="Buff")
     # Set apart, since `set` would turn their underscores into hyphens.

@@ -372,6 +372,125 @@ TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
   EXPECT_EQ(problems_, "") << "also in problems-second.txt";
 }
 
+// Neon Heights' power plant with each slot's first, second and top model, by night, the top
+// models with one broken down: in both languages.
+TEST_F(ShotsTest, SecondDistrictPowerPlantModels) {
+  options_.scene = "Scene2_new";
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second";
+    options_.language = language;
+    for (const int tier : {0, 1, 2}) {
+      options_.profile = folder_ / ".profile" / fmt::format("{}-plant-{}", prefix, tier);
+      fs::remove_all(options_.profile);
+      options_.prefs = {{"bFirstEnterGame", 1},
+                        {"GuideInfo", -1},
+                        {"CurrentSceneID", 2},
+                        {"GetMaxSceneIDKey", 2},
+                        {"scene2open_zone_id", 4},
+                        {"Sleepless_CityPowerGuide", 1},
+                        {"OfflineTotalSecondscene2", "1140"}};
+      for (const int slot : {1, 2, 3}) {
+        const int machine = 1001 + 3 * (slot - 1) + tier;
+        options_.prefs.push_back({fmt::format("scene2{}PowerMachineId", slot), machine});
+        if (tier == 2 && slot == 1) {
+          options_.prefs.push_back(
+              {fmt::format("scene2{}PowerMachineRemainLifeCount", machine), 0});
+        }
+      }
+      Start();
+      Try(fmt::format("{} plant, models {}", prefix, tier + 1), [&] {
+        Play(fmt::format(
+            "look WaterAndElectricRoom/PowerSystem \n zoom -6 \n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-plant-models-{}.png", prefix, tier + 1)).string()));
+      });
+    }
+  }
+  std::ofstream(folder_ / "problems-second-plant.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-second-plant.txt";
+}
+
+// Sunset Bay is entered straight away too, every zone open: each zone by day and by night at its
+// terrace, the beach, the first canal's quay with the ship moored at it and the rich man's yacht
+// tied up while he visits, in both languages.
+TEST_F(ShotsTest, ThirdDistrictEachZoneByDayAndNight) {
+  options_.scene = "Scene3_new";
+  const std::vector<std::pair<std::string, PrefValue>> third = {
+      {"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
+      {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 9}, {"Sunset_CityGuide", 1}};
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-third";
+    options_.language = language;
+    district_ = options_.profile = folder_ / ".profile" / prefix;
+    fs::remove_all(options_.profile);
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1198", "night"}}) {
+      options_.prefs = third;
+      options_.prefs.emplace_back("OfflineTotalSecondscene3", time);
+      Start();
+      if (std::string(name) == "night") Play("wait 60");
+      for (const auto& [zone, terrace] :
+           {std::pair{7, "TerraceA"}, {8, "TerraceB"}, {9, "TerraceC"}}) {
+        Try(fmt::format("{} zone {} by {}", prefix, zone, name), [&] {
+          Play(fmt::format(
+              "look {}/Floors/Floor1/Enter \n zoom -20 \n wait 1 \n shot {}", terrace,
+              (folder_ / fmt::format("{}-{}-zone{}.png", prefix, name, zone)).string()));
+        });
+      }
+      Try(fmt::format("{} ship by {}", prefix, name), [&] {
+        const auto points = StateCommonPathfindingPoints::Instance();
+        const Ref<CarStateData> ship =
+            Instantiate<CarStateData>("Ship", points->renter_parent_trans);
+        ship->SetPosition(points->take_renter_vehicle_trans.at(0)->Position());
+        ship->Init(7);
+        // Entering catches the clock up at speed: it moors at the quay within a second.
+        Play(fmt::format("look VehiclePoints/Point0 \n zoom -6 \n wait 0.9 \n shot {}",
+                         (folder_ / fmt::format("{}-{}-ship.png", prefix, name)).string()));
+        Play(fmt::format(
+            "look Landlord \n zoom -40 \n drag Landlord MainUI/TopMenu \n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-{}-beach.png", prefix, name)).string()));
+      });
+      Try(fmt::format("{} rich man's yacht by {}", prefix, name), [&] {
+        Play(fmt::format(
+            "wait-for MainUI/RichMan 150 \n look RichManHome \n zoom -8 \n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-{}-rich-man-yacht.png", prefix, name)).string()));
+      });
+    }
+  }
+  std::ofstream(folder_ / "problems-third.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-third.txt";
+}
+
+// Sunset Bay's venues, each built and staffed, by day and by night, in both languages.
+TEST_F(ShotsTest, ThirdDistrictVenues) {
+  options_.scene = "Scene3_new";
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-third-venue";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / prefix;
+    fs::remove_all(options_.profile);
+    options_.prefs = {{"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
+                      {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 9}, {"Sunset_CityGuide", 1}};
+    Start();
+    SaveEveryVenue();
+    for (const auto& [time, name] : {std::pair{600, "day"}, std::pair{1198, "night"}}) {
+      Restart(time);
+      // The time away is paid on the way in, if there was any.
+      FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
+      StaffEveryVenue();
+      if (std::string(name) == "night") Play("wait 60");
+      for (const std::string slot :
+           {"MediumSlot_2", "MediumSlot_3", "MediumSlot_4", "MediumSlot_5", "MediumSlot_6",
+            "MediumSlot_7", "FishingWharfSlot", "OutdoorCafeSlot", "SeagullParkSlot"}) {
+        Try(fmt::format("{} {} by {}", prefix, slot, name), [&] {
+          Play(fmt::format("look {}/Countdown \n zoom -20 \n wait 1 \n shot {}", slot,
+                           (folder_ / fmt::format("{}-{}-{}.png", prefix, name, slot)).string()));
+        });
+      }
+    }
+  }
+  std::ofstream(folder_ / "problems-third-venues.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-third-venues.txt";
+}
+
 // Neon Heights' taxi at the first zone's kerb, and the rich man's car waiting there while he
 // visits: by day and by night, in both languages.
 TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
@@ -394,7 +513,7 @@ TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
             Instantiate<CarStateData>("Taxi", points->renter_parent_trans);
         taxi->SetPosition(points->take_renter_vehicle_trans.at(0)->Position());
         taxi->Init(4);
-        Play(fmt::format("look Landlord \n zoom -8 \n wait 4.6 \n shot {}",
+        Play(fmt::format("look Taxi \n zoom -8 \n wait 4.6 \n shot {}",
                          (folder_ / fmt::format("{}-{}-taxi.png", prefix, name)).string()));
       });
       Try(fmt::format("{} rich man's car by {}", prefix, name), [&] {

@@ -5,7 +5,12 @@
 #include "city/supply/supply_rooms.h"
 #include "core/session/game_manager.h"
 #include "platform/base/strings.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/inspect.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/camera.h"
 #include "platform/render/collider.h"
+#include "platform/render/screen.h"
 #include "platform/render/view.h"
 #include "platform/scene/input.h"
 #include "platform/storage/prefs.h"
@@ -18,6 +23,7 @@
 #include "rooms/tenants/renter_recruit_info.h"
 #include "rooms/troubles/can_consult_info.h"
 #include "shell/camera/camera_move_controller.h"
+#include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/test_tables.h"
 #include "tables/room.h"
@@ -293,6 +299,59 @@ TEST_F(RoomsTest, ABubbleClosedEarlyIsLetGoAndItsOwnCloseGoesWithIt) {
   EXPECT_FALSE(second->HasRlease());
   Play("wait 2");
   EXPECT_TRUE(second->HasRlease());
+}
+
+// Someone who speaks just below a button of the HUD. A balloon that reaches a little over a button
+// at the side slides off it, towards the middle, as it does off the screen's edge; one right under
+// it, or among the bottom row's buttons, which it cannot slide off and keep its tail, waits unseen.
+TEST_F(RoomsTest, ABubbleKeepsClearOfTheHudsButtons) {
+  Start();
+  const auto button_named = [](std::string_view name) -> std::optional<Rect> {
+    for (const Ref<Button>& button : MainUI::Instance()->GetObject().GetAllInChildren<Button>()) {
+      if (button->GetObject().Name() == name && IsShown(button->GetObject())) {
+        const std::optional<Rect> area = ScreenRectOf(button->GetObject());
+        return Rect{glm::min(area->min, area->max), glm::max(area->min, area->max)};
+      }
+    }
+    return std::nullopt;
+  };
+  const Ref<CommonTalkingPool> pool = CommonTalkingPool::Instance();
+  // The button, how far beyond its edge nearer the middle the speaker stands (below zero, inside
+  // it), and whether the balloon can slide clear and stay in sight.
+  const std::tuple<std::string_view, float, bool> cases[] = {{"TeamReward", 40, true},
+                                                             {"TeamReward", -40, false},
+                                                             {"Missions", 40, false},
+                                                             {"Missions", -40, false}};
+  for (const auto& [name, beyond, slides] : cases) {
+    const std::optional<Rect> button = button_named(name);
+    ASSERT_TRUE(button) << name;
+    const bool on_the_right = button->Center().x > Screen::Size().x / 2;
+    const float x = on_the_right ? button->min.x - beyond : button->max.x + beyond;
+    const std::string what = fmt::format("{} at {}", name, beyond);
+    // Its balloon opens three units above the speaker, level with the button.
+    const Ref<Object> speaker = Object::Create("Speaker");
+    speaker->SetPosition(Camera::Main()->ScreenToWorldPoint({x, button->Center().y}) -
+                         Vec2(0, 3.5f));
+    const Ref<CommonTalking> bubble = pool->ShowAtPos(speaker, {.text = "Over here!"});
+    ASSERT_TRUE(bubble);
+    Play("wait 1");
+    Ref<Object> drawn;
+    for (const Ref<RectTransform>& each : bubble->GetObject().GetAllInChildren<RectTransform>()) {
+      if (each->GetObject().Name() == "Balloon") drawn = each->ObjectRef();
+    }
+    ASSERT_TRUE(drawn);
+    const std::optional<Rect> shown = ScreenRectOf(*drawn);
+    const Rect balloon{glm::min(shown->min, shown->max), glm::max(shown->min, shown->max)};
+    EXPECT_TRUE(balloon.min.y < button->max.y && button->min.y < balloon.max.y) << what;
+    if (slides) {
+      EXPECT_TRUE(IsShown(*drawn)) << what;
+      EXPECT_FALSE(balloon.Overlaps(*button)) << what;
+    } else {
+      EXPECT_TRUE(!balloon.Overlaps(*button) || !IsShown(*drawn)) << what;
+    }
+    bubble->RealRelease();
+    speaker->Destroy();
+  }
 }
 
 TEST_F(RoomsTest, RoomMatesCleanDifferentPoints) {

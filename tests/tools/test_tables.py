@@ -47,6 +47,8 @@ MISTAKES = [
     ("Profession", 1001, "SleepTime", "2300 0700", "leave a gap at (07:00)"),
     ("Profession", 1001, "SleepTime", "2300 0870", "is not of the form"),
     ("Profession", 1001, "OutHourseActWeight", [], "one entry for each window"),
+    ("Profession", 1001, "OutHouseTime", "2230 2300",
+     "shops of that type are open (Food at 22:30)"),
     ("Profession", 1001, "InHourseActWeight", "sofa 1", "more home activities than room-mates"),
     ("Profession", 1001, "PetID", 0, "there is no Pet 0"),
     ("Facility", 10001, "BusinessTime", "2000 200", "never pass midnight"),

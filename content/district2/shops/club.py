@@ -37,8 +37,10 @@ SHOP = Shop(
            ("落日橙", "Sunset Orange", nightlife.cocktail(ORANGE, RED)),
            ("金色香槟", "Gold Fizz", nightlife.cocktail(GOLD, NEON_CYAN)),
            ("极光特调", "Aurora Special", nightlife.cocktail(NEON_CYAN, GOLD))],
-    # The floor dances as one, so that the lights can follow it.
-    steps=[Step(("舞池", "Dance floor"), [_TILE.at(*at) for at in ((12, 4), (9, 4))], together=True),
+    # The floor dances as one, so that the lights can follow it. Dancers drift in one by one
+    # through the night, so it starts a few game minutes after the last has come.
+    steps=[Step(("舞池", "Dance floor"), [_TILE.at(*at) for at in ((12, 4), (9, 4))], together=True,
+                gather=8),
            Step(("吧台", "Bar"), _BARS, pays=True)],
     staff=[Staff(("调酒师", "Bartender"), "Bartender",
                  [bar.staff._replace(act=Act("wipe huxi")) for bar in _BARS]),

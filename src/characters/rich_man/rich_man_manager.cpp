@@ -51,6 +51,20 @@ bool RichManManager::RichManTakeCar(Action reached) {
   return true;
 }
 
+bool RichManManager::RichManTakeBoat(Action reached) {
+  if (!cur_rich_man_boat_) {
+    const Template found = Template::Find(RichManBoat::kTemplate);
+    const auto points = StateCommonPathfindingPoints::Instance();
+    if (!found || !points) return false;
+    cur_rich_man_boat_ = found.Instantiate(points->employee_parent_trans)->Get<RichManBoat>();
+    if (!cur_rich_man_boat_) return false;
+    cur_rich_man_boat_->SetPosition(points->rich_man_car_trans->Position());
+  }
+  car_state_type_ = RichManCarStateType::Come;
+  cur_rich_man_boat_->RichManBoatCome(std::move(reached));
+  return true;
+}
+
 void RichManManager::SpawnRichManProgress() {
   SpawnRichMan();
   if (cur_rich_man_) cur_rich_man_->SetPosition(kParking);

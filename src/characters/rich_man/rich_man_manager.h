@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/rich_man/rich_man_boat.h"
 #include "characters/rich_man/rich_man_car.h"
 #include "characters/rich_man/rich_man_rules.h"
 #include "core/framework/singleton.h"
@@ -30,6 +31,9 @@ class RichManManager : public SingletonNoNewScript<RichManManager> {
   // up. False if there is no car to send, and he should walk.
   bool RichManTakeCar(Action reached);
   Ref<RichManCar> CurRichManCar() const { return cur_rich_man_car_; }
+  // The same by boat, at the same anchor: he is made once it has tied up.
+  bool RichManTakeBoat(Action reached);
+  Ref<RichManBoat> CurRichManBoat() const { return cur_rich_man_boat_; }
   RichManCarStateType CarStateType() const { return car_state_type_; }
   void SetCarStateType(RichManCarStateType state) { car_state_type_ = state; }
 
@@ -38,6 +42,7 @@ class RichManManager : public SingletonNoNewScript<RichManManager> {
 
   Ref<RichManStateData> cur_rich_man_;
   Ref<RichManCar> cur_rich_man_car_;
+  Ref<RichManBoat> cur_rich_man_boat_;
   RichManCarStateType car_state_type_ = RichManCarStateType::None;
   RichmanReward current_reward_;
   int diamond_probability_ = 0;

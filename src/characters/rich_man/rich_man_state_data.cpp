@@ -86,17 +86,20 @@ void RichManStateData::OnDestroy() { SetRichmanBeginGoHomeTime(-1); }
 
 // A visit
 
-bool RichManStateData::ComesByCar() {
-  // TODO(RichManBoat): in the third district he comes by boat, and walks from where it lands.
+bool RichManStateData::ComesByCar() { return Vehicle() == RichManCar::kTemplate; }
+bool RichManStateData::ComesByBoat() { return Vehicle() == RichManBoat::kTemplate; }
+
+std::string RichManStateData::Vehicle() {
   const BigSceneRow district = FindDistrict(GameManager::Instance()->CurSceneID());
-  return district && district.RichManVehicle() == RichManCar::kTemplate;
+  return district ? std::string(district.RichManVehicle()) : std::string();
 }
 
 void RichManStateData::GoWork() {
   const Ref<RichManManager> manager = RichManManager::Instance();
-  // Without a car to send he walks; with one he waits out of sight until it has pulled up.
-  if (ComesByCar() && manager &&
-      manager->RichManTakeCar(Bind(this, &RichManStateData::RealGoWork))) {
+  // Without a vehicle to send he walks; with one he waits out of sight until it has come.
+  const Action go = Bind(this, &RichManStateData::RealGoWork);
+  if (manager && ((ComesByCar() && manager->RichManTakeCar(go)) ||
+                  (ComesByBoat() && manager->RichManTakeBoat(go)))) {
     m_kCurRichManState = RichManStateType::WaitingCar;
   } else {
     RealGoWork();
@@ -131,13 +134,13 @@ void RichManStateData::GoHome() {
 
 void RichManStateData::OnReachHomePoint() {
   SetPlayerIdle();
-  if (!ComesByCar()) return;
-  // Back in his car: he waits off the map for his next visit while it drives away.
+  if (!ComesByCar() && !ComesByBoat()) return;
+  // Back aboard: he waits off the map for his next visit while it goes away.
   SetPosition(RichManManager::kParking);
-  if (const Ref<RichManManager> manager = RichManManager::Instance();
-      manager && manager->CurRichManCar()) {
-    manager->CurRichManCar()->RichManCarLeave();
-  }
+  const Ref<RichManManager> manager = RichManManager::Instance();
+  if (!manager) return;
+  if (manager->CurRichManCar()) manager->CurRichManCar()->RichManCarLeave();
+  if (manager->CurRichManBoat()) manager->CurRichManBoat()->RichManBoatLeave();
 }
 
 void RichManStateData::ShowRichManUI() {

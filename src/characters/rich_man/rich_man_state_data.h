@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "characters/path_finding.h"
 #include "characters/role_state_data.h"
 #include "platform/render/collider.h"
@@ -43,8 +45,11 @@ class RichManStateData final : public RoleStateData {
   void OnRelease();
 
   int ComeFrequency() const;
-  // The district sends a car for him.
+  // The district sends a car or a boat for him.
   static bool ComesByCar();
+  static bool ComesByBoat();
+  // The template of the current district's vehicle for him; empty when he walks.
+  static std::string Vehicle();
   static void SetRichmanBeginGoHomeTime(int seconds);
 
   Child<Object> m_Effect{this, "Effect"};

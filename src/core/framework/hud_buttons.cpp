@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/clock.h"
 #include "platform/base/fault.h"
+#include "platform/base/per_run.h"
 
 namespace doorstep {
 namespace {
@@ -12,6 +14,13 @@ std::vector<HudButton>& Registry() {
   static std::vector<HudButton> buttons;
   return buttons;
 }
+
+// Asked once a frame, however many bubbles ask.
+struct ButtonAreas {
+  std::function<std::vector<Rect>()> answer;
+  int64_t frame = -1;
+  std::vector<Rect> areas;
+};
 
 }  // namespace
 
@@ -27,5 +36,18 @@ bool RegisterHudButton(std::string_view path, void (*on_click)()) {
 }
 
 const std::vector<HudButton>& HudButtons() { return Registry(); }
+
+void AnswerHudButtonAreas(std::function<std::vector<Rect>()> areas) {
+  PerRun<ButtonAreas>() = {.answer = std::move(areas)};
+}
+
+const std::vector<Rect>& HudButtonAreas() {
+  ButtonAreas& asked = PerRun<ButtonAreas>();
+  if (asked.frame != Clock::Frame()) {
+    asked.areas = asked.answer ? asked.answer() : std::vector<Rect>{};
+    asked.frame = Clock::Frame();
+  }
+  return asked.areas;
+}
 
 }  // namespace doorstep

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
+
+#include "platform/base/math.h"
 
 namespace doorstep {
 
@@ -23,6 +26,12 @@ bool RegisterHudButton(std::string_view path, void (*on_click)());
 
 // Every registered button, by path.
 const std::vector<HudButton>& HudButtons();
+
+// Where the HUD's shown buttons are on the screen, in pixels. What floats over the world, as a
+// speech bubble does, keeps clear of them. The HUD answers while it is up; with no HUD there are
+// none.
+void AnswerHudButtonAreas(std::function<std::vector<Rect>()> areas);
+const std::vector<Rect>& HudButtonAreas();
 
 // Write it once, at namespace scope in a .cpp file of the feature's own folder.
 #define DOORSTEP_HUD_BUTTON(Name, path, ...)                          \

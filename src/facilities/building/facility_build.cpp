@@ -10,14 +10,21 @@
 #include "facilities/points/consume_point_base.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/registry/facility_manager.h"
+#include "facilities/shopkeepers/leader_buff.h"
+#include "facilities/shopkeepers/leader_display.h"
+#include "facilities/shopkeepers/leader_manager.h"
+#include "facilities/shopkeepers/leader_model.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "facilities/staff/staff_state_data.h"
 #include "facilities/upgrade_types.h"
+#include "platform/animation/skeleton_animation.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/template.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
@@ -77,7 +84,7 @@ void FacilityBuild::InitBuild(Ref<FacilitySlot> slot, int facility_id) {
     CommonSceneData::SaveFacilityStageInfo(facility_id, stage);
   }
   RefreshFacilityAbilityData(ids);
-  // TODO(LeaderDisplaySystem): SpawnLeader(this).
+  LeaderManager::Instance().GetSystem<LeaderDisplaySystem>()->SpawnLeader(this);
   RefreshFacilityShowState(
       NoEmployeeStateNew() ? eFacilityShowStateType::NoEmployee : GetFacilityOpenTimeState(),
       false);
@@ -222,8 +229,12 @@ void FacilityBuild::RefreshFacilityShowState(eFacilityShowStateType target_type,
                                              bool update_ui_showing) {
   if (target_type != cur_show_state_) {
     cur_show_state_ = target_type;
-    // TODO(LeaderDisplaySystem): on OpenTime, TriggerSpeakByFacility and
-    // TriggerAnimationByFacility with "shangban"; then SetBuffState.
+    if (target_type == eFacilityShowStateType::OpenTime) {
+      LeaderDisplaySystem& leaders = *LeaderManager::Instance().GetSystem<LeaderDisplaySystem>();
+      leaders.TriggerSpeakByFacility(LeaderSpeakTrigger::shangban, venue_id_);
+      leaders.TriggerAnimationByFacility(LeaderAnimationTrigger::shangban, venue_id_);
+    }
+    SetBuffState();
   }
   using enum eFacilityShowStateType;
   const bool has_power = !GameManager::Instance() || GameManager::Instance()->HasPower();
@@ -345,7 +356,8 @@ void FacilityBuild::ShowServiceTalking(Ref<RenterStateData> role) {
   if (const Ref<RenterTalkingManager> talk = RenterTalkingManager::Instance()) {
     talk->ShowFacilityServingTalking(role, cur_facility_type_);
   }
-  // TODO(LeaderDisplaySystem): TriggerSpeakByFacility(jiesuan, facility id).
+  LeaderManager::Instance().GetSystem<LeaderDisplaySystem>()->TriggerSpeakByFacility(
+      LeaderSpeakTrigger::jiesuan, venue_id_);
 }
 
 void FacilityBuild::NotifyReceptionMission() const {
@@ -355,20 +367,103 @@ void FacilityBuild::NotifyReceptionMission() const {
 }
 
 float FacilityBuild::GetQueueInteractionTime(int update_type) const {
-  const int time = ServerTimeOf(update_type);
-  // TODO(LeaderBuffSystem): with a TimeReduce buff, GetBuffResult(facility, TimeReduce, time).
+  int time = ServerTimeOf(update_type);
+  const LeaderBuffSystem& buffs = LeaderBuffs();
+  if (buffs.IsHaveBuff(venue_id_, ELeaderBuff::TimeReduce)) {
+    time = buffs.GetBuffResult(venue_id_, ELeaderBuff::TimeReduce, time);
+  }
   return static_cast<float>(time) * 0.01f;
 }
 
 int FacilityBuild::GetConsumeGold() const {
-  return coin_per_person_;  // TODO(LeaderBuffSystem): GetBuffResult(facility, IncomeAdd, it).
+  return LeaderBuffs().GetBuffResult(venue_id_, ELeaderBuff::IncomeAdd, coin_per_person_);
 }
 
-void FacilityBuild::SetBuffVFX(bool is_show) {
-  if (!leader_vfx_obj_) return;
-  leader_vfx_obj_->SetActive(is_show);
+bool FacilityBuild::IsHaveBuff(ELeaderBuff buff_type) const {
+  return LeaderBuffs().IsHaveBuff(venue_id_, buff_type);
+}
+
+// ---- The shopkeeper's mark ----
+
+namespace {
+
+constexpr Color kShutMark{0.5f, 0.5f, 0.5f, 1};
+
+Ref<Object> FirstChild(const Ref<Object>& parent) {
+  return parent && parent->ChildCount() > 0 ? parent->ChildAt(0) : nullptr;
+}
+
+}  // namespace
+
+void FacilityBuild::ShowBuffAnim(int leader_id) {
+  if (!buff_parent_trans_) return;
+  Ref<Object> mark = FirstChild(buff_parent_trans_);
+  if (!mark) {
+    const Template made = Template::Find("Prefabs/Facility/FacilityBuff");
+    if (!made) return;
+    mark = made.Instantiate(buff_parent_trans_);
+    mark->SetLocalPosition({0, 0});
+    mark->SetLocalScale(1);
+  } else {
+    mark->SetActive(true);
+  }
+  const LeaderRow row = FindLeaderRow(leader_id);
+  if (const Ref<Object> head = mark->Find("Follower/LeaderHeadIcon"); head && row) {
+    head->Get<SpriteRenderer>()->SetSprite(
+        Sprite::Load(Concat("Common/LeaderHeadIcon/", row.HeadIconName())));
+  }
+  SetBuffState();
+}
+
+void FacilityBuild::HideBuffAnim() {
+  if (const Ref<Object> mark = FirstChild(buff_parent_trans_)) mark->SetActive(false);
+}
+
+void FacilityBuild::SetBuffState() {
+  const Ref<Object> mark = FirstChild(buff_parent_trans_);
+  if (!mark) return;
+  const Color colour =
+      cur_show_state_ == eFacilityShowStateType::OpenTime ? Color::Rgb(0xFFFFFF) : kShutMark;
+  if (const Ref<SkeletonAnimation> skeleton = mark->Get<SkeletonAnimation>()) {
+    skeleton->SetColor(colour);
+  }
+  if (const Ref<Object> head = mark->Find("Follower/LeaderHeadIcon")) {
+    head->Get<SpriteRenderer>()->SetColor(colour);
+  }
+}
+
+void FacilityBuild::SetBuffVFX(bool is_show, ELeaderBuff buff_type) {
+  if (leader_vfx_obj_) leader_vfx_obj_->SetActive(is_show);
   leader_is_working_ = is_show;
-  // TODO(LeaderDisplaySystem): the mark under BuffParentTrans swaps the head for GetBuffIconName.
+  const Ref<Object> mark = FirstChild(buff_parent_trans_);
+  if (!mark) return;
+  const Ref<Object> head = mark->Find("Follower/LeaderHeadIcon");
+  if (!head) return;
+  Ref<Object> icon = mark->Find("Follower/LeaderBuffIcon");
+  if (!icon) {
+    icon = Clone(*head, mark->Find("Follower"));
+    icon->SetName("LeaderBuffIcon");
+  }
+  icon->Get<SpriteRenderer>()->SetColor(Color::Rgb(0xFFFFFF));
+  icon->Get<SpriteRenderer>()->SetSprite(
+      Sprite::Load(Concat("Common/LeaderHeadIcon/", GetBuffIconName(buff_type))));
+  head->SetActive(!is_show);
+  icon->SetActive(is_show);
+}
+
+void FacilityBuild::ShowEmptyLeaderTalking() const {
+  LeaderManager::Instance().GetSystem<LeaderDisplaySystem>()->TriggerSpeakByFacility(
+      LeaderSpeakTrigger::paidui0, venue_id_);
+}
+
+void FacilityBuild::ShowCrowdedLeaderTalking() const {
+  LeaderManager::Instance().GetSystem<LeaderDisplaySystem>()->TriggerSpeakByFacility(
+      LeaderSpeakTrigger::paidui50, venue_id_);
+}
+
+void FacilityBuild::ShowVeryCrowdedLeaderTalking() const {
+  LeaderManager::Instance().GetSystem<LeaderDisplaySystem>()->TriggerSpeakByFacility(
+      LeaderSpeakTrigger::paidui95, venue_id_);
 }
 
 }  // namespace doorstep

@@ -92,10 +92,20 @@ class FacilityBuild final : public VenueBuild {
   float GetQueueInteractionTime(int update_type) const override;
   int GetConsumeGold() const override;
   int GetBaseConsumeGold() const override { return coin_per_person_; }
+  bool IsHaveBuff(ELeaderBuff buff_type) const override;
   // The shopkeeper stands at the counter, and each visitor served shows it.
   bool LeaderIsWorking() const override { return leader_is_working_; }
-  // Called by the shopkeeper's view.
-  void SetBuffVFX(bool is_show);
+  // Where the shopkeeper's stand goes; empty when the template has none.
+  Ref<Object> LeaderParentTrans() const { return leader_parent_trans_; }
+  // The shopkeeper's mark over the shop: its head, greyed while the shop is shut, or its buff's
+  // icon while it serves (called by its view, with the working glow).
+  void ShowBuffAnim(int leader_id);
+  void HideBuffAnim();
+  void SetBuffState();
+  void SetBuffVFX(bool is_show, ELeaderBuff buff_type);
+  void ShowEmptyLeaderTalking() const override;
+  void ShowCrowdedLeaderTalking() const override;
+  void ShowVeryCrowdedLeaderTalking() const override;
 
  private:
   std::optional<VenuePiece> PieceOf(int furniture_id) const override;

@@ -14,6 +14,8 @@
 #include "facilities/panels/facility_unlock_item_ui.h"
 #include "facilities/panels/facility_upgrade_confirm_ui.h"
 #include "facilities/registry/facility_manager.h"
+#include "facilities/shopkeepers/leader_buff.h"
+#include "facilities/shopkeepers/panels/leader_info_view.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/format.h"
@@ -64,8 +66,13 @@ void FacilityUpdateUI::OnCreate() {
   interaction_tab_->OnChange(this, [this](bool on) {
     if (on) SwitchTab(TabType::InteractionPoint);
   });
-  // TODO(LeaderInfoView): the shopkeeper tab, which stays hidden until there are shopkeepers.
-  leader_tab_->SetActive(false);
+  leader_tab_->OnChange(this, [this](bool on) {
+    if (on) SwitchTab(TabType::Leader);
+  });
+  leader_info_view_->on_changed = [this] {
+    RefreshReputationText();
+    RefreshUI();
+  };
   employee_item_prefab_->SetActive(false);
   consume_point_item_prefab_->SetActive(false);
 }
@@ -113,6 +120,7 @@ void FacilityUpdateUI::InitUI(Ref<FacilitySlot> slot, Ref<FacilityBuild> build, 
 
   RefreshUI();
   RefreshTotalInteractionInfo();
+  leader_info_view_->InitPanel(facility_id_);
   PlayClickSound();
   if (!SoundManager::Instance()->InteractMute() &&
       build->CurShowState() == eFacilityShowStateType::OpenTime && cur_facility_cfg_) {
@@ -275,10 +283,13 @@ void FacilityUpdateUI::RefreshFacilityProperty(int furniture_id) {
 }
 
 void FacilityUpdateUI::RefreshReputationText() {
-  // TODO(LeaderBuffSystem): with the reputation buff, "LeaderBuffShortDes3" of its result instead.
+  const LeaderBuffSystem& buffs = LeaderBuffs();
+  const bool has_buff = buffs.IsHaveBuff(facility_id_, ELeaderBuff::GoodReputation);
   reputation_text_->SetContent(GetRateText());
-  reputation_text_->SetActive(true);
-  reputation_buff_text_->SetActive(false);
+  reputation_buff_text_->SetContent(
+      Tr("LeaderBuffShortDes3", buffs.GetBuffResult(facility_id_, ELeaderBuff::GoodReputation, 0)));
+  reputation_text_->SetActive(!has_buff);
+  reputation_buff_text_->SetActive(has_buff);
 }
 
 std::string FacilityUpdateUI::GetRateText() const {
@@ -443,20 +454,32 @@ void FacilityUpdateUI::RefreshTotalInteractionInfo() {
 
 void FacilityUpdateUI::RefreshTab(TabType tab) {
   cur_selected_type_ = tab;
-  (tab == TabType::InteractionPoint ? interaction_tab_ : furniture_tab_)->SetOnQuietly(true);
-  if (owner_build_) Follow(owner_build_->CameraFollowTargetTrans());
+  const Ref<Toggle> toggles[] = {furniture_tab_, interaction_tab_, leader_tab_};
+  toggles[static_cast<int>(tab)]->SetOnQuietly(true);
+  if (owner_build_) {
+    // On the shopkeeper's tab the camera looks at the counter where it stands.
+    Follow(tab == TabType::Leader && owner_build_->LeaderParentTrans()
+               ? owner_build_->LeaderParentTrans()
+               : owner_build_->CameraFollowTargetTrans());
+  }
 }
 
 void FacilityUpdateUI::RefreshTabContent(TabType tab) {
   if (tab == TabType::InteractionPoint) RefreshInteractionPoints();
   furniture_go_->SetActive(tab == TabType::FacilityFurniture);
   interaction_point_go_->SetActive(tab == TabType::InteractionPoint);
+  leader_go_->SetActive(tab == TabType::Leader);
+  is_open_time_text_->SetActive(tab != TabType::Leader);
 }
 
 void FacilityUpdateUI::SwitchTab(TabType tab) {
   RefreshTab(tab);
   RefreshTabContent(tab);
   SoundManager::PlaySound("UI/UI_tab_switch");
+  if (tab == TabType::Leader) {
+    leader_info_view_->RefreshPanel();
+    no_employee_tip_->SetActive(false);
+  }
   RefreshTotalInteractionInfo();
 }
 

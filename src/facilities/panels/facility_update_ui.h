@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "facilities/panels/venue_update_ui.h"
+#include "facilities/shopkeepers/panels/leader_info_view.h"
 #include "facilities/upgrade_types.h"
 #include "tables/facility.h"
 
@@ -96,7 +97,9 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   // Tabs and pages
   Child<Toggle> furniture_tab_{this, "FurnitureTab"};
   Child<Toggle> interaction_tab_{this, "StaffTab"};
-  Child<Object> leader_tab_{this, "LeaderTab"};
+  Child<Toggle> leader_tab_{this, "LeaderTab"};
+  Child<Object> leader_go_{this, "LeaderPage"};
+  Child<LeaderInfoView> leader_info_view_{this, "LeaderPage"};
   Child<Object> furniture_go_{this, "FurniturePage"};
   Child<Object> interaction_point_go_{this, "StaffPage"};
   Child<Object> interaction_point_item_parent_trans_{this, "StaffPage/Cells/Content"};

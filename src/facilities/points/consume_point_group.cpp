@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "facilities/points/consume_point_base.h"
+#include "facilities/queue/outdoor_cafe.h"
 
 namespace doorstep {
 namespace {
@@ -39,8 +40,11 @@ void OneConsumePointGroup::AddConsumePoint2Group(Ref<ConsumePointBase> point) {
   for (const ConsumePointGroup group : row_.Groups()) {
     const std::vector<int> list = group.IdxList();
     if (!Lists(list, point->Index())) continue;
-    // TODO(ConsumeGroupItemOutdoorCafe): the item of a cafe's point.
-    items_.push_back(std::make_unique<ConsumeGroupItemBase>(list));
+    if (point.As<OutdoorCafeConsumePoint>()) {
+      items_.push_back(std::make_unique<ConsumeGroupItemOutdoorCafe>(list));
+    } else {
+      items_.push_back(std::make_unique<ConsumeGroupItemBase>(list));
+    }
     items_.back()->AddConsumePoint(point);
     return;
   }

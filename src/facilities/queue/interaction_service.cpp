@@ -11,6 +11,7 @@
 #include "facilities/queue/interaction_staff.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_info.h"
+#include "facilities/shopkeepers/leader_buff.h"
 #include "platform/base/clock.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -238,10 +239,13 @@ void InteractionServiceBase::OnBeginService(InteractionData& data) {
     data.CdShow->SetPauseState(false);
   } else {
     if (data.CdShow) data.CdShow->Release();
-    // TODO(LeaderBuffSystem): a shop's GetBuffValueByFacilityId(id, TimeReduce) as the buff.
+    const int buff = owner.GetQueueType() == QueueType::Facility
+                         ? LeaderBuffs().GetBuffValueByFacilityId(owner.GetQueueOwnerId(),
+                                                                  ELeaderBuff::TimeReduce)
+                         : 0;
     data.CdShow = CommonCdShowPool::Instance()->ShowAtPos(
         ShowServicePointCDPos(data), owner.GetQueueInteractionTime(cfg_.FacilityUpgradeType()), 0,
-        0);
+        static_cast<float>(buff));
   }
   if (data.ConsumePoint) data.ConsumePoint->PlayBeginServeAnim();
   data.CurState = RenterInConsumePointState::InterActing;

@@ -242,7 +242,7 @@ void GainLeaderCommond::OnExecute() {
     DebugLogError("全满级！！");
     return;
   }
-  // TODO(LeaderLotteryUI): open it when it is not open, so the batch's first card starts the box.
+  // The draw shop opens the draw panel once the whole batch is queued.
   const LeaderLotteryInfo info = GetModel<LeaderModel>()->AddLeader(id, coins, _type);
   const Ref<LeaderLotteryModel> lottery = GetModel<LeaderLotteryModel>();
   lottery->AddLeaderLotteryInfo(info);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "facilities/shopkeepers/leader_buff.h"
+#include "facilities/shopkeepers/leader_display.h"
 #include "facilities/shopkeepers/leader_lottery.h"
 #include "facilities/shopkeepers/leader_model.h"
 
@@ -12,9 +14,9 @@ void LeaderManager::Init() {
   is_debug_log_ = false;
   // The prices stand until the Global row replaces them; a Best shopkeeper is assumed present.
   RegisterSystem(std::make_shared<LeaderLotterySystem>(100, 1000, 1, 10, true));
-  // TODO(LeaderBuffSystem): register it here, after the draw.
-  // TODO(LeaderCollectionSystem): register it here.
-  // TODO(LeaderDisplaySystem): register it here, last.
+  RegisterSystem<LeaderBuffSystem>();
+  RegisterSystem<LeaderCollectionSystem>();
+  RegisterSystem<LeaderDisplaySystem>();
   RegisterModel<LeaderModel>();
   RegisterModel(std::make_shared<LeaderLotteryModel>(5));
 }

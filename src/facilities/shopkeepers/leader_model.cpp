@@ -37,6 +37,8 @@ LeaderInfo* LeaderModel::Find(int leader_id) {
 }
 
 int LeaderModel::GetLeaderIdByFacilityId(int facility_id) const {
+  // 0 is where an idle shopkeeper "works": nobody works at no shop.
+  if (facility_id <= 0) return 0;
   const auto at = std::ranges::find(infos_, facility_id, &LeaderInfo::FacilityId);
   return at == infos_.end() ? 0 : at->Id;
 }

@@ -6,6 +6,7 @@
 #include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
+#include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "rooms/building/room_building_cd_show.h"
@@ -144,6 +145,8 @@ void FacilitySlot::OnRemoveFacility() {
 }
 
 void FacilitySlot::OnUpgradeFacility(int facility_id) {
+  // The shopkeeper follows the shop to its new id, which is what the new building looks for.
+  MoveLeaderToSuccessor(GetFacilityId(), facility_id);
   OnRemoveFacility();
   SaveSlotBuildInfo(facility_id);
   if (const Ref<ServerDataHelper> cloud = ServerDataHelper::Instance()) cloud->SaveDataByAuto();

@@ -34,8 +34,9 @@ class CommonTalking final : public OverheadWidget {
 
  private:
   void ShowBuff(std::optional<int> rate);
-  // A speaker near the screen's side: the balloon slides along to stay whole in view, and its tail
-  // stays over the head.
+  // A speaker near the screen's side or below a HUD button: the balloon slides along to stay whole
+  // in view and off the buttons, and its tail stays over the head. One that still lies over a
+  // button is hidden until it is clear.
   void OnFollowed() override;
 
   Value<float> stay_time_{this, "stayTime", 3};

@@ -8,6 +8,7 @@
 #include "facilities/facility_types.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/registry/facility_manager.h"
+#include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/upgrade_types.h"
 #include "rooms/remarks/common_talking.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
@@ -118,7 +119,12 @@ Bubble RenterTalkingManager::ShowFacilityServingTalking(Tenant renter, EFacility
   const ProfessionRow career = ProfessionReps().GetByPK(renter->Career());
   if (!piece || !career) return nullptr;
   const ERequireLevel demand = career.FacilityRequire();
-  const std::optional<int> buff_rate;  // TODO(LeaderBuffSystem): GoodReputation's, if it has that.
+  // A shopkeeper with the reputation buff sets the chance of praise outright.
+  const LeaderBuffSystem& buffs = LeaderBuffs();
+  const std::optional<int> buff_rate =
+      buffs.IsHaveBuff(shop.Id(), ELeaderBuff::GoodReputation)
+          ? std::optional(buffs.GetBuffResult(shop.Id(), ELeaderBuff::GoodReputation, 0))
+          : std::nullopt;
   const auto [positive, id] =
       Judge(piece, demand, buff_rate.value_or(piece.CommentRate()[static_cast<int>(demand)]));
   // TODO(ActivityMissionManager): FacilityPositiveComment, with the shop's id and 1, for praise.

@@ -8,6 +8,7 @@
 #include "config/districts.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "platform/scene/scene_manager.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
@@ -113,12 +114,14 @@ void FillShop(int scene_id, const FacilityRow& facility) {
 std::string TopLevels(const std::string& list) { return TopLevelsIn(FurnitureReps(), list); }
 
 bool OpenZoneId(int zone_id) {
-  // The districts after the first are still to be built.
-  const int district = FirstDistrictId();
-  if (zone_id <= 0 || zone_id > CommonSceneData::GetMaxZoneIdForScene(district)) return false;
+  // Any zone of a district whose scene has been built.
+  const int district = DistrictOfZone(zone_id);
+  if (district == 0 || !SceneManager::Exists(GameDataManager::GetDistrictSceneName(district))) {
+    return false;
+  }
   GameDataManager::GetMaxSceneID.Set(std::max(GameDataManager::GetMaxSceneID(), district));
   OpenSceneZone(district, zone_id);
-  // TODO(LandMarkManager): the later districts' zones, and the lower districts opened fully.
+  // TODO(LandMarkManager): the lower districts opened fully.
   ServerDataHelper::Instance()->RestartGame();
   return true;
 }

@@ -5,6 +5,7 @@
 #include "city/supply/supply_rooms.h"
 #include "config/guide_moments.h"
 #include "core/framework/delay.h"
+#include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
@@ -14,6 +15,8 @@
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/per_run.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/inspect.h"
 #include "platform/canvas/rect_transform.h"
 #include "rooms/hourly_rent.h"
 #include "rooms/panels/management_ui.h"
@@ -57,6 +60,17 @@ void MainUI::OnStart() {
   RefreshTestUI();
   show_or_hide_btn_->SetActive(Vals::Instance().debug_mod);
   StartMarkers();
+  AnswerHudButtonAreas([hud = Ref<MainUI>(this)] {
+    std::vector<Rect> areas;
+    if (!hud || !IsShown(hud->GetObject())) return areas;
+    for (const Ref<Button>& button : hud->GetObject().GetAllInChildren<Button>()) {
+      if (!button->Enabled() || !IsShown(button->GetObject())) continue;
+      if (const std::optional<Rect> area = ScreenRectOf(button->GetObject())) {
+        areas.push_back({glm::min(area->min, area->max), glm::max(area->min, area->max)});
+      }
+    }
+    return areas;
+  });
   GameConfigDao::Load("IsShowRichManUIDiamond", Bind(this, [this](int code, std::string_view text) {
                         is_show_rich_man_diamond_button_ =
                             code == 0 && TryParseInt(text).value_or(0) != 0;

@@ -10,6 +10,8 @@
 #include "economy/daily/daily_reset.h"
 #include "economy/shop/panels/shop_ui_renter_exp.h"
 #include "economy/shop/shop_util.h"
+#include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
+#include "facilities/shopkeepers/panels/leader_lottery_ui.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -96,8 +98,8 @@ void ShopUI::OnDestroy() {
   if (const Ref<GameManager> game = GameManager::Instance()) {
     game->OnCoinChangedHandles.RemoveAll(this);
   }
-  // TODO(LeaderLotteryShopUI): InitUI when it is open.
-  // TODO(LeaderLotteryUI): RefreshPanelOnReturn when it is open.
+  if (!LeaderLotteryShopUI::InstanceIsNull()) LeaderLotteryShopUI::Instance()->InitUI();
+  if (!LeaderLotteryUI::InstanceIsNull()) LeaderLotteryUI::Instance()->RefreshPanelOnReturn();
 }
 
 void ShopUI::IsHideBottomPoint() {

@@ -40,6 +40,20 @@ def a_shop_for_each_outing(career, db):
 
 
 @rule("Profession")
+def shops_open_when_visited(career, db):
+    """an outing begins while its district's shops of that type are open"""
+    names = {number: name for name, number in db.enum("EFacilityType").items()}
+    closed = []
+    for (begin, _), kind in zip(windows(career.OutHouseTime), career.OutHourseActWeight):
+        for shop in db.Facility:
+            if shop.FType == kind and shop.SceneId == career.SceneRestrict:
+                [(opens, closes)] = windows(shop.BusinessTime)
+                if not opens <= begin < closes:
+                    closed.append(f"{names[kind]} at {begin // 60:02}:{begin % 60:02}")
+    return none_of(dict.fromkeys(closed))
+
+
+@rule("Profession")
 def known_activities(career, db):
     """InHourseActWeight names only home activities"""
     return none_of(name for name in weighted_names(career.InHourseActWeight)

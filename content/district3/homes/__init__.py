@@ -1,0 +1,1 @@
+"""The rooms of Sunset Bay. docs/rooms.md says how rooms are made."""

@@ -1,0 +1,5 @@
+from district3.homes.pieces import write_themes
+
+
+def build(out):
+    write_themes(out, "Harbour", "Coconut", "Supply")

@@ -1,0 +1,91 @@
+"""The main missions of Sunset Bay, in the order in which they are offered, from 30001: a mission's
+district is its id / 10000, as it is for every district.
+
+Each zone's missions come after the careers who visit its venues are recruited. Rewards are coins,
+or diamonds for the bigger steps. `write(out)` adds them; the district's scene calls it (see
+__init__.py).
+"""
+
+from district3.homes.catalogue import BY_ID, ELECTRIC_ROOM, WATER_ROOM
+from district3.homes.rows import DISTRICT
+from districts.missions import MAIN, QUEUE, SPEED, Goals, mission_rows
+
+WATER, ELECTRIC = WATER_ROOM.id, ELECTRIC_ROOM.id
+_ = Goals(BY_ID, WATER, ELECTRIC)
+
+# (zone, goal, coins or ("diamonds", n), tenant experience)
+MISSIONS = (
+    (7, _.recruit(1041), 300, 20),
+    (7, _.room(70000, "BED1", 2), 300, 0),
+    (7, _.supply(ELECTRIC, "ElectricMechine", 2), 400, 0),
+    (7, _.recruit(1043), 400, 20),
+    (7, _.build_room(70003), 500, 0),
+    (7, _.open_shop("PetShop"), 600, 0),
+    (7, _.supply(WATER, "WaterMechine", 2), 600, 0),
+    (7, _.serve("PetShop", 5), 800, 10),
+    (7, _.recruit(1047), 800, 20),
+    (7, _.build_room(70004), 900, 0),
+    (7, _.room(70002, "DESK1", 3), 1000, 0),
+    (7, _.hire("PetShop", 1), 1000, 0),
+    (7, _.open_shop("DogBathing"), 1200, 0),
+    (7, _.build_room(70005), 1200, 0),
+    (7, _.recruit(1049), 1500, 30),
+    (7, _.open_amenity("FishingWharf"), ("diamonds", 30), 0),
+    (7, _.serve("DogBathing", 8), 1800, 0),
+    (7, _.build_room(70006), 2000, 0),
+    (7, _.supply(WATER, "Water1", 3), 2000, 0),
+    (7, _.supply(ELECTRIC, "Electric1", 3), 2000, 0),
+    (7, _.recruit(1051), 2500, 30),
+    (7, _.shop_piece("PetShop", SPEED, 3), 2500, 0),
+    (7, _.build_room(70007), ("diamonds", 40), 0),
+
+    (8, _.room(70008, "Music", 2), 5000, 30),
+    (8, _.recruit(1042), 5000, 0),
+    (8, _.open_shop("PetCakeShop"), 6000, 0),
+    (8, _.build_room(70010), 8000, 0),
+    (8, _.recruit(1044), 8000, 30),
+    (8, _.supply(WATER, "Water3", 3), 9000, 0),
+    (8, _.serve("PetCakeShop", 6), 9000, 0),
+    (8, _.build_room(70011), 10000, 0),
+    (8, _.open_amenity("OutdoorCafe"), ("diamonds", 40), 0),
+    (8, _.recruit(1048), 12000, 40),
+    (8, _.open_shop("PhotoStudio"), 12000, 0),
+    (8, _.supply(ELECTRIC, "Electric2", 3), 12000, 0),
+    (8, _.build_room(70012), 14000, 0),
+    (8, _.hire("PetCakeShop", 2), 14000, 0),
+    (8, _.recruit(1050), 16000, 40),
+    (8, _.amenity_piece("FishingWharf", QUEUE, 3), 16000, 0),
+    (8, _.build_room(70013), 18000, 0),
+    (8, _.serve("PhotoStudio", 6), 18000, 0),
+    (8, _.build_room(70014), 20000, 0),
+    (8, _.recruit(1052), 22000, 40),
+    (8, _.room(70012, "DESK1", 4), 22000, 0),
+    (8, _.build_room(70015), ("diamonds", 50), 0),
+
+    (9, _.room(70016, "Window", 2), 40000, 50),
+    (9, _.recruit(1046), 40000, 0),
+    (9, _.open_shop("Spa"), 45000, 0),
+    (9, _.supply(ELECTRIC, "ElectricMechine", 5), 45000, 0),
+    (9, _.build_room(70018), 50000, 0),
+    (9, _.recruit(1053), 60000, 50),
+    (9, _.serve("Spa", 6), 50000, 0),
+    (9, _.supply(WATER, "WaterMechine", 5), 60000, 0),
+    (9, _.open_shop("LuxuryStore"), ("diamonds", 50), 0),
+    (9, _.build_room(70019), 70000, 0),
+    (9, _.recruit(1054), 80000, 50),
+    (9, _.open_amenity("SeagullPark"), ("diamonds", 60), 0),
+    (9, _.build_room(70020), 90000, 0),
+    (9, _.hire("Spa", 2), 90000, 0),
+    (9, _.recruit(1057), 100000, 60),
+    (9, _.build_room(70021), 110000, 0),
+    (9, _.amenity_piece("OutdoorCafe", MAIN, 3), 110000, 0),
+    (9, _.build_room(70022), 120000, 0),
+    (9, _.shop_piece("LuxuryStore", SPEED, 4), 120000, 0),
+    (9, _.recruit(1058), 140000, 60),
+    (9, _.serve("LuxuryStore", 5), 80000, 0),
+    (9, _.build_room(70023), ("diamonds", 60), 0),
+)
+
+
+def write(out):
+    out.rows("Mission", mission_rows(DISTRICT, MISSIONS))

@@ -1,0 +1,154 @@
+"""What dresses Sunset Bay's boardwalks: lanterns on driftwood posts, benches, dinghies moored along
+the quays, the ferry stops; the beach with its umbrellas, huts and lifeguard; buoys and gulls on the
+sea; and cottages, palms and beach grass on the hillside between the zones."""
+
+import random
+
+from district3 import ground, pictures, plan
+from district3.ground import Area
+from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
+from markup import Element
+
+_FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a canal's middle: its far boardwalk.
+_NEAR = ground.HALF + ground.PAVEMENT - 0.8
+_MOORING = ground.HALF - 1  # In the water, along the near quay.
+
+
+def _thing(name, position, **more):
+    look = {"layer": "Floor0", "order": STREET_ORDER, **more}
+    return Element("SpriteRenderer", name=name, sprite=f"{pictures.PREFIX}/{name}",
+                   position=position, **look)
+
+
+def _glowing(name, light, position, **more):
+    """A thing with a light of its own, lit at night by a Lamp."""
+    thing = _thing(name, position, with_="Lamp", **more)
+    thing.add("SpriteRenderer", name="Light", sprite=f"{pictures.PREFIX}/{light}", layer="Floor0",
+              order=STREET_ORDER + 1, lit=False, active=False)
+    return thing
+
+
+def _free(position, taken, reach=1):
+    x, y = grid_point(position)
+    return not Area(x, y, x, y).grown(reach).points() & taken
+
+
+def _street_things(zone, taken):
+    """Lanterns along the far boardwalk, benches between them, and dinghies at the near quay."""
+    chance = random.Random(zone.id)
+    lamps, things = [], []
+    for i, x in enumerate(range(-54, 55, 12)):
+        lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
+        between = zone.street_at(x + 6, _FAR)
+        if _free(between, taken, 2) and i % 2:
+            things.append(_thing("Bench", between, sortOffset=-0.4))
+            taken |= Area.at(between, 0, 0).grown(2).points()
+    for j, x in enumerate(range(-51, 52, 17)):
+        moored = zone.street_at(x, _MOORING)
+        if abs(x - zone.stop) > 8 and _free(moored, ground.points_of(ground.CROSSINGS), 4):
+            things.append(_thing(chance.choice(["Dinghy", "DinghyRed"]), moored,
+                                 layer="Ground", order=200))
+    for x in (-30, 30):
+        stop = zone.street_at(zone.stop + x / 10, _NEAR)
+        if _free(stop, taken, 1):
+            things.append(_thing("Stop", stop))
+            taken |= Area.at(stop, 0, 0).grown(2).points()
+            break
+    return lamps, things
+
+
+def lamps_object(taken):
+    """The lanterns, benches and boats, a group for each zone, so that a closed zone's stay dark."""
+    lamps = Element("Object", name="Lamps")
+    for zone in plan.ZONES:
+        zone_lamps, things = _street_things(zone, taken)
+        lamps.add("Object", zone_lamps, things, name=f"Zone{zone.id}")
+    return lamps
+
+
+def _beach(chance):
+    """Between the first boardwalk and the sea: umbrellas, huts, a lifeguard and palms."""
+    first = plan.ZONES[0]
+    for x in range(-56, 57, 8):
+        top = first.street_at(x, _NEAR + 3)[1]
+        y = chance.uniform(plan.SHORE + 2, top - 1)
+        if top - plan.SHORE < 4:
+            continue
+        kind = chance.choice(["UmbrellaRed", "UmbrellaTeal", "UmbrellaSun", "Palm", "PalmLeft",
+                              "Grass"])
+        yield kind, (x + chance.uniform(-2, 2), round(y, 2))
+    for x, name in ((-44, "HutCoral"), (-38, "HutMint"), (-32, "HutSky"), (36, "HutButter")):
+        yield name, (x, first.street_at(x, _NEAR + 2)[1] - 1.6)
+    yield "Lifeguard", (8, plan.SHORE + 1.2)
+
+
+def _sea(chance):
+    for x in range(-54, 55, 13):
+        yield chance.choice(["Buoy", "BuoyYellow"]), (x + chance.uniform(-3, 3),
+                                                       chance.uniform(plan.SHORE - 12,
+                                                                      plan.SHORE - 4))
+    for _ in range(7):
+        yield "Gull", (chance.uniform(-56, 56), chance.uniform(plan.SHORE - 14, plan.SHORE - 2))
+    yield "Reflection", (0, plan.SHORE - 9)
+
+
+def _hillside(chance, solid, keep_clear):
+    """Cottages, palms and beach grass on the ground that nothing else uses."""
+    left, bottom, right, top = plan.ZONES[-1].view
+    houses = pictures.HILLSIDE
+    for _ in range(700):
+        name, width, depth, count, *_ = chance.choice(houses)
+        position = chance.uniform(left - 6, right + 6), chance.uniform(-40, top + 10)
+        x, y = grid_point(position)
+        foot = Area(x, y, x + width, y + depth)
+        rise = 3 * count * 2 + 10
+        crown = Area(x - rise, y - rise, x + width, y + depth)
+        if foot.grown(2).points() & solid or crown.points() & keep_clear:
+            continue
+        solid |= foot.grown(3).points()
+        yield f"House{name}", (round(position[0], 2), round(position[1], 2))
+    greens = ["Palm", "PalmLeft", "PalmSmall", "Grass", "Grass"]
+    for _ in range(900):
+        position = chance.uniform(left - 1, right + 1), chance.uniform(-44, top)
+        x, y = grid_point(position)
+        spot = Area(x, y, x + 2, y + 2)
+        if spot.grown(2).points() & solid or Area(x - 7, y - 7, x, y).points() & keep_clear:
+            continue
+        solid |= spot.grown(3).points()
+        yield chance.choice(greens), (round(position[0], 2), round(position[1], 2))
+
+
+def _under_blocks():
+    return ground.points_of(
+        Area.at(moved(block.origin, bay[0] * BAY, bay[1] * BAY), BAY, BAY)
+        for block in plan.BLOCKS for bay in BAYS) | ground.points_of(
+        Area.at(block.bay_origin(bay), BAY, BAY) for block in plan.BLOCKS
+        for bay in BAYS)
+
+
+def taken_points():
+    """What the street's own things may not stand on."""
+    return set(ground.points_of(ground.STREETS + ground.PLOTS + ground.STATIONS
+                                + ground.CROSSINGS + ground.PLAZAS)) | {
+        point for area in ground.SUPPLY_ROOMS for point in area.grown(2).points()}
+
+
+def scenery_object():
+    root = Element("Object", name="Scenery")
+    for zone in plan.ZONES:
+        root.append(_thing("Station", corner, sortOffset=-1.2) for corner in zone.stations)
+        root.append(_thing("Bin", moved(corner, 5, 1)) for corner in zone.stations)
+    for area in ground.PLAZAS:
+        left, top, right, bottom = area
+        for x, y in ((left + 1, top + 1), (right - 3, bottom - 3)):
+            root.append(_thing("PalmSmall", Area(x, y, x, y).corners()[0]))
+        root.append(_thing("Bench", Area(left + 5, top + 1, 0, 0).corners()[0], sortOffset=-0.4))
+
+    built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS
+    solid = ground.PAVED_POINTS | ground.points_of(built) | _under_blocks()
+    keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | _under_blocks()
+    chance = random.Random(11)
+    root.append(_thing(*each, sortOffset=-0.5) for each in _beach(chance))
+    root.append(_thing(*each, layer="Ground", order=60) for each in _sea(chance))
+    root.append(_thing(*each, sortOffset=-1.5) for each in _hillside(chance, solid, keep_clear))
+    return root

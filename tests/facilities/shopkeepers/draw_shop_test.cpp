@@ -1,0 +1,133 @@
+// The draw shop's payments: a paid draw pays two seconds after the tap, so the shop that is closed
+// first pays nothing, a balance spent meanwhile buys nothing, and a video that ends after the
+// day's last free draw grants nothing.
+#include "facilities/shopkeepers/leader_lottery.h"
+#include "facilities/shopkeepers/leader_manager.h"
+#include "facilities/shopkeepers/leader_model.h"
+#include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
+#include "save/values/balances.h"
+#include "support/district_test.h"
+#include "support/panel_shots.h"
+
+namespace doorstep {
+namespace {
+
+class LeaderDrawShopTest : public DistrictTest {
+ protected:
+  LeaderDrawShopTest() { options_.prefs = {{"scene1open_zone_id", 2}, {"scene1Diamond", 300}}; }
+  static LeaderModel& Model() { return *LeaderManager::Instance().GetModel<LeaderModel>(); }
+  static LeaderLotteryModel& Lottery() {
+    return *LeaderManager::Instance().GetModel<LeaderLotteryModel>();
+  }
+  void OpenShop() {
+    Play("wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1");
+  }
+};
+
+TEST_F(LeaderDrawShopTest, APaidDrawWaitsForTheBoxAndPaysOnlyWhileTheShopIsOpen) {
+  Start();
+  OpenShop();
+  // Closed by the back key before the box has dropped: nothing is paid, nothing drawn.
+  Play(
+      "tap LeaderLotteryShopUI/BtnGet \n wait 0.5 \n back \n wait-gone LeaderLotteryShopUI 1 \n"
+      "wait 3");
+  EXPECT_EQ(GameDataManager::Diamond(), 300);
+  EXPECT_TRUE(Model().Infos().empty());
+
+  // Left open, it pays once the box has dropped, and the card is shown.
+  OpenShop();
+  Play("tap LeaderLotteryShopUI/BtnGet \n wait 1");
+  EXPECT_EQ(GameDataManager::Diamond(), 300) << "not yet";
+  Play("wait 1.5 \n wait-for LeaderLotteryUI 2");
+  EXPECT_EQ(GameDataManager::Diamond(), 270);
+  EXPECT_EQ(Model().GetMyLeaderAllAmount(), 1);
+}
+
+TEST_F(LeaderDrawShopTest, TheBalanceIsTestedAgainJustBeforePaying) {
+  Start();
+  OpenShop();
+  Play("tap LeaderLotteryShopUI/BtnGet10 \n wait 0.5");
+  // Spent elsewhere while the box is on its way.
+  GameDataManager::Diamond.Set(100);
+  Play("wait 3");
+  EXPECT_EQ(GameDataManager::Diamond(), 100);
+  EXPECT_TRUE(Model().Infos().empty());
+  Play("wait-gone LeaderLotteryUI 0");
+}
+
+TEST_F(LeaderDrawShopTest, AVideoAfterTheDaysLastFreeDrawGrantsNothing) {
+  Start();
+  OpenShop();
+  while (Lottery().IsCanGetVideoToday()) Lottery().AddVideoGetLeaderTodayCount();
+  LeaderLotteryShopUI::Instance()->AdsOver();
+  EXPECT_TRUE(Model().Infos().empty());
+  EXPECT_EQ(Lottery().VideoGetLeaderTodayCount(), Lottery().FreeAdsCount);
+}
+
+constexpr const char* kFirstDraw =
+    "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+    "tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait-for LeaderLotteryUI/OpenBtn 5 \n"
+    "tap LeaderLotteryUI/OpenBtn \n wait-for LeaderLotteryUI/Step2 10 \n wait 1";
+const std::vector<std::pair<std::string, PrefValue>> kProsperous = {{"scene1open_zone_id", 2},
+                                                                    {"scene1Diamond", 300}};
+
+DOORSTEP_PANEL_SHOT(LeaderLotteryShopUI,
+                    {"LeaderLotteryShopUI",
+                     "LeaderLotteryShopUI",
+                     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1",
+                     {},
+                     kProsperous});
+DOORSTEP_PANEL_SHOT(LeaderLotteryUI,
+                    {"LeaderLotteryUI", "LeaderLotteryUI", kFirstDraw, {}, kProsperous});
+DOORSTEP_PANEL_SHOT(
+    LeaderLotteryUI_Ten,
+    {"LeaderLotteryUI-ten",
+     "LeaderLotteryUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGet10 \n wait-for LeaderLotteryUI/OpenBtn 6 \n"
+     "tap LeaderLotteryUI/OpenBtn \n wait 2 \n tap LeaderLotteryUI/SkipBtn \n wait 1",
+     {},
+     kProsperous});
+
+const std::vector<std::pair<std::string, PrefValue>> kWithCoins = {
+    {"scene1open_zone_id", 2}, {"scene1Diamond", 300}, {"LeaderCoinNum", 70}};
+
+DOORSTEP_PANEL_SHOT(
+    LeaderRecordUI,
+    {"LeaderRecordUI",
+     "LeaderRecordUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait-for LeaderLotteryUI/OpenBtn 5 \n"
+     "tap LeaderLotteryUI/OpenBtn \n wait-for LeaderLotteryUI/Step2 10 \n wait 1 \n"
+     "tap LeaderLotteryUI/Step2/Bottom/BtnOK \n wait-gone LeaderLotteryUI 2 \n"
+     "tap LeaderLotteryShopUI/BtnRecord \n wait 0.5",
+     {},
+     kProsperous});
+DOORSTEP_PANEL_SHOT(
+    LeaderPoolUI, {"LeaderPoolUI",
+                   "LeaderPoolUI",
+                   "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+                   "tap LeaderLotteryShopUI/BtnPool \n wait 0.5",
+                   {},
+                   kProsperous});
+DOORSTEP_PANEL_SHOT(
+    LeaderShopUI, {"LeaderShopUI",
+                   "LeaderShopUI",
+                   "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+                   "tap LeaderLotteryShopUI/BtnCoinShop \n wait 0.5",
+                   {},
+                   kWithCoins});
+
+DOORSTEP_PANEL_SHOT(
+    LeaderSoloInfoUI,
+    {"LeaderSoloInfoUI",
+     "LeaderSoloInfoUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait-for LeaderLotteryUI/OpenBtn 5 \n"
+     "tap LeaderLotteryUI/OpenBtn \n wait-for LeaderLotteryUI/Step2 10 \n wait 1 \n"
+     "tap LeaderLotteryUI/Step2/LeaderCardCompleteResult/InfoBtn \n wait 1",
+     {},
+     kProsperous});
+
+}  // namespace
+}  // namespace doorstep
