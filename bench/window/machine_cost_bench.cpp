@@ -33,6 +33,8 @@ constexpr auto kMeasured = 20s;
 constexpr auto kMeasuredBefore = 10s;
 // The environment variable that has the game draw every frame whole, as it did before.
 constexpr const char* kDrawEverything = "DOORSTEP_DRAW_EVERYTHING=1";
+// Every renderer recorded into every frame, as before renderers reported their changes.
+constexpr const char* kRecordWhole = "DOORSTEP_RECORD_WHOLE=1";
 
 pid_t Spawn(const std::vector<std::string>& words, const std::vector<std::string>& environment,
             std::optional<int> display_fd = std::nullopt) {
@@ -79,7 +81,8 @@ class VirtualDisplay {
     for (char** each = environ; *each; ++each) {
       const std::string_view entry = *each;
       if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-          !entry.starts_with("DOORSTEP_DRAW_EVERYTHING=")) {
+          !entry.starts_with("DOORSTEP_DRAW_EVERYTHING=") &&
+          !entry.starts_with("DOORSTEP_RECORD_WHOLE=")) {
         environment.emplace_back(entry);
       }
     }
@@ -123,13 +126,15 @@ struct Play {
 
 // Runs the game in a window for the warm-up and then `measured`, and takes its cost.
 std::optional<Cost> Measure(const VirtualDisplay& display, const Play& play,
-                            std::chrono::seconds measured, bool before) {
+                            std::chrono::seconds measured, bool before,
+                            bool recorded_whole = false) {
   const TemporaryFolder copy;
   std::filesystem::copy(*play.profile, copy.Path(), std::filesystem::copy_options::recursive);
   const std::filesystem::path results = copy.Path() / "frames.txt";
   std::vector<std::string> environment = VirtualDisplay::Environment();
   environment.push_back("DISPLAY=" + display.Name());
   if (before) environment.emplace_back(kDrawEverything);
+  if (recorded_whole) environment.emplace_back(kRecordWhole);
   const std::string warm_up = std::to_string(std::chrono::duration<double>(kWarmUp).count());
   const pid_t child =
       Spawn({(Assets::ProgramDir() / "doorstep-bench").string(), "--in-window", play.scene,
@@ -179,9 +184,13 @@ void CostOfTheGameInAWindow(benchmark::State& state) {
   for (auto _ : state) {
     for (const Case& each : cases) {
       const auto now = Measure(display, each.play, kMeasured, false);
+      const auto recorded = Measure(display, each.play, kMeasuredBefore, false, true);
       const auto before = Measure(display, each.play, kMeasuredBefore, true);
-      if (!now || !before) return state.SkipWithError("the game did not run in its window");
-      ReportAtMost(fmt::format("CPU per second, {} (before: {:.0f})", each.what, before->cpu),
+      if (!now || !recorded || !before) {
+        return state.SkipWithError("the game did not run in its window");
+      }
+      ReportAtMost(fmt::format("CPU per second, {} (recorded whole: {:.1f}; before: {:.0f})",
+                               each.what, recorded->cpu, before->cpu),
                    now->cpu, each.most_cpu, "%");
     }
     for (const std::string size : {"540x960", "1080x1920"}) {

@@ -12,6 +12,8 @@ namespace doorstep {
 
 PlayTest::PlayTest() {
   TakeFaults();
+  // Every renderer that reuses what it recorded is drawn afresh too, and must draw the same.
+  CheckKeptSteps(true);
   options_.profile = profile_.Path();
   options_.content = {Assets::ProgramDir() / "test-content"};
 }

@@ -38,7 +38,10 @@ SDL_Color Batch::Shade(Color color, bool additive) const {
 void Batch::Begin(const Rect& bounds, const Raster* raster, bool opaque) {
   raster_ = raster;
   SDL_Texture* texture = raster ? raster->page->texture : nullptr;
-  if (recording_) return recording_->Begin(Recording::Kind::kShape, Clip(), texture, opaque);
+  if (recording_) {
+    return recording_->Begin(Recording::Kind::kShape, Clip(), texture, opaque,
+                             raster ? raster->page : nullptr);
+  }
   BeginCall(bounds, texture, opaque);
 }
 

@@ -23,6 +23,7 @@ class Batch {
 
   TextureCache& Textures() { return gpu_.Textures(); }
   void SetLight(Color light) { light_ = light; }
+  Color Light() const { return light_; }
   SDL_Color Shade(Color color, bool additive) const;
 
   // Starts a shape, whose indices count from its first vertex. No raster means flat colour.

@@ -11,6 +11,7 @@
 #include "platform/render/held_scene.h"
 #include "platform/render/kept_frame.h"
 #include "platform/render/painter.h"
+#include "platform/render/recording.h"
 #include "platform/render/render_list.h"
 
 namespace doorstep {
@@ -25,6 +26,12 @@ constexpr float kLookAheadScale = 2;
 // as the game drew before it kept its picture: what the benchmarks compare with.
 struct DrawingEverything {
   bool on = std::getenv("DOORSTEP_DRAW_EVERYTHING") != nullptr;
+};
+
+// With this in the environment every renderer is asked to draw into every frame's recording, as
+// before renderers reported their changes: what the benchmarks compare with.
+struct RecordingWhole {
+  bool on = std::getenv("DOORSTEP_RECORD_WHOLE") != nullptr;
 };
 
 // What the look-ahead has been over: at this scale, inside `world`.
@@ -47,17 +54,59 @@ SDL_Color Background(Color light) {
   return {byte(color.r), byte(color.g), byte(color.b), 255};
 }
 
+// Whether every reuse of a renderer's kept steps is checked against drawing it afresh: for tests.
+bool checking_kept_steps = false;
+
+// Records what the renderer draws, reusing the steps it recorded last if it reports its changes
+// and nothing it draws from changed.
+void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) {
+  const size_t first = recording.steps.size();
+  const bool reports = renderer.ReportsChanges() && !PerRun<RecordingWhole>().on;
+  auto draw = [&] { return Guarded("drawing", [&] { renderer.Draw(painter); }); };
+  if (!reports) {
+    draw();
+    return;
+  }
+  KeptSteps& kept = renderer.Kept();
+  const uint32_t changes = renderer.Changes();
+  const uint32_t transform = renderer.GetObject().TransformVersion();
+  if (painter.CanReuse(kept, changes, transform)) {
+    if (!checking_kept_steps) return kept.AddTo(recording);
+    draw();
+    if (!kept.SameAs(recording, first)) {
+      Fault("A renderer on \"{}\" drew otherwise than it recorded, though it marked no change",
+            renderer.ObjectName());
+    }
+    return;
+  }
+  const uint64_t stop_gaps = painter.StopGaps();
+  const bool drawn = draw();
+  // What was drawn from a stand-in picture is drawn again once the right one is made.
+  if (!drawn || painter.StopGaps() != stop_gaps || !KeptSteps::CanKeep(recording, first)) {
+    kept.held = false;
+    return;
+  }
+  kept.Keep(recording, first);
+  painter.FillContext(kept, changes, transform);
+}
+
 // Into `recording`, if given, each step marked with whether its renderer is culled.
 void Paint(Painter& painter, const View& view, int end_layer, Color light,
            Recording* recording = nullptr) {
   for (const RenderList::Entry* entry : RenderList::Get().Visible(view.WorldRect())) {
     if (entry->keys[0].layer >= end_layer) break;
     painter.SetLight(entry->lit ? light : kWhite);
-    const size_t first = recording ? recording->steps.size() : 0;
-    Guarded("drawing", [&] { entry->renderer->Draw(painter); });
-    if (recording && !entry->culled) {
-      for (size_t i = first; i < recording->steps.size(); ++i) recording->steps[i].unculled = true;
+    if (!recording) {
+      Guarded("drawing", [&] { entry->renderer->Draw(painter); });
+      continue;
     }
+    const size_t first = recording->steps.size();
+    if (entry->culled) {
+      RecordRenderer(painter, *entry->renderer, *recording);
+      continue;
+    }
+    Guarded("drawing", [&] { entry->renderer->Draw(painter); });
+    for (size_t i = first; i < recording->steps.size(); ++i) recording->steps[i].unculled = true;
   }
 }
 
@@ -166,6 +215,8 @@ void DrawFrame() {
   last = view;
   kept.Show(Vec2i(view.screen_size), moved);
 }
+
+void CheckKeptSteps(bool on) { checking_kept_steps = on; }
 
 void RedrawWhole() {
   if (Gpu::Exists()) Gpu::Get().Kept().Invalidate();

@@ -16,6 +16,9 @@ namespace doorstep {
 void DrawFrame();
 // Has the next frame drawn and shown whole, as when the window has been covered or restored.
 void RedrawWhole();
+// Whether each frame that adds the steps a renderer recorded before, since it marked no change,
+// also has it draw afresh, and faults if it drew otherwise: for the tests that compare pictures.
+void CheckKeptSteps(bool on);
 // What the window shows, as the last DrawFrame left it; empty before the first.
 Pixels CaptureShown();
 // The current view drawn whole from what the texture cache holds, as DrawFrame would draw it with

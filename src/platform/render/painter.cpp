@@ -262,6 +262,38 @@ void Painter::PopClip() { batch_->PopClip(); }
 
 void Painter::SetLight(Color light) { batch_->SetLight(light); }
 
+namespace {
+
+KeptSteps::Context ContextOf(Batch& batch, const View& view, Vec2 origin, uint32_t changes,
+                             uint32_t transform) {
+  return {.origin = origin,
+          .pixels_per_unit = view.PixelsPerUnit(),
+          .size = view.screen_size,
+          .clip = batch.Clip(),
+          .light = batch.Light(),
+          .textures = batch.Textures().Changes(),
+          .changes = changes,
+          .transform = transform};
+}
+
+}  // namespace
+
+bool Painter::CanReuse(const KeptSteps& kept, uint32_t changes, uint32_t transform) {
+  if (!kept.held || kept.context != ContextOf(*batch_, view_, Origin(), changes, transform)) {
+    return false;
+  }
+  for (const Recording::Step& step : kept.steps) {
+    if (step.page) batch_->Textures().Touch(*step.page);
+  }
+  return true;
+}
+
+void Painter::FillContext(KeptSteps& kept, uint32_t changes, uint32_t transform) {
+  kept.context = ContextOf(*batch_, view_, Origin(), changes, transform);
+}
+
+uint64_t Painter::StopGaps() { return batch_->Textures().StopGaps(); }
+
 void Painter::Prepare(const Sprite& sprite, float scale, float priority) {
   if (looks_ahead_ && sprite) batch_->Textures().Prepare(*sprite.data_, scale, false, priority);
 }

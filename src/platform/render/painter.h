@@ -14,6 +14,7 @@ namespace doorstep {
 class Batch;
 class Gpu;
 struct Recording;
+struct KeptSteps;
 
 // How something is coloured.
 struct Paint {
@@ -78,6 +79,15 @@ class Painter {
 
   // Multiplies everything drawn from now on: the day and night tint.
   void SetLight(Color light);
+
+  // For one that records. Whether a renderer's kept steps were drawn as it would draw them now,
+  // itself and its transform unchanged: the same view, clip, light and pictures.
+  bool CanReuse(const KeptSteps& kept, uint32_t changes, uint32_t transform);
+  // What a renderer that drew from nothing else just drew from.
+  void FillContext(KeptSteps& kept, uint32_t changes, uint32_t transform);
+  // Goes up whenever a picture was drawn from a stand-in, or not at all for want of one, until
+  // the right one is made: what was drawn then will be drawn otherwise.
+  uint64_t StopGaps();
 
   // For one that looks ahead. Whether what it is asked to draw from now on is for later, such as
   // what a panel holds switched off: it is made after everything in view.

@@ -84,10 +84,12 @@ void Recording::Clear() {
   unculled_hash = 0;
 }
 
-void Recording::Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool opaque) {
+void Recording::Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool opaque,
+                      TexturePage* page) {
   steps.push_back({.kind = kind,
                    .opaque = opaque,
                    .texture = texture,
+                   .page = page,
                    .clip = clip,
                    .touched = clip,
                    .first_vertex = static_cast<uint32_t>(vertices.size()),
@@ -130,6 +132,63 @@ void Recording::Finish() {
     step.hash = MixBytes(hash, shape.data(), shape.size_bytes());
     unculled_hash = Mix(unculled_hash, step.hash);
   }
+}
+
+bool KeptSteps::CanKeep(const Recording& recording, size_t first) {
+  return std::ranges::none_of(
+      recording.steps.begin() + static_cast<std::ptrdiff_t>(first), recording.steps.end(),
+      [](const Recording::Step& step) { return step.kind != Recording::Kind::kShape; });
+}
+
+void KeptSteps::Keep(const Recording& recording, size_t first) {
+  steps.assign(recording.steps.begin() + static_cast<std::ptrdiff_t>(first), recording.steps.end());
+  const uint32_t first_vertex =
+      first < recording.steps.size() ? steps.front().first_vertex : recording.vertices.size();
+  const uint32_t first_index =
+      first < recording.steps.size() ? steps.front().first_index : recording.indices.size();
+  for (Recording::Step& step : steps) {
+    step.first_vertex -= first_vertex;
+    step.first_index -= first_index;
+  }
+  vertices.assign(recording.vertices.begin() + first_vertex, recording.vertices.end());
+  indices.assign(recording.indices.begin() + first_index, recording.indices.end());
+  held = true;
+}
+
+void KeptSteps::AddTo(Recording& recording) const {
+  const auto first_vertex = static_cast<uint32_t>(recording.vertices.size());
+  const auto first_index = static_cast<uint32_t>(recording.indices.size());
+  for (Recording::Step step : steps) {
+    step.first_vertex += first_vertex;
+    step.first_index += first_index;
+    recording.steps.push_back(step);
+  }
+  recording.vertices.insert(recording.vertices.end(), vertices.begin(), vertices.end());
+  recording.indices.insert(recording.indices.end(), indices.begin(), indices.end());
+}
+
+bool KeptSteps::SameAs(const Recording& recording, size_t first) const {
+  if (recording.steps.size() - first != steps.size()) return false;
+  if (steps.empty()) return true;
+  const uint32_t first_vertex = recording.steps[first].first_vertex;
+  const uint32_t first_index = recording.steps[first].first_index;
+  if (recording.vertices.size() - first_vertex != vertices.size() ||
+      recording.indices.size() - first_index != indices.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Recording::Step& a = steps[i];
+    const Recording::Step& b = recording.steps[first + i];
+    if (a.kind != b.kind || a.opaque != b.opaque || a.texture != b.texture || a.page != b.page ||
+        a.clip != b.clip || a.cover != b.cover || a.unculled != b.unculled ||
+        a.first_vertex != b.first_vertex - first_vertex ||
+        a.first_index != b.first_index - first_index) {
+      return false;
+    }
+  }
+  return std::memcmp(vertices.data(), recording.vertices.data() + first_vertex,
+                     vertices.size() * sizeof(SDL_Vertex)) == 0 &&
+         std::ranges::equal(indices, std::span(recording.indices).subspan(first_index));
 }
 
 Vec2 Shift(const Recording& last, const Recording& now) {

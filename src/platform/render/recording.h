@@ -14,6 +14,8 @@
 
 namespace doorstep {
 
+struct TexturePage;
+
 // What a painter drew, kept instead of sent: shapes in pixels from the top left, each with the clip
 // it was drawn in, and the filters between them, in order. A frame recorded so can be compared with
 // the last, step by step, and drawn only where it differs.
@@ -23,6 +25,8 @@ struct Recording {
     Kind kind = Kind::kShape;
     bool opaque = false;
     SDL_Texture* texture = nullptr;
+    // Where the texture's pictures are kept; none for flat colour.
+    TexturePage* page = nullptr;
     // Whole pixels, from the top left.
     Rect clip;
     // For a shape, the pixels that it may touch, inside its clip; for a filter, its clip.
@@ -47,7 +51,8 @@ struct Recording {
 
   void Clear();
   // Starts a step; what is added next belongs to it.
-  void Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool opaque);
+  void Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool opaque,
+             TexturePage* page = nullptr);
   // Measures and hashes every step: call once when the frame has been recorded.
   void Finish();
   std::span<const SDL_Vertex> Vertices(size_t step) const;
@@ -70,6 +75,37 @@ struct Recording {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<std::function<void(Pixels&)>> filters;
+};
+
+// What one renderer recorded, kept to be added again to later recordings while nothing it draws
+// from has changed: the steps from `first` on, which hold no filter.
+struct KeptSteps {
+  // All that the steps were drawn from, outside the renderer itself.
+  struct Context {
+    Vec2 origin{0, 0};
+    float pixels_per_unit = 0;
+    Vec2 size{0, 0};
+    Rect clip;
+    Color light{1, 1, 1, 1};
+    uint64_t textures = 0;
+    uint32_t changes = 0;
+    uint32_t transform = 0;
+
+    bool operator==(const Context&) const = default;
+  };
+
+  // Whether the steps from `first` on can be kept: none is a filter.
+  static bool CanKeep(const Recording& recording, size_t first);
+  void Keep(const Recording& recording, size_t first);
+  void AddTo(Recording& recording) const;
+  // Whether the steps from `first` on are exactly these.
+  bool SameAs(const Recording& recording, size_t first) const;
+
+  bool held = false;
+  Context context;
+  std::vector<Recording::Step> steps;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
 };
 
 // How far the world moved on the screen from `last` to `now`, in whole pixels from the top left, if

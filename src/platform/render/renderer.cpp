@@ -2,6 +2,7 @@
 
 #include "platform/base/fault.h"
 #include "platform/base/per_run.h"
+#include "platform/render/recording.h"
 #include "platform/render/render_list.h"
 #include "platform/scene/attributes.h"
 
@@ -46,10 +47,24 @@ void SortingGroup::OnDisable() { RenderList::Get().RemoveGroup(*this); }
 void Renderer::Load(const Attributes& attributes) {
   Sortable::Load(attributes);
   attributes.Read("lit", lit_);
+  MarkChanged();
 }
 
-void Renderer::OnEnable() { RenderList::Get().Add(*this); }
-void Renderer::OnDisable() { RenderList::Get().Remove(*this); }
+KeptSteps& Renderer::Kept() {
+  if (!kept_) kept_ = std::make_shared<KeptSteps>();
+  return *kept_;
+}
+
+void Renderer::OnEnable() {
+  MarkChanged();
+  RenderList::Get().Add(*this);
+}
+
+void Renderer::OnDisable() {
+  // What it drew may refer to pictures dropped while it is away.
+  kept_.reset();
+  RenderList::Get().Remove(*this);
+}
 
 REGISTER_COMPONENT(SortingGroup);
 

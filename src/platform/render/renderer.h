@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 namespace doorstep {
 
 class Painter;
+struct KeptSteps;
 
 // From back to front. "WorldUI" is for canvases that stand in the world, "UI" for those that follow
 // the camera, and "Top" for what must cover them all.
@@ -83,15 +85,31 @@ class Renderer : public Sortable {
 
   // Whether the day and night tint applies. Lamps and canvases are unlit.
   bool Lit() const { return lit_; }
-  void SetLit(bool lit) { lit_ = lit; }
+  void SetLit(bool lit) {
+    lit_ = lit;
+    MarkChanged();
+  }
+
+  // A renderer that says yes draws from nothing but what its setters mark with MarkChanged, its
+  // object's transform and the painter's view, clip, light and pictures: a frame in which none of
+  // them changed adds the steps it recorded last instead of asking it to draw again. Every setter
+  // of what Draw reads must then mark; Load and enabling mark already.
+  virtual bool ReportsChanges() const { return false; }
+  // Goes up with every change marked.
+  uint32_t Changes() const { return changes_; }
+  // What it recorded last, for the frame's recording to keep.
+  KeptSteps& Kept();
 
  protected:
   void Load(const Attributes& attributes) override;
   void OnEnable() override;
   void OnDisable() override;
+  void MarkChanged() { ++changes_; }
 
  private:
   bool lit_ = true;
+  uint32_t changes_ = 0;
+  std::shared_ptr<KeptSteps> kept_;
 };
 
 }  // namespace doorstep

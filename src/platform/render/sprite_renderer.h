@@ -14,26 +14,34 @@ namespace doorstep {
 // Also flipY, grey, and additive for glows.
 class SpriteRenderer : public Renderer {
  public:
+  // Every setter marks the change, so that a frame draws it again.
   const Sprite& GetSprite() const { return sprite_; }
-  void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(Sprite sprite) { Change(sprite_, std::move(sprite)); }
   Color GetColor() const { return paint_.color; }
-  void SetColor(Color color) { paint_.color = color; }
-  void SetAlpha(float alpha) { paint_.color.a = alpha; }
-  void SetGrey(bool grey) { paint_.grey = grey; }
+  void SetColor(Color color) { Change(paint_.color, color); }
+  void SetAlpha(float alpha) { Change(paint_.color.a, alpha); }
+  void SetGrey(bool grey) { Change(paint_.grey, grey); }
   bool FlipX() const { return flip_x_; }
-  void SetFlipX(bool flip) { flip_x_ = flip; }
-  void SetFlipY(bool flip) { flip_y_ = flip; }
+  void SetFlipX(bool flip) { Change(flip_x_, flip); }
+  void SetFlipY(bool flip) { Change(flip_y_, flip); }
   // Null draws the picture plainly. The material must outlive its use.
   const Material* GetMaterial() const { return material_; }
-  void SetMaterial(const Material* material) { material_ = material; }
+  void SetMaterial(const Material* material) { Change(material_, material); }
 
   std::optional<Rect> WorldBounds() const override;
   void Draw(Painter& painter) override;
+  // A material may draw from more than the sprite does.
+  bool ReportsChanges() const override { return material_ == nullptr; }
 
  protected:
   void Load(const Attributes& attributes) override;
 
  private:
+  template <class T, class U>
+  void Change(T& field, U&& value) {
+    field = std::forward<U>(value);
+    MarkChanged();
+  }
   Affine PictureToWorld() const;
 
   Sprite sprite_;

@@ -159,8 +159,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer, SDL_BlendMode blend_mode)
     : renderer_(renderer), blend_mode_(blend_mode), rasteriser_(kRasterThreads) {}
 
 void TextureCache::BeginFrame(bool exact) {
+  const float canvas_scale = Screen::CanvasScale();
+  if (exact != exact_ || canvas_scale != canvas_scale_) ++settings_changes_;
   exact_ = exact;
-  canvas_scale_ = Screen::CanvasScale();
+  canvas_scale_ = canvas_scale;
   Evict();
   ++frame_;
   Sharpen();
@@ -187,11 +189,17 @@ const Raster* TextureCache::Get(SpriteData& sprite, float scale, bool grey) {
     if (!best || misfit(raster) < misfit(*best)) best = &raster;
   }
   if (!best || (exact_ && best->width != width)) {
-    if (!sprite.IsDrawing()) return Upload(sprite, sprite.pixels, width, grey);
-    if (const Raster* ahead = TakeAhead(sprite, width, grey)) return ahead;
-    ++counts_.made_at_once;
-    return Upload(sprite, sprite.Rasterise(width), width, grey);
+    const Raster* made = nullptr;
+    if (!sprite.IsDrawing()) {
+      made = Upload(sprite, sprite.pixels, width, grey);
+    } else if (!(made = TakeAhead(sprite, width, grey))) {
+      ++counts_.made_at_once;
+      made = Upload(sprite, sprite.Rasterise(width), width, grey);
+    }
+    if (!made || made->width != width) ++stop_gaps_;
+    return made;
   }
+  if (best->width != width) ++stop_gaps_;
   if (best->width != width && sprite.job == 0 && out_.size() < kMostAhead + kJobsAtOnce) {
     // What is on the screen goes before what may come into view.
     Send(sprite, width, grey, /*priority=*/-1);
@@ -243,6 +251,7 @@ TextureCache::Counts TextureCache::GetCounts() const {
 
 const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int width, bool grey) {
   if (pixels.Empty()) return nullptr;
+  ++uploads_;
   Pixels padded = WithMargin(pixels);
   if (grey) std::ranges::transform(padded.data, padded.data.begin(), Grey);
   if (blend_mode_ == SDL_BLENDMODE_BLEND) {

@@ -71,6 +71,15 @@ class TextureCache {
   // Goes up whenever a page is made or dropped: a texture that a frame drew from may then be
   // another with the same handle.
   uint64_t PageChanges() const { return page_changes_; }
+  // Goes up whenever Get might answer otherwise than before for a picture already drawn: a page
+  // made or dropped, a raster sent, another resolution or exactness asked for.
+  uint64_t Changes() const { return page_changes_ + uploads_ + settings_changes_; }
+  // Goes up whenever Get answers with none or with a raster of another resolution than it wants,
+  // which it answers otherwise once the right one is made.
+  uint64_t StopGaps() const { return stop_gaps_; }
+  // Keeps the page from being dropped as unused, as Get does: for what is drawn again from a
+  // recording without asking.
+  void Touch(TexturePage& page) { page.last_used = frame_; }
 
  private:
   struct Job {
@@ -93,6 +102,9 @@ class TextureCache {
   std::vector<std::shared_ptr<TexturePage>> pages_;
   uint64_t frame_ = 0;
   uint64_t page_changes_ = 0;
+  uint64_t uploads_ = 0;
+  uint64_t settings_changes_ = 0;
+  uint64_t stop_gaps_ = 0;
   bool exact_ = false;
   float canvas_scale_ = 1;
 

@@ -58,6 +58,7 @@ void Tilemap::Load(const Attributes& attributes) {
 }
 
 void Tilemap::SetTiles(Vec2i origin, std::string_view tiles, std::string_view rows) {
+  MarkChanged();
   std::vector<Tile> kinds;
   for (const std::string& kind : SplitNonEmpty(tiles, ';')) kinds.push_back(ParseTile(kind));
   std::vector<std::vector<uint16_t>> parsed;

@@ -50,6 +50,10 @@ class Tilemap : public Renderer {
 
   std::optional<Rect> WorldBounds() const override;
   void Draw(Painter& painter) override;
+  // Its tiles change only in SetTiles. The view it draws from moves the same drawn pixels unless
+  // it moves the world's origin on the screen: what a fraction of a pixel brings into the range
+  // of cells looked at lies beyond the reach of every tile's picture.
+  bool ReportsChanges() const override { return true; }
 
  protected:
   void Load(const Attributes& attributes) override;

@@ -25,10 +25,30 @@ class Doodle : public Renderer {
   std::function<void(Painter&)> draw;
 };
 
+// A square in the world that says it reports its changes, and counts how often it is asked to draw.
+class Counted : public Renderer {
+ public:
+  std::optional<Rect> WorldBounds() const override {
+    return GetObject().ToWorld().Bounds({{0, 0}, {1, 1}});
+  }
+  void Draw(Painter& painter) override {
+    ++draws;
+    painter.FillRect({{0, 0}, {1, 1}}, GetObject().ToWorld(), {color});
+  }
+  bool ReportsChanges() const override { return true; }
+  void SetColor(Color to) {
+    color = to;
+    MarkChanged();
+  }
+  int draws = 0;
+  Color color{0, 0, 1, 1};
+};
+
 // A screen of 200 x 200 that shows the world from -2 to 2: a wall, and a tenant in front of it.
 class KeptFrameTest : public EngineTest {
  protected:
   KeptFrameTest() {
+    CheckKeptSteps(true);
     Screen::SetSize(200, 200);
     Make(R"(<Camera size="2" background="#000000"/>)");
     sky_ = Make(R"(<DayCycle time="0.5"/>)")->Get<DayCycle>();
@@ -82,6 +102,44 @@ TEST_F(KeptFrameTest, AFrameThatWouldLookTheSameIsNeitherDrawnNorShown) {
 }
 
 // Each change shows in the very next frame, and that frame is the one drawn whole.
+// What reports its changes is drawn again only when it marked one, its object moved, or the view or
+// the light changed; a change it does not mark is caught when the kept steps are checked.
+TEST_F(KeptFrameTest, WhatReportsItsChangesIsRecordedOnlyWhenItChanged) {
+  CheckKeptSteps(false);
+  const Ref<Counted> piece = Object::Create("Piece")->Add<Counted>();
+  // The first frames look ahead of it, and make the drawings around it.
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  const int first = piece->draws;
+  DrawFrame();
+  DrawFrame();
+  EXPECT_EQ(piece->draws, first);
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"its colour is set", [&] { piece->SetColor(Color::Rgb(0x00FF00)); }},
+      {"it moves",
+       [&] {
+         piece->GetObject().SetPosition({-1, -1});
+       }},
+      {"night falls", [&] { sky_->SetTime(0.9f); }},
+      {"the camera moves",
+       [&] {
+         Camera::Main()->GetObject().SetPosition({0.5, 0});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    const int before = piece->draws;
+    change();
+    DrawFrame();
+    EXPECT_GT(piece->draws, before) << what;
+    ExpectSamePicture(CaptureShown(), CaptureDrawnWhole());
+  }
+
+  CheckKeptSteps(true);
+  piece->color = Color::Rgb(0xFF00FF);
+  DrawFrame();
+  CheckKeptSteps(false);
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("drew otherwise")));
+}
+
 TEST_F(KeptFrameTest, EachChangeShowsInTheNextFrame) {
   const std::pair<std::string, std::function<void()>> changes[] = {
       {"the tenant walks behind the wall",
