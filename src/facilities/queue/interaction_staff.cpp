@@ -4,6 +4,7 @@
 
 #include "characters/role_state_data.h"
 #include "facilities/points/consume_point_base.h"
+#include "facilities/queue/interaction_data.h"
 #include "facilities/queue/interaction_service.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_messages.h"
@@ -58,6 +59,7 @@ void InteractionStaff::OnEmployeeChanged(const EmployeeChangeEvent& event) {
     complete_listener_ =
         figure->on_complete.Add(this, [this](const std::string& name) { StateComplete(name); });
   }
+  if (staff_) CheckNextAction();
 }
 
 void InteractionStaff::ResetAll() {
@@ -283,6 +285,27 @@ void InteractionServerStaff::OnReset() {
   waiting_begin_list_.clear();
   serving_list_.clear();
   waiting_end_list_.clear();
+  // Visitors who wait for this place's staff still wait when its staff changes: whoever comes
+  // next serves them, or they would wait at the counter for ever.
+  for (const Ref<ConsumePointBase>& point : owner_service_.ServingConsumePointList()) {
+    if (!point) continue;
+    for (const auto& data : point->InteractingList()) {
+      if (data->ServerStaff.Get() != this) continue;
+      switch (data->CurState) {
+        case RenterInConsumePointState::JustWaiting:
+          waiting_begin_list_.push_back(point);
+          break;
+        case RenterInConsumePointState::InterActing:
+          serving_list_.push_back(point);
+          break;
+        case RenterInConsumePointState::WaitEndServer:
+          waiting_end_list_.push_back(point);
+          break;
+        default:
+          break;
+      }
+    }
+  }
 }
 
 Ref<ConsumePointBase> InteractionServerStaff::GetServerTargetIdx(
