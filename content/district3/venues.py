@@ -34,6 +34,7 @@ KIND_TEXTS = {
 
 
 def write(out):
+    fishing_wharf.dinghy_rig().write(out)
     for venue in ALL:
         kit.write(venue, out)
     for key, (chinese, english) in KIND_TEXTS.items():

@@ -11,7 +11,7 @@ from districts.plan import DOOR_X
 
 SKIRTING = 0.08  # Cells between a piece and its wall.
 ELBOW_ROOM = 0.4  # Nobody walks nearer to a piece.
-PET_POINTS = 7  # A place, two beds, three slots and a wander point.
+PET_POINTS = 9  # A place, two beds, three slots and the points that were not the slots' best.
 CLEANING_POINTS = 4
 # These are drawn partly on the wall behind them.
 NEEDS_A_WALL = {"TOILET1", "SHOWER1", "Basin", "KITCHEN1", "FineArt", "Astronomy"}

@@ -7,11 +7,13 @@ from art import rooms
 from districts.plan import DOOR_X, STREET_ORDER
 from drawing import project, to_world
 from markup import Element
+from pets.furniture import USE_PLACES
 
-PET_SLOT = "Prefabs/Pets/PetFurnitureSlot"  # The pets' own unit makes it.
+PET_SLOT = "Prefabs/Pets/PetFurnitureSlot"  # The pets' own unit makes it, and the beds' pictures.
 
 # Sorting orders within a room. Its furniture and its people come between the first two.
 SHELL, DARK, FRONT_WALLS, SIGNS = 0, 26, 28, 32
+PET_BED = 3  # On the floor, over the rugs, under whoever lies in it.
 
 
 def shape_of(site):
@@ -57,8 +59,10 @@ class RoomObjects(NamedTuple):
         floor, shape = self.floor_plan(site), shape_of(site)
         middle = (site.width / 2, site.depth / 2)
         bed = next(piece for piece in floor.placed if piece.item.kind == "BED1")
+        pets = _pet_anchors(floor)
         finished = Element(
             "Object", self._sprite("Shell", f"Shell{site.id}", SHELL), _furniture(floor),
+            *(_pet_bed(name, pets[name]) for name in ("PetBed0", "PetBed1")),
             self._sprite("LightOff", f"Dark{shape}", DARK),
             self._sprite("SleepLamp", "NightLight", DARK + 1, lit=False, active=False,
                          position=to_world(bed.x + 0.3, bed.y + 0.3, 1.9)),
@@ -75,14 +79,15 @@ class RoomObjects(NamedTuple):
                    "CheckIn": floor.nearest((DOOR_X, site.depth - 2)),
                    "Delivery": (DOOR_X, site.depth + 1),
                    **{piece.item.kind: floor.anchor(piece) for piece in floor.placed}}
-        pets = _pet_anchors(floor)
         anchors |= pets
+        mirrored = {name for name in pets if name.startswith("PetSlot") and _mirrors(floor, pets[name])}
         links = {kind: ", ".join(f"Anchors/{name}" for name in pets if name.startswith(prefix))
                  for kind, prefix in (("petBorn", "PetBorn"), ("petBeds", "PetBed"),
                                       ("petSlots", "PetSlot"), ("petWander", "PetWander"))}
         return self._building("RoomInfo", f"Room{site.id}", site, floor=site.layer,
                               layerOffset=site.offset, petSlotPrefab=PET_SLOT, **links).append(
-            base, Element("Object", (_marker(*anchor) for anchor in anchors.items()), name="Anchors"),
+            base, Element("Object", (_marker(name, point, mirrored=name in mirrored)
+                                     for name, point in anchors.items()), name="Anchors"),
             Element("Object", (_marker("Point", point) for point in floor.cleaning_points),
                     name="CleanPoints"),
             _marker("CDShowPos", (*middle, 2.6)))
@@ -105,14 +110,37 @@ def _pet_anchors(floor):
     """A pet's place, a bed for each of the two tenants' pets, three slots for pet furniture and
     the room's wander points, on open floor."""
     born, bed0, bed1, *rest = floor.pet_points
+    # Slots where a piece's places fit, on one side or the other, go first.
+    rest.sort(key=lambda point: not (_on_floor(floor, point, USE_PLACES) or _mirrors(floor, point)))
     slots, wander = rest[:3], [*rest[3:], floor.centre, *floor.cleaning_points[:2]]
     return {"PetBorn": born, "PetBed0": bed0, "PetBed1": bed1,
             **{f"PetSlot{n}": point for n, point in enumerate(slots, 1)},
             **{f"PetWander{n}": point for n, point in enumerate(wander)}}
 
 
-def _marker(name, point):
-    return Element("Object", name=name, position=to_world(*point))
+def _pet_bed(name, point):
+    """The picture of a pet's bed, which the districts with pets put out."""
+    return Element("SpriteRenderer", name=name, sprite=f"Common/PetBed/{name[3:]}", order=PET_BED,
+                   active=False, position=to_world(*point))
+
+
+def _on_floor(floor, point, use_places):
+    """Whether the places about a pet piece at this point, given in world units, lie on the floor."""
+    for x, y in use_places:
+        cell = (round(point[0] + x - 2 * y), round(point[1] - x - 2 * y))  # to_world, undone
+        if cell not in floor.walkable:
+            return False
+    return True
+
+
+def _mirrors(floor, point):
+    """A slot is mirrored, its piece and the places about it with it, where they only fit so."""
+    return (not _on_floor(floor, point, USE_PLACES)
+            and _on_floor(floor, point, [(-x, y) for x, y in USE_PLACES]))
+
+
+def _marker(name, point, mirrored=False):
+    return Element("Object", name=name, position=to_world(*point), **({"scale": "-1 1"} if mirrored else {}))
 
 
 def _furniture(floor):

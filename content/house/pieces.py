@@ -4,7 +4,8 @@ floor and wall coverings for the brush. Each is one line; the kit in decor.py do
 from art.rooms import FLOORINGS, WALLPAPERS
 from art.furniture.parts import inlay, stud
 from art.furniture.walls import pane
-from decor import Decor, build_pieces, district, district_size, flat, floor_view, wall_view
+from art.themes import THEMES
+from decor import Decor, build_pieces, theme_card, district, district_size, flat, floor_view, wall_view
 from drawing import circle, clip, ellipse, group, polygon, rect, shade, tint
 from drawing.palette import CREAM, GOLD, INK, WHITE
 
@@ -16,6 +17,16 @@ TYPES = [(1, "Seat", "座椅", "Seating"), (2, "Table", "桌子", "Table"), (3, 
          (6, "Plant", "植物", "Plant"), (7, "WallArt", "墙饰", "Wall Decoration"),
          (8, "Flooring", "地板", "Flooring"), (9, "Wallpaper", "墙纸", "Wallpaper"),
          (10, "Rug", "地毯", "Rug"), (11, "Figure", "角色", "Figure")]
+
+# The styles a piece can have, to filter the lists by: id, developers' name, Chinese, English.
+TAGS = [(1, "Cosy", "温馨", "Cosy"), (2, "Wooden", "原木", "Wooden"), (3, "Bright", "明亮", "Bright"),
+        (4, "Green", "绿意", "Green"), (5, "Classic", "经典", "Classic"),
+        (6, "Playful", "俏皮", "Playful")]
+# Each piece's tags, by id.
+PIECE_TAGS = {1: (1,), 2: (1, 5), 3: (2, 5), 4: (1,), 5: (2,), 6: (2, 5), 7: (3,), 8: (3,),
+              9: (3,), 10: (5, 6), 11: (2, 5), 12: (4,), 13: (2,), 14: (4, 5), 15: (5,),
+              16: (3,), 17: (2,), 18: (1, 6), 19: (6,), 20: (6,), 21: (2,), 22: (2, 5),
+              23: (3,), 24: (4, 3), 25: (6,), 26: (5,)}
 
 
 def _from(name, level, theme):
@@ -136,7 +147,7 @@ def _kinds():
         Decor(20, ("租客小宅", "Homebody Tenant"), "Renter", (1, 1), 0, _tenant, buy_count=1,
               type=11,
               figure={"rig": "Rigs/People/AtHouse", "animation": "huxi", "scale": 0.4},
-              poses=["huxi", "huxi2"]),
+              poses=["huxi", "huxi2"], career=1001),
     ]
     # The coverings: bought once, laid one after another, and brushed over a whole room.
     coverings = [
@@ -156,10 +167,48 @@ def _kinds():
     return pieces
 
 
-PIECES = _kinds()
+# The theme sets: id, Chinese, English, the district theme they are drawn in, and their pieces:
+# id, Chinese, English, kind, diamonds, district piece, type, tags.
+THEME_SETS = [
+    (1, "玫瑰小屋", "Rose Cottage", "Rose", [
+        (27, "玫瑰沙发", "Rose Sofa", "LivingRoom", 16, "SOFA1", 1, (1, 5)),
+        (28, "玫瑰软椅", "Rose Armchair", "LivingRoom", 12, "SmallSeat", 1, (1,)),
+        (29, "玫瑰餐桌", "Rose Table", "LivingRoom", 14, "DiningTable", 2, (5,)),
+        (30, "玫瑰大床", "Rose Bed", "BedRoom", 20, "BED1", 3, (1, 5)),
+        (31, "玫瑰床头柜", "Rose Nightstand", "BedRoom", 8, "BedTable", 4, (1,)),
+        (32, "玫瑰衣柜", "Rose Wardrobe", "BedRoom", 16, "Wardrobe", 4, (5,)),
+        (33, "玫瑰书架", "Rose Bookcase", "Hobby", 14, "BookCase", 4, (5, 2)),
+        (34, "玫瑰梳妆台", "Rose Dresser", "BedRoom", 15, "DressingTable", 4, (1, 6)),
+        (35, "玫瑰盆栽", "Rose Planter", "OutDoor", 6, "Plant", 6, (4, 1)),
+        (36, "玫瑰唱片机", "Rose Gramophone", "Hobby", 10, "RecordPlayer", 5, (5, 6)),
+    ]),
+]
+
+
+def _theme_pieces():
+    return [Decor(i, (zh, en), kind, price=price, type=kind_type, tags=tags, theme=theme,
+                  theme_name=(set_zh, set_en), **_from(name, 5, style))
+            for theme, set_zh, set_en, style, pieces in THEME_SETS
+            for i, zh, en, kind, price, name, kind_type, tags in pieces]
+
+
+PIECES = _kinds() + _theme_pieces()
+for _piece in PIECES:
+    _piece.tags = _piece.tags or PIECE_TAGS.get(_piece.id, ())
 
 
 def build(out):
     out.rows("BuildingSystemFurnitureType", [
         {"id": i, "Name": name, "Language": [zh, en]} for i, name, zh, en in TYPES])
+    out.rows("BuildingSystemFurnitureTag", [
+        {"id": i, "Name": name, "Language": [zh, en]} for i, name, zh, en in TAGS])
     build_pieces(out, PIECES)
+    sets = []
+    for theme, zh, en, style, pieces in THEME_SETS:
+        own = [decor for decor in PIECES if decor.theme == theme]
+        look = THEMES[style]
+        background = f"Theme{theme}"
+        out.picture(f"BuildingSystem/themeBg/{background}", theme_card(own, look.wall, look.fabric))
+        sets.append({"id": theme, "Name": [zh, en], "ThemeBg": background,
+                     "FurnitureIDList": [decor.id for decor in own]})
+    out.rows("BuildingFurnitureTheme", sets)

@@ -66,6 +66,11 @@ NAMES = [("豆豆", "Bean"), ("团子", "Dumpling"), ("可乐", "Cola"), ("布�
          ("雪球", "Snowball"), ("花卷", "Twist"), ("栗子", "Chestnut"), ("元宝", "Nugget")]
 
 
+# How large a breed is drawn in a room, by its size: a small pet comes up to its tenant's knee,
+# read at a glance at the camera's usual distance.
+DRAWN_SIZE = {"Small": 1.8, "Middle": 2.1}
+
+
 def pet_id(breed):
     return 1 + BREEDS.index(breed)
 
@@ -106,6 +111,6 @@ def build(out):
             out.picture(f"Common/PetIcon/{icon_name(breed, skin)}", _icon(rig, str(skin)))
         out.template(template_path(breed), Element(
             "PetStateData", with_="SkeletonAnimation", rig=f"Rigs/Pets/{breed.name}",
-            animation="hx", layer="Floor0", order=3, speed=1.6, scale=1.3))
+            animation="hx", layer="Floor0", order=3, speed=1.6, scale=DRAWN_SIZE[breed.scale]))
     out.rows("Pet", pet_rows())
     out.rows("PetName", [{"id": n, "Name": list(name)} for n, name in enumerate(NAMES, 1)])

@@ -15,7 +15,7 @@ class Coat:
 
 
 def _leg(coat, far, length):
-    color = shade(coat.fur, -0.18) if far else coat.fur
+    color = shade(coat.fur, 0.82) if far else coat.fur
     return group(rect(-5, 0, 10, length, color, r=4), ellipse(0, length - 1, 6, 3.5, coat.belly))
 
 
@@ -43,7 +43,7 @@ def _cat_head(coat, view):
 
 
 def _dog_head(coat, view):
-    ear = ellipse(10, 2, 7, 13, shade(coat.fur, -0.22))
+    ear = ellipse(10, 2, 7, 13, shade(coat.fur, 0.78))
     face = ellipse(0, 0, 18, 16, coat.fur)
     if view == "back":
         return group(face, ear)

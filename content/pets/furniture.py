@@ -2,7 +2,7 @@
 with ("dong"), with its icon, its template with the places where pet and tenant stand, its row,
 and one animation row for every breed at it."""
 
-from drawing import circle, ellipse, group, line, path, polygon, rect, shade, star
+from drawing import Picture, circle, ellipse, group, line, path, polygon, rect, shade, star
 from drawing.palette import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, LEAF, ORANGE, PALE_WOOD,
                              PINK, PURPLE, RED, STEEL, TEAL, WHITE, WOOD, YELLOW)
 from markup import Element
@@ -14,11 +14,26 @@ SLOT_TEMPLATE = "Prefabs/Pets/PetFurnitureSlot"
 
 
 def _cushion(color, rim):
-    return group(ellipse(0, -10, 46, 18, rim), ellipse(0, -14, 36, 12, color, stroke=None))
+    """A round bed: a plump rim about a soft cushion, a paw on its front."""
+    paw = group(ellipse(0, 0, 6, 5, WHITE, stroke=None),
+                *[circle(x, y, 2.4, WHITE, stroke=None) for x, y in ((-6, -6), (-2, -9), (2, -9), (6, -6))])
+    return group(ellipse(0, -8, 50, 8, shade(INK, 0.6), stroke=None, opacity=0.25),
+                 ellipse(0, -22, 50, 22, shade(rim, 0.85)), ellipse(0, -26, 38, 14, color),
+                 ellipse(-6, -30, 18, 6, shade(color, 1.35), stroke=None),
+                 path("M-50 -22 Q-50 -2 0 -2 Q50 -2 50 -22 Q44 -12 0 -12 Q-44 -12 -50 -22 Z", rim),
+                 paw.move(0, -6))
+
+
+def pet_bed(color, rim):
+    """The bed at each of a room's pet places, wide enough for a dog to curl up in: a basket with a
+    raised back, told at a glance from the round cat bed sold in the shop."""
+    back = path("M-52 -22 Q-54 -58 0 -60 Q54 -58 52 -22 Z", shade(rim, 0.9))
+    weave = [line([(x, -50 + abs(x) * 0.3), (x, -30)], shade(rim, 0.7), 1.2) for x in range(-36, 40, 12)]
+    return group(back, *weave, _cushion(color, rim)).scale(1.9, 1.45)
 
 
 def _post(color, top):
-    return group(ellipse(0, -4, 30, 10, shade(color, -0.2)), rect(-8, -96, 16, 92, PALE_WOOD),
+    return group(ellipse(0, -4, 30, 10, shade(color, 0.8)), rect(-8, -96, 16, 92, PALE_WOOD),
                  *[line([(-8, -20 - 14 * i), (8, -26 - 14 * i)], DARK_WOOD, 1.4) for i in range(5)],
                  ellipse(0, -98, 26, 10, top))
 
@@ -34,23 +49,23 @@ def _bowl(color, food):
 
 def _box(color):
     return group(polygon([(-34, 0), (34, 0), (34, -40), (-34, -40)], color, r=3),
-                 polygon([(-34, -40), (-44, -58), (24, -58), (34, -40)], shade(color, 0.15), r=3),
-                 ellipse(-6, -20, 14, 12, shade(color, -0.35), stroke=None))
+                 polygon([(-34, -40), (-44, -58), (24, -58), (34, -40)], shade(color, 1.15), r=3),
+                 ellipse(-6, -20, 14, 12, shade(color, 0.65), stroke=None))
 
 
 def _house(color, roof):
     return group(rect(-34, -52, 68, 52, color, r=4), polygon([(-42, -50), (0, -86), (42, -50)], roof, r=4),
-                 path("M-12 0 L-12 -24 Q0 -36 12 -24 L12 0 Z", shade(color, -0.4)))
+                 path("M-12 0 L-12 -24 Q0 -36 12 -24 L12 0 Z", shade(color, 0.6)))
 
 
 def _ball(color):
-    return group(ellipse(0, -2, 18, 5, shade(WHITE, -0.2), stroke=None), circle(0, -18, 16, color),
+    return group(ellipse(0, -2, 18, 5, shade(WHITE, 0.8), stroke=None), circle(0, -18, 16, color),
                  path("M-16 -18 Q0 -8 16 -18", None, stroke=INK, width=1.5))
 
 
 def _wheel(color):
     return group(rect(-30, -8, 60, 8, STEEL, r=2), circle(0, -46, 40, color),
-                 circle(0, -46, 30, shade(color, 0.4)), line([(0, -86), (0, -6)], INK, 2))
+                 circle(0, -46, 30, shade(color, 1.4)), line([(0, -86), (0, -6)], INK, 2))
 
 
 def _swing(color):
@@ -60,7 +75,7 @@ def _swing(color):
 
 
 def _toy(color, detail):
-    return group(ellipse(0, -2, 20, 5, shade(WHITE, -0.2), stroke=None), detail(color))
+    return group(ellipse(0, -2, 20, 5, shade(WHITE, 0.8), stroke=None), detail(color))
 
 
 def _mouse(color):
@@ -79,8 +94,8 @@ def _bone(color):
 
 
 def _sofa(color):
-    return group(rect(-44, -30, 88, 30, color, r=8), rect(-44, -52, 88, 26, shade(color, -0.15), r=8),
-                 rect(-50, -40, 14, 40, shade(color, -0.1), r=6), rect(36, -40, 14, 40, shade(color, -0.1), r=6))
+    return group(rect(-44, -30, 88, 30, color, r=8), rect(-44, -52, 88, 26, shade(color, 0.85), r=8),
+                 rect(-50, -40, 14, 40, shade(color, 0.9), r=6), rect(36, -40, 14, 40, shade(color, 0.9), r=6))
 
 
 def _burger(color):
@@ -102,7 +117,7 @@ def _hoop(color):
 def _fan(color):
     return group(rect(-4, -70, 8, 70, STEEL), ellipse(0, -2, 20, 6, STEEL),
                  circle(0, -80, 26, None, stroke=color, width=3),
-                 *[ellipse(0, -80, 6, 22, shade(color, 0.5), stroke=None).rotate(a, (0, -80))
+                 *[ellipse(0, -80, 6, 22, shade(color, 1.5), stroke=None).rotate(a, (0, -80))
                    for a in (0, 60, 120)])
 
 
@@ -112,13 +127,13 @@ def _brush(color):
 
 
 def _train(color):
-    return group(rect(-40, -28, 50, 24, color, r=4), rect(10, -40, 30, 36, shade(color, -0.2), r=4),
+    return group(rect(-40, -28, 50, 24, color, r=4), rect(10, -40, 30, 36, shade(color, 0.8), r=4),
                  *[circle(x, -4, 7, INK) for x in (-28, -4, 26)], rect(-34, -40, 8, 12, STEEL))
 
 
 def _dresser(color):
     return group(rect(-30, -56, 60, 56, color, r=4), ellipse(0, -78, 22, 20, "#CFEFFF"),
-                 rect(-24, -40, 48, 12, shade(color, -0.15), r=2), circle(0, -34, 2, GOLD))
+                 rect(-24, -40, 48, 12, shade(color, 0.85), r=2), circle(0, -34, 2, GOLD))
 
 
 def _pool(color):
@@ -126,13 +141,13 @@ def _pool(color):
 
 
 def _mat(color):
-    return group(ellipse(0, -6, 48, 14, color), *[circle(x, -6, 3, shade(color, -0.3), stroke=None)
+    return group(ellipse(0, -6, 48, 14, color), *[circle(x, -6, 3, shade(color, 0.7), stroke=None)
                                                  for x in (-24, -8, 8, 24)])
 
 
 def _stage(color):
     return group(rect(-40, -12, 80, 12, color, r=3), rect(-30, -90, 6, 78, STEEL), rect(24, -90, 6, 78, STEEL),
-                 rect(-32, -96, 64, 10, shade(color, -0.2), r=3), star(0, -60, 12, YELLOW))
+                 rect(-32, -96, 64, 10, shade(color, 0.8), r=3), star(0, -60, 12, YELLOW))
 
 
 # kind, Chinese and English names and descriptions, drawing, traits, size, price, prosperity level
@@ -179,12 +194,17 @@ PIECES = [
      _stage(BLUE), ["Beauty", "SelfHigh", "Clingy"], "Middle", 3200, 5),
 ]
 
-# Where the pet waits and plays, and its tenant, in world units from the piece's foot.
-PET_ENTRANCE, PET_PLAY = (-1.0, -0.4), (-0.45, -0.1)
-TENANT_ENTRANCE, TENANT_PLAY = (-1.6, -0.75), (-1.1, -0.5)
+# The beds at a room's two pet places, the first and the second tenant's pet's.
+BEDS = {"Bed0": ("#F7C9D2", "#D98A9A"), "Bed1": ("#F6E7C8", "#C08A55")}
+
+# Where the pet waits and plays, and its tenant, in world units from the piece's foot: on its right,
+# for both face left at play as the piece does (a mirrored slot mirrors all three).
+PET_ENTRANCE, PET_PLAY = (1.35, -0.3), (1.0, -0.1)
+TENANT_ENTRANCE, TENANT_PLAY = (1.3, -0.6), (1.1, -0.5)
+USE_PLACES = (PET_ENTRANCE, PET_PLAY, TENANT_ENTRANCE, TENANT_PLAY)
 
 
-PIECE_SCALE = 1.4  # The drawings are made small; this is their size in a room.
+PIECE_SCALE = 1.8  # The drawings are made small; this is their size in a room, beside its pets.
 
 
 def prefab(kind):
@@ -288,8 +308,9 @@ def complaint_rows():
             for i, trait in enumerate(COMPLAINTS) for j, scale in enumerate(("Small", "Middle", "Big"))]
 
 
-def icon(drawing):
-    return drawing
+def icon(drawing, side=200):
+    """The drawing fitted into a square picture, as the rooms' furniture icons are."""
+    return Picture(drawing.fit(8, 8, side - 16, side - 16), (side, side))
 
 
 def write_pieces(out, district):
@@ -302,6 +323,8 @@ def build(out):
     for kind, _, _, _, _, drawing, *_ in PIECES:
         piece_rig(kind, drawing).write(out)
         out.picture(f"Common/PetFurnitureIcon/{kind}", icon(drawing))
+    for name, (color, rim) in BEDS.items():
+        out.picture(f"Common/PetBed/{name}", pet_bed(color, rim))
     out.picture("Common/PetFurnitureIcon/EmptySlot",
                 group(ellipse(0, 0, 44, 16, None, stroke=WHITE, width=3),
                       path("M-8 0 L8 0 M0 -6 L0 6", None, stroke=WHITE, width=3)))

@@ -2,7 +2,9 @@
 card that keeps an elite waiting for its reveal; the ribbon over an ordinary or fine card; and the
 back of a card whose shopkeeper is not yet unlocked. Picture units, y down, about the middle."""
 
-from drawing import circle, ellipse, group, line, polygon, rect, star
+import math
+
+from drawing import circle, ellipse, group, line, path, polygon, rect, star
 from drawing.palette import BLUE, CREAM, GO, GOLD, INK, NAVY, ORANGE, RED, WHITE, YELLOW
 from drawing import Picture
 from rigs import Keys, Rig
@@ -107,7 +109,34 @@ def card_pictures(out):
                     Picture(circle(40, 40, 36, colour, width=4), (80, 80), line=5))
 
 
+def step_background(colour, deep):
+    """Behind a drawn card: a glow of its stage's colour with soft rays, brightest in the middle."""
+    rays = group(*(polygon([(360, 360), (360 + 420 * math.cos(a - 0.09), 360 + 420 * math.sin(a - 0.09)),
+                            (360 + 420 * math.cos(a + 0.09), 360 + 420 * math.sin(a + 0.09))],
+                           colour, stroke=None, opacity=0.22)
+                   for a in (k * math.pi / 8 for k in range(16))))
+    halo = group(*(circle(360, 360, r, colour, stroke=None, opacity=o)
+                   for r, o in ((340, 0.10), (260, 0.16), (180, 0.22), (110, 0.3))))
+    return group(rays, halo, circle(360, 360, 300, None, stroke=deep, width=4, opacity=0.25))
+
+
+def particle_pictures(out):
+    """The draw's own sparks: a four-pointed glint and a soft gleam, white to be tinted."""
+    glint = (path("M64 4 L76 52 L124 64 L76 76 L64 124 L52 76 L4 64 L52 52 Z", WHITE,
+                  stroke=None)
+             + circle(64, 64, 14, WHITE, stroke=None))
+    gleam = group(*(circle(64, 64, r, WHITE, stroke=None, opacity=o)
+                    for r, o in ((60, 0.15), (44, 0.3), (28, 0.6), (14, 1))))
+    shard = polygon([(64, 8), (100, 64), (64, 120), (28, 64)], WHITE, stroke=None) + polygon(
+        [(64, 8), (100, 64), (64, 64)], "#FFFFFF", stroke=None, opacity=0.6)
+    for name, drawing in (("Glint", glint), ("Gleam", gleam), ("Shard", shard)):
+        out.picture(f"Fx/{name}", Picture(drawing, size=(128, 128), pivot=(64, 64)))
+
+
 def build(out):
     for rig in (box_rig(), best_rig(), ribbon_rig(), locked_card_rig()):
         rig.write(out)
     card_pictures(out)
+    particle_pictures(out)
+    for stage, (colour, deep) in STAGE_COLOURS.items():
+        out.picture(f"UI/Leader/StepBg_{stage}", Picture(step_background(colour, deep), (720, 720)))

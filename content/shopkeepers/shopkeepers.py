@@ -5,6 +5,12 @@ from shopkeepers.lines import numbered
 
 LINES_EACH = 3  # lines a shopkeeper has at each moment
 
+# What a figure's clips sound like, from Manager/ (content/sounds/events.py): every keeper is heard
+# arriving and going, greeting a guest, at work while its buff runs, and glad when a guest is done.
+SOUNDS = {"rcSound": "appear", "tcSound": "leave",
+          **{f"yr_{clip}{take}Sound": sound for clip, sound in
+             (("rc", "greet"), ("xh", "work"), ("tc", "cheer")) for take in (1, 2)}}
+
 # The coin shop, cell by cell: (a shopkeeper's card or tenant experience, amount, price).
 SHOP = [
     ("card", 102, 1, 20),
@@ -43,6 +49,7 @@ def leader_rows():
             "BuffType": keeper.buff,
             "BuffValue": BUFFS[keeper.stage, keeper.buff],
             **{moment: _pick(ids, index) for moment, ids in by_moment.items()},
+            **SOUNDS,
         }
 
 

@@ -240,6 +240,9 @@ class Amenity(Venue):
     layout: str  # The name of its stations' templates, from the stage and their number.
     point_components: tuple = ("NormalConsumePoint", ) * 2  # Of a step, and of a side trip.
     item_component: str = "FurnitureItemBase"
+    # What a point of its first step carries besides the kit's: a function of the point's index
+    # that gives (objects, attributes), such as a boat to row out in.
+    point_dressing: Callable = None
 
     @property
     def key(self):

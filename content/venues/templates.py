@@ -50,6 +50,11 @@ def _point(venue, pictures, step, index):
                     ConsumeId=rows.point_id(venue, step), Index=index, MainRolePosParent="Visitor")
     if venue.pet_place:
         point.append(_marker("pet", *venue.pet_place))
+    if getattr(venue, "point_dressing", None) and step is venue.steps[0]:
+        objects, attributes = venue.point_dressing(index)
+        for each in objects:
+            point.append(each)
+        point.attributes |= attributes
     if station.staff:
         point.set(
             StaffPos="Staff").append(_marker("Staff", station.staff.x - x, station.staff.y - y))

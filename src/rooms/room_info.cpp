@@ -24,6 +24,7 @@
 #include "rooms/room_manager.h"
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
+#include "save/values/game.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/pet_furniture.h"
 #include "tables/room.h"
@@ -53,6 +54,7 @@ void RoomInfo::Init() {
   std::iota(clean_pos_idx_list_.begin(), clean_pos_idx_list_.end(), 0);
   SetWaitForRenterState();
   InitAllPetFurnitureSlotDic();
+  ShowPetBeds();
 }
 
 void RoomInfo::SetBaseSortingLayer() {
@@ -205,6 +207,15 @@ void RoomInfo::AddInUsingIdx(int index) { AddOnce(in_house_using_idx_list_, inde
 Ref<Object> RoomInfo::GetPetBedTrans(int index) const {
   const bool listed = index >= 0 && index < std::ssize(pet_sleep_trans_list_);
   return listed ? pet_sleep_trans_list_.at(index) : nullptr;
+}
+
+// Every home carries the pictures of its pets' beds, sorted with the rest of its shell; only the
+// districts with pets put them out.
+void RoomInfo::ShowPetBeds() {
+  if (!GameDataManager::IsPetScene()) return;
+  for (const std::string_view bed : {"Finished/PetBed0", "Finished/PetBed1"}) {
+    if (const Ref<Object> picture = base_->Find(bed)) picture->SetActive(true);
+  }
 }
 
 void RoomInfo::InitAllPetFurnitureSlotDic() {

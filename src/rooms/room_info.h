@@ -120,6 +120,7 @@ class RoomInfo : public Upgradable, public GuideTarget {
 
   void SetBaseSortingLayer();
   void InitAllPetFurnitureSlotDic();
+  void ShowPetBeds();
   void DismissRenter(const std::shared_ptr<RenterSpawnData>& data);
   bool IsAnyoneAwake() const;
 

@@ -1,3 +1,4 @@
+#include "characters/grid/game_map.h"
 #include "characters/pet/pet_activities.h"
 #include "characters/pet/pet_rules.h"
 #include "characters/pet/pet_state_data.h"
@@ -12,6 +13,7 @@
 #include "rooms/pets/panels/pet_attribute_list_ui.h"
 #include "rooms/pets/panels/pet_furniture_item.h"
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
+#include "rooms/pets/panels/pet_furniture_shop_ui.h"
 #include "rooms/pets/panels/pet_info_item_ui.h"
 #include "rooms/pets/pet_furniture_info.h"
 #include "rooms/pets/pet_furniture_slot.h"
@@ -132,6 +134,7 @@ TEST_F(PetsTest, ThePetChecksInAfterItsTenantAndSleepsInItsBedWithTheLightOff) {
   ASSERT_TRUE(Within(30, [&] { return !pet->IsPlayerInPathFinding(); }));
   EXPECT_EQ(pet->Position(), Room()->GetPetBedTrans(0)->Position());
   EXPECT_EQ(pet->SkeletonAnim()->AnimationName(), "shuijiao");
+  EXPECT_FALSE(Room()->GetObject().Find("Base/Finished/PetBed0")->ActiveSelf());
   if (tenant->CurRenterState() == RenterStateType::Sleep) EXPECT_FALSE(Room()->TurnOnLight());
 
   // The eviction takes the pet too.
@@ -214,6 +217,40 @@ TEST_F(PetsTest, TheDogGoesOutWithItsTenantAndComesHomeWithIt) {
   EXPECT_EQ(pet->PathSpeed(), own_speed);
 }
 
+// The places where a pet and its tenant come to a piece and play at it lie on the walk grid, from
+// every slot of every home.
+TEST_F(PetsTest, APiecesPlacesLieOnTheWalkGridFromEverySlotOfEveryHome) {
+  Start();
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  Slot(1)->OnPlacePetFurniture(kBowl);
+  const Ref<PetFurnitureInfo> piece = Slot(1)->CurPetFurnitureInfo();
+  const Ref<PetFurnitureAnimInfo> places = piece->GetPetFurnitureAnimInfo(1);
+  ASSERT_TRUE(places);
+  std::vector<Vec2> offsets;
+  for (const Ref<Object>& place : {places->PetEntransTrans(), places->PetInteractTrans(),
+                                   places->RenterEntransTrans(), places->RenterInteractTrans()}) {
+    const Vec2 offset = place->Position() - piece->GetObject().Position();
+    offsets.push_back(Vec2(piece->GetObject().WorldScale().x < 0 ? -offset.x : offset.x, offset.y));
+  }
+  const Ref<GameMap> map = GameMapManager::Instance()->GetGameMap(GameMapType::eRole);
+  int seen = 0;
+  for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    for (const int slot : {1, 2, 3}) {
+      const Ref<Object> anchor = room->GetObject().Find(Concat("Anchors/PetSlot", slot));
+      if (!anchor) continue;
+      ++seen;
+      // A mirrored slot mirrors its piece, and the places about it.
+      const float facing = anchor->WorldScale().x < 0 ? -1.f : 1.f;
+      for (const Vec2 offset : offsets) {
+        EXPECT_TRUE(map->GetNearestNodeByWorldPos(
+            anchor->Position() + Vec2(offset.x * facing, offset.y), 0))
+            << room->RoomID() << " slot " << slot << " " << offset.x << "," << offset.y;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
 TEST_F(PetsTest, ARestartKeepsTheSlotsPiecesAndLives) {
   Start();
   SetHour(8);
@@ -242,6 +279,12 @@ class PetPanelsTest : public PetsTest {
     Room()->ShowUpdateUI();
     return RoomUpdateUI::Instance();
   }
+  // Opens the shop's frame from the panel, a frame after any earlier one has closed.
+  void OpenShop(RoomUpdateUI& panel) {
+    Play("wait 0.1");
+    panel.OnGoShopBtnClick();
+    ASSERT_TRUE(PetFurnitureShopUI::IsOpen());
+  }
   static Ref<PetFurnitureShopItemUI> ShopRow(const RoomUpdateUI& panel, int piece) {
     for (const Ref<PetFurnitureShopItemUI>& row : panel.ShopItems()) {
       if (row->Row().Id() == piece) return row;
@@ -261,10 +304,15 @@ TEST_F(PetPanelsTest, APieceIsPaidForOnlyWhenItGoesIntoAnEmptySlotAndASalePaysFo
   const PetFurnitureRow bowl = PetFurnitureReps().GetByPK(kBowl);
 
   const float before = Coins();
+  OpenShop(*panel);
   ShopRow(*panel, kBowl)->OnBuyPetFurnitureBtnClick();
   EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price()));
   EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kBowl);
+  // The piece in place, the shop closes.
+  Play("wait 0.1");
+  EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
   // On a filled slot the press takes nothing and places nothing.
+  OpenShop(*panel);
   ShopRow(*panel, kToyMouse)->OnBuyPetFurnitureBtnClick();
   EXPECT_EQ(Coins(), before - static_cast<float>(bowl.Price()));
   EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kBowl);
@@ -281,6 +329,53 @@ TEST_F(PetPanelsTest, APieceIsPaidForOnlyWhenItGoesIntoAnEmptySlotAndASalePaysFo
   ShopRow(*panel, kBowl)->OnBuyPetFurnitureBtnClick();
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), 0);
+}
+
+// The shop is a frame of its own: opened by a tap on an empty slot's button, closed by its own
+// close button, and taken away with the panel's tab or the panel itself.
+TEST_F(PetPanelsTest, TheShopOpensFromAnEmptySlotAndClosesWithItsButtonTheTabOrThePanel) {
+  Start();
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  Play(Concat(
+      "look Room", kRoom, " \n tap Room", kRoom,
+      " \n wait-for RoomUpdateUI/PetFurnitureTab \n tap RoomUpdateUI/PetFurnitureTab \n"
+      "tap RoomUpdateUI/PetFurniturePage/Piece/Empty/GoShop \n wait-for PetFurnitureShopUI"));
+  ASSERT_TRUE(PetFurnitureShopUI::IsOpen());
+  EXPECT_FALSE(RoomUpdateUI::Instance()->ShopItems().empty());
+  Play("tap PetFurnitureShopUI/Close \n wait 0.2");
+  EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
+  EXPECT_TRUE(RoomUpdateUI::Instance()->ShopItems().empty());
+  EXPECT_FALSE(RoomUpdateUI::InstanceIsNull());
+
+  Play("tap RoomUpdateUI/PetFurniturePage/Piece/Empty/GoShop \n wait-for PetFurnitureShopUI");
+  RoomUpdateUI::Instance()->OnPetTabClick();
+  Play("wait 0.2");
+  EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
+
+  // The tutorial's steps press the same: the shop, then the toy mouse into the chosen slot.
+  GameManager::Instance()->RefreshCoin(100000, "test");
+  RoomUpdateUI::Instance()->OnPetFurnitureTabClick();
+  RoomUpdateUI::Instance()->OnGuideTargetClick(14007);
+  ASSERT_TRUE(PetFurnitureShopUI::IsOpen());
+  RoomUpdateUI::Instance()->OnGuideTargetClick(14010);
+  EXPECT_EQ(Slot(1)->CurSlotPetFurnitureId(), kToyMouse);
+
+  OpenShop(*RoomUpdateUI::Instance());
+  RoomUpdateUI::Instance()->CloseUpdatableUI(true);
+  Play("wait 0.2");
+  EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
+}
+
+// In a district with pets each place's bed is drawn where its pet sleeps; elsewhere it is not.
+TEST_F(PetPanelsTest, EveryPetPlaceHasItsBedDrawnWhereItsPetSleeps) {
+  Start();
+  RoomManager::Instance()->FastFinishBuilding(kRoom);
+  for (const int place : {0, 1}) {
+    const Ref<Object> bed = Room()->GetObject().Find(Concat("Base/Finished/PetBed", place));
+    ASSERT_TRUE(bed);
+    EXPECT_TRUE(bed->ActiveSelf());
+    EXPECT_EQ(bed->Position(), Room()->GetPetBedTrans(place)->Position());
+  }
 }
 
 TEST_F(PetPanelsTest, TheCardsShowEachPlacesPetAndForgetOneThatIsGone) {
@@ -341,11 +436,28 @@ TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
     Play("wait 0.5");
     Slot(1)->OnPlacePetFurniture(kBowl);
     Slot(2)->OnPlacePetFurniture(kToyMouse);
-    SignAndMoveIn();
+    const Ref<RenterStateData> tenant = SignAndMoveIn();
     SetHour(10);
     Play(Concat("look Room", kRoom));
     Within(20, [] { return false; });
     Shot(name + "-pet-day");
+    // At a piece, playing, close up.
+    const Ref<PetStateData> pet = tenant->renter_pet;
+    Within(240, [&] { return pet->SkeletonAnim()->AnimationName().starts_with("wan"); });
+    Play(Concat("zoom 5 \n look ", pet->GetObject().Path()));
+    Shot(Concat(name, "-pet-playing-", pet->SkeletonAnim()->AnimationName()));
+    Play("zoom -5");
+    // In the evening, at the wheel with its tenant.
+    Slot(3)->OnPlacePetFurniture(kWheel);
+    SetHour(19);
+    Within(90, [&] { return tenant->IsPlayingWithPet(); });
+    Within(8, [] { return false; });
+    Play(Concat("look Room", kRoom));
+    Shot(name + "-pet-evening");
+    Slot(3)->OnRemovePetFurniture();
+    Play(Concat("zoom 5 \n look ", tenant->renter_pet->GetObject().Path()));
+    Shot(name + "-pet-close");
+    Play("zoom -5");
     const Ref<RoomUpdateUI> panel = OpenPanel();
     panel->OnPetTabClick();
     Shot(name + "-RoomUpdateUIForPet-pets");
@@ -358,6 +470,9 @@ TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
     Within(40, [] { return false; });
     Play(Concat("look Room", kRoom));
     Shot(name + "-pet-night");
+    Play(Concat("zoom 5 \n look ", tenant->renter_pet->GetObject().Path()));
+    Shot(name + "-pet-asleep");
+    Play("zoom -5");
   }
 }
 

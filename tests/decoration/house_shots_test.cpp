@@ -104,5 +104,81 @@ TEST_F(HouseShotsTest, EmptyFurnishedAndMidDrag) {
   }
 }
 
+// The filter: the dialog with a type and two tags, the third refused, and the bar over the list.
+TEST_F(HouseShotsTest, TheFilter) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    for (int id = 1; id <= 13; ++id)
+      GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(id, 2);
+    Play(
+        "tap BuildingSystemMainUI/Backpack \n wait 0.7 \n tap BackpackUI/StartRetrieval \n"
+        "wait-for FurnitureRetrievalUI \n tap FurnitureRetrievalUI/TypeParent/*[0]/TagTypeToggle \n"
+        "tap FurnitureRetrievalUI/TagParent/*[0]/TagTypeToggle \n"
+        "tap FurnitureRetrievalUI/TagParent/*[4]/TagTypeToggle");
+    Shot(name + "-filter");
+    Play("tap FurnitureRetrievalUI/TagParent/*[1]/TagTypeToggle \n wait-for NormalNoticeUI");
+    Shot(name + "-filter-third-tag");
+    Play(
+        "tap NormalNoticeUI/Confirm \n tap FurnitureRetrievalUI/Confirm \n wait-gone "
+        "FurnitureRetrievalUI");
+    Shot(name + "-filtered");
+    Play("tap BackpackUI/Chip0/ClearBtn \n tap BackpackUI/Chip1/ClearBtn \n wait 0.3");
+    Shot(name + "-filtered-by-tag");
+    Play(
+        "tap BackpackUI/BackpackItemParent/*[0] \n wait-for FurnitureDescriptionBackpackUI \n"
+        "tap FurnitureDescriptionBackpackUI/AddNumBtn");
+    Shot(name + "-description");
+    Play("tap FurnitureDescriptionBackpackUI/DeleteBtn \n wait-for SecondConfirmDeleteUI");
+    Shot(name + "-throw-away");
+    Play("back \n wait-gone SecondConfirmDeleteUI \n tap FurnitureDescriptionBackpackUI/CloseBtn");
+  }
+}
+
+// The shop: the catalogue, the buy view with three chosen, the success, and a locked figure.
+TEST_F(HouseShotsTest, TheShop) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    GameDataManager::GetBackpackLoadData().SetDecorationCoin(500);
+    Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI \n wait 0.6");
+    Shot(name + "-shop-theme");
+    Play(
+        "tap FurnitureShopUI/ThemeItemParent/*[0] \n wait-for FurnitureShopUI/ThemeCheckUI \n wait "
+        "0.4");
+    Shot(name + "-shop-theme-set");
+    Play("tap FurnitureShopUI/ThemeFurnitureCheckParent/*[3] \n wait-for FurnitureDescriptionUI");
+    Shot(name + "-shop-theme-piece");
+    Play(
+        "back \n wait-gone FurnitureDescriptionUI \n back \n wait-gone "
+        "FurnitureShopUI/ThemeCheckUI");
+    Play("tap FurnitureShopUI/NormalTabBtn \n wait 0.3");
+    Shot(name + "-shop");
+    Play("tap FurnitureShopUI/Class2 \n wait 0.3");
+    Shot(name + "-shop-living");
+    Play(
+        "tap FurnitureShopUI/NormalFurnitureUI/Content/*[0] \n wait-for FurnitureShopUI/BuyUI \n"
+        "wait 0.4 \n tap FurnitureShopUI/AddButton \n tap FurnitureShopUI/AddButton");
+    Shot(name + "-shop-buy");
+    Play("tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI");
+    Shot(name + "-shop-bought");
+    Play("tap FurnitureShopUI/BuySuccessUI/Close \n tap FurnitureShopUI/FriendTabBtn \n wait 0.3");
+    Shot(name + "-shop-figures");
+    Play("tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close");
+    Shot(name + "-shop-locked-figure");
+    Play("tap NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI");
+    Shot(name + "-shop-to-collection");
+    Play(
+        "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI \n back \n wait-gone "
+        "FurnitureShopUI");
+  }
+}
+
 }  // namespace
 }  // namespace doorstep

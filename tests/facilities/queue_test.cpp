@@ -8,6 +8,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "facilities/points/consume_point_base.h"
+#include "facilities/queue/fishing.h"
 #include "facilities/queue/gym_furniture_item.h"
 #include "facilities/queue/interaction_data.h"
 #include "facilities/queue/interaction_service.h"
@@ -130,14 +131,16 @@ class VisitTest : public DistrictTest {
     DistrictTest::Start();
     // The steps: a chain of three (the last from stage 2), a second top-level step, a step that
     // needs a waiter, a group step, and the pool's two.
-    UseTable(TableId::CommonQueueAnimation, R"({id: 1, InteractionAnim: ["huxi"]})");
+    UseTable(TableId::CommonQueueAnimation, R"({id: 1, InteractionAnim: ["huxi"]},
+        {id: 2, RcAnim: ["huxi"], InteractionAnim: ["huxi"]})");
     UseTable(TableId::CommonRegularConsumeInfo, R"({id: 1, RenterAnimId: [1]},
         {id: 2, RenterAnimId: [1], NeedServerEmployee: {EmployeeId: 7, EmployeeIdx: 0, AnimId: 0}},
+        {id: 4, RenterAnimId: [2]},
         {id: 3, RenterAnimId: [1], NeedMoodEmployee: [{EmployeeId: 8, EmployeeIdx: -1, AnimId: 1}]})");
     UseTable(TableId::CommonQueueEmployee, R"({id: 7, EmployeeMoney: [1]},
         {id: 8, EmployeeMoney: [0], IsServer: 0, BeginServeType: NeedAllReachPoint, CanInterupt: 1})");
     UseTable(TableId::CommonQueueConsume, R"({id: 901}, {id: 902}, {id: 903}, {id: 904},
-        {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923})");
+        {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923}, {id: 931})");
     UseTable(TableId::CommonQueueInteractionRegular, R"(
         {id: 901, NextId: 902, InteractiveType: Normal, ConsumeId: 901, NeedConsumeCoin: 0,
          InteractionRegularInfoID: [1, 1]},
@@ -155,6 +158,7 @@ class VisitTest : public DistrictTest {
          InteractionRegularInfoID: [3, 3, 3]},
         {id: 921, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1]},
         {id: 922, InteractiveType: Normal, ConsumeId: 922, InteractionRegularInfoID: [1]},
+        {id: 931, InteractiveType: Normal, ConsumeId: 931, InteractionRegularInfoID: [4]},
         {id: 924, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1],
          RandomEvent: {consumeId: 923, rate: 100, waitTime: 200, rndRenterAnim: [1]}})");
     SetVenueFinder([this](bool, int) -> std::optional<VisitVenue> {
@@ -669,6 +673,65 @@ TEST_F(VisitTest, SettingAQueueUpAgainEndsTheVisitsOfItsOldSteps) {
   }));
   ASSERT_TRUE(Within(240, [&] { return std::ranges::none_of(tenants, Visiting); }));
   EXPECT_FALSE(venue->HasServiceTarget());
+}
+
+// One place on the wharf, its dinghy tied up at the stool and its fishing spot out on the water.
+std::string WharfXml() {
+  return Format(R"(<FishingConsumePoint name="P931_0" ConsumeId="931" Index="0"
+                     MainRolePosParent="Visitor" ConsumeRenderer="Boat" FishingTrans="Spot" {0}>
+                     <Object name="Visitor"/>
+                     <SkeletonAnimation name="Boat" {1}><Object name="pet"/></SkeletonAnimation>
+                     <Object name="Spot" {2}/></FishingConsumePoint>)",
+                At(10, 7), At(9, 6), At(3, 2));
+}
+
+// Faster than a player's fastest: every link of a trip must keep to its own visit, on game time.
+TEST_F(VisitTest, EachFisherRowsItsOwnBoatOutAndBackOnceAndTheBoatEndsTiedUp) {
+  Start();
+  const Ref<TestVenue> venue = Build("FishingNewPointsQueue", WharfXml(), {931});
+  venue->type = QueueType::PublicService;
+  venue->seconds = 12;
+  const auto tenants = Sign(kTeacher, 2);
+  const Ref<FishingConsumePoint> wharf = venue->GetObject().GetInChildren<FishingConsumePoint>();
+  ASSERT_TRUE(wharf && wharf->Boat());
+  const Vec2 tied = wharf->Boat()->Position();
+  // Who has been in the boat, and how often each rowed out and back.
+  std::map<int, std::pair<int, int>> trips;
+  std::set<int> served;
+  GoOut(tenants);
+  ASSERT_TRUE(Within(240, [&] {
+    if (const auto visit = wharf->GetFirstPointData()) {
+      if (const auto* fisher = dynamic_cast<const FishingInteractionRole*>(visit->MainRole.get());
+          fisher && visit->Renter()) {
+        const int id = visit->Renter()->UniqueID();
+        served.insert(id);
+        trips[id] = {std::max(trips[id].first, fisher->TripsOut()),
+                     std::max(trips[id].second, fisher->TripsBack())};
+      }
+    }
+    return served.size() == 2 && !venue->HasServiceTarget() &&
+           std::ranges::none_of(tenants, Visiting);
+  }));
+  for (const auto& [id, counts] : trips) {
+    EXPECT_EQ(counts, std::make_pair(1, 1)) << id;
+  }
+  EXPECT_EQ(wharf->Boat()->Position(), tied);
+}
+
+TEST_F(VisitTest, AFisherSentAwayOnTheWaterLeavesTheBoatTiedUpAgain) {
+  Start();
+  const Ref<TestVenue> venue = Build("FishingNewPointsQueue", WharfXml(), {931});
+  venue->type = QueueType::PublicService;
+  venue->seconds = 60;
+  const auto tenants = Sign(kTeacher, 1);
+  const Ref<FishingConsumePoint> wharf = venue->GetObject().GetInChildren<FishingConsumePoint>();
+  const Vec2 tied = wharf->Boat()->Position();
+  GoOut(tenants);
+  ASSERT_TRUE(Within(240, [&] { return glm::distance(wharf->Boat()->Position(), tied) > 0.5f; }));
+  venue->Queue()->DismissAllRoles();
+  ASSERT_TRUE(Within(30, [&] { return !wharf->HasServiceTarget(); }));
+  Play("wait 2");
+  EXPECT_EQ(wharf->Boat()->Position(), tied);
 }
 
 TEST_F(VisitTest, WithNoShopAVisitIsRefusedAndTheDayGoesOn) {

@@ -44,7 +44,11 @@ class Decor:
     prefab: str = field(default="")
     figure: dict = None  # a figure's rig: {"rig": ..., "animation": ..., "scale": ...}
     type: int = 1  # a BuildingSystemFurnitureType
+    tags: tuple = ()  # BuildingSystemFurnitureTag ids
     poses: list = None  # a figure's clips
+    theme: int = 0  # a BuildingFurnitureTheme: above 0, sold for diamonds on the shop's theme page
+    theme_name: tuple = ("", "")
+    career: int = 0  # a figure's Profession: sold once that career reaches its top star
 
     def __post_init__(self):
         self.prefab = self.prefab or f"Decor{self.id}"
@@ -122,6 +126,7 @@ def row(decor):
         "Name": list(decor.name),
         "BuyCount": decor.buy_count,
         "FurnitureType": decor.type,
+        **({"FurnitureTag": list(decor.tags)} if decor.tags else {}),
         "ClassType": decor.kind,
         "PlacedGrid": decor.grid,
         "PlacedLayer": decor.layer,
@@ -134,6 +139,8 @@ def row(decor):
         "FurnitureIconScaler": 100,
         **({"Describe": list(decor.describe)} if decor.describe[0] else {}),
         **({"AllPose": decor.poses} if decor.poses else {}),
+        **({"CustomParam": str(decor.career)} if decor.career else {}),
+        **({"ThemeType": decor.theme, "ThemeName": list(decor.theme_name)} if decor.theme else {}),
     }
 
 
@@ -147,6 +154,16 @@ def icon_path(decor):
 
 def icon(art, side=200):
     return Picture(art.fit(10, 10, side - 20, side - 20), (side, side))
+
+
+def theme_card(pieces, wall, trim, side=(440, 240)):
+    """A theme set's card: a few of its pieces on its wall colour."""
+    width, height = side
+    art = [drawing(decor) for decor in pieces[:3]]
+    third = (width - 40) / len(art)
+    return Picture(group(rect(0, 0, width, height, wall, 24, stroke=trim, width=6),
+                         *[look.fit(20 + i * third, 30, third, height - 60)
+                           for i, look in enumerate(art)]), side)
 
 
 def build_pieces(out, pieces):

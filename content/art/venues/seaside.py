@@ -171,13 +171,14 @@ def spa_pool(s, k):
              for i in range(9)])
 
 
-def wharf_deck(width, depth):
-    """The wharf's planks over the water, with the canal beyond its far edge."""
+def wharf_deck(width, depth, water=4):
+    """The wharf's planks over the water, with `water` cells of it before their near edge, where
+    the boats lie."""
     def draw(s, k):
         s.floor(0, rect(0, 0, width, depth, tint(bay.SEA, 0.2)),
-                rect(1, 1, width - 2, depth - 5, bay.PLANK, 0.1),
+                rect(1, 1, width - 2, depth - water - 1, bay.PLANK, 0.1),
                 [line([(1, y), (width - 1, y)], shade(bay.PLANK, 0.85), 1.2)
-                 for y in range(2, depth - 4)])
+                 for y in range(2, depth - water)])
     return draw
 
 

@@ -1,18 +1,61 @@
-"""Planks over the water, stools with rods along the edge and dinghies tied up for those who row
-out. TODO(PetManager): each spot's pet seat, beside its stool, goes here once pets can sit."""
+"""Planks over the water, stools with rods along the edge and a dinghy for each spot: a visitor
+climbs in, its pet on the pet seat at the stern, rows out onto the canal, fishes and rows back
+(`FishingConsumePoint`)."""
 
+from art import bay
 from art.themes import Theme
 from art.venues import seaside
 from district3.amenities import IDS, PET_PLACE, PLOTS
+from drawing import to_world
+from markup import Element
+from rigs import Rig
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
+from venues.pictures import STANDING
 
 # The wharf loads no layout for its places, so their stools and rods stand on it for good.
 _SPOTS = [(x, y) for y, xs in ((3, (4, 8, 12)), (7, (3, 7, 11))) for x in xs]
-_ROD = Station((), Spot(0, 1, "back_left", Act("think rest", end="cheer", wait="sit"), (0, 0, 0)))
+# Each spot's dinghy, tied up where the planks end, and where it rows out to on the canal.
+# In a row along the water, each with room to row straight out.
+_BOATS = [(x, 11.4) for x in (4, 9, 14)] + [(x, 11.4) for x in (1.5, 6.5, 11.5)]
+_OUT = (0, 3.4)
+_PET_SEAT = (0, -0.9, 0.5)  # In the stern, from the boat's middle.
+DINGHY = "Rigs/Venues/Dinghy"
+# The first stage's plain white boat, and the painted one the wharf gets as it grows.
+_PAINTS = {1: (bay.WHITE, bay.SEA), 2: ("#F26D5B", "#FFFFFF")}
+
+
+def dinghy_rig():
+    rig = Rig(DINGHY)
+    rig.bone("boat")
+    rig.slot("body", "boat", shown="left")
+    for skin, (color, trim) in _PAINTS.items():
+        rig.skin(skin, {"body": {"left": bay.dinghy("left", color, trim).scale(0.8)}})
+    # Tied up it rocks slowly; rowing, it bobs to each stroke; fishing, it sways on the swell.
+    rig.clip("ab_xh", 3, {"body.show": {0: "left"}, "boat.y": {0: 0, 1.5: 0.04, 3: 0}})
+    rig.clip("kc", 1, {"boat.y": {0: 0, 0.3: 0.06, 1: 0}, "boat.rotate": {0: 0, 0.5: 2, 1: 0}})
+    rig.clip("dy_xh", 4, {"boat.y": {0: 0, 2: 0.05, 4: 0}, "boat.rotate": {0: -1, 2: 1, 4: -1}})
+    return rig
+
+
+def _boat(index):
+    """The point's dinghy with its pet seat, and its spot on the water, from the visitor's spot."""
+    x, y = _SPOTS[index]
+    bx, by = _BOATS[index]
+    dx, dy = bx - x, by - (y + _ROD.visitor.y)
+    seat = Element("Object", name="pet", position=to_world(*_PET_SEAT))
+    boat = Element("SkeletonAnimation", seat, name="Boat", rig=DINGHY, skin="1",
+                   animation="ab_xh", position=to_world(dx, dy), **STANDING)
+    spot = Element("Object", name="FishingSpot", position=to_world(dx + _OUT[0], dy + _OUT[1]))
+    return [boat, spot], {"ConsumeRenderer": "Boat", "FishingTrans": "FishingSpot",
+                          "PartnerPosParent": "pet"}
+
+
+_ROD = Station((), Spot(0, 1, "back_left", Act("think rest", begin="zou", end="cheer", wait="sit"), (0, 0, 0)))
 
 AMENITY = Amenity(
     id=IDS["FishingWharf"], kind="FishingWharf", plot=PLOTS["FishingWharf"], scene=3,
-    pet_place=PET_PLACE,
+    pet_place=PET_PLACE, point_components=("FishingConsumePoint", "NormalConsumePoint"),
+    queue_component="FishingNewPointsQueue", point_dressing=_boat,
     outdoors=True, icons="tb_dy_0 ss_t_dy qp_dy", layout="FishingWharf_1_{count}",
     name=("老渔夫码头", "Old Salt Wharf"),
     description=("一根鱼竿，一个下午，一桶海风。", "One rod, one afternoon, a bucket of sea air."),
@@ -22,12 +65,12 @@ AMENITY = Amenity(
     main=Piece(("钓位", "Fishing spots"), ("钓位越多，越热闹。", "More spots, livelier afternoons.")),
     speed=Piece(("小船", "Boats"), ("船越好，划得越快。", "Better boats row faster.")),
     steps=[Step(("钓位", "Fishing spot"), [_ROD.at(x, y) for x, y in _SPOTS])],
-    staff=[Staff(("船夫", "Boatman"), "Boatman", [Spot(14, 10, "left", Act("huxi huxi2"))], False,
+    staff=[Staff(("船夫", "Boatman"), "Boatman", [Spot(14.5, 8, "left", Act("huxi huxi2"))], False,
                  Act("wave huxi2"))],
     right_wall=[None, (seaside.moored_boat, SPEED), None, seaside.bunting],
     left_wall=[seaside.life_ring, None],
     fittings=[Fitting(seaside.fishing_spot, x, y) for x, y in _SPOTS],
-    ground=[seaside.wharf_deck(16, 16)],
+    ground=[seaside.wharf_deck(16, 16, water=6)],
     praise=[("钓到一条大的！", "Landed a big one!"),
             ("{facility}的夕阳最好看。", "The best sunset is from {facility}."),
             ("什么都没钓到，但很开心。", "Caught nothing, loved every minute.")])

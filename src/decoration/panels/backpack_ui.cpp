@@ -8,6 +8,7 @@
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/panels/clear_all_furniture_comfirm.h"
+#include "decoration/panels/furniture_description_backpack_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/base/format.h"
 #include "platform/scene/input.h"
@@ -108,9 +109,7 @@ void BackpackItem::OnDrag(const PointerEvent&) {
   }
 }
 
-void BackpackItem::OnItemClick() {
-  // TODO(FurnitureDescriptionBackpackUI): OpenUI(item id), where pieces are thrown away.
-}
+void BackpackItem::OnItemClick() { FurnitureDescriptionBackpackUI::Instance()->OpenUI(item_id_); }
 
 // The panel
 
@@ -131,7 +130,7 @@ void BackpackUI::OnCreate() {
   pre_page_btn_->OnClick(this, &BackpackUI::OnPrePageBtnClick);
   next_page_btn_->OnClick(this, &BackpackUI::OnNextPageBtnClick);
   GetObject()
-      .Search("ClearAll")
+      .Search("FurniturePart/ClearAll")
       ->Get<Button>()
       ->OnClick(this, &BackpackUI::OnClearAllFurnitureBtnClick);
   GetObject()
@@ -176,7 +175,9 @@ void BackpackUI::Init(bool need_scheme) {
   const bool developer = Vals::Instance().ShowsDebugControls();
   test_for_prosperity_level_->SetActive(developer);
   if (developer) test_input_prosperity_level_->SetContent(ToString(TestProsperityLevel()));
-  // TODO(FurnitureRetrievalModule): RefreshModule(0, no tags), whose change refreshes the list.
+  retrieval_module_->SetOnConditionChangeCallback({});
+  retrieval_module_->RefreshModule(0, {});
+  retrieval_module_->SetOnConditionChangeCallback([this] { RefreshFurnitureOnConditionChange(); });
 }
 
 // Tabs
@@ -196,6 +197,7 @@ void BackpackUI::RefreshTab(TabType tab) {
 
 void BackpackUI::RefreshUI() {
   furniture_part_->SetActive(cur_tab_ != TabType::Scheme);
+  retrieval_module_->SetActive(cur_tab_ != TabType::Scheme);
   // TODO(SchemeItemUI): SchemePart for the scheme tab.
 }
 
@@ -216,8 +218,7 @@ void BackpackUI::OnTabClick(TabType tab) {
 
 bool BackpackUI::Keeps(int furniture_id) const {
   const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
-  if (!row || !BelongsTo(cur_tab_, row)) return false;
-  // TODO(FurnitureRetrievalModule): the type and tags chosen in the filter.
+  if (!row || !BelongsTo(cur_tab_, row) || !retrieval_module_->Passes(row)) return false;
   return !Vals::Instance().debug_mod || row.NeedProsperityLv() <= TestProsperityLevel();
 }
 
@@ -256,8 +257,10 @@ void BackpackUI::RefreshPageInfo() {
   page_info_->SetContent(Concat(cur_page_, "/", page_count_));
   bool any_shown = false;
   for (const Ref<BackpackItem>& cell : cells_) any_shown |= cell->GetObject().ActiveSelf();
-  // TODO(FurnitureRetrievalModule): RetrievalEmptyTip in place of EmptyTip while filtering.
-  empty_tip_->SetActive(cur_tab_ != TabType::Scheme && !any_shown);
+  const bool tip = cur_tab_ != TabType::Scheme && !any_shown;
+  const bool filtering = retrieval_module_->HasCondition();
+  empty_tip_->SetActive(tip && !filtering);
+  retrieval_empty_tip_->SetActive(tip && filtering);
 }
 
 void BackpackUI::InitTabAndPageInfo() {

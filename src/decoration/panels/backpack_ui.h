@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "decoration/panels/furniture_retrieval.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
@@ -56,6 +57,7 @@ class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
   void Init(bool need_scheme);
   void RefreshBackpackItems(bool is_init_tab);
   void RefreshPageInfo();
+  void RefreshFurnitureOnConditionChange() { RefreshBackpackItems(false); }
   void SetIgnoreRefreshItems(bool ignore) { ignore_refresh_items_ = ignore; }
   void GetSelectTabAndPage(int& select_tab, int& select_page) const;
 
@@ -110,6 +112,8 @@ class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
   Child<Button> next_page_btn_{this, "NextPageBtn"};
   Child<Text> page_info_{this, "PageInfo"};
   Child<Object> empty_tip_{this, "EmptyTip"};
+  Child<Object> retrieval_empty_tip_{this, "RetrievalEmptyTip"};
+  Child<FurnitureRetrievalModule> retrieval_module_{this, "RetrievalModule"};
   Child<Object> test_for_prosperity_level_{this, "TestForProsperityLevel"};
   Child<InputField> test_input_prosperity_level_{this, "TestForProsperityLevel/Field"};
 

@@ -322,11 +322,13 @@ void ConsumePointBase::PlayChangeEffect(InteractionData& data) {
 }
 
 void ConsumePointBase::ClearTmpData() {
+  const bool someone_left = !tmp_list_.empty();
   for (const Record& gone : std::exchange(tmp_list_, {})) std::erase(interacting_list_, gone);
   for (const Record& done : std::exchange(release_list_, {})) {
     InteractionServiceDataPool::InteractionDataPool().Release(done);
   }
   if (!interacting_list_.empty()) return;
+  if (someone_left) OnPointEmptied();
   owner_service_ = nullptr;
   if (IsRandomConsumePoint) {
     if (const Ref<ConsumePointBase> owner = std::exchange(OwnerConsumePoint, nullptr)) {

@@ -92,6 +92,8 @@ class ConsumePointBase : public Component {
   virtual void OnCheckNextState(InteractionData& /*data*/) {}
   virtual void OnJustWaiting(InteractionData& /*data*/) {}
   virtual void OnConsumeStateRefresh() {}
+  // The last visitor has just left.
+  virtual void OnPointEmptied() {}
   void OnInteractionDataExit(InteractionData& data, bool release);
   // Lets go of a visitor for good, and of its side trip with it.
   void Exit(const Record& data);

@@ -244,7 +244,9 @@ void LeaderView::Set3DMusicByAnimation(const std::string& name) {
       {"yr_tc1", config_.Yr_tc1Sound()}, {"yr_tc2", config_.Yr_tc2Sound()},
       {"yr_sj1", config_.Yrsj1Sound()},  {"yr_sj2", config_.Yrsj2Sound()},
       {"mr_sj2", config_.Mrsj2Sound()}};
-  const auto at = sounds.find(name);
+  // A keeper of one take plays the unnumbered clip, with the first take's sound.
+  const bool one_take = IsAny(name, {"yr_rc", "yr_xh", "yr_tc"});
+  const auto at = sounds.find(one_take ? Concat(name, "1") : name);
   if (at != sounds.end() && !at->second.empty()) Set3DMusic(Concat("event:/Manager/", at->second));
   // The elite's idle is quiet.
   if ((name == "mr_rc1" || name == "mr_rc2") && music_) music_->GetObject().SetActive(false);

@@ -151,7 +151,7 @@ void RoomUpdateUI::RefreshTab(TabType tab) {
   renter_go_->SetActive(tab == TabType::Renter);
   pet_go_->SetActive(tab == TabType::Pet);
   pet_furniture_go_->SetActive(tab == TabType::PetFurniture);
-  pet_furniture_shop_go_->SetActive(false);
+  CloseShop();
 }
 
 // Furniture and rent
@@ -294,7 +294,6 @@ void RoomUpdateUI::OnNextButtonClick() {
 
 void RoomUpdateUI::OnPhysicsExitClick() {
   if (GuideUI::IsOpen()) return;
-  if (pet_furniture_shop_go_->ActiveSelf()) return OnCloseShopBtnClick();
   comfirm_leave_go_->ActiveSelf() ? OnCancelRenterLevel() : CloseUpdatableUI(true);
 }
 

@@ -61,6 +61,8 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   void RefreshShopItemList();
   void OnGoShopBtnClick();
   void OnCloseShopBtnClick();
+  // Closes the shop's frame, if open, without a sound: on another tab, room or on leaving.
+  static void CloseShop();
   // Whether a piece bought now has a place: a selected slot of the room, and an empty one.
   bool CanPlacePetFurniture() const;
   // After a shop row has taken the price.
@@ -72,7 +74,8 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   void OnGuide14010Click();
   static constexpr std::string_view kGuidedPetFurniture = "PetFurniture_3_1_Name_2";
   int CurSelectSlotID() const { return cur_select_slot_id_; }
-  const std::vector<Ref<PetFurnitureShopItemUI>>& ShopItems() const { return shop_item_list_; }
+  // The rows of the open shop; none while it is closed.
+  std::vector<Ref<PetFurnitureShopItemUI>> ShopItems() const;
 
  private:
   void OnCreate() override;
@@ -138,10 +141,6 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
   Child<Object> restrict_btn_{this, "PetFurniturePage/Piece/Empty/Locked"};
   Child<Text> pet_restrict_level_{this, "PetFurniturePage/Piece/Empty/Locked/Level"};
   Child<Button> go_shop_btn_{this, "PetFurniturePage/Piece/Empty/GoShop"};
-  Child<Object> pet_furniture_shop_go_{this, "PetFurnitureShop"};
-  Child<Object> pet_furniture_shop_trans_{this, "PetFurnitureShop/Rows/Content"};
-  Child<Button> close_shop_btn_{this, "PetFurnitureShop/Close"};
-  Value<Template> pet_furniture_shop_item_{this, "petFurnitureShopItem"};
   Ref<PetFurnitureItem> cur_select_item_;
   int cur_select_slot_id_ = -1;
   std::vector<Ref<PetFurnitureItem>> slot_items_;

@@ -13,6 +13,7 @@
 #include "rooms/pets/panels/pet_attribute_list_ui.h"
 #include "rooms/pets/panels/pet_furniture_item.h"
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
+#include "rooms/pets/panels/pet_furniture_shop_ui.h"
 #include "rooms/pets/panels/pet_info_item_ui.h"
 #include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/room_info.h"
@@ -41,7 +42,6 @@ void RoomUpdateUI::WirePetParts() {
     if (on) OnPetFurnitureTabClick();
   });
   go_shop_btn_->OnClick(this, &RoomUpdateUI::OnGoShopBtnClick);
-  close_shop_btn_->OnClick(this, &RoomUpdateUI::OnCloseShopBtnClick);
   sell_btn_->OnClick(this, &RoomUpdateUI::OnSellPetFurnitureBtnClick);
 }
 
@@ -49,7 +49,6 @@ void RoomUpdateUI::InitPetParts() {
   if (!GameDataManager::IsPetScene()) return;
   RefreshPetState();
   RefreshPetFurniture();
-  RefreshPetFurnitureShopInfo();
 }
 
 void RoomUpdateUI::OnPetTabClick() {
@@ -151,37 +150,55 @@ void RoomUpdateUI::SetChooseItem(Ref<PetFurnitureItem> item) {
 
 // The shop
 
+// The rows are made in the shop's frame while it is open; with it closed there are none to make.
 void RoomUpdateUI::RefreshPetFurnitureShopInfo() {
   for (const Ref<PetFurnitureShopItemUI>& row : shop_item_list_) {
     if (row) row->DestroyObject();
   }
   shop_item_list_.clear();
+  if (!PetFurnitureShopUI::IsOpen()) return;
+  const Ref<PetFurnitureShopUI> shop = PetFurnitureShopUI::Instance();
   const Ref<RoomInfo> room = CurRoomInfo();
   for (const PetFurnitureRow& piece : PoRepositoryManager::Instance().GetPetFurnitureList()) {
     // A piece that names no zone is sold in all of them.
     bool in_zone = piece.ZoneRestrict().size() == 0;
     for (const int zone : piece.ZoneRestrict()) in_zone = in_zone || zone == room->belong_zone_id;
     if (!in_zone) continue;
-    const Ref<Object> made = pet_furniture_shop_item_->Instantiate(pet_furniture_shop_trans_);
+    const Ref<Object> made =
+        shop->PetFurnitureShopItem().Instantiate(shop->PetFurnitureRectTrans());
+    // Named by its piece, so that the tutorial's finger finds the one row.
+    made->SetName(Concat("PetFurnitureShopItem", piece.Id()));
     const Ref<PetFurnitureShopItemUI> row = made->Get<PetFurnitureShopItemUI>();
     row->Init(piece, room);
     shop_item_list_.push_back(row);
   }
 }
 
+std::vector<Ref<PetFurnitureShopItemUI>> RoomUpdateUI::ShopItems() const {
+  std::vector<Ref<PetFurnitureShopItemUI>> rows;
+  for (const Ref<PetFurnitureShopItemUI>& row : shop_item_list_) {
+    if (row && !row->GetObject().Doomed()) rows.push_back(row);
+  }
+  return rows;
+}
+
 void RoomUpdateUI::RefreshShopItemList() {
-  for (const Ref<PetFurnitureShopItemUI>& row : shop_item_list_) row->RefreshUI(false);
+  for (const Ref<PetFurnitureShopItemUI>& row : ShopItems()) row->RefreshUI(false);
 }
 
 void RoomUpdateUI::OnGoShopBtnClick() {
-  pet_furniture_shop_go_->SetActive(true);
-  RefreshShopItemList();
+  PetFurnitureShopUI::Instance()->InitUI();
+  RefreshPetFurnitureShopInfo();
   SoundManager::PlaySound("UI/UI_click_normal");
 }
 
 void RoomUpdateUI::OnCloseShopBtnClick() {
-  pet_furniture_shop_go_->SetActive(false);
-  SoundManager::PlaySound("UI/UI_click_normal");
+  if (PetFurnitureShopUI::IsOpen())
+    PetFurnitureShopUI::Instance()->OnClosePetFurnitureShopUIClick();
+}
+
+void RoomUpdateUI::CloseShop() {
+  if (PetFurnitureShopUI::IsOpen()) PetFurnitureShopUI::Instance()->Close();
 }
 
 bool RoomUpdateUI::CanPlacePetFurniture() const {
@@ -234,12 +251,13 @@ void RoomUpdateUI::SellPetFurniture() {
 }
 
 void RoomUpdateUI::OnGuide14010Click() {
-  for (const Ref<PetFurnitureShopItemUI>& row : shop_item_list_) {
+  for (const Ref<PetFurnitureShopItemUI>& row : ShopItems()) {
     if (row->Row().Name() == kGuidedPetFurniture) return row->OnBuyPetFurnitureBtnClick();
   }
 }
 
 void RoomUpdateUI::OnRoomUIClose() {
+  CloseShop();
   if (const Ref<PetFurnitureSlot> slot = SelectedSlot()) slot->ResetOriMat();
 }
 

@@ -218,7 +218,9 @@ void GuideUI::ShowGuide() {
     finger_->SetActive(false);
     MoveCameraFor(step.guide_id);
   }
-  if (step.show_finger && !step.guide_finger_path.empty()) PlaceFinger();
+  // The shop's row that the tutorial buys is found by its piece, not by a path.
+  const bool finds_its_target = IsGuideMoment("BuyGuidedPetFurniture", step.guide_id);
+  if (step.show_finger && (!step.guide_finger_path.empty() || finds_its_target)) PlaceFinger();
   if (!step.guide_target_path.empty()) {
     guide_target_obj_ = FindByPath(ResolvePath(step.guide_target_path));
   } else if (step.guide_id == 18003) {
@@ -388,8 +390,11 @@ void GuideUI::PlaceFinger() {
   // The shop's row of the piece that the tutorial teaches with.
   if (IsGuideMoment("BuyGuidedPetFurniture", cur_guide_id_) && !RoomUpdateUI::InstanceIsNull()) {
     for (const Ref<PetFurnitureShopItemUI>& row : RoomUpdateUI::Instance()->ShopItems()) {
+      // Every row's button has the same path, which would find the first row's: point at this
+      // one itself.
       if (row->Row().Name() == RoomUpdateUI::kGuidedPetFurniture) {
-        path = row->GetObject().Search("Buy")->Path();
+        finger_path_.clear();
+        return ShowFingerAt(row->GetObject().Search("Buy"));
       }
     }
   }

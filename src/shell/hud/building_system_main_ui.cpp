@@ -9,6 +9,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/panels/backpack_ui.h"
+#include "decoration/shop/furniture_shop_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/button.h"
@@ -52,7 +53,10 @@ void BuildingSystemMainUI::OnCreate() {
       .Search("DownMenu/Backpack")
       ->Get<Button>()
       ->OnClick(this, &BuildingSystemMainUI::OnOpenBackpackButtonClick);
-  // TODO(FurnitureShopUI): the shop button, 8002, 8005 and 9003.
+  GetObject()
+      .Search("DownMenu/Shop")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnOpenFurnitureShopButtonClick);
   // TODO(ChangeBuildingSystemRoomUI): the room button.
   // TODO(BankUI): the decoration coins' plus button.
   using Handler = void (BuildingSystemMainUI::*)();
@@ -133,7 +137,15 @@ void BuildingSystemMainUI::RefreshTopUI() {
 
 void BuildingSystemMainUI::OnGuideTargetClick(int step) {
   if (IsGuideMoment("TapBackpack", step)) OnOpenBackpackButtonClick();
-  // TODO(FurnitureShopUI): 8002, 8005 and 9003.
+  if (step == 8002) OnOpenFurnitureShopButtonClick();
+  if (step == 8005 && !FurnitureShopUI::InstanceIsNull()) {
+    FurnitureShopUI::Instance()->OnPageNormalBtnClick();
+  }
+  // TODO(BankUI): 9003, OnAddDecorationCoinBtnClick_Guide (true) of the shop.
+}
+
+void BuildingSystemMainUI::OnOpenFurnitureShopButtonClick() {
+  FurnitureShopUI::Instance()->InitUI(true);
 }
 
 void BuildingSystemMainUI::OnOpenBackpackButtonClick() {

@@ -9,6 +9,7 @@
 #include "facilities/shopkeepers/leader_display.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/canvas/text.h"
 #include "support/district_test.h"
 #include "support/venues.h"
@@ -118,6 +119,65 @@ TEST_F(LeaderAtTheShopTest, MovingOneHereAsksAndTheOldShopLosesItsMark) {
   EXPECT_FALSE(old_mark->Active());
   ASSERT_TRUE(Display().GetView(107));
   EXPECT_EQ(Display().GetView(107)->MyFacilityBuild(), Shop());
+}
+
+// What the keeper at the corner shop is doing: its body's clip, or "" with no keeper there.
+std::string KeeperClip(const Ref<FacilityBuild>& shop) {
+  const Ref<Object> stand = shop->LeaderParentTrans();
+  if (!stand || stand->ChildCount() != 1) return "";
+  return stand->ChildAt(0)->Search("Body")->Get<SkeletonAnimation>()->AnimationName();
+}
+
+// At closing the keeper goes off and its dais stays; at opening it comes back and works again.
+TEST_F(LeaderAtTheShopTest, AtClosingItGoesOffAndAtOpeningItReturns) {
+  Start();
+  StaffEveryVenue();
+  Hire();
+  LeaderManager::Instance().SendCommand(TurnOnLeaderCommond(107, kCornerShop));
+  Play("wait 3");
+  ASSERT_TRUE(Shop()->IsFacilityOpen());
+  EXPECT_NE(KeeperClip(Shop()), "tc");
+
+  ASSERT_TRUE(Within(24 * 60, [] { return !Shop()->IsFacilityOpen(); }));
+  Play("wait 3");
+  EXPECT_EQ(KeeperClip(Shop()), "tc") << "off work, on its dais";
+  ASSERT_TRUE(Display().GetView(107));
+  // Still assigned: its mark is there, grey while the shop is shut.
+  const Ref<SkeletonAnimation> mark =
+      Shop()->GetObject().Search("Buff")->ChildAt(0)->Get<SkeletonAnimation>();
+  EXPECT_LT(mark->GetColor().r, 1.f);
+
+  ASSERT_TRUE(Within(24 * 60, [] { return Shop()->IsFacilityOpen(); }));
+  Play("wait 3");
+  const std::string clip = KeeperClip(Shop());
+  EXPECT_TRUE(clip.starts_with("mr_") || clip.starts_with("yr_")) << clip;
+  EXPECT_EQ(Model().GetLeaderIdByFacilityId(kCornerShop), 107);
+  EXPECT_EQ(mark->GetColor().r, 1.f);
+}
+
+// A restart in the middle of a walk on or off leaves the shop with the keeper it should have, at
+// work or gone, and the cards answering taps.
+TEST_F(LeaderAtTheShopTest, ARestartMidWalkLeavesNoFigureStuck) {
+  Start();
+  StaffEveryVenue();
+  Hire();
+  LeaderManager::Instance().SendCommand(TurnOnLeaderCommond(107, kCornerShop));
+  Play("wait 0.3");
+  ASSERT_TRUE(Display().IsShowingAnim());
+  Restart();
+  Play("wait 4");
+  EXPECT_FALSE(Display().IsShowingAnim());
+  const std::string clip = KeeperClip(Shop());
+  EXPECT_TRUE(clip.starts_with("mr_") || clip.starts_with("yr_")) << clip;
+
+  LeaderManager::Instance().SendCommand(TurnOffLeaderCommond(107, kCornerShop));
+  Play("wait 0.3");
+  Restart();
+  Play("wait 4");
+  EXPECT_FALSE(Display().IsShowingAnim());
+  EXPECT_FALSE(Display().GetView(107));
+  EXPECT_EQ(Shop()->LeaderParentTrans()->ChildCount(), 0) << "no figure left on the stand";
+  EXPECT_FALSE(Shop()->IsHaveBuff(ELeaderBuff::IncomeAdd));
 }
 
 // Off to Neon Heights and back: the shopkeeper stays at work, its figure is back on the stand, and

@@ -1,10 +1,12 @@
 // The draw shop's payments: a paid draw pays two seconds after the tap, so the shop that is closed
 // first pays nothing, a balance spent meanwhile buys nothing, and a video that ends after the
 // day's last free draw grants nothing.
+#include "core/vals.h"
 #include "facilities/shopkeepers/leader_lottery.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
+#include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
 #include "save/values/balances.h"
 #include "support/district_test.h"
 #include "support/panel_shots.h"
@@ -64,6 +66,28 @@ TEST_F(LeaderDrawShopTest, AVideoAfterTheDaysLastFreeDrawGrantsNothing) {
   EXPECT_EQ(Lottery().VideoGetLeaderTodayCount(), Lottery().FreeAdsCount);
 }
 
+// A shopkeeper's own panel has two developer buttons, seen only in developer mode: one more card,
+// and the shopkeeper gone, from its shop too.
+TEST_F(LeaderDrawShopTest, TheOwnPanelsDeveloperButtonsAddACardAndClearTheShopkeeper) {
+  Start();
+  Model().AddLeader(101, 0, LeaderGetType::Debug);
+  LeaderSoloInfoUI::OpenPanel(101);
+  Play("wait 0.5");
+  EXPECT_FALSE(LeaderSoloInfoUI::Instance()->GetObject().Search("BtnDebug")->ActiveSelf());
+  LeaderSoloInfoUI::Instance()->Close();
+  Play("wait 0.5");
+
+  Vals& vals = Vals::Instance();
+  const Vals before = vals;
+  vals.debug_mod = vals.debug_mod_is_show = true;
+  LeaderSoloInfoUI::OpenPanel(101);
+  Play("wait 0.5 \n tap LeaderSoloInfoUI/LeaderContent/BtnDebug \n wait 0.2");
+  EXPECT_EQ(Model().GetLeader(101)->Amount, 2);
+  Play("tap LeaderSoloInfoUI/LeaderContent/BtnDebugClear \n wait 0.2");
+  EXPECT_FALSE(Model().GetLeader(101));
+  vals = before;
+}
+
 constexpr const char* kFirstDraw =
     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
     "tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait-for LeaderLotteryUI/OpenBtn 5 \n"
@@ -88,6 +112,48 @@ DOORSTEP_PANEL_SHOT(
      "tap LeaderLotteryUI/OpenBtn \n wait 2 \n tap LeaderLotteryUI/SkipBtn \n wait 1",
      {},
      kProsperous});
+
+// Mid-play: a box falling off the shelf, a card on its stage's backdrop, and an elite waiting for
+// its reveal and then bursting open.
+DOORSTEP_PANEL_SHOT(
+    LeaderLotteryShopUI_Drop,
+    {"LeaderLotteryShopUI-drop",
+     "LeaderLotteryShopUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGet10 \n wait 1.3",
+     {},
+     kProsperous});
+DOORSTEP_PANEL_SHOT(
+    LeaderLotteryUI_Card,
+    {"LeaderLotteryUI-card",
+     "LeaderLotteryUI",
+     "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n"
+     "tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait-for LeaderLotteryUI/OpenBtn 5 \n"
+     "tap LeaderLotteryUI/OpenBtn \n wait 1.9",
+     {},
+     kProsperous});
+
+// The chef unlocked, and the next draw owed an elite.
+void OweAnElite() {
+  LeaderManager& leaders = LeaderManager::Instance();
+  for (int card = 0; card < 3; ++card) {
+    leaders.GetModel<LeaderModel>()->AddLeader(101, 0, LeaderGetType::Debug);
+  }
+  leaders.GetModel<LeaderLotteryModel>()->NotBestTime = 100;
+}
+
+#define ELITE_DRAW                                                                 \
+  "wait 1 \n tap MainUI/LeaderShop \n wait-for LeaderLotteryShopUI 2 \n wait 1 \n" \
+  "tap LeaderLotteryShopUI/BtnGet \n wait-for LeaderLotteryUI/OpenBtn 6 \n"        \
+  "tap LeaderLotteryUI/OpenBtn \n wait-for LeaderLotteryUI/OpenBestLeaderBtn 4 \n wait 0.6"
+
+DOORSTEP_PANEL_SHOT(LeaderLotteryUI_Elite, {"LeaderLotteryUI-elite", "LeaderLotteryUI", ELITE_DRAW,
+                                            OweAnElite, kProsperous});
+DOORSTEP_PANEL_SHOT(LeaderLotteryUI_EliteOpens,
+                    {"LeaderLotteryUI-elite-opens", "LeaderLotteryUI",
+                     ELITE_DRAW " \n tap LeaderLotteryUI/OpenBestLeaderBtn \n wait 0.25",
+                     OweAnElite, kProsperous});
+#undef ELITE_DRAW
 
 const std::vector<std::pair<std::string, PrefValue>> kWithCoins = {
     {"scene1open_zone_id", 2}, {"scene1Diamond", 300}, {"LeaderCoinNum", 70}};

@@ -170,9 +170,11 @@ void LeaderLotteryShopUI::ResetBoxGoods() {
   isShowingBoxOut = false;
   for (const Ref<SkeletonGraphic>& box : boxes_) {
     box->GetObject().SetActive(true);
+    box->SetAlpha(1);
     box->SetAnimation(0, "mh_x_huxi2", false);
   }
   RandomPlayBoxGoods(true, Random::Range(1, 3));
+  drop_box_parent_->DestroyChildren();
 }
 
 void LeaderLotteryShopUI::ShowBoxOut() {
@@ -213,8 +215,15 @@ void LeaderLotteryShopUI::DelayPlayBoxGoods_Fast() {
 void LeaderLotteryShopUI::RandomPlayDrop() {
   const int index = Random::Range(0, 6);
   if (index >= static_cast<int>(boxes_.size())) return;
-  // It falls off the shelf and fades; the shelf is whole again at its reset.
-  boxes_[index]->SetAnimation(0, "mh_x_diaoluo", false);
+  // A copy falls off the shelf and fades, over the panel; the box itself only goes clear, so the
+  // shelf keeps its places. Both come back at the reset.
+  const Ref<SkeletonGraphic>& box = boxes_[index];
+  const Ref<SkeletonGraphic> copy = Clone(box, drop_box_parent_);
+  Object& falling = copy->GetObject();
+  falling.SetPosition(box->GetObject().Position());
+  falling.SetLocalScale(box->GetObject().WorldScale() / drop_box_parent_->WorldScale());
+  copy->SetAnimation(0, "mh_x_diaoluo", false);
+  box->SetAlpha(0);
 }
 
 }  // namespace doorstep

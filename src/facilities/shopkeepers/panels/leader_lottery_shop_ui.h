@@ -63,6 +63,7 @@ class LeaderLotteryShopUI final : public ABaseSingletonFloatCanvas<LeaderLottery
   Child<Button> btn_record_{this, "BtnRecord"};
   Child<Button> btn_coin_shop_{this, "BtnCoinShop"};
   Child<Object> board_mask_{this, "BoardMask"};
+  Child<Object> drop_box_parent_{this, "DropBoxParent"};
   Children<SkeletonGraphic> boxes_{this, "Shelf"};
 
   bool isShowingBoxOut = false;

@@ -63,6 +63,7 @@ void LeaderLotteryUI::DisplayBox() {
   open_best_leader_btn_->SetActive(false);
   best_->SetActive(false);
   box_stage_->SetActive(true);
+  particle_box_show_->SetActive(true);
   box_->Play("mh_rc", this, [this] {
     box_->SetAnimation(0, "mh_huxi", true);
     open_btn_->SetActive(true);
@@ -81,11 +82,18 @@ void LeaderLotteryUI::State_Event(const std::string& name) {
   }
 }
 
+void LeaderLotteryUI::ShowTransitionVFX() {
+  particle_transition_->SetActive(false);
+  particle_transition_->SetActive(true);
+}
+
 void LeaderLotteryUI::OnOpenButtonClick() {
   open_btn_->SetActive(false);
   box_->Play("mh_kai", this, [this] {
     TimeManager::Instance().RegisterDelayFuncEvent(this, kOpenedDelay, [this] {
       box_stage_->SetActive(false);
+      particle_box_show_->SetActive(false);
+      ShowTransitionVFX();
       ShowNextLeaderCard();
     });
   });
@@ -105,8 +113,16 @@ void LeaderLotteryUI::ShowNextLeaderCard() {
     // An elite waits for its reveal.
     step1_->SetActive(false);
     best_->SetActive(true);
-    best_figure_->Play("jy_rc", this, [this] { best_figure_->SetAnimation(0, "jy_huxi", true); });
-    open_best_leader_btn_->SetActive(true);
+    particle_best_loop_->SetActive(false);
+    best_figure_->Play("jy_rc", this, [this] {
+      best_figure_->SetAnimation(0, "jy_huxi", true);
+      open_best_leader_btn_->SetActive(true);
+      particle_best_loop_->SetActive(true);
+    });
+    TimeManager::Instance().RegisterDelayFuncEvent(this, kBestBurstDelay, [this] {
+      particle_best_rc_->SetActive(false);
+      particle_best_rc_->SetActive(true);
+    });
     skip_btn_->SetActive(false);
     SoundManager::PlaySound("Manager/Manager_UI/Manager_UI_Elite_CardFly");
     return;
@@ -120,9 +136,14 @@ void LeaderLotteryUI::ShowNextLeaderCard() {
 
 void LeaderLotteryUI::OnOpenBestLeaderBtnClick() {
   open_best_leader_btn_->SetActive(false);
+  best_figure_->GetObject().SetActive(false);
+  particle_best_loop_->SetActive(false);
+  particle_best_kai_->SetActive(false);
+  particle_best_kai_->SetActive(true);
   SoundManager::PlaySound("Manager/Manager_UI/Manager_UI_Click_Card");
   TimeManager::Instance().RegisterDelayFuncEvent(this, kBestRevealDelay, [this] {
     best_->SetActive(false);
+    best_figure_->GetObject().SetActive(true);
     if (mCurLotteryInfo) ShowLeaderCard(*mCurLotteryInfo);
     skip_btn_->SetActive(Lottery().IsMoreThenOneResult());
     SoundManager::PlaySound("Manager/Manager_UI/Manager_UI_Elite_Get");
@@ -135,6 +156,9 @@ void LeaderLotteryUI::ShowLeaderCard(const LeaderLotteryInfo& info) {
   leader_card_->GetObject().SetActive(!complete);
   leader_card_complete_->GetObject().SetActive(complete);
   LeaderCard& card = complete ? *leader_card_complete_ : *leader_card_;
+  const int stage =
+      std::clamp(static_cast<int>(info.Stage), 1, static_cast<int>(std::size(Step1Bgs)));
+  step1_bg_->SetSprite(Sprite::Load(Step1Bgs[stage - 1]));
   card.InitUI(
       info, complete, false, true,
       [self = Ref<LeaderLotteryUI>(this)](const LeaderLotteryInfo& unlocked) {
@@ -187,6 +211,7 @@ void LeaderLotteryUI::ShowTheResult() {
   RefreshTop();
   leader_card_result_->GetObject().SetActive(false);
   leader_card_complete_result_->GetObject().SetActive(false);
+  ShowTransitionVFX();
   const std::vector<LeaderLotteryResultInfo>& results = Lottery().GetLotteryResult();
   if (mDisplayNum == 1 && !results.empty()) {
     result_->SetActive(false);

@@ -8,6 +8,7 @@
 #include "facilities/shopkeepers/leader_info.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "ui/framework/panel.h"
 
@@ -31,6 +32,10 @@ class LeaderLotteryUI final : public ABaseSingletonFloatCanvas<LeaderLotteryUI> 
   static constexpr float kUnlockSwapDelay = 0.5f;
   static constexpr float kUnlockShownSeconds = 3;
   static constexpr float kAgainDelay = 0.1f;
+  static constexpr float kBestBurstDelay = 0.2f;
+  // The card step's backdrop, by stage − 1.
+  static constexpr const char* Step1Bgs[] = {"UI/Leader/StepBg_Normal", "UI/Leader/StepBg_Better",
+                                             "UI/Leader/StepBg_Best"};
 
   // The batch's first card opens it.
   static void OpenUI();
@@ -53,12 +58,19 @@ class LeaderLotteryUI final : public ABaseSingletonFloatCanvas<LeaderLotteryUI> 
   void RefreshResult();
   void RefreshResultBtn(bool is_ten);
   void State_Event(const std::string& name);
+  void ShowTransitionVFX();
 
   Child<SkeletonGraphic> box_{this, "BoxStage/Box"};
   Child<Object> box_stage_{this, "BoxStage"};
   Child<Button> open_btn_{this, "OpenBtn"};
   Child<Object> particle_luodi_{this, "BoxStage/ParticleLuodi"};
   Child<Object> particle_dakai_{this, "BoxStage/ParticleDakai"};
+  Child<Object> particle_box_show_{this, "BoxStage/ParticleBoxShow"};
+  Child<Object> particle_transition_{this, "ParticleTransition"};
+  Child<Object> particle_best_loop_{this, "Best/ParticleBestLoop"};
+  Child<Object> particle_best_rc_{this, "ParticleBestRC"};
+  Child<Object> particle_best_kai_{this, "ParticleBestKai"};
+  Child<Image> step1_bg_{this, "Step1/Step1Bg"};
   Child<Object> best_{this, "Best"};
   Child<SkeletonGraphic> best_figure_{this, "Best/BestFigure"};
   Child<Button> open_best_leader_btn_{this, "OpenBestLeaderBtn"};

@@ -4,6 +4,7 @@
 
 #include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
+#include "core/vals.h"
 #include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/shopkeepers/leader_card_rules.h"
 #include "facilities/shopkeepers/leader_config.h"
@@ -86,12 +87,35 @@ void LeaderSoloInfoUI::OpenPanel(int leader_id, std::vector<int> area_leader_lis
   panel->mAreaLeaderList = std::move(area_leader_list);
   panel->pre_button_->SetActive(!panel->mIsOnlyShowInfo);
   panel->next_button_->SetActive(!panel->mIsOnlyShowInfo);
+  const bool developer = Vals::Instance().ShowsDebugControls();
+  panel->btn_debug_->SetActive(developer);
+  panel->btn_debug_clear_->SetActive(developer);
   panel->RefreshUI(leader_id);
 }
 
 void LeaderSoloInfoUI::OnCreate() {
   pre_button_->OnClick(this, &LeaderSoloInfoUI::OnPreBtnClick);
   next_button_->OnClick(this, &LeaderSoloInfoUI::OnNextBtnClick);
+  btn_debug_->OnClick(this, &LeaderSoloInfoUI::OnDebugAddCard);
+  btn_debug_clear_->OnClick(this, &LeaderSoloInfoUI::OnDebugClear);
+}
+
+void LeaderSoloInfoUI::OnDebugAddCard() {
+  if (!Vals::Instance().ShowsDebugControls()) return;
+  LeaderManager::Instance().GetModel<LeaderModel>()->AddLeader(mLeaderId, 0, LeaderGetType::Debug);
+  RefreshUI(mLeaderId);
+}
+
+void LeaderSoloInfoUI::OnDebugClear() {
+  if (!Vals::Instance().ShowsDebugControls()) return;
+  LeaderManager& leaders = LeaderManager::Instance();
+  // One at work walks off first, so no figure is left standing for a keeper not held.
+  if (const LeaderInfo* info = leaders.GetModel<LeaderModel>()->GetLeader(mLeaderId);
+      info && info->FacilityId > 0) {
+    leaders.SendCommand(TurnOffLeaderCommond(mLeaderId, info->FacilityId));
+  }
+  leaders.GetModel<LeaderModel>()->ClearLeaderById(mLeaderId);
+  RefreshUI(mLeaderId);
 }
 
 void LeaderSoloInfoUI::RefreshUI(int leader_id) {

@@ -41,9 +41,13 @@ class LeaderSoloInfoUI final : public ABaseSingletonFloatCanvas<LeaderSoloInfoUI
  private:
   void OnCreate() override;
   void Step(int by);
+  void OnDebugAddCard();
+  void OnDebugClear();
 
   Child<Button> pre_button_{this, "PreButton"};
   Child<Button> next_button_{this, "NextButton"};
+  Child<Button> btn_debug_{this, "LeaderContent/BtnDebug"};
+  Child<Button> btn_debug_clear_{this, "LeaderContent/BtnDebugClear"};
   Child<LeaderCardSoloInfo> leader_content_{this, "LeaderContent"};
 
   int mLeaderId = 0;

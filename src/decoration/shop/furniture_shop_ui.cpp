@@ -1,0 +1,393 @@
+#include "decoration/shop/furniture_shop_ui.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/language/tr.h"
+#include "core/lc_helper.h"
+#include "core/sound/sound_manager.h"
+#include "core/vals.h"
+#include "core/wallet/wallet.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/editor_shell.h"
+#include "decoration/editor/grid_building_system.h"
+#include "platform/base/format.h"
+#include "platform/scene/template.h"
+#include "save/values/decoration.h"
+#include "save/values/economy_events.h"
+#include "ui/feedback/common_tips_ui.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(FurnitureShopUI);
+
+namespace {
+
+using enum EBackpackFurnitureType;
+
+constexpr Color kRed = Color::Rgb(0xc32b30), kGreen1 = Color::Rgb(0x57af0e),
+                kGreen2 = Color::Rgb(0x0faf0e), kGrey = Color::Rgb(0x9d9c8f);
+
+struct PageLook {
+  FurnitureShopUI::Page page;
+  std::string_view tab, root;
+};
+constexpr PageLook kPages[] = {{FurnitureShopUI::Page::Normal, "NormalTabBtn", "NormalFurnitureUI"},
+                               {FurnitureShopUI::Page::Theme, "ThemeTabBtn", "ThemeFurnitureUI"},
+                               {FurnitureShopUI::Page::Friend, "FriendTabBtn", "FriendFurnitureUI"},
+                               {FurnitureShopUI::Page::Scheme, "SchemeTabBtn", "SchemeUI"}};
+
+// Pages not built yet keep their tabs hidden.
+bool Offered(FurnitureShopUI::Page page, bool in_house) {
+  using enum FurnitureShopUI::Page;
+  // TODO(SchemeShopItem): the scheme page, in the house only.
+  return page == Normal || page == Theme || (page == Friend && in_house);
+}
+
+int CurProsperityLevel() {
+  const Ref<ProsperityLevelManager> manager = ProsperityLevelManager::Instance();
+  return manager ? manager->CurProsperityLevel() : 0;
+}
+
+bool IsTheme(const BuildingSystemFurnitureRow& row) { return row.ThemeType() > 0; }
+
+}  // namespace
+
+int64_t TotalPrice(int count, int unit_price) { return int64_t(count) * unit_price; }
+
+int AffordableCount(int64_t balance, int unit_price) {
+  if (unit_price <= 0) return std::numeric_limits<int>::max();
+  return int(std::clamp<int64_t>(balance / unit_price, 0, std::numeric_limits<int>::max()));
+}
+
+void FurnitureShopUI::OnCreate() {
+  for (int k = 0; k < int(class_toggles_.size()); ++k) {
+    class_toggles_[size_t(k)] = GetObject().Search(Concat("Class", k))->Get<Toggle>();
+    class_toggles_[size_t(k)]->OnChange(this, [this, k](bool on) {
+      if (!on) return;
+      const auto kind = EBackpackFurnitureType(k);
+      if (k <= int(Decoration)) {
+        RefreshNormalFurnitureShopUI(kind);
+      } else {
+        RefreshFriendFurnitureShopUI(kind);
+      }
+    });
+  }
+  for (const PageLook& look : kPages) {
+    GetObject().Search(look.tab)->Get<Button>()->OnClick(
+        this, [this, page = look.page] { OnPageClick(page); });
+  }
+  buy_num_->OnChange(this, &FurnitureShopUI::OnBuyNumChange);
+  add_button_->OnClick(this, &FurnitureShopUI::OnAddBuyCount);
+  reduce_button_->OnClick(this, &FurnitureShopUI::OnReduceBuyCount);
+  buy_button_->OnClick(this, &FurnitureShopUI::OnBuyButtonClick);
+  GetObject().Search("BuyUI/Close")->Get<Button>()->OnClick(this, &FurnitureShopUI::OnCloseBuyUI);
+  GetObject()
+      .Search("BuySuccessUI/Close")
+      ->Get<Button>()
+      ->OnClick(this, &FurnitureShopUI::OnBuySuccessCloseBtnClick);
+  // TODO(BankUI): the add-coin buttons open the bank (InitBank, false).
+  GetObject().Search("AddDecorationCoin")->SetActive(false);
+  refresh_theme_furniture_btn_->OnClick(this, &FurnitureShopUI::OnRefreshImmediatelyClick);
+  lock_slot_btn_->OnClick(this, &FurnitureShopUI::OnlcokBtnClick);
+  GetObject()
+      .Search("lockSlotUI/Close")
+      ->Get<Button>()
+      ->OnClick(this, &FurnitureShopUI::OnCloselockSlotUI);
+  GetObject()
+      .Search("ThemeCheckUI/Close")
+      ->Get<Button>()
+      ->OnClick(this, &FurnitureShopUI::OnCheckUICloseBtnClick);
+  GetObject().Search("TestBtn")->Get<Button>()->OnClick(this, &FurnitureShopUI::OnTestBtnClick);
+  GetObject().Search("TestBtn")->SetActive(Vals::Instance().ShowsDebugControls());
+  buy_count_ = 1;
+  buy_num_->SetContentQuietly("1");
+  furniture_shop_item_prefab_->SetActive(false);
+
+  RefreshDecorationNumAndDaimondNum();
+  RefreshShowUI(cur_page_);
+  Wallet::Instance().changed.Add(this, &FurnitureShopUI::RefreshDecorationNumAndDaimondNum);
+}
+
+void FurnitureShopUI::InitUI(bool need_scheme) {
+  need_scheme_ = need_scheme;
+  // The filter bar is made with the panel but set up after it.
+  retrieval_module_->RefreshModule(0, {});
+  retrieval_module_->SetOnConditionChangeCallback([this] { RefreshFurnitureOnConditionChange(); });
+  RefreshShowUI(cur_page_);
+  RefreshTab(cur_page_);
+  class_toggles_[size_t(BedRoom)]->SetOnQuietly(true);
+  class_toggles_[size_t(Renter)]->SetOnQuietly(true);
+  RefreshNormalFurnitureShopUI(BedRoom);
+  RefreshFriendFurnitureShopUI(Renter);
+  GameDataManager::GetBackpackLoadData().RefreshThemeFurniture();
+  RefreshThemeFurnitureShopUI();
+  InitThemeList();
+  // TODO(SchemeShopItem): the scheme page's room tabs and cards, or NoSchemeGo.
+}
+
+void FurnitureShopUI::RefreshDecorationNumAndDaimondNum() {
+  decoration_num_->SetContent(ToString(BackpackLocalData::DecorationCoin()));
+  daimond_num_->SetContent(ToString(Wallet::Instance().GetDiamond()));
+  // Whatever spent the diamonds, the renewal shows whether it can still be paid.
+  RefreshRenewButton();
+}
+
+// Pages
+
+void FurnitureShopUI::RefreshShowUI(Page page) {
+  empty_tip_->SetActive(false);
+  friend_empty_tip_->SetActive(false);
+  for (const PageLook& look : kPages) {
+    GetObject().Search(look.root)->SetActive(look.page == page);
+  }
+}
+
+void FurnitureShopUI::RefreshTab(Page page) {
+  cur_page_ = page;
+  for (const PageLook& look : kPages) {
+    const Ref<Object> tab = GetObject().Search(look.tab);
+    tab->SetActive(Offered(look.page, need_scheme_));
+    tab->Search(Concat(look.tab, "_m"))->SetActive(look.page == page);
+    tab->Search(Concat(look.tab, "_s"))->SetActive(look.page != page);
+  }
+  const std::string_view holder = page == Page::Normal   ? "NormalRetrievalModuleTrans"
+                                  : page == Page::Friend ? "FriendRetrievalModuleTrans"
+                                  : page == Page::Theme  ? "ThemeRetrievalModuleTrans"
+                                                         : "";
+  if (!holder.empty()) {
+    retrieval_module_->GetObject().SetParent(GetObject().Search(holder), false);
+    retrieval_module_->GetObject().SetLocalPosition({0, 0});
+  }
+}
+
+void FurnitureShopUI::OnPageClick(Page page) {
+  RefreshShowUI(page);
+  RefreshTab(page);
+  SoundManager::PlaySound("UI/UI_tab_switch");
+}
+
+// Lists
+
+void FurnitureShopUI::FillList(std::vector<int>& ids, Ref<Object> parent,
+                               EBackpackFurnitureType class_type, Ref<Object> empty_tip,
+                               Ref<Object> retrieval_empty_tip) {
+  ids.clear();
+  const int level = CurProsperityLevel();
+  const int rows = BuildingSystemFurnitureReps().Count();
+  for (int id = 1; id <= rows; ++id) {
+    const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(id);
+    if (!row || IsTheme(row) || row.ClassType() != class_type) continue;
+    if (row.NeedProsperityLv() > level || !retrieval_module_->Passes(row)) continue;
+    ids.push_back(id);
+  }
+  std::vector<Ref<FurnitureShopItem>>& cells =
+      parent == normal_list_ ? normal_cells_ : friend_cells_;
+  while (cells.size() < ids.size()) {
+    const Ref<FurnitureShopItem> cell = Clone(furniture_shop_item_prefab_, parent);
+    cell->GetObject().SetLocalPosition({0, 0});
+    cell->GetObject().SetLocalScale(1);
+    cells.push_back(cell);
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    cells[i]->SetActive(i < ids.size());
+    if (i < ids.size()) cells[i]->RefreshFurnitureShopItem(ids[i], this);
+  }
+  const bool filtering = retrieval_module_->HasCondition();
+  empty_tip->SetActive(ids.empty() && !filtering);
+  retrieval_empty_tip->SetActive(ids.empty() && filtering);
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void FurnitureShopUI::RefreshNormalFurnitureShopUI(EBackpackFurnitureType class_type) {
+  cur_normal_class_ = class_type;
+  FillList(normal_ids_, normal_list_, class_type, empty_tip_, normal_retrieval_tag_empty_tip_);
+}
+
+void FurnitureShopUI::RefreshFriendFurnitureShopUI(EBackpackFurnitureType class_type) {
+  cur_friend_class_ = class_type;
+  FillList(friend_ids_, friend_list_, class_type, friend_empty_tip_,
+           friend_retrieval_tag_empty_tip_);
+  friend_empty_tip_->Search("Text")->Get<Text>()->SetContent(Tr("ProsperityLevelUI_CanLock", 29));
+}
+
+void FurnitureShopUI::RefreshFurnitureOnConditionChange() {
+  RefreshThemeFurnitureShopUI();
+  RefreshNormalFurnitureShopUI(cur_normal_class_);
+  RefreshFriendFurnitureShopUI(cur_friend_class_);
+}
+
+// The buy view
+
+int64_t FurnitureShopUI::Balance() const {
+  if (!buy_row_) return 0;
+  return IsTheme(buy_row_) ? Wallet::Instance().GetDiamond() : BackpackLocalData::DecorationCoin();
+}
+
+void FurnitureShopUI::InitBuyUI(int furnirtue_id, Ref<FurnitureShopItem> shop_item) {
+  buy_row_ = BuildingSystemFurnitureReps().GetByPK(furnirtue_id);
+  buy_item_ = std::move(shop_item);
+  if (!buy_row_) {
+    SoundManager::PlaySound("UI/UI_click_normal");
+    return;
+  }
+  const BuildingSystemFurnitureRow& row = buy_row_;
+  buy_ui_->SetActive(true);
+  buy_furniture_name_->SetContent(Tr(row.Name()));
+  buy_furniture_des_->SetContent(row.Describe().empty() ? std::string() : Tr(row.Describe()));
+  buy_furniture_theme_->SetContent(
+      row.ThemeType() != 0 ? Concat(Tr("FurnitureDescriptionUI_Theme"), Tr(row.ThemeName())) : "");
+  buy_furniture_icon_->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
+  buy_furniture_icon_->SetNativeSize();
+  buy_furniture_icon_->GetObject().SetLocalScale(row.FurnitureIconScaler() * 0.01f * 1.5f);
+  buy_price_->SetActive(!IsTheme(row));
+  buy_price_diamond_->SetActive(IsTheme(row));
+  width_and_height_text_->SetContent(Concat(row.Width(), "X", row.Height()));
+  type_item_->InitShowItem(true, row.FurnitureType());
+  const auto tags = row.FurnitureTag();
+  const std::vector<Ref<Object>> chips = tag_item_list_->Children();
+  for (int k = 0; k < int(chips.size()); ++k) {
+    chips[size_t(k)]->SetActive(k < int(tags.size()));
+    if (k < int(tags.size())) chips[size_t(k)]->Get<TagTypeItem>()->InitShowItem(false, tags[k]);
+  }
+  RefreshBuyUI(row);
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void FurnitureShopUI::RefreshBuyUI(const BuildingSystemFurnitureRow& row) {
+  const int held = BackpackLocalData::GetBackpackFurnitureCountByID(row.Id());
+  remaining_count_->SetContent(
+      Concat(Tr("FurnitureDescriptionUI_Num"), row.BuyCount() == -1 ? ToString(held)
+                                               : held > 0           ? std::string("∞")
+                                                                    : std::string("0")));
+  buy_count_ = 1;
+  buy_num_->SetContentQuietly("1");
+  ShowPrices(row.NeedDecorationCoins());
+  const bool counted = row.BuyCount() == -1;
+  add_button_->SetActive(counted);
+  reduce_button_->SetActive(counted);
+  buy_num_->SetInteractable(counted);
+  const bool owned = row.BuyCount() == 1 && held > 0;
+  buy_num_->GetObject().Parent()->SetActive(!owned);
+  buy_button_->SetActive(!owned);
+  haved_tips_->SetActive(owned);
+}
+
+void FurnitureShopUI::ShowPrices(int64_t total) {
+  const bool covered = Balance() >= total;
+  buy_price_->SetContent(ToString(total));
+  buy_price_diamond_->SetContent(ToString(total));
+  buy_button_->SetInteractable(covered);
+  buy_price_->SetColor(covered ? kGreen1 : kRed);
+  buy_price_diamond_->SetColor(covered ? kGreen2 : kRed);
+  // The stepper's plus greys where the balance stops.
+  const bool more =
+      AffordableCount(Balance(), buy_row_ ? buy_row_.NeedDecorationCoins() : 0) > buy_count_;
+  add_button_->SetInteractable(more);
+  add_button_->GetObject().Get<Image>()->SetColor(more ? kWhite : kGrey);
+}
+
+void FurnitureShopUI::OnAddBuyCount() {
+  buy_num_->SetContent(ToString(int64_t(buy_count_) + 1));
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void FurnitureShopUI::OnReduceBuyCount() {
+  buy_num_->SetContent(ToString(std::max(buy_count_ - 1, 1)));
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void FurnitureShopUI::OnBuyNumChange(std::string_view input_str) {
+  const std::optional<int64_t> value = TryParseInt64(input_str);
+  if (!value) return;
+  // The count stops at what the balance buys (one at least, to show its price): a longer stepper
+  // would only offer a total that cannot be paid.
+  int64_t count = std::max<int64_t>(1, *value);
+  if (buy_row_) {
+    count = std::min<int64_t>(
+        count, std::max(1, AffordableCount(Balance(), buy_row_.NeedDecorationCoins())));
+  }
+  buy_count_ = int(std::min<int64_t>(count, std::numeric_limits<int>::max()));
+  if (!buy_row_) return;
+  buy_num_->SetContentQuietly(ToString(buy_count_));
+  ShowPrices(TotalPrice(buy_count_, buy_row_.NeedDecorationCoins()));
+}
+
+void FurnitureShopUI::OnBuyButtonClick() {
+  if (buy_num_->Content().empty()) {
+    CommonTipsUIPool::Instance()->ShowAtPos({0, 550}, Tr("CommonTip_3"));
+    return;
+  }
+  if (!buy_row_) return;
+  if (buy_count_ <= 0) {
+    CommonTipsUIPool::Instance()->ShowAtPos({0, 550}, Tr("CommonTip_3"));
+    return;
+  }
+  const BuildingSystemFurnitureRow row = buy_row_;
+  const int64_t total = TotalPrice(buy_count_, row.NeedDecorationCoins());
+  // The balance is read at the tap, not when the view was drawn.
+  const int64_t balance = Balance();
+  if (balance < total) return;
+  if (IsTheme(row)) {
+    Wallet::Instance().SetDiamond(int(balance - total));
+    GameDataManager::GAPoint_DiamondPoint(false, "BuyFurniture", int(total));
+  } else {
+    GameDataManager::GetBackpackLoadData().SetDecorationCoin(int(balance - total));
+  }
+  GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(row.Id(), buy_count_);
+
+  RefreshBuyUI(row);
+  if (buy_item_) buy_item_->RefreshShopItem(row.Id(), row);
+  RefreshDecorationNumAndDaimondNum();
+  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
+  }
+  buy_ui_->SetActive(false);
+  buy_success_ui_->SetActive(true);
+  const bool figure = LC_Helper::CheckFurnitureIsFriendClassType(row);
+  buy_success_title_->SetContent(Tr(figure ? "FurnitureShopUI_Sucess3" : "FurnitureShopUI_Sucess"));
+  buy_success_content_->SetContent(
+      Tr(figure ? "FurnitureShopUI_Sucess4" : "FurnitureShopUI_Sucess2"));
+  SoundManager::PlaySound("UI/UI_furniture_purchase");
+  // TODO(ActivityMissionManager): OnTriggerOneMission of FurnitureShop (5), appending 1.
+}
+
+void FurnitureShopUI::OnCloseBuyUI() {
+  buy_ui_->SetActive(false);
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void FurnitureShopUI::OnBuySuccessCloseBtnClick() {
+  buy_success_ui_->SetActive(false);
+  // TODO(GuideUI): with "BuildingHomeGuideInfo" 4 and at most 50 decoration coins left, write 5
+  // and start chain 9001, once its steps are written.
+}
+
+// Closing
+
+void FurnitureShopUI::OnGuideTargetClick(int cur_guide_id) {
+  if (cur_guide_id == 17010) OnPageNormalBtnClick();
+  if (cur_guide_id == 17011) {
+    class_toggles_[size_t(LivingRoom)]->SetOn(true);
+  }
+  if (cur_guide_id == 17012) InitBuyUI(51, nullptr);
+}
+
+void FurnitureShopUI::OnCloseButtonClick() {
+  count_down_.Stop();
+  Close();
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void FurnitureShopUI::OnPhysicsExitClick() {
+  const EditorShell& shell = EditorShell::Get();
+  if (shell.guide_open && shell.guide_open()) return;
+  if (theme_check_ui_->ActiveSelf()) return OnCheckUICloseBtnClick();
+  if (buy_success_ui_->ActiveSelf()) return OnBuySuccessCloseBtnClick();
+  if (buy_ui_->ActiveSelf()) return OnCloseBuyUI();
+  if (lock_slot_ui_->ActiveSelf()) return OnCloselockSlotUI();
+  OnCloseButtonClick();
+}
+
+}  // namespace doorstep

@@ -1,0 +1,217 @@
+// The house's furniture shop, played by taps: a piece bought with the stepper, a figure locked by
+// its career's stars, and what was bought kept over a restart.
+
+#include <limits>
+
+#include "core/language/language_manager.h"
+#include "core/wallet/wallet.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/grid_building_system.h"
+#include "decoration/shop/furniture_shop_ui.h"
+#include "platform/base/format.h"
+#include "rooms/tenants/renter_star_manager.h"
+#include "save/values/decoration.h"
+#include "shell/hud/main_ui.h"
+#include "support/district_test.h"
+#include "tables/profession.h"
+
+namespace doorstep {
+namespace {
+
+constexpr int kBedsideTable = 5, kHomebody = 20, kHomebodyCareer = 1001;
+
+TEST(FurnitureShopPrices, TotalInSixtyFourBitsAndStopAtWhatCanBePaid) {
+  EXPECT_EQ(TotalPrice(3, 40), 120);
+  EXPECT_EQ(TotalPrice(std::numeric_limits<int>::max(), 150), int64_t(2147483647) * 150);
+  const struct {
+    int64_t balance;
+    int price, count;
+  } kCases[] = {{130, 40, 3},
+                {120, 40, 3},
+                {39, 40, 0},
+                {0, 40, 0},
+                {int64_t(1) << 40, 1, std::numeric_limits<int>::max()},
+                {500, 0, std::numeric_limits<int>::max()}};
+  for (const auto& [balance, price, count] : kCases) {
+    EXPECT_EQ(AffordableCount(balance, price), count) << balance << " at " << price;
+  }
+}
+
+class FurnitureShopTest : public DistrictTest {
+ protected:
+  static BackpackLocalData& Backpack() { return GameDataManager::GetBackpackLoadData(); }
+  static int Held(int id) { return BackpackLocalData::GetBackpackFurnitureCountByID(id); }
+  bool Shown(std::string_view path) { return FailureOf(Concat("wait-for ", path, " 0")).empty(); }
+
+  void EnterHouse(int coins) {
+    options_.language = LanguageType::English;
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    ASSERT_TRUE(GridBuildingSystem::Instance());
+    Backpack().SetDecorationCoin(coins);
+  }
+};
+
+// Three bedside tables at 40 with 130 coins: the stepper stops at three, ten coins are left, and
+// a restart keeps both the coins and the pieces.
+TEST_F(FurnitureShopTest, ThreeBoughtWithTheStepperAndKept) {
+  EnterHouse(130);
+  const int before = Held(kBedsideTable);
+  Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6");
+  const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
+  EXPECT_EQ(shop->CurPage(), FurnitureShopUI::Page::Theme);
+  Play("tap FurnitureShopUI/NormalTabBtn \n wait 0.3");
+  Play("expect text FurnitureShopUI/DecorationNum 130");
+  const std::vector<int>& beds = shop->NormalIds();
+  const auto at = std::ranges::find(beds, kBedsideTable);
+  ASSERT_NE(at, beds.end());
+  Play(Concat("tap FurnitureShopUI/NormalFurnitureUI/Content/*[", at - beds.begin(), "] \n",
+              "wait-for FurnitureShopUI/BuyUI 1 \n wait 0.4 \n",
+              "expect text FurnitureShopUI/BuyFurnitureName \"Bedside Table\" \n",
+              "tap FurnitureShopUI/AddButton \n tap FurnitureShopUI/AddButton"));
+  EXPECT_EQ(shop->BuyCount(), 3);
+  Play("expect text FurnitureShopUI/BuyPrice 120");
+  // A fourth is more than the coins pay for: the plus stops, and so does a typed count.
+  Play("tap FurnitureShopUI/AddButton");
+  EXPECT_EQ(shop->BuyCount(), 3);
+  Play("tap FurnitureShopUI/BuyNum \n type 99999999999");
+  EXPECT_EQ(shop->BuyCount(), 3);
+  Play(
+      "expect text FurnitureShopUI/BuyPrice 120 \n tap FurnitureShopUI/BuyButton \n"
+      "wait-for FurnitureShopUI/BuySuccessUI 1 \n"
+      "expect text FurnitureShopUI/BuySuccessTitle \"It's yours!\" \n"
+      "expect text FurnitureShopUI/DecorationNum 10");
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 10);
+  EXPECT_EQ(Held(kBedsideTable), before + 3);
+  Play("tap FurnitureShopUI/BuySuccessUI/Close \n wait-gone FurnitureShopUI/BuySuccessUI 1");
+
+  // Ten coins buy no table: the price shows red and the buy button does nothing.
+  Play(Concat("tap FurnitureShopUI/NormalFurnitureUI/Content/*[", at - beds.begin(), "] \n",
+              "wait-for FurnitureShopUI/BuyUI 1 \n wait 0.4 \n tap FurnitureShopUI/BuyButton"));
+  EXPECT_EQ(Held(kBedsideTable), before + 3);
+  EXPECT_FALSE(Shown("FurnitureShopUI/BuySuccessUI"));
+  Play("back \n wait-gone FurnitureShopUI/BuyUI 1 \n back \n wait-gone FurnitureShopUI 2");
+
+  Restart();
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 10);
+  EXPECT_EQ(Held(kBedsideTable), before + 3);
+}
+
+// A figure whose career is short of its top star shows the stars it lacks and the way to the
+// collection book; at the top star it is for sale.
+TEST_F(FurnitureShopTest, AFigureWaitsForItsCareersTopStar) {
+  EnterHouse(500);
+  Play(
+      "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6 \n"
+      "tap FurnitureShopUI/FriendTabBtn \n wait 0.3");
+  const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
+  ASSERT_EQ(shop->FriendIds(), (std::vector{kHomebody}));
+  const int top = int(ProfessionReps().GetByPK(kHomebodyCareer).UpgradeExpArray().size());
+  const int stars = RenterStarManager::Instance().GetStarNumByRenterType(kHomebodyCareer);
+  ASSERT_LT(stars, top);
+  Play(Concat(
+      "wait-for FurnitureShopUI/FriendFurnitureUI/Content/*[0]/FriendLockFlag 1 \n"
+      "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close 1 \n",
+      "expect text NormalNoticeUI_Close/Content \"Bring this tenant's career to its top star to "
+      "invite them (",
+      stars, " of ", top, " stars now).\" \n",
+      "expect text NormalNoticeUI_Close/Confirm \"Take a Look\" \n tap "
+      "NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI 1 \n",
+      "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI 1"));
+  EXPECT_FALSE(Shown("FurnitureShopUI/BuyUI"));
+
+  while (RenterStarManager::Instance().GetStarNumByRenterType(kHomebodyCareer) < top) {
+    RenterStarManager::Instance().UpgradeRenterStar(kHomebodyCareer);
+  }
+  Play(
+      "tap FurnitureShopUI/Class8 \n tap FurnitureShopUI/Class7 \n wait 0.3 \n"
+      "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for FurnitureShopUI/BuyUI 1 \n"
+      "wait 0.4 \n tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI 1 \n"
+      "expect text FurnitureShopUI/BuySuccessTitle Invited!");
+  EXPECT_EQ(Held(kHomebody), 1);
+}
+
+TEST(ThemeCountdown, ReadsTheTimeToThreeOrFifteen) {
+  const struct {
+    DateTime now;
+    const char* left;
+  } kCases[] = {
+      {DateTime(2027, 1, 4, 14), "01:00:00"},      {DateTime(2027, 1, 4, 2, 59, 30), "00:00:30"},
+      {DateTime(2027, 1, 4, 3, 0, 1), "11:59:59"}, {DateTime(2027, 1, 4, 15), "12:00:00"},
+      {DateTime(2027, 1, 4, 23, 30), "03:30:00"},  {DateTime(2027, 1, 4, 0), "03:00:00"}};
+  for (const auto& [now, left] : kCases) {
+    EXPECT_EQ(GetNextRefreshThemeFurnitureTime(now), left) << now.ToString();
+  }
+}
+
+// A fresh offer of eight with the ninth slot to unlock; renewing costs 30 diamonds and keeps the
+// next renewal's time; the ninth slot costs its price from the table and brings a ninth piece.
+TEST_F(FurnitureShopTest, ThemeSlotsRenewAndTheNinthUnlocks) {
+  EnterHouse(0);
+  Wallet::Instance().SetDiamond(300);
+  Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6");
+  const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
+  ASSERT_EQ(shop->ThemeSlots().size(), size_t(FurnitureShopUI::MaxSlotCount));
+  const std::vector<int> first = Backpack().CurThemeFurnitureList();
+  ASSERT_EQ(first.size(), 8u);
+  for (int j = 0; j < FurnitureShopUI::MaxSlotCount; ++j) {
+    EXPECT_EQ(shop->ThemeSlots()[size_t(j)]->FurnitureId(), j < 8 ? first[size_t(j)] : 0) << j;
+    EXPECT_EQ(shop->ThemeSlots()[size_t(j)]->CanLock(), j == 8) << j;
+  }
+  const int stamp = BackpackLocalData::RefreshThemeFurnitureTime();
+
+  Play("tap FurnitureShopUI/RefreshThemeFurnitureBtn \n wait 0.3");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 270);
+  EXPECT_EQ(Backpack().CurThemeFurnitureList().size(), 8u);
+  EXPECT_EQ(BackpackLocalData::RefreshThemeFurnitureTime(), stamp);
+
+  // The ninth slot: 250 of the 270 diamonds.
+  Play(
+      "tap FurnitureShopUI/ThemeFurnitureUI/Content/*[8] \n wait-for FurnitureShopUI/lockSlotUI 1 "
+      "\n"
+      "wait 0.4 \n expect text FurnitureShopUI/LockNeedDiamond 250 \n"
+      "tap FurnitureShopUI/LockSlotBtn \n wait-gone FurnitureShopUI/lockSlotUI 1");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 20);
+  EXPECT_EQ(Backpack().GetThemeSlotCount(), 9);
+  const std::vector<int>& offer = Backpack().CurThemeFurnitureList();
+  ASSERT_EQ(offer.size(), 9u);
+  EXPECT_EQ(std::ranges::count(offer, offer.back()), 1);
+  EXPECT_EQ(shop->ThemeSlots()[8]->FurnitureId(), offer.back());
+  EXPECT_FALSE(shop->ThemeSlots()[8]->CanLock());
+  EXPECT_TRUE(shop->ThemeSlots()[9]->CanLock());
+
+  // Twenty diamonds renew nothing and unlock nothing.
+  Play("tap FurnitureShopUI/RefreshThemeFurnitureBtn \n wait 0.3");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 20);
+  Play(
+      "tap FurnitureShopUI/ThemeFurnitureUI/Content/*[9] \n wait-for FurnitureShopUI/lockSlotUI 1 "
+      "\n"
+      "wait 0.4 \n tap FurnitureShopUI/LockSlotBtn \n wait 0.3");
+  EXPECT_EQ(Backpack().GetThemeSlotCount(), 9);
+}
+
+// The theme sets' cards: a set's view shows its ten pieces in rows of three, the last row without a
+// line under it, and a piece tapped there is described.
+TEST_F(FurnitureShopTest, ASetShowsItsPiecesAndDescribesThem) {
+  EnterHouse(0);
+  Play(
+      "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 1 \n"
+      "expect text FurnitureShopUI/ThemeItemParent/*[0]/ThemeName \"Rose Cottage\" \n"
+      "tap FurnitureShopUI/ThemeItemParent/*[0] \n wait-for FurnitureShopUI/ThemeCheckUI 1 \n"
+      "wait 0.4 \n expect text FurnitureShopUI/ThemeTitle \"Rose Cottage Set\"");
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(Shown(Concat("FurnitureShopUI/ThemeFurnitureCheckParent/*[", k, "]/BgLine")), k < 9)
+        << k;
+  }
+  Play(
+      "tap FurnitureShopUI/ThemeFurnitureCheckParent/*[0] \n wait-for FurnitureDescriptionUI 1 \n"
+      "expect text FurnitureDescriptionUI/FurnitureName \"Rose Sofa\" \n"
+      "expect text FurnitureDescriptionUI/FurnitureTheme \"Theme: Rose Cottage\" \n"
+      "back \n wait-gone FurnitureDescriptionUI 1 \n back \n wait-gone "
+      "FurnitureShopUI/ThemeCheckUI 1");
+  EXPECT_FALSE(FurnitureShopUI::InstanceIsNull());
+}
+
+}  // namespace
+}  // namespace doorstep
