@@ -59,7 +59,7 @@ void InteractionStaff::OnEmployeeChanged(const EmployeeChangeEvent& event) {
     complete_listener_ =
         figure->on_complete.Add(this, [this](const std::string& name) { StateComplete(name); });
   }
-  if (staff_) CheckNextAction();
+  if (staff_) OnTakenOver();
 }
 
 void InteractionStaff::ResetAll() {
@@ -258,6 +258,11 @@ void InteractionServerStaff::AddWaitingEndList(Ref<ConsumePointBase> point,
   }
   std::erase(serving_list_, point);
   need_go_work_pos_ = !next_server_staff || next_server_staff->Staff() != staff_;
+  // As a visitor who begins does: staff with nothing to do come to one who is done.
+  if (waiting_end_list_.size() == 1 &&
+      (cur_work_state_ == WaitingAnimEnd || cur_work_state_ == None)) {
+    CheckNextAction();
+  }
 }
 
 void InteractionServerStaff::PlayServeAnim(Ref<ConsumePointBase> point, int inter_state) {
@@ -305,6 +310,12 @@ void InteractionServerStaff::OnReset() {
           break;
       }
     }
+  }
+}
+
+void InteractionServerStaff::OnTakenOver() {
+  if (!waiting_begin_list_.empty() || !serving_list_.empty() || !waiting_end_list_.empty()) {
+    CheckNextAction();
   }
 }
 
