@@ -110,6 +110,7 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
                "h");
   ReportAtMost("its coins that no logged change explains" + at,
                std::abs(GameManager::Instance()->GetCoin() - ledger.Balance()), 0, "");
+  fmt::print("the longest visit{}: {}\n", at, visits.LongestWhere());
   state.counters["changes"] = changes;
   state.counters["machines_mended"] = mended;
   state.counters["hours_unpowered"] = hours_unpowered;

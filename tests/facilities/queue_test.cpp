@@ -10,6 +10,7 @@
 #include "facilities/points/consume_point_base.h"
 #include "facilities/queue/fishing.h"
 #include "facilities/queue/gym_furniture_item.h"
+#include "facilities/queue/interaction_data.h"
 #include "facilities/queue/interaction_service.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_info.h"
@@ -386,6 +387,40 @@ TEST_F(VisitTest, AWaiterServesAndAVisitorWhoseWaiterIsDismissedLeavesWithoutPay
   ASSERT_TRUE(Within(
       240, [&] { return !venue->HasServiceTarget() && std::ranges::none_of(tenants, Visiting); }));
   EXPECT_EQ(venue->charges, 1);
+}
+
+// A counter's staff changes while a visitor waits there for it: the one who takes over serves it.
+TEST_F(VisitTest, AVisitorWaitingForAWaiterWhoIsReplacedIsServedByTheNewOne) {
+  Start();
+  const Ref<TestVenue> venue =
+      Build("NewCommonPointsQueue", PointXml("NormalConsumePoint", 905, 0, 10, 7), {905});
+  const auto waiter_at = [](int x, int y) {
+    return Template::FromXml(
+               Format(
+                   R"(<TestStaff with="SkeletonAnimation" rig="Rigs/People/Waiter" animation="huxi" {0}/>)",
+                   At(x, y)))
+        .Instantiate(nullptr);
+  };
+  const Ref<Object> first = waiter_at(11, 6);
+  const Ref<Object> second = waiter_at(12, 4);
+  venue->waiter = first->Get<TestStaff>();
+  DispatchQueueEvent(EmployeeChangeEvent{.QueueEmployeeId = 7});
+  const auto tenants = Sign(kTeacher, 1);
+  GoOut(tenants);
+  const auto waiting = [&] {
+    for (const Ref<ConsumePointBase>& point :
+         venue->Queue()->InteractionServiceList().front()->ServingConsumePointList()) {
+      for (const auto& data : point->InteractingList()) {
+        if (data->CurState == RenterInConsumePointState::JustWaiting) return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(Within(240, waiting));
+  venue->waiter = second->Get<TestStaff>();
+  DispatchQueueEvent(EmployeeChangeEvent{.QueueEmployeeId = 7});
+  ASSERT_TRUE(Within(240, [&] { return venue->charges == 1; }));
+  EXPECT_TRUE(Within(240, [&] { return std::ranges::none_of(tenants, Visiting); }));
 }
 
 TEST_F(VisitTest, TheDancersStartTogetherAfterTheLastArrives) {

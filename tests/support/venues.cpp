@@ -1,5 +1,7 @@
 #include "support/venues.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -13,8 +15,13 @@
 #include "economy/currency_reasons.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/panels/facility_panel_rules.h"
+#include "facilities/points/consume_point_base.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/public/public_service_slot.h"
+#include "facilities/queue/interaction_data.h"
+#include "facilities/queue/interaction_service.h"
+#include "facilities/queue/new_common_points_queue.h"
+#include "facilities/queue/queue_info.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "facilities/staff/consume_service_manager.h"
@@ -249,6 +256,44 @@ void CoinLedger::Read() {
   if (!events.empty()) last_ = &events.back();
 }
 
+namespace {
+
+// Who is on the visit, at which venue, and at which step and point state, or in its line.
+std::string DescribeVisit(RenterStateData& tenant, int64_t minutes, int64_t begun) {
+  std::string where = fmt::format("tenant {} (career {}), {} game minutes from minute {}",
+                                  tenant.UniqueID(), tenant.Career(), minutes, begun);
+  for (const Ref<NewCommonPointsQueue>& queue : FindAllOfType<NewCommonPointsQueue>(true)) {
+    if (!queue->OwnerQueueInfo()) continue;
+    const std::string venue =
+        fmt::format(" at venue {}", queue->OwnerQueueInfo()->GetQueueOwnerId());
+    if (queue->InQueueIndex(Ref<RenterStateData>(&tenant)) >= 0) return where + venue + ", in line";
+    std::vector<InteractionServiceBase*> steps;
+    for (const auto& step : queue->InteractionServiceList()) {
+      steps.push_back(step.get());
+      for (int next = step->InteractionRegularCfg().NextId(); next > 0;) {
+        InteractionServiceBase* chained = queue->GetNextInteractionService(next);
+        if (!chained || std::ranges::count(steps, chained)) break;
+        steps.push_back(chained);
+        next = chained->InteractionRegularCfg().NextId();
+      }
+    }
+    for (InteractionServiceBase* step : steps) {
+      for (const Ref<ConsumePointBase>& point : step->ServingConsumePointList()) {
+        if (!point) continue;
+        for (const auto& data : point->InteractingList()) {
+          if (data->Renter().Get() != &tenant) continue;
+          return where + venue +
+                 fmt::format(", step {}, point state {}", step->Id(),
+                             static_cast<int>(data->CurState));
+        }
+      }
+    }
+  }
+  return where + ", walking or leaving";
+}
+
+}  // namespace
+
 void VisitWatch::Look() {
   const int64_t now = TimeManager::Instance().GetTotalTimeOfGame();
   for (const Ref<RenterStateData>& tenant : FindAllOfType<RenterStateData>(true)) {
@@ -263,6 +308,7 @@ void VisitWatch::Look() {
       continue;
     }
     const int64_t begun = since_.try_emplace(tenant->UniqueID(), now).first->second;
+    if (now - begun > longest_) where_ = DescribeVisit(*tenant, now - begun, begun);
     longest_ = std::max(longest_, now - begun);
   }
 }

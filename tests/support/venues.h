@@ -50,10 +50,13 @@ class VisitWatch {
  public:
   void Look();
   int64_t Longest() const { return longest_; }
+  // Who made the longest visit, where, and at which step it was when last seen.
+  const std::string& LongestWhere() const { return where_; }
 
  private:
   std::map<int, int64_t> since_;
   int64_t longest_ = 0;
+  std::string where_;
 };
 
 }  // namespace doorstep

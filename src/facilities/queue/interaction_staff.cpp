@@ -4,6 +4,7 @@
 
 #include "characters/role_state_data.h"
 #include "facilities/points/consume_point_base.h"
+#include "facilities/queue/interaction_data.h"
 #include "facilities/queue/interaction_service.h"
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_messages.h"
@@ -58,6 +59,7 @@ void InteractionStaff::OnEmployeeChanged(const EmployeeChangeEvent& event) {
     complete_listener_ =
         figure->on_complete.Add(this, [this](const std::string& name) { StateComplete(name); });
   }
+  if (staff_) OnTakenOver();
 }
 
 void InteractionStaff::ResetAll() {
@@ -256,6 +258,11 @@ void InteractionServerStaff::AddWaitingEndList(Ref<ConsumePointBase> point,
   }
   std::erase(serving_list_, point);
   need_go_work_pos_ = !next_server_staff || next_server_staff->Staff() != staff_;
+  // As a visitor who begins does: staff with nothing to do come to one who is done.
+  if (waiting_end_list_.size() == 1 &&
+      (cur_work_state_ == WaitingAnimEnd || cur_work_state_ == None)) {
+    CheckNextAction();
+  }
 }
 
 void InteractionServerStaff::PlayServeAnim(Ref<ConsumePointBase> point, int inter_state) {
@@ -283,6 +290,33 @@ void InteractionServerStaff::OnReset() {
   waiting_begin_list_.clear();
   serving_list_.clear();
   waiting_end_list_.clear();
+  // Visitors who wait for this place's staff still wait when its staff changes: whoever comes
+  // next serves them, or they would wait at the counter for ever.
+  for (const Ref<ConsumePointBase>& point : owner_service_.ServingConsumePointList()) {
+    if (!point) continue;
+    for (const auto& data : point->InteractingList()) {
+      if (data->ServerStaff.Get() != this) continue;
+      switch (data->CurState) {
+        case RenterInConsumePointState::JustWaiting:
+          waiting_begin_list_.push_back(point);
+          break;
+        case RenterInConsumePointState::InterActing:
+          serving_list_.push_back(point);
+          break;
+        case RenterInConsumePointState::WaitEndServer:
+          waiting_end_list_.push_back(point);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+}
+
+void InteractionServerStaff::OnTakenOver() {
+  if (!waiting_begin_list_.empty() || !serving_list_.empty() || !waiting_end_list_.empty()) {
+    CheckNextAction();
+  }
 }
 
 Ref<ConsumePointBase> InteractionServerStaff::GetServerTargetIdx(

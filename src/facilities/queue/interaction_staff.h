@@ -62,6 +62,8 @@ class InteractionStaff : public Tracked {
   virtual Vec2 GetTargetPosition(bool go_work_pos) const;
   virtual void OnReachTargetPos() {}
   virtual void OnReset() {}
+  // A new member of staff has just taken the place over.
+  virtual void OnTakenOver() {}
 
   void SetServingConsumePoint(Ref<ConsumePointBase> point);
   void StateComplete(const std::string& anim_name);
@@ -99,6 +101,7 @@ class InteractionServerStaff final : public InteractionStaff {
  private:
   void OnReachTargetPos() override;
   void OnReset() override;
+  void OnTakenOver() override;
   Ref<ConsumePointBase> GetServerTargetIdx(std::vector<Ref<ConsumePointBase>>& list);
   Ref<ConsumePointBase> GetOneServingTarget();
 
