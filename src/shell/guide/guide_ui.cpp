@@ -15,6 +15,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/placed_object.h"
+#include "decoration/shop/furniture_shop_ui.h"
 #include "economy/ads/adjust_sdk_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
@@ -531,7 +532,8 @@ void GuideUI::ReachLastStep(const GuideItem& last) {
     BackpackLocalData& backpack = GameDataManager::GetBackpackLoadData();
     backpack.SetDecorationCoin(BackpackLocalData::DecorationCoin() + kHouseGuideCoins);
     if (const Ref<BuildingSystemMainUI> hud = BuildingSystemMainUI::Instance()) hud->RefreshTopUI();
-    // TODO(FurnitureShopUI): and the open shop's counters.
+    if (!FurnitureShopUI::InstanceIsNull())
+      FurnitureShopUI::Instance()->RefreshDecorationNumAndDaimondNum();
   }
 }
 
@@ -546,8 +548,10 @@ void GuideUI::OnClickGuideBg() {
     const Ref<Object> room = FindByPath("WaterAndElectricRoom/ElecRoom");
     if (camera && room) camera->MoveToPos(room->Position());
   }
-  // TODO(FurnitureShopUI): on step 17015 with the shop open, BUildingMissionGuideInfo = 2, close
-  // it.
+  if (cur_guide_id_ == 17015 && !FurnitureShopUI::InstanceIsNull()) {
+    GameDataManager::BUildingMissionGuideInfo.Set(2);
+    FurnitureShopUI::Instance()->OnCloseButtonClick();
+  }
   if (cur_wait_time_ <= 0) GuideNextItem(0);
 }
 
