@@ -50,7 +50,7 @@ BENCHMARK(FindAPathAcrossTheDistrict);
 
 // Ten game days at the given speed, while every game hour something changes in a random shop, as
 // the player would change it from its panel. Each coin is set against the logged changes. Neon
-// Heights is held to twice the first district's speed.
+// Heights and Sunset Bay are held to twice the first district's speed.
 void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(1)));
@@ -130,7 +130,7 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
 }
 BENCHMARK(LiveTenDaysWithEveryShopBusy)
     ->ArgNames({"speed", "district"})
-    ->ArgsProduct({{1, 5}, {1, 2}})
+    ->ArgsProduct({{1, 5}, {1, 2, 3}})
     ->Iterations(10)
     ->Unit(benchmark::kSecond);
 

@@ -52,7 +52,8 @@ MISSIONS = (
     (8, _.open_shop("PhotoStudio"), 12000, 0),
     (8, _.supply(ELECTRIC, "Electric2", 3), 12000, 0),
     (8, _.build_room(70012), 14000, 0),
-    (8, _.hire("PetCakeShop", 2), 14000, 0),
+    # The bakery has one counter, and so one baker.
+    (8, _.hire("PetCakeShop", 1), 14000, 0),
     (8, _.recruit(1050), 16000, 40),
     (8, _.amenity_piece("FishingWharf", QUEUE, 3), 16000, 0),
     (8, _.build_room(70013), 18000, 0),
