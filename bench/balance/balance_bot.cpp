@@ -339,11 +339,12 @@ bool BalanceBot::Recruit(int career, bool or_any) {
         Lines("wait 0.3");
       }
     }
-    chosen = TryTap(tab);
+    if (TryTap(tab)) Lines("wait 0.2");
+    // A locked career shows what unlocks it in place of the button.
+    chosen = Reachable(rent + "/UnlockInfo/Recruit");
     if (!chosen && !or_any) return false;
   }
-  // Else any career that may be signed, wherever the search for that one left the map: a locked
-  // career shows what unlocks it in place of the button.
+  // Else any career that may be signed, wherever the search for that one left the map.
   const std::string recruit = rent + "/UnlockInfo/Recruit";
   const auto any_career = [&] {
     for (const Ref<Object>& area : Target(rent + "/Map").Matches().front()->Children()) {
@@ -740,15 +741,20 @@ bool BalanceBot::StaffShownShop() {
   if (!TryTap("FacilityUpdateUI/StaffTab")) return false;
   Lines("wait 0.5");
   bool did = false;
-  for (const Ref<Object>& button : Target("FacilityUpdateUI/StaffPage/AddBtn").Matches()) {
-    const std::string path = PathOf(*button);
-    const std::string item = path.substr(0, path.find("/Column/Row/AddBtn"));
+  const std::vector<Ref<Object>> lists = Target("FacilityUpdateUI/StaffPage/Content").Matches();
+  // Rows of one kind share a name: each is told by its place among them.
+  std::map<std::string, int> rows_of_a_kind;
+  for (const Ref<Object>& row : lists.empty() ? lists : lists.front()->Children()) {
+    if (!row->Active()) continue;
+    const std::string item = fmt::format("{}[{}]", PathOf(*row), rows_of_a_kind[PathOf(*row)]++);
+    const std::string path = item + "/AddBtn";
+    if (Target(path).Matches().empty()) continue;
     const auto count = ShownNumber(item + "/CountText");
     const auto price = ShownNumber(item + "/UnlockNeedCoinText");
-    const bool staff = item.ends_with("EmployeeItem");
-    if (!count || !price || *count >= (staff ? 2 : 3) || *price > Coins() / (staff ? 2 : 4)) {
-      continue;
-    }
+    const bool staff = item.find("/EmployeeItem[") != std::string::npos;
+    if (!count || !price || *count >= (staff ? 2 : 3)) continue;
+    // A shop with none of a kind of its staff, or of a kind of its places, stays shut.
+    if (*price > (*count == 0 ? Coins() : Coins() / (staff ? 2 : 4))) continue;
     const double before = Coins();
     if (!TryLook(path) || !TryTap(path)) continue;
     Lines("wait 0.5");

@@ -12,6 +12,8 @@
 #include "bench/targets.h"
 #include "characters/grid/a_star.h"
 #include "characters/grid/game_map.h"
+#include "characters/pet/pet_state_data.h"
+#include "characters/tenant/renter_state_data.h"
 #include "city/power/power_system_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_data.h"
@@ -58,6 +60,9 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
   GameManager::Instance()->SetCoin(200000);
   state.counters["spare_power"] = GameManager::Instance()->GetElectric();
+  // In the pet district nearly every tenant has a pet, which walks and plays as a tenant does.
+  state.counters["tenants"] = static_cast<double>(FindAllOfType<RenterStateData>().size());
+  state.counters["pets"] = static_cast<double>(FindAllOfType<PetStateData>().size());
   std::mt19937 random(8);
   CoinLedger ledger;
   VisitWatch visits;
