@@ -31,7 +31,7 @@ MISSIONS = (
     (7, _.build_room(70005), 1200, 0),
     (7, _.recruit(1049), 1500, 30),
     (7, _.open_amenity("FishingWharf"), ("diamonds", 30), 0),
-    (7, _.serve("DogBathing", 3), 1800, 0),
+    (7, _.serve("DogBathing", 2), 1800, 0),
     (7, _.build_room(70006), 2000, 0),
     (7, _.supply(WATER, "Water1", 3), 2000, 0),
     (7, _.supply(ELECTRIC, "Electric1", 3), 2000, 0),
