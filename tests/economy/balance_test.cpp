@@ -32,8 +32,9 @@ TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
 }
 
 // The first half hour in a district, from the one before finished, bought and travelled to: the
-// district's first chain of the tutorial, a tenant soon after arriving, and never a coin short. Its
-// whole play, to the district's last level, is for ./check --bench.
+// district's first chain of the tutorial, a tenant soon after arriving, always something to buy or
+// claim, and never a coin short. Its whole play, to the district's last level, is for
+// ./check --bench.
 void PlayTheFirstHalfHourAfterArriving(int district, int first_chain) {
   for (const uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -48,6 +49,7 @@ void PlayTheFirstHalfHourAfterArriving(int district, int first_chain) {
     EXPECT_THAT(timeline.chains, testing::Contains(first_chain));
     ASSERT_TRUE(timeline.first_tenant.has_value());
     EXPECT_LE(*timeline.first_tenant, 2);
+    EXPECT_LE(timeline.longest_idle_first_half_hour, 1);
     EXPECT_GE(timeline.lowest_coins, 0);
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
   }
