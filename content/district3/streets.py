@@ -6,7 +6,9 @@ import random
 
 from district3 import ground, pictures, plan
 from district3.ground import Area
-from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
+from districts import streets
+from districts.plan import grid_point, moved
+from districts.streets import free, glowing, thing, under_blocks
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a canal's middle: its far boardwalk.
@@ -15,22 +17,11 @@ _MOORING = ground.HALF - 1  # In the water, along the near quay.
 
 
 def _thing(name, position, **more):
-    look = {"layer": "Floor0", "order": STREET_ORDER, **more}
-    return Element("SpriteRenderer", name=name, sprite=f"{pictures.PREFIX}/{name}",
-                   position=position, **look)
+    return thing(pictures.PREFIX, name, position, **more)
 
 
 def _glowing(name, light, position, **more):
-    """A thing with a light of its own, lit at night by a Lamp."""
-    thing = _thing(name, position, with_="Lamp", **more)
-    thing.add("SpriteRenderer", name="Light", sprite=f"{pictures.PREFIX}/{light}", layer="Floor0",
-              order=STREET_ORDER + 1, lit=False, active=False)
-    return thing
-
-
-def _free(position, taken, reach=1):
-    x, y = grid_point(position)
-    return not Area(x, y, x, y).grown(reach).points() & taken
+    return glowing(pictures.PREFIX, name, light, position, **more)
 
 
 def _street_things(zone, taken):
@@ -40,17 +31,17 @@ def _street_things(zone, taken):
     for i, x in enumerate(range(-54, 55, 12)):
         lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
         between = zone.street_at(x + 6, _FAR)
-        if _free(between, taken, 2) and i % 2:
+        if free(between, taken, 2) and i % 2:
             things.append(_thing("Bench", between, sortOffset=-0.4))
             taken |= Area.at(between, 0, 0).grown(2).points()
     for j, x in enumerate(range(-51, 52, 17)):
         moored = zone.street_at(x, _MOORING)
-        if abs(x - zone.stop) > 8 and _free(moored, ground.points_of(ground.CROSSINGS), 4):
+        if abs(x - zone.stop) > 8 and free(moored, ground.points_of(ground.CROSSINGS), 4):
             things.append(_thing(chance.choice(["Dinghy", "DinghyRed"]), moored,
                                  layer="Ground", order=200))
     for x in (-30, 30):
         stop = zone.street_at(zone.stop + x / 10, _NEAR)
-        if _free(stop, taken, 1):
+        if free(stop, taken, 1):
             things.append(_thing("Stop", stop))
             taken |= Area.at(stop, 0, 0).grown(2).points()
             break
@@ -119,18 +110,13 @@ def _hillside(chance, solid, keep_clear):
 
 
 def _under_blocks():
-    return ground.points_of(
-        Area.at(moved(block.origin, bay[0] * BAY, bay[1] * BAY), BAY, BAY)
-        for block in plan.BLOCKS for bay in BAYS) | ground.points_of(
-        Area.at(block.bay_origin(bay), BAY, BAY) for block in plan.BLOCKS
-        for bay in BAYS)
+    return under_blocks(plan.BLOCKS)
 
 
 def taken_points():
     """What the street's own things may not stand on."""
-    return set(ground.points_of(ground.STREETS + ground.PLOTS + ground.STATIONS
-                                + ground.CROSSINGS + ground.PLAZAS)) | {
-        point for area in ground.SUPPLY_ROOMS for point in area.grown(2).points()}
+    return streets.taken_points(ground.STREETS + ground.PLOTS + ground.STATIONS + ground.CROSSINGS
+                                + ground.PLAZAS, ground.SUPPLY_ROOMS)
 
 
 def scenery_object():
