@@ -54,6 +54,7 @@ def build(out):
         Element("GameApp", light="Light"),
         ground.ground_object(),
         scenery,
+        streets.house_lights(scenery),
         streets.lamps_object(streets.taken_points()),
         _maps(),
         points(_anchors(), plan.ZONES, plan.RICH_MAN_HOME, plan.RICH_MAN_BOAT),

@@ -7,13 +7,20 @@ import random
 from district3 import ground, pictures, plan
 from district3.ground import Area
 from districts import streets
-from districts.plan import grid_point, moved
+from districts.plan import STREET_ORDER, grid_point, moved
 from districts.streets import free, glowing, thing, under_blocks
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a canal's middle: its far boardwalk.
 _NEAR = ground.HALF + ground.PAVEMENT - 0.8
 _MOORING = ground.HALF - 1  # In the water, along the near quay.
+_QUAY = ground.HALF + 0.4  # Cells from a canal's middle: the edge of its quays.
+_POTS = ("PotPink", "PotRed", "PotWhite", "Agave")
+_GEAR = ("FishCrates", "Barrels", "LobsterPots")
+# What lies about on the beach between the umbrellas.
+_BEACH_LIFE = ("TowelRed", "TowelTeal", "TowelSun", "DeckChair", "DeckChairCoral", "Sandcastle",
+               "BeachBall", "Kayak", "KayakTeal", "Shells", "Shells", "Sunbather",
+               "SunbatherTeal", "Sunbather")
 
 
 def _thing(name, position, **more):
@@ -31,9 +38,33 @@ def _street_things(zone, taken):
     for i, x in enumerate(range(-54, 55, 12)):
         lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
         between = zone.street_at(x + 6, _FAR)
-        if free(between, taken, 2) and i % 2:
+        if not free(between, taken, 2):
+            continue
+        if i % 2:
             things.append(_thing("Bench", between, sortOffset=-0.4))
-            taken |= Area.at(between, 0, 0).grown(2).points()
+        else:
+            things.append(_thing(chance.choice(_POTS), between))
+        taken |= Area.at(between, 0, 0).grown(2).points()
+    # The fishers' gear and planters along the near boardwalk, and mooring posts along both
+    # quays, clear of the ferry's stop and of the footbridges.
+    bridges = ground.points_of(ground.CROSSINGS)
+    for x in range(-48, 49, 24):  # Lanterns on the near boardwalk too, between the far ones.
+        near = zone.street_at(x, _NEAR - 0.3)
+        if abs(x - zone.stop) > 3 and free(near, taken, 1) and free(near, bridges, 3):
+            lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, near))
+            taken |= Area.at(near, 0, 0).grown(2).points()
+    for j, x in enumerate(zone.stop + 6.5 * k for k in range(-12, 13)):
+        near = zone.street_at(x + chance.uniform(-0.8, 0.8), _NEAR - 0.6)
+        if abs(x) < 66 and abs(x - zone.stop) > 4 and free(near, taken, 2) and free(
+                near, bridges, 4):
+            things.append(_thing(chance.choice(_GEAR if j % 3 else _POTS), near,
+                                 sortOffset=-0.3))
+            taken |= Area.at(near, 0, 0).grown(3).points()
+    for x in range(-62, 63, 6):
+        for cells in (_QUAY, -_QUAY):
+            post = zone.street_at(x, cells)
+            if abs(x - zone.stop) > 4 and free(post, bridges, 3):
+                things.append(_thing("MooringPost", post))
     for j, x in enumerate(range(-51, 52, 17)):
         moored = zone.street_at(x, _MOORING)
         if abs(x - zone.stop) > 8 and free(moored, ground.points_of(ground.CROSSINGS), 4):
@@ -68,9 +99,21 @@ def _beach(chance):
         kind = chance.choice(["UmbrellaRed", "UmbrellaTeal", "UmbrellaSun", "Palm", "PalmLeft",
                               "Grass"])
         yield kind, (x + chance.uniform(-2, 2), round(y, 2))
+    for x in range(-54, 55, 4):
+        top = first.street_at(x, _NEAR + 3)[1]
+        if top - plan.SHORE < 6:
+            continue
+        middle = (plan.SHORE + 2.5 + top - 2) / 2
+        for low, high in ((plan.SHORE + 2.5, middle), (middle, top - 2)):
+            yield chance.choice(_BEACH_LIFE), (x + chance.uniform(-1.2, 1.2),
+                                               round(chance.uniform(low, high), 2))
     for x, name in ((-44, "HutCoral"), (-38, "HutMint"), (-32, "HutSky"), (36, "HutButter")):
         yield name, (x, first.street_at(x, _NEAR + 2)[1] - 1.6)
     yield "Lifeguard", (8, plan.SHORE + 1.2)
+    yield "VolleyballNet", (-20, plan.SHORE + 6)
+    yield "Surfboards", (14, plan.SHORE + 2.2)
+    yield "Bonfire", (26, plan.SHORE + 5)
+    yield "NetRack", (-8, plan.SHORE + 3)
 
 
 def _sea(chance):
@@ -98,14 +141,15 @@ def _hillside(chance, solid, keep_clear):
             continue
         solid |= foot.grown(3).points()
         yield f"House{name}", (round(position[0], 2), round(position[1], 2))
-    greens = ["Palm", "PalmLeft", "PalmSmall", "Grass", "Grass"]
-    for _ in range(900):
+    greens = ["Palm", "PalmLeft", "PalmSmall", "Grass", "Grass", "GrassPatch", "Hibiscus",
+              "Agave", "PotPink"]
+    for _ in range(2400):
         position = chance.uniform(left - 1, right + 1), chance.uniform(-44, top)
         x, y = grid_point(position)
         spot = Area(x, y, x + 2, y + 2)
         if spot.grown(2).points() & solid or Area(x - 7, y - 7, x, y).points() & keep_clear:
             continue
-        solid |= spot.grown(3).points()
+        solid |= spot.grown(2).points()
         yield chance.choice(greens), (round(position[0], 2), round(position[1], 2))
 
 
@@ -134,7 +178,25 @@ def scenery_object():
     solid = ground.PAVED_POINTS | ground.points_of(built) | _under_blocks()
     keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | _under_blocks()
     chance = random.Random(11)
-    root.append(_thing(*each, sortOffset=-0.5) for each in _beach(chance))
+    root.append(_glowing(name, pictures.GLOWS[name], position, sortOffset=-0.5)
+                if name in pictures.GLOWS else _thing(name, position, sortOffset=-0.5)
+                for name, position in _beach(chance))
     root.append(_thing(*each, layer="Ground", order=60) for each in _sea(chance))
     root.append(_thing(*each, sortOffset=-1.5) for each in _hillside(chance, solid, keep_clear))
     return root
+
+
+def house_lights(scenery):
+    """The lit windows of the houses up the hill, as lamps beside each house."""
+    lights = Element("Object", name="Windows")
+    houses = [each for each in scenery.children
+              if each.attributes.get("name", "").startswith("House")]
+    for i, house in enumerate(houses):
+        name = house.attributes["name"]
+        light = Element("SpriteRenderer", name="Light",
+                        sprite=f"{pictures.PREFIX}/{name}Lights{i % pictures.HOUSE_LIGHTS}",
+                        # Just in front of its house, which sorts with -1.5.
+                        layer="Floor0", order=STREET_ORDER, sortOffset=-1.51, lit=False,
+                        active=False)
+        lights.add("Object", light, name=name, with_="Lamp", position=house.attributes["position"])
+    return lights
