@@ -5,6 +5,7 @@ canal."""
 
 import math
 import random
+from functools import cache
 
 from art import bay
 from district3 import plan
@@ -141,7 +142,11 @@ def _plaza_rings():
         yield from (area.grown(-step) for step in (1, 3))
 
 
-def ground_object():
+SPACING = 2  # Between the ground's layers' orders, for the boats that pass under the bridges.
+
+
+@cache
+def _layers():
     chance = random.Random(2)
     boards = [Area(x, y, x + 2, y + 1) for x, y in sorted(PAVED_POINTS)
               if x % 2 == 0 and chance.random() < 0.05
@@ -175,4 +180,13 @@ def ground_object():
         ("BridgeRails", list(_bridge_rails()), shade(bay.DRIFTWOOD, 0.85)),
         ("Bridges", list(_bridges()), bay.PLANK),
     )
-    return flat_ground(layers)
+    return layers
+
+
+def layer_order(name):
+    """The order of one of the ground's layers."""
+    return [layer[0] for layer in _layers()].index(name) * SPACING
+
+
+def ground_object():
+    return flat_ground(_layers(), spacing=SPACING)

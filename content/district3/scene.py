@@ -1,7 +1,7 @@
 """Puts Sunset Bay together as the scene "Scene3_new"."""
 
 from art import bay, structures
-from district3 import (cottages, ground, gulls, life, missions, plan, plots, prosperity,
+from district3 import (canals, cottages, ground, gulls, life, missions, plan, plots, prosperity,
                        streets, venues, walk_grid)
 from district3.homes import rows
 from district3.homes.objects import blocked_points, room_object
@@ -56,6 +56,7 @@ def build(out):
         scenery,
         streets.house_lights(scenery),
         streets.lamps_object(streets.taken_points()),
+        canals.traffic_object(),
         _maps(),
         points(_anchors(), plan.ZONES, plan.RICH_MAN_HOME, plan.RICH_MAN_BOAT),
         Element("RenterManager"),
