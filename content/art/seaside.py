@@ -313,10 +313,10 @@ def water_taxi_glow():
                  _reflections(0, 40, 4, 80), _halo(0, -160, 36, YELLOW, 0.8))
 
 
-def _reflections(x, y, count, width):
+def _reflections(x, y, count, width, color="#FFC46B"):
     """Streaks of light on the water below a lamp."""
     return group([rect(x - width * (1 - 0.18 * i) / 2 + (i % 2) * 8, y + 16 * i,
-                       width * (1 - 0.18 * i), 5, LAMP, 2.5, stroke=None,
+                       width * (1 - 0.18 * i), 5, color, 2.5, stroke=None,
                        opacity=0.55 - 0.1 * i) for i in range(count)])
 
 
@@ -324,14 +324,18 @@ def ferry_glow():
     """The ferry's lamps after dark: its masthead light and cabin lamps, their glow on the water
     and their reflections trailing down it."""
     halo = Gradient(LAMP, LAMP, True, 0)
-    return group(ellipse(0, 0, 240, 110, halo, stroke=None, opacity=0.6),
-                 _reflections(-40, 50, 5, 150), _reflections(60, 70, 4, 90))
+    return group(ellipse(0, 40, 300, 150, halo, stroke=None, opacity=0.75),
+                 ellipse(0, 60, 200, 90, "#FFB85C", stroke=None, opacity=0.18),
+                 _reflections(-50, 150, 6, 170), _reflections(70, 175, 5, 110),
+                 _reflections(0, 260, 3, 60))
 
 
 def ferry_lamps():
     """The lamps themselves, over the hull: shown after dark above its deck."""
-    return group(_halo(0, -300, 34, LAMP, 0.9), circle(0, -300, 7, WHITE, stroke=None),
-                 _halo(-40, -150, 60, LAMP, 0.45), _halo(40, -140, 60, LAMP, 0.45))
+    return group(_halo(0, -300, 44, LAMP, 1), circle(0, -300, 8, WHITE, stroke=None),
+                 _halo(-50, -150, 46, "#FFD27A", 0.8), _halo(45, -140, 46, "#FFD27A", 0.8),
+                 circle(-50, -150, 6, WHITE, stroke=None), circle(45, -140, 6, WHITE,
+                                                                 stroke=None))
 
 
 def beach_sand():
