@@ -9,19 +9,15 @@ footprint there; a thing that glows at night also comes as its light, shown unli
 
 import math
 
-from art.bay import DRIFTWOOD, FOAM, PLANK, ROPE, SAND, SEA, dinghy
+from art.bay import DRIFTWOOD, FOAM, LANTERN, PLANK, ROPE, SAND, SEA, dinghy, shadow
 from art.scenery import bush
 from drawing import Gradient, Iso, circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import INK, RED, WHITE, YELLOW
 
-LAMP = "#FFE2A6"
+LAMP = LANTERN
 NET = "#5E9E96"
 TERRACOTTA = "#D9825B"
 BOUGAINVILLEA = "#E2559A"
-
-
-def _shadow(radius):
-    return ellipse(radius * 0.12, 2, radius, radius * 0.42, INK, stroke=None, opacity=0.15)
 
 
 def _halo(x, y, radius, color=LAMP, strength=0.7):
@@ -105,7 +101,7 @@ def flower_pot(flower=BOUGAINVILLEA, leaves="#4E9A52"):
     pot = path("M-30 -46H30L22 0H-22Z", TERRACOTTA, width=2)
     rim = rect(-34, -54, 68, 12, shade(TERRACOTTA, 0.9), 4, width=2)
     shrub = bush(leaves, flower).scale(0.75).move(0, -48)
-    return group(_shadow(34), pot, rim, shrub)
+    return group(shadow(34), pot, rim, shrub)
 
 
 def agave():
@@ -114,7 +110,7 @@ def agave():
               for x0, lean, h, light in ((-34, -30, 40, 0.85), (22, 34, 44, 0.85),
                                          (-20, -14, 66, 0.95), (8, 18, 62, 0.95),
                                          (-8, 0, 78, 1.05))]
-    return group(_shadow(40), blades)
+    return group(shadow(40), blades)
 
 
 def hibiscus():
@@ -213,7 +209,7 @@ def surfboards():
     stripes = [line([(x, -20), (x, -170)], WHITE, 3) for x in (-34, 0, 34)]
     rack = [rect(-58, -56, 116, 10, DRIFTWOOD, 3, width=1.6),
             rect(-58, -6, 8, 10, DRIFTWOOD, 2), rect(50, -6, 8, 10, DRIFTWOOD, 2)]
-    return group(_shadow(60), boards, stripes, rack)
+    return group(shadow(60), boards, stripes, rack)
 
 
 def kayak(color="#F2A03D"):

@@ -156,8 +156,9 @@ def skyline_lights(scenery):
     for each in scenery.children:
         name = each.attributes.get("name", "")
         if name.startswith("Tower"):
+            # Just in front of its tower, which sorts with -1.5.
             light = Element("SpriteRenderer", name="Light", sprite=f"{pictures.PREFIX}/{name}Lights",
-                            layer="Floor0", order=STREET_ORDER, sortOffset=-1.49, lit=False,
+                            layer="Floor0", order=STREET_ORDER, sortOffset=-1.51, lit=False,
                             active=False)
             lights.add("Object", light, name=name, with_="Lamp",
                        position=each.attributes["position"])
