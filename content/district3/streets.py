@@ -7,7 +7,7 @@ import random
 from district3 import ground, pictures, plan
 from district3.ground import Area
 from districts import streets
-from districts.plan import STREET_ORDER, grid_point, moved
+from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
 from districts.streets import free, glowing, thing, under_blocks
 from markup import Element
 
@@ -153,6 +153,25 @@ def _hillside(chance, solid, keep_clear):
         yield chance.choice(greens), (round(position[0], 2), round(position[1], 2))
 
 
+def _terrace_fronts(chance):
+    """Pots of flowers and agaves along the boardwalk before each terrace's garden, clear of its
+    way in and of whatever else stands there."""
+    edge = BAY + ground.GARDEN + 2.5  # Cells from a front bay's far corner.
+    blocked = ground.points_of(ground.ENTRANCES + ground.PLOTS + ground.STATIONS + ground.STREETS
+                               + ground.SUPPLY_ROOMS)
+    for block in plan.BLOCKS:
+        for bay in BAYS[:3]:
+            origin = block.bay_origin(bay)
+            for along in (2.5, 7.5):
+                for spot in (moved(origin, edge, along), moved(origin, along, edge)):
+                    if free(spot, blocked, 3) and not _covered_by_bays(spot):
+                        yield chance.choice(_POTS + ("Hibiscus",)), spot
+
+
+def _covered_by_bays(spot):
+    return not free(spot, _under_blocks(), 2)
+
+
 def _under_blocks():
     return under_blocks(plan.BLOCKS)
 
@@ -183,6 +202,7 @@ def scenery_object():
                 for name, position in _beach(chance))
     root.append(_thing(*each, layer="Ground", order=60) for each in _sea(chance))
     root.append(_thing(*each, sortOffset=-1.5) for each in _hillside(chance, solid, keep_clear))
+    root.append(_thing(*each) for each in _terrace_fronts(chance))
     return root
 
 
