@@ -246,6 +246,41 @@ def bonfire_glow():
                  _halo(0, -30, 90, "#FFB36B", 0.6))
 
 
+def kite(color="#E85D75"):
+    """A diamond kite high over the beach, its tail streaming and its string running down."""
+    body = polygon([(0, -60), (36, -10), (0, 40), (-36, -10)], color, width=2)
+    spars = [line([(0, -60), (0, 40)], WHITE, 2), line([(-36, -10), (36, -10)], WHITE, 2)]
+    tail = path("M0 40Q-14 70 6 96Q22 122 4 150", None, stroke=INK, width=2)
+    bows = [polygon([(x - 8, y - 5), (x + 8, y + 5), (x + 8, y - 5), (x - 8, y + 5)], YELLOW,
+                    width=1.2) for x, y in ((-4, 66), (10, 104), (6, 138))]
+    string = line([(0, 40), (120, 420)], "#7A7A7A", 1.4)
+    return group(string, tail, bows, body, spars).move(0, -420)
+
+
+def swimmer(cap=RED):
+    """A head and an arm above the waves."""
+    return group(ellipse(0, 4, 30, 9, FOAM, stroke=None, opacity=0.8),
+                 circle(0, -6, 10, "#F2C9A0", width=1.6),
+                 path("M-10 -8Q0 -22 10 -8Z", cap, width=1.4),
+                 path("M10 0Q24 -26 34 -20", None, stroke="#F2C9A0", width=6),
+                 path("M10 0Q24 -26 34 -20", None, stroke=INK, width=1.2))
+
+
+def sailing_boat(heading="left", sail=WHITE, hull="#2E7D8C"):
+    """A small yacht under sail, out on the sea."""
+    s = Iso(heading)
+    s.floor(0, ellipse(0, 0, 1.2, 2.8, FOAM, stroke=None, opacity=0.55))
+    with s.together():
+        s.prism([(-0.6, -1.8), (0.6, -1.8), (0.7, 0.9), (0, 2.2), (-0.7, 0.9)], 0, 0.45, hull)
+        s.prism([(-0.5, -1.6), (0.5, -1.6), (0.58, 0.8), (0, 1.9), (-0.58, 0.8)], 0.45, 0.05,
+                PLANK)
+    s.rod([(0, 0.2, 0.5), (0, 0.2, 4.2)], INK, 3)
+    s.sheet([(0, 0.1, 4.1), (0, -1.5, 0.7), (0, 0.1, 0.7)], sail)
+    s.sheet([(0, 0.3, 3.6), (0, 1.9, 0.7), (0, 0.3, 0.7)], tint(sail, 0.2) if sail != WHITE
+            else "#F2C14E")
+    return s.drawing()
+
+
 # Up the hill
 
 def house_lights(width, depth, count=1, seed=0):

@@ -1,6 +1,6 @@
 """The canals' own traffic: in each zone two rowing boats pull to and fro along stretches of the
 near quay between the footbridges, and a water taxi runs down the canal and back, its lamp lit
-after dark. Their whole routes are in looped clips, which run on the game's clock; they keep to the
+after dark; and out at sea two yachts sail slowly across the bay and back. Their whole routes are in looped clips, which run on the game's clock; they keep to the
 water, off the walking grid, and pass under the footbridges.
 
 The scene takes its object from here (scene.py); `build` writes the rigs and pictures.
@@ -16,8 +16,13 @@ from rigs import Keys, Rig, route
 ROWING_RIG = "Rigs/Env3/RowingBoat"
 TAXI_RIG = "Rigs/Env3/WaterTaxi"
 TAXI_GLOW = "Scene3/Life/WaterTaxiGlow"
+SAIL_RIG = "Rigs/Env3/SailingBoat"
+SAIL_SPEED = 0.6
+# Each yacht's course across the bay: its y below the shore, and from which x to which.
+SAILS = ((plan.SHORE - 7, -60, 50), (plan.SHORE - 10.5, 58, -48))
 # Above the canal's water and ripples, below the footbridges' rails and decks.
 ORDER = ground.layer_order("Ripples") + 1
+SEA_ORDER = 60  # With the buoys and gulls on the sea.
 ROWING_SPEED = 0.9  # World units a second.
 TAXI_SPEED = 2.6
 STROKE = 0.6  # Seconds of each half of an oar's stroke.
@@ -112,6 +117,27 @@ def _taxi_rig():
     return rig, origins
 
 
+def _sail_rig():
+    rig = Rig(SAIL_RIG)
+    rig.bone("boat")
+    rig.part("body", {heading: seaside.sailing_boat(heading) for heading in ("left", "back_left")},
+             parent="boat")
+    rig.skin("red", {"body": {heading: seaside.sailing_boat(heading, "#F08A6C", WHITE)
+                              for heading in ("left", "back_left")}})
+    origins = {}
+    for i, (y, start, turn) in enumerate(SAILS):
+        origin = (start, y)
+        # Across the bay on one tack, and back a little further out on the other.
+        moves, headings, mirrors, length = _voyage(
+            origin, [[(start, y), (turn, y - 1.5)], [(turn, y - 1.5), (start, y)]],
+            SAIL_SPEED, 6)
+        rig.clip(f"sail{i}", length, {"boat.move": Keys(moves, "Linear"), "body.show": headings,
+                                      "boat.scale-x": Keys(mirrors, "Step"),
+                                      "body.scale-y": [1, 1.02, 1, 0.99, 1]}, ease="Linear")
+        origins[f"sail{i}"] = origin
+    return rig, origins
+
+
 def traffic_object():
     """The boats, a group for each zone, each at the start of its clip."""
     _, rowers = _rowing_rig()
@@ -136,6 +162,11 @@ def traffic_object():
                     name="Follow", skeleton="Boat", bone="boat"),
             name="Taxi", position=taxis[clip]))
         traffic.add("Object", boats, name=f"Zone{zone.id}")
+    _, sails = _sail_rig()
+    traffic.add("Object", (Element("SkeletonAnimation", name=f"Yacht{i}", rig=SAIL_RIG,
+                                   animation=clip, skin="red" if i else "default",
+                                   layer="Ground", order=SEA_ORDER, position=origin)
+                           for i, (clip, origin) in enumerate(sails.items())), name="Sea")
     return traffic
 
 
@@ -143,3 +174,4 @@ def build(out):
     out.picture(TAXI_GLOW, seaside.water_taxi_glow())
     _rowing_rig()[0].write(out)
     _taxi_rig()[0].write(out)
+    _sail_rig()[0].write(out)

@@ -68,6 +68,9 @@ def pictures():
         "Kayak": seaside.kayak, "KayakTeal": lambda: seaside.kayak(TEAL),
         "Shells": lambda: seaside.beach_sand().scale(1.5),
         "Bonfire": lambda: seaside.bonfire().scale(1.4),
+        "Kite": seaside.kite, "KiteBlue": lambda: seaside.kite("#2F80C8"),
+        "Swimmer": seaside.swimmer, "SwimmerYellow": lambda: seaside.swimmer(YELLOW),
+        "Rock": lambda: scenery.rock().scale(0.8),
         "MooringPost": lambda: seaside.mooring_post().scale(1.4),
         "BonfireGlow": lambda: seaside.bonfire_glow().scale(1.4), "HutGlow": seaside.hut_glow,
     }

@@ -2,6 +2,7 @@
 the quays, the ferry stops; the beach with its umbrellas, huts and lifeguard; buoys and gulls on the
 sea; and cottages, palms and beach grass on the hillside between the zones."""
 
+import math
 import random
 
 from district3 import ground, pictures, plan
@@ -99,21 +100,25 @@ def _beach(chance):
         kind = chance.choice(["UmbrellaRed", "UmbrellaTeal", "UmbrellaSun", "Palm", "PalmLeft",
                               "Grass"])
         yield kind, (x + chance.uniform(-2, 2), round(y, 2))
+    fixed = [(name, (x, first.street_at(x, _NEAR + 2)[1] - 1.6))
+             for x, name in ((-44, "HutCoral"), (-38, "HutMint"), (-32, "HutSky"),
+                             (36, "HutButter"))]
+    fixed += [("Lifeguard", (8, plan.SHORE + 1.2)), ("VolleyballNet", (-20, plan.SHORE + 6)),
+              ("Surfboards", (14, plan.SHORE + 2.2)), ("Bonfire", (26, plan.SHORE + 5)),
+              ("NetRack", (-8, plan.SHORE + 3)), ("Kite", (-30, plan.SHORE + 4)),
+              ("KiteBlue", (40, plan.SHORE + 7))]
+    yield from fixed
     for x in range(-54, 55, 4):
         top = first.street_at(x, _NEAR + 3)[1]
         if top - plan.SHORE < 6:
             continue
         middle = (plan.SHORE + 2.5 + top - 2) / 2
         for low, high in ((plan.SHORE + 2.5, middle), (middle, top - 2)):
-            yield chance.choice(_BEACH_LIFE), (x + chance.uniform(-1.2, 1.2),
-                                               round(chance.uniform(low, high), 2))
-    for x, name in ((-44, "HutCoral"), (-38, "HutMint"), (-32, "HutSky"), (36, "HutButter")):
-        yield name, (x, first.street_at(x, _NEAR + 2)[1] - 1.6)
-    yield "Lifeguard", (8, plan.SHORE + 1.2)
-    yield "VolleyballNet", (-20, plan.SHORE + 6)
-    yield "Surfboards", (14, plan.SHORE + 2.2)
-    yield "Bonfire", (26, plan.SHORE + 5)
-    yield "NetRack", (-8, plan.SHORE + 3)
+            at = x + chance.uniform(-1.2, 1.2), round(chance.uniform(low, high), 2)
+            kind = chance.choice(_BEACH_LIFE)
+            # Kites fly high above the sand, so nothing keeps clear of them.
+            if all(math.dist(at, there) > 3.5 for name, there in fixed if "Kite" not in name):
+                yield kind, at
 
 
 def _sea(chance):
@@ -124,6 +129,9 @@ def _sea(chance):
     for _ in range(7):
         yield "Gull", (chance.uniform(-56, 56), chance.uniform(plan.SHORE - 14, plan.SHORE - 2))
     yield "Reflection", (0, plan.SHORE - 9)
+    for x in (-26, -21, 18, 31):  # Swimmers in the shallows, off the lifeguard's tower.
+        yield chance.choice(["Swimmer", "SwimmerYellow"]), (x + chance.uniform(-1, 1),
+                                                             plan.SHORE - chance.uniform(2, 4))
 
 
 def _hillside(chance, solid, keep_clear):
@@ -142,7 +150,7 @@ def _hillside(chance, solid, keep_clear):
         solid |= foot.grown(3).points()
         yield f"House{name}", (round(position[0], 2), round(position[1], 2))
     greens = ["Palm", "PalmLeft", "PalmSmall", "Grass", "Grass", "GrassPatch", "Hibiscus",
-              "Agave", "PotPink"]
+              "Agave", "PotPink", "Rock"]
     for _ in range(2400):
         position = chance.uniform(left - 1, right + 1), chance.uniform(-44, top)
         x, y = grid_point(position)
