@@ -1,7 +1,8 @@
 """The canals' own traffic: in each zone two rowing boats pull to and fro along stretches of the
 near quay between the footbridges, and a water taxi runs down the canal and back, its lamp lit
-after dark; and out at sea two yachts sail slowly across the bay and back. Their whole routes are in looped clips, which run on the game's clock; they keep to the
-water, off the walking grid, and pass under the footbridges.
+after dark; and out at sea two yachts sail slowly across the bay and back. Their whole routes are
+in looped clips, which run on the game's clock; they keep to the water, off the walking grid, and
+pass under the footbridges.
 
 The scene takes its object from here (scene.py); `build` writes the rigs and pictures.
 """

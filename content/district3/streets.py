@@ -32,14 +32,23 @@ def _glowing(name, light, position, **more):
     return glowing(pictures.PREFIX, name, light, position, **more)
 
 
+_WATER = ground.points_of(ground.STREETS)
+
+
+def _ashore(position, back=2):
+    """Whether a thing stands on a boardwalk, so many cells back from the water."""
+    return grid_point(position) in ground.PAVED_POINTS and free(position, _WATER, back)
+
+
 def _street_things(zone, taken):
     """Lanterns along the far boardwalk, benches between them, and dinghies at the near quay."""
     chance = random.Random(zone.id)
     lamps, things = [], []
     for i, x in enumerate(range(-54, 55, 12)):
         lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
-        between = zone.street_at(x + 6, _FAR)
-        if not free(between, taken, 2):
+        # A bench halfway to the next lantern, or a pot off the bend that lies there.
+        between = zone.street_at(x + (6 if i % 2 else 3), _FAR)
+        if not free(between, taken, 2) or not _ashore(between, 3):
             continue
         if i % 2:
             things.append(_thing("Bench", between, sortOffset=-0.4))
@@ -49,15 +58,18 @@ def _street_things(zone, taken):
     # The fishers' gear and planters along the near boardwalk, and mooring posts along both
     # quays, clear of the ferry's stop and of the footbridges.
     bridges = ground.points_of(ground.CROSSINGS)
-    for x in range(-48, 49, 24):  # Lanterns on the near boardwalk too, between the far ones.
+    # Lanterns on the near boardwalk too, halfway along each stretch between two bends.
+    for x in range(-60, 61, 24):
         near = zone.street_at(x, _NEAR - 0.3)
-        if abs(x - zone.stop) > 3 and free(near, taken, 1) and free(near, bridges, 3):
+        if abs(x - zone.stop) > 3 and _ashore(near) and free(near, taken, 1) and free(
+                near, bridges, 3):
             lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, near))
             taken |= Area.at(near, 0, 0).grown(2).points()
     for j, x in enumerate(zone.stop + 6.5 * k for k in range(-12, 13)):
         near = zone.street_at(x + chance.uniform(-0.8, 0.8), _NEAR - 0.6)
-        if abs(x) < 66 and abs(x - zone.stop) > 4 and free(near, taken, 2) and free(
-                near, bridges, 4):
+        # A plant leans out further over the water behind it than a crate does.
+        if abs(x) < 66 and abs(x - zone.stop) > 4 and _ashore(near, 2 if j % 3 else 3) and free(
+                near, taken, 2) and free(near, bridges, 4):
             things.append(_thing(chance.choice(_GEAR if j % 3 else _POTS), near,
                                  sortOffset=-0.3))
             taken |= Area.at(near, 0, 0).grown(3).points()

@@ -1,5 +1,6 @@
 """What every district draws for its rooms in the same form, whatever they look like: the shell,
-the room waiting to be built, the markers over it, and the pictures each room and supply room has."""
+the room waiting to be built, the markers over it, and the pictures that each room and supply
+room has."""
 
 from typing import Callable, NamedTuple
 
