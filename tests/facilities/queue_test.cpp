@@ -675,14 +675,19 @@ TEST_F(VisitTest, SettingAQueueUpAgainEndsTheVisitsOfItsOldSteps) {
   EXPECT_FALSE(venue->HasServiceTarget());
 }
 
-// One place on the wharf, its dinghy tied up at the stool and its fishing spot out on the water.
+// One place on the wharf, its dinghy tied up a step from the stool and its fishing spot out on the
+// water, both placed from the point.
 std::string WharfXml() {
+  const auto from_point = [](float x, float y) {
+    const Vec2 at = Cell(x, y) - Cell(10, 7);
+    return Format("position=\"{0} {1}\"", at.x, at.y);
+  };
   return Format(R"(<FishingConsumePoint name="P931_0" ConsumeId="931" Index="0"
                      MainRolePosParent="Visitor" ConsumeRenderer="Boat" FishingTrans="Spot" {0}>
                      <Object name="Visitor"/>
                      <SkeletonAnimation name="Boat" {1}><Object name="pet"/></SkeletonAnimation>
                      <Object name="Spot" {2}/></FishingConsumePoint>)",
-                At(10, 7), At(9, 6), At(3, 2));
+                At(10, 7), from_point(9, 6), from_point(3, 2));
 }
 
 // Faster than a player's fastest: every link of a trip must keep to its own visit, on game time.

@@ -50,7 +50,10 @@ def _boat(index):
                           "PartnerPosParent": "pet"}
 
 
-_ROD = Station((), Spot(0, 1, "back_left", Act("think rest", begin="zou", end="cheer", wait="sit"), (0, 0, 0)))
+# Facing the water: it waits on its stool, climbs into its dinghy, and out on the canal waits for a
+# bite between the cast and the catch, which the wharf plays itself (`FishingConsumePoint`).
+_ROD = Station((), Spot(0, 1, "left", Act("ss_dy_xh ss_dy_xh ss_dy_sj", begin="ss_dy_xc", wait="sit"),
+                        (0, 0, 0)))
 
 AMENITY = Amenity(
     id=IDS["FishingWharf"], kind="FishingWharf", plot=PLOTS["FishingWharf"], scene=3,

@@ -38,6 +38,8 @@ class FishingInteractionRole final : public InteractionRole {
   void RowBoatGo(bool going_out, std::function<void()> done);
   void ClimbOut(std::function<void()> done);
   Tween Glide(Ref<RoleStateData> character, Vec2 to, float seconds);
+  // Walks the character there in a straight line at its own pace; answers how long it takes.
+  float WalkTo(Ref<RoleStateData> character, Vec2 to);
   // Plays the clip of this stage, "...2" from the second stage on, "...1" before; answers its
   // length.
   float PlayStaged(const char* stem, bool loop);
