@@ -15,6 +15,9 @@
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_info.h"
 #include "facilities/queue/queue_messages.h"
+#include "facilities/queue/spa.h"
+#include "characters/pet/pet_state_data.h"
+#include "platform/storage/temporary_folder.h"
 #include "facilities/queue/swimming.h"
 #include "facilities/queue/team_shows.h"
 #include "platform/animation/skeleton_animation.h"
@@ -132,15 +135,19 @@ class VisitTest : public DistrictTest {
     // The steps: a chain of three (the last from stage 2), a second top-level step, a step that
     // needs a waiter, a group step, and the pool's two.
     UseTable(TableId::CommonQueueAnimation, R"({id: 1, InteractionAnim: ["huxi"]},
-        {id: 2, RcAnim: ["huxi"], InteractionAnim: ["huxi"]})");
+        {id: 2, RcAnim: ["huxi"], InteractionAnim: ["huxi"]},
+        {id: 3, RcAnim: ["sj3"], InteractionAnim: ["ss_spa_Swimming"]},
+        {id: 5, RcAnim: ["sj2"], InteractionAnim: ["hx"]})");
     UseTable(TableId::CommonRegularConsumeInfo, R"({id: 1, RenterAnimId: [1]},
         {id: 2, RenterAnimId: [1], NeedServerEmployee: {EmployeeId: 7, EmployeeIdx: 0, AnimId: 0}},
         {id: 4, RenterAnimId: [2]},
+        {id: 5, RenterAnimId: [1], PetAnimId: 3}, {id: 6, RenterAnimId: [1], PetAnimId: 5},
         {id: 3, RenterAnimId: [1], NeedMoodEmployee: [{EmployeeId: 8, EmployeeIdx: -1, AnimId: 1}]})");
     UseTable(TableId::CommonQueueEmployee, R"({id: 7, EmployeeMoney: [1]},
         {id: 8, EmployeeMoney: [0], IsServer: 0, BeginServeType: NeedAllReachPoint, CanInterupt: 1})");
     UseTable(TableId::CommonQueueConsume, R"({id: 901}, {id: 902}, {id: 903}, {id: 904},
-        {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923}, {id: 931})");
+        {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923}, {id: 931},
+        {id: 941}, {id: 942})");
     UseTable(TableId::CommonQueueInteractionRegular, R"(
         {id: 901, NextId: 902, InteractiveType: Normal, ConsumeId: 901, NeedConsumeCoin: 0,
          InteractionRegularInfoID: [1, 1]},
@@ -159,6 +166,9 @@ class VisitTest : public DistrictTest {
         {id: 921, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1]},
         {id: 922, InteractiveType: Normal, ConsumeId: 922, InteractionRegularInfoID: [1]},
         {id: 931, InteractiveType: Normal, ConsumeId: 931, InteractionRegularInfoID: [4]},
+        {id: 941, NextId: 942, InteractiveType: Normal, ConsumeId: 941, NeedConsumeCoin: 0,
+         InteractionRegularInfoID: [5]},
+        {id: 942, InteractiveType: Normal, ConsumeId: 942, InteractionRegularInfoID: [6]},
         {id: 924, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1],
          RandomEvent: {consumeId: 923, rate: 100, waitTime: 200, rndRenterAnim: [1]}})");
     SetVenueFinder([this](bool, int) -> std::optional<VisitVenue> {
@@ -737,6 +747,72 @@ TEST_F(VisitTest, AFisherSentAwayOnTheWaterLeavesTheBoatTiedUpAgain) {
   ASSERT_TRUE(Within(30, [&] { return !wharf->HasServiceTarget(); }));
   Play("wait 2");
   EXPECT_EQ(wharf->Boat()->Position(), tied);
+}
+
+// Teachers who keep corgis, at a spa of a pool and a couch: each point with its pet's places, from
+// the point.
+class SpaVisitTest : public VisitTest {
+ protected:
+  SpaVisitTest() {
+    WriteTable(tables_.Path(), TableId::Profession,
+               AlteredRows(TableId::Profession, {{kTeacher, R"({"PetID": 9})"}}));
+    options_.content.push_back(tables_.Path());
+  }
+
+  static std::string SpaXml() {
+    const auto from = [](Vec2 point, float x, float y) {
+      const Vec2 at = Cell(x, y) - point;
+      return Format("position=\"{0} {1}\"", at.x, at.y);
+    };
+    const Vec2 pool = Cell(10, 7), couch = Cell(6, 10);
+    return Format(R"(<SpaConsumePoint name="P941_0" ConsumeId="941" Index="0" {0}
+                       MainRolePosParent="Visitor" PartnerPosParent="pet"
+                       StartSwimTrans="StartSwim" SwimmingTrans="Swimming">
+                       <Object name="Visitor"/><Object name="pet" {1}/>
+                       <Object name="StartSwim" {2}/><Object name="Swimming" {3}/>
+                     </SpaConsumePoint>
+                     <SpaConsumePoint name="P942_0" ConsumeId="942" Index="0" {4}
+                       MainRolePosParent="Visitor" PartnerPosParent="pet" EndSwimTrans="EndSwim"
+                       JZWaitingTrans="pet">
+                       <Object name="Visitor"/><Object name="pet" {5}/><Object name="EndSwim" {6}/>
+                     </SpaConsumePoint>)",
+                  At(10, 7), from(pool, 11, 7), from(pool, 11, 8), from(pool, 11, 9.5),
+                  At(6, 10), from(couch, 7, 10), from(couch, 7, 9));
+  }
+
+  TemporaryFolder tables_;
+};
+
+// The corgi comes with its tenant: it swims out beside it in the pool, then swims over to the
+// couch's side of the pool, climbs out and waits there, and goes home with its tenant.
+TEST_F(SpaVisitTest, ThePetSwimsBesideItsTenantAndWaitsByTheCouch) {
+  Start();
+  const Ref<TestVenue> venue = Build("NewCommonPointsQueue", SpaXml(), {941});
+  venue->seconds = 20;
+  const auto tenants = Sign(kTeacher, 1);
+  const Ref<PetStateData> pet = tenants[0]->renter_pet;
+  ASSERT_TRUE(pet);
+  const auto point = [&](int id) {
+    for (const Ref<ConsumePointBase>& each : venue->GetConsumePointList()) {
+      if (each->ConsumeId() == id) return each.As<SpaConsumePoint>();
+    }
+    return Ref<SpaConsumePoint>();
+  };
+  const Ref<SpaConsumePoint> pool = point(941), couch = point(942);
+  ASSERT_TRUE(pool && pool->IntoThePool() && couch && couch->OutOfThePool());
+  GoOut(tenants);
+  const auto at = [&](Vec2 place) { return glm::distance(pet->Position(), place) < 0.05f; };
+  bool swam = false, waited = false;
+  ASSERT_TRUE(Within(240, [&] {
+    const Ref<SkeletonAnimation> figure = pet->SkeletonAnim();
+    if (pool->HasServiceTarget() && at(pool->SwimmingPos())) {
+      swam = figure && figure->AnimationName() == "ss_spa_Swimming";
+    }
+    if (couch->HasServiceTarget() && at(couch->WaitingPos())) waited = true;
+    return swam && waited && !venue->HasServiceTarget() && std::ranges::none_of(tenants, Visiting);
+  }));
+  ASSERT_TRUE(Within(180, [&] { return pet->CurPetState() != PetStateType::OutHouse; }));
+  EXPECT_TRUE(pet->InRoom());
 }
 
 TEST_F(VisitTest, WithNoShopAVisitIsRefusedAndTheDayGoesOn) {
