@@ -4,6 +4,7 @@
 #include <set>
 
 #include "characters/activities/venue_visits.h"
+#include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -16,14 +17,13 @@
 #include "facilities/queue/queue_info.h"
 #include "facilities/queue/queue_messages.h"
 #include "facilities/queue/spa.h"
-#include "characters/pet/pet_state_data.h"
-#include "platform/storage/temporary_folder.h"
 #include "facilities/queue/swimming.h"
 #include "facilities/queue/team_shows.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
+#include "platform/storage/temporary_folder.h"
 #include "rooms/recruiting/contract.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
@@ -776,8 +776,8 @@ class SpaVisitTest : public VisitTest {
                        JZWaitingTrans="pet">
                        <Object name="Visitor"/><Object name="pet" {5}/><Object name="EndSwim" {6}/>
                      </SpaConsumePoint>)",
-                  At(10, 7), from(pool, 11, 7), from(pool, 11, 8), from(pool, 11, 9.5),
-                  At(6, 10), from(couch, 7, 10), from(couch, 7, 9));
+                  At(10, 7), from(pool, 11, 7), from(pool, 11, 8), from(pool, 11, 9.5), At(6, 10),
+                  from(couch, 7, 10), from(couch, 7, 9));
   }
 
   TemporaryFolder tables_;

@@ -29,7 +29,7 @@ def _into_the_pool(index):
     """A pet steps to the edge beside its tenant and swims out to it in the water."""
     (x, y), (_, water_y) = _SOAKS[index][:2]
     return [_marker("StartSwim", PET_PLACE[0], 0.9),
-            _marker("Swimming", PET_PLACE[0] + 0.2, water_y - y + 0.2)], {
+            _marker("Swimming", PET_PLACE[0] + 1.2, water_y - y - 0.6)], {
         "PartnerPosParent": "pet", "StartSwimTrans": "StartSwim", "SwimmingTrans": "Swimming"}
 
 

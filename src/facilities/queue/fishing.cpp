@@ -13,7 +13,7 @@ namespace doorstep {
 namespace {
 
 // Where the fisher sits to cast, from the boat; and the pet, when the seat is not in the template.
-constexpr Vec2 kCastingSeat{0.896f, -0.021f};
+constexpr Vec2 kCastingSeat{0.3f, -0.02f};
 constexpr Vec2 kPetBesideFisher{-0.957f, -0.75f};
 // A pet has no wharf clips of its own: it trots where its tenant climbs.
 constexpr const char* kStandIn = "zou";

@@ -12,7 +12,9 @@ constexpr const char* kSwimClip = "ss_spa_Swimming";
 
 }  // namespace
 
-Ref<SpaConsumePoint> SpaInteractionRole::Spa() const { return consume_point_.As<SpaConsumePoint>(); }
+Ref<SpaConsumePoint> SpaInteractionRole::Spa() const {
+  return consume_point_.As<SpaConsumePoint>();
+}
 
 Tween SpaInteractionRole::Glide(Vec2 to, float seconds) {
   const Ref<RoleStateData> swimmer = cur_role_data_;
@@ -66,7 +68,10 @@ void SpaInteractionRole::PlayRcAnim() {
     Glide(spa->StartSwimPos(), length).SetEase(Ease::kInQuint).OnComplete([this] {
       if (const Ref<SpaConsumePoint> spa = Spa()) {
         service_pos_ = spa->SwimmingPos();
-        Swim(service_pos_, [] {});
+        // Beside its tenant it turns to face the same way.
+        Swim(service_pos_, [this] {
+          if (const Ref<SkeletonAnimation> figure = Figure()) figure->SetScaleX(1);
+        });
       }
     });
     WaitThen(length + kSwimmingTime, RoleInteractionStatus::PlayInteractionAnim);
