@@ -121,7 +121,8 @@ def _add_wharf(rig):
             bob=[0.04, 0.06])
         act(rig, f"ss_dy_zs{stage}", 1.4, sit=True, once=True, face=["calm", "grin", "content"],
             lean=[-12, 14, 4], nod=[-8, 6, 0], left=[(-0.1, 1.5), (-0.86, 1.2), (-0.7, 1.0)],
-            left_holds="fishing_rod", left_tilt=[60, -10, 0], right=(-0.3, 0.8))
+            left_holds="fishing_rod", left_tilt=[60, -10, 0], right=(-0.3, 0.8),
+            events=[(0.55, "SC")])  # The line goes out: the dinghy rocks with it.
         act(rig, f"ss_dy_fs{stage}", 1.8, sit=True, once=True,
             face=["wow", "grin", "happy", "happy"], lean=[6, -10, -4, 0], nod=[4, -6, -8, -6],
             left=[(-0.7, 1.0), (-0.4, 1.3), (-0.5, 1.5), (-0.5, 1.5)],

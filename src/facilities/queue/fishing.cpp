@@ -5,6 +5,7 @@
 #include "characters/role_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "facilities/queue/queue_info.h"
+#include "facilities/queue/queue_messages.h"
 #include "facilities/queue/queue_utility.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/format.h"
@@ -147,7 +148,7 @@ void FishingInteractionRole::RowBoatGo(bool going_out, std::function<void()> don
     if (!going_out) {
       ++trips_back_;
       LoopBoat(wharf->Boat(), "ab_xh");
-      return ClimbOut(done);
+      return PlayRoleXCAnim(done);
     }
     LoopBoat(wharf->Boat(), "dy_xh");
     wharf->PlayChangeEffect(*visit);
@@ -157,7 +158,7 @@ void FishingInteractionRole::RowBoatGo(bool going_out, std::function<void()> don
   });
 }
 
-void FishingInteractionRole::ClimbOut(std::function<void()> done) {
+void FishingInteractionRole::PlayRoleXCAnim(std::function<void()> done) {
   const Ref<FishingConsumePoint> wharf = Wharf();
   const ConsumePointBase::Record visit = Visit();
   wharf->PlayChangeEffect(*visit);
@@ -171,6 +172,25 @@ void FishingInteractionRole::ClimbOut(std::function<void()> done) {
       .OnComplete([this, done = std::move(done)] {
         if (Visit()) done();
       });
+}
+
+// The dinghy
+
+FishingInteractionConsume::FishingInteractionConsume(ConsumePointBase& point,
+                                                     Ref<SkeletonAnimation> renderer, int index)
+    : InteractionConsume(point, renderer, index) {
+  EventDispatchers::AddEventListener<RenterAnimEventEvent>(
+      NewQueueMessageCenter::Instance(), this, &FishingInteractionConsume::OnRenterAnimEvent);
+}
+
+void FishingInteractionConsume::OnRenterAnimEvent(const RenterAnimEventEvent& event) {
+  if (event.EventName != "SC" || event.ConsumePoint.Get() != &owner_ ||
+      !event.ServiceBase || event.ServiceBase != owner_.OwnerService().Get()) {
+    return;
+  }
+  if (!consume_renderer_ || !consume_renderer_->HasAnimation("rc")) return;
+  consume_renderer_->SetAnimation(0, "rc", false);
+  if (consume_renderer_->HasAnimation("dy_xh")) consume_renderer_->AddAnimation(0, "dy_xh", true);
 }
 
 // The place
@@ -187,6 +207,11 @@ std::unique_ptr<InteractionRole> FishingConsumePoint::GetInteractionRoleData(
     Ref<RoleStateData> character, bool /*is_main_role*/, bool auto_play_anim) {
   return std::make_unique<FishingInteractionRole>(*OwnerService(), this, character, true,
                                                   auto_play_anim);
+}
+
+std::unique_ptr<InteractionConsume> FishingConsumePoint::GetInteractionConsume(
+    Ref<SkeletonAnimation> renderer, int index) {
+  return std::make_unique<FishingInteractionConsume>(*this, renderer, index);
 }
 
 Vec2 FishingConsumePoint::FishingPos() const {
