@@ -184,8 +184,8 @@ FishingInteractionConsume::FishingInteractionConsume(ConsumePointBase& point,
 }
 
 void FishingInteractionConsume::OnRenterAnimEvent(const RenterAnimEventEvent& event) {
-  if (event.EventName != "SC" || event.ConsumePoint.Get() != &owner_ ||
-      !event.ServiceBase || event.ServiceBase != owner_.OwnerService().Get()) {
+  if (event.EventName != "SC" || event.ConsumePoint.Get() != &owner_ || !event.ServiceBase ||
+      event.ServiceBase != owner_.OwnerService().Get()) {
     return;
   }
   if (!consume_renderer_ || !consume_renderer_->HasAnimation("rc")) return;
