@@ -685,9 +685,9 @@ TEST_F(VisitTest, SettingAQueueUpAgainEndsTheVisitsOfItsOldSteps) {
   EXPECT_FALSE(venue->HasServiceTarget());
 }
 
-// One place on the wharf, its dinghy tied up a step from the stool and its fishing spot out on the
-// water, both placed from the point.
-std::string WharfXml() {
+// One place on the wharf, its dinghy tied up a step from the stool (or further) and its fishing
+// spot out on the water, both placed from the point.
+std::string WharfXml(Vec2 boat = {9, 6}) {
   const auto from_point = [](float x, float y) {
     const Vec2 at = Cell(x, y) - Cell(10, 7);
     return Format("position=\"{0} {1}\"", at.x, at.y);
@@ -697,7 +697,7 @@ std::string WharfXml() {
                      <Object name="Visitor"/>
                      <SkeletonAnimation name="Boat" {1}><Object name="pet"/></SkeletonAnimation>
                      <Object name="Spot" {2}/></FishingConsumePoint>)",
-                At(10, 7), from_point(9, 6), from_point(3, 2));
+                At(10, 7), from_point(boat.x, boat.y), from_point(3, 2));
 }
 
 // Faster than a player's fastest: every link of a trip must keep to its own visit, on game time.
@@ -731,6 +731,49 @@ TEST_F(VisitTest, EachFisherRowsItsOwnBoatOutAndBackOnceAndTheBoatEndsTiedUp) {
     EXPECT_EQ(counts, std::make_pair(1, 1)) << id;
   }
   EXPECT_EQ(wharf->Boat()->Position(), tied);
+}
+
+// Down the planks to a dinghy eight cells off: the fisher walks there at its own pace, with its
+// walking clip, and rows out only once it is aboard.
+TEST_F(VisitTest, AFisherWalksToItsDinghyAndDoesNotSlide) {
+  Start();
+  const Ref<TestVenue> venue = Build("FishingNewPointsQueue", WharfXml({10, -1}), {931});
+  venue->type = QueueType::PublicService;
+  venue->seconds = 60;
+  const auto tenants = Sign(kTeacher, 1);
+  const Ref<FishingConsumePoint> wharf = venue->GetObject().GetInChildren<FishingConsumePoint>();
+  const Vec2 stool = wharf->GetMainRoleAnimPos(), boat = wharf->BoatOriPos();
+  GoOut(tenants);
+  const Ref<RenterStateData> fisher = tenants[0];
+  bool walked = false, seated = false;
+  double last_time = 0;
+  Vec2 last_at{0};
+  float fastest = 0;
+  ASSERT_TRUE(Within(240, [&] {
+    const auto visit = wharf->GetFirstPointData();
+    const auto* role =
+        visit ? dynamic_cast<const FishingInteractionRole*>(visit->MainRole.get()) : nullptr;
+    if (!role || role->TripsOut() > 0) return role != nullptr;
+    const Vec2 at = fisher->Position();
+    // From the stool, where its visit begins.
+    seated = seated || glm::distance(at, stool) < 0.01f;
+    const bool between =
+        seated && glm::distance(at, stool) > 0.2f && glm::distance(at, boat) > 0.2f &&
+        glm::distance(at, stool) + glm::distance(at, boat) < glm::distance(stool, boat) + 0.1f;
+    if (between) {
+      const std::string clip = fisher->SkeletonAnim()->AnimationName();
+      walked = walked || clip.starts_with("zou") || clip.starts_with("pao");
+      if (last_time > 0 && Clock::Now() > last_time) {
+        fastest = std::max(
+            fastest, glm::distance(at, last_at) / static_cast<float>(Clock::Now() - last_time));
+      }
+      last_time = Clock::Now();
+      last_at = at;
+    }
+    return false;
+  }));
+  EXPECT_TRUE(walked);
+  EXPECT_LE(fastest, fisher->PathSpeed() * 1.1f);
 }
 
 TEST_F(VisitTest, AFisherSentAwayOnTheWaterLeavesTheBoatTiedUpAgain) {

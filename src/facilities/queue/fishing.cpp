@@ -107,7 +107,7 @@ float FishingInteractionRole::WalkTo(Ref<RoleStateData> character, Vec2 to) {
   const float seconds = glm::length(way) / std::max(character->PathSpeed(), 0.1f);
   if (seconds <= 0) return 0;
   character->SetRenterWalkAnim(way.y > 0, way.x > 0);
-  Glide(character, to, seconds);
+  Glide(character, to, seconds).SetEase(Ease::kLinear);
   return seconds;
 }
 
