@@ -125,7 +125,7 @@ def _add_wharf(rig):
             events=[(0.55, "SC")])  # The line goes out: the dinghy rocks with it.
         act(rig, f"ss_dy_fs{stage}", 1.8, sit=True, once=True,
             face=["wow", "grin", "happy", "happy"], lean=[6, -10, -4, 0], nod=[4, -6, -8, -6],
-            left=[(-0.7, 1.0), (-0.4, 1.3), (-0.5, 1.5), (-0.5, 1.5)],
+            left=[(-0.7, 1.0), (-0.4, 1.3), (-0.8, 1.45), (-0.8, 1.45)],
             left_holds=["fishing_rod", "fishing_rod", "fish", "fish"],
             right=[(-0.3, 0.8), (0.1, 1.1), (0.6, 1.5), (0.6, 1.5)], effect=("star", -0.9, 1.9),
             tracks={"left_prop.scale": {0: 1, 0.9: 1, 1.0: catch}})
