@@ -30,6 +30,7 @@
 #include "rooms/room_manager.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/pet_furniture.h"
+#include "tables/profession.h"
 #include "tables/prosperity_level.h"
 
 namespace doorstep {
@@ -48,6 +49,8 @@ constexpr int kHappyTenantsChain = 4001;
 constexpr int kLevelShopsWait = 3;
 // How long the player holds back from furniture and shops to afford a mission's build, in minutes.
 constexpr double kLongestSaving = 7;
+// How long a recruit mission waits for a free room before the player makes one, in minutes.
+constexpr double kWaitBeforeSendingAway = 15;
 // How often the player looks the power plant over, in minutes, unless the HUD flags a machine.
 constexpr double kPlantEvery = 3;
 
@@ -446,6 +449,47 @@ bool BalanceBot::FindTenants() {
     BackToDistrict();
   }
   return did;
+}
+
+// A mission's career that no free room takes: once the rooms of its zones are all let, a player
+// who follows the missions sends a tenant of another career away from a room for one there, after
+// a while, and signs the career asked for.
+bool BalanceBot::MakeRoomForMission() {
+  for (int id : MissionManager::Instance()->CurMissionIDs()) {
+    const MissionInfo* mission = MissionManager::Instance()->Find(id);
+    if (!mission || mission->mission_type != MissionType::Recruit ||
+        mission->CheckMissionIsCompleted()) {
+      continue;
+    }
+    const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);
+    if (given == given_.end() || Minute() - given->second < kWaitBeforeSendingAway) continue;
+    const int career = mission->IntParam(0);
+    const ProfessionRow row = ProfessionReps().GetByPK(career);
+    if (!row || row.NeedProsperityLv() > level_) continue;
+    std::vector<Ref<RoomInfo>> rooms;
+    for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+      if (IsOpen(*room) && std::ranges::count(row.ZoneRestrict(), room->belong_zone_id) > 0)
+        rooms.push_back(room);
+    }
+    // A free room is for FindTenants.
+    if (std::ranges::any_of(rooms, [](const auto& room) { return room->RoomIdle(); })) continue;
+    for (const Ref<RoomInfo>& room : rooms) {
+      if (room->max_renter_num != 1) continue;
+      const std::string name = fmt::format("Room{}", room->RoomID());
+      const std::string panel = RoomPanel();
+      BackToDistrict();
+      if (!TryLook(name) || !TryTap(name) || !AwaitPanel(panel)) continue;
+      if (!TryTap(panel + "/TenantTab")) continue;
+      Lines("wait 0.3");
+      if (!TryTap(panel + "/Evict")) continue;
+      Lines(fmt::format("tap {0}/Notice/Confirm\nwait-for {0}/Recruit 60", panel));
+      Note(fmt::format("sent the tenant of {} away for mission {}", name, id));
+      Recruit(career, true);
+      BackToDistrict();
+      return true;
+    }
+  }
+  return false;
 }
 
 // In the open build list: the cheapest row whose price is shown and paid.
@@ -903,9 +947,9 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
     // Each step says whether it did anything, which the timeline measures on its own.
     for (bool (BalanceBot::*step)() :
          {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,
-          &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies, &BalanceBot::BuildCheapest,
-          &BalanceBot::RunVenues, &BalanceBot::RunPlant, &BalanceBot::FurnishForPets,
-          &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
+          &BalanceBot::MakeRoomForMission, &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies,
+          &BalanceBot::BuildCheapest, &BalanceBot::RunVenues, &BalanceBot::RunPlant,
+          &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
       (this->*step)();
       Look();
     }

@@ -89,6 +89,7 @@ class BalanceBot {
   bool ClaimMissions();
   bool FollowMissions();
   bool FindTenants();
+  bool MakeRoomForMission();
   // Signs a tenant of that career, or of any when it is 0, or when `or_any` and the map has none.
   bool Recruit(int career, bool or_any = false);
   int WantedCareer() const;
