@@ -75,27 +75,20 @@ void PlayFromTheDistrictBefore(benchmark::State& state, int district, std::strin
   ReportArrival(timeline, name, seed);
 }
 
+// Each district after the first is played once with each of three seeds.
+void ThreeSeeds(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("seed")->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
 void PlayNeonHeights(benchmark::State& state) {
   PlayFromTheDistrictBefore(state, 2, "Neon Heights", "neon-heights");
 }
-BENCHMARK(PlayNeonHeights)
-    ->ArgName("seed")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(PlayNeonHeights)->Apply(ThreeSeeds);
 
 void PlaySunsetBay(benchmark::State& state) {
   PlayFromTheDistrictBefore(state, 3, "Sunset Bay", "sunset-bay");
 }
-BENCHMARK(PlaySunsetBay)
-    ->ArgName("seed")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(PlaySunsetBay)->Apply(ThreeSeeds);
 
 // From a new game to district 1's last prosperity level, played by the balance bot, once for each
 // seed. Each seed's timeline is printed, and kept in build/balance-timeline-<seed>.txt;
