@@ -65,6 +65,7 @@ struct LastFrame {
   uint64_t textures = 0;
   View view;
   SDL_Color background{0, 0, 0, 0};
+  size_t count = 0;
 };
 
 bool SameView(const View& a, const View& b) {
@@ -248,7 +249,8 @@ void DrawFrame() {
            .scene_changes = Object::SceneChanges(),
            .textures = gpu.Textures().Changes(),
            .view = view,
-           .background = Background(DayCycle::CurrentLight())};
+           .background = Background(DayCycle::CurrentLight()),
+           .count = frame.count + (unchanged ? 0 : 1)};
   Recording& recording = kept.Next();
   Record(gpu, view, recording);
   frame.live = frame.live || recording.HasFilters();
@@ -281,6 +283,8 @@ Pixels CaptureDrawnWhole() {
 }
 
 size_t FramesShown() { return Gpu::Exists() ? Gpu::Get().Kept().Shown() : 0; }
+
+size_t FramesRecorded() { return PerRun<LastFrame>().count; }
 
 size_t FramesMovedAlong() { return Gpu::Exists() ? Gpu::Get().Kept().MovedAlong() : 0; }
 

@@ -16,9 +16,15 @@ namespace doorstep {
 class PolygonRenderer : public Renderer {
  public:
   void AddShape(std::vector<Vec2> corners);
-  void ClearShapes() { shapes_.clear(); }
+  void ClearShapes() {
+    shapes_.clear();
+    MarkChanged();
+  }
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) {
+    color_ = color;
+    MarkChanged();
+  }
 
   std::optional<Rect> WorldBounds() const override;
   void Draw(Painter& painter) override;
