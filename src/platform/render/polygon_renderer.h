@@ -28,6 +28,8 @@ class PolygonRenderer : public Renderer {
 
   std::optional<Rect> WorldBounds() const override;
   void Draw(Painter& painter) override;
+  // Its shapes and colours change only through Load and the setters above, which mark.
+  bool ReportsChanges() const override { return true; }
 
  protected:
   void Load(const Attributes& attributes) override;
