@@ -28,8 +28,8 @@ struct DrawingEverything {
   bool on = std::getenv("DOORSTEP_DRAW_EVERYTHING") != nullptr;
 };
 
-// With this in the environment every renderer is asked to draw into every frame's recording, as
-// before renderers reported their changes: what the benchmarks compare with.
+// With this in the environment every frame is recorded and every renderer asked to draw into it,
+// as before renderers reported their changes: what the benchmarks compare with.
 struct RecordingWhole {
   bool on = std::getenv("DOORSTEP_RECORD_WHOLE") != nullptr;
 };
