@@ -64,6 +64,8 @@ struct LastFrame {
   uint64_t scene_changes = 0;
   uint64_t textures = 0;
   View view;
+  // The day's light, which tints what is lit, and what the screen is cleared to under it.
+  Color light{0, 0, 0, 0};
   SDL_Color background{0, 0, 0, 0};
   size_t count = 0;
 };
@@ -83,6 +85,7 @@ bool SameAsLastFrame(Gpu& gpu, const View& view) {
   return last.recorded && !last.live && !gpu.Kept().Invalidated() &&
          last.scene_changes == Object::SceneChanges() &&
          last.textures == gpu.Textures().Changes() && SameView(last.view, view) &&
+         last.light == DayCycle::CurrentLight() &&
          SameColor(last.background, Background(DayCycle::CurrentLight()));
 }
 
@@ -249,6 +252,7 @@ void DrawFrame() {
            .scene_changes = Object::SceneChanges(),
            .textures = gpu.Textures().Changes(),
            .view = view,
+           .light = DayCycle::CurrentLight(),
            .background = Background(DayCycle::CurrentLight()),
            .count = frame.count + (unchanged ? 0 : 1)};
   Recording& recording = kept.Next();

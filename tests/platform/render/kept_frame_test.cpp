@@ -109,6 +109,8 @@ TEST_F(KeptFrameTest, AFrameThatWouldLookTheSameIsNeitherDrawnNorShown) {
 // the light changed; a change it does not mark is caught when the kept steps are checked.
 TEST_F(KeptFrameTest, WhatReportsItsChangesIsRecordedOnlyWhenItChanged) {
   CheckKeptSteps(false);
+  // The doodle draws from what it does not mark, so that every frame would be recorded.
+  clip_->GetObject().SetActive(false);
   const Ref<Counted> piece = Object::Create("Piece")->Add<Counted>();
   // The first frames look ahead of it, and make the drawings around it.
   for (int frame = 0; frame < 3; ++frame) Frame();
@@ -137,9 +139,7 @@ TEST_F(KeptFrameTest, WhatReportsItsChangesIsRecordedOnlyWhenItChanged) {
   }
 
   // Unmarked, it is caught twice: the renderer drew otherwise than it kept, and the frame that
-  // nothing said had changed looks otherwise than the last (the doodle draws every frame).
-  clip_->GetObject().SetActive(false);
-  DrawFrame();
+  // nothing said had changed looks otherwise than the last.
   CheckKeptSteps(true);
   piece->color = Color::Rgb(0xFF00FF);
   DrawFrame();
