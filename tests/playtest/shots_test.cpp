@@ -491,6 +491,56 @@ TEST_F(ShotsTest, ThirdDistrictVenues) {
   EXPECT_EQ(problems_, "") << "also in problems-third-venues.txt";
 }
 
+// Winter Valley: each zone, the post bus at the first stop and the frozen lake, and the rich man,
+// who walks in, by day and by night, in both languages.
+TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
+  options_.scene = "Scene4_new";
+  const std::vector<std::pair<std::string, PrefValue>> fourth = {
+      {"bFirstEnterGame", 1},  {"GuideInfo", -1},          {"CurrentSceneID", 4},
+      {"GetMaxSceneIDKey", 4}, {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / prefix;
+    fs::remove_all(options_.profile);
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1198", "night"}}) {
+      options_.prefs = fourth;
+      options_.prefs.emplace_back("OfflineTotalSecondscene4", time);
+      Start();
+      if (std::string(name) == "night") Play("wait 60");
+      for (const auto& [zone, chalet] :
+           {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
+        Try(fmt::format("{} zone {} by {}", prefix, zone, name), [&] {
+          Play(fmt::format(
+              "look {}/Floors/Floor1/Enter \n zoom -20 \n wait 1 \n shot {}", chalet,
+              (folder_ / fmt::format("{}-{}-zone{}.png", prefix, name, zone)).string()));
+        });
+      }
+      Try(fmt::format("{} bus by {}", prefix, name), [&] {
+        const auto points = StateCommonPathfindingPoints::Instance();
+        const Ref<CarStateData> bus =
+            Instantiate<CarStateData>("Bus2", points->renter_parent_trans);
+        bus->SetPosition(points->take_renter_vehicle_trans.at(0)->Position());
+        bus->Init(10);
+        Play(fmt::format("look VehiclePoints/Point0 \n zoom -6 \n wait 0.9 \n shot {}",
+                         (folder_ / fmt::format("{}-{}-bus.png", prefix, name)).string()));
+        Play(fmt::format(
+            "look Landlord \n zoom -40 \n drag Landlord MainUI/TopMenu \n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-{}-lake.png", prefix, name)).string()));
+      });
+      if (std::string(name) == "day") continue;  // He comes by in the evening.
+      Try(fmt::format("{} rich man on foot by {}", prefix, name), [&] {
+        Play(fmt::format(
+            "wait-for MainUI/RichMan 150 \n look RichManPoints/Point0 \n zoom -8 \n wait 1 \n "
+            "shot {}",
+            (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
+      });
+    }
+  }
+  std::ofstream(folder_ / "problems-fourth.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-fourth.txt";
+}
+
 // Neon Heights' taxi at the first zone's kerb, and the rich man's car waiting there while he
 // visits: by day and by night, in both languages.
 TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {

@@ -10,6 +10,7 @@
 #include "platform/base/random.h"
 #include "save/values/settings.h"
 #include "shell/app/game_app.h"
+#include "tables/public_service.h"
 
 namespace doorstep {
 namespace {
@@ -40,11 +41,18 @@ void EnvSeagullIManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+int EnvSeagullIManager::GullParkId() {
+  const PublicServiceRow row =
+      PublicServiceManager::GetPublicServiceInfoByType(EPublicServiceType::SeagullPark);
+  return row ? row.Id() : kGullParkId;
+}
+
 void EnvSeagullIManager::OnRoleBeginServiceChanged(const OnRoleBeginService& event) {
-  if (event.NewQueueId != kGullParkId) return;
+  const int park_id = GullParkId();
+  if (event.NewQueueId != park_id) return;
   const Ref<PublicServiceManager> services = PublicServiceManager::Instance();
   const Ref<PublicServiceBuild> park =
-      services ? services->GetPublicServiceBuildById(kGullParkId) : nullptr;
+      services ? services->GetPublicServiceBuildById(park_id) : nullptr;
   const Ref<NewCommonPointsQueue> queue = park ? park->NewPointsQueue() : nullptr;
   if (!queue) return;
   // Those already there stay; the targets only say how many more may come.
