@@ -14,6 +14,11 @@ from markup import Element
 BACKGROUND = valley.ICE_DEEP  # The frozen lake, below the snowfield.
 
 
+def _camera():
+    bounds, main = camera(plan.ZONES, BACKGROUND)
+    return bounds, main.append(life.snow_objects())
+
+
 def _anchors():
     """The lists of places that characters are sent to, by name."""
     anchors = {"SpawnPoints": [zone.spawn_point for zone in plan.ZONES]}
@@ -76,7 +81,7 @@ def build(out):
     # Creation hooks run in this order.
     out.template(f"Scenes/Scene{plan.DISTRICT}_new", Element(
         "Scene",
-        camera(plan.ZONES, BACKGROUND),
+        _camera(),
         Element("DayCycle", name="Light"),
         Element("GameManager"),
         canvases(),
@@ -101,6 +106,7 @@ def build(out):
         Element("ConsumeServiceManager"),
         *plots.slot_lists(),
         life.env_object(),
+        life.weather_object(),
         life.delivery_object(),
         gulls.seagulls_object(),
     ))

@@ -14,8 +14,10 @@
 #include "city/power/power_system_manager.h"
 #include "city/prosperity/panels/prosperity_level_helper_ui.h"
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
+#include "city/weather/weather_system_manager.h"
 #include "core/language/language_manager.h"
 #include "core/language/tr.h"
+#include "core/session/time_manager.h"
 #include "economy/offline/panels/offline_ui.h"
 #include "economy/speedup/panels/add_speed_ui.h"
 #include "notices/compensation_ui.h"
@@ -536,6 +538,34 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
             (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
       });
     }
+  }
+  // Each zone under heavy snow, by day: the first day of the cycle that has it.
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / (prefix + "-snow");
+    fs::remove_all(options_.profile);
+    options_.prefs = fourth;
+    options_.prefs.emplace_back("OfflineTotalSecondscene4", "600");
+    Start();
+    Try(fmt::format("{} heavy snow", prefix), [&] {
+      int days = 0;
+      while (WeatherSystemManager::GetWeatherConfig(days).WeatherType() != EWeatherType::BigSnow) {
+        ASSERT_LT(++days, 30) << "the cycle has a day of heavy snow";
+      }
+      TimeData time = TimeManager::Instance().Time();
+      const int64_t day = time.GetTotalDay() + days;
+      time.month = day / GAME_DAYS_OF_MONTH;
+      time.day = day % GAME_DAYS_OF_MONTH;
+      TimeManager::Instance().SetTime(time);
+      WeatherSystemManager::Instance()->ChangeWeather();
+      ASSERT_EQ(WeatherSystemManager::Instance()->CurrentWeatherType(), EWeatherType::BigSnow);
+      for (const auto& [zone, chalet] :
+           {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
+        Play(fmt::format("look {}/Floors/Floor1/Enter \n zoom -20 \n wait 2 \n shot {}", chalet,
+                         (folder_ / fmt::format("{}-snow-zone{}.png", prefix, zone)).string()));
+      }
+    });
   }
   std::ofstream(folder_ / "problems-fourth.txt") << problems_;
   EXPECT_EQ(problems_, "") << "also in problems-fourth.txt";

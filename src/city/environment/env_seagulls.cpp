@@ -1,5 +1,6 @@
 #include "city/environment/env_seagulls.h"
 
+#include "city/weather/weather_system_manager.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/session/time_manager.h"
 #include "core/util/ut_helper.h"
@@ -96,8 +97,10 @@ void EnvSeagullItem::OnHourChanged() {
     PlaySeagullAnimation(*rc_anim_list_, {});
     return;
   }
-  // TODO(WeatherSystemManager): heavy snow sends them away too.
-  if (--exist_hours_ > 0) {
+  // Heavy snow sends them away, wherever there is weather.
+  const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
+  const bool heavy_snow = weather && weather->CurrentWeatherType() == EWeatherType::BigSnow;
+  if (--exist_hours_ > 0 && !heavy_snow) {
     const int64_t hour = TimeManager::Instance().Time().hour;
     sleeping_ = hour < 5 || hour >= 20;
     return;
