@@ -571,6 +571,45 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
   EXPECT_EQ(problems_, "") << "also in problems-fourth.txt";
 }
 
+// Winter Valley's venues, every one built and staffed, and the first zone's lot for its delivery
+// centre: by day and by night, in both languages.
+TEST_F(ShotsTest, FourthDistrictVenues) {
+  options_.scene = "Scene4_new";
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth-venue";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / prefix;
+    fs::remove_all(options_.profile);
+    options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
+                      {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
+                      {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
+    Start();
+    SaveEveryVenue();
+    for (const auto& [time, name] : {std::pair{600, "day"}, std::pair{1198, "night"}}) {
+      Restart(time);
+      FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
+      StaffEveryVenue();
+      if (std::string(name) == "night") Play("wait 60");
+      for (const std::string slot :
+           {"MediumSlot_2", "MediumSlot_3", "MediumSlot_4", "MediumSlot_5", "MediumSlot_6",
+            "SeagullParkSlot", "ParkSlot", "SquareDanceSlot"}) {
+        Try(fmt::format("{} {} by {}", prefix, slot, name), [&] {
+          Play(fmt::format("look {}/Countdown \n zoom -20 \n wait 1 \n shot {}", slot,
+                           (folder_ / fmt::format("{}-{}-{}.png", prefix, name, slot)).string()));
+        });
+      }
+      Try(fmt::format("{} delivery lot by {}", prefix, name), [&] {
+        Play(fmt::format(
+            "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n zoom -20 "
+            "\n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-{}-delivery-lot.png", prefix, name)).string()));
+      });
+    }
+  }
+  std::ofstream(folder_ / "problems-fourth-venues.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-fourth-venues.txt";
+}
+
 // Neon Heights' taxi at the first zone's kerb, and the rich man's car waiting there while he
 // visits: by day and by night, in both languages.
 TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
