@@ -18,8 +18,13 @@ void StartWeather() {
   weather->Init();
 }
 
+// A district's event and its due news belong to it: entering another forgets them, and entering
+// the district again restores the event alone, as its clock starts.
+void ForgetTheLastDistrictsEvent() { SceneDeliveryEvent() = {}; }
+
 }  // namespace
 
-DOORSTEP_FEATURE(Weather, {.clock_set = {-350, &StartWeather}});
+DOORSTEP_FEATURE(Weather, {.restore = {150, &ForgetTheLastDistrictsEvent},
+                           .clock_set = {-350, &StartWeather}});
 
 }  // namespace doorstep
