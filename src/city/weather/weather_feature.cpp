@@ -11,8 +11,7 @@ namespace {
 void StartWeather() {
   const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
   if (!weather) return;
-  // TODO(DeliveryCenterManager): its Init restores the event and starts the weather, in place of
-  // this.
+  // TODO(DeliveryCenterManager): its Init restores the event and starts the weather instead.
   const EventPlace place = EventPlace::Current();
   SceneDeliveryEvent().current = RestoreDeliveryEvent(place.scene_id, place.today);
   weather->Init();
