@@ -5,12 +5,12 @@ racks before the ground floor, and a tall chalet under a deep roof of snow behin
 from art import rooms, structures, valley
 from art.furniture.parts import inlay
 from district4 import plan
+from districts import blocks
 from districts.blocks import (FOOT, HEADROOM, RAIL_ORDER, STAIR_ORDER, TOP, UPPER_STAIR_ORDER,
                               has_bridge)
 from districts.plan import BAY, BAYS, ROOM, STAIR_BAYS, STOREY, floor_of, moved
 from drawing import Gradient, Iso, line, rect, shade, tint
 from drawing.palette import INK
-from markup import Element
 
 TOWER = 7  # Cells along each side of the chalet behind a block.
 _WINDOWS = (2.6, 6.5, 10.4)
@@ -187,30 +187,11 @@ def parts(chalet):
                    floor + 1, UPPER_STAIR_ORDER + 1, True)
 
 
-def _sprite(chalet, name, position, picture, floor, order, lit):
-    return Element("SpriteRenderer", name=name, sprite=f"Scene4/{chalet.block.name}/{picture}",
-                   position=position, layer=f"Floor{floor}", order=order,
-                   **({} if lit else {"lit": False}))
-
-
 def shell_object(chalet):
     """The block's shell. Its lights are lamps: they come on at nightfall."""
-    shell = Element("Object", name="Shell")
-    lights = Element("Object", name="Lights")
-    for name, position, picture, _, floor, order, lit in parts(chalet):
-        if lit:
-            shell.append(_sprite(chalet, name, position, picture, floor, order, lit))
-        else:
-            lights.append(Element("Object", _sprite(chalet, "Light", position, picture, floor,
-                                                    order, lit).set(active=False),
-                                  name=name, with_="Lamp"))
-    return shell.append(lights)
+    return blocks.shell_object(f"Scene4/{chalet.block.name}", parts(chalet))
 
 
 def build(out):
     for chalet in plan.CHALETS:
-        drawn = set()
-        for _, _, picture, draw, _, _, _ in parts(chalet):
-            if picture not in drawn:
-                drawn.add(picture)
-                out.picture(f"Scene4/{chalet.block.name}/{picture}", draw())
+        blocks.write_parts(out, f"Scene4/{chalet.block.name}", parts(chalet))

@@ -6,7 +6,8 @@ import random
 
 from district4 import ground, pictures, plan
 from district4.ground import Area
-from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
+from districts import streets
+from districts.plan import grid_point, moved
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a lane's middle: its far pavement.
@@ -14,22 +15,11 @@ _NEAR = ground.HALF + ground.PAVEMENT - 0.8
 
 
 def _thing(name, position, **more):
-    look = {"layer": "Floor0", "order": STREET_ORDER, **more}
-    return Element("SpriteRenderer", name=name, sprite=f"{pictures.PREFIX}/{name}",
-                   position=position, **look)
+    return streets.thing(pictures.PREFIX, name, position, **more)
 
 
 def _glowing(name, light, position, **more):
-    """A thing with a light of its own, lit at night by a Lamp."""
-    thing = _thing(name, position, with_="Lamp", **more)
-    thing.add("SpriteRenderer", name="Light", sprite=f"{pictures.PREFIX}/{light}", layer="Floor0",
-              order=STREET_ORDER + 1, lit=False, active=False)
-    return thing
-
-
-def _free(position, taken, reach=1):
-    x, y = grid_point(position)
-    return not Area(x, y, x, y).grown(reach).points() & taken
+    return streets.glowing(pictures.PREFIX, name, light, position, **more)
 
 
 def _street_things(zone, taken):
@@ -38,12 +28,12 @@ def _street_things(zone, taken):
     for i, x in enumerate(range(-54, 55, 12)):
         lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
         between = zone.street_at(x + 6, _FAR)
-        if _free(between, taken, 2) and i % 2:
+        if streets.free(between, taken, 2) and i % 2:
             things.append(_thing("Bench", between, sortOffset=-0.4))
             taken |= Area.at(between, 0, 0).grown(2).points()
     for x in (-30, 30):
         stop = zone.street_at(zone.stop + x / 10, _NEAR)
-        if _free(stop, taken, 1):
+        if streets.free(stop, taken, 1):
             things.append(_thing("Stop", stop))
             taken |= Area.at(stop, 0, 0).grown(2).points()
             break
@@ -103,14 +93,6 @@ def _hillside(chance, solid, keep_clear):
         yield chance.choice(greens), (round(position[0], 2), round(position[1], 2))
 
 
-def _under_blocks():
-    return ground.points_of(
-        Area.at(moved(block.origin, bay[0] * BAY, bay[1] * BAY), BAY, BAY)
-        for block in plan.BLOCKS for bay in BAYS) | ground.points_of(
-        Area.at(block.bay_origin(bay), BAY, BAY) for block in plan.BLOCKS
-        for bay in BAYS)
-
-
 def taken_points():
     """What the street's own things may not stand on."""
     return set(ground.points_of(ground.STREETS + ground.PLOTS + ground.STATIONS + ground.LOTS
@@ -130,8 +112,8 @@ def scenery_object():
         root.append(_thing("Snowman", Area(left + 5, top + 1, 0, 0).corners()[0]))
 
     built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + ground.LOTS
-    solid = ground.PAVED_POINTS | ground.points_of(built) | _under_blocks()
-    keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | _under_blocks()
+    solid = ground.PAVED_POINTS | ground.points_of(built) | streets.under_blocks(plan)
+    keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | streets.under_blocks(plan)
     chance = random.Random(13)
     root.append(_thing(*each, sortOffset=-0.5) for each in _lakeside(chance))
     root.append(_thing(*each, layer="Ground", order=60) for each in _lake(chance))

@@ -5,6 +5,7 @@ from art import structures
 from districts.plan import BAY, BAYS, GALLERY_ORDER, ROOM, STAIR_BAYS, STOREY, moved
 from drawing import Iso
 from drawing.palette import WHITE
+from markup import Element
 
 FOOT, TOP = ROOM, 2  # The x between which a staircase climbs.
 STAIR_ORDER = 10  # Of those on the foot of a staircase: behind the room beside it.
@@ -36,3 +37,35 @@ def handrail(block, start, end):
     scene = Iso()
     structures.railing(scene, at(end), at(start), WHITE, block.trim, 0.6)
     return scene.drawing()
+
+
+# A block's shell is drawn as parts: (name, where, picture's name, how to draw it, floor, order,
+# lit), the lights among them unlit, lamps that come on at nightfall.
+
+def _part_sprite(folder, name, position, picture, floor, order, lit):
+    return Element("SpriteRenderer", name=name, sprite=f"{folder}/{picture}", position=position,
+                   layer=f"Floor{floor}", order=order, **({} if lit else {"lit": False}))
+
+
+def shell_object(folder, parts):
+    """The block's shell, its pictures in `folder`."""
+    shell = Element("Object", name="Shell")
+    lights = Element("Object", name="Lights")
+    for name, position, picture, _, floor, order, lit in parts:
+        if lit:
+            shell.append(_part_sprite(folder, name, position, picture, floor, order, lit))
+        else:
+            lights.append(Element("Object", _part_sprite(folder, "Light", position, picture, floor,
+                                                         order, lit).set(active=False),
+                                  name=name, with_="Lamp"))
+    return shell.append(lights)
+
+
+def write_parts(out, folder, parts):
+    """Each picture of a block's parts, once."""
+    drawn = set()
+    for _, _, picture, draw, _, _, _ in parts:
+        if picture not in drawn:
+            drawn.add(picture)
+            out.picture(f"{folder}/{picture}", draw())
+
