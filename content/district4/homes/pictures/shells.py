@@ -6,13 +6,12 @@ from art import rooms, structures, themes, valley
 from art.city import NIGHT_GLASS
 from art.furniture.parts import carton, inlay
 from art.themes import Theme
-from art.ui import things, treasure
 from district4 import plan
 from district4.homes.layout import floor_plan
+from districts import room_pictures
 from districts.plan import DOOR_X
-from districts.room_objects import outline, shape_of
-from drawing import Iso, circle, group, line, polygon, rect, shade, tint
-from drawing.palette import CREAM, WHITE, YELLOW
+from drawing import Iso, circle, line, rect, shade, tint
+from drawing.palette import CREAM, WHITE
 
 NIGHT = "#24304F"  # The dark of a room whose light is off: the blue of snow at night.
 # Bare boards, before a room is fitted out.
@@ -74,19 +73,6 @@ def _works(site):
     return s.drawing()
 
 
-def _sign(emblem, color):
-    """A round marker whose point is on the origin."""
-    return group(circle(0, -105, 86, color, stroke=None, opacity=0.28),
-                 circle(0, -105, 76, NIGHT_GLASS, stroke=color, width=7),
-                 polygon([(-26, -38), (26, -38), (0, 0)], color, stroke=None),
-                 circle(0, -105, 62, CREAM, stroke=None), emblem.fit(-46, -151, 92, 90))
-
-
-def _plus(x, y, color):
-    return group(circle(x, y, 25, color, width=4), line([(x - 12, y), (x + 12, y)], WHITE, 7),
-                 line([(x, y - 12), (x, y + 12)], WHITE, 7))
-
-
 def _mill_house(site, theme, badge):
     """A supply room with its roof on: a stone mill house under a deep roof of snow."""
     s = Iso()
@@ -106,27 +92,9 @@ def _mill_house(site, theme, badge):
 
 
 def build(out):
-    for site in plan.ROOMS:
-        out.picture(f"Scene4/Rooms/Shell{site.id}", _home(site))
-    for shape, site in {shape_of(site): site for site in plan.ROOMS}.items():
-        out.picture(f"Scene4/Rooms/Unbuilt{shape}", _unbuilt(site))
-        out.picture(f"Scene4/Rooms/Works{shape}", _works(site))
-        out.picture(f"Scene4/Rooms/Dark{shape}", polygon(outline(site), NIGHT, stroke=None,
-                                                         opacity=0.24))
-        out.picture(f"Scene4/Rooms/Front{shape}", rooms.low_walls(
-            BOARDS_SHELL, site.width, site.depth, ("left", DOOR_X - rooms.DOOR / 2)))
-
-    for site, theme, badge in ((plan.WATER_ROOM, themes.WATER_ROOM, treasure.water()),
-                               (plan.ELECTRIC_ROOM, themes.ELECTRIC_ROOM, treasure.power())):
-        out.picture(f"Scene4/Rooms/Shell{site.id}", _shell(site, theme, [("left", 2.6)]))
-        out.picture(f"Scene4/Rooms/Front{site.id}", rooms.low_walls(theme, site.width, site.depth,
-                                                                   ("left", 1)))
-        out.picture(f"Scene4/Rooms/House{site.id}", _mill_house(site, theme, badge))
-
-    out.picture("Scene4/Rooms/ToLet", _sign(treasure.key(), valley.PINE) + _plus(56, -58,
-                                                                                 "#D9534F"))
-    out.picture("Scene4/Rooms/ToBuild", _sign(things.hammer(), YELLOW))
-    out.picture("Scene4/Rooms/Padlock", things.lock().fit(-45, -100, 90, 100).fade(0.75))
-    out.picture("Scene4/Rooms/NightLight", group(
-        [circle(0, 0, 30 + 12 * ring, valley.WARM, stroke=None, opacity=0.05) for ring in range(7)],
-        things.moon().fit(-20, -20, 40, 40)))
+    room_pictures.write_homes(out, plan.DISTRICT, plan.ROOMS, _home, _unbuilt, _works, NIGHT,
+                              BOARDS_SHELL, dark=0.24)
+    room_pictures.write_supply_rooms(out, plan.DISTRICT, plan.WATER_ROOM, plan.ELECTRIC_ROOM,
+                                     lambda site, theme: _shell(site, theme, [("left", 2.6)]),
+                                     _mill_house)
+    room_pictures.write_signs(out, plan.DISTRICT, valley.PINE, "#D9534F", valley.WARM)
