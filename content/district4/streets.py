@@ -112,8 +112,9 @@ def scenery_object():
         root.append(_thing("Snowman", Area(left + 5, top + 1, 0, 0).corners()[0]))
 
     built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + ground.LOTS
-    solid = ground.PAVED_POINTS | ground.points_of(built) | streets.under_blocks(plan)
-    keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | streets.under_blocks(plan)
+    under = streets.under_blocks(plan)
+    solid = ground.PAVED_POINTS | ground.points_of(built) | under
+    keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | under
     chance = random.Random(13)
     root.append(_thing(*each, sortOffset=-0.5) for each in _lakeside(chance))
     root.append(_thing(*each, layer="Ground", order=60) for each in _lake(chance))

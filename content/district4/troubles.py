@@ -1,4 +1,5 @@
-"""Winter Valley's troubles: what its tenants tell the landlord by the stove on long snowy evenings."""
+"""Winter Valley's troubles: what its tenants tell the landlord by the stove on long snowy
+evenings."""
 
 from district4.homes.rows import DISTRICT
 from districts.troubles import Trouble, endings, talk, write
