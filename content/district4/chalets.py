@@ -8,7 +8,7 @@ from district4 import plan
 from districts import blocks
 from districts.blocks import (FOOT, HEADROOM, RAIL_ORDER, STAIR_ORDER, TOP, UPPER_STAIR_ORDER,
                               has_bridge)
-from districts.plan import BAY, BAYS, ROOM, STAIR_BAYS, STOREY, floor_of, moved
+from districts.plan import BAY, BAYS, STAIR_BAYS, STOREY, floor_of, moved
 from drawing import Gradient, Iso, line, rect, shade, tint
 from drawing.palette import INK
 
@@ -63,27 +63,8 @@ def _podium_lights(bay):
     return scene.drawing()
 
 
-def _deck(scene, block, x, y, width, depth):
-    top = tint(valley.TIMBER, 0.25)
-    with scene.together():
-        scene.box(x, y, -rooms.SLAB, width, depth, rooms.SLAB, shade(block.wall, 0.85), top=top)
-        scene.floor(0, [line([(x + 0.1, y + j), (x + width - 0.1, y + j)], shade(top, 0.88), 1)
-                        for j in range(1, depth)] if width > depth else
-                    [line([(x + i, y + 0.1), (x + i, y + depth - 0.1)], shade(top, 0.88), 1)
-                     for i in range(1, width)])
-
-
-def _gallery(block):
-    scene = Iso()
-    _deck(scene, block, ROOM, 0, 2, ROOM)
-    _deck(scene, block, 0, ROOM, BAY, 2)
-    return scene.drawing()
-
-
-def _bridge(block):
-    scene = Iso()
-    _deck(scene, block, BAY, 0, 2, 2)
-    return scene.drawing()
+def _deck_colours(block):
+    return shade(block.wall, 0.85), tint(valley.TIMBER, 0.25)
 
 
 def _eave_lights():
@@ -101,15 +82,7 @@ def _rail(scene, a, b, block):
 
 
 def _railings(block, bay):
-    edge = BAY - 0.12
-    corners = [(2 - 0.12, edge)] if (bay[0] - 1, bay[1] + 1) in BAYS else [(0.1, ROOM), (0.1, edge)]
-    corners.append((edge, edge))
-    if has_bridge(bay):
-        corners += [(edge, 1.88), (edge + 2, 1.88)]
-        if (bay[0] + 1, bay[1]) not in STAIR_BAYS:
-            corners.append((edge + 2, -0.12))
-    else:
-        corners += [(edge, 0.1), (ROOM, 0.1)]
+    corners = blocks.railing_corners(bay)
     scene = Iso()
     for a, b in zip(corners, corners[1:]):
         _rail(scene, min(a, b), max(a, b), block)
@@ -164,10 +137,12 @@ def parts(chalet):
     for number, bay in enumerate(BAYS):
         origin = block.bay_origin(bay)
         floor = floor_of(bay)
-        yield "Gallery", origin, "Gallery", lambda: _gallery(block), floor, 2, True
+        yield ("Gallery", origin, "Gallery", lambda: blocks.gallery(*_deck_colours(block)), floor,
+               2, True)
         yield "EaveLights", origin, "EaveLights", _eave_lights, floor, 3, False
         if has_bridge(bay):
-            yield "Landing", origin, "Landing", lambda: _bridge(block), floor, 4, True
+            yield ("Landing", origin, "Landing", lambda: blocks.landing(*_deck_colours(block)),
+                   floor, 4, True)
         if floor == 1:
             yield ("Forecourt", origin, f"Forecourt{number}", lambda bay=bay: _forecourt(bay), 1,
                    RAIL_ORDER, True)

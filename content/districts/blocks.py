@@ -2,8 +2,9 @@
 climb, how they sort, where one floor leads to the next, and the handrail up each flight."""
 
 from art import structures
+from art import rooms
 from districts.plan import BAY, BAYS, GALLERY_ORDER, ROOM, STAIR_BAYS, STOREY, moved
-from drawing import Iso
+from drawing import Iso, line, shade
 from drawing.palette import WHITE
 from markup import Element
 
@@ -37,6 +38,45 @@ def handrail(block, start, end):
     scene = Iso()
     structures.railing(scene, at(end), at(start), WHITE, block.trim, 0.6)
     return scene.drawing()
+
+
+def deck(scene, x, y, width, depth, side, top):
+    """A gallery's floor of boards laid across its length, on a slab of the `side` colour."""
+    with scene.together():
+        scene.box(x, y, -rooms.SLAB, width, depth, rooms.SLAB, side, top=top)
+        scene.floor(0, [line([(x + 0.1, y + j), (x + width - 0.1, y + j)], shade(top, 0.9), 1)
+                        for j in range(1, depth)] if width > depth else
+                    [line([(x + i, y + 0.1), (x + i, y + depth - 0.1)], shade(top, 0.9), 1)
+                     for i in range(1, width)])
+
+
+def gallery(side, top):
+    """The gallery along a room's two open sides."""
+    scene = Iso()
+    deck(scene, ROOM, 0, 2, ROOM, side, top)
+    deck(scene, 0, ROOM, BAY, 2, side, top)
+    return scene.drawing()
+
+
+def landing(side, top):
+    """Where a gallery crosses to the next bay."""
+    scene = Iso()
+    deck(scene, BAY, 0, 2, 2, side, top)
+    return scene.drawing()
+
+
+def railing_corners(bay):
+    """The corners, in order, of the balustrade round an upper bay's gallery and its landing."""
+    edge = BAY - 0.12
+    corners = [(2 - 0.12, edge)] if (bay[0] - 1, bay[1] + 1) in BAYS else [(0.1, ROOM), (0.1, edge)]
+    corners.append((edge, edge))
+    if has_bridge(bay):
+        corners += [(edge, 1.88), (edge + 2, 1.88)]
+        if (bay[0] + 1, bay[1]) not in STAIR_BAYS:
+            corners.append((edge + 2, -0.12))
+    else:
+        corners += [(edge, 0.1), (ROOM, 0.1)]
+    return corners
 
 
 # A block's shell is drawn as parts: (name, where, picture's name, how to draw it, floor, order,
