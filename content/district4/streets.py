@@ -7,7 +7,7 @@ import random
 from district4 import ground, pictures, plan
 from district4.ground import Area
 from districts import streets
-from districts.plan import grid_point, moved
+from districts.plan import moved
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a lane's middle: its far pavement.
@@ -68,31 +68,6 @@ def _lake(chance):
         yield "Sheen", (chance.uniform(-50, 50), chance.uniform(plan.SHORE - 14, plan.SHORE - 4))
 
 
-def _hillside(chance, solid, keep_clear):
-    """Chalets and pines on the ground that nothing else uses."""
-    left, bottom, right, top = plan.ZONES[-1].view
-    for _ in range(700):
-        name, width, depth, count, *_ = chance.choice(pictures.HILLSIDE)
-        position = chance.uniform(left - 6, right + 6), chance.uniform(-40, top + 10)
-        x, y = grid_point(position)
-        foot = Area(x, y, x + width, y + depth)
-        rise = 3 * count * 2 + 10
-        crown = Area(x - rise, y - rise, x + width, y + depth)
-        if foot.grown(2).points() & solid or crown.points() & keep_clear:
-            continue
-        solid |= foot.grown(3).points()
-        yield f"House{name}", (round(position[0], 2), round(position[1], 2))
-    greens = ["Pine", "PineTall", "PineSmall", "Pine", "Drift"]
-    for _ in range(900):
-        position = chance.uniform(left - 1, right + 1), chance.uniform(-44, top)
-        x, y = grid_point(position)
-        spot = Area(x, y, x + 2, y + 2)
-        if spot.grown(2).points() & solid or Area(x - 9, y - 9, x, y).points() & keep_clear:
-            continue
-        solid |= spot.grown(3).points()
-        yield chance.choice(greens), (round(position[0], 2), round(position[1], 2))
-
-
 def taken_points():
     """What the street's own things may not stand on."""
     return set(ground.points_of(ground.STREETS + ground.PLOTS + ground.STATIONS + ground.LOTS
@@ -118,5 +93,8 @@ def scenery_object():
     chance = random.Random(13)
     root.append(_thing(*each, sortOffset=-0.5) for each in _lakeside(chance))
     root.append(_thing(*each, layer="Ground", order=60) for each in _lake(chance))
-    root.append(_thing(*each, sortOffset=-1.5) for each in _hillside(chance, solid, keep_clear))
+    # Chalets and pines up the slopes.
+    slopes = streets.hillside(chance, solid, keep_clear, plan.ZONES[-1].view, pictures.HILLSIDE,
+                              ["Pine", "PineTall", "PineSmall", "Pine", "Drift"], clearance=9)
+    root.append(_thing(*each, sortOffset=-1.5) for each in slopes)
     return root
