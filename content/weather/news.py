@@ -37,9 +37,10 @@ def _studio():
 
 
 def _presenter_body():
-    tie = polygon([(0, -50), (12, -36), (4, 30), (0, 38), (-4, 30), (-12, -36)], RED, 4)
-    return group(lit(path("M-120 130C-120 -30 120 -30 120 130Z", SUIT), 8),
-                 polygon([(-34, -56), (34, -56), (0, 10)], WHITE, 4), tie).move(-18, 40)
+    """Shoulders and a suit down to the screen's lower edge, 60 below the bone."""
+    tie = polygon([(0, -40), (10, -30), (4, 26), (0, 32), (-4, 26), (-10, -30)], RED, 4)
+    return group(lit(path("M-112 60C-112 -60 112 -60 112 60Z", SUIT), 8),
+                 polygon([(-30, -44), (30, -44), (0, 8)], WHITE, 4), tie)
 
 
 def _presenter_head(mouth):
@@ -56,9 +57,9 @@ def news_set_rig():
     rig = Rig("Rigs/UI/NewsSet")
     rig.part("set", _set())
     rig.part("screen", _studio(), scale=(1, 1))
-    rig.part("body", _presenter_body(), parent="screen", at=(0, -0.6))
+    rig.part("body", _presenter_body(), parent="screen", at=(-0.18, -1.08))
     rig.part("head", {name: _presenter_head(name) for name in ("shut", "open", "wide")},
-             parent="body", at=(-0.18, 0.95))
+             parent="body", at=(0, 1.02))
     rig.part("glare", shine("M-230 -150Q-200 -175 -150 -178", 10).move(0, 0), parent="screen")
     # The set switches on: a line of light opens into the studio.
     rig.clip("ds_rc_d", 0.8, {"screen.scale-y": {0: 0.02, 0.25: 0.02, 0.8: 1},

@@ -2,7 +2,7 @@
 120 units across, and the flake that falls in the district."""
 
 from art.ui.finish import lit, shine
-from drawing import Picture, circle, group, line, polygon, rect, union
+from drawing import Picture, circle, group, line, polygon, rect, star, union
 from drawing.palette import COIN, ORANGE, WHITE
 
 SNOW_CLOUD = "#F4F8FC"
@@ -64,7 +64,10 @@ def snowflake():
 
 
 def _badge(fill):
-    return Picture(rect(2, 2, 108, 36, fill, 18, width=3), (112, 40), line=3)
+    """A round tag with a star, on today's corner."""
+    return Picture(group(circle(0, 0, 19, fill, width=3), star(0, 1, 11, WHITE, inner=0.5,
+                                                                 stroke=None)).move(22, 22),
+                   (44, 44), line=3)
 
 
 def _trend(up):
@@ -87,6 +90,8 @@ def ui_pictures():
     return {
         "UI/Weather/TodayOn": _badge("#F5BD31"),
         "UI/Weather/TodayOff": _badge("#2FA5D9"),
+        "UI/Weather/TodayColumn": Picture(rect(2, 2, 116, 196, "#FFF1C9", 22, stroke="#F5BD31",
+                                               width=3), (120, 200), slice=30, line=3),
         "UI/Weather/ChartDot": Picture(circle(16, 16, 12, "#F7A04B", width=4), (32, 32), line=4),
         "UI/Weather/Line": _chart_line(False),
         "UI/Weather/DashLine": _chart_line(True),

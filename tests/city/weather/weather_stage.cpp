@@ -3,6 +3,7 @@
 #include "city/weather/panels/weather_tips_ui.h"
 #include "core/session/time_manager.h"
 #include "platform/scene/template.h"
+#include "shell/camera/camera_move_controller.h"
 #include "support/test_tables.h"
 #include "tables/weather.h"
 
@@ -68,6 +69,8 @@ int64_t WeatherStageTest::DayCalling(int event_kind, int64_t from) {
 
 void WeatherStageTest::AddWeather(int64_t total_day) {
   const Ref<Object> stage = Template::FromXml(kStage, "weather").Instantiate();
+  // Where the player looks, so that the snow falls in view.
+  stage->SetPosition(CameraMoveController::Instance()->GetObject().Position() - Vec2(0, 6));
   for (int reset = 0; reset < 2; ++reset) {
     // The reset sets the clock from the saved game.
     SetDay(total_day);
