@@ -5,7 +5,7 @@ from district4 import (chalets, ground, gulls, life, missions, plan, plots, pros
                        venues, walk_grid)
 from district4.homes import rows
 from district4.homes.objects import blocked_points, room_object
-from districts.scene import camera, canvases, landlord, maps, points, zone_object
+from districts.scene import anchors, camera, canvases, landlord, maps, points, zone_object
 from markup import Element
 
 BACKGROUND = valley.ICE_DEEP  # The frozen lake, below the snowfield.
@@ -25,6 +25,8 @@ def build(out):
     for size in {plot.size for plot in (*plan.SHOPS.values(), *plan.AMENITIES.values())}:
         out.picture(f"Scene4/Plot{size}", structures.vacant_plot(size, size))
 
+    found = anchors(plan.ZONES, walk_grid.stroll_points)
+    units = [(chalets.shell_object(chalet), chalet.block, room_object) for chalet in plan.CHALETS]
     # Creation hooks run in this order.
     out.template(f"Scenes/Scene{plan.DISTRICT}_new", Element(
         "Scene",
@@ -36,14 +38,13 @@ def build(out):
         ground.ground_object(),
         streets.scenery_object(),
         streets.lamps_object(streets.taken_points()),
-        maps(plan, walk_grid, plots, blocked_points),
+        maps(found, plan, walk_grid, plots, blocked_points),
         # He walks, so where every district keeps his vehicle is only where he sets out.
-        points(plan, walk_grid, plan.RICH_MAN_HOME),
+        points(found, plan.ZONES, plan.RICH_MAN_HOME, plan.RICH_MAN_HOME),
         Element("RenterManager"),
         Element("RenterTalkingManager"),
         landlord(plan.ZONES[0]),
-        Element("RoomManager", (zone_object(zone, plan.CHALETS, chalets.shell_object, room_object)
-                                for zone in plan.ZONES), name="Zones"),
+        Element("RoomManager", (zone_object(zone, units) for zone in plan.ZONES), name="Zones"),
         Element("MissionManager"),
         Element("TreeHoleManager"),
         Element("RichManManager"),

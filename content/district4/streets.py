@@ -70,9 +70,8 @@ def _lake(chance):
 
 def taken_points():
     """What the street's own things may not stand on."""
-    return set(ground.points_of(ground.STREETS + ground.PLOTS + ground.STATIONS + ground.LOTS
-                                + ground.CROSSINGS + ground.PLAZAS)) | {
-        point for area in ground.SUPPLY_ROOMS for point in area.grown(2).points()}
+    return streets.taken_points(ground.STREETS + ground.PLOTS + ground.STATIONS + ground.LOTS
+                                + ground.CROSSINGS + ground.PLAZAS, ground.SUPPLY_ROOMS)
 
 
 def scenery_object():
@@ -87,7 +86,7 @@ def scenery_object():
         root.append(_thing("Snowman", Area(left + 5, top + 1, 0, 0).corners()[0]))
 
     built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + ground.LOTS
-    under = streets.under_blocks(plan)
+    under = streets.under_blocks(plan.BLOCKS)
     solid = ground.PAVED_POINTS | ground.points_of(built) | under
     keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | under
     chance = random.Random(13)

@@ -55,45 +55,50 @@ def landlord(zone):
     return Element("LandlordTalkingManager", figure, name="LandlordTalking", figure="Landlord")
 
 
-def anchors(plan, walk_grid):
-    """The lists of places that characters are sent to, by name."""
-    places = {"SpawnPoints": [zone.spawn_point for zone in plan.ZONES]}
-    for number, zone in enumerate(plan.ZONES, 1):  # Named by the zone's place in the district.
-        places[f"WorkExits{number}"] = zone.work_exits
-        places[f"StrollPoints{number}"] = walk_grid.stroll_points(zone)
-    places["RichManPoints"] = [moved(zone.spawn_point, -1, -1) for zone in plan.ZONES]
-    return places
+def anchors(zones, stroll_points):
+    """The lists of places that characters are sent to, by name; a zone's are named by its place in
+    the district."""
+    found = {"SpawnPoints": [zone.spawn_point for zone in zones]}
+    for number, zone in enumerate(zones, 1):
+        found[f"WorkExits{number}"] = zone.work_exits
+        found[f"StrollPoints{number}"] = stroll_points(zone)
+    found["RichManPoints"] = [moved(zone.spawn_point, -1, -1) for zone in zones]
+    return found
 
 
-def maps(plan, walk_grid, plots, blocked_points, more_places=None):
-    """The walking and driving grids, once every place that someone is sent to can be reached."""
+def anchor_places(found):
+    """Each anchor's place by a name for the walking grid's check: "SpawnPoints[0]" and so on."""
+    return {f"{name}[{i}]": position for name, positions in found.items()
+            for i, position in enumerate(positions)}
+
+
+def maps(found, plan, walk_grid, plots, blocked_points):
+    """The walking and driving grids, once every anchor, the rich man's home, every room's door
+    and every venue's places can be reached."""
     tiles = walk_grid.people(blocked_points)
-    places = {f"{name}[{i}]": position for name, positions in anchors(plan, walk_grid).items()
-              for i, position in enumerate(positions)}
+    places = anchor_places(found)
     places["RichManHome"] = plan.RICH_MAN_HOME
     places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
-    places |= more_places or {}
     tiles |= dict.fromkeys(plots.walkable_points(grid_point), STREET)
     check_reachable(tiles, places | plots.places())
     return Element("GameMapManager", grid_object("RoleMap", tiles),
                    grid_object("CarMap", walk_grid.cars()), name="Maps")
 
 
-def points(plan, walk_grid, rich_man_vehicle):
-    """The places that the game looks up by name; `rich_man_vehicle` is where his car or boat
-    waits, or where he sets out when he walks."""
-    found = Element("StateCommonPathfindingPoints", name="Points")
-    found.append(markers(name, positions) for name, positions in anchors(plan, walk_grid).items())
-    found.add("Object", name="RichManHome", position=plan.RICH_MAN_HOME)
-    # Where his vehicle waits, by the name that every district gives it.
-    found.add("Object", name="RichManCar", position=rich_man_vehicle)
-    found.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
-    return found.append(markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
-                        markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
+def points(found, zones, rich_man_home, rich_man_vehicle):
+    """The named places that characters find their way to: the anchors, where the rich man lives and
+    where his vehicle waits (by the name that every district gives it), and the zones' own."""
+    listed = Element("StateCommonPathfindingPoints", name="Points")
+    listed.append(markers(name, positions) for name, positions in found.items())
+    listed.add("Object", name="RichManHome", position=rich_man_home)
+    listed.add("Object", name="RichManCar", position=rich_man_vehicle)
+    listed.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
+    return listed.append(markers("VehiclePoints", (zone.vehicle_point for zone in zones)),
+                         markers("ZoneFocus", (zone.focus for zone in zones[1:])))
 
 
 def floors(block):
-    """A block's staircase: where each floor is entered, and left for the next."""
+    """Where one enters each floor of a block and where one leaves it for the next."""
     found = Element("StairFloor", name="Floors", jumpInFloor=False)
     for floor, (enter, leave) in enumerate(stair_points(block)):
         found.add("FloorInfo", Element("Object", name="Enter", position=enter),
@@ -102,11 +107,11 @@ def floors(block):
     return found
 
 
-def zone_object(zone, blocks, shell_object, room_object):
-    """A zone's blocks, each block's rooms beside its floors: `blocks` are the district's own
-    (a `block` and its colours), `shell_object(each)` draws one's walls."""
-    units = [Element("BuildingUnit", shell_object(each), floors(each.block),
-                     map(room_object, each.block.rooms), name=each.block.name)
-             for each in blocks if each.block.zone == zone.id]
-    return Element("BuildingZone", units, name=f"Zone{zone.id}", zone=zone.id)
-
+def zone_object(zone, units):
+    """A zone's blocks, each given as (its shell, the block, how to make a room's object). A block's
+    rooms, one object for each of its sites, go beside its floors."""
+    return Element("BuildingZone", (
+        Element("BuildingUnit", shell, floors(block), map(room_object, block.rooms),
+                name=block.name)
+        for shell, block, room_object in units if block.zone == zone.id),
+        name=f"Zone{zone.id}", zone=zone.id)

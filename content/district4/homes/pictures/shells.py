@@ -2,16 +2,17 @@
 rug at the door, bare boards with stacked logs and a sledge before they are built, and two stone
 mill houses under deep snow for the water and electric rooms."""
 
-from art import rooms, structures, themes, valley
+from art import rooms, themes, valley
 from art.city import NIGHT_GLASS
 from art.furniture.parts import carton, inlay
 from art.themes import Theme
+from art.ui import things, treasure
 from district4 import plan
 from district4.homes.layout import floor_plan
 from districts import room_pictures
 from districts.plan import DOOR_X
-from drawing import Iso, circle, line, rect, shade, tint
-from drawing.palette import CREAM, WHITE
+from drawing import Iso, circle, line, rect, shade
+from drawing.palette import CREAM, WHITE, YELLOW
 
 NIGHT = "#24304F"  # The dark of a room whose light is off: the blue of snow at night.
 # Bare boards, before a room is fitted out.
@@ -40,12 +41,7 @@ def _home(site):
                         width=1.6),
                 inlay(DOOR_X - 0.65, site.depth - 0.98, 1.3, 0.55, CREAM, 0.2))
     _beam(scene, site)
-    return _shell(site, theme, windows) + scene.drawing()
-
-
-def _shell(site, theme, windows=()):
-    return rooms.shell(theme, site.width, site.depth, windows=windows,
-                       right_wall=not site.beside_stairs)
+    return room_pictures.shell(site, theme, windows) + scene.drawing()
 
 
 def _unbuilt(site):
@@ -57,20 +53,7 @@ def _unbuilt(site):
     for i in range(3):
         s.box(0.8, site.depth - 4.6 + 0.15 * i, 0.1 * i, 0.9, 3.4, 0.1, valley.TIMBER)
     s.sprite(site.width - 2.6, 1.4, 0, valley.log_pile())
-    return _shell(site, BOARDS_SHELL, [("left", site.depth / 2)]) + s.drawing()
-
-
-def _works(site):
-    """What waits in the next room to be built: a barrier, cones and planks."""
-    s = Iso()
-    structures.barrier(s, DOOR_X - 1.1, site.depth - 0.6)
-    structures.traffic_cone(s, site.width - 1, site.depth - 1.4)
-    structures.traffic_cone(s, DOOR_X - 2.2, site.depth - 0.8)
-    for row in range(3):
-        s.box(site.width - 4.4 + 0.25 * row, 3.6, 0.25 * row, 3.6, 0.5, 0.25,
-              tint(valley.TIMBER, 0.1 + row * 0.15))
-    s.box(3.2, site.depth - 2.9, 0, 1.2, 1.2, 0.7, valley.TIMBER_DARK)
-    return s.drawing()
+    return room_pictures.shell(site, BOARDS_SHELL, [("left", site.depth / 2)]) + s.drawing()
 
 
 def _mill_house(site, theme, badge):
@@ -92,9 +75,16 @@ def _mill_house(site, theme, badge):
 
 
 def build(out):
-    room_pictures.write_homes(out, plan.DISTRICT, plan.ROOMS, _home, _unbuilt, _works, NIGHT,
-                              BOARDS_SHELL, dark=0.24)
-    room_pictures.write_supply_rooms(out, plan.DISTRICT, plan.WATER_ROOM, plan.ELECTRIC_ROOM,
-                                     lambda site, theme: _shell(site, theme, [("left", 2.6)]),
-                                     _mill_house)
-    room_pictures.write_signs(out, plan.DISTRICT, valley.PINE, "#D9534F", valley.WARM)
+    look = room_pictures.Look(
+        home=_home, unbuilt=_unbuilt,
+        works=lambda site: room_pictures.works(site, valley.TIMBER, valley.TIMBER_DARK),
+        bare=BOARDS_SHELL, night=NIGHT, night_opacity=0.24,
+        to_let=room_pictures.ringed_marker(treasure.key(), valley.PINE)
+        + room_pictures.plus(56, -58, "#D9534F"),
+        to_build=room_pictures.ringed_marker(things.hammer(), YELLOW),
+        glow=valley.WARM, glow_opacity=0.05)
+    supply = [(site, theme, _mill_house(site, theme, badge))
+              for site, theme, badge in ((plan.WATER_ROOM, themes.WATER_ROOM, treasure.water()),
+                                         (plan.ELECTRIC_ROOM, themes.ELECTRIC_ROOM,
+                                          treasure.power()))]
+    room_pictures.write(out, f"Scene{plan.DISTRICT}/Rooms", plan.ROOMS, look, supply)
