@@ -11,15 +11,19 @@ namespace {
 void StartWeather() {
   const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
   if (!weather) return;
-  // TODO(DeliveryCenterManager): its Init restores the event and starts the weather, in place of
-  // this.
+  // TODO(DeliveryCenterManager): its Init restores the event and starts the weather instead.
   const EventPlace place = EventPlace::Current();
   SceneDeliveryEvent().current = RestoreDeliveryEvent(place.scene_id, place.today);
   weather->Init();
 }
 
+// A district's event and its due news belong to it: entering another forgets them, and entering
+// the district again restores the event alone, as its clock starts.
+void ForgetTheLastDistrictsEvent() { SceneDeliveryEvent() = {}; }
+
 }  // namespace
 
-DOORSTEP_FEATURE(Weather, {.clock_set = {-350, &StartWeather}});
+DOORSTEP_FEATURE(Weather, {.restore = {150, &ForgetTheLastDistrictsEvent},
+                           .clock_set = {-350, &StartWeather}});
 
 }  // namespace doorstep
