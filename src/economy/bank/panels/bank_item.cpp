@@ -34,7 +34,9 @@ int BankItem::Clamp(int num, bool tell) {
   const int today = TodayCount();
   const int amount = ClampExchange(num, today_max_exchange_times_, today);
   need_coin_ = ExchangePrice(amount, bank_rate_);
-  exchange_input_field_->SetContentQuietly(ToString(amount));
+  // Nothing to buy leaves the field empty, under its hint, so that what is typed next is not put
+  // after a 0.
+  exchange_input_field_->SetContentQuietly(amount > 0 ? ToString(amount) : "");
   show_need_coin_->SetContent(ToString(need_coin_, "N0"));
   const bool affordable = need_coin_ <= cur_scene_coin_;
   show_need_coin_->SetColor(affordable ? kGreenColor : kRedColor);
