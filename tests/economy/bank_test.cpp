@@ -1,7 +1,10 @@
 // The two banks: their arithmetic, then each played by taps within its daily limit.
 
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 
+#include "core/language/language_manager.h"
 #include "core/language/tr.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -17,6 +20,16 @@
 
 namespace doorstep {
 namespace {
+
+// The decoration bank with three districts' rows, as the editor opens it.
+DOORSTEP_PANEL_SHOT(BankUI, {"BankUI",
+                             "BankUI",
+                             "wait 0.6",
+                             [] { BankUI::Instance()->InitBank(false); },
+                             {{"GetMaxSceneIDKey", 3},
+                              {"scene1Coin", 1234.56f},
+                              {"scene2Coin", 150000},
+                              {"scene3Coin", 90}}});
 
 TEST(BankRulesTest, TheFieldReadsDigitsAndNeverOverflows) {
   const struct {
@@ -201,6 +214,23 @@ TEST_F(SceneBankTest, TheHudsCoinButtonBuysThisDistrictsCoinsWithTheLastOnes) {
   Play("tap BankItemForScene/ComfirmBtn \n wait 0.2");
   EXPECT_EQ(Wallet::Instance().GetCoin(1), 599800);
   EXPECT_EQ(GameDataManager::GetExchangeCoinDailyCount(2), 10);
+}
+
+// For `./check --shots`: the scene bank lives in the second district, which the pictures of every
+// panel do not enter.
+class BankShotsTest : public SceneBankTest {};
+
+TEST_F(BankShotsTest, TheSceneBankInBothLanguages) {
+  const char* folder = std::getenv("DOORSTEP_SHOTS");
+  if (!folder) GTEST_SKIP() << "only with DOORSTEP_SHOTS";
+  std::filesystem::create_directories(folder);
+  for (const auto& [language, name] : {std::pair{LanguageType::Chinese_CHS, "Chinese"},
+                                       std::pair{LanguageType::English, "English"}}) {
+    options_.language = language;
+    Start();
+    Play(Concat("wait 1 \n tap MainUI/AddCoin \n wait-for BankUIForScene \n wait 0.6 \n shot ",
+                (std::filesystem::path(folder) / Concat(name, "-BankUIForScene.png")).string()));
+  }
 }
 
 TEST_F(BankTest, TheFirstDistrictHasNoSceneBank) {
