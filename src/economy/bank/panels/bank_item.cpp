@@ -9,8 +9,6 @@
 
 namespace doorstep {
 
-void BankItem::OnCreate() { comfirm_btn_->OnClick(this, &BankItem::Confirm); }
-
 void BankItem::FinishSetUp() {
   RefreshTodayExchangeTimes();
   RefreshBankUI();

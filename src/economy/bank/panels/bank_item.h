@@ -49,8 +49,6 @@ class BankItem : public UIItemBase {
   // The paying district's whole coins, as the game holds them now.
   void ReadSceneCoin();
 
-  void OnCreate() override;
-
   Child<Text> daily_limit_num_{this, "DailyLimitNum"};
   Child<Text> daily_have_exchange_num_{this, "DailyHaveExchangeNum"};
   Child<Text> bank_rate_text_{this, "BankRate"};

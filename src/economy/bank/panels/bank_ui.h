@@ -12,8 +12,12 @@ class BankItemUI final : public BankItem {
   // Row i serves district i + 1.
   void InitBankItem(int index);
   void RefreshBankUI() override;
+  void ExchangeDecorationCoinButtonClick() { Confirm(); }
 
  private:
+  void OnCreate() override {
+    comfirm_btn_->OnClick(this, &BankItemUI::ExchangeDecorationCoinButtonClick);
+  }
   int TodayCount() override;
   void AddToday(int num) override;
   void Pay(int num) override;

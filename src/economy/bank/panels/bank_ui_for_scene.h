@@ -10,10 +10,14 @@ class BankItemForScene final : public BankItem {
   // The district whose coins are spent; the next one's are bought.
   void InitBankItem(int source);
   void RefreshBankUI() override;
+  void ExchangeCoinButtonClick() { Confirm(); }
 
   int TargetSceneId() const { return target_scene_id_; }
 
  private:
+  void OnCreate() override {
+    comfirm_btn_->OnClick(this, &BankItemForScene::ExchangeCoinButtonClick);
+  }
   int TodayCount() override;
   void AddToday(int num) override;
   void Pay(int num) override;
