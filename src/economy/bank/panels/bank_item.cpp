@@ -12,7 +12,6 @@ namespace doorstep {
 void BankItem::FinishSetUp() {
   RefreshTodayExchangeTimes();
   RefreshBankUI();
-  exchange_input_field_->OnEndEdit(this, &BankItem::SetNeedCoin);
   Clamp(ParseExchangeAmount(exchange_input_field_->Content()), false);
 }
 

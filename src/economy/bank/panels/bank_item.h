@@ -41,7 +41,14 @@ class BankItem : public UIItemBase {
   virtual TipHeights Tips() const = 0;
   virtual std::string_view NothingToBuyKey() const = 0;
 
-  // The set-up's common end: the counter, the balance line and the field's listener.
+  // Made once, with the row: the confirm button calls `on_confirm`, and the field's end of editing
+  // clamps.
+  template <class Row>
+  void BindControls(Row* row, void (Row::*on_confirm)()) {
+    comfirm_btn_->OnClick(row, on_confirm);
+    exchange_input_field_->OnEndEdit(this, &BankItem::SetNeedCoin);
+  }
+  // The set-up's common end: the counter, the balance line, and the amount and its price.
   void FinishSetUp();
   // Both banks' confirm: clamps what the field holds with today's count as it is now, prices that
   // with the paying district's balance as it is now, checks it and pays.

@@ -15,9 +15,7 @@ class BankItemUI final : public BankItem {
   void ExchangeDecorationCoinButtonClick() { Confirm(); }
 
  private:
-  void OnCreate() override {
-    comfirm_btn_->OnClick(this, &BankItemUI::ExchangeDecorationCoinButtonClick);
-  }
+  void OnCreate() override { BindControls(this, &BankItemUI::ExchangeDecorationCoinButtonClick); }
   int TodayCount() override;
   void AddToday(int num) override;
   void Pay(int num) override;

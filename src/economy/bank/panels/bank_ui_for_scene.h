@@ -15,9 +15,7 @@ class BankItemForScene final : public BankItem {
   int TargetSceneId() const { return target_scene_id_; }
 
  private:
-  void OnCreate() override {
-    comfirm_btn_->OnClick(this, &BankItemForScene::ExchangeCoinButtonClick);
-  }
+  void OnCreate() override { BindControls(this, &BankItemForScene::ExchangeCoinButtonClick); }
   int TodayCount() override;
   void AddToday(int num) override;
   void Pay(int num) override;
