@@ -1,10 +1,7 @@
 // The two banks: their arithmetic, then each played by taps within its daily limit.
 
-#include <cstdlib>
-#include <filesystem>
 #include <limits>
 
-#include "core/language/language_manager.h"
 #include "core/language/tr.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -30,6 +27,20 @@ DOORSTEP_PANEL_SHOT(BankUI, {"BankUI",
                               {"scene1Coin", 1234.56f},
                               {"scene2Coin", 150000},
                               {"scene3Coin", 90}}});
+
+// The scene bank, on Neon Heights' coin button.
+DOORSTEP_PANEL_SHOT(BankUIForScene, {"BankUIForScene",
+                                     "BankUIForScene",
+                                     "wait 1 \n tap MainUI/AddCoin",
+                                     {},
+                                     {{"bFirstEnterGame", 1},
+                                      {"GuideInfo", -1},
+                                      {"CurrentSceneID", 2},
+                                      {"GetMaxSceneIDKey", 2},
+                                      {"scene2open_zone_id", 6},
+                                      {"Sleepless_CityPowerGuide", 1},
+                                      {"scene1Coin", 1000000.5f}},
+                                     "Scene2_new"});
 
 TEST(BankRulesTest, TheFieldReadsDigitsAndNeverOverflows) {
   const struct {
@@ -214,23 +225,6 @@ TEST_F(SceneBankTest, TheHudsCoinButtonBuysThisDistrictsCoinsWithTheLastOnes) {
   Play("tap BankItemForScene/ComfirmBtn \n wait 0.2");
   EXPECT_EQ(Wallet::Instance().GetCoin(1), 599800);
   EXPECT_EQ(GameDataManager::GetExchangeCoinDailyCount(2), 10);
-}
-
-// For `./check --shots`: the scene bank lives in the second district, which the pictures of every
-// panel do not enter.
-class BankShotsTest : public SceneBankTest {};
-
-TEST_F(BankShotsTest, TheSceneBankInBothLanguages) {
-  const char* folder = std::getenv("DOORSTEP_SHOTS");
-  if (!folder) GTEST_SKIP() << "only with DOORSTEP_SHOTS";
-  std::filesystem::create_directories(folder);
-  for (const auto& [language, name] : {std::pair{LanguageType::Chinese_CHS, "Chinese"},
-                                       std::pair{LanguageType::English, "English"}}) {
-    options_.language = language;
-    Start();
-    Play(Concat("wait 1 \n tap MainUI/AddCoin \n wait-for BankUIForScene \n wait 0.6 \n shot ",
-                (std::filesystem::path(folder) / Concat(name, "-BankUIForScene.png")).string()));
-  }
 }
 
 TEST_F(BankTest, TheFirstDistrictHasNoSceneBank) {
