@@ -1,0 +1,242 @@
+#include "city/delivery/panels/delivery_center_purchase_ui.h"
+
+#include "city/delivery/delivery_center_manager.h"
+#include "city/delivery/delivery_rules.h"
+#include "city/delivery/panels/delivery_center_ui.h"
+#include "core/session/game_manager.h"
+#include "core/session/time_manager.h"
+#include "core/sound/sound_manager.h"
+#include "economy/currency_reasons.h"
+#include "facilities/building/facility_build.h"
+#include "facilities/registry/facility_manager.h"
+#include "shell/guide/guide_ui.h"
+#include "tables/delivery_goods.h"
+#include "ui/feedback/common_tips_ui.h"
+
+namespace doorstep {
+namespace {
+
+constexpr Color kRed = Color::Rgb(0xC32B30);
+constexpr Color kGreen = Color::Rgb(0x55AC0D);
+constexpr Color kPriceRed = Color::Rgb(0xD64B4B);
+constexpr Color kBgGreen = Color::Rgb(0xD3F7A5);
+constexpr Color kBgGrey = Color::Rgb(0xC3BEB5);
+constexpr Color kNameGrey = Color::Rgb(0x7F7A73);
+constexpr Color kDesGreen = Color::Rgb(0x9CD36B);
+constexpr Color kDesGrey = Color::Rgb(0xA19C94);
+constexpr Color kStockRed = Color::Rgb(0xFA0A0A);
+constexpr Color kFull = Color::Rgb(0xD63333);
+constexpr float kTipHeight = 750;
+constexpr int kGuideClosesPurchase = 19015;
+
+// The weather's kinds, as the day's factor tells them.
+enum class Trend { Down, Level, Up };
+
+Trend TrendOf(double factor) {
+  if (factor > 1) return Trend::Up;
+  if (factor > 0.3) return Trend::Level;
+  return Trend::Down;
+}
+
+double Coins() {
+  const Ref<GameManager> session = GameManager::Instance();
+  return session ? session->GetCoin() : 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(DeliveryPurchaseInfoItem);
+REGISTER_COMPONENT(DeliveryCenterPurchaseUI);
+
+double DeliveryCenterPurchaseUI::WeatherFactor() {
+  // TODO(WeatherSystemManager): GetWeatherFactor, the day's factor.
+  return 0.25;
+}
+
+// A row
+
+void DeliveryPurchaseInfoItem::OnCreate() {
+  buy_button_->OnClick(this, &DeliveryPurchaseInfoItem::OnBuyItem);
+  add_num_->OnClick(this, &DeliveryPurchaseInfoItem::OnAddBuyCount);
+  reduce_num_->OnClick(this, &DeliveryPurchaseInfoItem::OnReduceBuyCount);
+  buy_num_field_->Changed().Add(this, &DeliveryPurchaseInfoItem::OnBuyNumChange);
+}
+
+void DeliveryPurchaseInfoItem::InitItem(Ref<DeliveryCenterPurchaseUI> owner, int facility_id) {
+  owner_ = std::move(owner);
+  buy_num_ = 1;
+  facility_cfg_ = FacilityReps().GetByPK(facility_id);
+  if (!facility_cfg_) return;
+  if (const DeliveryGoodsRow goods = DeliveryGoodsPoReps().GetByPK(facility_cfg_.DeliveryGoods())) {
+    goods_name_->SetContent(Tr(goods.Name()));
+    goods_des_->SetContent(Tr(goods.Describe()));
+    goods_icon_->SetSprite(DeliveryCenterManager::GetGoodsSprite(goods));
+  }
+  unit_price_ = DeliveryCenterManager::GetGoodsUnitPrice(facility_cfg_.FType());
+  RefreshPrice();
+  if (const Ref<DeliveryCenterBuild> centre = owner_ ? owner_->OwnerCenterBuild() : nullptr) {
+    centre->CenterStockChangedCallback.Add(this, &DeliveryPurchaseInfoItem::RefreshPrice);
+  }
+}
+
+void DeliveryPurchaseInfoItem::OnDestroy() {
+  const Ref<DeliveryCenterBuild> centre = owner_ ? owner_->OwnerCenterBuild() : nullptr;
+  if (centre) centre->CenterStockChangedCallback.RemoveAll(this);
+}
+
+void DeliveryPurchaseInfoItem::RefreshPrice() {
+  const Ref<DeliveryCenterBuild> centre = owner_ ? owner_->OwnerCenterBuild() : nullptr;
+  if (!centre || !facility_cfg_) return;
+  const double factor = DeliveryCenterPurchaseUI::WeatherFactor();
+  const int free_room = centre->LeftStockNum();
+  buy_num_ = PurchaseAmount(buy_num_, free_room);
+  const Trend trend = TrendOf(factor);
+  up_arrow_->SetActive(trend == Trend::Up);
+  arrow_->SetActive(trend == Trend::Level);
+  down_arrow_->SetActive(trend == Trend::Down);
+  original_price_->SetContent(ToString(unit_price_));
+  current_price_->SetContent(ToString(factor * unit_price_, "N0"));
+  const Color price_colour = trend == Trend::Up ? kPriceRed : kGreen;
+  current_price_->SetColor(price_colour);
+  current_price_icon_->SetColor(price_colour);
+  need_coin_ = PurchaseCost(factor, unit_price_, buy_num_);
+  need_coin_text_->SetContent(ToString(need_coin_, "N0"));
+  buy_num_field_->SetContentQuietly(ToString(buy_num_));
+  const bool affordable = Coins() >= need_coin_;
+  buy_button_->SetInteractable(affordable && buy_num_ >= 1 && free_room >= buy_num_);
+  need_coin_text_->SetColor(affordable ? kGreen : kRed);
+  buy_icon_->SetColor(affordable ? kGreen : kRed);
+  add_num_->SetInteractable(buy_num_ < free_room);
+  reduce_num_->SetInteractable(buy_num_ > 1);
+
+  const bool can = CheckCanPurchaseItem(false);
+  item_bg_->SetColor(can ? kBgGreen : kBgGrey);
+  goods_name_->SetColor(can ? kGreen : kNameGrey);
+  goods_des_->SetColor(can ? kDesGreen : kDesGrey);
+  num_select_part_->SetActive(can);
+  cant_purchase_part_->SetActive(!can);
+  original_price_->SetColor(can ? kDesGreen : kDesGrey);
+  if (buy_num_ >= free_room) ShowTip(Tr("DeliveryCenterPurchaseUI_Tip3"), kTipHeight);
+}
+
+bool DeliveryPurchaseInfoItem::CheckCanPurchaseItem(bool tips) const {
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  const Ref<FacilityBuild> built =
+      shops && facility_cfg_ ? shops->GetFacilityBuildByFacilityType(facility_cfg_.FType())
+                             : nullptr;
+  if (!built) {
+    if (tips) ShowTip(Tr("DeliveryCenterPurchaseUI_Tip1"), kTipHeight);
+    return false;
+  }
+  if (!built->IsFacilityAvailable()) {
+    if (tips) ShowTip(Tr("DeliveryCenterPurchaseUI_Tip2"), kTipHeight);
+    return false;
+  }
+  return true;
+}
+
+void DeliveryPurchaseInfoItem::OnBuyItem() {
+  const Ref<DeliveryCenterBuild> centre = owner_ ? owner_->OwnerCenterBuild() : nullptr;
+  if (!centre || !CheckCanPurchaseItem(true)) return;
+  // Never under one unit: a full warehouse would otherwise sell for nothing, or pay the player.
+  if (buy_num_ < 1 || centre->LeftStockNum() < buy_num_) {
+    ShowTip(Tr("DeliveryCenterPurchaseUI_Tip3"), kTipHeight);
+    return;
+  }
+  if (Coins() < need_coin_) return;
+  GameManager::Instance()->RefreshCoin(static_cast<float>(-need_coin_), GoldReason::BuyStockItem);
+  centre->AddStockItem(facility_cfg_.DeliveryGoods(), buy_num_);
+  if (owner_) owner_->RefreshStockShow();
+  SoundManager::PlaySound("UI/UI_purchase_click");
+}
+
+void DeliveryPurchaseInfoItem::OnBuyNumChange(const std::string& text) {
+  const std::optional<int> typed = ParseWholeAmount(text);
+  if (!typed) return;
+  buy_num_ = std::max(1, *typed);
+  RefreshPrice();
+}
+
+void DeliveryPurchaseInfoItem::OnAddBuyCount() {
+  ++buy_num_;
+  RefreshPrice();
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void DeliveryPurchaseInfoItem::OnReduceBuyCount() {
+  buy_num_ = std::max(1, buy_num_ - 1);
+  RefreshPrice();
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+// The panel
+
+void DeliveryCenterPurchaseUI::OnCreate() {
+  row_model_->SetActive(false);
+  caption_colour_ = total_stock_des_->GetColor();
+}
+
+void DeliveryCenterPurchaseUI::InitUI(Ref<DeliveryCenterBuild> centre) {
+  centre_ = std::move(centre);
+  InitCenterPurchaseUI();
+  InitCenterPurchaseLineChart();
+  TimeManager::Instance().OnDayChangeHandler.Add(this,
+                                                 &DeliveryCenterPurchaseUI::RefreshPurchasePriceUI);
+  centre_->CenterStockChangedCallback.Add(this, &DeliveryCenterPurchaseUI::RefreshStockShow);
+}
+
+void DeliveryCenterPurchaseUI::InitCenterPurchaseUI() {
+  const std::vector<int>& shops = centre_->PurchaseFacilityIDList();
+  for (int i = 0; i < std::ssize(shops); ++i) {
+    if (i >= std::ssize(rows_)) {
+      const Ref<Object> made = Clone(*row_model_, row_root_);
+      made->SetActive(true);
+      rows_.push_back(made->Get<DeliveryPurchaseInfoItem>());
+    }
+    rows_[i]->InitItem(this, shops[i]);
+  }
+  RefreshStockShow();
+}
+
+void DeliveryCenterPurchaseUI::InitCenterPurchaseLineChart() {
+  // TODO(ChartXAsixItem): the week's weather chart, once its axis cells exist.
+}
+
+void DeliveryCenterPurchaseUI::RefreshStockShow() {
+  if (!centre_) return;
+  ShowDeliveryStock(stock_slots_, *centre_, kStockRed);
+  const int capacity = centre_->AllStockNum();
+  const int used = capacity - centre_->LeftStockNum();
+  const std::string fill = Format("({0}/{1})", used, capacity);
+  const bool full = used >= capacity;
+  total_stock_->SetContent(full ? "<color=#d63333>" + fill + "</color>" : fill);
+  total_stock_des_->SetColor(full ? kFull : caption_colour_);
+}
+
+void DeliveryCenterPurchaseUI::RefreshPurchasePriceUI() {
+  if (!centre_) return;
+  InitCenterPurchaseUI();
+  InitCenterPurchaseLineChart();
+}
+
+void DeliveryCenterPurchaseUI::OnCloseButtonClick() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  Close();
+}
+
+// Every way out leaves the clock's and the centre's signals.
+void DeliveryCenterPurchaseUI::OnDestroy() {
+  TimeManager::Instance().OnDayChangeHandler.RemoveAll(this);
+  if (centre_) centre_->CenterStockChangedCallback.RemoveAll(this);
+}
+
+void DeliveryCenterPurchaseUI::OnPhysicsExitClick() {
+  if (GuideUI::IsOpen()) return;
+  OnCloseButtonClick();
+}
+
+void DeliveryCenterPurchaseUI::OnGuideTargetClick(int step) {
+  if (step == kGuideClosesPurchase) OnCloseButtonClick();
+}
+
+}  // namespace doorstep
