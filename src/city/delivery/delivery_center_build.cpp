@@ -104,9 +104,11 @@ void DeliveryCenterBuild::Init() {
     if (const DeliveryOrder order = FindOrder(entry.order_id)) courier->OnReceiveOneOrder(order);
   }
 
+  // A shop that names no goods has nothing to stock.
   purchase_facility_ids_.clear();
   for (const FacilityRow& facility : FacilityReps()) {
-    if (facility.ZoneLevel() == center_cfg_.ZoneLevel()) {
+    if (facility.ZoneLevel() == center_cfg_.ZoneLevel() &&
+        DeliveryGoodsPoReps().GetByPK(facility.DeliveryGoods())) {
       purchase_facility_ids_.push_back(facility.Id());
     }
   }

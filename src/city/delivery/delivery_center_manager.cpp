@@ -2,6 +2,10 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "city/delivery/delivery_events.h"
+#include "city/delivery/events/delivery_event_choice.h"
+#include "city/delivery/events/delivery_event_news.h"
+#include "city/weather/weather_system_manager.h"
+#include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/clock.h"
@@ -23,9 +27,14 @@ constexpr int kSunnyOrderChance = 30;
 REGISTER_COMPONENT(DeliveryCenterManager);
 
 void DeliveryCenterManager::Init() {
-  // TODO(DeliveryEventForWeather): restore the saved event of the district, before the weather.
-  // TODO(WeatherSystemManager): Init, which sets the day's weather and may start an event.
+  const EventPlace place = EventPlace::Current();
+  SceneDeliveryEvent().current = RestoreDeliveryEvent(place.scene_id, place.today);
+  if (const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance()) weather->Init();
   has_init_ = true;
+}
+
+const DeliveryEventForWeather& DeliveryCenterManager::CurrentDeliveryEvent() {
+  return SceneDeliveryEvent().current;
 }
 
 void DeliveryCenterManager::RegisterCenter(int zone_id, Ref<DeliveryCenterBuild> centre) {
@@ -39,8 +48,8 @@ Ref<DeliveryCenterBuild> DeliveryCenterManager::CenterOfZone(int zone_id) const 
 // Orders
 
 int DeliveryCenterManager::OrderChance() {
-  // TODO(WeatherSystemManager): GetWeatherOrderDeliveryRatio, the day's chance.
-  return kSunnyOrderChance;
+  const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
+  return weather ? weather->GetWeatherOrderDeliveryRatio() : kSunnyOrderChance;
 }
 
 bool DeliveryCenterManager::OrderInstead(const Ref<RenterStateData>& tenant, EFacilityType type) {
@@ -81,9 +90,9 @@ Sprite DeliveryCenterManager::GetGoodsSprite(const DeliveryGoodsRow& goods) {
   return goods ? Sprite::Load(goods.GoodsIcon()) : Sprite();
 }
 
-int DeliveryCenterManager::GetBuyCountFactor(int /*facility_id*/) const {
-  // TODO(DeliveryEventForWeather): the current event's GetBuyCountFactor.
-  return 100;
+int DeliveryCenterManager::GetBuyCountFactor(int facility_id) const {
+  return CurrentDeliveryEvent().GetBuyCountFactor(facility_id,
+                                                  TimeManager::Instance().GetTotalDayOfGame());
 }
 
 // The HUD's flag
@@ -108,7 +117,7 @@ void DeliveryCenterManager::OnNotEnoughGoodsBtnClick() const {
 }
 
 void DeliveryCenterManager::OnUpdate() {
-  // TODO(DeliveryEventUI): while show_event_ui_, open the news at the first quiet frame.
+  StepEventNews(SceneDeliveryEvent());
   check_time_ += Clock::UnscaledDelta();
   if (check_time_ < 1) return;
   check_time_ = 0;

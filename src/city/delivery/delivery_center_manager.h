@@ -3,6 +3,7 @@
 #include <string>
 
 #include "city/delivery/delivery_center_build.h"
+#include "city/delivery/events/delivery_event_for_weather.h"
 #include "core/framework/singleton.h"
 #include "platform/base/ordered_map.h"
 
@@ -40,6 +41,8 @@ class DeliveryCenterManager final : public SingletonNoNewScript<DeliveryCenterMa
   // else that of its first piece.
   static int GetGoodsUnitPrice(EFacilityType type);
   static Sprite GetGoodsSprite(const DeliveryGoodsRow& goods);
+  // The district's demand event, or none (id -1).
+  static const DeliveryEventForWeather& CurrentDeliveryEvent();
   // The demand event's factor in percent for a shop's row; 100 without one.
   int GetBuyCountFactor(int facility_id) const;
 
@@ -56,7 +59,6 @@ class DeliveryCenterManager final : public SingletonNoNewScript<DeliveryCenterMa
 
   OrderedMap<int, Ref<DeliveryCenterBuild>> centres_;
   bool has_init_ = false;
-  bool show_event_ui_ = false;
   bool goods_flag_shown_ = false;
   float check_time_ = 1;
 };

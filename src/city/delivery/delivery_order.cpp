@@ -143,7 +143,8 @@ bool DeliveryOrderInfoServerData::ParseGameData(const Json& json) {
   try {
     if (OrderId.empty()) {
       // Without the career first there is no id, and every key written would be bare.
-      const std::string& first = json.Members().at(0).first;
+      if (json.Members().empty()) throw JsonError("an order with no members");
+      const std::string& first = json.Members().front().first;
       if (!first.starts_with(kCareer) || first.size() == kCareer.size()) {
         throw JsonError("the first member is not an order's career: " + first);
       }

@@ -52,11 +52,6 @@ void WeatherSystemManager::ShowWeatherTips() {
     banner->Init(current_weather_type_);
 }
 
-void WeatherSystemManager::OnUpdate() {
-  // TODO(DeliveryCenterManager): the manager's frame step opens the event's news instead.
-  StepEventNews(SceneDeliveryEvent());
-}
-
 WeatherRow WeatherSystemManager::GetWeatherConfig(int64_t day_after_today) {
   const int64_t today = TimeManager::Instance().GetTotalDayOfGame();
   return WeatherPoReps().Item(WeatherRowIndex(today, day_after_today, WeatherPoReps().Count()));

@@ -3,6 +3,7 @@
 #include "city/delivery/delivery_center_manager.h"
 #include "city/delivery/delivery_rules.h"
 #include "city/delivery/panels/delivery_center_ui.h"
+#include "city/weather/weather_system_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -29,12 +30,14 @@ constexpr Color kFull = Color::Rgb(0xD63333);
 constexpr float kTipHeight = 750;
 constexpr int kGuideClosesPurchase = 19015;
 
-// The weather's kinds, as the day's factor tells them.
+// Dearer as the snow gets heavier.
 enum class Trend { Down, Level, Up };
 
-Trend TrendOf(double factor) {
-  if (factor > 1) return Trend::Up;
-  if (factor > 0.3) return Trend::Level;
+Trend TodaysTrend() {
+  const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
+  const EWeatherType today = weather ? weather->CurrentWeatherType() : EWeatherType::Sun;
+  if (today == EWeatherType::BigSnow) return Trend::Up;
+  if (today == EWeatherType::SmallSnow) return Trend::Level;
   return Trend::Down;
 }
 
@@ -49,8 +52,9 @@ REGISTER_COMPONENT(DeliveryPurchaseInfoItem);
 REGISTER_COMPONENT(DeliveryCenterPurchaseUI);
 
 double DeliveryCenterPurchaseUI::WeatherFactor() {
-  // TODO(WeatherSystemManager): GetWeatherFactor, the day's factor.
-  return 0.25;
+  const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
+  return weather ? weather->GetWeatherFactor()
+                 : WeatherSystemManager::GetWeatherFactor(EWeatherType::Sun);
 }
 
 // A row
@@ -90,7 +94,7 @@ void DeliveryPurchaseInfoItem::RefreshPrice() {
   const double factor = DeliveryCenterPurchaseUI::WeatherFactor();
   const int free_room = centre->LeftStockNum();
   buy_num_ = PurchaseAmount(buy_num_, free_room);
-  const Trend trend = TrendOf(factor);
+  const Trend trend = TodaysTrend();
   up_arrow_->SetActive(trend == Trend::Up);
   arrow_->SetActive(trend == Trend::Level);
   down_arrow_->SetActive(trend == Trend::Down);

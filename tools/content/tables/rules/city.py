@@ -92,3 +92,31 @@ def upgrade_gives_more(machine, db):
         return False
     top = _output(_top_parts(machine.FurnitureList, db), db)
     return _output(db.PowerSystem[machine.NextLevel].FurnitureList, db) > top
+
+
+def _district_of_zone(zone, db):
+    return next((district for district in db.BigScene if zone in district.ZoneIdList), None)
+
+
+@rule("DeliveryCenter")
+def stocks_what_its_district_delivers(centre, db):
+    """its zone has a shop row of every type that its district delivers, each type naming one
+    goods (an order takes its type's first row's goods, and a centre stocks its own zone's rows)"""
+    district = _district_of_zone(centre.ZoneLevel, db)
+    if not district:
+        return True
+    delivered = [shop for shop in db.Facility
+                 if shop.SceneId == district.id and shop.DeliveryGoods != -1]
+    for kind in {shop.FType for shop in delivered}:
+        rows = [shop for shop in db.Facility if shop.SceneId == district.id and shop.FType == kind]
+        if len({shop.DeliveryGoods for shop in rows}) != 1:
+            return False
+        if not any(shop.ZoneLevel == centre.ZoneLevel for shop in rows):
+            return False
+    return True
+
+
+@rule("DeliveryCenter")
+def one_centre_a_zone(centre, db):
+    """no other centre serves its zone"""
+    return sum(other.ZoneLevel == centre.ZoneLevel for other in db.DeliveryCenter) == 1
