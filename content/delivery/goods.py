@@ -3,20 +3,16 @@ kind with `DeliveryGoods = goods_id("MilkTea")`; the compiler holds every row of
 district with centres to the same goods, and to a row in each centre's zone."""
 
 from drawing import Picture, circle, ellipse, group, line, path, polygon, rect, star
-from drawing.palette import (DARK_WOOD, GREEN, INK, LEAF, ORANGE, PINK, RED, TEAL, WHITE, WOOD,
-                             YELLOW)
+from drawing.palette import INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW
 
 FIRST_ID = 100
 # The shop type, its goods' names, what they are, pieces in an ordinary order, and its drawing.
 KINDS = [
     ("MilkTea", ("珍珠奶茶", "Bubble Tea"), ("热乎乎的奶茶，雪天最想喝。", "Hot milk tea: just the thing on a snowy day."), 2),
     ("Noodles", ("牛肉拉面", "Beef Noodles"), ("一大碗热汤面，暖到脚尖。", "A big bowl of hot noodles, warm to the toes."), 2),
-    ("Food", ("热便当", "Hot Bento"), ("米饭、小菜和一块炸鸡。", "Rice, pickles and a piece of fried chicken."), 2),
-    ("BBQ", ("烤串拼盘", "Skewer Platter"), ("炭火现烤，香气扑鼻。", "Fresh off the coals and smelling wonderful."), 3),
-    ("Grocery", ("生活用品包", "Household Box"), ("纸巾、洗衣液和电池，一箱送到。", "Tissues, washing powder and batteries in one box."), 1),
     ("ConvenienceStore", ("夜宵零食袋", "Snack Bag"), ("薯片、饭团和热饮。", "Crisps, rice balls and a hot drink."), 2),
-    ("Veg", ("时令蔬菜筐", "Vegetable Crate"), ("大棚里刚摘的青菜。", "Greens just picked from the hothouse."), 1),
     ("BookStore", ("新书礼盒", "Book Parcel"), ("围炉夜读的好伙伴。", "Good company by the stove at night."), 1),
+    ("Grocery", ("生活用品包", "Household Box"), ("纸巾、洗衣液和电池，一箱送到。", "Tissues, washing powder and batteries in one box."), 1),
 ]
 
 
@@ -43,24 +39,7 @@ def _bowl():
     return group(path("M-56 -6 H56 C52 38 26 54 0 54 C-26 54 -52 38 -56 -6 Z", RED),
                  ellipse(0, -6, 56, 14, "#F6D58E"),
                  [path(f"M{x} -8 Q{x + 6} -30 {x} -52", None, width=5) for x in (-18, 0, 18)],
-                 line([(26, -60), (60, -14)], WOOD, 7), line([(36, -64), (68, -20)], WOOD, 7))
-
-
-def _bento():
-    return group(rect(-58, -36, 116, 76, RED, 10), rect(-50, -28, 50, 60, WHITE, 6),
-                 rect(6, -28, 44, 28, "#F4B35E", 6), rect(6, 6, 44, 26, LEAF, 6),
-                 circle(-26, 2, 8, RED, stroke=None))
-
-
-def _skewers():
-    sticks = []
-    for k, shift in enumerate((-26, 0, 26)):
-        sticks.append(line([(shift - 20, 52), (shift + 20, -60)], WOOD, 5))
-        for j in range(3):
-            x, y = shift - 10 + 10 * j, 24 - 30 * j
-            sticks.append(rect(x - 11, y - 11, 22, 22, ["#B5542F", ORANGE, "#8E3B22"][(j + k) % 3],
-                               6))
-    return group(sticks)
+                 line([(22, -58), (50, -14)], WOOD, 7), line([(32, -60), (58, -18)], WOOD, 7))
 
 
 def _box():
@@ -76,20 +55,14 @@ def _bag():
                  star(0, 12, 20, YELLOW, r=3))
 
 
-def _crate():
-    return group(rect(-58, -6, 116, 56, WOOD, 6),
-                 [circle(x, -12, 20, GREEN) for x in (-34, 0, 34)],
-                 ellipse(-14, -28, 16, 10, LEAF), line([(-58, 22), (58, 22)], DARK_WOOD, 5))
-
-
 def _books():
     return group(rect(-50, 16, 100, 26, TEAL, 4), rect(-44, -12, 92, 28, PINK, 4),
                  rect(-52, -40, 98, 28, YELLOW, 4),
                  path("M-6 -40 L0 -60 L6 -40", RED, width=3))
 
 
-DRAWINGS = {"MilkTea": _cup, "Noodles": _bowl, "Food": _bento, "BBQ": _skewers, "Grocery": _box,
-            "ConvenienceStore": _bag, "Veg": _crate, "BookStore": _books}
+DRAWINGS = {"MilkTea": _cup, "Noodles": _bowl, "ConvenienceStore": _bag, "BookStore": _books,
+            "Grocery": _box}
 
 
 def goods_picture(kind):

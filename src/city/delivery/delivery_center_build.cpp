@@ -323,9 +323,18 @@ Ref<DeliveryStaffStateData> DeliveryCenterBuild::SpawnOneDeliveryStaff(const std
 }
 
 Ref<DeliveryStaffStateData> DeliveryCenterBuild::GetOneAvailableDeliverStaff() const {
+  const Ref<DeliveryStaffStateData> temp = GetOneIdleStaffTemp();
+  return temp ? temp : GetOneIdleStaff();
+}
+
+Ref<DeliveryStaffStateData> DeliveryCenterBuild::GetOneIdleStaffTemp() const {
   for (const auto& [slot, courier] : temp_staff_) {
     if (courier && courier->CurStateType == DeliveryStaffStateType::Idle) return courier;
   }
+  return nullptr;
+}
+
+Ref<DeliveryStaffStateData> DeliveryCenterBuild::GetOneIdleStaff() const {
   for (const Ref<DeliveryStaffStateData>& courier : staff_) {
     if (courier && courier->CurStateType == DeliveryStaffStateType::Idle) return courier;
   }

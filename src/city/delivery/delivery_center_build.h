@@ -69,7 +69,10 @@ class DeliveryCenterBuild final : public Component, public GuideTarget {
 
   // None at the limit, or without the template.
   Ref<DeliveryStaffStateData> SpawnOneStaff(bool temp, int index, int seconds);
+  // An idle temporary courier first, else an idle permanent one.
   Ref<DeliveryStaffStateData> GetOneAvailableDeliverStaff() const;
+  Ref<DeliveryStaffStateData> GetOneIdleStaffTemp() const;
+  Ref<DeliveryStaffStateData> GetOneIdleStaff() const;
   int GetCurrentAllStaffCount() const;
   int GetCurrentAllIdleStaffCount() const;
 

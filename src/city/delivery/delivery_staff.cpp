@@ -225,13 +225,18 @@ void StaffGoDeliveryOrder::OnStateEnter(Animator& animator) {
 void StaffGoDeliveryOrder::OnStateExit(Animator& animator) { PathFinding::OnStateExit(animator); }
 
 void StaffGoDeliveryOrder::SetNormalAction() {
-  const Ref<DeliveryStaffStateData> courier = Courier();
-  if (!courier) return;
-  SetCanExitState(false);
-  courier->SetPosition(courier->StayInCenterPos);
-  courier->IsInMotor = false;
-  cur_go_type_ = DeliverySubType::None;
+  SetInitState();
   DoNextAction();
+}
+
+// Every trip, a restored one too, begins on foot at the waiting spot.
+void StaffGoDeliveryOrder::SetInitState() {
+  SetCanExitState(false);
+  cur_go_type_ = DeliverySubType::None;
+  if (const Ref<DeliveryStaffStateData> courier = Courier()) {
+    courier->SetPosition(courier->StayInCenterPos);
+    courier->IsInMotor = false;
+  }
 }
 
 void StaffGoDeliveryOrder::DoNextAction() {
@@ -288,7 +293,11 @@ void StaffGoDeliveryOrder::OnFinishPathFinding() {
 
 void StaffGoDeliveryOrder::OnReachGridNode(const GridNode& node) {
   PathFinding::OnReachGridNode(node);
-  if (node.tile.change_delivery_staff_motor <= 0) return;
+  if (node.tile.change_delivery_staff_motor > 0) ChangeStaffMotorState();
+}
+
+// The grid says the bike goes no further, or may go on: the walk waits for the change.
+void StaffGoDeliveryOrder::ChangeStaffMotorState() {
   SetPauseFinding(true);
   if (const Ref<DeliveryStaffStateData> courier = Courier()) courier->SetChangeMotorStateAnim();
 }

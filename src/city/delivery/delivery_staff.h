@@ -100,7 +100,9 @@ class StaffGoDeliveryOrder final : public PathFinding {
   void OnFinishPathFinding() override;
   void OnReachGridNode(const GridNode& node) override;
   void OnWalkFailed() override;
+  void SetInitState();
   void DoNextAction();
+  void ChangeStaffMotorState();
   void StateComplete(const std::string& name);
   Ref<DeliveryStaffStateData> Courier() const { return CurRoleAs<DeliveryStaffStateData>(); }
 

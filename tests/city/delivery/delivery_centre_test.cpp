@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kZone = 1;
 constexpr int kFood = 10001;  // the first district's noodle house
-constexpr int kGoods = 102;   // hot bento
+constexpr int kGoods = 102;   // the snack bag, sold here by the noodle house
 constexpr int kWaiting = 8;   // seconds before an order gives up
 constexpr int kTempStay = 6;  // seconds that a temporary courier stays
 constexpr int kCapacity = 20;

@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "platform/audio/audio_emitter.h"
 #include "platform/base/clock.h"
 #include "rooms/tenants/renter_manager.h"
 #include "shell/camera/camera_move_controller.h"
@@ -374,6 +375,7 @@ void DeliveryCenterUI::OnDestroy() {
   if (const Ref<CameraMoveController> camera = CameraMoveController::Instance()) {
     camera->SetFollower(nullptr);
   }
+  if (sound_event_emitter_) sound_event_emitter_->Stop();
 }
 
 void DeliveryCenterUI::OnPhysicsExitClick() {

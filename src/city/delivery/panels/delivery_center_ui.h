@@ -9,6 +9,7 @@
 
 namespace doorstep {
 
+class AudioEmitter;
 class DeliveryOrderInfoItem;
 class DeliveryStaffItem;
 class VideoOffer;
@@ -131,6 +132,7 @@ class DeliveryCenterUI final : public ABaseSingletonFloatCanvas<DeliveryCenterUI
   Child<Text> idle_staff_{this, "IdleStaff"};
   Children<Object> stock_slots_{this, "Stock"};
   Child<Button> purchase_{this, "PurchaseButton"};
+  OptionalChild<AudioEmitter> sound_event_emitter_{this, "SoundEventEmitter"};
 
   Ref<DeliveryCenterBuild> centre_;
   DeliveryCenterRow row_;
