@@ -16,8 +16,8 @@ CYCLE = [
 TEXTS = {
     "WeatherUI_Title": ("天气预报", "Weather Forecast"),
     "WeatherUI_Sun": ("晴", "Sunny"),
-    "WeatherUI_SmallSnow": ("小雪", "Light Snow"),
-    "WeatherUI_BigSnow": ("大雪", "Heavy Snow"),
+    "WeatherUI_SmallSnow": ("小雪", "Snowy"),
+    "WeatherUI_BigSnow": ("大雪", "Blizzard"),
     "WeatherUI_Today": ("今天", "Today"),
     "WeatherUI_Tomorrow": ("明天", "Tomorrow"),
     "WeatherUI_Monday": ("周一", "Mon"),
@@ -50,7 +50,7 @@ TEXTS = {
     "EventFormat_1": ("{0}天后，{1}的外卖订单量将{2}{3}，持续{4}天。",
                       "In {0} days, orders of {1} go {2} by {3} for {4} days."),
     "EventFormat_2": ("{0}订单量{1}{2}", "{0} orders {1} {2}"),
-    "EventFormat_3": ("今天的焦点：{0}的{1}。", "Tonight's story: {1} from the {0}."),
+    "EventFormat_3": ("今天的焦点：{0}的{1}。", "Tonight's story: {1} from {0}."),
 }
 
 

@@ -9,6 +9,7 @@
 #include "facilities/public/public_service_build.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/shopkeepers/leader_buff.h"
+#include "facilities/shopkeepers/leader_display.h"
 #include "facilities/upgrade_types.h"
 #include "rooms/remarks/common_talking.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
@@ -21,6 +22,7 @@
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
 #include "tables/furniture.h"
+#include "tables/leader.h"
 #include "tables/pet.h"
 #include "tables/pet_comment.h"
 #include "tables/profession.h"
@@ -40,6 +42,7 @@ constexpr int kShopRoll = 25;
 constexpr int kAmenityRoll = 30;
 constexpr int kUnbuiltAmenityRoll = 50;
 constexpr int kStrollRoll = 10;
+constexpr int kLeaderRoll = 29;
 
 constexpr SavedFor<int, int> kTotalPositiveCommentCount{"TotalPositiveCommentCount{0}"};
 
@@ -181,6 +184,15 @@ Bubble RenterTalkingManager::CommentOnDelivery(Tenant renter, EFacilityType type
       positive);
 }
 
+Bubble RenterTalkingManager::ShowLeaderTalking(Tenant renter, int leader_id) {
+  if (!RollAtMost(kLeaderRoll)) return nullptr;
+  const LeaderRow leader = leader_id > 0 ? LeaderReps().GetByPK(leader_id) : LeaderRow();
+  if (!leader) return nullptr;
+  const std::string text = LeaderDisplaySystem::GetRandomEmotionName(leader.RenterComment(), true);
+  if (text.empty()) return nullptr;
+  return Say(renter->ObjectRef(), {Log(renter, text, true, {})});
+}
+
 Bubble RenterTalkingManager::ShowStrollTalking(Tenant renter) {
   if (!RollAtMost(kStrollRoll)) return nullptr;
   return Say(renter->ObjectRef(), {Line(Draw(Config().Global().ScrollComment()))});
@@ -208,6 +220,13 @@ Bubble RenterTalkingManager::ShowPetFurniturePositiveTalking(const PetSpeaker& p
 Bubble RenterTalkingManager::Comment(Tenant renter, std::string text, bool positive,
                                      std::optional<int> buff_rate, Ref<Object> follow_target) {
   if (text.empty()) return nullptr;
+  text = Log(renter, std::move(text), positive, buff_rate);
+  return Say(follow_target ? follow_target : renter->ObjectRef(),
+             {.text = text, .mood = MoodOf(positive), .buff_rate = buff_rate});
+}
+
+std::string RenterTalkingManager::Log(Tenant renter, std::string text, bool positive,
+                                      std::optional<int> buff_rate) {
   const RenterSpawnData& record = *renter->CurRenterSpawnData();
   if (record.pet_data) text = Replace(text, "{PetName}", record.pet_data->pet_name);
   AddOneComment({.comment_id = record.career_type,
@@ -216,8 +235,7 @@ Bubble RenterTalkingManager::Comment(Tenant renter, std::string text, bool posit
                  .positive = positive,
                  .room_id = record.rent_room_id,
                  .buff_rate = buff_rate});
-  return Say(follow_target ? follow_target : renter->ObjectRef(),
-             {.text = text, .mood = MoodOf(positive), .buff_rate = buff_rate});
+  return text;
 }
 
 Bubble RenterTalkingManager::Comment(const PetSpeaker& pet, int comment_id, bool positive) {

@@ -46,8 +46,8 @@ class RenterTalkingManager final : public SingletonNoNewScript<RenterTalkingMana
                                            TalkType talk_type);
   Bubble ShowDeliveryFailTalking(Tenant renter, EFacilityType type, TalkType talk_type);
   Bubble ShowDeliverySuccessTalking(Tenant renter, EFacilityType type);
-  // TODO(LeaderDisplaySystem): ShowLeaderTalking, on RollAtMost(29); logged as praise, with no
-  // face.
+  // What a tenant says of a shopkeeper: logged as praise, though the bubble shows no face.
+  Bubble ShowLeaderTalking(Tenant renter, int leader_id);
 
   // These two are not logged.
   Bubble ShowStrollTalking(Tenant renter);
@@ -69,6 +69,8 @@ class RenterTalkingManager final : public SingletonNoNewScript<RenterTalkingMana
   // These log the line and show it, unless it is empty.
   Bubble Comment(Tenant renter, std::string text, bool positive, std::optional<int> buff_rate = {},
                  Ref<Object> follow_target = {});
+  // Logs the line as the tenant's and gives it with its pet's name filled in.
+  std::string Log(Tenant renter, std::string text, bool positive, std::optional<int> buff_rate);
   Bubble Comment(const PetSpeaker& pet, int comment_id, bool positive);
   Bubble CommentOnDelivery(Tenant renter, EFacilityType type, int comment_id, bool positive);
 

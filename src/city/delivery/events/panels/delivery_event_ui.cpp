@@ -31,7 +31,7 @@ void DeliveryEventUI::InitUI() {
   const DeliveryEventForWeather& event = Event();
   goods_anim_->SetSkin(event.RaisesDemand() ? "sp_ss" : "sp_xj");
   goods_anim_->SetSlotsToSetupPose();
-  content_txt_->SetActive(false);
+  ShowLine(false);
   arrow_obj_->SetActive(false);
   event_anim_->on_complete.RemoveAll(this);
   event_anim_->on_complete.Add(this, &DeliveryEventUI::state_Complete);
@@ -52,6 +52,11 @@ void DeliveryEventUI::InitUI() {
 }
 
 void DeliveryEventUI::ShowGoodsBoard(bool shown) { goods_anim_->SetActive(shown); }
+
+void DeliveryEventUI::ShowLine(bool shown) {
+  speech_->SetActive(shown);
+  content_txt_->SetActive(shown);
+}
 
 void DeliveryEventUI::SetAnimationStep(PlayStep step) {
   cur_step_ = step;
@@ -89,7 +94,7 @@ void DeliveryEventUI::SetAnimationStep(PlayStep step) {
       SetContentText(Tr("EventFormat_End"));
       break;
     case PlayStep::TC:
-      content_txt_->SetActive(false);
+      ShowLine(false);
       ShowGoodsBoard(false);
       arrow_obj_->SetActive(false);
       event_anim_->Play("ds_tc");
@@ -100,7 +105,7 @@ void DeliveryEventUI::SetAnimationStep(PlayStep step) {
 
 void DeliveryEventUI::SetContentText(const std::string& text) {
   arrow_obj_->SetActive(false);
-  content_txt_->SetActive(true);
+  ShowLine(true);
   content_txt_->SetContent("");
   text_typing_ = true;
   can_click_bg_ = false;

@@ -38,16 +38,19 @@ class DeliveryEventUI final : public ABaseSingletonFloatCanvas<DeliveryEventUI> 
   void CanClickBg();
   const DeliveryEventForWeather& Event() const;
   void ShowGoodsBoard(bool shown);
+  // The line and the bubble it is spoken in.
+  void ShowLine(bool shown);
 
   Child<SkeletonGraphic> event_anim_{this, "EventAnim"};
   Child<Object> arrow_obj_{this, "ArrowObj"};
   Child<SkeletonGraphic> goods_anim_{this, "GoodsAnim"};
   Child<Text> content_txt_{this, "ContentTxt"};
+  Child<Object> speech_{this, "Speech"};
   Child<Image> good_brief_img_{this, "GoodsAnim/Good_briefImg"};
   Child<Image> good_detail_img_{this, "GoodsAnim/Good_detailImg"};
-  Child<Object> up_trend_obj_{this, "GoodsAnim/UpTrendObj"};
-  Child<Object> down_trend_obj_{this, "GoodsAnim/DownTrendObj"};
-  Child<Text> event_format_text_1_{this, "GoodsAnim/EventFormatText_1"};
+  Child<Object> up_trend_obj_{this, "GoodsAnim/Good_detailImg/UpTrendObj"};
+  Child<Object> down_trend_obj_{this, "GoodsAnim/Good_detailImg/DownTrendObj"};
+  Child<Text> event_format_text_1_{this, "GoodsAnim/Good_detailImg/EventFormatText_1"};
   Child<Text> event_format_text_2_{this, "GoodsAnim/EventFormatText_2"};
   Child<Button> background_{this, "Background"};
 
