@@ -1,5 +1,6 @@
 #include "city/weather/panels/weather_ui.h"
 
+#include "city/delivery/delivery_center_manager.h"
 #include "city/delivery/events/delivery_event_news.h"
 #include "city/weather/panels/weather_item.h"
 #include "city/weather/weather_system_manager.h"
@@ -7,7 +8,6 @@
 #include "core/framework/hud_buttons.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
-#include "city/delivery/delivery_center_manager.h"
 #include "facilities/facility_types.h"
 #include "platform/scene/template.h"
 #include "shell/guide/guide_ui.h"
