@@ -12,6 +12,7 @@
 #include "city/delivery/panels/room_delivery_state_show.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
+#include "core/session/time_manager.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/format.h"
@@ -418,6 +419,11 @@ TEST_F(DeliveryCentreTest, Pictures) {
       centre_->SpawnOneStaff(true, 1, 0);
       centre_->AddStockItem(kGoods, 3);
     }
+    // Twelve days on, so that the chart has a week of weather.
+    TimeData time = TimeManager::Instance().Time();
+    time.month = 1;
+    time.day = 2;
+    TimeManager::Instance().SetTime(time);
     ClearOrders();
     for (int i = 0; i < 4; ++i) manager_->GenerateOneOrder(Tenant(i), EFacilityType::Food);
     centre_->RefreshStatus();

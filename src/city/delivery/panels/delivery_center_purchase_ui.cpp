@@ -1,8 +1,11 @@
 #include "city/delivery/panels/delivery_center_purchase_ui.h"
 
+#include <cmath>
+
 #include "city/delivery/delivery_center_manager.h"
 #include "city/delivery/delivery_rules.h"
 #include "city/delivery/panels/delivery_center_ui.h"
+#include "city/weather/panels/chart_axis_items.h"
 #include "city/weather/weather_system_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -10,6 +13,8 @@
 #include "economy/currency_reasons.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/scene/template.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/delivery_goods.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -29,6 +34,18 @@ constexpr Color kStockRed = Color::Rgb(0xFA0A0A);
 constexpr Color kFull = Color::Rgb(0xD63333);
 constexpr float kTipHeight = 750;
 constexpr int kGuideClosesPurchase = 19015;
+constexpr int kChartLevels = 4;
+constexpr int kChartDays = 7;
+constexpr float kDrawDelay = 0.25f;
+constexpr float kLineWidth = 8;
+constexpr const char* kSegment = R"(<Image name="Segment" color="#6FAE3A" hit="false"/>)";
+
+// The level of the chart that a day's weather reaches: the price rises with the snow.
+int ChartLevelOf(EWeatherType weather) {
+  if (weather == EWeatherType::BigSnow) return 3;
+  if (weather == EWeatherType::SmallSnow) return 1;
+  return 0;
+}
 
 // Dearer as the snow gets heavier.
 enum class Trend { Down, Level, Up };
@@ -202,8 +219,54 @@ void DeliveryCenterPurchaseUI::InitCenterPurchaseUI() {
   RefreshStockShow();
 }
 
+// The levels up the side, top first, and the last seven days that the clock has had along the
+// bottom, today last.
 void DeliveryCenterPurchaseUI::InitCenterPurchaseLineChart() {
-  // TODO(ChartXAsixItem): the week's weather chart, once its axis cells exist.
+  if (y_items_.empty()) {
+    for (int level = kChartLevels - 1; level >= 0; --level) {
+      const Ref<ChartYAsixItem> item =
+          Instantiate<ChartYAsixItem>(ChartYAsixItem::kTemplate, chart_y_root_->ObjectRef());
+      item->InitItem(level);
+      y_items_.insert(y_items_.begin(), item);
+    }
+  }
+  const TimeManager& clock = TimeManager::Instance();
+  int used = 0;
+  for (int day_after = -(kChartDays - 1); day_after <= 0; ++day_after) {
+    if (clock.GetTotalDayOfGame() + day_after < 0) continue;
+    if (used >= std::ssize(x_items_)) {
+      x_items_.push_back(Instantiate<ChartXAsixItem>(ChartXAsixItem::kTemplate, chart_x_root_));
+    }
+    x_items_[used++]->InitItem(clock.GetWeekendDayOfGame(day_after), day_after,
+                               WeatherSystemManager::GetWeatherConfig(day_after).WeatherType());
+  }
+  drawing_.Stop();
+  drawing_ = StartRoutine(Draw());
+}
+
+Routine DeliveryCenterPurchaseUI::Draw() {
+  co_await Seconds(kDrawDelay);
+  std::vector<Vec2> points;
+  for (const Ref<ChartXAsixItem>& item : x_items_) {
+    if (!item || !item->GetObject().ActiveSelf()) continue;
+    const Ref<ChartYAsixItem> level = y_items_[ChartLevelOf(item->CurWeatherType())];
+    const Vec2 line = level->GetObject().Position();
+    item->SetDotLocalPos(line);
+    points.push_back({item->Dot()->Position().x, line.y});
+  }
+  // The line, one segment from each dot to the next.
+  draw_line_->GetObject().DestroyChildren();
+  const Affine to_local = draw_line_->GetObject().ToWorld().Inverse();
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Vec2 from = to_local.Point(points[i - 1]);
+    const Vec2 to = to_local.Point(points[i]);
+    const Ref<Object> segment =
+        Template::FromXml(kSegment, "segment").Instantiate(draw_line_->ObjectRef());
+    const Ref<RectTransform> rect = segment->Get<RectTransform>();
+    rect->SetSize({glm::distance(from, to), kLineWidth});
+    segment->SetLocalPosition((from + to) / 2.f);
+    segment->SetLocalRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
+  }
 }
 
 void DeliveryCenterPurchaseUI::RefreshStockShow() {
@@ -224,6 +287,7 @@ void DeliveryCenterPurchaseUI::RefreshPurchasePriceUI() {
 }
 
 void DeliveryCenterPurchaseUI::OnCloseButtonClick() {
+  drawing_.Stop();
   SoundManager::PlaySound("UI/UI_click_normal");
   Close();
 }

@@ -5,12 +5,16 @@
 #include "city/delivery/delivery_center_build.h"
 #include "core/framework/guide_target.h"
 #include "platform/canvas/input_field.h"
+#include "platform/scene/routine.h"
 #include "tables/facility.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {
 
+class ChartXAsixItem;
+class ChartYAsixItem;
 class DeliveryCenterPurchaseUI;
+class RectTransform;
 
 // One kind of goods to buy: its price of the day beside the shop's own, the amount and the total.
 // It can be bought once the shop stands and is staffed, as far as the warehouse has room.
@@ -89,15 +93,23 @@ class DeliveryCenterPurchaseUI final : public ABaseSingletonFloatCanvas<Delivery
   void OnDestroy() override;
   void InitCenterPurchaseUI();
   void InitCenterPurchaseLineChart();
+  // Puts each day's dot at its weather's level, then joins them.
+  Routine Draw();
 
   Child<Object> row_model_{this, "DeliveryPurchaseItemObj"};
   Child<Object> row_root_{this, "Goods/Content"};
   Child<Text> total_stock_{this, "TotalStock"};
   Child<Text> total_stock_des_{this, "TotalStockDes"};
   Children<Object> stock_slots_{this, "Stock"};
+  Child<RectTransform> chart_y_root_{this, "ChartYRoot"};
+  Child<Object> chart_x_root_{this, "ChartXRoot"};
+  Child<RectTransform> draw_line_{this, "DrawLine"};
 
   Ref<DeliveryCenterBuild> centre_;
   std::vector<Ref<DeliveryPurchaseInfoItem>> rows_;
+  std::vector<Ref<ChartXAsixItem>> x_items_;
+  std::vector<Ref<ChartYAsixItem>> y_items_;  // by level, 0 to 3
+  RoutineHandle drawing_;
   Color caption_colour_{};
 };
 
