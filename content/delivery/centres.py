@@ -31,9 +31,9 @@ STAFF_PRICES = [[0, 1500, 6000], [2000, 9000, 30000], [8000, 30000, 90000]]
 TEMP_SECONDS = 600
 
 # Places on the lot, in world units from the building's pivot.
-WAIT_SPOT = (0.6, -1.6)
-MOUNTS = [(-2.4, -2.2), (-3.4, -2.7), (-4.4, -3.2)]
-TEMP_MOUNTS = [(2.6, -2.3), (3.6, -2.8)]
+WAIT_SPOT = (-1.0, -2.5)
+MOUNTS = [(-2.0, -2.2), (-2.6, -2.6), (-3.2, -3.0)]
+TEMP_MOUNTS = [(0.2, -3.0), (0.8, -3.4)]
 
 COURIER = [woman("ponytail", GINGER, "tracksuit", ORANGE, NAVY, NAVY, skin=FAIR, wears="beanie",
                  trim=ORANGE, prop="parcel"),
@@ -79,8 +79,6 @@ def _depot(walls, trim, roof):
     for i in range(12):
         x = 0.3 + 0.55 * i
         s.sprite(x, 5.25, 3.2, polygon([(-5, 0), (5, 0), (0, 16 + 6 * (i % 3))], GLASS, width=1.5))
-    s.rod([(6.6, 5.4, 0), (6.6, 5.4, 2.4)], SLATE, 6)
-    s.ball(6.6, 5.4, 2.5, 0.18, YELLOW)
     return s.drawing()
 
 
@@ -170,23 +168,23 @@ def _centre_template(index, zone):
     temp_bikes = ", ".join(f"TempBike{i}" for i in range(1, 3))
     children = [
         Element("SpriteRenderer", name="Center", sprite=f"Delivery/Centre{index}", layer="Floor0",
-                order="2", with_="BoxCollider", size="7 5", offset="0.5 2"),
+                order="2", with_="BoxCollider", size="2.6 3.4", offset="0 -1.1"),
         Element("Object", name="Staff", position=" ".join(map(str, WAIT_SPOT))),
         Element("SkeletonAnimation", name="Flag", rig="Rigs/Delivery/CentreFlag", animation="qr",
-                position="2.4 5.2", layer="Floor0", order="8", active=False),
+                position="0.3 0.9", scale="1.3", layer="Floor0", order="8", active=False),
     ]
     for i, (x, y) in enumerate(MOUNTS, 1):
         children.append(Element("Object", name=f"Mount{i}", position=f"{x} {y}"))
         children.append(Element("Object", Element(
             "SkeletonAnimation", name=f"Bike{i}", rig="Rigs/Delivery/Scooter", animation="xh1",
             layer="Floor0", order="4", active=False), name=f"BikeSlot{i}",
-            position=f"{x - 0.5} {y + 0.3}"))
+            position=f"{x - 0.4} {y - 0.2}"))
     for i, (x, y) in enumerate(TEMP_MOUNTS, 1):
         children.append(Element("Object", name=f"TempMount{i}", position=f"{x} {y}"))
         children.append(Element("Object", Element(
             "SkeletonAnimation", name=f"TempBike{i}", rig="Rigs/Delivery/TempScooter",
             animation="xh1", layer="Floor0", order="4", active=False), name=f"TempBikeSlot{i}",
-            position=f"{x + 0.5} {y + 0.3}"))
+            position=f"{x + 0.4} {y - 0.2}"))
     return Element("DeliveryCenterBuild", *children, BelongZoneId=zone, staffTrans="Staff",
                    staffPickupMotorTrans=mounts, motorParentTrans=bikes,
                    tempStaffPickupMotorTrans=temp_mounts, tempMotorParentTrans=temp_bikes,
