@@ -32,8 +32,8 @@ TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
 }
 
 // The first half hour in Neon Heights, from the first district finished, the second bought and
-// travelled to: the power guide, a tenant soon after arriving, and never a coin short. Its whole
-// play, to the district's last level, is for ./check --bench.
+// travelled to: the power guide, a tenant soon after arriving, always something to buy or claim,
+// and never a coin short. Its whole play, to the district's last level, is for ./check --bench.
 TEST(Balance, NeonHeightsFromTheFirstDistrictFinished) {
   for (const uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -48,6 +48,7 @@ TEST(Balance, NeonHeightsFromTheFirstDistrictFinished) {
     EXPECT_THAT(timeline.chains, testing::Contains(10001));
     ASSERT_TRUE(timeline.first_tenant.has_value());
     EXPECT_LE(*timeline.first_tenant, 2);
+    EXPECT_LE(timeline.longest_idle_first_half_hour, 1);
     EXPECT_GE(timeline.lowest_coins, 0);
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
   }

@@ -25,7 +25,7 @@ AMENITY = Amenity(
     description=("灯一暗，整座城都安静了。", "When the lights go down, the whole city hushes."),
     emblem=nightlife.film_reel(),
     theme=Theme("#C23B4E", NEON_PINK, "#6E4A50", "#2E2440", "#5A4660", "panels", "parquet"),
-    prosperity=24, worth=250,
+    prosperity=24, worth=200,
     main=Piece(("座位", "Seats"), ("座位越多，首映越热闹。", "More seats, livelier premieres.")),
     speed=Piece(("银幕", "Screen"), ("画面越好，电影越短。", "A sharper picture makes a shorter film.")),
     steps=[Step(("座位", "Seat"), together=True, stations=[

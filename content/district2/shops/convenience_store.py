@@ -20,7 +20,7 @@ SHOP = Shop(
     description=("凌晨三点，也有一盏灯为你亮着。", "At three in the morning, one light is still on for you."),
     emblem=goods.basket(nightlife.cup_noodles(), nightlife.can(NEON_CYAN), goods.milk()),
     theme=Theme("#3FB58A", NEON_CYAN, "#8A94A6", "#DCE6EE", "#C9D2DC", "stripes", "checks"),
-    prosperity=23, worth=300, hours=(0, 2400),
+    prosperity=23, worth=180, hours=(0, 2400),
     main=Piece(("商品", "Stock"), ("货越全，夜越长。", "The fuller the shelves, the longer the night.")),
     speed=Piece(("冷柜", "Chiller"), ("伸手就拿，扫码就走。", "Grab it, scan it, off you go.")),
     goods=[("杯面", "Cup Noodles", nightlife.cup_noodles()),

@@ -219,6 +219,8 @@ void LeaderCardResult::RefreshPanel(int leader_id, const LeaderLotteryResultInfo
   if (chip_head_) chip_head_->SetSprite(GetHeadSprite());
   if (chip_num_) chip_num_->SetContent("x1");
   if (leader_coin_num_) leader_coin_num_->SetContent(Concat("x", value.LeaderCoinNum));
+  // The draw's "you got" line is the card step's; a result shows only what came with the card.
+  if (tips_) tips_->GetObject().SetActive(false);
   if (text_unlock_) text_unlock_->SetActive(unlocked && level == 1 && value.IsLevelUp);
   if (text_max_lv_) text_max_lv_->SetActive(unlocked && Model().IsLeaderMaxLv(leader_id));
   if (card_bg_) card_bg_->SetSprite(Pick(look.BaseSprites, stage));
