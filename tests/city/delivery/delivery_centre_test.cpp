@@ -429,7 +429,8 @@ TEST_F(DeliveryCentreTest, Pictures) {
     centre_->RefreshStatus();
     Play("look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n wait 1.5");
     Play(Concat("shot ", folder, "/", name, "-DeliveryCentre.png"));
-    Play(Concat("zoom 3 \n wait 1 \n shot ", folder, "/", name, "-DeliveryCentreClose.png \n zoom -3 \n wait 0.5"));
+    Play(Concat("zoom 3 \n wait 1 \n shot ", folder, "/", name,
+                "-DeliveryCentreClose.png \n zoom -3 \n wait 0.5"));
     Pay(5000);
     centre_->OpenDeliveryCenterUI();
     Play(Concat("wait-for DeliveryCenterUI/OrderTab \n wait 1.2 \n shot ", folder, "/", name,
