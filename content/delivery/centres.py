@@ -8,7 +8,7 @@ A district's scene puts one in each zone, under "DeliveryCenterObject/DeliveryCe
 
 from art import rooms
 from art.furniture.parts import inlay
-from delivery.goods import _box
+from delivery.goods import box as _box
 from drawing import Iso, Picture, circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, GOLD, INK, NAVY, ORANGE, RED, SLATE, STEEL, WHITE, YELLOW
 from markup import Element
@@ -18,6 +18,7 @@ from people.poses import act
 from rigs import Rig
 
 SNOW = "#F7FBFF"
+DELIVERY_SCENE = 4  # Winter Valley
 ZONES = [10, 11, 12]
 # The depot of each zone: its name, walls, trim and roof.
 DEPOTS = [
@@ -230,4 +231,4 @@ def build(out):
     out.picture("Delivery/Icons/Returning",
                 _marker(GOLD, path("M-14 -10 H8 C22 -10 22 14 8 14 H-6 M-14 -10 L-4 -20 M-14 -10 "
                                    "L-4 0", None, stroke=WHITE, width=5)))
-    # TODO(Winter Valley's zones): out.rows("DeliveryCenter", centre_rows()) once Scene 10-12 exist.
+    out.rows("DeliveryCenter", centre_rows())

@@ -1,6 +1,6 @@
-"""The goods that tenants order in, one kind for each shop type that delivers. A shop row names its
-kind with `DeliveryGoods = goods_id("MilkTea")`; the compiler holds every row of a type in a
-district with centres to the same goods, and to a row in each centre's zone."""
+"""The goods that tenants order in, one kind for each shop type of Winter Valley. The kit's shop rows
+of the district name their kind's (`venues/rows.py`), and the compiler holds every row of a type in a
+district with depots to the same goods."""
 
 from drawing import Picture, circle, ellipse, group, line, path, polygon, rect, star
 from drawing.palette import INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW
@@ -14,6 +14,10 @@ KINDS = [
     ("BookStore", ("新书礼盒", "Book Parcel"), ("围炉夜读的好伙伴。", "Good company by the stove at night."), 1),
     ("Grocery", ("生活用品包", "Household Box"), ("纸巾、洗衣液和电池，一箱送到。", "Tissues, washing powder and batteries in one box."), 1),
 ]
+
+
+# The shop types whose goods tenants order.
+DELIVERED = {kind for kind, *_ in KINDS}
 
 
 def goods_id(kind):
@@ -42,7 +46,7 @@ def _bowl():
                  line([(22, -58), (50, -14)], WOOD, 7), line([(32, -60), (58, -18)], WOOD, 7))
 
 
-def _box():
+def box():
     return group(polygon([(-56, -18), (0, -40), (56, -18), (0, 4)], "#E8C48F"),
                  polygon([(-56, -18), (0, 4), (0, 56), (-56, 32)], "#D6A86E"),
                  polygon([(56, -18), (0, 4), (0, 56), (56, 32)], "#C4955A"),
@@ -62,7 +66,7 @@ def _books():
 
 
 DRAWINGS = {"MilkTea": _cup, "Noodles": _bowl, "ConvenienceStore": _bag, "BookStore": _books,
-            "Grocery": _box}
+            "Grocery": box}
 
 
 def goods_picture(kind):
@@ -78,6 +82,6 @@ def build(out):
     out.rows("DeliveryGoods", rows)
     # The HUD's flag: a parcel with a question.
     out.picture("Delivery/Icons/GoodsFlag", Picture(
-        group(_box().scale(0.9).move(0, 8), circle(40, -40, 22, RED),
+        group(box().scale(0.9).move(0, 8), circle(40, -40, 22, RED),
               path("M33 -48 Q40 -60 47 -48 Q47 -42 40 -38 V-32", None, stroke=WHITE, width=5),
               circle(40, -24, 3, WHITE, stroke=None)).move(64, 64), (128, 128), line=5))

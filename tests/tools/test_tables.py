@@ -197,7 +197,11 @@ class TablesTest(unittest.TestCase):
             return content
 
         self.check(with_centre())
-        self.assertIn("each type naming one goods", self.errors(with_centre(second_goods=101)))
+        self.assertIn("names one goods in all its rows there",
+                      self.errors(with_centre(second_goods=101)))
+        content = with_centre()
+        del content["DeliveryCenter"]
+        self.assertIn("has a depot in each of its zones", self.errors(content))
         content = with_centre()
         content["DeliveryCenter"].append(content["DeliveryCenter"][0] | {"id": 2})
         self.assertIn("no other centre serves its zone", self.errors(content))

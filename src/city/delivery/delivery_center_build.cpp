@@ -27,6 +27,7 @@
 #include "save/scene/delivery.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
+#include "tables/big_scene.h"
 #include "tables/delivery_goods.h"
 #include "tables/facility.h"
 #include "tables/room.h"
@@ -43,6 +44,31 @@ DeliveryCenterRow CentreRowOfZone(int zone_id) {
     if (row.ZoneLevel() == zone_id) return row;
   }
   return DeliveryCenterRow();
+}
+
+// The shops whose goods a depot stocks: those of its district that name goods, the first row of
+// each kind of goods, in table order. Its own zone's rows alone would leave a tenant who orders from
+// a shop of another zone waiting for goods that its depot can never have.
+std::vector<int> StockedShops(int zone_id) {
+  std::vector<int> zones{zone_id};
+  for (const BigSceneRow district : BigSceneReps()) {
+    const auto list = district.ZoneIdList();
+    if (std::ranges::find(list, zone_id) == list.end()) continue;
+    zones.assign(list.begin(), list.end());
+    break;
+  }
+  std::vector<int> shops;
+  std::vector<int> goods;
+  for (const FacilityRow& facility : FacilityReps()) {
+    const int kind = facility.DeliveryGoods();
+    if (std::ranges::find(zones, facility.ZoneLevel()) == zones.end() ||
+        std::ranges::find(goods, kind) != goods.end() || !DeliveryGoodsPoReps().GetByPK(kind)) {
+      continue;
+    }
+    goods.push_back(kind);
+    shops.push_back(facility.Id());
+  }
+  return shops;
 }
 
 int ZoneOfRoom(int room_id) {
@@ -104,14 +130,7 @@ void DeliveryCenterBuild::Init() {
     if (const DeliveryOrder order = FindOrder(entry.order_id)) courier->OnReceiveOneOrder(order);
   }
 
-  // A shop that names no goods has nothing to stock.
-  purchase_facility_ids_.clear();
-  for (const FacilityRow& facility : FacilityReps()) {
-    if (facility.ZoneLevel() == center_cfg_.ZoneLevel() &&
-        DeliveryGoodsPoReps().GetByPK(facility.DeliveryGoods())) {
-      purchase_facility_ids_.push_back(facility.Id());
-    }
-  }
+  purchase_facility_ids_ = StockedShops(center_cfg_.ZoneLevel());
   RefreshStateFlag();
 }
 

@@ -41,7 +41,7 @@ class DeliveryCenterBuild final : public Component, public GuideTarget {
   const std::map<int, Ref<DeliveryStaffStateData>>& AllTempDeliverStaffDic() const {
     return temp_staff_;
   }
-  // The shops of the zone's district whose goods it stocks, in the table's order.
+  // The shops of its district whose goods it stocks, one to a kind of goods, in the table's order.
   const std::vector<int>& PurchaseFacilityIDList() const { return purchase_facility_ids_; }
   const DeliveryStock& AllGoodsStock() const { return stock_; }
   int StockOf(int goods_id) const { return StockCount(stock_, goods_id); }

@@ -12,6 +12,7 @@
 #include "city/delivery/panels/room_delivery_state_show.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
+#include "core/framework/feature.h"
 #include "core/session/time_manager.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "facilities/registry/facility_manager.h"
@@ -248,6 +249,38 @@ TEST_F(DeliveryCentreTest, ARestartBringsEverythingBack) {
   })) << "it sets out again and hands the order over";
 }
 
+// The district's section of the cloud copy carries the zone's texts and every order, as JSON text
+// under "DOList", and writes them back.
+TEST_F(DeliveryCentreTest, TheCloudCopyCarriesOrdersStockAndCouriers) {
+  StartWithCentre();
+  ClearOrders();
+  centre_->AddStockItem(kGoods, 4);
+  manager_->GenerateOneOrder(Tenant(), EFacilityType::Food);
+  const DeliveryOrder order = Order(Tenant());
+  ASSERT_TRUE(order);
+  const int scene = GameManager::Instance()->CurSceneID();
+  const Json section = WriteFeatureArchive(scene)["Deliveries"];
+  ASSERT_TRUE(section["DOList"].IsString());
+  const Json list = Json::Parse(section["DOList"].AsString());
+  ASSERT_TRUE(list.IsArray());
+  const auto mine = std::ranges::find_if(list.Items(), [&](const Json& each) {
+    return each.Members().front().first == "DO_Career" + order->OrderId;
+  });
+  ASSERT_NE(mine, list.Items().end());
+  EXPECT_EQ(section[Concat("DCAllStock", kZone)].AsString(), Concat(kGoods, " 4"));
+
+  const std::string stock = CommonSceneData::GetDeliveryCenterStock(kZone);
+  const std::string orders = CommonSceneData::GetDeliveryCenterAllOrderList(kZone);
+  order->Clear();
+  CommonSceneData::SetDeliveryCenterStock(kZone, "");
+  CommonSceneData::SetDeliveryCenterAllOrderList(kZone, "");
+  ReadFeatureArchive(scene, Json::Object({{"Deliveries", section}}));
+  EXPECT_EQ(CommonSceneData::GetDeliveryCenterStock(kZone), stock);
+  EXPECT_EQ(CommonSceneData::GetDeliveryCenterAllOrderList(kZone), orders);
+  EXPECT_EQ(Prefs::GetInt(order->priceKey()), order->Price);
+  EXPECT_EQ(Prefs::GetInt(order->roomIdKey()), order->RoomId);
+}
+
 // What a damaged or downloaded save holds beyond the table is left out.
 TEST_F(DeliveryCentreTest, ARestoreSkipsWhatDoesNotFit) {
   Start();
@@ -259,6 +292,18 @@ TEST_F(DeliveryCentreTest, ARestoreSkipsWhatDoesNotFit) {
   EXPECT_EQ(centre_->AllTempDeliverStaffDic().size(), 1u);
   EXPECT_EQ(centre_->AllTempDeliverStaffDic().begin()->first, 1);
   EXPECT_EQ(centre_->StockOf(kGoods), 4);
+
+  // A depot in a zone that the table has no row for holds nothing and takes no orders.
+  const Ref<Object> stray = Template::FromXml(
+      R"(<Include path="Prefabs/Delivery/DeliveryCenter2" name="Stray" BelongZoneId="2"/>)", "stray")
+                                .Instantiate(centre_->GetObject().Parent());
+  Play("wait 0.2");
+  const Ref<DeliveryCenterBuild> empty = stray->Get<DeliveryCenterBuild>();
+  ASSERT_TRUE(empty);
+  empty->GenerateOneOrder(Tenant(), EFacilityType::Food);
+  EXPECT_TRUE(empty->AllInProgressOrderList().empty());
+  EXPECT_FALSE(empty->SpawnOneStaff(false, 0, -1));
+  EXPECT_EQ(manager_->CenterOfZone(kZone), centre_);
 
   // The panel offers no price past the last hired slot.
   centre_->OpenDeliveryCenterUI();

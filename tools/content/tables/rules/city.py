@@ -100,20 +100,25 @@ def _district_of_zone(zone, db):
 
 @rule("DeliveryCenter")
 def stocks_what_its_district_delivers(centre, db):
-    """its zone has a shop row of every type that its district delivers, each type naming one
-    goods (an order takes its type's first row's goods, and a centre stocks its own zone's rows)"""
+    """each shop type that its district delivers names one goods in all its rows there (an order
+    takes its type's first row's goods, and a depot stocks one row of each goods)"""
     district = _district_of_zone(centre.ZoneLevel, db)
     if not district:
         return True
-    delivered = [shop for shop in db.Facility
-                 if shop.SceneId == district.id and shop.DeliveryGoods != -1]
-    for kind in {shop.FType for shop in delivered}:
-        rows = [shop for shop in db.Facility if shop.SceneId == district.id and shop.FType == kind]
-        if len({shop.DeliveryGoods for shop in rows}) != 1:
-            return False
-        if not any(shop.ZoneLevel == centre.ZoneLevel for shop in rows):
-            return False
-    return True
+    delivered = {shop.FType for shop in db.Facility
+                 if shop.SceneId == district.id and shop.DeliveryGoods != -1}
+    return all(len({shop.DeliveryGoods for shop in db.Facility
+                    if shop.SceneId == district.id and shop.FType == kind}) == 1
+               for kind in delivered)
+
+
+@rule("BigScene")
+def a_depot_in_every_zone(district, db):
+    """a district whose shops deliver has a depot in each of its zones"""
+    if not any(shop.SceneId == district.id and shop.DeliveryGoods != -1 for shop in db.Facility):
+        return True
+    zones = {centre.ZoneLevel for centre in db.DeliveryCenter}
+    return all(zone in zones for zone in district.ZoneIdList)
 
 
 @rule("DeliveryCenter")
