@@ -47,8 +47,8 @@ DeliveryCenterRow CentreRowOfZone(int zone_id) {
 }
 
 // The shops whose goods a depot stocks: those of its district that name goods, the first row of
-// each kind of goods, in table order. Its own zone's rows alone would leave a tenant who orders from
-// a shop of another zone waiting for goods that its depot can never have.
+// each kind of goods, in table order. Its own zone's rows alone would leave a tenant who orders
+// from a shop of another zone waiting for goods that its depot can never have.
 std::vector<int> StockedShops(int zone_id) {
   std::vector<int> zones{zone_id};
   for (const BigSceneRow district : BigSceneReps()) {

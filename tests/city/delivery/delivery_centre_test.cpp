@@ -10,9 +10,9 @@
 #include "city/delivery/panels/delivery_center_purchase_ui.h"
 #include "city/delivery/panels/delivery_center_ui.h"
 #include "city/delivery/panels/room_delivery_state_show.h"
+#include "core/framework/feature.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
-#include "core/framework/feature.h"
 #include "core/session/time_manager.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "facilities/registry/facility_manager.h"
@@ -294,9 +294,11 @@ TEST_F(DeliveryCentreTest, ARestoreSkipsWhatDoesNotFit) {
   EXPECT_EQ(centre_->StockOf(kGoods), 4);
 
   // A depot in a zone that the table has no row for holds nothing and takes no orders.
-  const Ref<Object> stray = Template::FromXml(
-      R"(<Include path="Prefabs/Delivery/DeliveryCenter2" name="Stray" BelongZoneId="2"/>)", "stray")
-                                .Instantiate(centre_->GetObject().Parent());
+  const Ref<Object> stray =
+      Template::FromXml(
+          R"(<Include path="Prefabs/Delivery/DeliveryCenter2" name="Stray" BelongZoneId="2"/>)",
+          "stray")
+          .Instantiate(centre_->GetObject().Parent());
   Play("wait 0.2");
   const Ref<DeliveryCenterBuild> empty = stray->Get<DeliveryCenterBuild>();
   ASSERT_TRUE(empty);
