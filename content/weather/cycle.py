@@ -48,7 +48,7 @@ TEXTS = {
     "EventFormat_Up": ("上涨", "up"),
     "EventFormat_Down": ("下降", "down"),
     "EventFormat_1": ("{0}天后，{1}的外卖订单量将{2}{3}，持续{4}天。",
-                      "In {0} days, orders of {1} go {2} by {3} for {4} days."),
+                      "In {0} day(s), orders of {1} go {2} by {3}, for {4} day(s)."),
     "EventFormat_2": ("{0}订单量{1}{2}", "{0} orders {1} {2}"),
     "EventFormat_3": ("今天的焦点：{0}的{1}。", "Tonight's story: {1} from {0}."),
 }

@@ -2,11 +2,17 @@
 shop's goods up or down. Each story is told on the district's television when its event begins.
 
 An event answers one kind of day (weather.cycle): a heavy snow's rush, a light snow's treat or a
-clear day's outing. Its shop is named by kind; the district's shop of that kind in the event's zone
-is the one whose goods move.
+clear day's outing. Its shop is named by kind, and its zone is the newest that must be open for it;
+the later shops' events wait for the prosperity at which those shops can be built.
 """
 
+from district4.shops import book_store, convenience_store, milk_tea, noodles
 from weather.cycle import BIG_SNOW_RUSH, CLEAR_DAY_OUTING, LIGHT_SNOW_TREAT
+
+FIRST_ID = 1
+# The district's shop of each kind that the news speaks of.
+SHOPS = {module.SHOP.kind: module.SHOP.id
+         for module in (milk_tea, noodles, convenience_store, book_store)}
 
 # Zone, the shop's kind, the day it answers, lead and length in days, percent, prosperity, story.
 EVENTS = [
@@ -22,7 +28,7 @@ EVENTS = [
     (10, "Noodles", CLEAR_DAY_OUTING, 1, 2, 30, 0,
      ("难得放晴，大家都跑去滑雪场，面馆的外卖清淡了不少。",
       "A rare clear day: everyone is off to the ski slopes, and noodle deliveries go quiet.")),
-    (10, "MilkTea", CLEAR_DAY_OUTING, 2, 2, 20, 3,
+    (10, "MilkTea", CLEAR_DAY_OUTING, 2, 2, 20, 64,
      ("阳光正好，冰湖上开起了溜冰会，奶茶都在湖边摊上卖掉了。",
       "Sunshine and a skating party on the frozen lake: the milk tea is sold at the lakeside stalls.")),
     (11, "Noodles", BIG_SNOW_RUSH, 1, 4, 45, 0,
@@ -31,26 +37,26 @@ EVENTS = [
     (11, "MilkTea", BIG_SNOW_RUSH, 2, 3, 35, 0,
      ("大学宿舍停暖气了，学生们一杯接一杯地点热奶茶取暖。",
       "The student halls lost their heating, and the students order hot milk tea after hot milk tea.")),
-    (11, "Noodles", LIGHT_SNOW_TREAT, 1, 3, 20, 0,
-     ("小雪纷飞的夜里，一碗热面是加班族最好的慰藉。",
-      "On a night of light snow, a hot bowl of noodles is the best comfort for anyone working late.")),
+    (11, "ConvenienceStore", LIGHT_SNOW_TREAT, 1, 3, 30, 69,
+     ("小雪夜适合窝在家看电影，夜宵零食袋卖疯了。",
+      "A light snow makes a film night at home, and the snack bags are flying off the shelves.")),
     (11, "MilkTea", CLEAR_DAY_OUTING, 1, 2, 25, 0,
      ("雪后初晴，山谷里办起了冰雕节，大家都在外面逛。",
       "Sun after the snow, and an ice sculpture fair in the valley: everyone is out and about.")),
-    (11, "Noodles", CLEAR_DAY_OUTING, 2, 3, 15, 4,
+    (11, "Noodles", CLEAR_DAY_OUTING, 2, 3, 15, 66,
      ("天文台说今晚星空最美，大家都带着干粮上山看星星去了。",
       "The observatory says tonight's stars are the best of the year: everyone has packed a picnic "
       "for the hill.")),
     (12, "MilkTea", BIG_SNOW_RUSH, 1, 3, 50, 0,
      ("雪大得连门都推不开，网红店的奶茶外卖排起了长队。",
       "The snow is too deep to open the door, and the famous milk tea shop has a queue of orders.")),
-    (12, "Noodles", BIG_SNOW_RUSH, 2, 4, 40, 0,
-     ("剧组被大雪困在雪谷，几十份热面外卖一天送好几回。",
-      "A film crew is snowed in at the valley, ordering dozens of hot noodles several times a day.")),
+    (12, "BookStore", BIG_SNOW_RUSH, 2, 4, 40, 71,
+     ("大雪要下一整周，大家都想围着炉子读本新书。",
+      "The snow will fall all week, and everyone wants a new book to read by the stove.")),
     (12, "MilkTea", LIGHT_SNOW_TREAT, 1, 2, 30, 0,
      ("雪谷舞蹈大赛开赛，舞者们练完都要来一杯热奶茶。",
       "The valley dance contest has begun, and every dancer wants a hot milk tea after practice.")),
-    (12, "Noodles", LIGHT_SNOW_TREAT, 2, 2, 25, 3,
+    (12, "Noodles", LIGHT_SNOW_TREAT, 2, 2, 25, 66,
      ("时装周在雪中开幕，设计师们忙得顾不上吃饭，只好点外卖。",
       "Fashion week opens in the snow, and the designers are too busy to eat out: they order in.")),
     (12, "MilkTea", CLEAR_DAY_OUTING, 1, 3, 20, 0,
@@ -63,7 +69,15 @@ def story_key(number):
     return f"DeliveryEvent_{number}_Story"
 
 
+def rows():
+    for number, (zone, kind, day, lead, length, percent, prosperity, _) in enumerate(EVENTS, 1):
+        yield {"id": FIRST_ID + number - 1, "Describe": story_key(number), "ZoneId": zone,
+               "NeedProsperityLv": prosperity, "BuffType": day, "FacilityID": SHOPS[kind],
+               "BuffPreTime": lead, "BuffTime": length, "BuffValue": percent}
+
+
 def build(out):
+    out.rows("DeliveryEvent", rows())
     for number, event in enumerate(EVENTS, 1):
         chinese, english = event[-1]
         out.text(story_key(number), chinese, english)

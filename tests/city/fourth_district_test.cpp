@@ -119,7 +119,13 @@ TEST_F(FourthDistrictTest, GullsComeToTheLakeAndLeaveInHeavySnow) {
   const auto present = [&] { return std::ranges::count_if(spots, &EnvSeagullItem::Appeared); };
   ASSERT_TRUE(Within(12 * 60, [&] { return present() > 0; }));
   WeatherTurns(EWeatherType::BigSnow);
-  EXPECT_TRUE(Within(70, [&] { return present() == 0; }));
+  // Those there as it sets in have all left within the hour, though others may land meanwhile.
+  std::vector<bool> staying(spots.size());
+  for (size_t i = 0; i < spots.size(); ++i) staying[i] = spots[i]->Appeared();
+  EXPECT_TRUE(Within(70, [&] {
+    for (size_t i = 0; i < spots.size(); ++i) staying[i] = staying[i] && spots[i]->Appeared();
+    return std::ranges::none_of(staying, std::identity());
+  }));
   // None stays while it lasts: one may land at an hour, and it flies off at the next.
   std::vector<double> landed(spots.size(), -1);
   Within(4 * 60, [&] {

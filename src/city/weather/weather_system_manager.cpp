@@ -39,6 +39,7 @@ void WeatherSystemManager::UnregisterElement(const WeatherSystemElement* element
 
 void WeatherSystemManager::ChangeWeather() {
   current_weather_cfg_ = GetWeatherConfig(0);
+  if (!current_weather_cfg_) return;
   current_weather_type_ = current_weather_cfg_.WeatherType();
   for (const Ref<WeatherSystemElement>& element : elements_) {
     if (element) element->WeatherChange(current_weather_type_);
@@ -54,7 +55,10 @@ void WeatherSystemManager::ShowWeatherTips() {
 
 WeatherRow WeatherSystemManager::GetWeatherConfig(int64_t day_after_today) {
   const int64_t today = TimeManager::Instance().GetTotalDayOfGame();
-  return WeatherPoReps().Item(WeatherRowIndex(today, day_after_today, WeatherPoReps().Count()));
+  const int rows = WeatherPoReps().Count();
+  // Without a cycle there is no weather: the district stays as it is.
+  if (rows == 0) return {};
+  return WeatherPoReps().Item(WeatherRowIndex(today, day_after_today, rows));
 }
 
 int WeatherSystemManager::GetWeatherOrderDeliveryRatio() const {

@@ -35,8 +35,7 @@ void WeatherUI::InitUI() {
 
 Ref<WeatherItem> WeatherUI::MakeDay(int day_after) {
   const TimeManager& clock = TimeManager::Instance();
-  const Ref<WeatherItem> item =
-      Instantiate<WeatherItem>(WeatherItem::kTemplate, weather_item_root_);
+  const Ref<WeatherItem> item = Instantiate<WeatherItem>(*weather_item_obj_, weather_item_root_);
   item->GetObject().SetLocalScale(1);
   item->InitItem(clock.GetWeekendDayOfGame(day_after),
                  WeatherSystemManager::GetWeatherConfig(day_after).WeatherType(), this, day_after);

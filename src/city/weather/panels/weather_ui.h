@@ -2,12 +2,11 @@
 
 #include <deque>
 
+#include "city/weather/panels/weather_item.h"
 #include "core/framework/guide_target.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {
-
-class WeatherItem;
 
 // The week's forecast: seven days from today, and for the chosen one its stock prices and the
 // delivery event, if that day has one. It follows the day changes while open. Its subscription to
@@ -37,6 +36,7 @@ class WeatherUI final : public ABaseSingletonFloatCanvas<WeatherUI>, public Guid
  private:
   Ref<WeatherItem> MakeDay(int day_after);
 
+  Value<std::string> weather_item_obj_{this, "WeatherItemObj", std::string(WeatherItem::kTemplate)};
   Child<Object> weather_item_root_{this, "WeatherItemRoot"};
   Child<Text> event_title_{this, "EventTitle"};
   Child<Object> price_info_low_{this, "PriceInfoLow"};
