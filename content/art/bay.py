@@ -21,10 +21,11 @@ DRIFTWOOD = "#9C7651"
 ROPE = "#D8C39A"
 SUNSET = "#FF9E5E"
 PALM = "#4FA35A"
-_LANTERN = "#FFE2A6"
+LANTERN = "#FFE2A6"
 
 
-def _shadow(radius):
+def shadow(radius):
+    """A soft shadow on the ground under something round standing on the origin."""
     return ellipse(radius * 0.12, 2, radius, radius * 0.42, INK, stroke=None, opacity=0.15)
 
 
@@ -53,7 +54,7 @@ def palm(lean=1, height=300, color=PALM):
                                       (125, 20, 0.95), (110, 235, 1), (112, -55, 1),
                                       (100, 100, 0.9), (95, 75, 1.05))],
         [circle(top_x + dx, -height + 14, 11, "#7A5A36", width=1.6) for dx in (-12, 4, 14)])
-    return group(_shadow(70), trunk, rings, crown)
+    return group(shadow(70), trunk, rings, crown)
 
 
 def beach_umbrella(color=RED, stripe=WHITE):
@@ -62,7 +63,7 @@ def beach_umbrella(color=RED, stripe=WHITE):
     panels = [polygon([(0, top - 26), (x0, top + 30), (x1, top + 30)],
                       color if i % 2 else stripe, width=1.6)
               for i, (x0, x1) in enumerate(zip(range(-110, 110, 44), range(-66, 154, 44)))]
-    return group(_shadow(80),
+    return group(shadow(80),
                  polygon([(-70, -4), (40, -30), (90, 6), (-20, 30)], tint(color, 0.5), width=1.6),
                  line([(0, 0), (0, top - 20)], "#E8E2D6", 5), panels,
                  stroke(f"M-110 {top + 30}Q0 {top + 6} 110 {top + 30}", shade(color, 0.7), 2))
@@ -89,17 +90,17 @@ def lifeguard_tower():
 
 def lantern_post():
     """A driftwood post with a ship's lantern on a hook, roped to the next."""
-    return group(_shadow(22), rect(-7, -230, 14, 230, DRIFTWOOD, 3),
+    return group(shadow(22), rect(-7, -230, 14, 230, DRIFTWOOD, 3),
                  [line([(-8, -y), (8, -y + 5)], shade(DRIFTWOOD, 0.75), 2) for y in (40, 150)],
                  stroke("M0 -230Q0 -262 30 -262", INK, 5),
                  rect(20, -258, 20, 8, INK, 2),
-                 rect(16, -250, 28, 40, _LANTERN, 6, width=3),
+                 rect(16, -250, 28, 40, LANTERN, 6, width=3),
                  rect(22, -206, 16, 6, INK, 2))
 
 
 def lantern_glow():
-    glow = Gradient(_LANTERN, _LANTERN, True, 0)
-    return group([ellipse(20, 0, 36 * i, 18 * i, _LANTERN, stroke=None, opacity=0.12)
+    glow = Gradient(LANTERN, LANTERN, True, 0)
+    return group([ellipse(20, 0, 36 * i, 18 * i, LANTERN, stroke=None, opacity=0.12)
                   for i in (1.4, 2.2, 3)], circle(30, -230, 80, glow, stroke=None))
 
 
@@ -187,7 +188,7 @@ def ferry(heading="left"):
 
 def ferry_glow():
     """The ferry's deck lights on the water after dark."""
-    halo = Gradient(_LANTERN, _LANTERN, True, 0)
+    halo = Gradient(LANTERN, LANTERN, True, 0)
     return ellipse(0, 0, 240, 110, halo, stroke=None, opacity=0.7)
 
 

@@ -4,8 +4,8 @@ from art import props, rooms, scenery, structures
 from art.furniture.parts import inlay
 from district1 import plan
 from districts.blocks import (FOOT, HEADROOM, RAIL_ORDER, STAIR_ORDER, TOP, UPPER_STAIR_ORDER,
-                              handrail, has_bridge, stair_points)
-from districts.plan import BAY, BAYS, ROOM, STAIR_BAYS, STOREY, floor_of
+                              gallery, handrail, has_bridge, landing, railings)
+from districts.plan import BAY, BAYS, STAIR_BAYS, STOREY, floor_of
 from drawing import Iso, circle, group, line, project, rect, shade, tint
 from drawing.palette import INK, PALE_WOOD, WHITE, WOOD, YELLOW
 from markup import Element
@@ -36,42 +36,21 @@ def _base(block, bay):
     return scene.drawing()
 
 
-def _deck(scene, block, x, y, width, depth):
+def _deck(block):
     top = tint(block.trim, 0.72)
-    with scene.together():
-        scene.box(x, y, -rooms.SLAB, width, depth, rooms.SLAB, block.trim, top=top)
-        scene.floor(0, [rect(x + i + 0.06, y + j + 0.06, 0.88, 0.88, tint(top, 0.5), 0.1,
-                             stroke=None)
-                        for i in range(width) for j in range(depth) if (x + y + i + j) % 2])
 
-
-def _gallery(block):
-    scene = Iso()
-    _deck(scene, block, ROOM, 0, 2, ROOM)
-    _deck(scene, block, 0, ROOM, BAY, 2)
-    return scene.drawing()
-
-
-def _bridge(block):
-    scene = Iso()
-    _deck(scene, block, BAY, 0, 2, 2)
-    return scene.drawing()
+    def deck(scene, x, y, width, depth):
+        with scene.together():
+            scene.box(x, y, -rooms.SLAB, width, depth, rooms.SLAB, block.trim, top=top)
+            scene.floor(0, [rect(x + i + 0.06, y + j + 0.06, 0.88, 0.88, tint(top, 0.5), 0.1,
+                                 stroke=None)
+                            for i in range(width) for j in range(depth) if (x + y + i + j) % 2])
+    return deck
 
 
 def _railings(block, bay):
-    edge = BAY - 0.12
-    corners = [(2 - 0.12, edge)] if (bay[0] - 1, bay[1] + 1) in BAYS else [(0.1, ROOM), (0.1, edge)]
-    corners.append((edge, edge))
-    if has_bridge(bay):
-        corners += [(edge, 1.88), (edge + 2, 1.88)]
-        if (bay[0] + 1, bay[1]) not in STAIR_BAYS:
-            corners.append((edge + 2, -0.12))
-    else:
-        corners += [(edge, 0.1), (ROOM, 0.1)]
-    scene = Iso()
-    for a, b in zip(corners, corners[1:]):
-        structures.railing(scene, (*min(a, b), 0), (*max(a, b), 0), WHITE, block.trim, 0.6)
-    return scene.drawing()
+    return railings(bay, lambda scene, a, b: structures.railing(scene, (*a, 0), (*b, 0), WHITE,
+                                                                block.trim, 0.6))
 
 
 def _stairs(block):
@@ -96,9 +75,9 @@ def parts(block):
     """Each part of a block as (name, bay, picture's name, how to draw it, floor, order)."""
     for number, bay in enumerate(BAYS):
         floor = floor_of(bay)
-        yield "Gallery", bay, "Gallery", lambda: _gallery(block), floor, 2
+        yield "Gallery", bay, "Gallery", lambda: gallery(_deck(block)), floor, 2
         if has_bridge(bay):
-            yield "Landing", bay, "Landing", lambda: _bridge(block), floor, 4
+            yield "Landing", bay, "Landing", lambda: landing(_deck(block)), floor, 4
         if floor == 1:
             yield "Garden", bay, f"Garden{number}", lambda: _front_garden(bay), 1, RAIL_ORDER
         else:

@@ -5,9 +5,9 @@ from district2 import (ground, life, missions, plan, plots, prosperity, streets,
                        walk_grid)
 from district2.homes import rows
 from district2.homes.objects import blocked_points, room_object
-from districts.blocks import stair_points
-from districts.plan import DOOR_X, grid_point, moved
-from districts.scene import camera, canvases, cars, landlord, markers
+from districts.plan import DOOR_X, grid_point
+from districts.scene import (anchor_places, anchors, camera, canvases, cars, landlord, points,
+                             zone_object)
 from districts.walk_grid import STREET, check_reachable, grid_object
 from markup import Element
 
@@ -17,19 +17,12 @@ TRAFFIC = tuple(zone for zone in plan.ZONES if zone != life.TRAM_STREET)
 
 
 def _anchors():
-    """The lists of places that characters are sent to, by name."""
-    anchors = {"SpawnPoints": [zone.spawn_point for zone in plan.ZONES]}
-    for number, zone in enumerate(plan.ZONES, 1):  # Named by the zone's place in the district.
-        anchors[f"WorkExits{number}"] = zone.work_exits
-        anchors[f"StrollPoints{number}"] = walk_grid.stroll_points(zone)
-    anchors["RichManPoints"] = [moved(zone.spawn_point, -1, -1) for zone in plan.ZONES]
-    return anchors
+    return anchors(plan.ZONES, walk_grid.stroll_points)
 
 
 def _maps():
     tiles = walk_grid.people(blocked_points)
-    places = {f"{name}[{i}]": position for name, positions in _anchors().items()
-              for i, position in enumerate(positions)}
+    places = anchor_places(_anchors())
     places["RichManHome"] = plan.RICH_MAN_HOME
     places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
     places |= {f"pad {i}": plan.POWER_PLANT.at(x, plan.POWER_PLANT.depth + 2)
@@ -40,31 +33,9 @@ def _maps():
                    grid_object("CarMap", walk_grid.cars()), name="Maps")
 
 
-def _points():
-    points = Element("StateCommonPathfindingPoints", name="Points")
-    points.append(markers(name, positions) for name, positions in _anchors().items())
-    points.add("Object", name="RichManHome", position=plan.RICH_MAN_HOME)
-    points.add("Object", name="RichManCar", position=plan.RICH_MAN_CAR)
-    points.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
-    return points.append(markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
-                         markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
-
-
-def _floors(block):
-    floors = Element("StairFloor", name="Floors", jumpInFloor=False)
-    for floor, (enter, leave) in enumerate(stair_points(block)):
-        floors.add("FloorInfo", Element("Object", name="Enter", position=enter),
-                   leave and Element("Object", name="ToNext", position=leave),
-                   name=f"Floor{floor}", floor=f"Floor{floor}")
-    return floors
-
-
 def _zone(zone):
-    # Each block's rooms, one object for each of its sites, go beside its floors.
-    units = [Element("BuildingUnit", towers.shell_object(tower), _floors(tower.block),
-                     map(room_object, tower.block.rooms), name=tower.block.name)
-             for tower in plan.TOWERS if tower.block.zone == zone.id]
-    return Element("BuildingZone", units, name=f"Zone{zone.id}", zone=zone.id)
+    return zone_object(zone, [(towers.shell_object(tower), tower.block, room_object)
+                              for tower in plan.TOWERS])
 
 
 def _power_plant():
@@ -100,7 +71,7 @@ def build(out):
         streets.skyline_lights(scenery),
         streets.lamps_object(streets.taken_points()),
         _maps(),
-        _points(),
+        points(_anchors(), plan.ZONES, plan.RICH_MAN_HOME, plan.RICH_MAN_CAR),
         Element("RenterManager"),
         Element("RenterTalkingManager"),
         landlord(plan.ZONES[0]),

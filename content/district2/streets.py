@@ -5,7 +5,9 @@ import random
 
 from district2 import ground, plan, pictures
 from district2.ground import Area
-from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
+from districts import streets
+from districts.plan import STREET_ORDER, grid_point, moved
+from districts.streets import free, glowing, thing, under_blocks
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a street's middle: its far pavement.
@@ -13,22 +15,11 @@ _NEAR = ground.HALF + ground.PAVEMENT - 0.8
 
 
 def _thing(name, position, **more):
-    look = {"layer": "Floor0", "order": STREET_ORDER, **more}
-    return Element("SpriteRenderer", name=name, sprite=f"{pictures.PREFIX}/{name}",
-                   position=position, **look)
+    return thing(pictures.PREFIX, name, position, **more)
 
 
 def _glowing(name, light, position, **more):
-    """A thing with a light of its own, lit at night by a Lamp."""
-    thing = _thing(name, position, with_="Lamp", **more)
-    thing.add("SpriteRenderer", name="Light", sprite=f"{pictures.PREFIX}/{light}", layer="Floor0",
-              order=STREET_ORDER + 1, lit=False, active=False)
-    return thing
-
-
-def _free(position, taken, reach=1):
-    x, y = grid_point(position)
-    return not Area(x, y, x, y).grown(reach).points() & taken
+    return glowing(pictures.PREFIX, name, light, position, **more)
 
 
 def _street_things(zone, taken):
@@ -38,7 +29,7 @@ def _street_things(zone, taken):
     for i, x in enumerate(range(-54, 55, 12)):
         lamps.append(_glowing("Lamp", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
         between = zone.street_at(x + 6, _FAR)
-        if not _free(between, taken, 2):
+        if not free(between, taken, 2):
             continue
         if i % 3 != 1:
             name, _, _ = pictures.SIGNS[(i + zone.id) % len(pictures.SIGNS)]
@@ -52,7 +43,7 @@ def _street_things(zone, taken):
         taken |= Area.at(between, 0, 0).grown(2).points()
     for j, x in enumerate(range(-48, 49, 12)):
         near = zone.street_at(x + 3, _NEAR)
-        if not _free(near, taken, 2):
+        if not free(near, taken, 2):
             continue
         if j % 2:
             cart = chance.choice(list(pictures.CARTS))
@@ -123,18 +114,13 @@ def _greenery(chance, solid, keep_clear):
 
 
 def _under_blocks():
-    return ground.points_of(
-        Area.at(moved(block.origin, bay[0] * BAY, bay[1] * BAY), BAY, BAY)
-        for block in plan.BLOCKS for bay in BAYS) | ground.points_of(
-        Area.at(block.bay_origin(bay), BAY, BAY) for block in plan.BLOCKS
-        for bay in BAYS)
+    return under_blocks(plan.BLOCKS)
 
 
 def taken_points():
     """What the street's own things may not stand on."""
-    return set(ground.points_of(ground.STREETS + ground.PLOTS + ground.STATIONS
-                                + ground.CROSSINGS + ground.PLAZAS + [ground.PLANT])) | {
-        point for area in ground.SUPPLY_ROOMS for point in area.grown(2).points()}
+    return streets.taken_points(ground.STREETS + ground.PLOTS + ground.STATIONS + ground.CROSSINGS
+                                + ground.PLAZAS + [ground.PLANT], ground.SUPPLY_ROOMS)
 
 
 def scenery_object():
@@ -167,12 +153,13 @@ def scenery_object():
 def skyline_lights(scenery):
     """The lit windows of the skyline's towers, as lamps beside each tower."""
     lights = Element("Object", name="Skyline")
-    for thing in scenery.children:
-        name = thing.attributes.get("name", "")
+    for each in scenery.children:
+        name = each.attributes.get("name", "")
         if name.startswith("Tower"):
+            # Just in front of its tower, which sorts with -1.5.
             light = Element("SpriteRenderer", name="Light", sprite=f"{pictures.PREFIX}/{name}Lights",
-                            layer="Floor0", order=STREET_ORDER, sortOffset=-1.49, lit=False,
+                            layer="Floor0", order=STREET_ORDER, sortOffset=-1.51, lit=False,
                             active=False)
             lights.add("Object", light, name=name, with_="Lamp",
-                       position=thing.attributes["position"])
+                       position=each.attributes["position"])
     return lights

@@ -2,7 +2,7 @@
 the camera, moors at the quay with its deck lights on after dark, and sails off the way it was
 going. Its whole route is in its clips, as the other districts' vehicles' are."""
 
-from art import bay
+from art import bay, seaside
 from district3 import plan
 from districts.arrival import EDGE, drive
 from districts.plan import STREET_ORDER
@@ -11,6 +11,7 @@ from rigs import Rig
 
 RIG = "Rigs/Vehicles/Ship"
 GLOW = "Scene3/Vehicles/ShipGlow"
+LAMPS = "Scene3/Vehicles/ShipLamps"
 APPROACH = 40  # World units across from where it appears, beyond the camera's reach, to the stop.
 STANDING = 0.8  # Seconds at the quay before the gangway is down, and as long again after.
 
@@ -35,7 +36,8 @@ def _rig():
 
 
 def build(out):
-    out.picture(GLOW, bay.ferry_glow())
+    out.picture(GLOW, seaside.ferry_glow())
+    out.picture(LAMPS, seaside.ferry_lamps())
     _rig().write(out)
     out.template("Ship", Element(
         "CarStateData",
@@ -44,8 +46,12 @@ def build(out):
         Element("BoneFollower",
                 Element("AudioEmitter", name="Engine", event="event:/Ambient/Vehicle/Ship",
                         autoplay=False),
-                # Its deck lights shine on the water after dark.
+                # After dark its masthead and deck lamps are lit, and shine on the water.
                 Element("Lamp", Element("SpriteRenderer", name="Light", sprite=GLOW,
                                         layer="Ground", order=100, lit=False, active=False),
                         name="Glow"),
+                Element("Lamp", Element("SpriteRenderer", name="Light", sprite=LAMPS,
+                                        layer="Floor0", order=STREET_ORDER + 1, lit=False,
+                                        active=False),
+                        name="Lamps"),
                 name="Follow", skeleton="Hull", bone="hull")))

@@ -6,12 +6,12 @@ from art import bay as seaside
 from art import rooms, structures
 from art.furniture.parts import inlay
 from district3 import plan
-from districts.blocks import (FOOT, HEADROOM, RAIL_ORDER, STAIR_ORDER, TOP, UPPER_STAIR_ORDER,
-                              has_bridge)
-from districts.plan import BAY, BAYS, ROOM, STAIR_BAYS, STOREY, floor_of, moved
+from districts import blocks
+from districts.blocks import (FOOT, TOP, Dress, base_faces, bay_parts, behind, gallery, landing,
+                              planked_deck, railings)
+from districts.plan import BAY, BAYS, STOREY, floor_of
 from drawing import Gradient, Iso, circle, line, rect, shade, tint
 from drawing.palette import INK, WHITE
-from markup import Element
 
 TOWER = 7  # Cells along each side of the villa behind a block.
 _WINDOW_LIGHT = "#FFE2A6"
@@ -22,9 +22,7 @@ def _podium(terrace, bay):
     """The two faces below an upper bay: painted weatherboards with a porthole to each storey."""
     block = terrace.block
     scene = Iso()
-    faces = ((scene.at(y=BAY), (bay[0], bay[1] + 1)),
-             (scene.at(x=BAY, facing="right"), (bay[0] + 1, bay[1])))
-    for (face, in_front), light in zip(faces, (0.97, 0.88)):
+    for (face, in_front), light in zip(base_faces(scene, bay), (0.97, 0.88)):
         height = STOREY if in_front in BAYS else STOREY * (floor_of(bay) - 1)
         wall = shade(block.wall, light)
         with face.together():
@@ -42,17 +40,11 @@ def _podium(terrace, bay):
     return scene.drawing()
 
 
-def _covered(bay):
-    """Whether the bays in front hide both faces below a bay."""
-    return (bay[0], bay[1] + 1) in BAYS and (bay[0] + 1, bay[1]) in BAYS
-
-
 def _podium_lights(terrace, bay):
     """The portholes of the base, lit after dark."""
     scene = Iso()
     lit = Gradient(_WINDOW_LIGHT, tint(_WINDOW_LIGHT, 0.5), True, 0)
-    for face, in_front in ((scene.at(y=BAY), (bay[0], bay[1] + 1)),
-                           (scene.at(x=BAY, facing="right"), (bay[0] + 1, bay[1]))):
+    for face, in_front in base_faces(scene, bay):
         if in_front in BAYS:
             continue
         height = STOREY * (floor_of(bay) - 1)
@@ -60,29 +52,6 @@ def _podium_lights(terrace, bay):
                               opacity=0.9)
                        for storey in range(floor_of(bay) - 1)
                        for i, x in enumerate((3.2, 6.5, 9.8)) if (i + storey + bay[0]) % 3])
-    return scene.drawing()
-
-
-def _deck(scene, block, x, y, width, depth):
-    top = seaside.PLANK
-    with scene.together():
-        scene.box(x, y, -rooms.SLAB, width, depth, rooms.SLAB, shade(block.trim, 0.9), top=top)
-        scene.floor(0, [line([(x + 0.1, y + j), (x + width - 0.1, y + j)], shade(top, 0.9), 1)
-                        for j in range(1, depth)] if width > depth else
-                    [line([(x + i, y + 0.1), (x + i, y + depth - 0.1)], shade(top, 0.9), 1)
-                     for i in range(1, width)])
-
-
-def _gallery(block):
-    scene = Iso()
-    _deck(scene, block, ROOM, 0, 2, ROOM)
-    _deck(scene, block, 0, ROOM, BAY, 2)
-    return scene.drawing()
-
-
-def _bridge(block):
-    scene = Iso()
-    _deck(scene, block, BAY, 0, 2, 2)
     return scene.drawing()
 
 
@@ -97,25 +66,9 @@ def _gallery_bulbs(terrace):
     return scene.drawing()
 
 
-def _wooden_rail(scene, a, b, trim):
+def _wooden_rail(trim):
     """A white balustrade of wooden posts, with a rail painted in the block's trim."""
-    structures.railing(scene, (*a, 0), (*b, 0), WHITE, trim, 0.85)
-
-
-def _railings(block, bay):
-    edge = BAY - 0.12
-    corners = [(2 - 0.12, edge)] if (bay[0] - 1, bay[1] + 1) in BAYS else [(0.1, ROOM), (0.1, edge)]
-    corners.append((edge, edge))
-    if has_bridge(bay):
-        corners += [(edge, 1.88), (edge + 2, 1.88)]
-        if (bay[0] + 1, bay[1]) not in STAIR_BAYS:
-            corners.append((edge + 2, -0.12))
-    else:
-        corners += [(edge, 0.1), (ROOM, 0.1)]
-    scene = Iso()
-    for a, b in zip(corners, corners[1:]):
-        _wooden_rail(scene, min(a, b), max(a, b), block.trim)
-    return scene.drawing()
+    return lambda scene, a, b: structures.railing(scene, (*a, 0), (*b, 0), WHITE, trim, 0.85)
 
 
 def _stairs(block):
@@ -123,15 +76,6 @@ def _stairs(block):
     scene.box(0, 0, 0, TOP, 2, STOREY - rooms.SLAB, shade(block.wall, 0.95))
     structures.stairs(scene.at(x=TOP, facing="right"), 2, FOOT - TOP, STOREY, WHITE, seaside.PLANK,
                       rails=())
-    return scene.drawing()
-
-
-def _handrail(block, start, end):
-    def at(share):
-        return FOOT - 0.3 + (TOP - FOOT + 0.3) * share, 1.88, 0.25 + (STOREY - 0.25) * share
-
-    scene = Iso()
-    structures.railing(scene, at(end), at(start), WHITE, block.trim, 0.6)
     return scene.drawing()
 
 
@@ -151,11 +95,6 @@ def _forecourt(bay_at):
     return scene.drawing()
 
 
-def _villa_origin(block):
-    """The far corner of the villa, behind the block's top floor."""
-    return moved(block.bay_origin((-1, -1)), -TOWER - 1, -TOWER - 1, -2 * STOREY)
-
-
 def _villa(terrace):
     """A tall gabled villa with a pennant on its ridge."""
     block = terrace.block
@@ -171,58 +110,24 @@ def _villa(terrace):
 def parts(terrace):
     """Each part of a block as (name, where, picture's name, how to draw it, floor, order, lit)."""
     block = terrace.block
-    yield "Villa", _villa_origin(block), "Top", lambda: _villa(terrace), 1, -10, True
-    for number, bay in enumerate(BAYS):
-        origin = block.bay_origin(bay)
-        floor = floor_of(bay)
-        yield "Gallery", origin, "Gallery", lambda: _gallery(block), floor, 2, True
-        yield "GalleryBulbs", origin, "GalleryBulbs", lambda: _gallery_bulbs(terrace), floor, 3, False
-        if has_bridge(bay):
-            yield "Landing", origin, "Landing", lambda: _bridge(block), floor, 4, True
-        if floor == 1:
-            yield ("Forecourt", origin, f"Forecourt{number}", lambda bay=bay: _forecourt(bay), 1,
-                   RAIL_ORDER, True)
-        else:
-            yield ("Walls", origin, f"Walls{number}", lambda bay=bay: _podium(terrace, bay), 1,
-                   2 - floor, True)
-            if not _covered(bay):
-                yield ("WallLights", origin, f"WallLights{number}",
-                       lambda bay=bay: _podium_lights(terrace, bay), 1, 3 - floor, False)
-            yield ("Railing", origin, f"Railing{number}", lambda bay=bay: _railings(block, bay),
-                   floor, RAIL_ORDER, True)
-        if bay in STAIR_BAYS:
-            yield "Stairs", origin, "Stairs", lambda: _stairs(block), floor, 5, True
-            yield ("Handrail", origin, "RailLow", lambda: _handrail(block, 0, HEADROOM), floor,
-                   STAIR_ORDER + 1, True)
-            yield ("Handrail", origin, "RailHigh", lambda: _handrail(block, HEADROOM, 1),
-                   floor + 1, UPPER_STAIR_ORDER + 1, True)
-
-
-def _sprite(terrace, name, position, picture, floor, order, lit):
-    return Element("SpriteRenderer", name=name, sprite=f"Scene3/{terrace.block.name}/{picture}",
-                   position=position, layer=f"Floor{floor}", order=order,
-                   **({} if lit else {"lit": False}))
+    yield "Villa", behind(block, TOWER), "Top", lambda: _villa(terrace), 1, -10, True
+    deck = planked_deck(block.trim, seaside.PLANK)
+    yield from bay_parts(block, Dress(
+        gallery=lambda bay: gallery(deck),
+        lights=("GalleryBulbs", lambda bay: _gallery_bulbs(terrace)),
+        landing=lambda bay: landing(deck),
+        forecourt=_forecourt,
+        walls=lambda bay: _podium(terrace, bay),
+        wall_lights=lambda bay: _podium_lights(terrace, bay),
+        railing=lambda bay: railings(bay, _wooden_rail(block.trim)),
+        stairs=lambda bay: _stairs(block)))
 
 
 def shell_object(terrace):
     """The block's shell. Its lights are lamps: they come on at nightfall."""
-    shell = Element("Object", name="Shell")
-    lights = Element("Object", name="Lights")
-    for name, position, picture, _, floor, order, lit in parts(terrace):
-        if lit:
-            shell.append(_sprite(terrace, name, position, picture, floor, order, lit))
-        else:
-            lights.append(Element("Object", _sprite(terrace, "Light", position, picture, floor,
-                                                    order, lit).set(active=False),
-                                  name=name, with_="Lamp"))
-    return shell.append(lights)
+    return blocks.shell_object(f"Scene3/{terrace.block.name}", parts(terrace))
 
 
 def build(out):
     for terrace in plan.TERRACES:
-        drawn = set()
-        for _, _, picture, draw, _, _, _ in parts(terrace):
-            if picture not in drawn:
-                drawn.add(picture)
-                out.picture(f"Scene3/{terrace.block.name}/{picture}", draw())
-
+        blocks.draw_parts(out, f"Scene3/{terrace.block.name}", parts(terrace))

@@ -3,13 +3,15 @@ stone quays and wooden footbridges, boardwalks of planks along them, decks of pl
 venues, beds of beach grass before the cottages, and the beach and the open sea below the first
 canal."""
 
+import math
 import random
+from functools import cache
 
 from art import bay
 from district3 import plan
 from districts.ground import (Area, Walk, along, filled, footpaths, ground_object as flat_ground,
                               joints, legs, points_of)
-from districts.plan import BAY, BAYS, BEND, STREET_WIDTH
+from districts.plan import BAY, BAYS, BEND, STREET_WIDTH, grid_point
 from drawing import shade, tint
 
 PAVEMENT = 4  # Cells of boardwalk on each side of a canal.
@@ -99,6 +101,30 @@ def _canal_ripples():
                 yield along(leg, start + 2.5, start + 3.6, 1.2, 1.3)
 
 
+def _patches(seed, count, size, bottom=plan.SHORE + 5):
+    """Soft patches on the open sand, each an oval of world units across, clear of what is paved,
+    planted or built: darker dune sand, or beach grass."""
+    chance = random.Random(seed)
+    solid = PAVED_POINTS | points_of(GARDENS + PLOTS + SUPPLY_ROOMS)
+    left, _, right, top = plan.ZONES[-1].view
+    placed = 0
+    for _ in range(count * 6):
+        x, y = chance.uniform(left - 4, right + 4), chance.uniform(bottom, top + 6)
+        rx = chance.uniform(*size)
+        ry = rx * chance.uniform(0.35, 0.5)
+        gx, gy = grid_point((x, y))
+        reach = round(rx * 2) + 2
+        if any((gx + i, gy + j) in solid for i in range(-reach, reach + 1, 2)
+               for j in range(-reach, reach + 1, 2)):
+            continue
+        wobble = [chance.uniform(0.8, 1.15) for _ in range(10)]
+        yield _Shape([(x + rx * w * math.cos(i * math.pi / 5),
+                       y + ry * w * math.sin(i * math.pi / 5)) for i, w in enumerate(wobble)])
+        placed += 1
+        if placed == count:
+            return
+
+
 def _bridges():
     """Each footbridge's deck of planks, with a rail along both sides."""
     for leg, at in CROSSED:
@@ -116,7 +142,11 @@ def _plaza_rings():
         yield from (area.grown(-step) for step in (1, 3))
 
 
-def ground_object():
+SPACING = 2  # Between the ground's layers' orders, for the boats that pass under the bridges.
+
+
+@cache
+def _layers():
     chance = random.Random(2)
     boards = [Area(x, y, x + 2, y + 1) for x, y in sorted(PAVED_POINTS)
               if x % 2 == 0 and chance.random() < 0.05
@@ -126,6 +156,10 @@ def ground_object():
         ("Surf", [_shore(plan.SHORE - 0.8, 1.6)], bay.FOAM),
         ("WetSand", [_shore(plan.SHORE - 0.2, 1.2)], bay.WET_SAND),
         ("Sand", [_shore(plan.SHORE + 2, 1)], bay.SAND),
+        ("Dunes", list(_patches(5, 50, (2.5, 5))), shade(bay.SAND, 0.93)),
+        # Beach grass grows up the hill, above the first canal.
+        ("Grassland", list(_patches(6, 45, (1.5, 3.5), plan.ZONES[0].street + 8)),
+         tint(BED, 0.2)),
         ("Waves", list(_ripples()), bay.FOAM, 0.08),
         ("Kerbs", [area.grown(0.14) for area in PAVED], shade(PAVING, 0.78)),
         ("Boardwalk", PAVED, PAVING),
@@ -146,4 +180,13 @@ def ground_object():
         ("BridgeRails", list(_bridge_rails()), shade(bay.DRIFTWOOD, 0.85)),
         ("Bridges", list(_bridges()), bay.PLANK),
     )
-    return flat_ground(layers)
+    return layers
+
+
+def layer_order(name):
+    """The order of one of the ground's layers."""
+    return [layer[0] for layer in _layers()].index(name) * SPACING
+
+
+def ground_object():
+    return flat_ground(_layers(), spacing=SPACING)

@@ -2,13 +2,17 @@
 umbrellas and huts, the lifeguard's tower, moored dinghies, buoys, gulls, and the lights that some
 of them show at night."""
 
-from art import bay, scenery, structures
+from art import bay, scenery, seaside, structures
 from district3 import plan
 from drawing import Gradient, Picture, circle, clip, group, polygon, rect, shade
 from drawing.palette import RED, TEAL, WHITE, YELLOW
 
 PREFIX = "Scene3/Scenery"
 LAMP_LIGHT = "LanternGlow"
+HOUSE_LIGHTS = 2  # Ways each house up the hill has its windows lit at night.
+# What shines at night on the beach, by the thing that shines.
+GLOWS = {"Bonfire": "BonfireGlow", **{f"Hut{name}": "HutGlow" for name in
+                                       ("Coral", "Mint", "Sky", "Butter")}}
 
 UMBRELLAS = {"Red": (RED, WHITE), "Teal": (TEAL, WHITE), "Sun": ("#F5A623", "#FFF4D6")}
 HUTS = {"Coral": "#F08A6C", "Mint": "#8FD3B6", "Sky": "#7DBBE0", "Butter": "#F6D57A"}
@@ -43,6 +47,32 @@ def pictures():
         "Stop": lambda: structures_stop(),
         "Station": lambda: bay.beach_hut("#7DBBE0", bay.DEEP_SEA),
         "Reflection": bay.sun_reflection,
+        # On the quays, in the gardens and on the beach.
+        "FishCrates": lambda: seaside.fish_crates().scale(1.25),
+        "Barrels": lambda: seaside.barrels().scale(1.25),
+        "LobsterPots": lambda: seaside.lobster_pots().scale(1.25),
+        "NetRack": lambda: seaside.net_rack().scale(1.25),
+        "PotPink": lambda: seaside.flower_pot().scale(1.3),
+        "PotRed": lambda: seaside.flower_pot("#E8433B").scale(1.3),
+        "PotWhite": lambda: seaside.flower_pot(WHITE, "#5E9E5A").scale(1.3),
+        "Agave": lambda: seaside.agave().scale(1.3),
+        "Hibiscus": seaside.hibiscus, "GrassPatch": seaside.beach_grass_patch,
+        "TowelRed": seaside.towel, "TowelTeal": lambda: seaside.towel(TEAL, "#FFF4D6"),
+        "TowelSun": lambda: seaside.towel("#F5A623", WHITE),
+        "Sunbather": seaside.sunbather,
+        "SunbatherTeal": lambda: seaside.sunbather(TEAL, "#E8433B", "#C98E62", "#2B2B2B"),
+        "DeckChair": seaside.deck_chair, "DeckChairCoral": lambda: seaside.deck_chair("#F08A6C"),
+        "Sandcastle": lambda: seaside.sandcastle().scale(1.4),
+        "BeachBall": lambda: seaside.beach_ball().scale(1.4),
+        "VolleyballNet": seaside.volleyball_net, "Surfboards": seaside.surfboards,
+        "Kayak": seaside.kayak, "KayakTeal": lambda: seaside.kayak(TEAL),
+        "Shells": lambda: seaside.beach_sand().scale(1.5),
+        "Bonfire": lambda: seaside.bonfire().scale(1.4),
+        "Kite": seaside.kite, "KiteBlue": lambda: seaside.kite("#2F80C8"),
+        "Swimmer": seaside.swimmer, "SwimmerYellow": lambda: seaside.swimmer(YELLOW),
+        "Rock": lambda: scenery.rock().scale(0.8),
+        "MooringPost": lambda: seaside.mooring_post().scale(1.4),
+        "BonfireGlow": lambda: seaside.bonfire_glow().scale(1.4), "HutGlow": seaside.hut_glow,
     }
     for name, (color, stripe) in UMBRELLAS.items():
         made[f"Umbrella{name}"] = lambda c=color, s=stripe: bay.beach_umbrella(c, s)
@@ -50,6 +80,9 @@ def pictures():
         made[f"Hut{name}"] = lambda c=color: bay.beach_hut(c)
     for name, width, depth, count, wall, roof in HILLSIDE:
         made[f"House{name}"] = lambda a=(width, depth, count, wall, roof): structures.house(*a)
+        for seed in range(HOUSE_LIGHTS):
+            made[f"House{name}Lights{seed}"] = (
+                lambda a=(width, depth, count, seed): seaside.house_lights(*a))
     return made
 
 

@@ -1,13 +1,13 @@
 """Puts Sunset Bay together as the scene "Scene3_new"."""
 
 from art import bay, structures
-from district3 import (cottages, ground, gulls, life, missions, plan, plots, prosperity,
+from district3 import (canals, cottages, ground, gulls, life, missions, plan, plots, prosperity,
                        streets, venues, walk_grid)
 from district3.homes import rows
 from district3.homes.objects import blocked_points, room_object
-from districts.blocks import stair_points
-from districts.plan import DOOR_X, grid_point, moved
-from districts.scene import camera, canvases, landlord, markers
+from districts.plan import DOOR_X, grid_point
+from districts.scene import (anchor_places, anchors, camera, canvases, landlord, points,
+                             zone_object)
 from districts.walk_grid import STREET, check_reachable, grid_object
 from markup import Element
 
@@ -15,19 +15,12 @@ BACKGROUND = bay.DEEP_SEA  # The open sea, below the shore.
 
 
 def _anchors():
-    """The lists of places that characters are sent to, by name."""
-    anchors = {"SpawnPoints": [zone.spawn_point for zone in plan.ZONES]}
-    for number, zone in enumerate(plan.ZONES, 1):  # Named by the zone's place in the district.
-        anchors[f"WorkExits{number}"] = zone.work_exits
-        anchors[f"StrollPoints{number}"] = walk_grid.stroll_points(zone)
-    anchors["RichManPoints"] = [moved(zone.spawn_point, -1, -1) for zone in plan.ZONES]
-    return anchors
+    return anchors(plan.ZONES, walk_grid.stroll_points)
 
 
 def _maps():
     tiles = walk_grid.people(blocked_points)
-    places = {f"{name}[{i}]": position for name, positions in _anchors().items()
-              for i, position in enumerate(positions)}
+    places = anchor_places(_anchors())
     places["RichManHome"] = plan.RICH_MAN_HOME
     places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
     tiles |= dict.fromkeys(plots.walkable_points(grid_point), STREET)
@@ -36,32 +29,9 @@ def _maps():
                    grid_object("CarMap", walk_grid.cars()), name="Maps")
 
 
-def _points():
-    points = Element("StateCommonPathfindingPoints", name="Points")
-    points.append(markers(name, positions) for name, positions in _anchors().items())
-    points.add("Object", name="RichManHome", position=plan.RICH_MAN_HOME)
-    # Where his vehicle waits, by the name that every district gives it.
-    points.add("Object", name="RichManCar", position=plan.RICH_MAN_BOAT)
-    points.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
-    return points.append(markers("VehiclePoints", (zone.vehicle_point for zone in plan.ZONES)),
-                         markers("ZoneFocus", (zone.focus for zone in plan.ZONES[1:])))
-
-
-def _floors(block):
-    floors = Element("StairFloor", name="Floors", jumpInFloor=False)
-    for floor, (enter, leave) in enumerate(stair_points(block)):
-        floors.add("FloorInfo", Element("Object", name="Enter", position=enter),
-                   leave and Element("Object", name="ToNext", position=leave),
-                   name=f"Floor{floor}", floor=f"Floor{floor}")
-    return floors
-
-
 def _zone(zone):
-    # Each block's rooms, one object for each of its sites, go beside its floors.
-    units = [Element("BuildingUnit", cottages.shell_object(terrace), _floors(terrace.block),
-                     map(room_object, terrace.block.rooms), name=terrace.block.name)
-             for terrace in plan.TERRACES if terrace.block.zone == zone.id]
-    return Element("BuildingZone", units, name=f"Zone{zone.id}", zone=zone.id)
+    return zone_object(zone, [(cottages.shell_object(terrace), terrace.block, room_object)
+                              for terrace in plan.TERRACES])
 
 
 def build(out):
@@ -84,9 +54,11 @@ def build(out):
         Element("GameApp", light="Light"),
         ground.ground_object(),
         scenery,
+        streets.house_lights(scenery),
         streets.lamps_object(streets.taken_points()),
+        canals.traffic_object(),
         _maps(),
-        _points(),
+        points(_anchors(), plan.ZONES, plan.RICH_MAN_HOME, plan.RICH_MAN_BOAT),
         Element("RenterManager"),
         Element("RenterTalkingManager"),
         landlord(plan.ZONES[0]),

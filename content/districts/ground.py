@@ -121,12 +121,14 @@ def joints(areas, step=2):
                 yield [to_world(x, y), to_world(x + dx * length, y + dy * length)]
 
 
-def ground_object(layers, name="Ground"):
+def ground_object(layers, name="Ground", spacing=1):
     """The ground as flat shapes, from the bottom up: (name, areas, colour) for filled ones, and
-    (name, lines, colour, width) for lines."""
+    (name, lines, colour, width) for lines. With a spacing, there is room between two layers'
+    orders for what lies between them."""
     ground = Element("Object", name=name)
     for order, (layer_name, shapes, color, *width) in enumerate(layers):
-        layer = ground.add("PolygonRenderer", name=layer_name, layer="Ground", order=order)
+        layer = ground.add("PolygonRenderer", name=layer_name, layer="Ground",
+                           order=order * spacing)
         if width:
             layer.set(points=points_attribute(*shapes), outline=color, outlineWidth=width[0])
         else:

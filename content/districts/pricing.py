@@ -7,6 +7,21 @@ A longer list is by furniture level, from 1.
 from typing import NamedTuple
 
 
+# What every district's figures by level are.
+RENT_SHARE = (0.2, 0.32, 0.46, 0.62, 0.8, 1)
+PAYBACK_MINUTES = (5, 10, 16, 27, 45, 75)
+PROSPERITY_STEP = (0, 0, 1, 3, 5, 7)
+STARTING_PIECES = 3
+# Per cent of kind remarks from easy, average and demanding tenants.
+PRAISE = ((60, 35, 15), (75, 55, 30), (85, 70, 50), (92, 82, 68), (96, 92, 85), (100, 98, 96))
+MACHINE_PRICE_FACTOR = (0.2, 1, 1.5, 2.2)  # A supply machine's, by its place in the room.
+
+# The supply rooms' machines in the districts after the first, which serve a city twice its size.
+CITY_MAIN_SUPPLY = (120, 180, 260, 360, 500, 700)
+CITY_OTHER_SUPPLY = (40, 90, 150, 230, 330, 460)
+CITY_MACHINE_PRICE = (600, 2400, 9000, 30000, 90000, 240000)
+
+
 def rounded(value):
     """To two figures, as prices are written."""
     return max(1, round(float(f"{value:.2g}")))
@@ -82,3 +97,10 @@ class Pricing(NamedTuple):
             return 0
         gain = self.earning(home, item, level) - self.earning(home, item, level - 1)
         return rounded(2 * gain * self.payback_minutes[level - 1] * self.payback_by_zone[home.zone])
+
+
+def pricing(homes, top_prosperity, **by_zone):
+    """A district's pricing from its own figures by zone; those by level are every district's."""
+    return Pricing(homes=homes, rent_share=RENT_SHARE, payback_minutes=PAYBACK_MINUTES,
+                   prosperity_step=PROSPERITY_STEP, top_prosperity=top_prosperity,
+                   starting_pieces=STARTING_PIECES, **by_zone)

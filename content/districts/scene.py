@@ -1,6 +1,7 @@
 """Pieces of a district's scene that every district has in the same form."""
 
-from districts.plan import STREET_ORDER
+from districts.blocks import stair_points
+from districts.plan import STREET_ORDER, moved
 from markup import Element
 
 
@@ -51,3 +52,52 @@ def landlord(zone):
                      order=STREET_ORDER, size="1.6 4", offset="0 2",
                      position=zone.street_at(zone.stop + 7, -6))
     return Element("LandlordTalkingManager", figure, name="LandlordTalking", figure="Landlord")
+
+
+def anchors(zones, stroll_points):
+    """The lists of places that characters are sent to, by name; a zone's are named by its place in
+    the district."""
+    found = {"SpawnPoints": [zone.spawn_point for zone in zones]}
+    for number, zone in enumerate(zones, 1):
+        found[f"WorkExits{number}"] = zone.work_exits
+        found[f"StrollPoints{number}"] = stroll_points(zone)
+    found["RichManPoints"] = [moved(zone.spawn_point, -1, -1) for zone in zones]
+    return found
+
+
+def anchor_places(found):
+    """Each anchor's place by a name for the walking grid's check: "SpawnPoints[0]" and so on."""
+    return {f"{name}[{i}]": position for name, positions in found.items()
+            for i, position in enumerate(positions)}
+
+
+def points(found, zones, rich_man_home, rich_man_vehicle):
+    """The named places that characters find their way to: the anchors, where the rich man lives and
+    where his vehicle waits (by the name that every district gives it), and the zones' own."""
+    listed = Element("StateCommonPathfindingPoints", name="Points")
+    listed.append(markers(name, positions) for name, positions in found.items())
+    listed.add("Object", name="RichManHome", position=rich_man_home)
+    listed.add("Object", name="RichManCar", position=rich_man_vehicle)
+    listed.append(Element("Object", name=name) for name in ("Tenants", "Employees", "Traffic"))
+    return listed.append(markers("VehiclePoints", (zone.vehicle_point for zone in zones)),
+                         markers("ZoneFocus", (zone.focus for zone in zones[1:])))
+
+
+def floors(block):
+    """Where one enters each floor of a block and where one leaves it for the next."""
+    found = Element("StairFloor", name="Floors", jumpInFloor=False)
+    for floor, (enter, leave) in enumerate(stair_points(block)):
+        found.add("FloorInfo", Element("Object", name="Enter", position=enter),
+                  leave and Element("Object", name="ToNext", position=leave),
+                  name=f"Floor{floor}", floor=f"Floor{floor}")
+    return found
+
+
+def zone_object(zone, units):
+    """A zone's blocks, each given as (its shell, the block, how to make a room's object). A block's
+    rooms, one object for each of its sites, go beside its floors."""
+    return Element("BuildingZone", (
+        Element("BuildingUnit", shell, floors(block), map(room_object, block.rooms),
+                name=block.name)
+        for shell, block, room_object in units if block.zone == zone.id),
+        name=f"Zone{zone.id}", zone=zone.id)

@@ -412,8 +412,8 @@ TEST_F(ShotsTest, SecondDistrictPowerPlantModels) {
 }
 
 // Sunset Bay is entered straight away too, every zone open: each zone by day and by night at its
-// terrace, the beach, the first canal's quay with the ship moored at it and the rich man's yacht
-// tied up while he visits, in both languages.
+// terrace and along its canal, the beach, the first canal's quay with the ship moored at it and the
+// rich man's yacht tied up while he visits, in both languages.
 TEST_F(ShotsTest, ThirdDistrictEachZoneByDayAndNight) {
   options_.scene = "Scene3_new";
   const std::vector<std::pair<std::string, PrefValue>> third = {
@@ -435,6 +435,10 @@ TEST_F(ShotsTest, ThirdDistrictEachZoneByDayAndNight) {
           Play(fmt::format(
               "look {}/Floors/Floor1/Enter \n zoom -20 \n wait 1 \n shot {}", terrace,
               (folder_ / fmt::format("{}-{}-zone{}.png", prefix, name, zone)).string()));
+          // And its canal as far as the camera sees: the quays, the boats and the hillside.
+          Play(fmt::format(
+              "look VehiclePoints/Point{} \n zoom -80 \n wait 1 \n shot {}", zone - 7,
+              (folder_ / fmt::format("{}-{}-zone{}-canal.png", prefix, name, zone)).string()));
         });
       }
       Try(fmt::format("{} ship by {}", prefix, name), [&] {

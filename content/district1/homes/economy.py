@@ -1,7 +1,10 @@
 """What the rooms cost and earn, in the figures that districts/pricing.py turns into prices."""
 
 from district1.homes.catalogue import HOMES
-from districts.pricing import Pricing, rounded  # noqa: F401 (prices are rounded with it)
+# Prices are rounded with rounded; the figures by level are every district's.
+from districts.pricing import (  # noqa: F401
+    MACHINE_PRICE_FACTOR, PAYBACK_MINUTES, PRAISE, PROSPERITY_STEP, RENT_SHARE, STARTING_PIECES,
+    Pricing, rounded)
 
 # Rooms
 STANDING = {1: 4, 2: 2, 3: 2}  # How many come with the zone. The pairs below are for the others.
@@ -13,20 +16,13 @@ SUPPLY_USE = {1: 5, 2: 10, 3: 20}  # Of water, and of electricity.
 
 # Furniture
 FULL_RENT = {1: (50, 160), 2: (300, 600), 3: (1000, 2000)}  # Coins an hour, all at the top level.
-RENT_SHARE = (0.2, 0.32, 0.46, 0.62, 0.8, 1)
-PAYBACK_MINUTES = (5, 10, 16, 27, 45, 75)  # How long an upgrade takes to earn its price,
-PAYBACK_BY_ZONE = {1: 0.6, 2: 5.6, 3: 21}  # times this.
-PROSPERITY_STEP = (0, 0, 1, 3, 5, 7)  # Above the room's own level.
+PAYBACK_BY_ZONE = {1: 0.6, 2: 5.6, 3: 21}  # Times the payback minutes of each level.
 TOP_PROSPERITY = 20
-STARTING_PIECES = 3
-# Per cent of kind remarks from easy, average and demanding tenants.
-PRAISE = ((60, 35, 15), (75, 55, 30), (85, 70, 50), (92, 82, 68), (96, 92, 85), (100, 98, 96))
 
 # The supply rooms' machines
 MAIN_SUPPLY = (40, 60, 90, 130, 190, 280)
 OTHER_SUPPLY = (15, 35, 60, 95, 140, 200)
 MACHINE_PRICE = (100, 300, 1200, 5000, 20000, 70000)
-MACHINE_PRICE_FACTOR = (0.2, 1, 1.5, 2.2)  # By its place in the room.
 MACHINE_PROSPERITY = (0, 0, 3, 7, 11, 15)
 
 

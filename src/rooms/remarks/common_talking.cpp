@@ -14,7 +14,9 @@ namespace doorstep {
 namespace {
 
 constexpr float kAboveTenant = 3;
-constexpr float kAbovePet = 1;
+// Clear of a pet's head and of the puff that hides its jump off a piece, which an angry end makes
+// just as the pet complains.
+constexpr float kAbovePet = 2.2f;
 
 std::string FacePath(const Speech& speech) {
   const char* speaker = !speech.pet_kind ? "Renter" : *speech.pet_kind == 0 ? "Cat" : "Dog";

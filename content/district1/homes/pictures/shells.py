@@ -1,11 +1,12 @@
 """The rooms' walls and floors, their unbuilt look, their light and their signs."""
 
-from art import rooms, structures, themes
+from art import structures, themes
 from art.furniture.parts import carton, crate, inlay
 from art.ui import things, treasure
 from district1 import plan
 from district1.homes.layout import floor_plan
-from districts.room_objects import outline, shape_of
+from districts import room_pictures
+from districts.room_pictures import Look, shell
 from drawing import Iso, circle, clip, group, line, polygon, rect, shade, tint, union
 from drawing.palette import BRICK, CREAM, GREEN, PALE_WOOD, STEEL, WHITE, WOOD, YELLOW
 
@@ -41,11 +42,7 @@ def _home(site):
     mats.floor(0, _bathroom(floor, theme),
                rect(plan.DOOR_X - 0.85, site.depth - 1.15, 1.7, 0.95, theme.accent, 0.25, width=1.6),
                inlay(plan.DOOR_X - 0.6, site.depth - 0.92, 1.2, 0.5, tint(theme.accent, 0.5), 0.15))
-    return _shell(site, theme, windows) + mats.drawing()
-
-
-def _shell(site, theme, windows=()):
-    return rooms.shell(theme, site.width, site.depth, windows=windows, right_wall=not site.beside_stairs)
+    return shell(site, theme, windows) + mats.drawing()
 
 
 def _unbuilt(site):
@@ -58,7 +55,7 @@ def _unbuilt(site):
     for x, y, color in ((site.width - 2.4, 1.5, themes.THEMES["Sky"].fabric),
                         (site.width - 1.5, 2, themes.THEMES["Rose"].fabric)):
         s.cylinder(x, y, 0, 0.35, 0.4, STEEL, top=color)
-    return _shell(site, themes.BARE, [("left", site.depth / 2)]) + s.drawing()
+    return shell(site, themes.BARE, [("left", site.depth / 2)]) + s.drawing()
 
 
 def _works(site):
@@ -100,24 +97,10 @@ def _plant_house(site, theme, emblem):
 
 
 def build(out):
-    for site in plan.ROOMS:
-        out.picture(f"Scene1/Rooms/Shell{site.id}", _home(site))
-    for shape, site in {shape_of(site): site for site in plan.ROOMS}.items():
-        out.picture(f"Scene1/Rooms/Unbuilt{shape}", _unbuilt(site))
-        out.picture(f"Scene1/Rooms/Works{shape}", _works(site))
-        out.picture(f"Scene1/Rooms/Dark{shape}", polygon(outline(site), DUSK, stroke=None, opacity=0.17))
-        out.picture(f"Scene1/Rooms/Front{shape}", rooms.low_walls(
-            themes.BARE, site.width, site.depth, ("left", plan.DOOR_X - rooms.DOOR / 2)))
-
-    for site, theme, emblem in ((plan.WATER_ROOM, themes.WATER_ROOM, treasure.water()),
-                                (plan.ELECTRIC_ROOM, themes.ELECTRIC_ROOM, treasure.power())):
-        out.picture(f"Scene1/Rooms/Shell{site.id}", _shell(site, theme, [("left", 2.6)]))
-        out.picture(f"Scene1/Rooms/Front{site.id}", rooms.low_walls(theme, site.width, site.depth, ("left", 1)))
-        out.picture(f"Scene1/Rooms/House{site.id}", _plant_house(site, theme, emblem))
-
-    out.picture("Scene1/Rooms/ToLet", _sign(treasure.key(), GREEN) + _plus(56, -58))
-    out.picture("Scene1/Rooms/ToBuild", _sign(things.hammer(), YELLOW))
-    out.picture("Scene1/Rooms/Padlock", things.lock().fit(-45, -100, 90, 100).fade(0.75))
-    out.picture("Scene1/Rooms/NightLight", group(
-        [circle(0, 0, 30 + 12 * ring, YELLOW, stroke=None, opacity=0.06) for ring in range(7)],
-        things.moon().fit(-20, -20, 40, 40)))
+    room_pictures.write(out, "Scene1/Rooms", plan.ROOMS, Look(
+        home=_home, unbuilt=_unbuilt, works=_works, bare=themes.BARE, night=DUSK,
+        night_opacity=0.17, to_let=_sign(treasure.key(), GREEN) + _plus(56, -58),
+        to_build=_sign(things.hammer(), YELLOW), glow=YELLOW, glow_opacity=0.06),
+        [(site, theme, _plant_house(site, theme, emblem))
+         for site, theme, emblem in ((plan.WATER_ROOM, themes.WATER_ROOM, treasure.water()),
+                                     (plan.ELECTRIC_ROOM, themes.ELECTRIC_ROOM, treasure.power()))])

@@ -1,7 +1,7 @@
 """Neon Heights' rooms: city flats with a tube of neon along the top of their walls, bare concrete
 before they are built, and a steel-and-glass waterworks with a tank on its roof."""
 
-from art import rooms, structures, themes
+from art import rooms, themes
 from art.city import CONCRETE, NIGHT_GLASS
 from art.furniture.parts import carton, inlay
 from art.themes import Theme
@@ -9,9 +9,10 @@ from art.ui import things, treasure
 from district2 import plan
 from district2.homes.layout import floor_plan
 from districts.plan import DOOR_X
-from districts.room_objects import outline, shape_of
-from drawing import Iso, circle, group, line, polygon, rect, shade, tint
-from drawing.palette import CREAM, STEEL, WHITE, YELLOW
+from districts import room_pictures
+from districts.room_pictures import Look, plus, ringed_marker, shell, works
+from drawing import Iso, circle, rect, shade, tint
+from drawing.palette import CREAM, STEEL, YELLOW
 
 NIGHT = "#1F2447"  # The dark of a room whose light is off: bluer than the first district's dusk.
 NEON_CYAN, NEON_PINK = "#40E0FF", "#FF5FA2"
@@ -40,12 +41,7 @@ def _home(site):
     scene.floor(0, rect(DOOR_X - 0.85, site.depth - 1.15, 1.7, 0.95, NIGHT_GLASS, 0.12, width=1.6),
                 inlay(DOOR_X - 0.6, site.depth - 0.92, 1.2, 0.5, theme.accent, 0.1))
     _neon(scene, site, theme.fabric)
-    return _shell(site, theme, windows) + scene.drawing()
-
-
-def _shell(site, theme, windows=()):
-    return rooms.shell(theme, site.width, site.depth, windows=windows,
-                       right_wall=not site.beside_stairs)
+    return shell(site, theme, windows) + scene.drawing()
 
 
 def _unbuilt(site):
@@ -57,33 +53,7 @@ def _unbuilt(site):
     for i in range(3):
         s.box(0.8, site.depth - 4.6 + 0.15 * i, 0.1 * i, 0.9, 3.4, 0.1, CONCRETE)
     s.cylinder(site.width - 2.2, 1.6, 0, 0.55, 0.35, shade(STEEL, 0.7), top=NIGHT_GLASS)
-    return _shell(site, CONCRETE_SHELL, [("left", site.depth / 2)]) + s.drawing()
-
-
-def _works(site):
-    """What waits in the next room to be built: a barrier, cones and steel beams."""
-    s = Iso()
-    structures.barrier(s, DOOR_X - 1.1, site.depth - 0.6)
-    structures.traffic_cone(s, site.width - 1, site.depth - 1.4)
-    structures.traffic_cone(s, DOOR_X - 2.2, site.depth - 0.8)
-    for row in range(3):
-        s.box(site.width - 4.4 + 0.25 * row, 3.6, 0.25 * row, 3.6, 0.5, 0.25,
-              tint(STEEL, 0.1 + row * 0.15))
-    s.box(3.2, site.depth - 2.9, 0, 1.2, 1.2, 0.7, CONCRETE)
-    return s.drawing()
-
-
-def _sign(emblem, color):
-    """A neon marker whose point is on the origin."""
-    return group(circle(0, -105, 86, color, stroke=None, opacity=0.28),
-                 circle(0, -105, 76, NIGHT_GLASS, stroke=color, width=7),
-                 polygon([(-26, -38), (26, -38), (0, 0)], color, stroke=None),
-                 circle(0, -105, 62, CREAM, stroke=None), emblem.fit(-46, -151, 92, 90))
-
-
-def _plus(x, y, color):
-    return group(circle(x, y, 25, color, width=4), line([(x - 12, y), (x + 12, y)], WHITE, 7),
-                 line([(x, y - 12), (x, y + 12)], WHITE, 7))
+    return shell(site, CONCRETE_SHELL, [("left", site.depth / 2)]) + s.drawing()
 
 
 def _waterworks(site, theme):
@@ -109,25 +79,10 @@ def _waterworks(site, theme):
 
 
 def build(out):
-    for site in plan.ROOMS:
-        out.picture(f"Scene2/Rooms/Shell{site.id}", _home(site))
-    for shape, site in {shape_of(site): site for site in plan.ROOMS}.items():
-        out.picture(f"Scene2/Rooms/Unbuilt{shape}", _unbuilt(site))
-        out.picture(f"Scene2/Rooms/Works{shape}", _works(site))
-        out.picture(f"Scene2/Rooms/Dark{shape}", polygon(outline(site), NIGHT, stroke=None,
-                                                         opacity=0.22))
-        out.picture(f"Scene2/Rooms/Front{shape}", rooms.low_walls(
-            CONCRETE_SHELL, site.width, site.depth, ("left", DOOR_X - rooms.DOOR / 2)))
-
     site, theme = plan.WATER_ROOM, themes.WATER_ROOM
-    out.picture(f"Scene2/Rooms/Shell{site.id}", _shell(site, theme, [("left", 2.6)]))
-    out.picture(f"Scene2/Rooms/Front{site.id}", rooms.low_walls(theme, site.width, site.depth,
-                                                               ("left", 1)))
-    out.picture(f"Scene2/Rooms/House{site.id}", _waterworks(site, theme))
-
-    out.picture("Scene2/Rooms/ToLet", _sign(treasure.key(), NEON_CYAN) + _plus(56, -58, NEON_CYAN))
-    out.picture("Scene2/Rooms/ToBuild", _sign(things.hammer(), YELLOW))
-    out.picture("Scene2/Rooms/Padlock", things.lock().fit(-45, -100, 90, 100).fade(0.75))
-    out.picture("Scene2/Rooms/NightLight", group(
-        [circle(0, 0, 30 + 12 * ring, NEON_PINK, stroke=None, opacity=0.05) for ring in range(7)],
-        things.moon().fit(-20, -20, 40, 40)))
+    room_pictures.write(out, "Scene2/Rooms", plan.ROOMS, Look(
+        home=_home, unbuilt=_unbuilt, works=lambda site: works(site, STEEL, CONCRETE),
+        bare=CONCRETE_SHELL, night=NIGHT, night_opacity=0.22,
+        to_let=ringed_marker(treasure.key(), NEON_CYAN) + plus(56, -58, NEON_CYAN),
+        to_build=ringed_marker(things.hammer(), YELLOW), glow=NEON_PINK, glow_opacity=0.05),
+        [(site, theme, _waterworks(site, theme))])

@@ -2,7 +2,7 @@
 grass, bare boards and fishing nets before they are built, and boathouses for the water and
 electric rooms, each with a pitched roof and its badge."""
 
-from art import bay, rooms, structures, themes
+from art import bay, rooms, themes
 from art.city import NIGHT_GLASS
 from art.furniture.parts import carton, inlay
 from art.themes import Theme
@@ -10,8 +10,9 @@ from art.ui import things, treasure
 from district3 import plan
 from district3.homes.layout import floor_plan
 from districts.plan import DOOR_X
-from districts.room_objects import outline, shape_of
-from drawing import Iso, circle, group, line, polygon, rect, shade, tint
+from districts import room_pictures
+from districts.room_pictures import Look, plus, ringed_marker, shell, works
+from drawing import Iso, circle, line, rect, shade
 from drawing.palette import CREAM, WHITE, YELLOW
 
 NIGHT = "#3A2F5A"  # The dark of a room whose light is off: the violet of the bay after sunset.
@@ -41,12 +42,7 @@ def _home(site):
     scene.floor(0, rect(DOOR_X - 0.85, site.depth - 1.15, 1.7, 0.95, "#CDB27A", 0.3, width=1.6),
                 inlay(DOOR_X - 0.6, site.depth - 0.92, 1.2, 0.5, theme.accent, 0.2))
     _rope(scene, site)
-    return _shell(site, theme, windows) + scene.drawing()
-
-
-def _shell(site, theme, windows=()):
-    return rooms.shell(theme, site.width, site.depth, windows=windows,
-                       right_wall=not site.beside_stairs)
+    return shell(site, theme, windows) + scene.drawing()
 
 
 def _unbuilt(site):
@@ -59,33 +55,7 @@ def _unbuilt(site):
     for i in range(3):
         s.box(0.8, site.depth - 4.6 + 0.15 * i, 0.1 * i, 0.9, 3.4, 0.1, bay.PLANK)
     s.cylinder(site.width - 2.2, 1.6, 0, 0.55, 0.35, bay.ROPE, top=shade(bay.ROPE, 0.8))
-    return _shell(site, BOARDS_SHELL, [("left", site.depth / 2)]) + s.drawing()
-
-
-def _works(site):
-    """What waits in the next room to be built: a barrier, cones and planks."""
-    s = Iso()
-    structures.barrier(s, DOOR_X - 1.1, site.depth - 0.6)
-    structures.traffic_cone(s, site.width - 1, site.depth - 1.4)
-    structures.traffic_cone(s, DOOR_X - 2.2, site.depth - 0.8)
-    for row in range(3):
-        s.box(site.width - 4.4 + 0.25 * row, 3.6, 0.25 * row, 3.6, 0.5, 0.25,
-              tint(bay.PLANK, 0.1 + row * 0.15))
-    s.box(3.2, site.depth - 2.9, 0, 1.2, 1.2, 0.7, bay.DRIFTWOOD)
-    return s.drawing()
-
-
-def _sign(emblem, color):
-    """A round marker whose point is on the origin."""
-    return group(circle(0, -105, 86, color, stroke=None, opacity=0.28),
-                 circle(0, -105, 76, NIGHT_GLASS, stroke=color, width=7),
-                 polygon([(-26, -38), (26, -38), (0, 0)], color, stroke=None),
-                 circle(0, -105, 62, CREAM, stroke=None), emblem.fit(-46, -151, 92, 90))
-
-
-def _plus(x, y, color):
-    return group(circle(x, y, 25, color, width=4), line([(x - 12, y), (x + 12, y)], WHITE, 7),
-                 line([(x, y - 12), (x, y + 12)], WHITE, 7))
+    return shell(site, BOARDS_SHELL, [("left", site.depth / 2)]) + s.drawing()
 
 
 def _boathouse(site, theme, badge):
@@ -107,26 +77,11 @@ def _boathouse(site, theme, badge):
 
 
 def build(out):
-    for site in plan.ROOMS:
-        out.picture(f"Scene3/Rooms/Shell{site.id}", _home(site))
-    for shape, site in {shape_of(site): site for site in plan.ROOMS}.items():
-        out.picture(f"Scene3/Rooms/Unbuilt{shape}", _unbuilt(site))
-        out.picture(f"Scene3/Rooms/Works{shape}", _works(site))
-        out.picture(f"Scene3/Rooms/Dark{shape}", polygon(outline(site), NIGHT, stroke=None,
-                                                         opacity=0.22))
-        out.picture(f"Scene3/Rooms/Front{shape}", rooms.low_walls(
-            BOARDS_SHELL, site.width, site.depth, ("left", DOOR_X - rooms.DOOR / 2)))
-
-    for site, theme, badge in ((plan.WATER_ROOM, themes.WATER_ROOM, treasure.water()),
-                               (plan.ELECTRIC_ROOM, themes.ELECTRIC_ROOM, treasure.power())):
-        out.picture(f"Scene3/Rooms/Shell{site.id}", _shell(site, theme, [("left", 2.6)]))
-        out.picture(f"Scene3/Rooms/Front{site.id}", rooms.low_walls(theme, site.width, site.depth,
-                                                                   ("left", 1)))
-        out.picture(f"Scene3/Rooms/House{site.id}", _boathouse(site, theme, badge))
-
-    out.picture("Scene3/Rooms/ToLet", _sign(treasure.key(), bay.SEA) + _plus(56, -58, CORAL))
-    out.picture("Scene3/Rooms/ToBuild", _sign(things.hammer(), YELLOW))
-    out.picture("Scene3/Rooms/Padlock", things.lock().fit(-45, -100, 90, 100).fade(0.75))
-    out.picture("Scene3/Rooms/NightLight", group(
-        [circle(0, 0, 30 + 12 * ring, bay.SUNSET, stroke=None, opacity=0.05) for ring in range(7)],
-        things.moon().fit(-20, -20, 40, 40)))
+    room_pictures.write(out, "Scene3/Rooms", plan.ROOMS, Look(
+        home=_home, unbuilt=_unbuilt, works=lambda site: works(site, bay.PLANK, bay.DRIFTWOOD),
+        bare=BOARDS_SHELL, night=NIGHT, night_opacity=0.22,
+        to_let=ringed_marker(treasure.key(), bay.SEA) + plus(56, -58, CORAL),
+        to_build=ringed_marker(things.hammer(), YELLOW), glow=bay.SUNSET, glow_opacity=0.05),
+        [(site, theme, _boathouse(site, theme, badge))
+         for site, theme, badge in ((plan.WATER_ROOM, themes.WATER_ROOM, treasure.water()),
+                                    (plan.ELECTRIC_ROOM, themes.ELECTRIC_ROOM, treasure.power()))])
