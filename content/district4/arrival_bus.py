@@ -4,10 +4,9 @@ the passengers step down, and drives off the way it was going."""
 
 from art import valley
 from district4 import plan
-from districts.arrival import EDGE, drive
+from districts.arrival import arrival_rig
 from districts.plan import STREET_ORDER
 from markup import Element
-from rigs import Rig
 
 RIG = "Rigs/Vehicles/Bus2"
 GLOW = "Scene4/Vehicles/BusGlow"
@@ -15,22 +14,16 @@ APPROACH = 40  # World units across from where it appears, beyond the camera's r
 STANDING = 0.8  # Seconds at the stop before the doors open, and as long again after.
 
 
+def _settle(stop):
+    """It kneels at the stop to let the passengers down, and rises before it pulls away."""
+    return ({0: 1, stop - 0.1: 1, stop + 0.3: 0.95, stop + STANDING: 0.95,
+             stop + 2 * STANDING - 0.2: 0.95, stop + 2 * STANDING: 1},
+            stop + STANDING, stop + 2 * STANDING)
+
+
 def _rig():
-    rig = Rig(RIG)
-    rig.bone("bus")
-    rig.part("body", {heading: valley.bus(heading) for heading in ("left", "back_left")},
-             parent="bus", hidden=True)
-    for zone, suffix in zip(plan.ZONES, ("", "_2", "_3")):
-        stop, tracks = drive(zone, zone.stop, zone.stop + APPROACH, "bus")
-        tracks["body.alpha"] = {0: 0, 0.3: 1}
-        # It kneels at the stop to let the passengers down, and rises before it pulls away.
-        tracks["body.scale-y"] = {0: 1, stop - 0.1: 1, stop + 0.3: 0.95, stop + STANDING: 0.95,
-                                  stop + 2 * STANDING - 0.2: 0.95, stop + 2 * STANDING: 1}
-        rig.clip("rc" + suffix, stop + 2 * STANDING, tracks, events=[(stop + STANDING, "xc")])
-        leave, tracks = drive(zone, zone.stop, EDGE, "bus")
-        tracks["body.alpha"] = {0: 1, leave - 0.3: 1, leave: 0}
-        rig.clip("tc" + suffix, leave, tracks)
-    return rig
+    headings = {heading: valley.bus(heading) for heading in ("left", "back_left")}
+    return arrival_rig(RIG, "bus", headings, plan.ZONES, APPROACH, _settle)
 
 
 def build(out):

@@ -5,12 +5,12 @@ racks before the ground floor, and a tall chalet under a deep roof of snow behin
 from art import rooms, structures, valley
 from art.furniture.parts import inlay
 from district4 import plan
-from districts.blocks import (FOOT, HEADROOM, RAIL_ORDER, STAIR_ORDER, TOP, UPPER_STAIR_ORDER,
-                              has_bridge)
-from districts.plan import BAY, BAYS, ROOM, STAIR_BAYS, STOREY, floor_of, moved
+from districts import blocks
+from districts.blocks import (FOOT, TOP, Dress, base_faces, bay_parts, behind, gallery, landing,
+                              planked_deck, railings)
+from districts.plan import BAY, BAYS, STOREY, floor_of
 from drawing import Gradient, Iso, line, rect, shade, tint
 from drawing.palette import INK
-from markup import Element
 
 TOWER = 7  # Cells along each side of the chalet behind a block.
 _WINDOWS = (2.6, 6.5, 10.4)
@@ -20,9 +20,7 @@ def _podium(chalet, bay):
     """The two faces below an upper bay: round logs, and a shuttered window to each storey."""
     block = chalet.block
     scene = Iso()
-    faces = ((scene.at(y=BAY), (bay[0], bay[1] + 1)),
-             (scene.at(x=BAY, facing="right"), (bay[0] + 1, bay[1])))
-    for (face, in_front), light in zip(faces, (0.97, 0.86)):
+    for (face, in_front), light in zip(base_faces(scene, bay), (0.97, 0.86)):
         height = STOREY if in_front in BAYS else STOREY * (floor_of(bay) - 1)
         wall = shade(block.wall, light)
         with face.together():
@@ -43,16 +41,11 @@ def _podium(chalet, bay):
     return scene.drawing()
 
 
-def _covered(bay):
-    return (bay[0], bay[1] + 1) in BAYS and (bay[0] + 1, bay[1]) in BAYS
-
-
 def _podium_lights(bay):
     """The base's windows, lit warm after dark: most of them, for someone is always home."""
     scene = Iso()
     lit = Gradient(valley.WARM, tint(valley.WARM, 0.45), True, 0)
-    for face, in_front in ((scene.at(y=BAY), (bay[0], bay[1] + 1)),
-                           (scene.at(x=BAY, facing="right"), (bay[0] + 1, bay[1]))):
+    for face, in_front in base_faces(scene, bay):
         if in_front in BAYS:
             continue
         height = STOREY * (floor_of(bay) - 1)
@@ -60,29 +53,6 @@ def _podium_lights(bay):
                             stroke=None, opacity=0.95)
                        for storey in range(floor_of(bay) - 1)
                        for i, x in enumerate(_WINDOWS) if (i + storey + bay[0]) % 4])
-    return scene.drawing()
-
-
-def _deck(scene, block, x, y, width, depth):
-    top = tint(valley.TIMBER, 0.25)
-    with scene.together():
-        scene.box(x, y, -rooms.SLAB, width, depth, rooms.SLAB, shade(block.wall, 0.85), top=top)
-        scene.floor(0, [line([(x + 0.1, y + j), (x + width - 0.1, y + j)], shade(top, 0.88), 1)
-                        for j in range(1, depth)] if width > depth else
-                    [line([(x + i, y + 0.1), (x + i, y + depth - 0.1)], shade(top, 0.88), 1)
-                     for i in range(1, width)])
-
-
-def _gallery(block):
-    scene = Iso()
-    _deck(scene, block, ROOM, 0, 2, ROOM)
-    _deck(scene, block, 0, ROOM, BAY, 2)
-    return scene.drawing()
-
-
-def _bridge(block):
-    scene = Iso()
-    _deck(scene, block, BAY, 0, 2, 2)
     return scene.drawing()
 
 
@@ -95,25 +65,10 @@ def _eave_lights():
     return scene.drawing()
 
 
-def _rail(scene, a, b, block):
+def _rail(block):
     """A timber balustrade with a cap of snow along its rail."""
-    structures.railing(scene, (*a, 0), (*b, 0), shade(block.wall, 1.1), valley.SNOW, 0.85)
-
-
-def _railings(block, bay):
-    edge = BAY - 0.12
-    corners = [(2 - 0.12, edge)] if (bay[0] - 1, bay[1] + 1) in BAYS else [(0.1, ROOM), (0.1, edge)]
-    corners.append((edge, edge))
-    if has_bridge(bay):
-        corners += [(edge, 1.88), (edge + 2, 1.88)]
-        if (bay[0] + 1, bay[1]) not in STAIR_BAYS:
-            corners.append((edge + 2, -0.12))
-    else:
-        corners += [(edge, 0.1), (ROOM, 0.1)]
-    scene = Iso()
-    for a, b in zip(corners, corners[1:]):
-        _rail(scene, min(a, b), max(a, b), block)
-    return scene.drawing()
+    return lambda scene, a, b: structures.railing(scene, (*a, 0), (*b, 0), shade(block.wall, 1.1),
+                                                  valley.SNOW, 0.85)
 
 
 def _stairs(block):
@@ -121,15 +76,6 @@ def _stairs(block):
     scene.box(0, 0, 0, TOP, 2, STOREY - rooms.SLAB, shade(block.wall, 0.9))
     structures.stairs(scene.at(x=TOP, facing="right"), 2, FOOT - TOP, STOREY, valley.SNOW,
                       tint(valley.TIMBER, 0.25), rails=())
-    return scene.drawing()
-
-
-def _handrail(block, start, end):
-    def at(share):
-        return FOOT - 0.3 + (TOP - FOOT + 0.3) * share, 1.88, 0.25 + (STOREY - 0.25) * share
-
-    scene = Iso()
-    structures.railing(scene, at(end), at(start), shade(block.wall, 1.1), valley.SNOW, 0.6)
     return scene.drawing()
 
 
@@ -141,11 +87,6 @@ def _forecourt(bay_at):
     if bay_at == (-1, 1):
         scene.sprite(BAY + 1.4, 3, 0, valley.ski_rack())
     return scene.drawing()
-
-
-def _tall_origin(block):
-    """The far corner of the tall chalet, behind the block's top floor."""
-    return moved(block.bay_origin((-1, -1)), -TOWER - 1, -TOWER - 1, -2 * STOREY)
 
 
 def _tall(chalet):
@@ -160,57 +101,24 @@ def _tall(chalet):
 def parts(chalet):
     """Each part of a block as (name, where, picture's name, how to draw it, floor, order, lit)."""
     block = chalet.block
-    yield "Tall", _tall_origin(block), "Top", lambda: _tall(chalet), 1, -10, True
-    for number, bay in enumerate(BAYS):
-        origin = block.bay_origin(bay)
-        floor = floor_of(bay)
-        yield "Gallery", origin, "Gallery", lambda: _gallery(block), floor, 2, True
-        yield "EaveLights", origin, "EaveLights", _eave_lights, floor, 3, False
-        if has_bridge(bay):
-            yield "Landing", origin, "Landing", lambda: _bridge(block), floor, 4, True
-        if floor == 1:
-            yield ("Forecourt", origin, f"Forecourt{number}", lambda bay=bay: _forecourt(bay), 1,
-                   RAIL_ORDER, True)
-        else:
-            yield ("Walls", origin, f"Walls{number}", lambda bay=bay: _podium(chalet, bay), 1,
-                   2 - floor, True)
-            if not _covered(bay):
-                yield ("WallLights", origin, f"WallLights{number}",
-                       lambda bay=bay: _podium_lights(bay), 1, 3 - floor, False)
-            yield ("Railing", origin, f"Railing{number}", lambda bay=bay: _railings(block, bay),
-                   floor, RAIL_ORDER, True)
-        if bay in STAIR_BAYS:
-            yield "Stairs", origin, "Stairs", lambda: _stairs(block), floor, 5, True
-            yield ("Handrail", origin, "RailLow", lambda: _handrail(block, 0, HEADROOM), floor,
-                   STAIR_ORDER + 1, True)
-            yield ("Handrail", origin, "RailHigh", lambda: _handrail(block, HEADROOM, 1),
-                   floor + 1, UPPER_STAIR_ORDER + 1, True)
-
-
-def _sprite(chalet, name, position, picture, floor, order, lit):
-    return Element("SpriteRenderer", name=name, sprite=f"Scene4/{chalet.block.name}/{picture}",
-                   position=position, layer=f"Floor{floor}", order=order,
-                   **({} if lit else {"lit": False}))
+    yield "Tall", behind(block, TOWER), "Top", lambda: _tall(chalet), 1, -10, True
+    deck = planked_deck(shade(block.wall, 0.94), tint(valley.TIMBER, 0.25))
+    yield from bay_parts(block, Dress(
+        gallery=lambda bay: gallery(deck),
+        lights=("EaveLights", lambda bay: _eave_lights()),
+        landing=lambda bay: landing(deck),
+        forecourt=_forecourt,
+        walls=lambda bay: _podium(chalet, bay),
+        wall_lights=_podium_lights,
+        railing=lambda bay: railings(bay, _rail(block)),
+        stairs=lambda bay: _stairs(block)))
 
 
 def shell_object(chalet):
     """The block's shell. Its lights are lamps: they come on at nightfall."""
-    shell = Element("Object", name="Shell")
-    lights = Element("Object", name="Lights")
-    for name, position, picture, _, floor, order, lit in parts(chalet):
-        if lit:
-            shell.append(_sprite(chalet, name, position, picture, floor, order, lit))
-        else:
-            lights.append(Element("Object", _sprite(chalet, "Light", position, picture, floor,
-                                                    order, lit).set(active=False),
-                                  name=name, with_="Lamp"))
-    return shell.append(lights)
+    return blocks.shell_object(f"Scene4/{chalet.block.name}", parts(chalet))
 
 
 def build(out):
     for chalet in plan.CHALETS:
-        drawn = set()
-        for _, _, picture, draw, _, _, _ in parts(chalet):
-            if picture not in drawn:
-                drawn.add(picture)
-                out.picture(f"Scene4/{chalet.block.name}/{picture}", draw())
+        blocks.draw_parts(out, f"Scene4/{chalet.block.name}", parts(chalet))

@@ -6,9 +6,9 @@ import random
 
 from art import valley
 from district4 import plan
-from districts.ground import (Area, Walk, along, filled, footpaths, ground_object as flat_ground,
-                              joints, legs, points_of)
-from districts.plan import BAY, BAYS, BEND, STREET_WIDTH
+from districts.ground import Area, Shape, Site, along, joints, points_of
+from districts.ground import ground_object as flat_ground
+from districts.plan import BEND, STREET_WIDTH
 from drawing import shade, tint
 
 PAVEMENT = 4  # Cells of pavement on each side of a lane.
@@ -21,62 +21,19 @@ PLAZA = "#D6D9DE"
 BED = "#E6EEF5"
 LOT = "#BFC5CC"
 
-LEGS = {zone.id: legs(zone) for zone in plan.ZONES}
-STREETS = [leg.grown(HALF) for zone_legs in LEGS.values() for leg in zone_legs]
-# A zebra on each side of every lane's middle bend, and one more at its ends.
-CROSSED = [(leg, start) for zone_legs in LEGS.values()
-           for leg, start in zip(zone_legs[1:5], (30, 34, 34, 10))]
-CROSSINGS = [along(leg, start, start + 4, -HALF - 1, HALF + 1) for leg, start in CROSSED]
-
-PLOTS = [Area.at(plot.origin, plot.size, plot.size)
-         for plot in (*plan.SHOPS.values(), *plan.AMENITIES.values())]
-SUPPLY_ROOMS = [Area.at(site.origin, site.width, site.depth)
-                for site in (plan.WATER_ROOM, plan.ELECTRIC_ROOM)]
-STATIONS = [Area.at(corner, 4, 5) for zone in plan.ZONES for corner in zone.stations]
-PLAZAS = [Area.at(*plaza) for plaza in plan.PLAZAS]
-LOTS = [Area.at(*lot) for lot in plan.DELIVERY_LOTS]
-PLANT = Area(0, 0, 0, 0)  # The valley has no power plant.
-
-_FRONT_BAYS = [block.bay_origin(bay) for block in plan.BLOCKS for bay in BAYS[:3]]
-GARDENS = [Area.at(origin, BAY + GARDEN, BAY + GARDEN) for origin in _FRONT_BAYS]
-ENTRANCES = [Walk(x, y + 0.4, y + 3, 1) for x, y in (block.entrance for block in plan.BLOCKS)]
-
-PAVED = filled([
-    *(leg.grown(HALF + PAVEMENT) for zone_legs in LEGS.values() for leg in zone_legs),
-    *(area.grown(MARGIN) for area in PLOTS + STATIONS + PLAZAS + LOTS),
-    *(area.grown(2) for area in SUPPLY_ROOMS),
-    *(Area.at(origin, BAY + GARDEN + 6, BAY + GARDEN + 6) for origin in _FRONT_BAYS),
-    *footpaths(plan.PATHS),
-    *(Walk(*walk, 1.5) for walk in plan.WALKS),
-], widest=6)
-PAVED_POINTS = points_of(PAVED)
-
-
-def street_points():
-    """Where people walk outdoors. Plots are left out: what is built on one brings its own."""
-    inside = {(x, y) for x, y in PAVED_POINTS
-              if all((x + i, y + j) in PAVED_POINTS for i in (-1, 1) for j in (-1, 1))}
-    beside_supply = [area._replace(right=area.right + 5, bottom=area.bottom + 5)
-                     for area in SUPPLY_ROOMS]
-    taken = points_of(STREETS + PLOTS + STATIONS + GARDENS + beside_supply)
-    return inside - taken | points_of(CROSSINGS)
-
-
-class _Shape:
-    """Corners given outright, for the layers that take areas."""
-
-    def __init__(self, corners):
-        self._corners = corners
-
-    def corners(self):
-        return self._corners
+SITE = Site(plan, PAVEMENT, MARGIN, GARDEN, plan.DELIVERY_LOTS)
+LEGS, STREETS, CROSSED, CROSSINGS = SITE.legs, SITE.streets, SITE.crossed, SITE.crossings
+PLOTS, SUPPLY_ROOMS, STATIONS, PLAZAS = SITE.plots, SITE.supply_rooms, SITE.stations, SITE.plazas
+LOTS, GARDENS, ENTRANCES = SITE.lots, SITE.gardens, SITE.entrances
+PAVED, PAVED_POINTS = SITE.paved, SITE.paved_points
+street_points = SITE.street_points
 
 
 def _shore(y, wobble, step=5):
     """The land above a wavy line across the whole district, as one shape."""
     left, right = -140, 140
     edge = [(x, y + wobble * ((x // step) % 4 - 1.5) * 0.3) for x in range(left, right + 1, step)]
-    return _Shape([(left, 400), *edge, (right, 400)])
+    return Shape([(left, 400), *edge, (right, 400)])
 
 
 def _skating_rings():

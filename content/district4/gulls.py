@@ -5,21 +5,8 @@ bring more; heavy snow sends them all away. They use the bay's gull rig (distric
 
 from district3.gulls import RIG
 from district4 import ground, plan
+from districts import gulls
 from districts.ground import along
-from districts.plan import STREET_ORDER
-from markup import Element
-
-
-def _spot(name, position, ground_gull):
-    item = Element("EnvSeagullItem",
-                   Element("SkeletonAnimation", name="Gull", rig=RIG, layer="Floor0",
-                           order=STREET_ORDER),
-                   name=name, position=position, IsGroundSeagull=ground_gull, RcAnimList="rc",
-                   TcAnimList="tc", RandomAnimList="xh1, xh2, xh3", RandomWeightList="3, 2, 2",
-                   SleepAnimList="sleep")
-    if not ground_gull:
-        item.append(Element("AudioEmitter", name="Cry", autoplay=False))
-    return item
 
 
 def _ground_spots():
@@ -41,6 +28,4 @@ def _fence_spots():
 
 
 def seagulls_object():
-    spots = [_spot(f"Ground{i}", position, True) for i, position in enumerate(_ground_spots())]
-    spots += [_spot(f"Rail{i}", position, False) for i, position in enumerate(_fence_spots())]
-    return Element("EnvSeagullIManager", spots, name="Seagulls")
+    return gulls.seagulls_object(_ground_spots(), _fence_spots(), RIG)

@@ -1,7 +1,8 @@
-"""Winter Valley's troubles: what its tenants tell the landlord by the stove on long snowy evenings."""
+"""Winter Valley's troubles: what its tenants tell the landlord by the stove on long snowy
+evenings."""
 
 from district4.homes.rows import DISTRICT
-from districts.troubles import A, E, S, Trouble, write
+from districts.troubles import Trouble, endings, talk, write
 
 COURIER, DRIVER, SKIER, LEDGER, SKATER = 1077, 1079, 1071, 1073, 1069
 GEOLOGIST, BALLET, KNITTER, OBSERVER, BUYER = 1072, 1070, 1061, 1067, 1059
@@ -12,24 +13,15 @@ WOMAN, MAN = 0, 1
 COINS = {10: (1000, 2000, 3200), 11: (2800, 5400, 8000), 12: (7000, 14000, 21000)}
 
 
-def _endings(zone, leaving, middle, best, diamonds=(2, 5)):
-    """The usual three: the tenant leaves, things mend, and all ends well."""
-    low, mid, high = COINS[zone]
-    return (E(1, *leaving, low, leaves=True), E(3, *middle, mid, diamonds[0]),
-            E(4, *best, high, diamonds[1]))
-
-
-def _talk(first, answers, second, closing):
-    """Two steps: the first's answers all lead on to the second."""
-    return (S(*first, *(A(*text, points, 2) for text, points in zip(answers, (2, 1, 0)))),
-            S(*second, *(A(*text, points) for text, points in zip(closing, (2, 0)))))
+def _endings(zone, leaving, middle, best):
+    return endings(COINS[zone], leaving, middle, best)
 
 
 TROUBLES = (
     Trouble(401, ((COURIER, MAN),), ("雪天超时", "Late in the Snow"),
             ("大雪封了半条路，他的单子全超时了，差评一条接一条。",
              "The snow has shut half the road; every order is late, and the bad reviews pile up."),
-            _talk(("路上全是雪，我骑都骑不动。", "The road is all snow. I can barely ride."),
+            talk(("路上全是雪，我骑都骑不动。", "The road is all snow. I can barely ride."),
                   (("给车装上防滑链，我帮你装。", "Put chains on the bike. I'll help."),
                    ("跟平台说明一下天气。", "Tell the app about the weather."),
                    ("雪天就别送了。", "Don't deliver in the snow.")),
@@ -43,7 +35,7 @@ TROUBLES = (
     Trouble(402, ((DRIVER, WOMAN),), ("末班车", "The Last Bus"),
             ("暴雪那晚，末班车困在了半山腰，她整夜没回来。",
              "The night of the blizzard, the last bus got stuck halfway up, and she never came home."),
-            _talk(("车上还有三个乘客，我不能丢下他们。", "Three passengers were aboard. I couldn't leave them."),
+            talk(("车上还有三个乘客，我不能丢下他们。", "Three passengers were aboard. I couldn't leave them."),
                   (("你做得对，他们都平安吗？", "You did right. Are they all safe?"),
                    ("下次早点停运吧。", "Stop the service earlier next time."),
                    ("公司会扣你工资的。", "The company will dock your pay.")),
@@ -57,7 +49,7 @@ TROUBLES = (
     Trouble(403, ((SKIER, WOMAN),), ("摔伤的膝盖", "The Bad Knee"),
             ("她在雪道上摔伤了膝盖，滑雪比赛只剩两周。",
              "She hurt her knee on the slopes, and the ski race is in two weeks."),
-            _talk(("医生说要休息一个月。", "The doctor says a month's rest."),
+            talk(("医生说要休息一个月。", "The doctor says a month's rest."),
                   (("身体要紧，明年再比。", "Your knee comes first. Race next year."),
                    ("试试理疗，也许来得及。", "Try physio. You might make it."),
                    ("忍一忍，上吧。", "Grit your teeth and go.")),
@@ -71,7 +63,7 @@ TROUBLES = (
     Trouble(404, ((LEDGER, MAN),), ("对不上的账", "The Books Won't Balance"),
             ("山庄的账差了一大笔，老板怀疑是他的错。",
              "The lodge's books are short a large sum, and the owner suspects him."),
-            _talk(("我查了三遍，钱就是不见了。", "I've checked three times. The money is just gone."),
+            talk(("我查了三遍，钱就是不见了。", "I've checked three times. The money is just gone."),
                   (("从暖气费查起，冬天最容易出错。", "Start with the heating bills. Winter's when it goes wrong."),
                    ("请个审计来看看。", "Bring in an auditor."),
                    ("认了吧，赔给老板。", "Own up and pay it back.")),
@@ -85,7 +77,7 @@ TROUBLES = (
     Trouble(405, ((SKATER, WOMAN),), ("冰面裂了", "Cracks in the Ice"),
             ("湖面开始化冰，她不能在湖上练习了，演出就在下个月。",
              "The lake is thawing, she can't practise on it, and the show is next month."),
-            _talk(("没有冰，我就只是个在地上转圈的人。", "Without ice, I'm just someone spinning on the floor."),
+            talk(("没有冰，我就只是个在地上转圈的人。", "Without ice, I'm just someone spinning on the floor."),
                   (("去冰场练，我帮你约时间。", "Practise at the rink. I'll book you a slot."),
                    ("在地上练练基本功。", "Work on the basics on dry land."),
                    ("冒险去湖上练。", "Risk the lake.")),
@@ -100,7 +92,7 @@ TROUBLES = (
     Trouble(406, ((GEOLOGIST, MAN),), ("雪崩警告", "The Avalanche Warning"),
             ("他测到山坡的积雪不稳，可没人相信一个学生。",
              "He has measured the snow on the slope as unstable, but nobody believes a student."),
-            _talk(("再不封路，会出事的。", "If they don't close the road, someone will be hurt."),
+            talk(("再不封路，会出事的。", "If they don't close the road, someone will be hurt."),
                   (("我陪你去找村长。", "I'll come with you to the mayor."),
                    ("把数据发给你的导师。", "Send the data to your tutor."),
                    ("也许是你算错了。", "Maybe you got it wrong.")),
@@ -115,7 +107,7 @@ TROUBLES = (
     Trouble(407, ((BALLET, WOMAN),), ("空教室", "The Empty Studio"),
             ("冬天太冷，孩子们都不来上芭蕾课了。",
              "It's too cold, and the children have stopped coming to ballet."),
-            _talk(("教室的暖气坏了，家长们不放心。", "The studio heating is broken, and the parents worry."),
+            talk(("教室的暖气坏了，家长们不放心。", "The studio heating is broken, and the parents worry."),
                   (("我找人来修暖气。", "I'll get the heating fixed."),
                    ("把课搬到村礼堂去。", "Move the class to the village hall."),
                    ("开春再上课吧。", "Wait for spring.")),
@@ -129,7 +121,7 @@ TROUBLES = (
     Trouble(408, ((KNITTER, WOMAN),), ("被抄袭的雪花", "The Stolen Snowflake"),
             ("她设计的雪花毛衣被一家大公司抄了，还卖得很好。",
              "A big company copied her snowflake sweater, and it's selling well."),
-            _talk(("那是我熬了一个冬天的图案。", "That pattern took me a whole winter."),
+            talk(("那是我熬了一个冬天的图案。", "That pattern took me a whole winter."),
                   (("把你的草稿整理好，我们找律师。", "Gather your sketches. We'll see a lawyer."),
                    ("在网上说出来。", "Tell everyone online."),
                    ("算了，大公司惹不起。", "Let it go. You can't fight them.")),
@@ -143,7 +135,7 @@ TROUBLES = (
     Trouble(409, ((OBSERVER, MAN),), ("报错的天气", "The Wrong Forecast"),
             ("他预报的晴天下了一场大雪，全村的婚礼被雪埋了。",
              "He forecast sun, it snowed heavily, and the village wedding was buried."),
-            _talk(("新娘的妈妈说再也不信我了。", "The bride's mother says she'll never trust me again."),
+            talk(("新娘的妈妈说再也不信我了。", "The bride's mother says she'll never trust me again."),
                   (("去道个歉，帮他们补办一场。", "Say sorry, and help them hold it again."),
                    ("天气本来就说不准。", "Nobody can be sure of the weather."),
                    ("别管他们说什么。", "Ignore them.")),
@@ -157,7 +149,7 @@ TROUBLES = (
     Trouble(410, ((ARCHITECT, MAN),), ("压塌的屋顶", "The Sagging Roof"),
             ("他设计的木屋屋顶被积雪压弯了，业主要退房。",
              "The roof of a chalet he designed is bowing under the snow, and the owners want out."),
-            _talk(("我算过雪荷载，怎么会这样？", "I worked out the snow load. How could this happen?"),
+            talk(("我算过雪荷载，怎么会这样？", "I worked out the snow load. How could this happen?"),
                   (("先去把雪扫下来，再查原因。", "Clear the snow first, then find out why."),
                    ("请老师傅看看木料。", "Have an old carpenter look at the timber."),
                    ("让施工队担责任。", "Blame the builders.")),
@@ -171,7 +163,7 @@ TROUBLES = (
     Trouble(411, ((ASTRONOMER, WOMAN),), ("被挡住的星空", "The Hidden Sky"),
             ("山下新开的滑雪场整夜亮灯，她的望远镜什么也看不见了。",
              "The new ski resort below is lit all night, and her telescope sees nothing."),
-            _talk(("彗星下周就要来了，错过要再等七十年。", "The comet comes next week. Miss it, and it's seventy years."),
+            talk(("彗星下周就要来了，错过要再等七十年。", "The comet comes next week. Miss it, and it's seventy years."),
                   (("去和滑雪场商量，那晚关灯一小时。", "Ask the resort to switch off for an hour that night."),
                    ("搬到更高的山上去看。", "Go higher up the mountain."),
                    ("在网上看直播吧。", "Watch it online.")),
@@ -185,7 +177,7 @@ TROUBLES = (
     Trouble(412, ((IDOL, WOMAN),), ("哑了的嗓子", "The Lost Voice"),
             ("圣诞演唱会前三天，她冻感冒了，一个音都唱不出来。",
              "Three days before the Christmas concert, she caught a chill and can't sing a note."),
-            _talk(("经纪人说不能取消，票都卖光了。", "My manager says we can't cancel. It's sold out."),
+            talk(("经纪人说不能取消，票都卖光了。", "My manager says we can't cancel. It's sold out."),
                   (("先养嗓子，我给你煮姜汤。", "Rest your voice. I'll make you ginger soup."),
                    ("改成弹唱，少唱几首。", "Play more, sing less."),
                    ("吃药硬撑吧。", "Take something and push through.")),
@@ -199,7 +191,7 @@ TROUBLES = (
     Trouble(413, ((BUYER, MAN),), ("断货的羽绒服", "The Sold-Out Jackets"),
             ("他订的一批羽绒服被大雪堵在了山下，店里的货架空了。",
              "His order of down jackets is stuck below the snowline, and the shop's rails are bare."),
-            _talk(("客人都来买羽绒服，我却一件都拿不出来。", "Everyone wants a jacket, and I haven't one to sell."),
+            talk(("客人都来买羽绒服，我却一件都拿不出来。", "Everyone wants a jacket, and I haven't one to sell."),
                   (("请骑手们分几趟把货运上来。", "Ask the couriers to bring it up in a few trips."),
                    ("先卖毛衣和手套吧。", "Sell sweaters and gloves for now."),
                    ("等雪化了再说。", "Wait for the thaw.")),
@@ -213,7 +205,7 @@ TROUBLES = (
     Trouble(414, ((PHOTOGRAPHER, WOMAN),), ("被踩乱的雪地", "The Trampled Snow"),
             ("她等了一夜的新雪，准备拍一组大片，一早却被滑雪的人踩乱了。",
              "She waited all night for fresh snow for her shoot, and skiers churned it up at dawn."),
-            _talk(("没有干净的雪地，就拍不出那种感觉。", "Without clean snow, the pictures won't have that feel."),
+            talk(("没有干净的雪地，就拍不出那种感觉。", "Without clean snow, the pictures won't have that feel."),
                   (("去后山，那里没人去。", "Try the hill behind. Nobody goes there."),
                    ("把脚印也拍进去，说不定更好。", "Put the tracks in the picture. It might be better."),
                    ("下次再拍吧。", "Shoot another day.")),
@@ -227,7 +219,7 @@ TROUBLES = (
     Trouble(415, ((CHAMPION, WOMAN),), ("冠军的压力", "The Champion's Nerves"),
             ("冬季赛就要开始了，她每晚都睡不着，怕辜负全山谷的期望。",
              "The winter season is about to start, and she lies awake, afraid of letting the valley down."),
-            _talk(("大家都说我一定会赢。可万一摔了呢？", "Everyone says I'll win. What if I fall?"),
+            talk(("大家都说我一定会赢。可万一摔了呢？", "Everyone says I'll win. What if I fall?"),
                   (("就像第一次滑雪那样，滑给自己看。", "Ski for yourself, the way you did the first time."),
                    ("找教练聊聊吧。", "Talk it over with your coach."),
                    ("赢不了就别比了。", "If you can't win, don't race.")),

@@ -17,7 +17,7 @@ AMENITY = Amenity(
     description=("音乐一响，冰面上就转起圈来。", "When the music starts, the ice starts turning."),
     emblem=valley.snowman("#2E86DE"),
     theme=Theme("#5B7FC7", "#7FE0C2", "#8A5A3C", "#F4F8FC", "#BFE3F2", "stars", "tiles"),
-    prosperity=76, worth=15000,
+    prosperity=76, worth=6000,
     main=Piece(("滑冰位", "Skating marks"), ("人越多，转得越欢。", "The more skaters, the merrier the turns.")),
     speed=Piece(("音响", "Speakers"), ("节奏越快，一曲越短。", "A quicker beat makes a shorter set.")),
     steps=[Step(("滑冰位", "Skating mark"), together=True, stations=[

@@ -24,7 +24,7 @@ AMENITY = Amenity(
     description=("堆个雪人，坐一会儿，听雪落在松枝上。", "Build a snowman, sit a while, hear the snow on the pines."),
     emblem=valley.pine(),
     theme=Theme("#3F7D5C", "#D9534F", "#8A5A3C", "#F4F8FC", "#E6EEF5", "leaves", "mats"),
-    prosperity=70, worth=6000,
+    prosperity=70, worth=1800,
     main=Piece(("雪人", "Snowmen"), ("雪人越多，来的人越多。", "More snowmen, more visitors.")),
     speed=Piece(("长椅", "Benches"), ("坐得舒服，歇得就快。", "A comfy bench makes a quick rest.")),
     steps=[Step(("雪松林", "Pine wood"), [

@@ -1,7 +1,7 @@
 """The lakeside where the gulls come down on the ice to be fed: benches, feeding posts, and a
 keeper who knows every bird by name. Busy days bring the gulls in (`EnvSeagullIManager`)."""
 
-from art import valley
+from art import bay, valley
 from art.themes import Theme
 from art.venues import leisure, seaside
 from district4.amenities import IDS, PLOTS
@@ -17,9 +17,9 @@ AMENITY = Amenity(
     outdoors=True, icons="tb_hogy_0 ss_t_hogy", layout="LakeGulls_1_{count}",
     name=("冰湖海鸥角", "Frozen Lake Gulls"),
     description=("湖面结冰了，海鸥们还是每天来。", "The lake is frozen, and still the gulls come every day."),
-    emblem=valley.mitten("#5B8FC7"),
+    emblem=bay.gull(),
     theme=Theme("#5B8FC7", "#F2C14E", "#8A5A3C", "#F4F8FC", "#DCE3EA", "dots", "mats"),
-    prosperity=64, worth=2000,
+    prosperity=64, worth=450,
     main=Piece(("喂鸟台", "Feeding posts"), ("台子越多，海鸥越多。", "More posts, more gulls.")),
     speed=Piece(("长椅", "Benches"), ("坐得舒服，走得轻松。", "Comfy benches, easy visits.")),
     steps=[Step(("喂海鸥", "Gull post"), [_FEED.at(*at) for at in ((4, 6), (8, 6), (12, 6))]

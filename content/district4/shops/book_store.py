@@ -18,7 +18,7 @@ SHOP = Shop(
     description=("外面下着雪，屋里有炉火和一本好书。", "Snow outside; a fire and a good book within."),
     emblem=goods.book(valley.PINE, things.moon()),
     theme=Theme("#8A5A3C", "#F2C14E", "#7A4E33", "#F3E6D2", "#C9A27A", "panels", "parquet"),
-    prosperity=71, worth=3600, hours=(900, 2200),
+    prosperity=69, worth=1000, hours=(900, 2200),
     main=Piece(("藏书", "Titles"), ("好书多了，长夜就短了。", "With books this good, the long nights fly.")),
     speed=Piece(("检索台", "Catalogue"), ("报个书名，马上找到。", "Name a title and there it is.")),
     goods=[("童话", "Fairy Tales", goods.book(PINK, treasure.gold_star())),

@@ -18,7 +18,7 @@ SHOP = Shop(
     description=("上山之前，这里什么都买得到。", "Whatever you need before the slopes, it's here."),
     emblem=goods.basket(valley.thermos(), valley.mitten(), goods.milk()),
     theme=Theme("#3F7D5C", "#F2C14E", "#A9784E", "#EEF2E6", "#D7C2A4", "stripes", "checks"),
-    prosperity=69, worth=2400, hours=(700, 2300),
+    prosperity=71, worth=1300, hours=(700, 2300),
     main=Piece(("商品", "Stock"), ("货越全，上山越安心。", "Fuller shelves, safer climbs.")),
     speed=Piece(("冷柜", "Chiller"), ("伸手就拿，扫码就走。", "Grab it, scan it, off you go.")),
     goods=[("暖宝宝", "Hand Warmers", goods.packet(ORANGE, valley.mitten())),

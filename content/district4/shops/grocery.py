@@ -20,7 +20,7 @@ SHOP = Shop(
     description=("山里的奶酪、蜂蜜和面包，都是今早的。", "Mountain cheese, honey and bread, all from this morning."),
     emblem=goods.basket(goods.cheese(), goods.loaf(), goods.jar(GOLD)),
     theme=Theme("#D9534F", "#F2C14E", "#A9784E", "#FBF1E2", "#CFA77C", "diamonds", "tiles"),
-    prosperity=75, worth=9000, hours=(800, 2100),
+    prosperity=75, worth=7000, hours=(800, 2100),
     main=Piece(("山货", "Produce"), ("越地道，越抢手。", "The more local, the faster it goes.")),
     speed=Piece(("切片台", "Slicer"), ("切好包好，拎了就走。", "Sliced, wrapped and ready to go.")),
     goods=[("山野菌菇", "Wild Mushrooms", goods.mushroom()),

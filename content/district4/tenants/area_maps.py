@@ -30,13 +30,16 @@ def post_office(s):
 
 
 def ski_slope(s):
+    """A nursery slope in steps of snow, slalom flags down it and a ski rack at its foot."""
     with s.together():
-        s.box(1, 1, 0, 11, 3, 3, valley.SNOW)
-    for i, x in enumerate((2, 5, 8)):
-        s.rod([(x, 4, 0), (x, 4, 2.6)], valley.TIMBER_DARK, 4)
-        s.rod([(x - 0.5, 4, 2.6), (x + 0.5, 4, 2.6)], (RED, YELLOW, "#2E86DE")[i], 6)
+        for step, height in enumerate((3.2, 2.2, 1.2, 0.4)):
+            s.box(1 + step * 2.5, 1, 0, 2.5, 6, height, valley.SNOW if step % 2 else
+                  valley.SNOW_SHADE)
+    for i, (x, color) in enumerate(((3.5, RED), (6, "#2E86DE"), (8.5, YELLOW))):
+        s.rod([(x, 7.5 - i, 0), (x, 7.5 - i, 1.6)], valley.TIMBER_DARK, 3)
+        s.sheet([(x, 7.5 - i, 1.6), (x + 0.8, 7.5 - i, 1.35), (x, 7.5 - i, 1.1)], color)
     s.sprite(10, 10, 0, valley.ski_rack())
-    _pine(s, 3, 10, 0.8)
+    _pine(s, 2, 10, 0.8)
 
 
 def frozen_lake(s):
