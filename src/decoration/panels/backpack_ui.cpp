@@ -1,5 +1,7 @@
 #include "decoration/panels/backpack_ui.h"
 
+#include "core/language/lang_sensitive.h"
+#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
@@ -11,16 +13,14 @@
 #include "decoration/panels/clear_all_furniture_comfirm.h"
 #include "decoration/panels/furniture_description_backpack_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
-#include "core/language/lang_sensitive.h"
-#include "core/language/tr.h"
-#include "platform/canvas/layout.h"
-#include "ui/feedback/common_tips_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/base/format.h"
+#include "platform/canvas/layout.h"
 #include "platform/scene/input.h"
 #include "platform/scene/template.h"
 #include "platform/storage/saved.h"
 #include "save/values/decoration.h"
+#include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {
 
@@ -341,7 +341,8 @@ void BackpackUI::RefreshSchemeItems() {
   const int unlocked = GameDataManager::GetUnLockedSchemeCount(landlord_id_);
   const int in_use = GameDataManager::GetUseSchemeIndex(landlord_id_);
   for (int index = int(scheme_cells_.size()); index < SchemeCellCount(unlocked); ++index) {
-    const Ref<SchemeItemUI> cell = Clone(scheme_item_prefab_, Ref<Object>(&scheme_content_rect_->GetObject()));
+    const Ref<SchemeItemUI> cell =
+        Clone(scheme_item_prefab_, Ref<Object>(&scheme_content_rect_->GetObject()));
     cell->GetObject().SetLocalPosition({0, 0});
     cell->GetObject().SetLocalScale(1);
     cell->SetActive(true);

@@ -69,7 +69,8 @@ void ReplaceSchemeUI::RefreshSchemeItems() {
   const int unlocked = GameDataManager::GetUnLockedSchemeCount(decorate_landlord_id_);
   const int in_use = GameDataManager::GetUseSchemeIndex(decorate_landlord_id_);
   for (int index = int(scheme_item_ui_list_.size()); index < SchemeCellCount(unlocked); ++index) {
-    const Ref<SchemeItemUI> cell = Clone(scheme_item_prefab_, Ref<Object>(&scheme_content_rect_->GetObject()));
+    const Ref<SchemeItemUI> cell =
+        Clone(scheme_item_prefab_, Ref<Object>(&scheme_content_rect_->GetObject()));
     cell->GetObject().SetLocalPosition({0, 0});
     cell->GetObject().SetLocalScale(1);
     cell->SetActive(true);
@@ -138,7 +139,8 @@ void ReplaceSchemeUI::OnComfirmDecorationClick() {
   if (BackpackLocalData::DecorationCoin() < NeedDecoration()) {
     return ShowComfirmDecoration(use_scheme_idx_);
   }
-  doorstep::StartRoutine(Owner::Run(), ReplaceScheme(scheme_cfg_.Id(), use_scheme_idx_, NeedDecoration()));
+  doorstep::StartRoutine(Owner::Run(),
+                         ReplaceScheme(scheme_cfg_.Id(), use_scheme_idx_, NeedDecoration()));
   if (!FurnitureShopUI::InstanceIsNull()) FurnitureShopUI::Instance()->OnCloseButtonClick();
   SoundManager::PlaySound("UI/UI_One_Click_Renovation");
   Close();

@@ -80,13 +80,14 @@ void SchemeItemUI::RefreshSchemeItem(SchemeState state) {
   const bool open = state != SchemeState::Lock;
   change_name_btn_obj_->SetActive(open && backpack_ui_);
   decoration_btn_->SetActive(open && replace_scheme_ui_);
+  // Only the backpack switches the room by a tap on the slot.
+  switch_tip_->SetActive(bool(backpack_ui_));
 }
 
 void SchemeItemUI::RefreshSchemeItemName(std::string_view scheme_name, bool save) {
   if (save && local_data_) local_data_->SetBuildingSchemeName(scheme_index_, scheme_name);
-  scheme_name_text_->SetContent(scheme_name.empty()
-                                    ? Concat(Tr("BackPackUI_FA"), scheme_index_ + 1)
-                                    : std::string(scheme_name));
+  scheme_name_text_->SetContent(scheme_name.empty() ? Concat(Tr("BackPackUI_FA"), scheme_index_ + 1)
+                                                    : std::string(scheme_name));
 }
 
 void SchemeItemUI::OnChangeSchemeButtonClick() {

@@ -43,6 +43,7 @@ class SchemeItemUI final : public UIItemBase {
 
   Child<Object> use_state_{this, "UseState"};
   Child<Object> un_use_state_{this, "UnUseState"};
+  Child<Object> switch_tip_{this, "UnUseState/SwitchTip"};
   Child<Object> lock_state_{this, "LockState"};
   Child<Text> scheme_name_text_{this, "SchemeNameText"};
   Child<Object> change_name_btn_obj_{this, "ChangeNameBtnObj"};

@@ -38,6 +38,8 @@ void FurnitureOrderItem::Init(int furniture_id, int count) {
 void FurnitureOrderUI::OnCreate() {
   order_button_->OnClick(this, &FurnitureOrderUI::OnOrderButtonClick);
   furniture_order_item_->SetActive(false);
+  // Diamonds bought meanwhile light the order up.
+  Wallet::Instance().changed.Add(this, [this] { ShowAffordable(); });
 }
 
 void FurnitureOrderUI::InitUI(int scheme_id, const std::map<int, int>& furniture_data,
@@ -50,8 +52,7 @@ void FurnitureOrderUI::InitUI(int scheme_id, const std::map<int, int>& furniture
   need_furniture_diamond_text_->SetContent(ToString(need_diamond));
   ShowAffordable();
   for (const auto& [id, count] : order_) {
-    const Ref<FurnitureOrderItem> cell =
-        Clone(furniture_order_item_, furniture_order_item_parent_);
+    const Ref<FurnitureOrderItem> cell = Clone(furniture_order_item_, furniture_order_item_parent_);
     cell->GetObject().SetLocalPosition({0, 0});
     cell->GetObject().SetLocalScale(1);
     cell->SetActive(true);

@@ -4,21 +4,21 @@
 #include <limits>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/po_repository_manager.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "core/wallet/wallet.h"
-#include "config/po_repository_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
-#include "decoration/schemes/building_system_local_data.h"
-#include "tables/building_system_scheme.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
+#include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
+#include "tables/building_system_scheme.h"
 #include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {
