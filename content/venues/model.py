@@ -131,7 +131,7 @@ class Venue:
     plot: object
     name: tuple
     description: tuple
-    icons: str  # The list's, the title's and the speech bubble's.
+    icons: str  # The list's, the title's and the speech bubble's (only where the kind is new).
     emblem: Drawing
     theme: Theme
     prosperity: int

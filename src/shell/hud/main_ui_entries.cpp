@@ -39,7 +39,6 @@ constexpr Entry kEntries[] = {
 // TODO(ChessDataServer): EnterChessScene.
 // TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
 // TODO(CollectionCardAlbumUI): the album's entrance.
-// TODO(WeatherSystemManager): the weather icon in place of the clock's, and OnOpenWeatherUI.
 // TODO(DeliveryCenterManager): ShowOrHideNotEnoughGoodsFlag and OnNotEnoughGoodsBtnClick.
 
 }  // namespace
