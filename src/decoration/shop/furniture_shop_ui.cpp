@@ -14,6 +14,7 @@
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "economy/bank/panels/bank_ui.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
@@ -89,8 +90,10 @@ void FurnitureShopUI::OnCreate() {
       .Search("BuySuccessUI/Close")
       ->Get<Button>()
       ->OnClick(this, &FurnitureShopUI::OnBuySuccessCloseBtnClick);
-  // TODO(BankUI): the add-coin buttons open the bank (InitBank, false).
-  GetObject().Search("AddDecorationCoin")->SetActive(false);
+  GetObject()
+      .Search("AddDecorationCoin")
+      ->Get<Button>()
+      ->OnClick(this, &FurnitureShopUI::OnAddDecorationCoinBtnClick);
   refresh_theme_furniture_btn_->OnClick(this, &FurnitureShopUI::OnRefreshImmediatelyClick);
   lock_slot_btn_->OnClick(this, &FurnitureShopUI::OnlcokBtnClick);
   GetObject()
@@ -192,6 +195,10 @@ void FurnitureShopUI::RefreshSchemeItem(int choose_room_id) {
     // The card hides itself when its room is not owned.
     if (i < kept.size()) scheme_cells_[i]->RefreshSchemeShopItem(kept[i]);
   }
+}
+
+void FurnitureShopUI::OnAddDecorationCoinBtnClick_Guide(bool is_guide) {
+  BankUI::Instance()->InitBank(is_guide);
 }
 
 void FurnitureShopUI::RefreshDecorationNumAndDaimondNum() {

@@ -97,7 +97,6 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // What the buttons do
 
   // Those whose work is the HUD's own; the features declare theirs (core/framework/hud_buttons.h).
-  void AddCoinButtonClick();
   void OnSettingBtnClick();
   void OnChangeSceneBtnClick();
   void ClickOfflinePoolIcon();

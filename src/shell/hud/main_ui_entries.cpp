@@ -20,7 +20,6 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"AddCoin", &MainUI::AddCoinButtonClick},
     {"Settings", &MainUI::OnSettingBtnClick},
     {"Districts", &MainUI::OnChangeSceneBtnClick},
     {"TestUI/Debug", &MainUI::TestOpenDebugUI},
@@ -50,10 +49,6 @@ void MainUI::BindEntries() {
   for (const HudButton& button : HudButtons()) {
     GetObject().Search(button.path)->Get<Button>()->OnClick(this, button.on_click);
   }
-}
-
-void MainUI::AddCoinButtonClick() {
-  // TODO(BankUIForScene): InitBank.
 }
 
 void MainUI::OnSettingBtnClick() {
