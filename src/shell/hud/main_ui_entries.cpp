@@ -38,7 +38,6 @@ constexpr Entry kEntries[] = {
 // TODO(ChessDataServer): EnterChessScene.
 // TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
 // TODO(CollectionCardAlbumUI): the album's entrance.
-// TODO(DeliveryCenterManager): ShowOrHideNotEnoughGoodsFlag and OnNotEnoughGoodsBtnClick.
 
 }  // namespace
 
