@@ -555,10 +555,11 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
       });
       if (std::string(name) == "day") continue;  // He comes by in the evening.
       Try(fmt::format("{} rich man on foot by {}", prefix, name), [&] {
-        Play(fmt::format(
-            "wait-for MainUI/RichMan 150 \n look RichManPoints/Point0 \n zoom -8 \n wait 1 \n "
-            "shot {}",
-            (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
+        // Waiting for him may see in a new day, and its news.
+        Play("wait-for MainUI/RichMan 150");
+        TapThroughTheNews();
+        Play(fmt::format("look RichManPoints/Point0 \n zoom -8 \n wait 1 \n shot {}",
+                         (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
       });
     }
   }
