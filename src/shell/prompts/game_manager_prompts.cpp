@@ -29,8 +29,28 @@ constexpr int kFirstRoomGuide = 3001;
 constexpr int kFirstRoomId = 10004;
 constexpr int kWaterAndElectricGuide = 5001;
 constexpr int kLockZoneGuide = 6001;
+constexpr int kRenterStarGuide = 15001;
+constexpr int kLeaderCollectionGuide = 16001;
+// The shopkeepers show in the collection book from this level.
+constexpr int kLeaderCollectionLevel = 6;
 // Below this much water or electricity to spare, the supply chain is due.
 constexpr int kLowSupply = 5;
+
+bool NothingInTheWay() {
+  return GameDataManager::BaseGuideInfo() <= 0 && !FloatCanvasEvent::IsShowingCanvas() &&
+         !GuideUI::IsOpen();
+}
+
+// The first experience has come while no career has a second star.
+bool CanGuideRenterStar() {
+  return GameDataManager::CanGuildRenterStar() == 1 && NothingInTheWay();
+}
+
+bool CanGuideLeader() {
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  return GameDataManager::LeaderUnlockGuideInfo() == 0 && prosperity &&
+         prosperity->CurProsperityLevel() >= kLeaderCollectionLevel && NothingInTheWay();
+}
 
 // The main chain that comes after a chain, as the chain's last step names it.
 int ChainAfter(int first_step) {
@@ -125,7 +145,14 @@ void GameManager::OpenWhatIsDue() {
     }
   }
   OpenProsperityLevelUp();
-  // TODO(CollectionUI): the tenant-star chain 15001, then the shopkeepers' 16001 (CanGuideLeader).
+  if (CanGuideRenterStar()) {
+    GameDataManager::CanGuildRenterStar.Set(0);
+    return GuideUI::Instance()->StartGuide(kRenterStarGuide);
+  }
+  if (CanGuideLeader()) {
+    GameDataManager::LeaderUnlockGuideInfo.Set(1);
+    return GuideUI::Instance()->StartGuide(kLeaderCollectionGuide);
+  }
   // TODO(BuildingMissionManager): its chain 17001, if bGUideBUildingMissionSystem.
 
   // There is no store to ask for a review: the moment is only noted.
