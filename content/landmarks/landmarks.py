@@ -7,6 +7,7 @@ from collections import namedtuple
 from drawing import Picture, circle, group, polygon, rect, star
 from drawing.palette import COIN, GOLD, RED, WHITE, YELLOW
 from landmarks import monuments
+from markup import Element
 from rigs import Keys, Rig
 
 Landmark = namedtuple("Landmark", "id district zone slot look name addition capacity sound")
@@ -57,6 +58,30 @@ def _row(mark):
             "Rate": []}
 
 
+# Where strollers stop before it, in world units from its foot.
+STROLL_POINTS = ((-1.7, -0.7), (1.7, -0.7), (0, -1.3))
+WORLD_SCALE = 1.25
+
+
+def _body(drawing):
+    """The landmark as it stands in its district: its foot at the origin."""
+    return drawing.move(0, -100).scale(WORLD_SCALE)
+
+
+def _template(mark):
+    points = [Element("Object", name=f"Point{n}", position=f"{x} {y}")
+              for n, (x, y) in enumerate(STROLL_POINTS)]
+    return Element(
+        "LandMarkBuild",
+        Element("SpriteRenderer", name="Body", sprite=f"Scene{mark.district}/LandMark/Body_{mark.id}",
+                layer="Floor0", order="3"),
+        Element("Object", *points, name="StrollPoints"),
+        Element("Object", name="CoinAt", position="0 3.4"),
+        Element("Object", name="CameraTarget", position="0 1.4"),
+        with_="BoxCollider", size="2.9 3", offset="0 1.5", RenterStrollTrans="StrollPoints",
+        CameraFollowTargetTrans="CameraTarget", ShowCoinTrans="CoinAt")
+
+
 def _gift():
     """The box a new landmark comes in: it shakes, and its lid flies off."""
     rig = Rig("Rigs/UI/LandMarkGift")
@@ -98,5 +123,7 @@ def build(out):
         drawing = mark.look()
         out.picture(f"Common/LandMarkIcon/Owned_{mark.id}", _picture(drawing))
         out.picture(f"Common/LandMarkIcon/Shadow_{mark.id}", _picture(_shadow(drawing)))
+        out.picture(f"Scene{mark.district}/LandMark/Body_{mark.id}", _body(drawing))
+        out.template(f"Prefabs/LandMark/LandMark_{mark.id}", _template(mark))
     _gift().write(out)
     _bubble().write(out)
