@@ -74,8 +74,8 @@ TEST(LandMarkRules, RowsFillTheirLastLineWithEmptyCells) {
 }
 
 TEST(LandMarkRules, ThresholdsReachedAndWhatALandmarkAsks) {
-  const std::vector<RenterExpRewardStep> steps = {{12, 101}, {22, 102}};
-  EXPECT_THAT(ReachedLandMarks(11, steps), IsEmpty());
+  const std::vector<RenterExpRewardStep> steps = {{9, 101}, {22, 102}};
+  EXPECT_THAT(ReachedLandMarks(8, steps), IsEmpty());
   EXPECT_THAT(ReachedLandMarks(22, steps), ElementsAre(101, 102));
   EXPECT_EQ(LandMarkNeedExp(102, steps), 22);
   EXPECT_EQ(LandMarkNeedExp(301, steps), 0);

@@ -72,6 +72,7 @@ void RenterCollectionItem::InitItem(int renter_type, Ref<AreaRenterCollectionIte
     unlock_state_->SetActive(false);
     lock_state_->SetActive(false);
     name_->SetActive(false);
+    HideOrShowItem(false);
     return;
   }
   const Sprite portrait = RenterManager::GetRenterBodySprite(renter_type, PortraitFor(row, index));
@@ -218,6 +219,7 @@ void LandMarkCollectionItem::InitItem(int id, Ref<AreaLandMarkCollectionItem> ar
     unlock_state_->SetActive(false);
     lock_state_->SetActive(false);
     name_->SetActive(false);
+    HideOrShowItem(false);
     return;
   }
   RefreshLandMark();
