@@ -40,6 +40,13 @@ THEMES = {
     "Sunset": Theme("#F28A5B", "#7A6CC8", "#D4A473", "#FFE3CC", "#EFD3AE", "dots", "parquet"),
     "Lighthouse": Theme("#D9534F", "#2F6E8F", "#CFB08A", "#F7F4EE", "#E4D9C4", "stripes", "checks"),
     "Coconut": Theme("#7BB662", "#F5C04E", "#A87C55", "#F3EFD9", "#E3C79B", "leaves", "mats"),
+    # The valley's: warm timber and wool against the snow outside.
+    "Chalet": Theme("#C0533F", "#F2C14E", "#9C6B45", "#F6EAD8", "#C99A6B", "panels", "planks"),
+    "Pinewood": Theme("#3F7D5C", "#E8B04A", "#B98A5A", "#EEF2E6", "#D7B48A", "leaves", "planks"),
+    "Fireside": Theme("#B5533C", "#FFD48A", "#7A4E33", "#F3DCC4", "#B88560", "bricks", "parquet"),
+    "Aurora": Theme("#5B7FC7", "#7FE0C2", "#A68A6E", "#E4EAF6", "#D2C2AE", "stars", "planks"),
+    "Snowdrift": Theme("#7FA8C9", "#E86A5A", "#C8A782", "#F4F8FC", "#E2D6C4", "dots", "checks"),
+    "Alpine": Theme("#8A5A3C", "#D9534F", "#A9784E", "#FBF1E2", "#CFA77C", "diamonds", "mats"),
 }
 
 # For rooms that nobody lives in: one that is still to be fitted out, and the two supply rooms.

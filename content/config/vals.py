@@ -4,6 +4,7 @@ import json
 
 from district2.tenants.looks import LOOKS as NEON_LOOKS
 from district3.tenants.looks import LOOKS as BAY_LOOKS
+from district4.tenants.looks import LOOKS as VALLEY_LOOKS
 from people.careers import LOOKS
 
 
@@ -18,5 +19,5 @@ def build(out):
         "Version": "CHS",
         "CurAndroidChannelType": "dez",
         "RenterAnimData": {career: f"Rigs/People/{career}"
-                           for career in {**LOOKS, **NEON_LOOKS, **BAY_LOOKS}},
+                           for career in {**LOOKS, **NEON_LOOKS, **BAY_LOOKS, **VALLEY_LOOKS}},
     }))

@@ -2,7 +2,7 @@
 their clips: the removal van and the taxi that bring new tenants, the rich man's car."""
 
 from districts.plan import LANE
-from rigs import Keys
+from rigs import Keys, Rig
 
 SPEED = 10  # World units across in a second.
 BRAKING = 0.8  # Seconds from full speed to rest, and back.
@@ -54,3 +54,24 @@ def drive(zone, stop, far_x, bone):
     headings = {time: "left" if lane[then] < lane[time] else "back_left"
                 for (time, _), (then, _) in zip(keys, keys[1:])}
     return length, {f"{bone}.move": Keys(dict(keys), "Linear"), "body.show": headings}
+
+
+def arrival_rig(path, bone, drawings, zones, approach, settle):
+    """A vehicle that brings tenants to each zone's stop: for each, a clip "rc" (then "_2", "_3")
+    that arrives from `approach` units along, with the event "xc" where the passengers get out,
+    and "tc" that leaves. `drawings` are its headings' pictures; `settle(stop)` gives the track of
+    its body's height while it stands, from the second at which it stops, and the time of "xc"."""
+    rig = Rig(path)
+    rig.bone(bone)
+    rig.part("body", drawings, parent=bone, hidden=True)
+    for zone, suffix in zip(zones, ("", "_2", "_3")):
+        stop, tracks = drive(zone, zone.stop, zone.stop + approach, bone)
+        tracks["body.alpha"] = {0: 0, 0.3: 1}
+        height, out_at, end = settle(stop)
+        tracks["body.scale-y"] = height
+        rig.clip("rc" + suffix, end, tracks, events=[(out_at, "xc")])
+        leave, tracks = drive(zone, zone.stop, EDGE, bone)
+        tracks["body.alpha"] = {0: 1, leave - 0.3: 1, leave: 0}
+        rig.clip("tc" + suffix, leave, tracks)
+    return rig
+

@@ -6,7 +6,7 @@ can be walked to. A district's own ground.py says which rectangles it has and ho
 
 from typing import NamedTuple
 
-from districts.plan import BEND, grid_point
+from districts.plan import BAY, BAYS, BEND, STREET_WIDTH, grid_point
 from drawing import to_world
 from markup import Element
 from tilemap import points_attribute
@@ -134,3 +134,62 @@ def ground_object(layers, name="Ground", spacing=1):
         else:
             layer.set(points=points_attribute(*(area.corners() for area in shapes)), color=color)
     return ground
+
+
+class Site:
+    """The areas of a district whose zones each lie behind a street, as every district's plan has
+    them: the streets and their crossings, the plots, supply rooms, stations and plazas, the beds
+    before the blocks and the ways into them, and the paving that joins them all. `lots` are more
+    squares (far corner, width, depth) to pave round, as plazas are."""
+
+    def __init__(self, plan, pavement=4, margin=4, garden=4, lots=()):
+        half = STREET_WIDTH // 2
+        self.legs = {zone.id: legs(zone) for zone in plan.ZONES}
+        self.streets = [leg.grown(half) for zone_legs in self.legs.values() for leg in zone_legs]
+        # A crossing on each side of every street's middle bend, and one more at its ends.
+        self.crossed = [(leg, start) for zone_legs in self.legs.values()
+                        for leg, start in zip(zone_legs[1:5], (30, 34, 34, 10))]
+        self.crossings = [along(leg, start, start + 4, -half - 1, half + 1)
+                          for leg, start in self.crossed]
+        self.plots = [Area.at(plot.origin, plot.size, plot.size)
+                      for plot in (*plan.SHOPS.values(), *plan.AMENITIES.values())]
+        self.supply_rooms = [Area.at(site.origin, site.width, site.depth)
+                             for site in (plan.WATER_ROOM, plan.ELECTRIC_ROOM)]
+        self.stations = [Area.at(corner, 4, 5) for zone in plan.ZONES for corner in zone.stations]
+        self.plazas = [Area.at(*plaza) for plaza in plan.PLAZAS]
+        self.lots = [Area.at(*lot) for lot in lots]
+        front_bays = [block.bay_origin(bay) for block in plan.BLOCKS for bay in BAYS[:3]]
+        self.gardens = [Area.at(origin, BAY + garden, BAY + garden) for origin in front_bays]
+        self.entrances = [Walk(x, y + 0.4, y + 3, 1)
+                          for x, y in (block.entrance for block in plan.BLOCKS)]
+        self.paved = filled([
+            *(leg.grown(half + pavement) for zone_legs in self.legs.values() for leg in zone_legs),
+            *(area.grown(margin)
+              for area in self.plots + self.stations + self.plazas + self.lots),
+            *(area.grown(2) for area in self.supply_rooms),
+            *(Area.at(origin, BAY + garden + 6, BAY + garden + 6) for origin in front_bays),
+            *footpaths(plan.PATHS),
+            *(Walk(*walk, 1.5) for walk in plan.WALKS),
+        ], widest=6)
+        self.paved_points = points_of(self.paved)
+
+    def street_points(self):
+        """Where people walk outdoors. Plots are left out: what is built on one brings its own."""
+        paved = self.paved_points
+        inside = {(x, y) for x, y in paved
+                  if all((x + i, y + j) in paved for i in (-1, 1) for j in (-1, 1))}
+        beside_supply = [area._replace(right=area.right + 5, bottom=area.bottom + 5)
+                         for area in self.supply_rooms]
+        taken = points_of(self.streets + self.plots + self.stations + self.gardens + beside_supply)
+        return inside - taken | points_of(self.crossings)
+
+
+class Shape:
+    """Corners given outright, for the layers that take areas."""
+
+    def __init__(self, corners):
+        self._corners = corners
+
+    def corners(self):
+        return self._corners
+

@@ -1,7 +1,8 @@
 """Pieces of a district's scene that every district has in the same form."""
 
 from districts.blocks import stair_points
-from districts.plan import STREET_ORDER, moved
+from districts.plan import DOOR_X, STREET_ORDER, grid_point, moved
+from districts.walk_grid import STREET, check_reachable, grid_object
 from markup import Element
 
 
@@ -69,6 +70,19 @@ def anchor_places(found):
     """Each anchor's place by a name for the walking grid's check: "SpawnPoints[0]" and so on."""
     return {f"{name}[{i}]": position for name, positions in found.items()
             for i, position in enumerate(positions)}
+
+
+def maps(found, plan, walk_grid, plots, blocked_points):
+    """The walking and driving grids, once every anchor, the rich man's home, every room's door
+    and every venue's places can be reached."""
+    tiles = walk_grid.people(blocked_points)
+    places = anchor_places(found)
+    places["RichManHome"] = plan.RICH_MAN_HOME
+    places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
+    tiles |= dict.fromkeys(plots.walkable_points(grid_point), STREET)
+    check_reachable(tiles, places | plots.places())
+    return Element("GameMapManager", grid_object("RoleMap", tiles),
+                   grid_object("CarMap", walk_grid.cars()), name="Maps")
 
 
 def points(found, zones, rich_man_home, rich_man_vehicle):

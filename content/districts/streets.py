@@ -41,3 +41,32 @@ def taken_points(areas, supply_rooms):
     rooms."""
     return set(points_of(areas)) | {point for area in supply_rooms
                                     for point in area.grown(2).points()}
+
+
+def hillside(chance, solid, keep_clear, view, houses, greens, clearance=7):
+    """Houses, then trees and such, on the ground that nothing else uses, as far as the view
+    reaches: (picture, position) pairs. `houses` are (name, width, depth, storeys, ...); a house
+    keeps its roof's rise clear of `keep_clear`, a green thing `clearance` cells. `solid` grows
+    with what is placed."""
+    left, bottom, right, top = view
+    for _ in range(700):
+        name, width, depth, count, *_ = chance.choice(houses)
+        position = chance.uniform(left - 6, right + 6), chance.uniform(-40, top + 10)
+        x, y = grid_point(position)
+        foot = Area(x, y, x + width, y + depth)
+        rise = 3 * count * 2 + 10
+        crown = Area(x - rise, y - rise, x + width, y + depth)
+        if foot.grown(2).points() & solid or crown.points() & keep_clear:
+            continue
+        solid |= foot.grown(3).points()
+        yield f"House{name}", (round(position[0], 2), round(position[1], 2))
+    for _ in range(900):
+        position = chance.uniform(left - 1, right + 1), chance.uniform(-44, top)
+        x, y = grid_point(position)
+        spot = Area(x, y, x + 2, y + 2)
+        near = Area(x - clearance, y - clearance, x, y)
+        if spot.grown(2).points() & solid or near.points() & keep_clear:
+            continue
+        solid |= spot.grown(3).points()
+        yield chance.choice(greens), (round(position[0], 2), round(position[1], 2))
+

@@ -52,6 +52,21 @@ def E(most, zh, en, coins=0, diamonds=0, leaves=False):
     return Ending(most, (zh, en), coins, diamonds, leaves)
 
 
+def endings(coins, leaving, middle, best, diamonds=(2, 5)):
+    """The usual three: the tenant leaves, things mend, and all ends well, paying the three of
+    `coins` and, the last two, the diamonds."""
+    low, mid, high = coins
+    return (E(1, *leaving, low, leaves=True), E(3, *middle, mid, diamonds[0]),
+            E(4, *best, high, diamonds[1]))
+
+
+def talk(first, answers, second, closing):
+    """Two steps: the first's three answers, best first, all lead on to the second, whose two
+    answers end it."""
+    return (S(*first, *(A(*text, points, 2) for text, points in zip(answers, (2, 1, 0)))),
+            S(*second, *(A(*text, points) for text, points in zip(closing, (2, 0)))))
+
+
 def _key(trouble, *parts):
     return "_".join(("TreeHole", str(trouble.id), *map(str, parts)))
 

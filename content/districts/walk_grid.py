@@ -94,6 +94,16 @@ def people_tiles(ground, plan, blocked_points):
     return tiles
 
 
+def stroll_points(plan, zone):
+    """Places worth walking to: the fronts of the zone's plots and blocks, and its street's bend."""
+    plots = [plot for plot in (*plan.SHOPS.values(), *plan.AMENITIES.values())
+             if plot.zone == zone.id]
+    fronts = [moved(block.bay_origin(bay), BAY + 7, BAY + 7) for block in plan.BLOCKS
+              if block.zone == zone.id for bay in BAYS[:3]]
+    return [plot.at(plot.size + 3, plot.size + 3) for plot in plots] + fronts + [
+        zone.street_at(0, -6)]
+
+
 def grid_object(name, tiles):
     """A tile map of grid points, with markers on its first and last cells."""
     cells = {(-y, -x): tile for (x, y), tile in tiles.items()}

@@ -167,6 +167,17 @@ def held():
                         line([(-6, -30), (-6, -8)], WHITE, 3, opacity=0.6)),
         "record": group(circle(14, -16, 28, INK), circle(14, -16, 19, None, stroke=SLATE, width=1.5),
                         circle(14, -16, 9, PINK, width=1.5), circle(14, -16, 2, WHITE, stroke=None)),
+        # The wharf's: a rod with its line and float, an oar, and the catch held up by the tail.
+        "fishing_rod": group(_rod(0, 12, -58, -92, DARK_WOOD, 3.5),
+                             line([(-58, -92), (-74, -30)], WHITE, 1.2),
+                             circle(-74, -28, 4, RED, width=1.2)),
+        "oar": group(_rod(0, -34, 0, 40, PALE_WOOD, 4),
+                     path("M-7 38 L7 38 L9 74 Q0 82 -9 74 Z", WOOD, width=2)),
+        "fish": group(path("M0 4 L-13 -14 L13 -14 Z", ORANGE, width=2),
+                      ellipse(0, 26, 15, 28, "#4F9FD6", width=2.5),
+                      ellipse(-4, 30, 7, 16, "#BFE3F7", stroke=None),
+                      circle(-5, 44, 3, INK, stroke=None),
+                      path("M12 22 L22 16 L20 30 Z", ORANGE, width=1.8)),
         "gamepad": group(rect(-6, -20, 52, 26, SLATE, 12), circle(33, -10, 3.5, RED, stroke=None),
                          stroke("M4 -9 L16 -9 M10 -15 L10 -3", WHITE, 3)),
     }

@@ -109,6 +109,39 @@ def _add_amenities(rig):
         tracks=_submerged({0.04: 0, 0.14: 1}, shadow=[0, 0, 1]))
 
 
+def _add_wharf(rig):
+    """Rowing out in the wharf's dinghy, casting, waiting for a bite, landing the catch and
+    climbing out. A "2" is the same in the painted boat of the wharf's second stage: a stronger,
+    merrier stroke and a bigger fish."""
+    for stage, (pull, face, catch) in enumerate(((0.16, "content", 1), (0.24, "happy", 1.3)), 1):
+        reach, back = (-0.84, 0.86), (-0.2 + pull, 0.8)
+        act(rig, f"ss_dy_kc{stage}", 1.2, sit=True, face=face, lean=[14, -6], nod=[4, -4],
+            left=[reach, back], right=[(reach[0] + 0.5, reach[1]), (back[0] + 0.5, back[1])],
+            left_holds="oar", right_holds="oar", left_tilt=[-40, 40], right_tilt=[-40, 40],
+            bob=[0.04, 0.06])
+        act(rig, f"ss_dy_zs{stage}", 1.4, sit=True, once=True, face=["calm", "grin", "content"],
+            lean=[-12, 14, 4], nod=[-8, 6, 0], left=[(-0.1, 1.5), (-0.86, 1.2), (-0.7, 1.0)],
+            left_holds="fishing_rod", left_tilt=[60, -10, 0], right=(-0.3, 0.8),
+            events=[(0.55, "SC")])  # The line goes out: the dinghy rocks with it.
+        act(rig, f"ss_dy_fs{stage}", 1.8, sit=True, once=True,
+            face=["wow", "grin", "happy", "happy"], lean=[6, -10, -4, 0], nod=[4, -6, -8, -6],
+            left=[(-0.7, 1.0), (-0.4, 1.3), (-0.8, 1.45), (-0.8, 1.45)],
+            left_holds=["fishing_rod", "fishing_rod", "fish", "fish"],
+            right=[(-0.3, 0.8), (0.1, 1.1), (0.6, 1.5), (0.6, 1.5)], effect=("star", -0.9, 1.9),
+            tracks={"left_prop.scale": {0: 1, 0.9: 1, 1.0: catch}})
+    # Out on the water, between the cast and the catch: the float bobs, and now and then a nibble.
+    act(rig, "ss_dy_xh", 2.4, sit=True, face="calm", nod=[-3, 3], breath=[1, 1.02],
+        left=[(-0.7, 1.0), (-0.72, 0.96)], left_holds="fishing_rod", left_tilt=[0, 4],
+        right=(-0.3, 0.8))
+    act(rig, "ss_dy_sj", 1.6, sit=True, face=["calm", "wow", "grin", "calm"], lean=[0, 8, 4, 0],
+        left=[(-0.7, 1.0), (-0.62, 1.12), (-0.66, 1.04), (-0.7, 1.0)], left_holds="fishing_rod",
+        left_tilt=[0, -14, 6, 0], right=(-0.3, 0.8), effect=("question", -0.8, 1.9))
+    # A step up onto the planks, the boat rocking under the back foot.
+    act(rig, "ss_dy_xc", 0.9, once=True, face=["calm", "grin", "smile"], bob=[0, 0.18, 0],
+        lean=[-6, 10, 0], left_step=[-30, 10, 0], right_step=[20, -10, 0],
+        left=[(-0.6, 1.1), (-0.5, 0.9), REST], right=[(0.6, 1.1), (0.5, 0.9), (0.4, 0.62)])
+
+
 def _add_cafe(rig):
     """Two guests at a cafe table, the left one seen from the front and the right one from behind:
     the greetings as one sits down across from the other, and the chats after, the same entry for
@@ -133,4 +166,5 @@ def add(rig):
     _add_customers(rig)
     _add_staff(rig)
     _add_amenities(rig)
+    _add_wharf(rig)
     _add_cafe(rig)

@@ -153,6 +153,18 @@ def _clips(rig, kind, legs):
     rig.clip("wan3", 2, {"head.rotate": [0, -25, -25, 0], "head.y": [0, -0.05, -0.05, 0]},
              events=[(1, "dong")])
     rig.clip("wan_tc", 0.6, {"torso.y": [0, b * 2, 0]})
+    # In the spa's pool: only the back and the head above the water, the legs paddling faintly
+    # beneath it, the head held up, the tail out straight behind, bobbing to each stroke.
+    paddle = {"front_leg.rotate": [35, -35, 35], "back_leg.rotate": [-35, 35, -35],
+              "far_front_leg.rotate": [-35, 35, -35], "far_back_leg.rotate": [35, -35, 35]}
+    rig.clip("ss_spa_Swimming", 0.9, {
+        **paddle, **{f"{target.split('.')[0]}.alpha": {0: 0.25} for target in paddle},
+        "torso.y": [low * 0.75, low * 0.75 + b * 0.5, low * 0.75], "head.rotate": [-10, -6, -10],
+        "head.y": {0: 0.02}, "tail.rotate": {0: -70}, "torso.rotate": [-2, 2, -2]}, ease="Linear")
+
+
+# The clips of both kinds, which every breed has.
+SHARED_CLIPS = frozenset(base_rig(CAT).clips)
 
 
 def breed_rig(base, breed, coats):

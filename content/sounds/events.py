@@ -331,6 +331,7 @@ EVENTS = {
         "DJ": shows.dj_set,
     },
     "Ambient/Vehicle/": {
+        "Bus": world.car,
         "Car": world.car,
         "Limousine": world.limousine,
         "Yacht": world.limousine,

@@ -103,6 +103,11 @@ class Step(NamedTuple):
     side_trip: "Step" = None
     # Stations that act together, as the chairs of one table, by their places in `stations`.
     groups: tuple = ()
+    point_component: str = None  # Its points' component, in place of the kit's.
+    # What each of its points carries besides the kit's: a function of the point's index that
+    # gives (objects, attributes), such as the places a pet swims through.
+    point_dressing: Callable = None
+    pet_act: Act = None  # What a pet does at its points, with the pets' own clips.
 
 
 class Staff(NamedTuple):
@@ -126,7 +131,7 @@ class Venue:
     plot: object
     name: tuple
     description: tuple
-    icons: str  # The list's, the title's and the speech bubble's.
+    icons: str  # The list's, the title's and the speech bubble's (only where the kind is new).
     emblem: Drawing
     theme: Theme
     prosperity: int

@@ -157,10 +157,13 @@ class Pictures:
                     framed(self._piece_drawing(piece, level), 200, 6 if piece == MAIN else 3.5))
         out.picture(f"Common/FurnitureTypeIcon/{venue.key}", framed(venue.emblem, 96))
         if venue.icons:
-            listed, title, bubble = venue.icons.split()
+            # A kind's speech bubble is drawn once, by its first district's venue; a later
+            # district's gives only its list's and title's icons.
+            listed, title, *bubble = venue.icons.split()
             out.picture(f"Scene{venue.scene}/FacilityIcon/{listed}", framed(venue.emblem, 128, 5))
             out.picture(f"Scene{venue.scene}/FacilityIcon/{title}", framed(venue.emblem, 128, 5))
-            out.picture(f"Emotion/{bubble}", framed(venue.emblem, 96))
+            for name in bubble:
+                out.picture(f"Emotion/{name}", framed(venue.emblem, 96))
         if isinstance(venue, Shop):
             staff = next(staff for staff in venue.staff if staff.serves)
             station = next(step for step in venue.steps if step.pays).stations[0]

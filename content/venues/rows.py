@@ -3,7 +3,10 @@
 from collections import defaultdict
 
 from compiler.errors import ContentError
+from delivery.centres import DELIVERY_SCENE
+from delivery.goods import DELIVERED, goods_id
 from people import figure
+from pets import figures
 from venues import prices
 from venues.model import MAIN, QUEUE, QUEUE_PLACES, SPEED, Act, Shop
 
@@ -96,6 +99,19 @@ class Rows:
                 TcAnim=_clips(act.end, facing))
         return self.animations[act, facing]
 
+    def _pet_animation(self, act):
+        """A pet's clips, which every breed's rig has."""
+        if (act, "pet") not in self.animations:
+            clips = {name: names.split() for name, names in act._asdict().items()}
+            for clip in (clip for names in clips.values() for clip in names):
+                if clip not in figures.SHARED_CLIPS:
+                    raise ContentError(f"pets have no clip '{clip}'")
+            self.animations[act, "pet"] = self._add(
+                "CommonQueueAnimation", ScaleX=1, WaitAnim=clips["wait"], RcAnim=clips["begin"],
+                InteractionAnim=clips["loop"], InteractionAnimWeight=_even(clips["loop"]),
+                TcAnim=clips["end"])
+        return self.animations[act, "pet"]
+
     def _images(self, name):
         path = cell_icon(self.venue, name)
         return {"InteractionImageNormal": path, "InteractionImageGrey": path + "Grey"}
@@ -149,6 +165,8 @@ class Rows:
         if station.machine == "Belt":
             row["ConsumeAnimId"] = self._add("CommonQueueAnimation", InteractionAnim=["xh"],
                                              InteractionAnimWeight=[1])
+        if step.pet_act:
+            row["PetAnimId"] = self._pet_animation(step.pet_act)
         if step.walk:
             row["Walk2ServerPointAnim"] = self._animation(Act(f"{step.walk} {step.walk}_b"), "left")
         return self._add(
@@ -242,6 +260,8 @@ class Rows:
             row |= {"NeedMoney": prices.coins(shop, prices.SUCCESSOR_BUILD), "NeedProsperityLv": -1,
                     "NeedWater": 2 * row["NeedWater"], "NeedElectric": 2 * row["NeedElectric"]}
         row["NeedMoney"] *= 100
+        if shop.scene == DELIVERY_SCENE and shop.kind in DELIVERED:
+            row["DeliveryGoods"] = goods_id(shop.kind)
         self._add(
             "Facility", **row, FType=shop.kind, Classify=shop.trade, SceneId=shop.scene,
             SlotId=shop.plot.id, MinSlotTyps="Small" if shop.upgrade_only else "Medium",

@@ -11,6 +11,7 @@ from venues.pictures import STANDING, lying
 
 SHARED = "Common/Venues"
 _OVER_THE_STREET = {"layer": "Floor0", "order": 30}
+_PET_IN_LINE = (-0.9, 0.4)  # From its tenant's place, towards the one behind and the street.
 
 
 def _marker(name, x, y, z=0, *children):
@@ -43,15 +44,18 @@ def _point(venue, pictures, step, index):
     x, y = station.visitor[:2]
     ax, ay, az = _acting_place(station.visitor)
     is_shop = isinstance(venue, Shop)
-    kind = ("TeamConsumePoint" if step.together else "NormalConsumePoint" if is_shop
-            else venue.point_components[step not in venue.steps])
+    kind = step.point_component or (
+        "TeamConsumePoint" if step.together else "NormalConsumePoint" if is_shop
+        else venue.point_components[step not in venue.steps])
     point = Element(kind, _marker("Visitor", 0, 0, 0, _marker("AnimPos", ax - x, ay - y, az)),
                     name=f"Point{rows.point_id(venue, step)}_{index}", position=to_world(x, y),
                     ConsumeId=rows.point_id(venue, step), Index=index, MainRolePosParent="Visitor")
     if venue.pet_place:
         point.append(_marker("pet", *venue.pet_place))
-    if getattr(venue, "point_dressing", None) and step is venue.steps[0]:
-        objects, attributes = venue.point_dressing(index)
+    dressing = step.point_dressing or (
+        step is venue.steps[0] and getattr(venue, "point_dressing", None))
+    if dressing:
+        objects, attributes = dressing(index)
         for each in objects:
             point.append(each)
         point.attributes |= attributes
@@ -81,8 +85,10 @@ def _building(venue, pictures, component, queue_component):
     stages = Element("Object", map(pictures.stage, STAGES), name="Stages")
     points = Element("Object", (_point(venue, pictures, step, index) for step in venue.all_steps
                                 for index in range(len(step.stations))), name="Points")
-    line = Element("Object", (_marker(f"Place{i}", *place) for i, place in enumerate(venue.queue)),
-                   name="Line")
+    # In a district with pets, a pet waits in the line at its tenant's heels.
+    line = Element("Object", (_marker(f"Place{i}", *place, 0,
+                                      *([_marker("pet", *_PET_IN_LINE)] if venue.pet_place else []))
+                              for i, place in enumerate(venue.queue)), name="Line")
     markers = Element("Object", (_sprite(f"Marker{i}", f"{SHARED}/QueueMarker", *place, **lying(3))
                                  for i, place in enumerate(venue.queue)), name="Markers",
                       active=False)

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "characters/activities/venue_visits.h"
+#include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -15,12 +16,14 @@
 #include "facilities/queue/new_common_points_queue.h"
 #include "facilities/queue/queue_info.h"
 #include "facilities/queue/queue_messages.h"
+#include "facilities/queue/spa.h"
 #include "facilities/queue/swimming.h"
 #include "facilities/queue/team_shows.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
+#include "platform/storage/temporary_folder.h"
 #include "rooms/recruiting/contract.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
@@ -132,15 +135,19 @@ class VisitTest : public DistrictTest {
     // The steps: a chain of three (the last from stage 2), a second top-level step, a step that
     // needs a waiter, a group step, and the pool's two.
     UseTable(TableId::CommonQueueAnimation, R"({id: 1, InteractionAnim: ["huxi"]},
-        {id: 2, RcAnim: ["huxi"], InteractionAnim: ["huxi"]})");
+        {id: 2, RcAnim: ["huxi"], InteractionAnim: ["huxi"]},
+        {id: 3, RcAnim: ["sj3"], InteractionAnim: ["ss_spa_Swimming"]},
+        {id: 5, RcAnim: ["sj2"], InteractionAnim: ["hx"]})");
     UseTable(TableId::CommonRegularConsumeInfo, R"({id: 1, RenterAnimId: [1]},
         {id: 2, RenterAnimId: [1], NeedServerEmployee: {EmployeeId: 7, EmployeeIdx: 0, AnimId: 0}},
         {id: 4, RenterAnimId: [2]},
+        {id: 5, RenterAnimId: [1], PetAnimId: 3}, {id: 6, RenterAnimId: [1], PetAnimId: 5},
         {id: 3, RenterAnimId: [1], NeedMoodEmployee: [{EmployeeId: 8, EmployeeIdx: -1, AnimId: 1}]})");
     UseTable(TableId::CommonQueueEmployee, R"({id: 7, EmployeeMoney: [1]},
         {id: 8, EmployeeMoney: [0], IsServer: 0, BeginServeType: NeedAllReachPoint, CanInterupt: 1})");
     UseTable(TableId::CommonQueueConsume, R"({id: 901}, {id: 902}, {id: 903}, {id: 904},
-        {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923}, {id: 931})");
+        {id: 905}, {id: 910}, {id: 921}, {id: 922}, {id: 923}, {id: 931},
+        {id: 941}, {id: 942})");
     UseTable(TableId::CommonQueueInteractionRegular, R"(
         {id: 901, NextId: 902, InteractiveType: Normal, ConsumeId: 901, NeedConsumeCoin: 0,
          InteractionRegularInfoID: [1, 1]},
@@ -159,6 +166,9 @@ class VisitTest : public DistrictTest {
         {id: 921, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1]},
         {id: 922, InteractiveType: Normal, ConsumeId: 922, InteractionRegularInfoID: [1]},
         {id: 931, InteractiveType: Normal, ConsumeId: 931, InteractionRegularInfoID: [4]},
+        {id: 941, NextId: 942, InteractiveType: Normal, ConsumeId: 941, NeedConsumeCoin: 0,
+         InteractionRegularInfoID: [5]},
+        {id: 942, InteractiveType: Normal, ConsumeId: 942, InteractionRegularInfoID: [6]},
         {id: 924, InteractiveType: Normal, ConsumeId: 921, InteractionRegularInfoID: [1, 1],
          RandomEvent: {consumeId: 923, rate: 100, waitTime: 200, rndRenterAnim: [1]}})");
     SetVenueFinder([this](bool, int) -> std::optional<VisitVenue> {
@@ -675,14 +685,19 @@ TEST_F(VisitTest, SettingAQueueUpAgainEndsTheVisitsOfItsOldSteps) {
   EXPECT_FALSE(venue->HasServiceTarget());
 }
 
-// One place on the wharf, its dinghy tied up at the stool and its fishing spot out on the water.
-std::string WharfXml() {
+// One place on the wharf, its dinghy tied up a step from the stool (or further) and its fishing
+// spot out on the water, both placed from the point.
+std::string WharfXml(Vec2 boat = {9, 6}) {
+  const auto from_point = [](float x, float y) {
+    const Vec2 at = Cell(x, y) - Cell(10, 7);
+    return Format("position=\"{0} {1}\"", at.x, at.y);
+  };
   return Format(R"(<FishingConsumePoint name="P931_0" ConsumeId="931" Index="0"
                      MainRolePosParent="Visitor" ConsumeRenderer="Boat" FishingTrans="Spot" {0}>
                      <Object name="Visitor"/>
                      <SkeletonAnimation name="Boat" {1}><Object name="pet"/></SkeletonAnimation>
                      <Object name="Spot" {2}/></FishingConsumePoint>)",
-                At(10, 7), At(9, 6), At(3, 2));
+                At(10, 7), from_point(boat.x, boat.y), from_point(3, 2));
 }
 
 // Faster than a player's fastest: every link of a trip must keep to its own visit, on game time.
@@ -718,6 +733,49 @@ TEST_F(VisitTest, EachFisherRowsItsOwnBoatOutAndBackOnceAndTheBoatEndsTiedUp) {
   EXPECT_EQ(wharf->Boat()->Position(), tied);
 }
 
+// Down the planks to a dinghy eight cells off: the fisher walks there at its own pace, with its
+// walking clip, and rows out only once it is aboard.
+TEST_F(VisitTest, AFisherWalksToItsDinghyAndDoesNotSlide) {
+  Start();
+  const Ref<TestVenue> venue = Build("FishingNewPointsQueue", WharfXml({10, -1}), {931});
+  venue->type = QueueType::PublicService;
+  venue->seconds = 60;
+  const auto tenants = Sign(kTeacher, 1);
+  const Ref<FishingConsumePoint> wharf = venue->GetObject().GetInChildren<FishingConsumePoint>();
+  const Vec2 stool = wharf->GetMainRoleAnimPos(), boat = wharf->BoatOriPos();
+  GoOut(tenants);
+  const Ref<RenterStateData> fisher = tenants[0];
+  bool walked = false, seated = false;
+  double last_time = 0;
+  Vec2 last_at{0};
+  float fastest = 0;
+  ASSERT_TRUE(Within(240, [&] {
+    const auto visit = wharf->GetFirstPointData();
+    const auto* role =
+        visit ? dynamic_cast<const FishingInteractionRole*>(visit->MainRole.get()) : nullptr;
+    if (!role || role->TripsOut() > 0) return role != nullptr;
+    const Vec2 at = fisher->Position();
+    // From the stool, where its visit begins.
+    seated = seated || glm::distance(at, stool) < 0.01f;
+    const bool between =
+        seated && glm::distance(at, stool) > 0.2f && glm::distance(at, boat) > 0.2f &&
+        glm::distance(at, stool) + glm::distance(at, boat) < glm::distance(stool, boat) + 0.1f;
+    if (between) {
+      const std::string clip = fisher->SkeletonAnim()->AnimationName();
+      walked = walked || clip.starts_with("zou") || clip.starts_with("pao");
+      if (last_time > 0 && Clock::Now() > last_time) {
+        fastest = std::max(
+            fastest, glm::distance(at, last_at) / static_cast<float>(Clock::Now() - last_time));
+      }
+      last_time = Clock::Now();
+      last_at = at;
+    }
+    return false;
+  }));
+  EXPECT_TRUE(walked);
+  EXPECT_LE(fastest, fisher->PathSpeed() * 1.1f);
+}
+
 TEST_F(VisitTest, AFisherSentAwayOnTheWaterLeavesTheBoatTiedUpAgain) {
   Start();
   const Ref<TestVenue> venue = Build("FishingNewPointsQueue", WharfXml(), {931});
@@ -732,6 +790,72 @@ TEST_F(VisitTest, AFisherSentAwayOnTheWaterLeavesTheBoatTiedUpAgain) {
   ASSERT_TRUE(Within(30, [&] { return !wharf->HasServiceTarget(); }));
   Play("wait 2");
   EXPECT_EQ(wharf->Boat()->Position(), tied);
+}
+
+// Teachers who keep corgis, at a spa of a pool and a couch: each point with its pet's places, from
+// the point.
+class SpaVisitTest : public VisitTest {
+ protected:
+  SpaVisitTest() {
+    WriteTable(tables_.Path(), TableId::Profession,
+               AlteredRows(TableId::Profession, {{kTeacher, R"({"PetID": 9})"}}));
+    options_.content.push_back(tables_.Path());
+  }
+
+  static std::string SpaXml() {
+    const auto from = [](Vec2 point, float x, float y) {
+      const Vec2 at = Cell(x, y) - point;
+      return Format("position=\"{0} {1}\"", at.x, at.y);
+    };
+    const Vec2 pool = Cell(10, 7), couch = Cell(6, 10);
+    return Format(R"(<SpaConsumePoint name="P941_0" ConsumeId="941" Index="0" {0}
+                       MainRolePosParent="Visitor" PartnerPosParent="pet"
+                       StartSwimTrans="StartSwim" SwimmingTrans="Swimming">
+                       <Object name="Visitor"/><Object name="pet" {1}/>
+                       <Object name="StartSwim" {2}/><Object name="Swimming" {3}/>
+                     </SpaConsumePoint>
+                     <SpaConsumePoint name="P942_0" ConsumeId="942" Index="0" {4}
+                       MainRolePosParent="Visitor" PartnerPosParent="pet" EndSwimTrans="EndSwim"
+                       JZWaitingTrans="pet">
+                       <Object name="Visitor"/><Object name="pet" {5}/><Object name="EndSwim" {6}/>
+                     </SpaConsumePoint>)",
+                  At(10, 7), from(pool, 11, 7), from(pool, 11, 8), from(pool, 11, 9.5), At(6, 10),
+                  from(couch, 7, 10), from(couch, 7, 9));
+  }
+
+  TemporaryFolder tables_;
+};
+
+// The corgi comes with its tenant: it swims out beside it in the pool, then swims over to the
+// couch's side of the pool, climbs out and waits there, and goes home with its tenant.
+TEST_F(SpaVisitTest, ThePetSwimsBesideItsTenantAndWaitsByTheCouch) {
+  Start();
+  const Ref<TestVenue> venue = Build("NewCommonPointsQueue", SpaXml(), {941});
+  venue->seconds = 20;
+  const auto tenants = Sign(kTeacher, 1);
+  const Ref<PetStateData> pet = tenants[0]->renter_pet;
+  ASSERT_TRUE(pet);
+  const auto point = [&](int id) {
+    for (const Ref<ConsumePointBase>& each : venue->GetConsumePointList()) {
+      if (each->ConsumeId() == id) return each.As<SpaConsumePoint>();
+    }
+    return Ref<SpaConsumePoint>();
+  };
+  const Ref<SpaConsumePoint> pool = point(941), couch = point(942);
+  ASSERT_TRUE(pool && pool->IntoThePool() && couch && couch->OutOfThePool());
+  GoOut(tenants);
+  const auto at = [&](Vec2 place) { return glm::distance(pet->Position(), place) < 0.05f; };
+  bool swam = false, waited = false;
+  ASSERT_TRUE(Within(240, [&] {
+    const Ref<SkeletonAnimation> figure = pet->SkeletonAnim();
+    if (pool->HasServiceTarget() && at(pool->SwimmingPos())) {
+      swam = figure && figure->AnimationName() == "ss_spa_Swimming";
+    }
+    if (couch->HasServiceTarget() && at(couch->WaitingPos())) waited = true;
+    return swam && waited && !venue->HasServiceTarget() && std::ranges::none_of(tenants, Visiting);
+  }));
+  ASSERT_TRUE(Within(180, [&] { return pet->CurPetState() != PetStateType::OutHouse; }));
+  EXPECT_TRUE(pet->InRoom());
 }
 
 TEST_F(VisitTest, WithNoShopAVisitIsRefusedAndTheDayGoesOn) {

@@ -14,8 +14,10 @@
 #include "city/power/power_system_manager.h"
 #include "city/prosperity/panels/prosperity_level_helper_ui.h"
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
+#include "city/weather/weather_system_manager.h"
 #include "core/language/language_manager.h"
 #include "core/language/tr.h"
+#include "core/session/time_manager.h"
 #include "economy/offline/panels/offline_ui.h"
 #include "economy/speedup/panels/add_speed_ui.h"
 #include "notices/compensation_ui.h"
@@ -223,12 +225,16 @@ class ShotsTest : public DistrictTest {
   // A new district beside the full one, which the next StartAt goes back to. Each has its own
   // profile, since the game that is running saves into its own as it stops.
   void StartFresh(const std::string& name,
-                  const std::vector<std::pair<std::string, PrefValue>>& prefs) {
+                  const std::vector<std::pair<std::string, PrefValue>>& prefs,
+                  const char* scene = nullptr) {
     options_.profile = district_.string() + "-" + name;
     fs::remove_all(options_.profile);
     options_.prefs = prefs;
     options_.seed = 5;
+    const std::string first_district = options_.scene;
+    if (scene) options_.scene = scene;
     Start();
+    options_.scene = first_district;
   }
 
   // Goes on after a picture that cannot be taken, and says why at the end.
@@ -257,7 +263,7 @@ class ShotsTest : public DistrictTest {
         if (panel.fresh.empty()) {
           StartAt("600");
         } else {
-          StartFresh(panel.file, panel.fresh);
+          StartFresh(panel.file, panel.fresh, panel.scene);
         }
         if (panel.open) panel.open();
         const std::string script = Replace(panel.script, "{}", kHearHerOut);
@@ -493,6 +499,123 @@ TEST_F(ShotsTest, ThirdDistrictVenues) {
   }
   std::ofstream(folder_ / "problems-third-venues.txt") << problems_;
   EXPECT_EQ(problems_, "") << "also in problems-third-venues.txt";
+}
+
+// Winter Valley: each zone, the post bus at the first stop and the frozen lake, and the rich man,
+// who walks in, by day and by night, in both languages.
+TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
+  options_.scene = "Scene4_new";
+  const std::vector<std::pair<std::string, PrefValue>> fourth = {
+      {"bFirstEnterGame", 1},  {"GuideInfo", -1},          {"CurrentSceneID", 4},
+      {"GetMaxSceneIDKey", 4}, {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / prefix;
+    fs::remove_all(options_.profile);
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1198", "night"}}) {
+      options_.prefs = fourth;
+      options_.prefs.emplace_back("OfflineTotalSecondscene4", time);
+      Start();
+      if (std::string(name) == "night") Play("wait 60");
+      for (const auto& [zone, chalet] :
+           {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
+        Try(fmt::format("{} zone {} by {}", prefix, zone, name), [&] {
+          Play(fmt::format(
+              "look {}/Floors/Floor1/Enter \n zoom -20 \n wait 1 \n shot {}", chalet,
+              (folder_ / fmt::format("{}-{}-zone{}.png", prefix, name, zone)).string()));
+        });
+      }
+      Try(fmt::format("{} bus by {}", prefix, name), [&] {
+        const auto points = StateCommonPathfindingPoints::Instance();
+        const Ref<CarStateData> bus =
+            Instantiate<CarStateData>("Bus2", points->renter_parent_trans);
+        bus->SetPosition(points->take_renter_vehicle_trans.at(0)->Position());
+        bus->Init(10);
+        Play(fmt::format("look VehiclePoints/Point0 \n zoom -6 \n wait 0.9 \n shot {}",
+                         (folder_ / fmt::format("{}-{}-bus.png", prefix, name)).string()));
+        Play(fmt::format(
+            "look Landlord \n zoom -40 \n drag Landlord MainUI/TopMenu \n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-{}-lake.png", prefix, name)).string()));
+      });
+      if (std::string(name) == "day") continue;  // He comes by in the evening.
+      Try(fmt::format("{} rich man on foot by {}", prefix, name), [&] {
+        Play(fmt::format(
+            "wait-for MainUI/RichMan 150 \n look RichManPoints/Point0 \n zoom -8 \n wait 1 \n "
+            "shot {}",
+            (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
+      });
+    }
+  }
+  // Each zone under heavy snow, by day: the first day of the cycle that has it.
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / (prefix + "-snow");
+    fs::remove_all(options_.profile);
+    options_.prefs = fourth;
+    options_.prefs.emplace_back("OfflineTotalSecondscene4", "600");
+    Start();
+    Try(fmt::format("{} heavy snow", prefix), [&] {
+      int days = 0;
+      while (WeatherSystemManager::GetWeatherConfig(days).WeatherType() != EWeatherType::BigSnow) {
+        ASSERT_LT(++days, 30) << "the cycle has a day of heavy snow";
+      }
+      TimeData time = TimeManager::Instance().Time();
+      const int64_t day = time.GetTotalDay() + days;
+      time.month = day / GAME_DAYS_OF_MONTH;
+      time.day = day % GAME_DAYS_OF_MONTH;
+      TimeManager::Instance().SetTime(time);
+      WeatherSystemManager::Instance()->ChangeWeather();
+      ASSERT_EQ(WeatherSystemManager::Instance()->CurrentWeatherType(), EWeatherType::BigSnow);
+      for (const auto& [zone, chalet] :
+           {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
+        Play(fmt::format("look {}/Floors/Floor1/Enter \n zoom -20 \n wait 2 \n shot {}", chalet,
+                         (folder_ / fmt::format("{}-snow-zone{}.png", prefix, zone)).string()));
+      }
+    });
+  }
+  std::ofstream(folder_ / "problems-fourth.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-fourth.txt";
+}
+
+// Winter Valley's venues, every one built and staffed, and the first zone's lot for its delivery
+// centre: by day and by night, in both languages.
+TEST_F(ShotsTest, FourthDistrictVenues) {
+  options_.scene = "Scene4_new";
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth-venue";
+    options_.language = language;
+    options_.profile = folder_ / ".profile" / prefix;
+    fs::remove_all(options_.profile);
+    options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
+                      {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
+                      {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
+    Start();
+    SaveEveryVenue();
+    for (const auto& [time, name] : {std::pair{600, "day"}, std::pair{1198, "night"}}) {
+      Restart(time);
+      FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
+      StaffEveryVenue();
+      if (std::string(name) == "night") Play("wait 60");
+      for (const std::string slot :
+           {"MediumSlot_2", "MediumSlot_3", "MediumSlot_4", "MediumSlot_5", "MediumSlot_6",
+            "SeagullParkSlot", "ParkSlot", "SquareDanceSlot"}) {
+        Try(fmt::format("{} {} by {}", prefix, slot, name), [&] {
+          Play(fmt::format("look {}/Countdown \n zoom -20 \n wait 1 \n shot {}", slot,
+                           (folder_ / fmt::format("{}-{}-{}.png", prefix, name, slot)).string()));
+        });
+      }
+      Try(fmt::format("{} delivery lot by {}", prefix, name), [&] {
+        Play(fmt::format(
+            "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n zoom -20 "
+            "\n wait 1 \n shot {}",
+            (folder_ / fmt::format("{}-{}-delivery-lot.png", prefix, name)).string()));
+      });
+    }
+  }
+  std::ofstream(folder_ / "problems-fourth-venues.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-fourth-venues.txt";
 }
 
 // Neon Heights' taxi at the first zone's kerb, and the rich man's car waiting there while he

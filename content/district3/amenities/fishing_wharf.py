@@ -34,6 +34,9 @@ def dinghy_rig():
     rig.clip("ab_xh", 3, {"body.show": {0: "left"}, "boat.y": {0: 0, 1.5: 0.04, 3: 0}})
     rig.clip("kc", 1, {"boat.y": {0: 0, 0.3: 0.06, 1: 0}, "boat.rotate": {0: 0, 0.5: 2, 1: 0}})
     rig.clip("dy_xh", 4, {"boat.y": {0: 0, 2: 0.05, 4: 0}, "boat.rotate": {0: -1, 2: 1, 4: -1}})
+    # The cast: the boat dips at the bow and rocks back.
+    rig.clip("rc", 0.8, {"boat.y": {0: 0, 0.2: -0.05, 0.5: 0.03, 0.8: 0},
+                         "boat.rotate": {0: 0, 0.2: -3, 0.5: 2, 0.8: 0}})
     return rig
 
 
@@ -46,11 +49,15 @@ def _boat(index):
     boat = Element("SkeletonAnimation", seat, name="Boat", rig=DINGHY, skin="1",
                    animation="ab_xh", position=to_world(dx, dy), **STANDING)
     spot = Element("Object", name="FishingSpot", position=to_world(dx + _OUT[0], dy + _OUT[1]))
+    # A place that is not open yet has no boat tied up at it.
     return [boat, spot], {"ConsumeRenderer": "Boat", "FishingTrans": "FishingSpot",
-                          "PartnerPosParent": "pet"}
+                          "PartnerPosParent": "pet", "OpenStateObj": "Boat"}
 
 
-_ROD = Station((), Spot(0, 1, "back_left", Act("think rest", begin="zou", end="cheer", wait="sit"), (0, 0, 0)))
+# Facing the water: it waits on its stool, climbs into its dinghy, and out on the canal waits for a
+# bite between the cast and the catch, which the wharf plays itself (`FishingConsumePoint`).
+_ROD = Station((), Spot(0, 1, "left", Act("ss_dy_xh ss_dy_xh ss_dy_sj", begin="ss_dy_xc", wait="sit"),
+                        (0, 0, 0)))
 
 AMENITY = Amenity(
     id=IDS["FishingWharf"], kind="FishingWharf", plot=PLOTS["FishingWharf"], scene=3,

@@ -4,7 +4,9 @@ owners."""
 from art.themes import Theme
 from art.venues import leisure, seaside
 from district3.shops import FIRST_SHOP, PET_PLACE, PLOTS
+from drawing import to_world
 from drawing.palette import GOLD, PINK, WHITE
+from markup import Element
 from venues.model import MAIN, SPEED, Act, Fitting, Piece, Shop, Spot, Staff, Station, Step
 from venues.stations import IDLE
 
@@ -13,6 +15,29 @@ _COUCH = Station((Fitting(seaside.massage_bed, 0, 0, (0, 1)), ),
                  Spot(1, 0, "back_right", Act("sofa rest", wait="sit")),
                  Spot(-1, 0, "right", Act("wipe", "greet", "wipe")))
 _COUCHES = [_COUCH.at(x, 11) for x in (12, 7)]
+_SOAKS = [((x, 2), (x, 4.2), "left") for x in (4, 9, 13)]
+
+
+_POOL_NEAR_EDGE = 6.4  # The row of water along the pool's near side, by the couches.
+
+
+def _marker(name, x, y):
+    return Element("Object", name=name, position=to_world(x, y))
+
+
+def _into_the_pool(index):
+    """A pet steps to the edge beside its tenant and swims out to it in the water."""
+    (x, y), (_, water_y) = _SOAKS[index][:2]
+    return [_marker("StartSwim", PET_PLACE[0], 0.9),
+            _marker("Swimming", PET_PLACE[0] + 1.2, water_y - y - 0.6)], {
+        "PartnerPosParent": "pet", "StartSwimTrans": "StartSwim", "SwimmingTrans": "Swimming"}
+
+
+def _out_of_the_pool(index):
+    """A pet swims over to the near edge, climbs out and waits by its tenant's couch."""
+    visitor = _COUCHES[index].visitor
+    return [_marker("EndSwim", 0, _POOL_NEAR_EDGE - visitor.y)], {
+        "PartnerPosParent": "pet", "EndSwimTrans": "EndSwim", "JZWaitingTrans": "pet"}
 
 
 def _soak(at, water, facing):
@@ -40,9 +65,12 @@ SHOP = Shop(
            ("热石理疗", "Hot Stones", seaside.ball("#8E8A84")),
            ("珍珠护理", "Pearl Facial", seaside.ring(WHITE)),
            ("海湾全套", "The Full Bay", seaside.shell(GOLD))],
-    steps=[Step(("温泉池", "Pool"), [_soak((4, 2), (4, 4.2), "left"), _soak((9, 2), (9, 4.2), "left"),
-                                    _soak((13, 2), (13, 4.2), "left")], walk="yc_zou"),
-           Step(("按摩", "Massage"), _COUCHES, pays=True)],
+    # Pets swim beside their tenants, then wait by the couch, with the pets' own clips.
+    steps=[Step(("温泉池", "Pool"), [_soak(*soak) for soak in _SOAKS], walk="yc_zou",
+                point_component="SpaConsumePoint", point_dressing=_into_the_pool,
+                pet_act=Act("ss_spa_Swimming", "sj3", wait="hx")),
+           Step(("按摩", "Massage"), _COUCHES, pays=True, point_component="SpaConsumePoint",
+                point_dressing=_out_of_the_pool, pet_act=Act("hx sj1", "sj2", wait="hx"))],
     staff=[Staff(("理疗师", "Therapist"), "Therapist",
                  [couch.staff._replace(act=IDLE) for couch in _COUCHES])],
     right_wall=[(leisure.showers, SPEED), leisure.sun_lounger, seaside.life_ring,

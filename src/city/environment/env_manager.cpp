@@ -2,6 +2,7 @@
 
 #include "city/environment/env2_manager.h"
 #include "city/environment/env3_manager.h"
+#include "city/environment/env4_manager.h"
 #include "city/environment/env_pieces.h"
 #include "core/session/game_manager.h"
 
@@ -29,6 +30,7 @@ void RefreshSceneEnv() {
   if (const Ref<EnvManager> env = EnvManager::Instance()) env->RefreshEnv();
   if (const Ref<Env2Manager> env = Env2Manager::Instance()) env->RefreshEnv();
   if (const Ref<Env3Manager> env = Env3Manager::Instance()) env->RefreshEnv();
+  if (const Ref<Env4Manager> env = Env4Manager::Instance()) env->RefreshEnv();
 }
 
 }  // namespace doorstep

@@ -1,5 +1,6 @@
 #include "city/environment/env_seagulls.h"
 
+#include "city/weather/weather_system_manager.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/session/time_manager.h"
 #include "core/util/ut_helper.h"
@@ -10,6 +11,7 @@
 #include "platform/base/random.h"
 #include "save/values/settings.h"
 #include "shell/app/game_app.h"
+#include "tables/public_service.h"
 
 namespace doorstep {
 namespace {
@@ -40,11 +42,18 @@ void EnvSeagullIManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+int EnvSeagullIManager::GullParkId() {
+  const PublicServiceRow row =
+      PublicServiceManager::GetPublicServiceInfoByType(EPublicServiceType::SeagullPark);
+  return row ? row.Id() : kGullParkId;
+}
+
 void EnvSeagullIManager::OnRoleBeginServiceChanged(const OnRoleBeginService& event) {
-  if (event.NewQueueId != kGullParkId) return;
+  const int park_id = GullParkId();
+  if (event.NewQueueId != park_id) return;
   const Ref<PublicServiceManager> services = PublicServiceManager::Instance();
   const Ref<PublicServiceBuild> park =
-      services ? services->GetPublicServiceBuildById(kGullParkId) : nullptr;
+      services ? services->GetPublicServiceBuildById(park_id) : nullptr;
   const Ref<NewCommonPointsQueue> queue = park ? park->NewPointsQueue() : nullptr;
   if (!queue) return;
   // Those already there stay; the targets only say how many more may come.
@@ -88,8 +97,10 @@ void EnvSeagullItem::OnHourChanged() {
     PlaySeagullAnimation(*rc_anim_list_, {});
     return;
   }
-  // TODO(WeatherSystemManager): heavy snow sends them away too.
-  if (--exist_hours_ > 0) {
+  // Heavy snow sends them away, wherever there is weather.
+  const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
+  const bool heavy_snow = weather && weather->CurrentWeatherType() == EWeatherType::BigSnow;
+  if (--exist_hours_ > 0 && !heavy_snow) {
     const int64_t hour = TimeManager::Instance().Time().hour;
     sleeping_ = hour < 5 || hour >= 20;
     return;

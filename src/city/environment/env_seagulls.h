@@ -11,11 +11,15 @@ namespace doorstep {
 
 struct OnRoleBeginService;
 
-// How many gulls the bay's spots may hold: a few, and more while the gull park is busy. Those on
-// the ground come by day only; those on railings and posts stay, and sleep at night.
+// How many gulls a district's spots may hold: a few, and more while its gull park is busy. Those
+// on the ground come by day only; those on railings and posts stay, and sleep at night.
 class EnvSeagullIManager final : public Component {
  public:
-  static constexpr int kGullParkId = 10010;  // The public service whose visitors bring them.
+  static constexpr int kGullParkId = 10010;  // The bay's gull park, whose visitors bring them.
+
+  // The public service whose visitors bring the current district's gulls: its own gull park,
+  // which is the bay's in a district without one.
+  static int GullParkId();
 
   static Ref<EnvSeagullIManager> Instance() { return instance_; }
 

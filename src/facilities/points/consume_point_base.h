@@ -95,6 +95,9 @@ class ConsumePointBase : public Component {
   // The last visitor has just left.
   virtual void OnPointEmptied() {}
   void OnInteractionDataExit(InteractionData& data, bool release);
+  // The driver of one of the point's own animated pieces.
+  virtual std::unique_ptr<InteractionConsume> GetInteractionConsume(Ref<SkeletonAnimation> renderer,
+                                                                    int index);
   // Lets go of a visitor for good, and of its side trip with it.
   void Exit(const Record& data);
 
@@ -113,8 +116,6 @@ class ConsumePointBase : public Component {
 
  private:
   void Step(const Record& data);
-  std::unique_ptr<InteractionConsume> GetInteractionConsume(Ref<SkeletonAnimation> renderer,
-                                                            int index);
 
   Value<int> consume_id_{this, "ConsumeId"};
   Value<int> attach_consume_id_{this, "AttachConsumeId", -1};

@@ -5,6 +5,7 @@
 #include "characters/role_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "facilities/queue/queue_info.h"
+#include "facilities/queue/queue_messages.h"
 #include "facilities/queue/queue_utility.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/format.h"
@@ -13,23 +14,15 @@ namespace doorstep {
 namespace {
 
 // Where the fisher sits to cast, from the boat; and the pet, when the seat is not in the template.
-constexpr Vec2 kCastingSeat{0.896f, -0.021f};
+constexpr Vec2 kCastingSeat{0.3f, -0.02f};
 constexpr Vec2 kPetBesideFisher{-0.957f, -0.75f};
-// Clips the people may lack: the wharf's own, then one every rig has.
-constexpr const char* kStandIn[][2] = {
-    {"ss_dy_kc", "sit"}, {"ss_dy_zs", "think"}, {"ss_dy_fs", "cheer"}, {"ss_dy_xc", "zou"}};
-
-const char* StandIn(std::string_view stem) {
-  for (const auto& [clip, stand_in] : kStandIn) {
-    if (stem == clip) return stand_in;
-  }
-  return "huxi";
-}
+// A pet has no wharf clips of its own: it trots where its tenant climbs.
+constexpr const char* kStandIn = "zou";
 
 float PlayOnce(RoleStateData* character, const std::string& name, bool loop) {
   const Ref<SkeletonAnimation> figure = character ? character->SkeletonAnim() : nullptr;
   if (!figure) return 0;
-  const std::string clip = figure->HasAnimation(name) ? name : StandIn(name.substr(0, 8));
+  const std::string clip = figure->HasAnimation(name) ? name : kStandIn;
   if (!figure->HasAnimation(clip)) return 0;
   figure->SetAnimation(0, clip, loop);
   figure->SetScaleX(1);
@@ -92,16 +85,30 @@ void FishingInteractionRole::PlayRcAnim() {
     WaitThen(length, RoleInteractionStatus::PlayInteractionAnim);
     return;
   }
-  if (cur_role_data_ && wharf) cur_role_data_->SetPosition(wharf->GetMainRoleAnimPos());
-  const float length = QueueUtility::PlayNewQueueRcAnim(anim_cfg_, Figure().Get());
-  if (length <= 0 || !wharf || !wharf->Boat()) return PlayRandomAnim();
-  Glide(cur_role_data_, wharf->BoatOriPos(), length);
-  if (RoleStateData* pet = Pet()) Glide(pet, wharf->PetOnBoatOriPos(), length);
+  if (!cur_role_data_ || !wharf || !wharf->Boat()) return InteractionRole::PlayRcAnim();
+  cur_role_data_->SetPosition(wharf->GetMainRoleAnimPos());
   cur_status_ = RoleInteractionStatus::Nothing;
-  Tweens::After(this, length, [this] {
+  // It walks down the planks to its dinghy at its own pace, its pet at its heels, and climbs in.
+  const float walk = WalkTo(cur_role_data_, wharf->BoatOriPos());
+  if (RoleStateData* pet = Pet()) WalkTo(Ref<RoleStateData>(pet), wharf->PetOnBoatOriPos());
+  Tweens::After(this, walk, [this] {
     if (!Visit()) return;
-    RowBoatGo(true, [this] { cur_status_ = RoleInteractionStatus::WaitingAnimEnd; });
+    const float length = QueueUtility::PlayNewQueueRcAnim(anim_cfg_, Figure().Get());
+    Tweens::After(this, length, [this] {
+      if (!Visit()) return;
+      RowBoatGo(true, [this] { cur_status_ = RoleInteractionStatus::WaitingAnimEnd; });
+    });
   });
+}
+
+float FishingInteractionRole::WalkTo(Ref<RoleStateData> character, Vec2 to) {
+  if (!character) return 0;
+  const Vec2 way = to - character->Position();
+  const float seconds = glm::length(way) / std::max(character->PathSpeed(), 0.1f);
+  if (seconds <= 0) return 0;
+  character->SetRenterWalkAnim(way.y > 0, way.x > 0);
+  Glide(character, to, seconds).SetEase(Ease::kLinear);
+  return seconds;
 }
 
 void FishingInteractionRole::PlayTcAnim() {
@@ -141,7 +148,7 @@ void FishingInteractionRole::RowBoatGo(bool going_out, std::function<void()> don
     if (!going_out) {
       ++trips_back_;
       LoopBoat(wharf->Boat(), "ab_xh");
-      return ClimbOut(done);
+      return PlayRoleXCAnim(done);
     }
     LoopBoat(wharf->Boat(), "dy_xh");
     wharf->PlayChangeEffect(*visit);
@@ -151,7 +158,7 @@ void FishingInteractionRole::RowBoatGo(bool going_out, std::function<void()> don
   });
 }
 
-void FishingInteractionRole::ClimbOut(std::function<void()> done) {
+void FishingInteractionRole::PlayRoleXCAnim(std::function<void()> done) {
   const Ref<FishingConsumePoint> wharf = Wharf();
   const ConsumePointBase::Record visit = Visit();
   wharf->PlayChangeEffect(*visit);
@@ -165,6 +172,25 @@ void FishingInteractionRole::ClimbOut(std::function<void()> done) {
       .OnComplete([this, done = std::move(done)] {
         if (Visit()) done();
       });
+}
+
+// The dinghy
+
+FishingInteractionConsume::FishingInteractionConsume(ConsumePointBase& point,
+                                                     Ref<SkeletonAnimation> renderer, int index)
+    : InteractionConsume(point, renderer, index) {
+  EventDispatchers::AddEventListener<RenterAnimEventEvent>(
+      NewQueueMessageCenter::Instance(), this, &FishingInteractionConsume::OnRenterAnimEvent);
+}
+
+void FishingInteractionConsume::OnRenterAnimEvent(const RenterAnimEventEvent& event) {
+  if (event.EventName != "SC" || event.ConsumePoint.Get() != &owner_ || !event.ServiceBase ||
+      event.ServiceBase != owner_.OwnerService().Get()) {
+    return;
+  }
+  if (!consume_renderer_ || !consume_renderer_->HasAnimation("rc")) return;
+  consume_renderer_->SetAnimation(0, "rc", false);
+  if (consume_renderer_->HasAnimation("dy_xh")) consume_renderer_->AddAnimation(0, "dy_xh", true);
 }
 
 // The place
@@ -181,6 +207,11 @@ std::unique_ptr<InteractionRole> FishingConsumePoint::GetInteractionRoleData(
     Ref<RoleStateData> character, bool /*is_main_role*/, bool auto_play_anim) {
   return std::make_unique<FishingInteractionRole>(*OwnerService(), this, character, true,
                                                   auto_play_anim);
+}
+
+std::unique_ptr<InteractionConsume> FishingConsumePoint::GetInteractionConsume(
+    Ref<SkeletonAnimation> renderer, int index) {
+  return std::make_unique<FishingInteractionConsume>(*this, renderer, index);
 }
 
 Vec2 FishingConsumePoint::FishingPos() const {

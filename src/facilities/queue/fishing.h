@@ -13,6 +13,7 @@
 namespace doorstep {
 
 class FishingConsumePoint;
+struct RenterAnimEventEvent;
 
 // The wharf's own kind of queue; it serves like any other.
 class FishingNewPointsQueue final : public NewCommonPointsQueue {};
@@ -36,8 +37,10 @@ class FishingInteractionRole final : public InteractionRole {
   Ref<FishingConsumePoint> Wharf() const;
   RoleStateData* Pet() const;
   void RowBoatGo(bool going_out, std::function<void()> done);
-  void ClimbOut(std::function<void()> done);
+  void PlayRoleXCAnim(std::function<void()> done);
   Tween Glide(Ref<RoleStateData> character, Vec2 to, float seconds);
+  // Walks the character there in a straight line at its own pace; answers how long it takes.
+  float WalkTo(Ref<RoleStateData> character, Vec2 to);
   // Plays the clip of this stage, "...2" from the second stage on, "...1" before; answers its
   // length.
   float PlayStaged(const char* stem, bool loop);
@@ -45,6 +48,15 @@ class FishingInteractionRole final : public InteractionRole {
   std::weak_ptr<InteractionData> visit_;
   int trips_out_ = 0;
   int trips_back_ = 0;
+};
+
+// The dinghy's own driver: it rocks as its fisher casts (the fisher's clip event "SC").
+class FishingInteractionConsume final : public InteractionConsume {
+ public:
+  FishingInteractionConsume(ConsumePointBase& point, Ref<SkeletonAnimation> renderer, int index);
+
+ private:
+  void OnRenterAnimEvent(const RenterAnimEventEvent& event);
 };
 
 // A place on the wharf with its dinghy (ConsumeRenderer, whose child "pet" is the pet seat).
@@ -67,6 +79,8 @@ class FishingConsumePoint final : public NormalConsumePoint {
  protected:
   void OnCreate() override;
   void OnConsumeStateRefresh() override;
+  std::unique_ptr<InteractionConsume> GetInteractionConsume(Ref<SkeletonAnimation> renderer,
+                                                            int index) override;
   // A visit that ended on the water leaves no boat out there.
   void OnPointEmptied() override;
 

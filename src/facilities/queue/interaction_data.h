@@ -118,7 +118,7 @@ class InteractionRole : public Tracked {
   bool IsMainRole() const { return is_main_role_; }
 
   void UpdateRoleState(InteractionData& data);
-  void MoveToServePoint();
+  virtual void MoveToServePoint();
   void OnPathFindingFinish();
 
   virtual void OnWaitingEnd();

@@ -1,4 +1,5 @@
 #include "city/environment/env_car_manager.h"
+#include "city/weather/weather_system_manager.h"
 #include "core/session/day_and_night.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -18,7 +19,8 @@ constexpr float kMusicDelaySeconds = 10;
 int District() { return GameManager::Instance()->CurSceneID(); }
 
 int AmbientLoop(bool is_day) {
-  const int weather = 0;  // TODO(WeatherSystemManager): the weather's type, above district 3.
+  const Ref<WeatherSystemManager> sky = WeatherSystemManager::Instance();
+  const int weather = sky ? static_cast<int>(sky->CurrentWeatherType()) : 0;
   return GetAmbientNoiseSwitchParam(District(), is_day, weather);
 }
 

@@ -3,6 +3,7 @@
 #include "characters/gaze/gaze_model_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
+#include "city/weather/panels/weather_ui.h"
 #include "config/guide_moments.h"
 #include "core/framework/delay.h"
 #include "core/framework/hud_buttons.h"
@@ -198,8 +199,10 @@ void MainUI::OnGuideTargetClick(int step) {
   if (IsGuideMoment("TapCollection", step)) {
     return CollectionUI::Instance()->InitUI(CollectionUI::TabType::Renter, -1);
   }
-  // TODO(WeatherUI): the weather panel, once the delivery centres are ready.
-  if (IsGuideMoment("TapWeather", step)) return;
+  if (IsGuideMoment("TapWeather", step)) {
+    if (WeatherUI::CanOpen()) WeatherUI::Instance()->InitUI();
+    return;
+  }
   SatisfyUI::Instance()->InitUI();
 }
 

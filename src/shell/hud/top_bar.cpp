@@ -1,5 +1,8 @@
 #include "shell/hud/top_bar.h"
 
+#include "city/weather/weather_events.h"
+#include "city/weather/weather_rules.h"
+#include "city/weather/weather_system_manager.h"
 #include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -25,6 +28,7 @@ void TopBar::OnCreate() {
   water_->SetSource([game] { return game->GetWater(); });
   power_->SetSource([game] { return game->GetElectric(); });
   renter_exp_->SetSource([] { return GameDataManager::TotalRenterExp(); });
+  WeatherEvents::Changed().Add(this, &TopBar::ChangeWeatherAnim);
 }
 
 void TopBar::OnStart() {
@@ -34,6 +38,25 @@ void TopBar::OnStart() {
   coins_->Get<RectTransform>()->SetSizeDelta(has_bank ? kCoinLabelBesideButton : kCoinLabel);
   renter_exp_->Refresh();
   RefreshBalances();
+  const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
+  weather_clock_->SetActive(static_cast<bool>(weather));
+  if (weather) {
+    sun_->SetActive(false);
+    moon_->SetActive(false);
+    if (weather->HasInit()) ChangeWeatherAnim(weather->CurrentWeatherType());
+  }
+}
+
+void TopBar::ChangeWeatherAnim(EWeatherType weather) {
+  if (weather != EWeatherType::Sun && weather != EWeatherType::SmallSnow &&
+      weather != EWeatherType::BigSnow) {
+    return;
+  }
+  // Only a district with weather hears of it.
+  weather_clock_->SetActive(true);
+  sun_->SetActive(false);
+  moon_->SetActive(false);
+  weather_anim_->Loop(LookOf(weather).hud_clip);
 }
 
 void TopBar::RefreshBalances() {
@@ -53,6 +76,7 @@ void TopBar::RefreshClock() {
   const TimeData& now = clock.Time();
   const bool day = now.hour >= clock.NightToDay() && now.hour < clock.DayToNight();
   time_->SetContent(now.GetTimeStr());
+  if (weather_clock_->ActiveSelf()) return;
   sun_->SetActive(day);
   moon_->SetActive(!day);
 }

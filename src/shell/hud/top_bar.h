@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
 #include "shell/hud/balance_label.h"
+#include "tables/enums.h"
 
 namespace doorstep {
 
@@ -13,6 +15,10 @@ class TopBar final : public Component {
   void RefreshBalances();
   void RefreshClock();
   void ShowLevel(int level, int percent);
+  // In a district with weather the clock shows the day's weather in place of the sun and moon.
+  void ChangeWeatherAnim(EWeatherType weather);
+  bool ShowsWeather() const { return weather_clock_->ActiveSelf(); }
+  const std::string& WeatherClip() const { return weather_anim_->AnimationName(); }
 
  private:
   void OnCreate() override;
@@ -30,6 +36,8 @@ class TopBar final : public Component {
   Child<Text> time_{this, "Clock/Time"};
   Child<Object> sun_{this, "Clock/Sun"};
   Child<Object> moon_{this, "Clock/Moon"};
+  Child<Object> weather_clock_{this, "Clock/WeatherClock"};
+  Child<SkeletonGraphic> weather_anim_{this, "Clock/WeatherClock/WeatherAnim"};
   int64_t shown_minute_ = -1;
 };
 

@@ -1,0 +1,241 @@
+"""Winter Valley's street furniture and vehicles: snow-laden pines, snowmen, iron lanterns, log
+piles, sledges, ski racks, timber chalets under thick snow, the valley's post bus, and the glows
+that some of them show at night.
+
+As in scenery.py, round things stand on the origin and square ones have the far corner of their
+footprint there. A thing that glows at night comes in two drawings: itself, lit by the time of day,
+and its light, which the scene shows unlit after dark.
+"""
+
+from art import structures
+from art.furniture.parts import inlay, stud
+from drawing import Gradient, Iso, circle, ellipse, group, line, path, polygon, rect, shade
+from drawing.palette import GLASS, INK, RED, SLATE, STEEL, WHITE
+
+SNOW = "#F4F8FC"
+SNOW_SHADE = "#D5E2EE"
+ICE = "#BFE3F2"
+ICE_DEEP = "#93C9E0"
+PINE = "#2F6B52"
+PINE_DARK = "#22513F"
+TIMBER = "#8A5A3C"
+TIMBER_DARK = "#6A4230"
+STONE = "#9AA3AD"
+ROAD = "#B7C3CF"  # Packed snow on the lanes.
+WARM = "#FFD48A"  # Lamplight and lit windows.
+POST_BUS = "#E8B21C"
+_IRON = "#2E3440"
+
+
+def _shadow(radius):
+    return ellipse(radius * 0.12, 2, radius, radius * 0.42, "#5A6B80", stroke=None, opacity=0.18)
+
+
+def pine(height=1.0, color=PINE):
+    """A fir in three tiers, each with snow lying along its top."""
+    tiers = []
+    for base, half, tall in ((-56, 88, 150), (-130, 70, 130), (-204, 50, 116)):
+        base, half, tall = base * height, half * height, tall * height
+        tier = polygon([(0, base - tall), (half, base), (half * 0.5, base - 8), (0, base + 6),
+                        (-half * 0.5, base - 8), (-half, base)], color, width=2)
+        dark = polygon([(0, base - tall), (half, base), (half * 0.5, base - 8), (0, base + 6)],
+                       shade(color, 0.8), stroke=None)
+        cap = path(f"M0 {base - tall}L{half * 0.62} {base - tall * 0.38}"
+                   f"Q{half * 0.3} {base - tall * 0.46} {half * 0.1} {base - tall * 0.3}"
+                   f"Q{-half * 0.2} {base - tall * 0.44} {-half * 0.62} {base - tall * 0.38}Z",
+                   SNOW, width=1.4)
+        tiers += [tier, dark, cap]
+    trunk = rect(-9, -62 * height, 18, 62 * height, TIMBER_DARK)
+    return group(_shadow(70 * height), trunk, tiers)
+
+
+def snowman(scarf=RED):
+    """Two balls of snow, coal eyes, a carrot nose, a scarf and a bucket for a hat."""
+    return group(_shadow(40),
+                 circle(0, -38, 38, SNOW, width=2.4), circle(0, -98, 27, SNOW, width=2.4),
+                 path("M-22 -78Q0 -68 22 -78L24 -70Q0 -60 -24 -70Z", scarf, width=1.6),
+                 rect(10, -74, 10, 26, scarf, 2, width=1.6),
+                 circle(-9, -104, 3.4, INK, stroke=None), circle(9, -104, 3.4, INK, stroke=None),
+                 polygon([(0, -98), (22, -94), (0, -92)], "#F08A24", width=1.2),
+                 [circle(0, y, 3.2, INK, stroke=None) for y in (-52, -36, -20)],
+                 polygon([(-16, -122), (16, -122), (12, -146), (-12, -146)], STEEL, width=1.8),
+                 line([(-34, -58), (-60, -82)], TIMBER_DARK, 3),
+                 line([(34, -58), (58, -86)], TIMBER_DARK, 3))
+
+
+def lantern_post():
+    """An iron post with a four-sided lantern under a little snowy roof."""
+    return group(_shadow(24), rect(-5, -240, 10, 236, _IRON),
+                 path("M-15 0Q-8 -14 -8 -40H8Q8 -14 15 0Q0 8 -15 0Z", _IRON),
+                 rect(-14, -290, 28, 44, WARM, 3, width=3),
+                 line([(0, -288), (0, -248)], _IRON, 2),
+                 polygon([(-24, -290), (0, -312), (24, -290)], _IRON, width=2),
+                 path("M-22 -292Q0 -318 22 -292Q0 -300 -22 -292Z", SNOW, width=1.2),
+                 rect(-16, -250, 32, 8, _IRON, 3))
+
+
+def lantern_glow():
+    glow = Gradient(WARM, WARM, True, 0)
+    return group([ellipse(0, 0, 40 * i, 20 * i, WARM, stroke=None, opacity=0.13)
+                  for i in (1.5, 2.3, 3.1)], circle(0, -268, 86, glow, stroke=None))
+
+
+def window_glow(width=120, height=70):
+    """The warm light that spills from a chalet's windows onto the snow."""
+    return ellipse(0, 0, width, height, WARM, stroke=None, opacity=0.22)
+
+
+def log_pile():
+    """Split logs stacked under a snowy lean-to."""
+    s = Iso()
+    s.shadow(-0.1, -0.1, 2.6, 1.3)
+    with s.together():
+        s.box(0, 0, 0, 2.4, 1.1, 0.9, TIMBER)
+        s.front(1.1, [circle(0.25 + 0.45 * i, 0.18 + 0.36 * j, 0.17, "#D9A878", width=1.2)
+                      for i in range(5) for j in range(2)])
+        s.box(-0.1, -0.1, 0.95, 2.6, 1.3, 0.14, SNOW, top=SNOW)
+    return s.drawing()
+
+
+def sledge(color=RED):
+    """A wooden sledge on curled iron runners, with a rope to pull it by."""
+    s = Iso()
+    s.shadow(-0.1, -0.1, 1.2, 2.2)
+    with s.together():
+        for x in (0.1, 0.9):
+            s.rod([(x, 0, 0.05), (x, 1.7, 0.05), (x, 2.0, 0.35)], SLATE, 4)
+            for y in (0.3, 1.4):
+                s.rod([(x, y, 0.05), (x, y, 0.4)], SLATE, 3)
+        s.box(0, 0.1, 0.4, 1.0, 1.6, 0.14, color)
+        for y in (0.3, 0.8, 1.3):
+            s.box(0, y, 0.54, 1.0, 0.25, 0.04, shade(color, 0.8))
+    s.rod([(0.5, 2.0, 0.35), (0.6, 2.6, 0.05)], TIMBER, 2)
+    return s.drawing()
+
+
+def ski_rack():
+    """A timber rack with skis leaning on it, in bright colours."""
+    s = Iso()
+    with s.together():
+        s.box(0, 0, 0, 2.6, 0.3, 1.4, TIMBER)
+        for i, color in enumerate((RED, "#2E86DE", POST_BUS, "#27AE60")):
+            s.rod([(0.3 + i * 0.6, 0.6, 0), (0.3 + i * 0.6, 0.32, 1.7)], color, 4)
+        s.box(-0.05, -0.05, 1.4, 2.7, 0.4, 0.1, SNOW)
+    return s.drawing()
+
+
+def snow_bank(width=3.0):
+    """A low drift heaped at the side of a lane."""
+    return group(ellipse(0, 0, width * 26, 16, SNOW_SHADE, stroke=None),
+                 path(f"M{-width * 26} 0Q{-width * 12} -30 0 -22Q{width * 12} -34 {width * 26} 0Z",
+                      SNOW, width=1.2))
+
+
+def bus_stop():
+    """The bus stop's post: a round yellow sign with a bus, and the timetable."""
+    return group(rect(-5, -220, 10, 220, SLATE, 3),
+                 circle(0, -238, 32, POST_BUS, width=3),
+                 rect(-16, -250, 32, 18, WHITE, 4, stroke=None),
+                 circle(-9, -228, 4, INK, stroke=None), circle(9, -228, 4, INK, stroke=None),
+                 rect(-14, -170, 28, 36, WHITE, 2, width=1.6),
+                 path("M-24 -270Q0 -282 24 -270Q0 -266 -24 -270Z", SNOW, width=1))
+
+
+def chalet(width, depth, storeys=1, wall=TIMBER, trim=WHITE):
+    """A timber chalet under a deep roof of snow, for the valley's slopes."""
+    scene = Iso()
+    scene.shadow(-0.2, -0.2, width + 0.9, depth + 0.6)
+    structures.storeys(scene, width, depth, storeys, wall, trim, entrance=0)
+    structures.tiled_roof(scene.at(z=3 * storeys), width, depth, SNOW, pitch=0.34)
+    return scene.drawing()
+
+
+def bus(heading):
+    """The valley's yellow post bus: long, high, snow on its roof and chains on its wheels."""
+    s = Iso(heading)
+    half, width = 3.6, 1.3
+    ahead = heading in ("left", "right")
+    with s.together():
+        s.shadow(-width - 0.1, -half - 0.1, 2 * width + 0.3, 2 * half + 0.3, 0.6)
+        s.box(-width, -half, 0.25, 2 * width, 2 * half, 2.1, POST_BUS, 0.35)
+        s.box(-width - 0.02, -half + 0.1, 2.35, 2 * width + 0.04, 2 * half - 0.2, 0.16, SNOW,
+              0.2, top=SNOW)
+        s.side(width, [rect(y, 1.15, 0.8, 0.7, GLASS, 0.08, width=1.6)
+                       for y in (-3.1, -2.1, -1.1, -0.1, 0.9, 1.9)],
+               inlay(-3.5, 0.7, 7, 0.16, RED, 0.02),
+               [group(ellipse(y, 0.32, 0.55, 0.32, "#45414C"),
+                      ellipse(y, 0.32, 0.28, 0.16, STEEL, width=1.4)) for y in (-2.4, 2.4)])
+        face, at = (s.front, half) if ahead else (s.back, -half)
+        face(at, rect(-1.05, 1.05, 2.1, 0.95, GLASS, 0.08, width=1.8),
+             stud(-0.85, 0.55, "#FFF6C2", 0.13).paired(),
+             inlay(-0.5, 0.45, 1, 0.2, SLATE, 0.05),
+             rect(-0.6, 2.05, 1.2, 0.22, INK, 0.04, stroke=None))
+    return s.drawing()
+
+
+def bus_glow():
+    """The bus's headlamps on the snow after dark."""
+    glow = Gradient(WARM, WARM, True, 0)
+    return ellipse(0, 0, 260, 120, glow, stroke=None, opacity=0.6)
+
+
+def frozen_pond_sheen():
+    """A few pale streaks on the ice where skaters have passed."""
+    return group([path(f"M{x} {y}q40 -8 90 2", None, stroke=WHITE, width=3, opacity=0.7)
+                  for x, y in ((-120, -10), (-40, 16), (30, -24), (60, 20))])
+
+
+def milk_tea(tea="#D9B38C", pearls=True, straw=RED):
+    """A tall cup of milk tea with a domed lid and a fat straw, pearls at the bottom."""
+    cup = path("M-26 -96L26 -96L20 0L-20 0Z", tea, width=2.4)
+    lid = path("M-30 -96Q0 -124 30 -96Z", WHITE, width=2)
+    band = rect(-24, -70, 48, 16, WHITE, 2, stroke=None, opacity=0.85)
+    balls = [circle(x, -12 - (i % 2) * 10, 6, "#3B2A24", stroke=None)
+             for i, x in enumerate((-12, -4, 4, 12, -8, 8))] if pearls else []
+    return group(cup, band, balls, lid, line([(6, -112), (16, -150)], straw, 8))
+
+
+def mitten(color=RED):
+    return group(path("M-22 0L-24 -60Q-24 -86 0 -86Q22 -86 22 -56L22 0Z", color, width=2.2),
+                 path("M-24 -46Q-44 -50 -40 -30Q-34 -20 -24 -24Z", color, width=2.2),
+                 rect(-26, -10, 50, 14, SNOW, 3, width=1.8))
+
+
+def thermos(color="#2E86DE"):
+    return group(rect(-18, -100, 36, 100, color, 8, width=2.2),
+                 rect(-14, -118, 28, 20, SLATE, 4, width=1.8),
+                 rect(-18, -70, 36, 10, WHITE, 2, stroke=None))
+
+
+# Fittings of the valley's amenities, drawn as art/venues' are: `s` is the scene, `k` the look.
+def snow_lawn(s, k):
+    """Snow over the whole plot, with a swept path round it, wider as the place is done up."""
+    s.floor(0, rect(0, 0, 20, 16, SNOW, 0.1, stroke=None))
+    s.floor(0, circle(10, 9, 4 + k.stage, SNOW_SHADE, stroke=None),
+            circle(10, 9, 3.4 + k.stage, SNOW, stroke=None))
+
+
+def ice_rink(s, k):
+    """A rink of blue ice with its barrier painted in the theme, rings scored at each stage."""
+    s.floor(0, rect(0, 0, 20, 16, SNOW, 0.1, stroke=None),
+            rect(2, 1.5, 16, 12, ICE, 1.2, stroke=WHITE, width=6),
+            [rect(2 + i, 1.5 + i, 16 - 2 * i, 12 - 2 * i, None, 1.2, stroke=WHITE, width=2,
+                  opacity=0.6) for i in range(1, k.stage + 1)],
+            circle(10, 7.5, 2.2, None, stroke=k.accent, width=4))
+
+
+def skate_mark(s, k):
+    s.floor(0, circle(0, 0, 0.45, WHITE, stroke=k.accent, width=2, opacity=0.9))
+
+
+def snowman_fitting(s, k):
+    s.sprite(0, 0, 0, snowman((RED, "#2E86DE", POST_BUS)[(k.stage - 1) % 3]))
+
+
+def pine_fitting(s, k):
+    s.sprite(0, 0, 0, pine(0.8 + 0.1 * k.stage))
+
+
+def lake_edge(s, k):
+    """The frozen lake's shore where the gulls come down, along the plot's far side."""
+    s.floor(0, rect(0, 0, 20, 5, ICE, 0.6, stroke=SNOW_SHADE, width=4))

@@ -1,0 +1,1 @@
+"""The rooms of Winter Valley. docs/rooms.md says how rooms are made."""

@@ -1,0 +1,5 @@
+from district4.homes.pieces import write_themes
+
+
+def build(out):
+    write_themes(out, "Fireside", "Snowdrift", "Aurora", "Supply")

@@ -1,0 +1,91 @@
+"""The main missions of Winter Valley, in the order in which they are offered, from 40001: a
+mission's district is its id / 10000, as it is for every district, so the valley's are not
+numbered from its rooms' 100000.
+
+Each zone's missions come after the careers who visit its venues are recruited. Rewards are coins,
+or diamonds for the bigger steps. `write(out)` adds them; the district's scene calls it (see
+__init__.py).
+"""
+
+from district4.homes.catalogue import BY_ID, ELECTRIC_ROOM, WATER_ROOM
+from district4.homes.rows import DISTRICT
+from districts.missions import MAIN, QUEUE, SPEED, Goals, mission_rows
+
+WATER, ELECTRIC = WATER_ROOM.id, ELECTRIC_ROOM.id
+_ = Goals(BY_ID, WATER, ELECTRIC)
+
+# (zone, goal, coins or ("diamonds", n), tenant experience)
+MISSIONS = (
+    (10, _.recruit(1077), 300, 20),
+    (10, _.room(100000, "BED1", 2), 300, 0),
+    (10, _.supply(ELECTRIC, "ElectricMechine", 2), 400, 0),
+    (10, _.recruit(1079), 400, 20),
+    (10, _.build_room(100003), 500, 0),
+    (10, _.open_shop("Noodles"), 600, 0),
+    (10, _.supply(WATER, "WaterMechine", 2), 600, 0),
+    (10, _.serve("Noodles", 5), 800, 10),
+    (10, _.recruit(1071), 800, 20),
+    (10, _.build_room(100004), 900, 0),
+    (10, _.room(100002, "DESK1", 3), 1000, 0),
+    (10, _.hire("Noodles", 1), 1000, 0),
+    (10, _.open_shop("MilkTea"), 1200, 0),
+    (10, _.build_room(100005), 1200, 0),
+    (10, _.recruit(1073), 1500, 30),
+    (10, _.open_amenity("SeagullPark"), ("diamonds", 30), 0),
+    (10, _.serve("MilkTea", 8), 1800, 0),
+    (10, _.build_room(100006), 2000, 0),
+    (10, _.supply(WATER, "Water1", 3), 2000, 0),
+    (10, _.supply(ELECTRIC, "Electric1", 3), 2000, 0),
+    (10, _.recruit(1069), 2500, 30),
+    (10, _.shop_piece("MilkTea", SPEED, 3), 2500, 0),
+    (10, _.build_room(100007), ("diamonds", 40), 0),
+
+    (11, _.room(100008, "Music", 2), 5000, 30),
+    (11, _.recruit(1072), 5000, 0),
+    (11, _.open_shop("BookStore"), 6000, 0),
+    (11, _.build_room(100010), 8000, 0),
+    (11, _.recruit(1070), 8000, 30),
+    (11, _.supply(WATER, "Water3", 3), 9000, 0),
+    (11, _.serve("BookStore", 6), 9000, 0),
+    (11, _.build_room(100011), 10000, 0),
+    (11, _.open_amenity("Park"), ("diamonds", 40), 0),
+    (11, _.recruit(1061), 12000, 40),
+    (11, _.open_shop("ConvenienceStore"), 12000, 0),
+    (11, _.supply(ELECTRIC, "Electric2", 3), 12000, 0),
+    (11, _.build_room(100012), 14000, 0),
+    (11, _.hire("ConvenienceStore", 2), 14000, 0),
+    (11, _.recruit(1067), 16000, 40),
+    (11, _.amenity_piece("SeagullPark", QUEUE, 3), 16000, 0),
+    (11, _.build_room(100013), 18000, 0),
+    (11, _.serve("ConvenienceStore", 6), 18000, 0),
+    (11, _.build_room(100014), 20000, 0),
+    (11, _.recruit(1059), 22000, 40),
+    (11, _.room(100012, "DESK1", 4), 22000, 0),
+    (11, _.build_room(100015), ("diamonds", 50), 0),
+
+    (12, _.room(100016, "Window", 2), 40000, 50),
+    (12, _.recruit(1062), 40000, 0),
+    (12, _.open_shop("Grocery"), 45000, 0),
+    (12, _.supply(ELECTRIC, "ElectricMechine", 5), 45000, 0),
+    (12, _.build_room(100018), 50000, 0),
+    (12, _.recruit(1068), 60000, 50),
+    (12, _.serve("Grocery", 6), 50000, 0),
+    (12, _.supply(WATER, "WaterMechine", 5), 60000, 0),
+    (12, _.build_room(100019), 70000, 0),
+    (12, _.recruit(1060), 80000, 50),
+    (12, _.open_amenity("SquareDance"), ("diamonds", 60), 0),
+    (12, _.build_room(100020), 90000, 0),
+    (12, _.hire("Grocery", 2), 90000, 0),
+    (12, _.recruit(1063), 100000, 60),
+    (12, _.build_room(100021), 110000, 0),
+    (12, _.amenity_piece("Park", MAIN, 3), 110000, 0),
+    (12, _.build_room(100022), 120000, 0),
+    (12, _.shop_piece("Grocery", SPEED, 4), 120000, 0),
+    (12, _.recruit(1064), 140000, 60),
+    (12, _.serve("Grocery", 5), 80000, 0),
+    (12, _.build_room(100023), ("diamonds", 60), 0),
+)
+
+
+def write(out):
+    out.rows("Mission", mission_rows(DISTRICT, MISSIONS))

@@ -1,0 +1,85 @@
+"""The site plan of Winter Valley, the fourth district: where everything stands.
+
+The parts are those of every district (districts/plan.py). Its three zones climb the valley one
+above another, each behind a lane of packed snow; each has a block of eight chalet rooms and its
+shops, the first the water and electric rooms, and a frozen lake lies below the first lane.
+"""
+
+from typing import NamedTuple
+
+from districts.plan import Block, Plot, RoomSite, Zone
+
+DISTRICT = 4  # Its BigScene row, which every row that belongs to it names.
+
+ZONES = (
+    Zone(10, -50, 16, ((26, -28), (-14, -37)), view=(-58, -74, 58, 18), focus=(22, -12)),
+    Zone(11, 20, 14, ((40, 36), (-19, 38)), view=(-58, -74, 58, 74), focus=(18, 48)),
+    Zone(12, 78, -14, ((10, 92), (-42, 94)), view=(-58, -74, 58, 130), focus=(-22, 106)),
+)
+
+# The rich man comes on foot: he sets out from the first lane's pavement towards its east end, out
+# past the bus stop, and walks up to his place beside the landlord.
+RICH_MAN_HOME = ZONES[0].street_at(ZONES[0].stop + 36, -6)
+
+
+class Chalet(NamedTuple):
+    """A block of rooms built as a timber chalet, and its colours."""
+
+    block: Block
+    shutters: str
+    gable: str  # The tall chalet that rises behind it.
+
+
+BLOCKS = (
+    Block("ChaletA", 10, 100000, (22, -10), "#8A5A3C", "#F4F8FC"),
+    Block("ChaletB", 11, 100008, (24, 48), "#A0674A", "#F4F8FC"),
+    Block("ChaletC", 12, 100016, (-28, 106), "#6E4A36", "#F4F8FC"),
+)
+CHALETS = (
+    Chalet(BLOCKS[0], "#2F6B52", "#B5533C"),
+    Chalet(BLOCKS[1], "#B5533C", "#2F6B52"),
+    Chalet(BLOCKS[2], "#2E5E8C", "#8A5A3C"),
+)
+
+ROOMS = tuple(room for block in BLOCKS for room in block.rooms)
+WATER_ROOM = RoomSite(100104, 10, (45, -27), 8, 8)
+ELECTRIC_ROOM = RoomSite(100105, 10, (-40, -20), 8, 8)
+
+# Slots: shops 1 to 5, amenities 1 to 3, one to a zone.
+SHOPS = {
+    "MilkTea": Plot(1, 10, (3, -24), 16),
+    "Noodles": Plot(2, 10, (-17, -26), 16),
+    "ConvenienceStore": Plot(3, 11, (-9, 45), 20),
+    "BookStore": Plot(4, 11, (-32, 43), 16),
+    "Grocery": Plot(5, 12, (26, 102), 16),
+}
+AMENITIES = {
+    "SeagullPark": Plot(1, 10, (-36, -35), 16),
+    "Park": Plot(2, 11, (-22, 58), 16),
+    "SquareDance": Plot(3, 12, (3, 102), 20),
+}
+# The public service that each amenity's slot is built with.
+AMENITY_IDS = {"SeagullPark": 10011, "Park": 10012, "SquareDance": 10013}
+
+# Where each zone's delivery centre stands: a lot of swept flagstones by its lane, by far corner,
+# width and depth in cells, in zone order.
+DELIVERY_LOTS = (((-4, -36), 14, 10), ((14, 23), 14, 10), ((-14, 81), 14, 10))
+
+# Footpaths, each through world positions. Between two of them a path makes one square turn.
+PATHS = (
+    ((16, -18), (15, -27), (16, -38)),
+    ((-9, -20), (0, -17), (9, -19)),
+    ((-28, -18), (-28, -24), (-26, -34)),
+    ((18, 40), (14, 31)),
+    ((11, 39), (-2, 39), (-22, 43), (-24, 50), (-22, 53)),
+    ((26, 96), (24, 94)),
+    ((16, 102), (10, 102)),
+    ((3, 96), (-2, 90), (-4, 84)),
+)
+
+# Walks that lead straight up the screen from one zone to the next: x, from y, to y.
+WALKS = ((0, -18, 17), (0, 46, 75))
+# Squares of flagstones swept clear of snow, by far corner, width and depth in cells.
+PLAZAS = (((44, 90), 12, 12), )
+# The lake: the snowfield reaches this far down the screen, and the ice lies below it.
+SHORE = -60

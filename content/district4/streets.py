@@ -1,0 +1,99 @@
+"""What dresses Winter Valley's lanes: iron lanterns along the far pavement, benches under snow,
+the bus stops, snowmen, log piles and sledges by the blocks; skaters' sheen on the frozen lake; and
+pines and chalets on the slopes between the zones."""
+
+import random
+
+from district4 import ground, pictures, plan
+from district4.ground import Area
+from districts import streets
+from districts.plan import moved
+from markup import Element
+
+_FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a lane's middle: its far pavement.
+_NEAR = ground.HALF + ground.PAVEMENT - 0.8
+
+
+def _thing(name, position, **more):
+    return streets.thing(pictures.PREFIX, name, position, **more)
+
+
+def _glowing(name, light, position, **more):
+    return streets.glowing(pictures.PREFIX, name, light, position, **more)
+
+
+def _street_things(zone, taken):
+    """Lanterns along the far pavement, benches between them, and the bus stop's post."""
+    lamps, things = [], []
+    for i, x in enumerate(range(-54, 55, 12)):
+        lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
+        between = zone.street_at(x + 6, _FAR)
+        if streets.free(between, taken, 2) and i % 2:
+            things.append(_thing("Bench", between, sortOffset=-0.4))
+            taken |= Area.at(between, 0, 0).grown(2).points()
+    for x in (-30, 30):
+        stop = zone.street_at(zone.stop + x / 10, _NEAR)
+        if streets.free(stop, taken, 1):
+            things.append(_thing("Stop", stop))
+            taken |= Area.at(stop, 0, 0).grown(2).points()
+            break
+    return lamps, things
+
+
+def lamps_object(taken):
+    """The lanterns, benches and stops, a group for each zone, so that a closed zone's stay dark."""
+    lamps = Element("Object", name="Lamps")
+    for zone in plan.ZONES:
+        zone_lamps, things = _street_things(zone, taken)
+        lamps.add("Object", zone_lamps, things, name=f"Zone{zone.id}")
+    return lamps
+
+
+def _lakeside(chance):
+    """Between the first lane and the ice: pines, snowmen, sledges, log piles and drifts."""
+    first = plan.ZONES[0]
+    kinds = ["Snowman", "SnowmanBlue", "Sledge", "SledgeBlue", "PineSmall", "Pine", "PineTall",
+             "Drift", "LogPile", "SkiRack", "Pine", "PineSmall"]
+    for x in range(-58, 59, 5):
+        top = first.street_at(x, _NEAR + 3)[1]
+        for _ in range(2):
+            if top - plan.SHORE < 4:
+                break
+            y = chance.uniform(plan.SHORE + 2, top - 1)
+            yield chance.choice(kinds), (round(x + chance.uniform(-2, 2), 2), round(y, 2))
+
+
+def _lake(chance):
+    for _ in range(5):
+        yield "Sheen", (chance.uniform(-50, 50), chance.uniform(plan.SHORE - 14, plan.SHORE - 4))
+
+
+def taken_points():
+    """What the street's own things may not stand on."""
+    return streets.taken_points(ground.STREETS + ground.PLOTS + ground.STATIONS + ground.LOTS
+                                + ground.CROSSINGS + ground.PLAZAS, ground.SUPPLY_ROOMS)
+
+
+def scenery_object():
+    root = Element("Object", name="Scenery")
+    for zone in plan.ZONES:
+        root.append(_thing("Station", corner, sortOffset=-1.2) for corner in zone.stations)
+        root.append(_thing("Bin", moved(corner, 5, 1)) for corner in zone.stations)
+    for area in ground.PLAZAS:
+        left, top, right, bottom = area
+        for x, y in ((left + 1, top + 1), (right - 3, bottom - 3)):
+            root.append(_thing("PineSmall", Area(x, y, x, y).corners()[0]))
+        root.append(_thing("Snowman", Area(left + 5, top + 1, 0, 0).corners()[0]))
+
+    built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + ground.LOTS
+    under = streets.under_blocks(plan.BLOCKS)
+    solid = ground.PAVED_POINTS | ground.points_of(built) | under
+    keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | under
+    chance = random.Random(13)
+    root.append(_thing(*each, sortOffset=-0.5) for each in _lakeside(chance))
+    root.append(_thing(*each, layer="Ground", order=60) for each in _lake(chance))
+    # Chalets and pines up the slopes.
+    slopes = streets.hillside(chance, solid, keep_clear, plan.ZONES[-1].view, pictures.HILLSIDE,
+                              ["Pine", "PineTall", "PineSmall", "Pine", "Drift"], clearance=9)
+    root.append(_thing(*each, sortOffset=-1.5) for each in slopes)
+    return root

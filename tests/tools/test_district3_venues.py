@@ -1,0 +1,88 @@
+"""Checks Sunset Bay's venues as templates: where the pets wait, swim and sit."""
+
+import sys
+import unittest
+from collections import defaultdict
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+ROOT = Path(__file__).resolve().parents[2]
+sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
+
+from district3 import venues  # noqa: E402
+
+
+class Recorder:
+    def __init__(self):
+        self.tables, self.templates = defaultdict(list), {}
+
+    def rows(self, table, records):
+        self.tables[table] += list(records)
+
+    def text(self, key, chinese, english):
+        pass
+
+    def picture(self, path, drawing):
+        pass
+
+    def file(self, path, text):
+        pass
+
+    def template(self, path, xml):
+        self.templates[path] = xml
+
+
+def _child(element, name):
+    return next((child for child in element.children
+                 if getattr(child, "attributes", {}).get("name") == name), None)
+
+
+def _points(building):
+    return _child(building, "Points").children
+
+
+class PetPlacesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.out = Recorder()
+        venues.write(cls.out)
+        cls.buildings = {path: xml for path, xml in cls.out.templates.items()
+                         if path.startswith(("Prefabs/Facility/", "Prefabs/PublicService/Amenity"))}
+
+    def test_every_place_in_every_line_has_a_place_for_a_pet(self):
+        self.assertTrue(self.buildings)
+        for path, building in self.buildings.items():
+            for place in _child(building, "Line").children:
+                self.assertIsNotNone(_child(place, "pet"), f"{path} {place.attributes['name']}")
+
+    def test_the_spas_pets_swim_in_the_pool_and_wait_by_the_couch(self):
+        spa = next(xml for xml in self.buildings.values()
+                   if any(point.tag == "SpaConsumePoint" for point in _points(xml)))
+        points = _points(spa)
+        self.assertTrue(all(point.tag == "SpaConsumePoint" for point in points))
+        for point in points:
+            names = {"StartSwimTrans", "SwimmingTrans", "EndSwimTrans", "JZWaitingTrans",
+                     "PartnerPosParent"}
+            linked = {key: value for key, value in point.attributes.items() if key in names}
+            self.assertEqual(linked["PartnerPosParent"], "pet")
+            into = {"StartSwimTrans", "SwimmingTrans"} <= linked.keys()
+            out = {"EndSwimTrans", "JZWaitingTrans"} <= linked.keys()
+            self.assertNotEqual(into, out, point.attributes["name"])
+            for value in linked.values():
+                self.assertIsNotNone(_child(point, value), f"{point.attributes['name']} {value}")
+        # Each of the spa's steps gives its pets their own clips.
+        infos = self.out.tables["CommonRegularConsumeInfo"]
+        ids = {point.attributes["ConsumeId"] for point in points}
+        served = [info for info in infos if info.get("PetAnimId")]
+        self.assertGreaterEqual(len(served), len(ids))
+
+    def test_a_wharf_boat_shows_only_while_its_place_is_open(self):
+        for path, building in self.buildings.items():
+            for point in _points(building):
+                if point.tag == "FishingConsumePoint":
+                    self.assertEqual(point.attributes["OpenStateObj"], "Boat", path)
+                    self.assertIsNotNone(_child(_child(point, "Boat"), "pet"), path)
+
+
+if __name__ == "__main__":
+    unittest.main()
