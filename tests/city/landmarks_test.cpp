@@ -2,6 +2,7 @@
 // and the grants of the collection book.
 
 #include "save/scene/landmarks.h"
+#include "city/landmarks/land_mark_data.h"
 #include "city/landmarks/land_mark_manager.h"
 #include "city/landmarks/land_mark_slot.h"
 #include "city/landmarks/landmark_rules.h"
@@ -21,6 +22,7 @@
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
+#include "support/panel_shots.h"
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/widgets/color_define.h"
 
@@ -29,6 +31,31 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// The album on the full district: every zone's careers, and the landmarks a few stars have won.
+const std::vector<std::pair<std::string, PrefValue>> kCollected = {
+    {"scene1open_zone_id", 3}, {"scene1Diamond", 300}, {"LandMarkIdList", "[101,103]"},
+    {"RenterStar1005", 5},     {"RenterStar1006", 4},  {"RenterStar1007", 3}};
+
+DOORSTEP_PANEL_SHOT(
+    CollectionUI,
+    {"CollectionUI", "CollectionUI", "wait 1 \n tap MainUI/Collection \n wait 1", {}, kCollected});
+DOORSTEP_PANEL_SHOT(CollectionUI_LandMarks,
+                    {"CollectionUI-landmarks",
+                     "CollectionUI",
+                     "wait 1 \n tap MainUI/Collection \n tap CollectionUI/LandMarkTab \n wait 1",
+                     {},
+                     kCollected});
+DOORSTEP_PANEL_SHOT(LandMarkInfoUI,
+                    {"LandMarkInfoUI",
+                     "LandMarkInfoUI",
+                     "wait 1 \n tap MainUI/Collection \n tap CollectionUI/LandMarkTab \n wait 1 \n"
+                     "tap CollectionUI/2_103 \n wait 1",
+                     {},
+                     kCollected});
+DOORSTEP_PANEL_SHOT(LandMarkRewardUI,
+                    {"LandMarkRewardUI", "LandMarkRewardUI", "wait 2",
+                     [] { LandMarkRewardUI::Instance()->Init(301); }, kCollected});
 
 TEST(LandMarkRules, VisitsFillThePoolUpToItsCapacity) {
   std::vector<int> pools;
@@ -215,6 +242,28 @@ TEST_F(LandMarksTest, EachThresholdGrantsItsLandmarkOnceWhetherTheBookIsOpenOrNo
   Play("tap MainUI/Collection \n wait-for CollectionUI/AreaRenterCollectionItem_1 \n wait 0.5");
   EXPECT_TRUE(LandMarkRewardUI::InstanceIsNull()) << "nor after a restart";
   EXPECT_THAT(LandMarkManager::Instance().LandMarkList(), ElementsAre(101, 102));
+}
+
+TEST_F(LandMarksTest, TheCloudCopyCarriesEverySlotAndADownloadClearsTheUnlisted) {
+  options_.prefs = {{"LandMarkBuild_1_2", 102},
+                    {"LandMarkCoin_1_2", 75},
+                    {"LandMarkBuild_1_5", 105},
+                    {"LandMarkCoin_1_5", 9}};
+  Start();
+  const Json section = WriteLandMarkInfo(1);
+  ASSERT_EQ(section.Size(), 6) << "one a slot of the district";
+  EXPECT_EQ(section[1].Dump(), R"({"SoltId":2,"LandMarkCfgId":102,"CoinCount":75})");
+  EXPECT_EQ(section[0].Dump(), R"({"SoltId":1,"LandMarkCfgId":0,"CoinCount":0})");
+
+  // A copy that lists slot 3 only, with a record that is not whole, leaves 2 and 5 empty.
+  ApplyLandMarkInfo(1, Json::Parse(R"([{"SoltId":3,"LandMarkCfgId":103,"CoinCount":40},
+                                       {"SoltId":4,"LandMarkCfgId":"x"}, 7])"));
+  EXPECT_EQ(CommonSceneData::GetLandMarkSlotBuildInfo(1, 2), 0);
+  EXPECT_EQ(CommonSceneData::GetLandMarkCoin(1, 2), 0);
+  EXPECT_EQ(CommonSceneData::GetLandMarkSlotBuildInfo(1, 5), 0);
+  EXPECT_EQ(CommonSceneData::GetLandMarkSlotBuildInfo(1, 3), 103);
+  EXPECT_EQ(CommonSceneData::GetLandMarkCoin(1, 3), 40);
+  EXPECT_EQ(CommonSceneData::GetLandMarkSlotBuildInfo(1, 4), 0) << "what it could not read";
 }
 
 }  // namespace

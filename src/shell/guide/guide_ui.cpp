@@ -369,7 +369,7 @@ void GuideUI::PlaceFinger() {
     if (!LeaderSoloInfoUI::InstanceIsNull()) LeaderSoloInfoUI::Instance()->Close();
     if (!CollectionUI::InstanceIsNull()) CollectionUI::Instance()->Close();
   }
-  if (id == 6003 || id == 7003 || id == 15004 || id == 17018) ShowDownUI();
+  if (id == 6003 || id == 7003 || id == 15004 || id == 16004 || id == 17018) ShowDownUI();
   std::string path = ResolvePath(cur_guide_item_->guide_finger_path);
   if (id == 18008) {
     if (const Ref<Object> pad = FindByPath(path)) {

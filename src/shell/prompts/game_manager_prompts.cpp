@@ -7,6 +7,8 @@
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/po_repository_manager.h"
+#include "facilities/shopkeepers/leader_manager.h"
+#include "facilities/shopkeepers/leader_model.h"
 #include "platform/scene/scene_manager.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
@@ -46,10 +48,12 @@ bool CanGuideRenterStar() {
   return GameDataManager::CanGuildRenterStar() == 1 && NothingInTheWay();
 }
 
+// Once the shopkeepers' page has opened and the first of them has joined.
 bool CanGuideLeader() {
   const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
   return GameDataManager::LeaderUnlockGuideInfo() == 0 && prosperity &&
-         prosperity->CurProsperityLevel() >= kLeaderCollectionLevel && NothingInTheWay();
+         prosperity->CurProsperityLevel() >= kLeaderCollectionLevel &&
+         !LeaderManager::Instance().GetModel<LeaderModel>()->Infos().empty() && NothingInTheWay();
 }
 
 // The main chain that comes after a chain, as the chain's last step names it.
@@ -145,11 +149,12 @@ void GameManager::OpenWhatIsDue() {
     }
   }
   OpenProsperityLevelUp();
-  if (CanGuideRenterStar()) {
+  // The album's chains, where the tutorial is played.
+  if (cur_scene_id_ == FirstDistrictId() && CanGuideRenterStar()) {
     GameDataManager::CanGuildRenterStar.Set(0);
     return GuideUI::Instance()->StartGuide(kRenterStarGuide);
   }
-  if (CanGuideLeader()) {
+  if (cur_scene_id_ == FirstDistrictId() && CanGuideLeader()) {
     GameDataManager::LeaderUnlockGuideInfo.Set(1);
     return GuideUI::Instance()->StartGuide(kLeaderCollectionGuide);
   }
