@@ -222,6 +222,24 @@ class ShotsTest : public DistrictTest {
     Start();
   }
 
+  // Starts again on the same profile with these prefs, at this many minutes past midnight of
+  // the district's day, a minute later by the wall clock so that nothing is paid for time away.
+  void StartDistrictAt(int district, std::vector<std::pair<std::string, PrefValue>> prefs,
+                       const char* time_of_day) {
+    prefs.emplace_back(fmt::format("OfflineTotalSecondscene{}", district), time_of_day);
+    options_.prefs = std::move(prefs);
+    if (options_.clock) options_.clock = *options_.clock + 60 * Clock::kTicksPerSecond;
+    Start();
+  }
+
+  // Taps through the valley's television news, if it is on, line by line.
+  void DismissNews() {
+    while (FailureOf("wait-for DeliveryEventUI/ArrowObj 2 \n tap DeliveryEventUI/Background")
+               .empty()) {
+    }
+    FailureOf("wait-gone DeliveryEventUI 3");
+  }
+
   // A new district beside the full one, which the next StartAt goes back to. Each has its own
   // profile, since the game that is running saves into its own as it stops.
   void StartFresh(const std::string& name,
@@ -473,12 +491,14 @@ TEST_F(ShotsTest, ThirdDistrictVenues) {
     options_.language = language;
     options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);
-    options_.prefs = {{"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
-                      {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 9}, {"Sunset_CityGuide", 1}};
+    const std::vector<std::pair<std::string, PrefValue>> third = {
+        {"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
+        {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 9}, {"Sunset_CityGuide", 1}};
+    options_.prefs = third;
     Start();
     SaveEveryVenue();
-    for (const auto& [time, name] : {std::pair{600, "day"}, std::pair{1198, "night"}}) {
-      Restart(time);
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1198", "night"}}) {
+      StartDistrictAt(3, third, time);
       // The time away is paid on the way in, if there was any.
       FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
       StaffEveryVenue();
@@ -536,10 +556,12 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
       });
       if (std::string(name) == "day") continue;  // He comes by in the evening.
       Try(fmt::format("{} rich man on foot by {}", prefix, name), [&] {
-        Play(fmt::format(
-            "wait-for MainUI/RichMan 150 \n look RichManPoints/Point0 \n zoom -8 \n wait 1 \n "
-            "shot {}",
-            (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
+        Play("wait-for MainUI/RichMan 150");
+        DismissNews();
+        Play(
+            fmt::format("look RichManPoints/Point0 \n zoom -8 \n wait 1 \n "
+                        "shot {}",
+                        (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
       });
     }
   }
@@ -566,6 +588,7 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
       ASSERT_EQ(WeatherSystemManager::Instance()->CurrentWeatherType(), EWeatherType::BigSnow);
       for (const auto& [zone, chalet] :
            {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
+        DismissNews();  // A day of heavy snow may call for something, and the news says what.
         Play(fmt::format("look {}/Floors/Floor1/Enter \n zoom -20 \n wait 2 \n shot {}", chalet,
                          (folder_ / fmt::format("{}-snow-zone{}.png", prefix, zone)).string()));
       }
@@ -584,13 +607,17 @@ TEST_F(ShotsTest, FourthDistrictVenues) {
     options_.language = language;
     options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);
-    options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
-                      {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
-                      {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
+    const std::vector<std::pair<std::string, PrefValue>> fourth = {
+        {"bFirstEnterGame", 1},  {"GuideInfo", -1},          {"CurrentSceneID", 4},
+        {"GetMaxSceneIDKey", 4}, {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
+    options_.prefs = fourth;
     Start();
+    SaveFullDistrict();
     SaveEveryVenue();
-    for (const auto& [time, name] : {std::pair{600, "day"}, std::pair{1198, "night"}}) {
-      Restart(time);
+    // Staffing a full district takes a while: the night pass sets out at 18:30, so that its
+    // pictures are taken before midnight brings the next day's banner.
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1110", "night"}}) {
+      StartDistrictAt(4, fourth, time);
       FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
       StaffEveryVenue();
       if (std::string(name) == "night") Play("wait 60");
@@ -600,6 +627,14 @@ TEST_F(ShotsTest, FourthDistrictVenues) {
         Try(fmt::format("{} {} by {}", prefix, slot, name), [&] {
           Play(fmt::format("look {}/Countdown \n zoom -20 \n wait 1 \n shot {}", slot,
                            (folder_ / fmt::format("{}-{}-{}.png", prefix, name, slot)).string()));
+        });
+      }
+      for (const auto& [zone, chalet] :
+           {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
+        Try(fmt::format("{} furnished zone {} by {}", prefix, zone, name), [&] {
+          Play(fmt::format(
+              "look {}/Floors/Floor1/Enter \n zoom -20 \n wait 1 \n shot {}", chalet,
+              (folder_ / fmt::format("{}-{}-furnished-zone{}.png", prefix, name, zone)).string()));
         });
       }
       Try(fmt::format("{} delivery lot by {}", prefix, name), [&] {
