@@ -232,12 +232,13 @@ class ShotsTest : public DistrictTest {
     Start();
   }
 
-  // Taps through the valley's television news, if it is on, line by line.
+  // Taps through the valley's television news, if it comes on, line by line: a line takes a
+  // few seconds to be written out before a tap moves on.
   void DismissNews() {
-    while (FailureOf("wait-for DeliveryEventUI/ArrowObj 2 \n tap DeliveryEventUI/Background")
-               .empty()) {
+    for (int line = 0; line < 10 && FailureOf("wait-for DeliveryEventUI 1").empty(); ++line) {
+      FailureOf(
+          "wait-for DeliveryEventUI/ArrowObj 8 \n tap DeliveryEventUI/Background \n wait 0.3");
     }
-    FailureOf("wait-gone DeliveryEventUI 3");
   }
 
   // A new district beside the full one, which the next StartAt goes back to. Each has its own
