@@ -12,6 +12,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
+#include "economy/bank/panels/bank_ui.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
@@ -87,8 +88,10 @@ void FurnitureShopUI::OnCreate() {
       .Search("BuySuccessUI/Close")
       ->Get<Button>()
       ->OnClick(this, &FurnitureShopUI::OnBuySuccessCloseBtnClick);
-  // TODO(BankUI): the add-coin buttons open the bank (InitBank, false).
-  GetObject().Search("AddDecorationCoin")->SetActive(false);
+  GetObject()
+      .Search("AddDecorationCoin")
+      ->Get<Button>()
+      ->OnClick(this, &FurnitureShopUI::OnAddDecorationCoinBtnClick);
   refresh_theme_furniture_btn_->OnClick(this, &FurnitureShopUI::OnRefreshImmediatelyClick);
   lock_slot_btn_->OnClick(this, &FurnitureShopUI::OnlcokBtnClick);
   GetObject()
@@ -125,6 +128,10 @@ void FurnitureShopUI::InitUI(bool need_scheme) {
   RefreshThemeFurnitureShopUI();
   InitThemeList();
   // TODO(SchemeShopItem): the scheme page's room tabs and cards, or NoSchemeGo.
+}
+
+void FurnitureShopUI::OnAddDecorationCoinBtnClick_Guide(bool is_guide) {
+  BankUI::Instance()->InitBank(is_guide);
 }
 
 void FurnitureShopUI::RefreshDecorationNumAndDaimondNum() {

@@ -52,6 +52,9 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   const std::vector<Ref<FurnitureShopItem>>& ThemeSlots() const { return theme_cells_; }
 
   void OnPageNormalBtnClick() { OnPageClick(Page::Normal); }
+  // The bank of decoration coins; in the tutorial it stands in front of the tutorial's panel.
+  void OnAddDecorationCoinBtnClick() { OnAddDecorationCoinBtnClick_Guide(false); }
+  void OnAddDecorationCoinBtnClick_Guide(bool is_guide);
   void OnPageFriendBtnClick() { OnPageClick(Page::Friend); }
   void RefreshNormalFurnitureShopUI(EBackpackFurnitureType class_type);
   void RefreshFriendFurnitureShopUI(EBackpackFurnitureType class_type);

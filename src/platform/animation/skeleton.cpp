@@ -1,8 +1,11 @@
 #include "platform/animation/skeleton.h"
 
+#include <algorithm>
+
 #include "platform/base/clock.h"
 #include "platform/render/painter.h"
 #include "platform/scene/attributes.h"
+#include "platform/scene/object.h"
 
 namespace doorstep {
 
@@ -22,6 +25,7 @@ void Skeleton::SetRig(const Rig* rig) {
   ClearTracks();
   SetSlotsToSetupPose();
   rig_ = rig;
+  Object::MarkSceneChanged();
   skin_ = nullptr;
   skin_name_.clear();
   if (rig && !rig->FirstSkin().empty()) SetSkin(rig->FirstSkin());
@@ -105,6 +109,12 @@ void Skeleton::Begin(Track& track, Queued next) {
 void Skeleton::Step() {
   const float seconds = (unscaled_ ? Clock::UnscaledDelta() : Clock::Delta()) * time_scale_;
   if (seconds <= 0) return;
+  // A clip advancing is a change of the scene; one that has ended holds its pose.
+  if (std::ranges::any_of(tracks_, [](const Track& track) {
+        return track.clip && (!track.ended || !track.queue.empty());
+      })) {
+    Object::MarkSceneChanged();
+  }
   for (Track& track : tracks_) {
     if (track.clip && !Advance(track, seconds)) return;
   }

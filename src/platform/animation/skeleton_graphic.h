@@ -18,6 +18,8 @@ class SkeletonGraphic : public Graphic, public Skeleton {
   void SetUnit(float canvas_units) { unit_ = canvas_units; }
 
   void Draw(Painter& painter, const Affine& to_world, const Paint& paint) override;
+  // Its clip moves it every frame.
+  bool Moving() const override { return true; }
 
  protected:
   void Load(const Attributes& attributes) override;

@@ -1,5 +1,6 @@
 #include "platform/canvas/canvas.h"
 
+#include <bit>
 #include <ranges>
 
 #include "platform/base/per_run.h"
@@ -37,7 +38,9 @@ void LookAtSwitchedOff(Painter& painter, const Object& object) {
   }
 }
 
-void DrawTree(Painter& painter, const Object& object, const RectTransform* rect, float alpha) {
+// `moving` is set when a graphic drawn may look otherwise in the next frame with nothing marked.
+void DrawTree(Painter& painter, const Object& object, const RectTransform* rect, float alpha,
+              bool& moving) {
   const bool masks = rect && rect->roles.mask;
   if (rect) {
     if (rect->roles.group) alpha *= rect->roles.group->Alpha();
@@ -45,6 +48,7 @@ void DrawTree(Painter& painter, const Object& object, const RectTransform* rect,
     if (Graphic* graphic = rect->roles.graphic.Get(); graphic && graphic->Alpha() > 0) {
       const Color color = graphic->GetColor().WithAlpha(graphic->Alpha() * alpha);
       graphic->Draw(painter, object.ToWorld(), {color, graphic->Grey()});
+      moving = moving || graphic->Moving();
     }
   }
   if (masks) painter.PushClip(rect->CurrentRect(), object.ToWorld());
@@ -52,7 +56,7 @@ void DrawTree(Painter& painter, const Object& object, const RectTransform* rect,
     const RectTransform* child_rect = child->Get<RectTransform>().Get();
     if (child_rect && StandsApart(*child_rect)) continue;
     if (child->Active()) {
-      DrawTree(painter, *child, child_rect, alpha);
+      DrawTree(painter, *child, child_rect, alpha, moving);
     } else if (painter.LooksAhead()) {
       painter.SetForLater(true);
       LookAtSwitchedOff(painter, *child);
@@ -172,7 +176,19 @@ std::vector<Hit> Canvas::HitsAt(Vec2 screen) {
 void Canvas::Draw(Painter& painter) {
   if (!SortsItself()) return;
   const Ref<Object> parent = GetObject().Parent();
-  DrawTree(painter, GetObject(), rect_.Get(), parent ? InheritedAlpha(*parent) : 1);
+  bool moving = false;
+  DrawTree(painter, GetObject(), rect_.Get(), parent ? InheritedAlpha(*parent) : 1, moving);
+  if (!painter.LooksAhead()) moving_ = moving;
+}
+
+uint64_t Canvas::Changes() const {
+  const Ref<Object> parent = GetObject().Parent();
+  const float alpha = parent ? InheritedAlpha(*parent) : 1;
+  // Each of the three only goes up, bar the alpha, which is folded in by its bits.
+  uint64_t changes = Renderer::Changes() * 0x9E3779B97F4A7C15ull;
+  changes = (changes ^ GetObject().TreeChanges()) * 0xBF58476D1CE4E5B9ull;
+  changes ^= std::bit_cast<uint32_t>(alpha) + (changes >> 31);
+  return changes ^ (static_cast<uint64_t>(SortsItself()) << 63);
 }
 
 }  // namespace doorstep

@@ -50,6 +50,10 @@ class Canvas final : public Renderer {
 
   void Draw(Painter& painter) override;
   bool JoinsSortingGroups() const override { return false; }
+  // What it draws comes from its tree, whose every change is marked (Object::TreeChanges), and
+  // the groups above it; while something in it moves of itself it draws every frame.
+  bool ReportsChanges() const override { return !moving_; }
+  uint64_t Changes() const override;
 
  private:
   void Load(const Attributes& attributes) override;
@@ -67,6 +71,8 @@ class Canvas final : public Renderer {
   bool names_layer_ = false;
   bool overrides_sorting_ = false;
   bool takes_input_ = true;
+  // Whether a graphic that it drew last may look otherwise in the next frame unmarked.
+  bool moving_ = false;
 };
 
 // How much the groups on and above an object let it show.

@@ -12,11 +12,11 @@ struct Paint;
 class Graphic : public CanvasElement {
  public:
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) { Change(color_, color); }
   float Alpha() const { return color_.a; }
-  void SetAlpha(float alpha) { color_.a = alpha; }
+  void SetAlpha(float alpha) { Change(color_.a, alpha); }
   bool Grey() const { return grey_; }
-  void SetGrey(bool grey) { grey_ = grey; }
+  void SetGrey(bool grey) { Change(grey_, grey); }
   // Whether presses land on this, even while it is transparent.
   bool TakesHits() const { return takes_hits_; }
   void SetTakesHits(bool takes) { takes_hits_ = takes; }
@@ -25,6 +25,9 @@ class Graphic : public CanvasElement {
   virtual bool IsSolidAt(Vec2 /*local*/) const { return true; }
   // `paint` is the colour, faded by the groups above. Must not change the scene.
   virtual void Draw(Painter& painter, const Affine& to_world, const Paint& paint) = 0;
+  // Whether what the last Draw painted may change in the next frame with nothing marked, as an
+  // animation does: its canvas then records itself again every frame.
+  virtual bool Moving() const { return false; }
 
  protected:
   explicit Graphic(bool takes_hits = false) : takes_hits_(takes_hits) {}
@@ -43,7 +46,11 @@ class Graphic : public CanvasElement {
 class CanvasGroup final : public CanvasElement {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+  void SetAlpha(float alpha) {
+    if (*alpha_ == Clamp01(alpha)) return;
+    alpha_ = Clamp01(alpha);
+    MarkChanged();
+  }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   bool BlocksHits() const { return blocks_hits_; }

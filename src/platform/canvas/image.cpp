@@ -31,9 +31,10 @@ void Image::Load(const Attributes& attributes) {
 }
 
 void Image::SetSprite(Sprite sprite) {
-  plain_ = false;
+  Change(plain_, false);
   if (sprite == sprite_) return;
   sprite_ = std::move(sprite);
+  MarkChanged();
   GetRectTransform().InvalidateLayout();
 }
 

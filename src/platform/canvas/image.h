@@ -22,11 +22,11 @@ class Image : public Graphic {
   void SetSprite(Sprite sprite);
   void SetSprite(std::string_view path) { SetSprite(Sprite::Load(path)); }
   void SetNativeSize();
-  void SetKeepsAspect(bool keeps) { keeps_aspect_ = keeps; }
+  void SetKeepsAspect(bool keeps) { Change(keeps_aspect_, keeps); }
 
   float FillAmount() const { return fill_amount_; }
-  void SetFillAmount(float amount) { fill_amount_ = amount > 0 ? std::min(amount, 1.f) : 0; }
-  void SetFill(Fill fill) { fill_ = fill; }
+  void SetFillAmount(float amount) { Change(fill_amount_, amount > 0 ? std::min(amount, 1.f) : 0); }
+  void SetFill(Fill fill) { Change(fill_, fill); }
 
   // Presses fall through where the picture is less opaque than this.
   void SetAlphaHitThreshold(float alpha) { alpha_hit_threshold_ = alpha; }

@@ -238,6 +238,7 @@ void RectTransform::Refresh(Vec2 anchored, bool pivot_moved) {
   const Vec2 size = AnchorSpan() + size_delta_;
   const bool resized = std::exchange(size_, size) != size;
   if (!resized && !pivot_moved) return;
+  GetObject().MarkChanged();
   Enqueue();
   for (const Ref<Object>& child : GetObject().Children()) {
     const Ref<RectTransform> rect = child->Get<RectTransform>();

@@ -173,6 +173,17 @@ class CanvasElement : public Component {
   virtual float PreferredWidth() const { return 0; }
   virtual float PreferredHeight(float /*width*/) const { return 0; }
 
+ protected:
+  // What a canvas draws from changed: every setter of what Draw reads calls this, so that the
+  // canvas records itself again (Object::TreeChanges).
+  void MarkChanged() { GetObject().MarkChanged(); }
+  template <class T>
+  void Change(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    MarkChanged();
+  }
+
  private:
   Child<RectTransform> rect_{this, "."};
 };

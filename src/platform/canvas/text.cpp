@@ -116,11 +116,12 @@ void Text::SetBestFitRange(float min, float max) {
 }
 
 void Text::SetOutline(float width, Color color) {
-  outline_width_ = width;
-  outline_color_ = color;
+  CanvasElement::Change(outline_width_, width);
+  CanvasElement::Change(outline_color_, color);
 }
 
 void Text::Invalidate() {
+  MarkChanged();
   fitted_.reset();
   GetRectTransform().InvalidateLayout();
 }
@@ -198,6 +199,7 @@ size_t Text::IndexAt(Vec2 local) const {
 }
 
 void Text::Draw(Painter& painter, const Affine& to_world, const Paint& paint) {
+  moving_ = false;
   if (content_.empty()) return;
   Fitted& fitted = FitTo(GetRectTransform().CurrentRect());
   const Vec2 size = fitted.Size();
@@ -221,6 +223,7 @@ void Text::Draw(Painter& painter, const Affine& to_world, const Paint& paint) {
     fitted.scale_frame = Clock::Frame();
   }
   const bool at_rest = std::abs(fitted.last_scale / scale - 1) < 0.001f;
+  moving_ = !at_rest;
   const float error = std::abs(fitted.picture_scale / scale - 1);
   if (error > (at_rest ? 0.001f : 0.25f) || ink != fitted.ink) {
     const float overhang = fitted.setting.font_size * 0.25f + ink.outline_width;

@@ -47,7 +47,7 @@ class Text : public Graphic {
   void SetBestFitRange(float min, float max);
 
   void SetOutline(float width, Color color);
-  void SetOutlineEnabled(bool enabled) { outline_enabled_ = enabled; }
+  void SetOutlineEnabled(bool enabled) { CanvasElement::Change(outline_enabled_, enabled); }
 
   // The width on one line, and the height when wrapped at the present width.
   Vec2 PreferredSize() const;
@@ -65,6 +65,8 @@ class Text : public Graphic {
   size_t IndexAt(Vec2 local) const;
 
   void Draw(Painter& painter, const Affine& to_world, const Paint& paint) override;
+  // While its scale moves, the picture is made anew in the first frame that it rests.
+  bool Moving() const override { return moving_; }
 
  protected:
   void Load(const Attributes& attributes) override;
@@ -101,6 +103,7 @@ class Text : public Graphic {
   bool best_fit_ = true;
   bool may_overflow_ = false;
   bool outline_enabled_ = true;
+  bool moving_ = false;
   mutable std::unique_ptr<Fitted> fitted_;
 };
 

@@ -28,8 +28,8 @@ struct DrawingEverything {
   bool on = std::getenv("DOORSTEP_DRAW_EVERYTHING") != nullptr;
 };
 
-// With this in the environment every renderer is asked to draw into every frame's recording, as
-// before renderers reported their changes: what the benchmarks compare with.
+// With this in the environment every frame is recorded and every renderer asked to draw into it,
+// as before renderers reported their changes: what the benchmarks compare with.
 struct RecordingWhole {
   bool on = std::getenv("DOORSTEP_RECORD_WHOLE") != nullptr;
 };
@@ -54,6 +54,41 @@ SDL_Color Background(Color light) {
   return {byte(color.r), byte(color.g), byte(color.b), 255};
 }
 
+// What the last frame recorded was drawn from, beside what its renderers mark: a frame in which
+// none of it changed is not recorded at all.
+struct LastFrame {
+  bool recorded = false;
+  // Whether a renderer in it draws from more than it marks, such as particles or a skeleton, or
+  // drew from a stand-in picture or a filter: the next frame is recorded whatever is marked.
+  bool live = true;
+  uint64_t scene_changes = 0;
+  uint64_t textures = 0;
+  View view;
+  // The day's light, which tints what is lit, and what the screen is cleared to under it.
+  Color light{0, 0, 0, 0};
+  SDL_Color background{0, 0, 0, 0};
+  size_t count = 0;
+};
+
+bool SameView(const View& a, const View& b) {
+  return a.center == b.center && a.half_height == b.half_height && a.screen_size == b.screen_size;
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Whether the frame would be recorded just as the last: nothing marked a change, nothing drawn
+// moves of itself, and the view, the light and the pictures are as they were.
+bool SameAsLastFrame(Gpu& gpu, const View& view) {
+  const LastFrame& last = PerRun<LastFrame>();
+  return last.recorded && !last.live && !gpu.Kept().Invalidated() &&
+         last.scene_changes == Object::SceneChanges() &&
+         last.textures == gpu.Textures().Changes() && SameView(last.view, view) &&
+         last.light == DayCycle::CurrentLight() &&
+         SameColor(last.background, Background(DayCycle::CurrentLight()));
+}
+
 // Whether every reuse of a renderer's kept steps is checked against drawing it afresh: for tests.
 bool checking_kept_steps = false;
 
@@ -64,11 +99,12 @@ void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) 
   const bool reports = renderer.ReportsChanges() && !PerRun<RecordingWhole>().on;
   auto draw = [&] { return Guarded("drawing", [&] { renderer.Draw(painter); }); };
   if (!reports) {
+    PerRun<LastFrame>().live = true;
     draw();
     return;
   }
   KeptSteps& kept = renderer.Kept();
-  const uint32_t changes = renderer.Changes();
+  const uint64_t changes = renderer.Changes();
   const uint32_t transform = renderer.GetObject().TransformVersion();
   if (painter.CanReuse(kept, changes, transform)) {
     if (!checking_kept_steps) return kept.AddTo(recording);
@@ -83,6 +119,7 @@ void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) 
   const bool drawn = draw();
   // What was drawn from a stand-in picture is drawn again once the right one is made.
   if (!drawn || painter.StopGaps() != stop_gaps || !KeptSteps::CanKeep(recording, first)) {
+    PerRun<LastFrame>().live = true;
     kept.held = false;
     return;
   }
@@ -101,11 +138,8 @@ void Paint(Painter& painter, const View& view, int end_layer, Color light,
       continue;
     }
     const size_t first = recording->steps.size();
-    if (entry->culled) {
-      RecordRenderer(painter, *entry->renderer, *recording);
-      continue;
-    }
-    Guarded("drawing", [&] { entry->renderer->Draw(painter); });
+    RecordRenderer(painter, *entry->renderer, *recording);
+    if (entry->culled) continue;
     for (size_t i = first; i < recording->steps.size(); ++i) recording->steps[i].unculled = true;
   }
 }
@@ -208,7 +242,28 @@ void DrawFrame() {
   KeptFrame& kept = gpu.Kept();
   LookAheadAtWhatIsNew(gpu, view, kept.CanvasesChanged());
   LookAheadAtHeldScene(gpu);
-  Record(gpu, view, kept.Next());
+  const bool unchanged = !PerRun<RecordingWhole>().on && SameAsLastFrame(gpu, view);
+  if (unchanged && !checking_kept_steps) return kept.ShowUnchanged();
+  // Everything that the frame draws from, as it stands before the drawing: what a renderer marks
+  // while it draws is there for the next frame.
+  LastFrame& frame = PerRun<LastFrame>();
+  frame = {.recorded = true,
+           .live = false,
+           .scene_changes = Object::SceneChanges(),
+           .textures = gpu.Textures().Changes(),
+           .view = view,
+           .light = DayCycle::CurrentLight(),
+           .background = Background(DayCycle::CurrentLight()),
+           .count = frame.count + (unchanged ? 0 : 1)};
+  Recording& recording = kept.Next();
+  Record(gpu, view, recording);
+  frame.live = frame.live || recording.HasFilters();
+  if (unchanged) {
+    if (!kept.NextSameAsLast(Vec2i(view.screen_size))) {
+      Fault("A frame in which nothing marked a change drew otherwise than the last");
+    }
+    return kept.ShowUnchanged();
+  }
   View& last = PerRun<LastView>().view;
   const bool moved = view.center != last.center || view.half_height != last.half_height ||
                      view.screen_size != last.screen_size;
@@ -232,6 +287,8 @@ Pixels CaptureDrawnWhole() {
 }
 
 size_t FramesShown() { return Gpu::Exists() ? Gpu::Get().Kept().Shown() : 0; }
+
+size_t FramesRecorded() { return PerRun<LastFrame>().count; }
 
 size_t FramesMovedAlong() { return Gpu::Exists() ? Gpu::Get().Kept().MovedAlong() : 0; }
 

@@ -26,8 +26,11 @@ Pixels CaptureShown();
 Pixels CaptureDrawnWhole();
 // How many frames have been drawn and shown; those that would have looked as the last are not.
 size_t FramesShown();
-// Of those, how many a pan drew by moving the kept picture along, drawing only the strip that came
-// into view and what changed besides.
+// How many frames were recorded to be compared with the last: one in which nothing marked a change
+// is not, bar the check of CheckKeptSteps.
+size_t FramesRecorded();
+// Of those shown, how many a pan drew by moving the kept picture along, drawing only the strip that
+// came into view and what changed besides.
 size_t FramesMovedAlong();
 
 // Everything on the screen, canvases included.

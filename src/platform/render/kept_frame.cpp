@@ -125,6 +125,18 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   CountShown(true);
 }
 
+void KeptFrame::ShowUnchanged() {
+  changed_ = false;
+  canvases_changed_ = false;
+  ++frames_since_pan_;
+}
+
+bool KeptFrame::NextSameAsLast(Vec2i screen_size) {
+  now_.Finish();
+  return now_.background == last_.background && !now_.HasFilters() && !last_.HasFilters() &&
+         Differences(last_, now_, Vec2(screen_size)).empty();
+}
+
 namespace {
 
 // The parts of `box` (on the screen) as they stand on a picture of `size` that holds the screen's

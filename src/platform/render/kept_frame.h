@@ -43,6 +43,12 @@ class KeptFrame {
   size_t MovedAlong() const { return moved_along_; }
   // Has the next Show draw everything and show it, as after the window was covered.
   void Invalidate() { whole_ = true; }
+  bool Invalidated() const { return whole_; }
+  // A frame known to look as the last, not recorded: nothing is drawn or shown.
+  void ShowUnchanged();
+  // Whether the recording begun by Next looks exactly as the last frame shown: to check that a
+  // frame not recorded would have looked the same.
+  bool NextSameAsLast(Vec2i screen_size);
   // What the window shows; empty before the first frame.
   Pixels Read();
 

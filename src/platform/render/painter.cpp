@@ -264,7 +264,7 @@ void Painter::SetLight(Color light) { batch_->SetLight(light); }
 
 namespace {
 
-KeptSteps::Context ContextOf(Batch& batch, const View& view, Vec2 origin, uint32_t changes,
+KeptSteps::Context ContextOf(Batch& batch, const View& view, Vec2 origin, uint64_t changes,
                              uint32_t transform) {
   return {.origin = origin,
           .pixels_per_unit = view.PixelsPerUnit(),
@@ -278,7 +278,7 @@ KeptSteps::Context ContextOf(Batch& batch, const View& view, Vec2 origin, uint32
 
 }  // namespace
 
-bool Painter::CanReuse(const KeptSteps& kept, uint32_t changes, uint32_t transform) {
+bool Painter::CanReuse(const KeptSteps& kept, uint64_t changes, uint32_t transform) {
   if (!kept.held || kept.context != ContextOf(*batch_, view_, Origin(), changes, transform)) {
     return false;
   }
@@ -288,7 +288,7 @@ bool Painter::CanReuse(const KeptSteps& kept, uint32_t changes, uint32_t transfo
   return true;
 }
 
-void Painter::FillContext(KeptSteps& kept, uint32_t changes, uint32_t transform) {
+void Painter::FillContext(KeptSteps& kept, uint64_t changes, uint32_t transform) {
   kept.context = ContextOf(*batch_, view_, Origin(), changes, transform);
 }
 

@@ -82,9 +82,9 @@ class Painter {
 
   // For one that records. Whether a renderer's kept steps were drawn as it would draw them now,
   // itself and its transform unchanged: the same view, clip, light and pictures.
-  bool CanReuse(const KeptSteps& kept, uint32_t changes, uint32_t transform);
+  bool CanReuse(const KeptSteps& kept, uint64_t changes, uint32_t transform);
   // What a renderer that drew from nothing else just drew from.
-  void FillContext(KeptSteps& kept, uint32_t changes, uint32_t transform);
+  void FillContext(KeptSteps& kept, uint64_t changes, uint32_t transform);
   // Goes up whenever a picture was drawn from a stand-in, or not at all for want of one, until
   // the right one is made: what was drawn then will be drawn otherwise.
   uint64_t StopGaps();

@@ -61,7 +61,11 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-  for (auto system : GetObject().GetAllInChildren<ParticleSystem>()) system->particles_.clear();
+  for (auto system : GetObject().GetAllInChildren<ParticleSystem>()) {
+    if (system->particles_.empty()) continue;
+    system->particles_.clear();
+    system->MarkChanged();
+  }
 }
 
 bool ParticleSystem::IsAlive() const {
@@ -73,12 +77,17 @@ void ParticleSystem::Restart() {
   emitting_ = burst_due_ = true;
   time_ = -settings_.delay;
   owed_ = 0;
+  MarkChanged();
   if (!settings_.prewarm) return;
   for (float t = 0; t < settings_.lifetime.y; t += kPrewarmStep) Advance(kPrewarmStep);
 }
 
 void ParticleSystem::OnUpdate() {
-  if (IsPlaying()) Advance(settings_.unscaled_time ? Clock::UnscaledDelta() : Clock::Delta());
+  if (!IsPlaying()) return;
+  // Alive particles change every frame; an emitter with none out, or finished, changes nothing.
+  const bool had_particles = !particles_.empty();
+  Advance(settings_.unscaled_time ? Clock::UnscaledDelta() : Clock::Delta());
+  if (had_particles || !particles_.empty()) MarkChanged();
 }
 
 void ParticleSystem::Advance(float seconds) {

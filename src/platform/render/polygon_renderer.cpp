@@ -18,6 +18,7 @@ void PolygonRenderer::Load(const Attributes& attributes) {
 
 void PolygonRenderer::AddShape(std::vector<Vec2> corners) {
   if (corners.empty()) return;
+  MarkChanged();
   Shape shape{.triangles = Triangulate(corners), .bounds = BoundsOf(corners)};
   shape.bounds = {shape.bounds.min - outline_width_, shape.bounds.max + outline_width_};
   for (Vec2 corner : corners) shape.vertices.push_back({.position = corner});

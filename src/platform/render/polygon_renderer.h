@@ -16,12 +16,20 @@ namespace doorstep {
 class PolygonRenderer : public Renderer {
  public:
   void AddShape(std::vector<Vec2> corners);
-  void ClearShapes() { shapes_.clear(); }
+  void ClearShapes() {
+    shapes_.clear();
+    MarkChanged();
+  }
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) {
+    color_ = color;
+    MarkChanged();
+  }
 
   std::optional<Rect> WorldBounds() const override;
   void Draw(Painter& painter) override;
+  // Its shapes and colours change only through Load and the setters above, which mark.
+  bool ReportsChanges() const override { return true; }
 
  protected:
   void Load(const Attributes& attributes) override;

@@ -88,7 +88,7 @@ struct KeptSteps {
     Rect clip;
     Color light{1, 1, 1, 1};
     uint64_t textures = 0;
-    uint32_t changes = 0;
+    uint64_t changes = 0;
     uint32_t transform = 0;
 
     bool operator==(const Context&) const = default;

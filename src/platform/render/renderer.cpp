@@ -63,6 +63,7 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() {
   // What it drew may refer to pictures dropped while it is away.
   kept_.reset();
+  Object::MarkSceneChanged();
   RenderList::Get().Remove(*this);
 }
 

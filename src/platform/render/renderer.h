@@ -43,10 +43,10 @@ class Sortable : public Component {
   Sortable();
 
   std::string_view SortingLayer() const;
-  void SetSortingLayer(std::string_view name) { layer_ = SortingLayerValue(name); }
+  void SetSortingLayer(std::string_view name) { SetKey(layer_, SortingLayerValue(name)); }
   int SortingOrder() const { return order_; }
-  void SetSortingOrder(int order) { order_ = order; }
-  void SetSortOffset(float offset) { sort_offset_ = offset; }
+  void SetSortingOrder(int order) { SetKey(order_, order); }
+  void SetSortOffset(float offset) { SetKey(sort_offset_, offset); }
   SortKey Key() const;
 
  protected:
@@ -55,6 +55,14 @@ class Sortable : public Component {
   virtual bool SortsByY() const { return true; }
 
  private:
+  // A new place in the drawing order is a change of the scene.
+  template <class T>
+  void SetKey(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    Object::MarkSceneChanged();
+  }
+
   int layer_ = 0;
   int order_ = 0;
   float sort_offset_ = 0;
@@ -95,8 +103,9 @@ class Renderer : public Sortable {
   // them changed adds the steps it recorded last instead of asking it to draw again. Every setter
   // of what Draw reads must then mark; Load and enabling mark already.
   virtual bool ReportsChanges() const { return false; }
-  // Goes up with every change marked.
-  uint32_t Changes() const { return changes_; }
+  // Changes with every change marked; one that draws from more, such as a canvas from its tree,
+  // folds that in.
+  virtual uint64_t Changes() const { return changes_; }
   // What it recorded last, for the frame's recording to keep.
   KeptSteps& Kept();
 
@@ -104,7 +113,10 @@ class Renderer : public Sortable {
   void Load(const Attributes& attributes) override;
   void OnEnable() override;
   void OnDisable() override;
-  void MarkChanged() { ++changes_; }
+  void MarkChanged() {
+    ++changes_;
+    Object::MarkSceneChanged();
+  }
 
  private:
   bool lit_ = true;

@@ -10,6 +10,8 @@
 namespace doorstep {
 namespace {
 
+uint64_t scene_changes = 0;
+
 // Splits "a/b/c" into "a" and "b/c".
 std::pair<std::string_view, std::string_view> FirstStep(std::string_view path) {
   const size_t slash = path.find('/');
@@ -116,6 +118,7 @@ void Object::SetParent(Ref<Object> parent, bool keep_world_transform) {
   std::erase(old_parent->children_, this);
   new_parent->children_.push_back(this);
   MarkWorldStale();
+  MarkChanged();
 
   for (const Ref<Component>& each : GetAllInChildren<Component>(true)) {
     Guarded("parent change", [&] { each->OnParentChanged(); });
@@ -126,6 +129,7 @@ void Object::SetParent(Ref<Object> parent, bool keep_world_transform) {
 }
 
 void Object::NotifyChildrenChanged() {
+  MarkChanged();
   for (size_t i = 0; i < components_.size(); ++i) {
     Guarded("child change", [&] { components_[i]->OnChildrenChanged(); });
   }
@@ -180,16 +184,31 @@ void Object::AddComponent(std::unique_ptr<Component> component) {
 }
 
 void Object::SetLocalPosition(Vec2 position) {
-  if (std::exchange(position_, position) != position) MarkWorldStale();
+  if (std::exchange(position_, position) == position) return;
+  MarkWorldStale();
+  MarkChanged();
 }
 
 void Object::SetLocalScale(Vec2 scale) {
-  if (std::exchange(scale_, scale) != scale) MarkWorldStale();
+  if (std::exchange(scale_, scale) == scale) return;
+  MarkWorldStale();
+  MarkChanged();
 }
 
 void Object::SetLocalRotation(float degrees) {
-  if (std::exchange(rotation_, degrees) != degrees) MarkWorldStale();
+  if (std::exchange(rotation_, degrees) == degrees) return;
+  MarkWorldStale();
+  MarkChanged();
 }
+
+void Object::MarkChanged() {
+  for (Object* object = this; object; object = object->parent_) ++object->tree_changes_;
+  MarkSceneChanged();
+}
+
+uint64_t Object::SceneChanges() { return scene_changes; }
+
+void Object::MarkSceneChanged() { ++scene_changes; }
 
 void Object::SetPosition(Vec2 world) {
   SetLocalPosition(parent_->parent_ ? parent_->ToWorld().Inverse().Point(world) : world);

@@ -110,6 +110,19 @@ class Object final : public Tracked {
   // Changes whenever ToWorld() does, so that what is worked out from it can be kept.
   uint32_t TransformVersion() const { return ToWorld(), transform_version_; }
 
+  // Changes
+
+  // Goes up with every change marked on this object or anything under it: its transform, its
+  // children, their order and whether they are active, a component switched on or off, and what
+  // its components mark. What draws a whole tree, such as a canvas, keeps what it drew by it.
+  uint32_t TreeChanges() const { return tree_changes_; }
+  // Marks a change of this object, on it and on every ancestor.
+  void MarkChanged();
+  // Goes up with every change marked anywhere, and with every renderer's: a frame in which it
+  // stands still need not be drawn again, unless something drawn moves of itself.
+  static uint64_t SceneChanges();
+  static void MarkSceneChanged();
+
  private:
   friend class Stage;
   friend class TemplateBuilder;
@@ -136,6 +149,7 @@ class Object final : public Tracked {
   float rotation_ = 0;
   mutable Affine world_;
   mutable uint32_t transform_version_ = 0;
+  uint32_t tree_changes_ = 0;
   mutable bool world_stale_ = true;
 
   bool active_self_;

@@ -107,12 +107,14 @@ void Stage::Settle(Component& component) {
     } else {
       to_start_.emplace_back(&component);
     }
+    component.object_->MarkChanged();
     RunHook(component, &Component::OnEnable);
   }
 }
 
 void Stage::Disable(Component& component) {
   if (!std::exchange(component.live_, false)) return;
+  component.object_->MarkChanged();
   update_.Leave(component);
   late_update_.Leave(component);
   RunHook(component, &Component::OnDisable);

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/day_cycle.h"
 #include "platform/render/draw.h"
@@ -106,6 +109,8 @@ TEST_F(KeptFrameTest, AFrameThatWouldLookTheSameIsNeitherDrawnNorShown) {
 // the light changed; a change it does not mark is caught when the kept steps are checked.
 TEST_F(KeptFrameTest, WhatReportsItsChangesIsRecordedOnlyWhenItChanged) {
   CheckKeptSteps(false);
+  // The doodle draws from what it does not mark, so that every frame would be recorded.
+  clip_->GetObject().SetActive(false);
   const Ref<Counted> piece = Object::Create("Piece")->Add<Counted>();
   // The first frames look ahead of it, and make the drawings around it.
   for (int frame = 0; frame < 3; ++frame) Frame();
@@ -133,11 +138,68 @@ TEST_F(KeptFrameTest, WhatReportsItsChangesIsRecordedOnlyWhenItChanged) {
     ExpectSamePicture(CaptureShown(), CaptureDrawnWhole());
   }
 
+  // Unmarked, it is caught twice: the renderer drew otherwise than it kept, and the frame that
+  // nothing said had changed looks otherwise than the last.
   CheckKeptSteps(true);
   piece->color = Color::Rgb(0xFF00FF);
   DrawFrame();
   CheckKeptSteps(false);
-  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("drew otherwise")));
+  EXPECT_THAT(TakeFaults(),
+              testing::ElementsAre(testing::HasSubstr("drew otherwise than it recorded"),
+                                   testing::HasSubstr("nothing marked a change")));
+}
+
+// A canvas is recorded again only when something in its tree marked a change; a frame in which
+// nothing did is not recorded at all, and each change shows in the very next frame.
+TEST_F(KeptFrameTest, ACanvasIsRecordedOnlyWhenSomethingInItChanged) {
+  const Ref<Object> canvas = Make(R"(<Canvas>
+      <Column name="List" anchor="fill" gap="20">
+        <Image name="Box" color="#00FF00" size="500 300"/>
+        <Text name="Label" text="Hi" fontSize="300" size="900 400"/>
+        <Image name="Bar" color="#FFFF00" size="700 200"/>
+      </Column>
+    </Canvas>)");
+  // The doodle draws from what it does not mark, so that every frame is recorded.
+  clip_->GetObject().SetActive(false);
+  // A step between frames, as in the game: a text knows its scale has come to rest by it.
+  auto step_and_frame = [&] {
+    Step();
+    return Frame();
+  };
+  for (int frame = 0; frame < 4; ++frame) step_and_frame();
+  const size_t recorded = FramesRecorded();
+  const size_t shown = FramesShown();
+  step_and_frame();
+  step_and_frame();
+  EXPECT_EQ(FramesRecorded(), recorded) << "nothing changed";
+  EXPECT_EQ(FramesShown(), shown);
+
+  auto find = [&](std::string_view name) { return canvas->Search(name); };
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"a picture's colour", [&] { find("Box")->Get<Image>()->SetColor(Color::Rgb(0xFF00FF)); }},
+      {"a text", [&] { find("Label")->Get<Text>()->SetContent("Ho!"); }},
+      {"a bar filling",
+       [&] {
+         const Ref<Image> bar = find("Bar")->Get<Image>();
+         bar->SetFill(Image::Fill::kRight);
+         bar->SetFillAmount(0.5f);
+       }},
+      {"a group fading", [&] { find("List")->GetOrAdd<CanvasGroup>()->SetAlpha(0.5f); }},
+      {"the layout moving what follows a grown picture",
+       [&] { find("Box")->Get<RectTransform>()->SetHeight(500); }},
+      {"a label hidden", [&] { find("Label")->SetActive(false); }},
+      {"the order of two pictures", [&] { find("Box")->SetAsLastSibling(); }},
+      {"the canvas's group fading", [&] { canvas->GetOrAdd<CanvasGroup>()->SetAlpha(0.5f); }},
+  };
+  Pixels before = CaptureShown();
+  for (const auto& [what, change] : changes) {
+    const size_t recorded_before = FramesRecorded();
+    change();
+    const Pixels after = step_and_frame();
+    EXPECT_NE(after.data, before.data) << what;
+    EXPECT_GT(FramesRecorded(), recorded_before) << what;
+    before = after;
+  }
 }
 
 TEST_F(KeptFrameTest, EachChangeShowsInTheNextFrame) {
