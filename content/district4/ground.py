@@ -88,19 +88,20 @@ def _trodden():
     first = plan.ZONES[0]
     for x in (-36, -8, 16, 40):
         top = first.street_at(x, HALF + PAVEMENT)[1]
-        steps = max(2, int((top - plan.SHORE) / 2))
-        yield [(x + 0.8 * math.sin(i * 1.3), top - (top - plan.SHORE + 1) * i / steps)
-               for i in range(steps + 1)]
+        steps = max(2, int(top - plan.SHORE))
+        middle = [(x + 0.7 * math.sin(i * 0.45), top - (top - plan.SHORE + 1) * i / steps)
+                  for i in range(steps + 1)]
+        yield Shape([(u - 0.8, v) for u, v in middle] + [(u + 0.8, v) for u, v in middle[::-1]])
 
 
 def _hollows():
-    """Soft hollows and ridges in the snowfield, so that it is not one flat white."""
+    """Soft hollows in the snowfield, so that it is not one flat white."""
     chance = random.Random(8)
     for _ in range(90):
         x, y = chance.uniform(-70, 70), chance.uniform(plan.SHORE + 2, 150)
-        w, d = chance.uniform(2, 6), chance.uniform(0.8, 2)
-        yield Shape([(x - w, y), (x - w * 0.5, y + d), (x + w * 0.5, y + d), (x + w, y),
-                     (x + w * 0.5, y - d), (x - w * 0.5, y - d)])
+        w, d = chance.uniform(1.5, 4), chance.uniform(0.6, 1.4)
+        yield Shape([(x + w * math.cos(a * math.pi / 8), y + d * math.sin(a * math.pi / 8))
+                     for a in range(16)])
 
 
 def ground_object():
@@ -114,8 +115,8 @@ def ground_object():
         ("Cracks", list(_cracks()), shade(valley.ICE_DEEP, 0.9), 0.05),
         ("LakeEdge", [_shore(plan.SHORE - 0.4, 1.4)], valley.SNOW_SHADE),
         ("Snowfield", [_shore(plan.SHORE + 1, 1)], valley.SNOW),
-        ("Hollows", list(_hollows()), tint(valley.SNOW_SHADE, 0.55)),
-        ("Trodden", list(_trodden()), tint(valley.ROAD, 0.55), 0.5),
+        ("Hollows", list(_hollows()), tint(valley.SNOW_SHADE, 0.6)),
+        ("Trodden", list(_trodden()), tint(valley.ROAD, 0.6)),
         ("Kerbs", [area.grown(0.14) for area in PAVED], shade(PAVING, 0.8)),
         ("Pavements", PAVED, PAVING),
         ("Setts", setts, shade(PAVING, 0.93)),

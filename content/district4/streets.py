@@ -87,7 +87,7 @@ def _skaters(chance):
     """Skaters out on the ice, in pairs and alone."""
     for i, x in enumerate(range(-50, 51, 20)):
         name = "Skaters" if i % 2 else "LoneSkater"
-        yield name, (x + chance.uniform(-4, 4), chance.uniform(plan.SHORE - 13, plan.SHORE - 5))
+        yield name, (x + chance.uniform(-4, 4), chance.uniform(plan.SHORE - 7, plan.SHORE - 3))
 
 
 def _puddles(chance, solid):
@@ -118,6 +118,11 @@ def scenery_object():
         for x, y in ((left + 1, top + 1), (right - 3, bottom - 3)):
             root.append(_thing("PineSmall", Area(x, y, x, y).corners()[0]))
         root.append(_thing("Snowman", Area(left + 5, top + 1, 0, 0).corners()[0]))
+        # Neighbours round a brazier in the middle, a lantern at the two other corners.
+        middle = Area((left + right) // 2, (top + bottom) // 2, 0, 0).corners()[0]
+        root.append(_glowing("Brazier", pictures.GLOWS["Brazier"], middle, sortOffset=-0.5))
+        for x, y in ((right - 1, top + 1), (left + 1, bottom - 1)):
+            root.append(_glowing("Lantern", pictures.LAMP_LIGHT, Area(x, y, 0, 0).corners()[0]))
 
     built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + ground.LOTS
     under = streets.under_blocks(plan.BLOCKS)
