@@ -321,9 +321,10 @@ def brazier():
                   line([(16, 0), (10, -30)], _IRON, 4), line([(0, 4), (0, -30)], _IRON, 4),
                   path("M-24 -44Q0 -24 24 -44L20 -30Q0 -20 -20 -30Z", _IRON, width=1.6),
                   ellipse(0, -44, 24, 7, "#E8552E", width=1.6), fire)
-    return group(figure(TIMBER, RED, "warm").move(-70, -14), stand,
-                 figure("#2E86DE", SNOW, "warm", flip=True).move(72, -8),
-                 figure("#8E5AC8", POST_BUS, "warm").scale(0.8).move(-10, 44))
+    # The child stands behind the fire, so that the flames show in front of them.
+    return group(figure("#8E5AC8", POST_BUS, "warm").scale(0.8).move(-6, -34),
+                 figure(TIMBER, RED, "warm").move(-70, -14), stand,
+                 figure("#2E86DE", SNOW, "warm", flip=True).move(72, -8))
 
 
 def brazier_glow():
