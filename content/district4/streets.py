@@ -65,7 +65,7 @@ def _lakeside(chance):
     every so often neighbours round a brazier, children sledging or at a snowball fight."""
     first = plan.ZONES[0]
     kinds = ["Snowman", "SnowmanBlue", "Sledge", "SledgeBlue", "PineSmall", "Pine", "PineTall",
-             "Drift", "LogPile", "SkiRack", "Pine", "PineSmall", "FenceLeft"]
+             "Drift", "LogPile", "SkiRack", "Pine", "PineSmall", "FenceLeft", "FenceRight"]
     for x in range(-58, 59, 5):
         top = first.street_at(x, _NEAR + 3)[1]
         if x in _GATHERINGS and top - plan.SHORE >= 8:
@@ -134,11 +134,10 @@ def scenery_object():
                 for name, position in _lakeside(chance))
     root.append(_thing(*each, layer="Ground", order=60) for each in _lake(chance))
     root.append(_thing(*each, sortOffset=-0.5) for each in _skaters(chance))
-    # Chalets, a chapel or two, pines and fences up the slopes.
+    # Chalets, a chapel or two and pines up the slopes.
     slopes = list(streets.hillside(chance, solid, keep_clear, plan.ZONES[-1].view,
                                    pictures.HILLSIDE, ["Pine", "PineTall", "PineSmall", "Pine",
-                                                       "Drift", "FenceLeft", "FenceRight"],
-                                   clearance=9))
+                                                       "Drift"], clearance=9))
     lodges = [i for i, (name, _) in enumerate(slopes) if name == "HouseLodge"]
     for i in lodges[::4]:
         slopes[i] = "HouseChapel", slopes[i][1]

@@ -522,8 +522,8 @@ TEST_F(ShotsTest, ThirdDistrictVenues) {
   EXPECT_EQ(problems_, "") << "also in problems-third-venues.txt";
 }
 
-// Winter Valley: each zone, the post bus at the first stop and the frozen lake, and the rich man,
-// who walks in, by day and by night, in both languages.
+// Winter Valley: each zone, the post bus at the first stop, the frozen lake, the chapel up the
+// slopes, and the rich man, who walks in, by day and by night, in both languages.
 TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
   options_.scene = "Scene4_new";
   const std::vector<std::pair<std::string, PrefValue>> fourth = {
@@ -558,6 +558,10 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
         Play(fmt::format(
             "look Landlord \n zoom -40 \n drag Landlord MainUI/TopMenu \n wait 1 \n shot {}",
             (folder_ / fmt::format("{}-{}-lake.png", prefix, name)).string()));
+      });
+      Try(fmt::format("{} slopes by {}", prefix, name), [&] {
+        Play(fmt::format("look Scenery/HouseChapel \n zoom -20 \n wait 1 \n shot {}",
+                         (folder_ / fmt::format("{}-{}-slopes.png", prefix, name)).string()));
       });
       if (std::string(name) == "day") continue;  // He comes by in the evening.
       Try(fmt::format("{} rich man on foot by {}", prefix, name), [&] {
