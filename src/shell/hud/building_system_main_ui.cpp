@@ -40,6 +40,10 @@ void OfferShell() {
   shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
   shell.destroy_arrow = [] { ArrowUI::Instance()->DestroyArrowUI(); };
   shell.guide_open = [] { return !GuideUI::InstanceIsNull(); };
+  shell.load_landlord_scene = [] {
+    LoadingUI::Instance()->Init(GameDataManager::GetCurrentLandlordSceneName(),
+                                SceneSwitchType::goLandLord);
+  };
 }
 
 }  // namespace
