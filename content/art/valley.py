@@ -399,9 +399,12 @@ def chapel_lights():
     """The chapel's windows and door lit after dark, and the light they throw on the snow."""
     s = Iso()
     lit = Gradient(WARM, tint(WARM, 0.45), True, 0)
-    s.at(x=4, facing="right").front(0.02, [rect(y - 0.3, 1.15, 0.6, 1.3, lit, (0.3, 0.3, 0, 0),
-                                                 stroke=None) for y in (1.2, 2.5, 3.8)])
-    s.at(y=5).front(0.02, rect(1.5, 0.1, 1.0, 1.7, lit, (0.5, 0.5, 0, 0), stroke=None))
+    for fill, opacity in ((WARM, 0.85), (lit, 1)):
+        s.at(x=4, facing="right").front(0.02, [
+            rect(y - 0.3, 1.15, 0.6, 1.3, fill, (0.3, 0.3, 0, 0), stroke=None, opacity=opacity)
+            for y in (1.2, 2.5, 3.8)])
+        s.at(y=5).front(0.02, rect(1.5, 0.1, 1.0, 1.7, fill, (0.5, 0.5, 0, 0), stroke=None,
+                                   opacity=opacity))
     s.floor(0, ellipse(2, 6.4, 2.4, 1.3, WARM, stroke=None, opacity=0.25),
             ellipse(5.4, 2.5, 1.3, 2.2, WARM, stroke=None, opacity=0.2))
     return s.drawing()
@@ -420,7 +423,8 @@ def chalet_lights(width, depth, storeys=1, seed=0):
                 if (side, storey, bay) == (0, 0, 0) or dark:
                     continue  # That one is the door.
                 face.hang(length * (bay + 0.5) / bays, 0.02, storey * 3 + 1.1,
-                          rect(-33, -100, 66, 94, lit, stroke=None, opacity=0.95))
+                          rect(-33, -100, 66, 94, WARM, stroke=None, opacity=0.85),
+                          rect(-33, -100, 66, 94, lit, stroke=None))
     s.floor(0, ellipse(width / 2, depth + 1.3, width * 0.5, 1.1, WARM, stroke=None, opacity=0.22),
             ellipse(width + 1.3, depth / 2, 1.1, depth * 0.5, WARM, stroke=None, opacity=0.18))
     return s.drawing()

@@ -134,13 +134,13 @@ def scenery_object():
                 for name, position in _lakeside(chance))
     root.append(_thing(*each, layer="Ground", order=60) for each in _lake(chance))
     root.append(_thing(*each, sortOffset=-0.5) for each in _skaters(chance))
-    # Chalets, a chapel or two and pines up the slopes.
+    # Chalets, a chapel and pines up the slopes.
     slopes = list(streets.hillside(chance, solid, keep_clear, plan.ZONES[-1].view,
                                    pictures.HILLSIDE, ["Pine", "PineTall", "PineSmall", "Pine",
                                                        "Drift"], clearance=9))
-    lodges = [i for i, (name, _) in enumerate(slopes) if name == "HouseLodge"]
-    for i in lodges[::4]:
-        slopes[i] = "HouseChapel", slopes[i][1]
+    # The first lodge is the valley's chapel.
+    lodge = next(i for i, (name, _) in enumerate(slopes) if name == "HouseLodge")
+    slopes[lodge] = "HouseChapel", slopes[lodge][1]
     root.append(_thing(*each, sortOffset=-1.5) for each in slopes)
     lanes = ground.points_of(ground.STREETS + ground.PLAZAS)
     root.append(_thing(*each, layer="Ground", order=60) for each in _puddles(chance, solid | lanes))
