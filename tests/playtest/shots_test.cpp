@@ -646,6 +646,13 @@ TEST_F(ShotsTest, FourthDistrictVenues) {
               (folder_ / fmt::format("{}-{}-furnished-zone{}.png", prefix, name, zone)).string()));
         });
       }
+      // A room's panel, with the valley's own pieces named in it.
+      Try(fmt::format("{} room panel by {}", prefix, name), [&] {
+        Play(fmt::format(
+            "look Room100003 \n tap Room100003 \n wait-for RoomUpdateUI/Piece \n wait 0.5 \n "
+            "shot {} \n back \n wait-gone RoomUpdateUI 2",
+            (folder_ / fmt::format("{}-{}-RoomUpdateUI.png", prefix, name)).string()));
+      });
       Try(fmt::format("{} delivery lot by {}", prefix, name), [&] {
         Play(fmt::format(
             "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n zoom -20 "
