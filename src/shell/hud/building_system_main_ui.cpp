@@ -20,6 +20,7 @@
 #include "save/values/tutorial.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/guide/guide_ui.h"
+#include "shell/house/change_building_system_room_ui.h"
 #include "shell/scenes/loading_ui.h"
 
 namespace doorstep {
@@ -57,7 +58,10 @@ void BuildingSystemMainUI::OnCreate() {
       .Search("DownMenu/Shop")
       ->Get<Button>()
       ->OnClick(this, &BuildingSystemMainUI::OnOpenFurnitureShopButtonClick);
-  // TODO(ChangeBuildingSystemRoomUI): the room button.
+  GetObject()
+      .Search("DownMenu/Room")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnChangeRoomButtonClick);
   // TODO(BankUI): the decoration coins' plus button.
   using Handler = void (BuildingSystemMainUI::*)();
   for (const auto& [name, handler] : std::initializer_list<std::pair<std::string_view, Handler>>{
@@ -142,6 +146,10 @@ void BuildingSystemMainUI::OnGuideTargetClick(int step) {
     FurnitureShopUI::Instance()->OnPageNormalBtnClick();
   }
   // TODO(BankUI): 9003, OnAddDecorationCoinBtnClick_Guide (true) of the shop.
+}
+
+void BuildingSystemMainUI::OnChangeRoomButtonClick() {
+  ChangeBuildingSystemRoomUI::Instance()->Init();
 }
 
 void BuildingSystemMainUI::OnOpenFurnitureShopButtonClick() {
