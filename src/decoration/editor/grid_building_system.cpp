@@ -123,7 +123,7 @@ void GridBuildingSystem::StepPress() {
     return;
   }
   if (Input::PointerUp()) {
-    // TODO(FriendPoseController): a figure opens its pose editor here, unless the backpack is open.
+    if (pressed_) pressed_->TryOpenChangePoseUI();
     CancelPress();
   }
 }

@@ -9,6 +9,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/panels/backpack_ui.h"
+#include "decoration/panels/friend_pose_controller.h"
 #include "decoration/shop/furniture_shop_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/tween.h"
@@ -164,7 +165,7 @@ void BuildingSystemMainUI::OnOpenBackpackButtonClick() {
   }
   ShowOrHideTopMenuGo(false);
   BackpackUI::Instance()->Init(true);
-  // TODO(FriendPoseController): close the open pose editor.
+  if (!FriendPoseController::InstanceIsNull()) FriendPoseController::Instance()->CloseUI();
 }
 
 // The developers' buttons
