@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/tween.h"
 #include "platform/base/strings.h"
@@ -33,7 +34,10 @@ constexpr Color kTipsColor{174 / 255.f, 177 / 255.f, 118 / 255.f, 1};
 void ChangeBuildingSystemRoomUI::OnCreate() {
   pre_button_->OnClick(this, &ChangeBuildingSystemRoomUI::OnPreButtonClick);
   next_button_->OnClick(this, &ChangeBuildingSystemRoomUI::OnNextButtonClick);
-  // TODO(BankUI): the decoration coins' plus button opens InitBank (false).
+  GetObject()
+      .Search("AddDecorationCoin")
+      ->Get<Button>()
+      ->OnClick(this, &ChangeBuildingSystemRoomUI::OnAddDecorationCoinBtnClick);
   Wallet::Instance().changed.Add(this,
                                  &ChangeBuildingSystemRoomUI::RefreshDecorationNumAndDaimondNum);
 }
@@ -75,6 +79,10 @@ void ChangeBuildingSystemRoomUI::Init() {
   flip_scroll_view_->SetToPageIndex(
       here == show_list_.end() ? 0 : static_cast<int>(here - show_list_.begin()), true);
   finger_ani_->on_event.Add(this, &ChangeBuildingSystemRoomUI::state_Event);
+}
+
+void ChangeBuildingSystemRoomUI::OnAddDecorationCoinBtnClick() {
+  BankUI::Instance()->InitBank(false);
 }
 
 void ChangeBuildingSystemRoomUI::RefreshDecorationNumAndDaimondNum() {

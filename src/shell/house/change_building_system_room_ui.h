@@ -31,6 +31,7 @@ class ChangeBuildingSystemRoomUI final
   void RefreshButtonState();
   void OnPreButtonClick() { TurnTo(current_scene_node_ - 1); }
   void OnNextButtonClick() { TurnTo(current_scene_node_ + 1); }
+  void OnAddDecorationCoinBtnClick();
   void OnCloseButtonClick() override;
   void OnPhysicsExitClick() override;
   bool ShowsContract() const;

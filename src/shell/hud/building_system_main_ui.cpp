@@ -11,6 +11,7 @@
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/panels/friend_pose_controller.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/button.h"
@@ -41,6 +42,10 @@ void OfferShell() {
   shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
   shell.destroy_arrow = [] { ArrowUI::Instance()->DestroyArrowUI(); };
   shell.guide_open = [] { return !GuideUI::InstanceIsNull(); };
+  shell.load_landlord_scene = [] {
+    LoadingUI::Instance()->Init(GameDataManager::GetCurrentLandlordSceneName(),
+                                SceneSwitchType::goLandLord);
+  };
 }
 
 }  // namespace
@@ -63,7 +68,10 @@ void BuildingSystemMainUI::OnCreate() {
       .Search("DownMenu/Room")
       ->Get<Button>()
       ->OnClick(this, &BuildingSystemMainUI::OnChangeRoomButtonClick);
-  // TODO(BankUI): the decoration coins' plus button.
+  GetObject()
+      .Search("DecorationCoin/Add")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnAddDecorationCoinClick);
   using Handler = void (BuildingSystemMainUI::*)();
   for (const auto& [name, handler] : std::initializer_list<std::pair<std::string_view, Handler>>{
            {"AddDecoration", &BuildingSystemMainUI::OnAddDecorationTestBtn},
@@ -138,6 +146,9 @@ void BuildingSystemMainUI::ShowOrHideLayoutModeUI(bool show) {
 void BuildingSystemMainUI::RefreshTopUI() {
   decoration_coin_->SetContent(std::to_string(BackpackLocalData::DecorationCoin()));
   diamond_->SetContent(std::to_string(Wallet::Instance().GetDiamond()));
+  if (!ChangeBuildingSystemRoomUI::InstanceIsNull()) {
+    ChangeBuildingSystemRoomUI::Instance()->RefreshDecorationNumAndDaimondNum();
+  }
 }
 
 void BuildingSystemMainUI::OnGuideTargetClick(int step) {
@@ -146,12 +157,16 @@ void BuildingSystemMainUI::OnGuideTargetClick(int step) {
   if (step == 8005 && !FurnitureShopUI::InstanceIsNull()) {
     FurnitureShopUI::Instance()->OnPageNormalBtnClick();
   }
-  // TODO(BankUI): 9003, OnAddDecorationCoinBtnClick_Guide (true) of the shop.
+  if (step == 9003 && !FurnitureShopUI::InstanceIsNull()) {
+    FurnitureShopUI::Instance()->OnAddDecorationCoinBtnClick_Guide(true);
+  }
 }
 
 void BuildingSystemMainUI::OnChangeRoomButtonClick() {
   ChangeBuildingSystemRoomUI::Instance()->Init();
 }
+
+void BuildingSystemMainUI::OnAddDecorationCoinClick() { BankUI::Instance()->InitBank(false); }
 
 void BuildingSystemMainUI::OnOpenFurnitureShopButtonClick() {
   FurnitureShopUI::Instance()->InitUI(true);
