@@ -28,7 +28,6 @@ class BuildingSystemManager final : public SingletonNoNewScript<BuildingSystemMa
     bool operator==(const Cost&) const = default;
   };
 
-  // TODO(SchemeItemUI): the scheme panels take their room from here; room 2 has its own.
   int LandlordId() const { return landlord_id_; }
   BuildingSystemLocalData& SaveLocalDataMgr();
   std::shared_ptr<BuildingServerData> ServerData() const { return server_data_; }

@@ -22,15 +22,16 @@ REGISTER_COMPONENT(FriendPoseController);
 
 namespace {
 
-// Icons of the basic poses; every further pose is a numbered star.
-constexpr std::array<std::string_view, 2> kRenterPoseSprites = {"UI/House/Pose/Renter0",
-                                                                "UI/House/Pose/Renter1"};
-constexpr std::array<std::string_view, 5> kPetPoseSprites = {
+// The template values of the cells: icons of the basic poses, a numbered star for every further
+// pose, and the two ends of a cell's sideways slide.
+constexpr std::array<std::string_view, 2> RenterPoseSprites = {"UI/House/Pose/Renter0",
+                                                               "UI/House/Pose/Renter1"};
+constexpr std::array<std::string_view, 5> PetPoseSprites = {
     "UI/House/Pose/Pet0", "UI/House/Pose/Pet1", "UI/House/Pose/Pet2", "UI/House/Pose/Pet3",
     "UI/House/Pose/Pet4"};
-constexpr std::string_view kStarPosSprite = "UI/House/Pose/Star";
+constexpr std::string_view StarPosSprite = "UI/House/Pose/Star";
 
-constexpr Vec2 kBeginPos{-70, 0}, kEndPos{70, 0};
+constexpr Vec2 BeginPos{-70, 0}, EndPos{70, 0};
 constexpr Color kGregColor{163 / 255.f, 158 / 255.f, 135 / 255.f, 1};
 constexpr Color kGreenColor{52 / 255.f, 192 / 255.f, 52 / 255.f, 1};
 
@@ -50,12 +51,12 @@ void PoseItem::InitItem(int index, const BuildingSystemFurnitureRow& cfg) {
   pose_name_ = index < int(poses.size()) ? std::string(poses[index]) : std::string();
   pose_text_->SetContent(pose_name_);
   const bool renter = cfg.ClassType() == EBackpackFurnitureType::Renter;
-  const int basic = renter ? int(kRenterPoseSprites.size()) : int(kPetPoseSprites.size());
+  const int basic = renter ? int(RenterPoseSprites.size()) : int(PetPoseSprites.size());
   if (index < basic) {
-    pose_icon_->SetSprite(renter ? kRenterPoseSprites[index] : kPetPoseSprites[index]);
+    pose_icon_->SetSprite(renter ? RenterPoseSprites[index] : PetPoseSprites[index]);
     pose_icon_num_->SetActive(false);
   } else {
-    pose_icon_->SetSprite(kStarPosSprite);
+    pose_icon_->SetSprite(StarPosSprite);
     pose_icon_num_->SetActive(true);
     pose_icon_num_->SetContent(std::to_string(index - (renter ? 1 : 4)));
   }
@@ -72,7 +73,7 @@ void PoseItem::ChangeItemState(bool choose) {
 
 void PoseItem::RefreshPosScale(float pos_rate, float scale_rate) {
   bg_->GetObject().SetLocalScale(scale_rate);
-  bg_->SetAnchoredPosition(kBeginPos + (kEndPos - kBeginPos) * std::clamp(pos_rate, 0.f, 1.f));
+  bg_->SetAnchoredPosition(BeginPos + (EndPos - BeginPos) * std::clamp(pos_rate, 0.f, 1.f));
 }
 
 // The wheel
@@ -101,7 +102,7 @@ void FriendPoseController::OnCreate() {
   left_button_->OnClick(this, &FriendPoseController::OnLeftButtonClick);
   right_button_->OnClick(this, &FriendPoseController::OnRightButtonClick);
   reset_button_->OnClick(this, &FriendPoseController::OnResetButtonClick);
-  comfirm_button_->OnClick(this, &FriendPoseController::CloseUI);
+  comfirm_button_->OnClick(this, &FriendPoseController::OnComfirmChoosePose);
 }
 
 void FriendPoseController::OpenControllerUI(Ref<PlacedObject> placed_object) {

@@ -59,6 +59,7 @@ class FriendPoseController final : public ABaseSingletonFloatCanvas<FriendPoseCo
 
   void OpenControllerUI(Ref<PlacedObject> placed_object);
   void CloseUI();
+  void OnComfirmChoosePose() { CloseUI(); }
   void SetChooseItem(Ref<PoseItem>& item);
   void OnUpButtonClick() { Nudge(0, 1); }
   void OnDownButtonClick() { Nudge(0, -1); }

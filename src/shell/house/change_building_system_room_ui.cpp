@@ -49,11 +49,8 @@ void ChangeBuildingSystemRoomUI::OnDestroy() {
 
 void ChangeBuildingSystemRoomUI::Init() {
   flip_scroll_view_->Init<BuildingSystemRoomInfoItem>(
-      [this](BuildingSystemRoomInfoItem& cell, int index) { cell.InitItem(show_list_[index]); });
-  flip_scroll_view_->func_on_click_call_back = [this](int page) {
-    current_scene_node_ = page;
-    RefreshButtonState();
-  };
+      [this](BuildingSystemRoomInfoItem& cell, int index) { RefreshItemCallback(cell, index); });
+  flip_scroll_view_->func_on_click_call_back = [this](int page) { RefreshItemIndexCallback(page); };
   show_list_.clear();
   room_info_go_->SetActive(true);
   buy_go_->SetActive(false);
@@ -88,6 +85,15 @@ void ChangeBuildingSystemRoomUI::OnAddDecorationCoinBtnClick() {
 void ChangeBuildingSystemRoomUI::RefreshDecorationNumAndDaimondNum() {
   decoration_num_->SetContent(std::to_string(BackpackLocalData::DecorationCoin()));
   daimond_num_->SetContent(std::to_string(Wallet::Instance().GetDiamond()));
+}
+
+void ChangeBuildingSystemRoomUI::RefreshItemCallback(BuildingSystemRoomInfoItem& cell, int index) {
+  cell.InitItem(show_list_[index]);
+}
+
+void ChangeBuildingSystemRoomUI::RefreshItemIndexCallback(int index) {
+  current_scene_node_ = index;
+  RefreshButtonState();
 }
 
 void ChangeBuildingSystemRoomUI::RefreshButtonState() {

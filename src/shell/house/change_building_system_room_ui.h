@@ -9,6 +9,7 @@
 
 namespace doorstep {
 
+class BuildingSystemRoomInfoItem;
 class HoldButton;
 class ParticleSystem;
 class SkeletonGraphic;
@@ -44,6 +45,8 @@ class ChangeBuildingSystemRoomUI final
   void OnCreate() override;
   void OnDestroy() override;
   void TurnTo(int page);
+  void RefreshItemCallback(BuildingSystemRoomInfoItem& cell, int index);
+  void RefreshItemIndexCallback(int index);
   void state_Complete(const std::string& animation);
   void state_Event(const std::string& event);
   Routine EnterNewScene(int landlord_id);

@@ -42,6 +42,7 @@ void OfferShell() {
   shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
   shell.destroy_arrow = [] { ArrowUI::Instance()->DestroyArrowUI(); };
   shell.guide_open = [] { return !GuideUI::InstanceIsNull(); };
+  shell.start_guide = [](int guide_id) { GuideUI::Instance()->StarGuide_Building(guide_id); };
   shell.load_landlord_scene = [] {
     LoadingUI::Instance()->Init(GameDataManager::GetCurrentLandlordSceneName(),
                                 SceneSwitchType::goLandLord);
