@@ -152,15 +152,15 @@ def grid_lines(plan=ROOM1):
 
 
 def layout_records(floor, size, pieces):
-    """A first layout: the floor covered two cells at a time by `floor`, then the pieces, each
-    (id, grid, x, y)."""
+    """A first layout: the floor covered two cells at a time by `floor` (if any), then the pieces,
+    each (id, grid, x, y)."""
     records = []
 
     def add(cfg, grid, x, y, direction=0):
         records.append({"idx": len(records) + 1, "CfgId": cfg, "GridType": grid, "PosX": x,
                         "PosY": y, "Dir": direction})
 
-    for x in range(0, size, 2):
+    for x in range(0, size if floor else 0, 2):
         for y in range(0, size, 2):
             add(floor, 0, x, y)
     for piece in pieces:

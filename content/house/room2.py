@@ -1,7 +1,7 @@
 """Room 2 of the landlord's house, the scene "Scene_BuildingSystem_2": a lakeside flat bought in
 the room panel with decoration coins once the district reaches prosperity level 8. It is built as
 room 1 is (see room.py), larger, with no fireplace, so that its left wall has cells from its front
-end; its first layout is a kitchen and a dining corner on check tiles."""
+end; its first layout is a kitchen and a dining corner on the shell's own check floor."""
 
 from house.room import RoomPlan, build_room, layout_records
 
@@ -9,7 +9,8 @@ ROOM2 = RoomPlan(2, "Lagoon", size=24, camera=11.2, backdrop="#DCEFF3")
 
 
 def default_layout():
-    return layout_records(23, ROOM2.size, [
+    # The shell's own check floor shows until a covering is laid.
+    return layout_records(None, ROOM2.size, [
         (7, 0, 4, 22),  # the kitchen counter against the left wall
         (8, 0, 1, 22),
         (9, 0, 9, 22),
