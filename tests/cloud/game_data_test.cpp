@@ -109,23 +109,35 @@ TEST_F(GameDataTest, AnOldArchiveReadsTheStandInsOfWhatItLacks) {
   Start();
   GameData copy;
   ParseGameData(kBare, copy);
-  const std::pair<const char*, int> kInts[] = {
-      {"MapID", 1},      {"FacePuzzleIsFirstKey", 1},
-      {"SerialId", 1},   {"FacePuzzleTemplateIndexKey", -1},
-      {"MaxSceneID", 1}, {"CollectionCardLastActivityIDKey", -1},
-      {"Diamond", 30},   {"TodayGetDiamondTimesFromRemoveAds", 5},
-      {"FundIsBuy", 0},  {"BaseGuideInfo", -1},  // the local value
+  const struct {
+    int GameData::*field;
+    int value;
+  } kInts[] = {
+      {&GameData::MapID, 1},
+      {&GameData::FacePuzzleIsFirst, 1},
+      {&GameData::SerialId, 1},
+      {&GameData::FacePuzzleTemplateIndex, -1},
+      {&GameData::MaxSceneID, 1},
+      {&GameData::CollectionCardLastActivityID, -1},
+      {&GameData::Diamond, 30},
+      {&GameData::TodayGetDiamondTimesFromRemoveAds, 5},
+      {&GameData::FundIsBuy, 0},
+      {&GameData::BaseGuideInfo, -1},             // the local value
+      {&GameData::BuildingSystemCartoonInfo, 1},  // the backpack has no first piece yet
   };
-  for (const auto& [member, value] : kInts) EXPECT_EQ(copy.Int(member), value) << member;
-  const std::pair<const char*, const char*> kTexts[] = {
-      {"FlowerPackgeLastPurchaseTime", "01/01/2023"},
-      {"LeaderPackgePurchaseTime", "01/01/2023"},
-      {"SuccessiveOfferFlagKey", "1996-10-16-21:0:0:1996-10-16"},
-      {"DicePurchaseFlagKey", "1996-10-16-21:1"},
-      {"CurrentRechargeDataKey", "1996-3-8-3:-1"},
-      {"Mails", ""},
+  for (const auto& [field, value] : kInts) EXPECT_EQ(copy.*field, value);
+  const struct {
+    std::string GameData::*field;
+    const char* value;
+  } kTexts[] = {
+      {&GameData::FlowerPackgeLastPurchaseTime, "01/01/2023"},
+      {&GameData::LeaderPackgePurchaseTime, "01/01/2023"},
+      {&GameData::SuccessiveOfferFlag, "1996-10-16-21:0:0:1996-10-16"},
+      {&GameData::DicePurchaseFlag, "1996-10-16-21:1"},
+      {&GameData::CurrentRechargeData, "1996-3-8-3:-1"},
+      {&GameData::Mails, ""},
   };
-  for (const auto& [member, value] : kTexts) EXPECT_EQ(copy.Text(member), value) << member;
+  for (const auto& [field, value] : kTexts) EXPECT_EQ(copy.*field, value);
   EXPECT_EQ(copy.SceneData.LockZoneID, 1) << "0 reads as the district's first zone";
   EXPECT_EQ(copy.SceneData.MaxMissionId, -1);
   EXPECT_TRUE(copy.SceneData.LandMarkList.empty());
@@ -135,10 +147,10 @@ TEST_F(GameDataTest, AnOldArchiveReadsTheStandInsOfWhatItLacks) {
   EXPECT_TRUE(copy.MissionItemProgressDic.empty());
 
   // What an archive lacks in the rows kept unchanged stays as the last load read it.
-  copy.Ints["TeamRewardTime"] = 77;
+  copy.TeamRewardTime = 77;
   copy.SceneData.ExchangeCoinTime = 12;
   ParseGameData(kBare, copy);
-  EXPECT_EQ(copy.Int("TeamRewardTime"), 77);
+  EXPECT_EQ(copy.TeamRewardTime, 77);
   EXPECT_EQ(copy.SceneData.ExchangeCoinTime, 12);
 }
 
@@ -199,7 +211,12 @@ TEST_F(GameDataTest, TheFourDistrictArchiveOfAnEarlyVersionLoadsKeyByKey) {
   const Ref<ServerDataHelper> cloud = ServerDataHelper::Instance();
   ASSERT_EQ(cloud->ParseGameData(text), 0);
   const GameData& copy = *cloud->NewestGameData();
-  EXPECT_EQ(copy.Int("MaxSceneID"), 4);
+  EXPECT_EQ(copy.MaxSceneID, 4);
+  EXPECT_EQ(copy.Diamond, 321);
+  EXPECT_EQ(copy.SceneData.Coin, 98765.5f);
+  EXPECT_EQ(copy.SevenSignFlag, 3);
+  EXPECT_EQ(copy.TeachMissionId, 102);
+  EXPECT_EQ(copy.MissionItemProgressDic.size(), 2u);
   EXPECT_GT(copy.SceneData.RenterList.size(), 10u);
   EXPECT_GT(copy.SceneData.RoomFurnitureList.size(), 5u);
   EXPECT_EQ(copy.SceneData.RenterZhaomuCountDic.size(), 80u);

@@ -1,5 +1,7 @@
 #include "cloud/archive/game_data.h"
 
+#include "cloud/archive/archive_keys.h"
+
 #include "core/session/time_manager.h"
 #include "core/util/date_util.h"
 #include "core/vals.h"
@@ -43,9 +45,13 @@ enum class Kind {
   BuildingMissions,
 };
 
+// An integer or a text row: its member, its field, its value in the saved game, and what it reads
+// as when an archive lacks it.
 struct Row {
   Kind kind;
   std::string_view member;
+  int GameData::*int_field = nullptr;
+  std::string GameData::*text_field = nullptr;
   int (*local_int)() = nullptr;
   std::string (*local_text)() = nullptr;
   Absent absent = Absent::Fixed;
@@ -53,13 +59,14 @@ struct Row {
   std::string_view fixed_text;
 };
 
-constexpr Row Int(std::string_view member, int (*local)(), Absent absent, int fixed = 0) {
-  return {Kind::Int, member, local, nullptr, absent, fixed, ""};
+constexpr Row Int(std::string_view member, int GameData::*field, int (*local)(), Absent absent,
+                  int fixed = 0) {
+  return {Kind::Int, member, field, nullptr, local, nullptr, absent, fixed, ""};
 }
 
-constexpr Row Text(std::string_view member, std::string (*local)(), Absent absent,
-                   std::string_view fixed = "") {
-  return {Kind::Text, member, nullptr, local, absent, 0, fixed};
+constexpr Row Text(std::string_view member, std::string GameData::*field, std::string (*local)(),
+                   Absent absent, std::string_view fixed = "") {
+  return {Kind::Text, member, nullptr, field, nullptr, local, absent, 0, fixed};
 }
 
 constexpr Row Special(Kind kind) { return {kind, ""}; }
@@ -70,148 +77,255 @@ constexpr Row Special(Kind kind) { return {kind, ""}; }
 // In the order they are written, after the district's section.
 // Rows 3 to 125 of the archive, in the order they are written, after the district's section.
 const Row kRows[] = {
-    Int("AdsSkipTickets", SAVED(AdsSkipTickets), Absent::Required),
-    Int("Diamond", SAVED(Diamond), Absent::Required),
-    Int("MaxSceneID", SAVED(GetMaxSceneID), Absent::Fixed, 1),
+    Int(ArchiveKeys::DataAdsSkipTicketsKey, &GameData::AdsSkipTickets, SAVED(AdsSkipTickets),
+        Absent::Required),
+    Int(ArchiveKeys::DataDiamondKey, &GameData::Diamond, SAVED(Diamond), Absent::Required),
+    Int(ArchiveKeys::DataMaxSceneIDKey, &GameData::MaxSceneID, SAVED(GetMaxSceneID), Absent::Fixed,
+        1),
     Special(Kind::FestivalBonus),
-    Int("BuildingSystemCartoonInfo", SAVED(BuildingSystemCartoonInfo), Absent::Local),
+    Int(ArchiveKeys::BuildingSystemCartoonInfoKey, &GameData::BuildingSystemCartoonInfo,
+        SAVED(BuildingSystemCartoonInfo), Absent::Local),
     Text(
-        "AppVersion", [] { return Vals::Instance().app_version; }, Absent::Local),
+        ArchiveKeys::AppVersionKey, &GameData::AppVersion,
+        [] { return Vals::Instance().app_version; }, Absent::Local),
     Int(
-        "SerialId", [] { return GetSerialId(); }, Absent::Fixed, 1),
-    Int("VideoForGetDiamondTime", SAVED(VideoForGetDiamondTime), Absent::Unchanged),
-    Int("VideoGetDiamondCount", SAVED(VideoGetDiamondCount), Absent::Unchanged),
-    Int("TeamRewardTime", SAVED(TeamRewardTime), Absent::Unchanged),
-    Int("DailyAdsCount", SAVED(DailyAdsCount), Absent::Unchanged),
-    Int("DailyAdsCountGet", SAVED(DailyAdsCountGet), Absent::Unchanged),
-    Int("BaseGuideInfo", SAVED(BaseGuideInfo), Absent::Local),
-    Int("SatisfyGuideInfo", SAVED(SatisfyGuideInfo), Absent::Local),
-    Int("WaterAndElectricGuideInfo", SAVED(WaterAndElectricGuideInfo), Absent::Local),
-    Int("ZoneUnLockGuideInfo", SAVED(ZoneUnLockGuideInfo), Absent::Local),
-    Text("Redemption", TEXT(RedemptionCodeUserId), Absent::Local),
-    Int("PurchaseMoneyTime1", SAVED(PurchaseMoney_DateTime1), Absent::Fixed),
-    Int("PurchaseMoneyTime2", SAVED(PurchaseMoney_DateTime2), Absent::Fixed),
-    Int("PurchaseMoneyTime3", SAVED(PurchaseMoney_DateTime3), Absent::Fixed),
-    Int("PurchaseRemoveAdsExpireClock", SAVED(RemoveAdsExpireClock), Absent::Fixed),
-    Int("PurchaseOfflineTimeExpireClock", SAVED(OfflineTimeExpireClock), Absent::Fixed),
-    Int("PurchaseDailyRewardExpireClock", SAVED(DailyRewardExpireClock), Absent::Fixed),
-    Int("PurchaseDailyRewardReceiveTimeClock", SAVED(DailyRewardReceiveTimeClock), Absent::Fixed),
-    Text("FlowerPackgeLastPurchaseTime", TEXT(FlowerPackgeLastPurchaseTime), Absent::Fixed,
-         "01/01/2023"),
-    Text("AlotofMoneyPackgeLastPurchaseTime", TEXT(AlotofMoneyPackgeLastPurchaseTime),
+        ArchiveKeys::SerialIdKey, &GameData::SerialId, [] { return GetSerialId(); }, Absent::Fixed,
+        1),
+    Int(ArchiveKeys::DataVideoForGetDiamondTimeKey, &GameData::VideoForGetDiamondTime,
+        SAVED(VideoForGetDiamondTime), Absent::Unchanged),
+    Int(ArchiveKeys::DataVideoGetDiamondCountKey, &GameData::VideoGetDiamondCount,
+        SAVED(VideoGetDiamondCount), Absent::Unchanged),
+    Int(ArchiveKeys::DataTeamRewardTimeKey, &GameData::TeamRewardTime, SAVED(TeamRewardTime),
+        Absent::Unchanged),
+    Int(ArchiveKeys::DataDailyAdsCountKey, &GameData::DailyAdsCount, SAVED(DailyAdsCount),
+        Absent::Unchanged),
+    Int(ArchiveKeys::DataDailyAdsCountGetKey, &GameData::DailyAdsCountGet, SAVED(DailyAdsCountGet),
+        Absent::Unchanged),
+    Int(ArchiveKeys::DataBaseGuideInfoKey, &GameData::BaseGuideInfo, SAVED(BaseGuideInfo),
+        Absent::Local),
+    Int(ArchiveKeys::DataSatisfyGuideInfoKey, &GameData::SatisfyGuideInfo, SAVED(SatisfyGuideInfo),
+        Absent::Local),
+    Int(ArchiveKeys::DataWaterAndElectricGuideInfoKey, &GameData::WaterAndElectricGuideInfo,
+        SAVED(WaterAndElectricGuideInfo), Absent::Local),
+    Int(ArchiveKeys::DataZoneUnLockGuideInfoKey, &GameData::ZoneUnLockGuideInfo,
+        SAVED(ZoneUnLockGuideInfo), Absent::Local),
+    Text(ArchiveKeys::DataRedemptionCodeKey, &GameData::RedemptionCode, TEXT(RedemptionCodeUserId),
+         Absent::Local),
+    Int(ArchiveKeys::PurchaseMoneyTime1Key, &GameData::PurchaseMoneyTime1,
+        SAVED(PurchaseMoney_DateTime1), Absent::Fixed),
+    Int(ArchiveKeys::PurchaseMoneyTime2Key, &GameData::PurchaseMoneyTime2,
+        SAVED(PurchaseMoney_DateTime2), Absent::Fixed),
+    Int(ArchiveKeys::PurchaseMoneyTime3Key, &GameData::PurchaseMoneyTime3,
+        SAVED(PurchaseMoney_DateTime3), Absent::Fixed),
+    Int(ArchiveKeys::PurchaseRemoveAdsExpireClockKey, &GameData::PurchaseRemoveAdsExpireClock,
+        SAVED(RemoveAdsExpireClock), Absent::Fixed),
+    Int(ArchiveKeys::PurchaseOfflineTimeExpireClockKey, &GameData::PurchaseOfflineTimeExpireClock,
+        SAVED(OfflineTimeExpireClock), Absent::Fixed),
+    Int(ArchiveKeys::PurchaseDailyRewardExpireClockKey, &GameData::PurchaseDailyRewardExpireClock,
+        SAVED(DailyRewardExpireClock), Absent::Fixed),
+    Int(ArchiveKeys::PurchaseDailyRewardReceiveTimeClockKey,
+        &GameData::PurchaseDailyRewardReceiveTimeClock, SAVED(DailyRewardReceiveTimeClock),
+        Absent::Fixed),
+    Text(ArchiveKeys::FlowerPackgeLastPurchaseTimeClockKey, &GameData::FlowerPackgeLastPurchaseTime,
+         TEXT(FlowerPackgeLastPurchaseTime), Absent::Fixed, "01/01/2023"),
+    Text(ArchiveKeys::AlotofMoneyPackgeLastPurchaseTimeClockKey,
+         &GameData::AlotofMoneyPackgeLastPurchaseTime, TEXT(AlotofMoneyPackgeLastPurchaseTime),
          Absent::Fixed, "01/01/2023"),
-    Text("MoreMoneyPackgeLastPurchaseTime", TEXT(MoreMoneyPackgeLastPurchaseTime), Absent::Fixed,
-         "01/01/2023"),
-    Text("LeaderPackgePurchaseTime", TEXT(LeaderPackgePurchaseTime), Absent::Fixed, "01/01/2023"),
-    Int("FundIsBuy", SAVED(FundIsBuy), Absent::Fixed),
-    Int("LastLoginTimeClock", SAVED(LastLoginTimeClock), Absent::Local),
-    Int("TodayTotalPlayTime", SAVED(TodayTotalPlayTime), Absent::Fixed),
-    Int("TodayTotalSkipAds", SAVED(ToayTotalSkipAds), Absent::Fixed),
-    Int("TodayGetDiamondTimesFromRemoveAds", SAVED(TodayGetDiamondTimesFromRemoveAds),
+    Text(ArchiveKeys::MoreMoneyPackgeLastPurchaseTimeKey,
+         &GameData::MoreMoneyPackgeLastPurchaseTime, TEXT(MoreMoneyPackgeLastPurchaseTime),
+         Absent::Fixed, "01/01/2023"),
+    Text(ArchiveKeys::LeaderPackgePurchaseTimeClockKey, &GameData::LeaderPackgePurchaseTime,
+         TEXT(LeaderPackgePurchaseTime), Absent::Fixed, "01/01/2023"),
+    Int(ArchiveKeys::FundIsBuyKey, &GameData::FundIsBuy, SAVED(FundIsBuy), Absent::Fixed),
+    Int(ArchiveKeys::LastLoginTimeClockKey, &GameData::LastLoginTimeClock,
+        SAVED(LastLoginTimeClock), Absent::Local),
+    Int(ArchiveKeys::TodayTotalPlayTimeKey, &GameData::TodayTotalPlayTime,
+        SAVED(TodayTotalPlayTime), Absent::Fixed),
+    Int(ArchiveKeys::TodayTotalSkipAdsKey, &GameData::TodayTotalSkipAds, SAVED(ToayTotalSkipAds),
+        Absent::Fixed),
+    Int(ArchiveKeys::TodayGetDiamondTimesFromRemoveAdsKey,
+        &GameData::TodayGetDiamondTimesFromRemoveAds, SAVED(TodayGetDiamondTimesFromRemoveAds),
         Absent::Fixed, 5),
     Special(Kind::RechargeCloseClock),
     Special(Kind::RechargeLock),
-    Int("RichManAdsCount", SAVED(RichManAdsCount), Absent::Fixed),
-    Int("DailyRollCount", SAVED(DailyRollCount), Absent::Fixed),
-    Int("RichManCurrentStep", SAVED(RichManCurrentStep), Absent::Fixed),
-    Int("CanShowPuzzleGuide", SAVED(CanShowPuzzleGuide), Absent::Fixed),
-    Int("PuzzleBonusRewardFlagStep", SAVED(PuzzleBonusRewardFlag), Absent::Fixed),
-    Text("AProgressMission", TEXT(ActivityInProgressMissionData), Absent::Fixed),
-    Text("AFinishMission", TEXT(ActivityFinishedMissionData), Absent::Fixed),
-    Text("AWaitFMission", TEXT(ActivityWaitFinishedMissionData), Absent::Fixed),
-    Int("ASevenSignFlag", SAVED(SignFlag), Absent::Fixed),
-    Int("ASevenUsedRepair", SAVED(UsedRepairCount), Absent::Fixed),
-    Int("AAttentionCount", SAVED(Activity_Attention), Absent::Fixed),
-    Int("AAttentionGetReward", SAVED(Activity_Attention_RewardGet), Absent::Fixed),
-    Int("ActivityChristmasUsedRepairCount", SAVED(ActivityChristmasUsedRepairCount), Absent::Fixed),
-    Int("ActivityChristmasSignFlag", SAVED(ActivityChristmasSignFlag), Absent::Fixed),
-    Text("ActivityChristmasShopItemFlag", TEXT(ActivityChristmasShopItemFlag), Absent::Fixed),
-    Int("ChristmasCoinNum", SAVED(ChristmasCoinNum), Absent::Fixed),
-    Text("ActivityChristmasFacilityFurnitureIdFlag", TEXT(ActivityChristmasFacilityFurnitureIdFlag),
+    Int(ArchiveKeys::RichManAdsCountKey, &GameData::RichManAdsCount, SAVED(RichManAdsCount),
+        Absent::Fixed),
+    Int(ArchiveKeys::DailyRollCountKey, &GameData::DailyRollCount, SAVED(DailyRollCount),
+        Absent::Fixed),
+    Int(ArchiveKeys::RichManCurrentStepKey, &GameData::RichManCurrentStep,
+        SAVED(RichManCurrentStep), Absent::Fixed),
+    Int(ArchiveKeys::CanShowPuzzleGuideKey, &GameData::CanShowPuzzleGuide,
+        SAVED(CanShowPuzzleGuide), Absent::Fixed),
+    Int(ArchiveKeys::PuzzleBonusRewardFlagKey, &GameData::PuzzleBonusRewardFlag,
+        SAVED(PuzzleBonusRewardFlag), Absent::Fixed),
+    Text(ArchiveKeys::ActivityInProgressMissionDataKey, &GameData::ActivityInProgressMissionData,
+         TEXT(ActivityInProgressMissionData), Absent::Fixed),
+    Text(ArchiveKeys::ActivityFinishedMissionDataKey, &GameData::ActivityFinishedMissionData,
+         TEXT(ActivityFinishedMissionData), Absent::Fixed),
+    Text(ArchiveKeys::ActivityWaitFinishedMissionDataKey,
+         &GameData::ActivityWaitFinishedMissionData, TEXT(ActivityWaitFinishedMissionData),
          Absent::Fixed),
-    Text("ActivityChristmasGetRewardMissionKeyFlag", TEXT(ActivityChristmasGetRewardMissionKeyFlag),
+    Int(ArchiveKeys::ActivitySevenSignFlagKey, &GameData::SevenSignFlag, SAVED(SignFlag),
+        Absent::Fixed),
+    Int(ArchiveKeys::ActivitySevenUsedRepairCountKey, &GameData::SevenUsedRepairCount,
+        SAVED(UsedRepairCount), Absent::Fixed),
+    Int(ArchiveKeys::ActivityAttentionCountKey, &GameData::AttentionCount,
+        SAVED(Activity_Attention), Absent::Fixed),
+    Int(ArchiveKeys::ActivityAttentionGetRewardKey, &GameData::AttentionGetReward,
+        SAVED(Activity_Attention_RewardGet), Absent::Fixed),
+    Int(ArchiveKeys::ActivityChristmasUsedRepairCountKey,
+        &GameData::ActivityChristmasUsedRepairCount, SAVED(ActivityChristmasUsedRepairCount),
+        Absent::Fixed),
+    Int(ArchiveKeys::ActivityChristmasSignFlagKey, &GameData::ActivityChristmasSignFlag,
+        SAVED(ActivityChristmasSignFlag), Absent::Fixed),
+    Text(ArchiveKeys::ActivityChristmasShopItemFlagKey, &GameData::ActivityChristmasShopItemFlag,
+         TEXT(ActivityChristmasShopItemFlag), Absent::Fixed),
+    Int(ArchiveKeys::ChristmasCoinNumKey, &GameData::ChristmasCoinNum, SAVED(ChristmasCoinNum),
+        Absent::Fixed),
+    Text(ArchiveKeys::ActivityChristmasFacilityFurnitureIdFlagKey,
+         &GameData::ActivityChristmasFacilityFurnitureIdFlag,
+         TEXT(ActivityChristmasFacilityFurnitureIdFlag), Absent::Fixed),
+    Text(ArchiveKeys::ActivityChristmasGetRewardMissionKeyFlagKey,
+         &GameData::ActivityChristmasGetRewardMissionKeyFlag,
+         TEXT(ActivityChristmasGetRewardMissionKeyFlag), Absent::Fixed),
+    Text(ArchiveKeys::NewsGetRewardIdsFlagKey, &GameData::NewsGetRewardIdsFlag,
+         TEXT(NewsGetRewardIdsFlag), Absent::Fixed),
+    Int(ArchiveKeys::CompensationCollectionKey, &GameData::CompensationCollection,
+        SAVED(CompensationCollection), Absent::Fixed),
+    Int(ArchiveKeys::TotalRenterExpKey, &GameData::TotalRenterExp, SAVED(TotalRenterExp),
+        Absent::Fixed),
+    Text(ArchiveKeys::LandMarkIdListKey, &GameData::LandMarkIdList, TEXT(LandMarkIdList),
          Absent::Fixed),
-    Text("NewsGetRewardIdsFlag", TEXT(NewsGetRewardIdsFlag), Absent::Fixed),
-    Int("CompensationCollection", SAVED(CompensationCollection), Absent::Fixed),
-    Int("TotalRenterExp", SAVED(TotalRenterExp), Absent::Fixed),
-    Text("LandMarkIdList", TEXT(LandMarkIdList), Absent::Fixed),
-    Int("RichmanDailyHandselDianomd", SAVED(RichManDailyHandselDiamond), Absent::Fixed),
-    Int("IsResetAllFacilitySlotId2", SAVED(IsResetAllFacilitySlotId), Absent::Fixed),
-    Int("LeaderUnlockGuideInfo", SAVED(LeaderUnlockGuideInfo), Absent::Local),
-    Int("PlaceRenterGuideInfo", SAVED(PlaceRenterGuideInfo), Absent::Local),
-    Int("LeaderCoinNum", SAVED(LeaderKeys::LeaderCoinNum), Absent::Fixed),
-    Text("LeaderInfosFlag", TEXT(LeaderKeys::LeaderInfosFlag), Absent::Fixed),
-    Int("VideoForGetLeaderTimeKey", SAVED(LeaderKeys::VideoForGetLeaderTime), Absent::Fixed),
-    Int("VideoGetLeaderTodayCountKey", SAVED(LeaderKeys::VideoGetLeaderTodayCount), Absent::Fixed),
-    Int("TotalLeaderDBKey", SAVED(TotalLeaderDB), Absent::Fixed),
-    Int("CompensationLeaderKey", SAVED(CompensationLeader), Absent::Fixed),
-    Text("FundGetRewardListNormalFlagKey", TEXT(FundGetRewardListNormalFlag), Absent::Fixed),
-    Text("FundGetRewardListHighFlagKey", TEXT(FundGetRewardListHighFlag), Absent::Fixed),
-    Text("UpActivityAllNumsFlagKey", TEXT(UpActivityAllNumsFlag), Absent::Fixed),
+    Int(ArchiveKeys::RichmanDailyHandselDianomdKey, &GameData::RichmanDailyHandselDiamond,
+        SAVED(RichManDailyHandselDiamond), Absent::Fixed),
+    Int(ArchiveKeys::IsResetAllFacilitySlotIdKey, &GameData::IsResetAllFacilitySlotId,
+        SAVED(IsResetAllFacilitySlotId), Absent::Fixed),
+    Int(ArchiveKeys::LeaderUnlockGuideInfoKey, &GameData::LeaderUnLockGuideInfo,
+        SAVED(LeaderUnlockGuideInfo), Absent::Local),
+    Int(ArchiveKeys::PlaceRenterGuideInforKey, &GameData::PlaceRenterGuideInfo,
+        SAVED(PlaceRenterGuideInfo), Absent::Local),
+    Int(ArchiveKeys::LeaderCoinNumKey, &GameData::LeaderCoinNum, SAVED(LeaderKeys::LeaderCoinNum),
+        Absent::Fixed),
+    Text(ArchiveKeys::LeaderInfosFlagKey, &GameData::LeaderInfosFlag,
+         TEXT(LeaderKeys::LeaderInfosFlag), Absent::Fixed),
+    Int(ArchiveKeys::VideoForGetLeaderTimeKey, &GameData::VideoForGetLeaderTime,
+        SAVED(LeaderKeys::VideoForGetLeaderTime), Absent::Fixed),
+    Int(ArchiveKeys::VideoGetLeaderTodayCountKey, &GameData::VideoGetLeaderTodayCount,
+        SAVED(LeaderKeys::VideoGetLeaderTodayCount), Absent::Fixed),
+    Int(ArchiveKeys::TotalLeaderDBKey, &GameData::TotalLeaderDB, SAVED(TotalLeaderDB),
+        Absent::Fixed),
+    Int(ArchiveKeys::CompensationLeaderKey, &GameData::CompensationLeader,
+        SAVED(CompensationLeader), Absent::Fixed),
+    Text(ArchiveKeys::FundGetRewardListNormalFlagKey, &GameData::FundGetRewardListNormalFlag,
+         TEXT(FundGetRewardListNormalFlag), Absent::Fixed),
+    Text(ArchiveKeys::FundGetRewardListHighFlagKey, &GameData::FundGetRewardListHighFlag,
+         TEXT(FundGetRewardListHighFlag), Absent::Fixed),
+    Text(ArchiveKeys::UpActivityAllNumsFlagKey, &GameData::UpActivityAllNumsFlag,
+         TEXT(UpActivityAllNumsFlag), Absent::Fixed),
     Special(Kind::TotalConsumptionInDollar),
-    Int("GetSVIPStandardFlagKey", SAVED(GetSVIPStandardFlag), Absent::Fixed),
-    Int("GetSVIPInformationFlag", SAVED(GetSVIPInformationFlag), Absent::Fixed),
-    Int("GetSVIPStandardTimestamp", SAVED(GetSVIPStandardTimestamp), Absent::Fixed),
-    Int("ShowSVIPPopupFlag", SAVED(ShowSVIPPopupFlag), Absent::Fixed),
-    Text("Mails", TEXT(Mails), Absent::Fixed),
-    Text("SuccessiveOfferFlagKey", TEXT(SuccessiveOfferFlag), Absent::Fixed,
-         "1996-10-16-21:0:0:1996-10-16"),
-    Text("DicePurchaseFlagKey", TEXT(DicePurchaseFlag), Absent::Fixed, "1996-10-16-21:1"),
-    Int("NowPosIndexKey", SAVED(ChessCurrIndex), Absent::Fixed),
-    Int("AlreadyAddNumTodayKey", SAVED(ExtraNumDice), Absent::Fixed),
-    Int("HalloweenCoinKey", SAVED(FestivalCoin), Absent::Fixed),
-    Text("FestivalCoinsGot", TEXT(FestivalCoinsGot), Absent::Fixed),
-    Int("DiceNumKey", SAVED(NumDice), Absent::Fixed),
-    Int("LastResetDiceTimeKey", SAVED(LastResetDiceTime), Absent::Fixed),
-    Text("CurChessKey", TEXT(CurChessKey), Absent::Fixed),
-    Int("MapID", SAVED(MapID), Absent::Fixed, 1),
-    Text("CurrentRechargeDataKey", TEXT(CurrentRechargeData), Absent::Fixed, "1996-3-8-3:-1"),
-    Int("BF2023PurchaseDollarKey", SAVED(BF2023PurchaseScore), Absent::Fixed),
-    Text("BF2023RewardGetLevelKey", TEXT(BF2023RewardGetLevel), Absent::Fixed),
-    Text("FesitivalPurchasedFlagKey", TEXT(FesitivalPurchasedFlag), Absent::Fixed),
-    Text("CurSignKey", TEXT(CurSignKey), Absent::Fixed),
-    Text("FestivalExchangeShopItemFlag", TEXT(ShopItemBuyTimeFlag), Absent::Fixed),
-    Text("ShopItemBuyCountFlag", TEXT(ShopItemBuyCountFlag), Absent::Fixed),
-    Int("WeatherDeliveryGuideInfoKey", SAVED(WeatherDeliveryGuideInfo), Absent::Fixed),
+    Int(ArchiveKeys::GetSVIPStandardFlagKey, &GameData::GetSVIPStandardFlag,
+        SAVED(GetSVIPStandardFlag), Absent::Fixed),
+    Int(ArchiveKeys::GetSVIPInformationFlagKey, &GameData::GetSVIPInformationFlag,
+        SAVED(GetSVIPInformationFlag), Absent::Fixed),
+    Int(ArchiveKeys::GetSVIPStandardTimestamp, &GameData::GetSVIPStandardTimestamp,
+        SAVED(GetSVIPStandardTimestamp), Absent::Fixed),
+    Int(ArchiveKeys::ShowSVIPPopupFlag, &GameData::ShowSVIPPopupFlag, SAVED(ShowSVIPPopupFlag),
+        Absent::Fixed),
+    Text(ArchiveKeys::Mails, &GameData::Mails, TEXT(Mails), Absent::Fixed),
+    Text(ArchiveKeys::SuccessiveOfferFlagKey, &GameData::SuccessiveOfferFlag,
+         TEXT(SuccessiveOfferFlag), Absent::Fixed, "1996-10-16-21:0:0:1996-10-16"),
+    Text(ArchiveKeys::DicePurchaseFlagKey, &GameData::DicePurchaseFlag, TEXT(DicePurchaseFlag),
+         Absent::Fixed, "1996-10-16-21:1"),
+    Int(ArchiveKeys::NowPosIndexKey, &GameData::NowPosIndex, SAVED(ChessCurrIndex), Absent::Fixed),
+    Int(ArchiveKeys::AlreadyAddNumTodayKey, &GameData::AlreadyAddNumToday, SAVED(ExtraNumDice),
+        Absent::Fixed),
+    Int(ArchiveKeys::HalloweenCoinKey, &GameData::HalloweenCoin, SAVED(FestivalCoin),
+        Absent::Fixed),
+    Text(ArchiveKeys::FestivalCoinsGot, &GameData::FestivalCoinsGot, TEXT(FestivalCoinsGot),
+         Absent::Fixed),
+    Int(ArchiveKeys::DiceNumKey, &GameData::DiceNum, SAVED(NumDice), Absent::Fixed),
+    Int(ArchiveKeys::LastResetDiceTimeKey, &GameData::LastResetDiceTime, SAVED(LastResetDiceTime),
+        Absent::Fixed),
+    Text(ArchiveKeys::CurChessKey, &GameData::CurChessKey, TEXT(CurChessKey), Absent::Fixed),
+    Int(ArchiveKeys::MapID, &GameData::MapID, SAVED(MapID), Absent::Fixed, 1),
+    Text(ArchiveKeys::CurrentRechargeDataKey, &GameData::CurrentRechargeData,
+         TEXT(CurrentRechargeData), Absent::Fixed, "1996-3-8-3:-1"),
+    Int(ArchiveKeys::BF2023PurchaseDollarKey, &GameData::BF2023PurchaseDollar,
+        SAVED(BF2023PurchaseScore), Absent::Fixed),
+    Text(ArchiveKeys::BF2023RewardGetLevelKey, &GameData::BF2023RewardGetLevel,
+         TEXT(BF2023RewardGetLevel), Absent::Fixed),
+    Text(ArchiveKeys::FesitivalPurchasedFlagKey, &GameData::FesitivalPurchasedFlag,
+         TEXT(FesitivalPurchasedFlag), Absent::Fixed),
+    Text(ArchiveKeys::CurSignKey, &GameData::CurSignKey, TEXT(CurSignKey), Absent::Fixed),
+    Text(ArchiveKeys::FestivalExchangeShopItemFlag, &GameData::FestivalExchangeShopItemFlag,
+         TEXT(ShopItemBuyTimeFlag), Absent::Fixed),
+    Text(ArchiveKeys::ShopItemBuyCountFlag, &GameData::ShopItemBuyCountFlag,
+         TEXT(ShopItemBuyCountFlag), Absent::Fixed),
+    Int(ArchiveKeys::WeatherDeliveryGuideInfoKey, &GameData::WeatherDeliveryGuideInfo,
+        SAVED(WeatherDeliveryGuideInfo), Absent::Fixed),
     Special(Kind::RenterStar),
     Special(Kind::SceneObjFindFlag),
     Special(Kind::MissionItemProgress),
     Special(Kind::SyncStamps),
-    Text("AllRefreshedMissionIdsKey", TEXT(AllRefreshedDailyMissionIds), Absent::Fixed),
-    Text("AllInProgressMissionIdsKey", TEXT(AllInProgressMissionIds), Absent::Fixed),
-    Int("TeachMissionId", SAVED(TeachMissionId), Absent::Fixed),
-    Int("TotalRefreshCount", SAVED(TotalRefreshCount), Absent::Fixed),
-    Int("LastRefreshDays", SAVED(LastRefreshTaskDays), Absent::Fixed),
-    Special(Kind::BuildingMissions),
-    Text("CurFacePuzzleKeyKey", TEXT(CurFacePuzzleKey), Absent::Fixed),
-    Int("FacePuzzleKeyKey", SAVED(FacePuzzleKey), Absent::Fixed),
-    Int("FacePuzzleBonusKey", SAVED(FacePuzzleBonus), Absent::Fixed),
-    Int("FacePuzzleBonusEarnedKey", SAVED(FacePuzzleBonusEarned), Absent::Fixed),
-    Int("FacePuzzleLevelIndexKey", SAVED(FacePuzzleLevelIndex), Absent::Fixed),
-    Text("FacePuzzleRoleOrganPairsKey", TEXT(FacePuzzleRoleOrganPairs), Absent::Fixed),
-    Int("FacePuzzleIsFirstKey", SAVED(FacePuzzleIsFirst), Absent::Fixed, 1),
-    Int("CommonUpgradeValKey", SAVED(CommonUpgradeVal), Absent::Fixed),
-    Text("ActivityPurchasedFlagKey", TEXT(ActivityOfferFlag), Absent::Fixed),
-    Text("LastActivityKeyKey", TEXT(LastActivityKey), Absent::Fixed),
-    Int("FacePuzzleTemplateIndexKey", SAVED(FacePuzzleLevelTemplateIndex), Absent::Fixed, -1),
-    Int("FacePuzzleStructureIndexKey", SAVED(FacePuzzleLevelStructureIndex), Absent::Fixed),
-    Int("CollectionCardLastActivityIDKey", SAVED(CollectionCardLastActivityID), Absent::Fixed, -1),
-    Text("CollectionCardFragmentListKey", TEXT(CollectionCardFragmentList), Absent::Fixed),
-    Text("CollectionCardRewardGetListKey", TEXT(CollectionCardRewardGetList), Absent::Fixed),
-    Int("CollectionCardSystemExchangePointKey", SAVED(CollectionCardSystemExchangePoint),
+    Text(ArchiveKeys::AllRefreshedMissionIdsKey, &GameData::AllRefreshedMissionIds,
+         TEXT(AllRefreshedDailyMissionIds), Absent::Fixed),
+    Text(ArchiveKeys::AllInProgressMissionIdsKey, &GameData::AllInProgressMissionIds,
+         TEXT(AllInProgressMissionIds), Absent::Fixed),
+    Int(ArchiveKeys::TeachMissionIdKey, &GameData::TeachMissionId, SAVED(TeachMissionId),
         Absent::Fixed),
-    Text("CollectionCardShopAdsLimitDataKey", TEXT(CollectionCardShopAdsLimitData), Absent::Fixed),
-    Text("CollectionCardShopRechargeLimitDataKey", TEXT(CollectionCardShopRechargeLimitData),
+    Int(ArchiveKeys::TotalRefreshCountKey, &GameData::TotalRefreshCount, SAVED(TotalRefreshCount),
+        Absent::Fixed),
+    Int(ArchiveKeys::LastRefreshTaskDaysKey, &GameData::LastRefreshTaskDays,
+        SAVED(LastRefreshTaskDays), Absent::Fixed),
+    Special(Kind::BuildingMissions),
+    Text(ArchiveKeys::CurFacePuzzleKeyKey, &GameData::CurFacePuzzleKey, TEXT(CurFacePuzzleKey),
          Absent::Fixed),
-    Int("CollectionCardADSFreeGetDataGNDatakey", SAVED(CollectionCardADSFreeGetData_GN),
+    Int(ArchiveKeys::FacePuzzleKeyKey, &GameData::FacePuzzleKey, SAVED(FacePuzzleKey),
+        Absent::Fixed),
+    Int(ArchiveKeys::FacePuzzleBonusKey, &GameData::FacePuzzleBonus, SAVED(FacePuzzleBonus),
+        Absent::Fixed),
+    Int(ArchiveKeys::FacePuzzleBonusEarnedKey, &GameData::FacePuzzleBonusEarned,
+        SAVED(FacePuzzleBonusEarned), Absent::Fixed),
+    Int(ArchiveKeys::FacePuzzleLevelIndexKey, &GameData::FacePuzzleLevelIndex,
+        SAVED(FacePuzzleLevelIndex), Absent::Fixed),
+    Text(ArchiveKeys::FacePuzzleRoleOrganPairsKey, &GameData::FacePuzzleRoleOrganPairs,
+         TEXT(FacePuzzleRoleOrganPairs), Absent::Fixed),
+    Int(ArchiveKeys::FacePuzzleIsFirstKey, &GameData::FacePuzzleIsFirst, SAVED(FacePuzzleIsFirst),
+        Absent::Fixed, 1),
+    Int(ArchiveKeys::CommonUpgradeValKey, &GameData::CommonUpgradeVal, SAVED(CommonUpgradeVal),
+        Absent::Fixed),
+    Text(ArchiveKeys::ActivityPurchasedFlagKey, &GameData::ActivityPurchasedFlag,
+         TEXT(ActivityOfferFlag), Absent::Fixed),
+    Text(ArchiveKeys::LastActivityKeyKey, &GameData::LastActivityKey, TEXT(LastActivityKey),
+         Absent::Fixed),
+    Int(ArchiveKeys::FacePuzzleTemplateIndexKey, &GameData::FacePuzzleTemplateIndex,
+        SAVED(FacePuzzleLevelTemplateIndex), Absent::Fixed, -1),
+    Int(ArchiveKeys::FacePuzzleStructureIndexKey, &GameData::FacePuzzleStructureIndex,
+        SAVED(FacePuzzleLevelStructureIndex), Absent::Fixed),
+    Int(ArchiveKeys::CollectionCardLastActivityIDkey, &GameData::CollectionCardLastActivityID,
+        SAVED(CollectionCardLastActivityID), Absent::Fixed, -1),
+    Text(ArchiveKeys::CollectionCardFragmentListkey, &GameData::CollectionCardFragmentList,
+         TEXT(CollectionCardFragmentList), Absent::Fixed),
+    Text(ArchiveKeys::CollectionCardRewardGetListkey, &GameData::CollectionCardRewardGetList,
+         TEXT(CollectionCardRewardGetList), Absent::Fixed),
+    Int(ArchiveKeys::CollectionCardSystemExchangePointkey,
+        &GameData::CollectionCardSystemExchangePoint, SAVED(CollectionCardSystemExchangePoint),
+        Absent::Fixed),
+    Text(ArchiveKeys::CollectionCardShopAdsLimitDatakey, &GameData::CollectionCardShopAdsLimitData,
+         TEXT(CollectionCardShopAdsLimitData), Absent::Fixed),
+    Text(ArchiveKeys::CollectionCardShopRechargeLimitDatakey,
+         &GameData::CollectionCardShopRechargeLimitData, TEXT(CollectionCardShopRechargeLimitData),
+         Absent::Fixed),
+    Int(ArchiveKeys::CollectionCardADSFreeGetDataGNDatakey,
+        &GameData::CollectionCardADSFreeGetData_GN, SAVED(CollectionCardADSFreeGetData_GN),
         Absent::Fixed),
 };
 
 #undef SAVED
 #undef TEXT
 
-constexpr std::string_view kInProgressList = "InProgessList";  // spelt so since the first build
-constexpr std::string_view kConsumption = "TotalConsumptionInDollarKey";
+constexpr std::string_view kInProgressList = ArchiveKeys::InProgressBuildingMissionListKey;
+constexpr std::string_view kConsumption = ArchiveKeys::TotalConsumptionInDollarKey;
 
 const Json& Required(const Json& object, std::string_view name) {
   const Json* member = object.Find(name);
@@ -291,26 +405,15 @@ void BuildingMissionServerData::ParseGameData(const Json& json) {
   CloudActivityKey = key ? ReadText(*key, "ActKey") : "";
 }
 
-int GameData::Int(std::string_view member) const {
-  const auto found = Ints.find(member);
-  return found == Ints.end() ? 0 : found->second;
-}
-
-const std::string& GameData::Text(std::string_view member) const {
-  static const std::string none;
-  const auto found = Texts.find(member);
-  return found == Texts.end() ? none : found->second;
-}
-
 GameData FillGameData() {
   GameData data;
   data.SceneData.FillSaveData();
   data.LastUploadTime = TimeManager::Instance().GetServerDateTime().ToBinary();
   for (const Row& row : kRows) {
-    if (row.kind == Kind::Int) data.Ints[std::string(row.member)] = row.local_int();
-    if (row.kind == Kind::Text) data.Texts[std::string(row.member)] = row.local_text();
+    if (row.kind == Kind::Int) data.*row.int_field = row.local_int();
+    if (row.kind == Kind::Text) data.*row.text_field = row.local_text();
   }
-  data.Ints[GetBonusKey()] = FestivalBonusState();
+  data.FestivalBonusState = FestivalBonusState();
   data.TotalConsumptionInDollar = TotalConsumptionInDollar();
   for (const int id : RechargeIds()) {
     data.RechargeCloseClockDic[id] = GetRechargeCloseClock(id);
@@ -334,17 +437,15 @@ std::string WriteGameData(const GameData& data) {
   for (const Row& row : kRows) {
     switch (row.kind) {
       case Kind::Int:
-        object.emplace_back(std::string(row.member), data.Int(row.member));
+        object.emplace_back(std::string(row.member), data.*row.int_field);
         break;
       case Kind::Text:
-        object.emplace_back(std::string(row.member), data.Text(row.member));
+        object.emplace_back(std::string(row.member), data.*row.text_field);
         break;
-      case Kind::FestivalBonus: {
+      case Kind::FestivalBonus:
         // Named from this build's festival table.
-        const std::string bonus = GetBonusKey();
-        object.emplace_back(bonus, data.Int(bonus));
+        object.emplace_back(GetBonusKey(), data.FestivalBonusState);
         break;
-      }
       case Kind::RechargeCloseClock:
         WriteMap(object, "RechargeCloseClock", data.RechargeCloseClockDic);
         break;
@@ -391,22 +492,22 @@ void ParseGameData(std::string_view text, GameData& copy) {
   copy.LastUploadTime = upload.AsInt64();
   copy.SceneData.ParseGameData(object);
 
-  const auto read_int = [&](std::string_view name, Absent absent, int fixed, int local) {
+  const auto read_int = [&](std::string_view name, int& field, Absent absent, int fixed,
+                            int local) {
     if (const Json* member = object.Find(name)) {
-      copy.Ints[std::string(name)] = ReadInt(*member, name);
+      field = ReadInt(*member, name);
       return;
     }
     switch (absent) {
       case Absent::Required:
         throw JsonError(Concat("missing ", name));
       case Absent::Unchanged:
-        copy.Ints.try_emplace(std::string(name), 0);
         return;
       case Absent::Local:
-        copy.Ints[std::string(name)] = local;
+        field = local;
         return;
       case Absent::Fixed:
-        copy.Ints[std::string(name)] = fixed;
+        field = fixed;
         return;
     }
   };
@@ -415,24 +516,26 @@ void ParseGameData(std::string_view text, GameData& copy) {
       case Kind::Int: {
         int local = row.absent == Absent::Local ? row.local_int() : 0;
         // Two rows whose stand-in is not the saved value.
-        if (row.member == "BuildingSystemCartoonInfo") local = BackpackHoldsFurniture(1) ? 0 : 1;
-        if (row.member == "LastLoginTimeClock") {
+        if (row.int_field == &GameData::BuildingSystemCartoonInfo) {
+          local = BackpackHoldsFurniture(1) ? 0 : 1;
+        }
+        if (row.int_field == &GameData::LastLoginTimeClock) {
           local = DateUtil::GetTimeStamp_Second(TimeManager::Instance().GetServerDateTime());
         }
-        read_int(row.member, row.absent, row.fixed, local);
+        read_int(row.member, copy.*row.int_field, row.absent, row.fixed, local);
         break;
       }
       case Kind::Text:
         if (const Json* member = object.Find(row.member)) {
-          copy.Texts[std::string(row.member)] = ReadText(*member, row.member);
+          copy.*row.text_field = ReadText(*member, row.member);
         } else {
-          copy.Texts[std::string(row.member)] =
+          copy.*row.text_field =
               row.absent == Absent::Local ? row.local_text() : std::string(row.fixed_text);
         }
         break;
       case Kind::FestivalBonus:
         // A value saved under another festival's flag is not this festival's.
-        read_int(GetBonusKey(), Absent::Local, 0, FestivalBonusState());
+        read_int(GetBonusKey(), copy.FestivalBonusState, Absent::Local, 0, FestivalBonusState());
         break;
       case Kind::RechargeCloseClock:
         ReadMap(object, "RechargeCloseClock", RechargeIds(), -1, copy.RechargeCloseClockDic);
@@ -455,7 +558,7 @@ void ParseGameData(std::string_view text, GameData& copy) {
                 0, copy.SceneObjFindFlagDic);
         break;
       case Kind::MissionItemProgress:
-        ReadMap(object, "AMissionItemP", ActivityMissionIds(copy.Text("AProgressMission")), 0,
+        ReadMap(object, "AMissionItemP", ActivityMissionIds(copy.ActivityInProgressMissionData), 0,
                 copy.MissionItemProgressDic);
         break;
       case Kind::SyncStamps:
