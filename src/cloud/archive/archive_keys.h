@@ -128,4 +128,11 @@ inline constexpr char CollectionCardShopRechargeLimitDatakey[] =
 inline constexpr char CollectionCardADSFreeGetDataGNDatakey[] =
     "CollectionCardADSFreeGetDataGNDatakey";
 
+// The maps' members: the prefix, then the id in decimal.
+inline constexpr char RechargeCloseClockKey[] = "RechargeCloseClock";
+inline constexpr char RechargeLockKey[] = "RechargeLock";
+inline constexpr char RenterStarKey[] = "RenterStar";
+inline constexpr char SceneObjFindFlagKey[] = "SceneObjFindFlag";
+inline constexpr char MissionItemProgressKey[] = "AMissionItemP";
+
 }  // namespace doorstep::ArchiveKeys

@@ -2,6 +2,7 @@
 
 #include "cloud/archive/archive_keys.h"
 
+#include "cloud/archive/archive_json.h"
 #include "core/session/time_manager.h"
 #include "core/util/date_util.h"
 #include "core/vals.h"
@@ -24,6 +25,8 @@
 
 namespace doorstep {
 namespace {
+
+using namespace ArchiveJson;
 
 using namespace GameDataManager;
 
@@ -327,22 +330,6 @@ const Row kRows[] = {
 constexpr std::string_view kInProgressList = ArchiveKeys::InProgressBuildingMissionListKey;
 constexpr std::string_view kConsumption = ArchiveKeys::TotalConsumptionInDollarKey;
 
-const Json& Required(const Json& object, std::string_view name) {
-  const Json* member = object.Find(name);
-  if (!member) throw JsonError(Concat("missing ", name));
-  return *member;
-}
-
-int ReadInt(const Json& member, std::string_view name) {
-  if (!member.IsInteger()) throw JsonError(Concat(name, " is not an integer"));
-  return static_cast<int>(static_cast<uint32_t>(member.AsInt64()));  // keeps the low 32 bits
-}
-
-std::string ReadText(const Json& member, std::string_view name) {
-  if (!member.IsString()) throw JsonError(Concat(name, " is not a string"));
-  return member.AsString();
-}
-
 void ReadMap(const Json& object, std::string_view prefix, const std::vector<int>& ids, int absent,
              OrderedMap<int, int>& map) {
   map.clear();
@@ -432,7 +419,7 @@ GameData FillGameData() {
 
 std::string WriteGameData(const GameData& data) {
   std::vector<Json::Member> object;
-  object.emplace_back("LastUploadTime", data.LastUploadTime);
+  object.emplace_back(ArchiveKeys::DataLastUploadTimeKey, data.LastUploadTime);
   data.SceneData.OnGetGameData(object);
   for (const Row& row : kRows) {
     switch (row.kind) {
@@ -447,22 +434,22 @@ std::string WriteGameData(const GameData& data) {
         object.emplace_back(GetBonusKey(), data.FestivalBonusState);
         break;
       case Kind::RechargeCloseClock:
-        WriteMap(object, "RechargeCloseClock", data.RechargeCloseClockDic);
+        WriteMap(object, ArchiveKeys::RechargeCloseClockKey, data.RechargeCloseClockDic);
         break;
       case Kind::RechargeLock:
-        WriteMap(object, "RechargeLock", data.RechargeLockDic);
+        WriteMap(object, ArchiveKeys::RechargeLockKey, data.RechargeLockDic);
         break;
       case Kind::TotalConsumptionInDollar:
         object.emplace_back(std::string(kConsumption), data.TotalConsumptionInDollar);
         break;
       case Kind::RenterStar:
-        WriteMap(object, "RenterStar", data.RenterStarDic);
+        WriteMap(object, ArchiveKeys::RenterStarKey, data.RenterStarDic);
         break;
       case Kind::SceneObjFindFlag:
-        WriteMap(object, "SceneObjFindFlag", data.SceneObjFindFlagDic);
+        WriteMap(object, ArchiveKeys::SceneObjFindFlagKey, data.SceneObjFindFlagDic);
         break;
       case Kind::MissionItemProgress:
-        WriteMap(object, "AMissionItemP", data.MissionItemProgressDic);
+        WriteMap(object, ArchiveKeys::MissionItemProgressKey, data.MissionItemProgressDic);
         break;
       case Kind::SyncStamps: {
         Json stamps = Json::Object();
@@ -487,7 +474,7 @@ void ParseGameData(std::string_view text, GameData& copy) {
   const std::optional<Json> parsed = Json::TryParse(text);
   if (!parsed || !parsed->IsObject()) throw JsonError("the archive is not a JSON object");
   const Json& object = *parsed;
-  const Json& upload = Required(object, "LastUploadTime");
+  const Json& upload = Required(object, ArchiveKeys::DataLastUploadTimeKey);
   if (!upload.IsInteger()) throw JsonError("LastUploadTime is not an integer");
   copy.LastUploadTime = upload.AsInt64();
   copy.SceneData.ParseGameData(object);
@@ -538,10 +525,11 @@ void ParseGameData(std::string_view text, GameData& copy) {
         read_int(GetBonusKey(), copy.FestivalBonusState, Absent::Local, 0, FestivalBonusState());
         break;
       case Kind::RechargeCloseClock:
-        ReadMap(object, "RechargeCloseClock", RechargeIds(), -1, copy.RechargeCloseClockDic);
+        ReadMap(object, ArchiveKeys::RechargeCloseClockKey, RechargeIds(), -1,
+                copy.RechargeCloseClockDic);
         break;
       case Kind::RechargeLock:
-        ReadMap(object, "RechargeLock", RechargeIds(), 0, copy.RechargeLockDic);
+        ReadMap(object, ArchiveKeys::RechargeLockKey, RechargeIds(), 0, copy.RechargeLockDic);
         break;
       case Kind::TotalConsumptionInDollar: {
         const Json* spent = object.Find(kConsumption);
@@ -551,14 +539,16 @@ void ParseGameData(std::string_view text, GameData& copy) {
         break;
       }
       case Kind::RenterStar:
-        ReadMap(object, "RenterStar", ProfessionIds(), 1, copy.RenterStarDic);
+        ReadMap(object, ArchiveKeys::RenterStarKey, ProfessionIds(), 1, copy.RenterStarDic);
         break;
       case Kind::SceneObjFindFlag:
-        ReadMap(object, "SceneObjFindFlag", {std::begin(kSceneObjTypes), std::end(kSceneObjTypes)},
-                0, copy.SceneObjFindFlagDic);
+        ReadMap(object, ArchiveKeys::SceneObjFindFlagKey,
+                {std::begin(kSceneObjTypes), std::end(kSceneObjTypes)}, 0,
+                copy.SceneObjFindFlagDic);
         break;
       case Kind::MissionItemProgress:
-        ReadMap(object, "AMissionItemP", ActivityMissionIds(copy.ActivityInProgressMissionData), 0,
+        ReadMap(object, ArchiveKeys::MissionItemProgressKey,
+                ActivityMissionIds(copy.ActivityInProgressMissionData), 0,
                 copy.MissionItemProgressDic);
         break;
       case Kind::SyncStamps:

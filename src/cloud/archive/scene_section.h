@@ -13,6 +13,24 @@ namespace doorstep {
 
 class DistrictSection {
  public:
+  // Its members' names; "ExchangeDailyCoun" is spelt so since the first archives.
+  static constexpr char DataCoinKey[] = "Coin";
+  static constexpr char ExchangeCoinTimeKey[] = "ExchangeTime";
+  static constexpr char ExchangeCoinDailyCountKey[] = "ExchangeDailyCoun";
+  static constexpr char DataLockZoneIDKey[] = "LockZoneID";
+  static constexpr char DataWaterFurnitureInfoKey[] = "WaterFurniture";
+  static constexpr char DataElectricFurnitureInfoKey[] = "ElectricFurniture";
+  static constexpr char DataRenterZhaomuCountKey[] = "ZhaomuCount";       // and the career
+  static constexpr char DataZoneMaxOccupancyRateKey[] = "OccupancyRate";  // and the zone
+  static constexpr char DataMissionKey[] = "Mission";
+  static constexpr char DataMaxMissionIdKey[] = "MaxMissionId";
+  static constexpr char DataFacilityInfoKey[] = "FacilityInfo";
+  static constexpr char DataLandMarkInfoKey[] = "LandMarkInfo";
+  static constexpr char DataPublicServiceInfoKey[] = "PublicServiceInfo";
+  static constexpr char DataTreeHoleInfoKey[] = "TreeHoleInfo";
+  static constexpr char DataRenterDataKey[] = "RenterData";
+  static constexpr char DataRoomFurnitureDataKey[] = "RoomFurniture";
+
   explicit DistrictSection(int scene_id);
 
   // From the saved game, which holds every change the live district has made by the frame's end.
@@ -42,6 +60,17 @@ class DistrictSection {
   std::vector<Json> RoomFurnitureList;
 
   bool operator==(const DistrictSection&) const = default;
+
+ private:
+  std::string GetWaterFurnitureInfo() const;
+  std::string GetElectricFurnitureInfo() const;
+  void FillZoneMaxOccupancyRateDic();
+  void FillFacilitySaveData();
+  void FillPublicServiceSaveData();
+  void FillTreeHoleListData();
+  void FillRenterListData();
+  void FillRoomFurnitureListData();
+  void FillLandMarkSaveData();
 };
 
 }  // namespace doorstep
