@@ -146,6 +146,19 @@ TEST_F(GameDataTest, AnOldArchiveReadsTheStandInsOfWhatItLacks) {
   for (const auto& [id, star] : copy.RenterStarDic) EXPECT_EQ(star, 1) << id;
   EXPECT_TRUE(copy.MissionItemProgressDic.empty());
 
+  // A mission in progress without its party start or activity key, and one with both.
+  std::string missions(kBare);
+  missions.insert(missions.size() - 1,
+                  R"(,"InProgessList":"[{\"MissionID\":3,\"State\":4},)"
+                  R"({\"MissionID\":5,\"State\":1,\"BeginPartyTime\":5249953698114563072,)"
+                  R"(\"ActKey\":\"winter\"}]")");
+  ParseGameData(missions, copy);
+  ASSERT_EQ(copy.InProgressBuildingMissionList.size(), 2u);
+  EXPECT_EQ(copy.InProgressBuildingMissionList[0],
+            (BuildingMissionServerData{.MissionID = 3, .State = 4}));
+  EXPECT_EQ(copy.InProgressBuildingMissionList[1],
+            (BuildingMissionServerData{5, 1, 5249953698114563072, "winter"}));
+
   // What an archive lacks in the rows kept unchanged stays as the last load read it.
   copy.TeamRewardTime = 77;
   copy.SceneData.ExchangeCoinTime = 12;
