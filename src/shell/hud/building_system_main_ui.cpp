@@ -9,6 +9,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/panels/backpack_ui.h"
+#include "decoration/sharing/share_building_system_ui.h"
 #include "decoration/shop/furniture_shop_ui.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/canvas_tweens.h"
@@ -53,7 +54,11 @@ void BuildingSystemMainUI::OnCreate() {
   Wallet::Instance().changed.Add(this, &BuildingSystemMainUI::RefreshTopUI);
   GetObject().Search("Back")->Get<Button>()->OnClick(
       this, &BuildingSystemMainUI::OnBackToMainSceneButtonClick);
-  // TODO(ShareBuildingUI): the camera button, and the roof toggle beside it.
+  // The house's roof is kept clear, so it has no toggle beside the camera.
+  GetObject()
+      .Search("DownMenu/Camera")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnCameraButtonClick);
   GetObject()
       .Search("DownMenu/Backpack")
       ->Get<Button>()
@@ -158,6 +163,11 @@ void BuildingSystemMainUI::OnAddDecorationCoinClick() { BankUI::Instance()->Init
 
 void BuildingSystemMainUI::OnOpenFurnitureShopButtonClick() {
   FurnitureShopUI::Instance()->InitUI(true);
+}
+
+void BuildingSystemMainUI::OnCameraButtonClick() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  ShareBuildingSystemUI::Instance()->OpenUI(this);
 }
 
 void BuildingSystemMainUI::OnOpenBackpackButtonClick() {

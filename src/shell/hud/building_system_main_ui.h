@@ -33,6 +33,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
 
   void OnGuideTargetClick(int step) override;
   void OnOpenBackpackButtonClick();
+  void OnCameraButtonClick();
   void OnOpenFurnitureShopButtonClick();
 
  private:
