@@ -6,16 +6,16 @@
 #include <fstream>
 #include <set>
 
-#include "platform/base/strings.h"
 #include "platform/base/assets.h"
+#include "platform/base/strings.h"
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/render/collider.h"
 #include "platform/render/draw.h"
 #include "platform/render/pixels.h"
-#include "platform/render/view.h"
 #include "platform/render/screen.h"
+#include "platform/render/view.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/profile.h"
 #include "playtest/script_line.h"

@@ -43,15 +43,13 @@ void ShareBuildingSystemUI::OnCreate() {
   using namespace RavavurUzuzu;
   for (const std::string_view target :
        {ShareTarget::Facebook, ShareTarget::Instagram, ShareTarget::Twitter, ShareTarget::TikTok}) {
-    share_bottom_trs_->Search(std::string(target))
-        ->Get<Button>()
-        ->OnClick(this, [this, target] {
-          if (RavavurUzuzu::IsTargetExists(target)) {
-            ShareButtonClick(target);
-          } else {
-            RavavurUzuzu::NoticeTarget_NotExist(target);
-          }
-        });
+    share_bottom_trs_->Search(std::string(target))->Get<Button>()->OnClick(this, [this, target] {
+      if (RavavurUzuzu::IsTargetExists(target)) {
+        ShareButtonClick(target);
+      } else {
+        RavavurUzuzu::NoticeTarget_NotExist(target);
+      }
+    });
   }
 }
 
