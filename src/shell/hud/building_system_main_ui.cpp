@@ -11,6 +11,7 @@
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/sharing/share_building_system_ui.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "decoration/tag_tool/furniture_tool_ui.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/tween.h"
@@ -79,7 +80,8 @@ void BuildingSystemMainUI::OnCreate() {
            {"AddAllTheme", &BuildingSystemMainUI::OnAddAllThemeFurnitureTestBtn},
            {"AddAllNormal", &BuildingSystemMainUI::OnAddAllNormalFurnitureTestBtn},
            {"AddAllFriend", &BuildingSystemMainUI::OnAddAllFriendFurnitureTestBtn},
-           {"AddAllDynamic", &BuildingSystemMainUI::OnAddAllDynamicFurnitureTestBtn}}) {
+           {"AddAllDynamic", &BuildingSystemMainUI::OnAddAllDynamicFurnitureTestBtn},
+           {"FurnitureTool", &BuildingSystemMainUI::OnFurnitureToolTestBtn}}) {
     test_ui_->Search(name)->Get<Button>()->OnClick(this, handler);
   }
 }
@@ -224,6 +226,8 @@ void BuildingSystemMainUI::OnAddAllDynamicFurnitureTestBtn() {
   }
   AddOneOfEach(ids);
 }
+
+void BuildingSystemMainUI::OnFurnitureToolTestBtn() { FurnitureToolUI::Instance()->InitUI(1); }
 
 void BuildingSystemMainUI::OnBackToMainSceneButtonClick() {
   LoadingUI::Instance()->Init(GameDataManager::GetCurrentSceneName(), SceneSwitchType::goMain);

@@ -52,6 +52,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   void OnAddAllNormalFurnitureTestBtn();
   void OnAddAllFriendFurnitureTestBtn();
   void OnAddAllDynamicFurnitureTestBtn();
+  void OnFurnitureToolTestBtn();
 
   Child<RectTransform> top_menu_{this, "TopMenu"};
   Child<RectTransform> down_menu_{this, "DownMenu"};
