@@ -72,12 +72,13 @@ void ShareBuildingSystemUI::OpenUI(ICommonBuildingSystemUI* main_panel) {
   editor_trs_->SetActive(true);
   share_trs_->SetActive(false);
   if (ICommonBuildingSystemUI* hud = Hud()) hud->HidePanel();
-  SetBgRect(true);
+  SetBgRect();
   Analytics::NewDesignEvent("Share:Share_Click:buildingsysterm");
 }
 
 // The shade around the window shows only while framing.
-void ShareBuildingSystemUI::SetBgRect(bool framing) { dims_->SetActive(framing); }
+void ShareBuildingSystemUI::SetBgRect() { dims_->SetActive(true); }
+void ShareBuildingSystemUI::RevertBgRect() { dims_->SetActive(false); }
 
 void ShareBuildingSystemUI::OnCameraButtonClick() {
   const Ref<CameraScreenShot> shot = Shot();
@@ -94,7 +95,7 @@ void ShareBuildingSystemUI::OnCameraButtonClick() {
                   share_bottom_trs_->SetActive(false);
                   share_top_trs_->GetObject().SetLocalScale(kCardPopScale);
                   Tweens::Scale(share_top_trs_, 1.f, kCardPopSeconds);
-                  SetBgRect(false);
+                  RevertBgRect();
                 }));
 }
 

@@ -40,7 +40,8 @@ class ShareBuildingSystemUI final : public ABaseSingletonFloatCanvas<ShareBuildi
 
  private:
   void OnCreate() override;
-  void SetBgRect(bool framing);
+  void SetBgRect();
+  void RevertBgRect();
   ICommonBuildingSystemUI* Hud() const;
   Ref<CameraScreenShot> Shot() const;
 
