@@ -1,6 +1,8 @@
 // The developers' tag tool's sheet: the spreadsheet files themselves, and the records that the
 // tool reads from the table and the sheet and writes back.
 
+#include <zlib.h>
+
 #include "decoration/tag_tool/furniture_property_data_mgr.h"
 #include "platform/base/assets.h"
 #include "platform/storage/spreadsheet.h"
@@ -38,6 +40,83 @@ TEST(SpreadsheetTest, NumbersTextsAndGapsComeBackAsWritten) {
   EXPECT_EQ(back.Cell(3, 2), SpreadsheetCell(-0.5));
   EXPECT_EQ(back.Cell(4, 28), SpreadsheetCell(std::string("沙发 \"quoted\" & <tagged>")));
   EXPECT_TRUE(read->sheets[1].rows.empty());
+}
+
+// A zip of deflated parts, as office programs write them.
+std::string DeflatedZip(const std::vector<std::pair<std::string, std::string>>& parts) {
+  auto put = [](std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+  };
+  std::string out, directory;
+  for (const auto& [name, bytes] : parts) {
+    std::string packed(compressBound(bytes.size()), '\0');
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    const auto offset = static_cast<uint32_t>(out.size());
+    put(out, 0x04034b50, 4);
+    for (const uint32_t value : {20u, 0u, 8u, 0u, 0u}) put(out, value, 2);
+    for (const uint32_t value : {crc, uint32_t(packed.size()), uint32_t(bytes.size())})
+      put(out, value, 4);
+    put(out, name.size(), 2);
+    put(out, 0, 2);
+    out += name + packed;
+    put(directory, 0x02014b50, 4);
+    for (const uint32_t value : {20u, 20u, 0u, 8u, 0u, 0u}) put(directory, value, 2);
+    for (const uint32_t value : {crc, uint32_t(packed.size()), uint32_t(bytes.size())})
+      put(directory, value, 4);
+    put(directory, name.size(), 2);
+    for (int i = 0; i < 4; ++i) put(directory, 0, 2);
+    put(directory, 0, 4);
+    put(directory, offset, 4);
+    directory += name;
+  }
+  const auto at = static_cast<uint32_t>(out.size());
+  out += directory;
+  put(out, 0x06054b50, 4);
+  put(out, 0, 4);
+  put(out, parts.size(), 2);
+  put(out, parts.size(), 2);
+  put(out, directory.size(), 4);
+  put(out, at, 4);
+  put(out, 0, 2);
+  return out;
+}
+
+TEST(SpreadsheetTest, AnOfficeProgramsSheetIsRead) {
+  TemporaryFolder folder;
+  const std::string xlsx = DeflatedZip(
+      {{"xl/workbook.xml",
+        R"(<workbook xmlns:r="r"><sheets><sheet name="FurnitureInfo" sheetId="1" r:id="rId7"/>)"
+        R"(</sheets></workbook>)"},
+       {"xl/_rels/workbook.xml.rels",
+        R"(<Relationships><Relationship Id="rId7" Target="/xl/worksheets/info.xml"/>)"
+        R"(</Relationships>)"},
+       {"xl/sharedStrings.xml",
+        R"(<sst><si><t>[3,12]</t></si><si><r><t>[</t></r><r><t>5]</t></r></si></sst>)"},
+       {"xl/worksheets/info.xml",
+        R"(<worksheet><sheetData><row r="1"><c r="A1"><v>7</v></c><c r="B1" t="n"><v>2</v></c>)"
+        R"(<c r="C1" t="s"><v>0</v></c></row><row r="3"><c r="A3"><v>8.0</v></c>)"
+        R"(<c r="C3" t="s"><v>1</v></c></row></sheetData></worksheet>)"}});
+  ASSERT_TRUE(WriteFile(folder.Path() / "office.xlsx", xlsx));
+  const std::optional<Workbook> book = Workbook::Open(folder.Path() / "office.xlsx");
+  ASSERT_TRUE(book);
+  ASSERT_EQ(book->sheets.size(), 1u);
+  const Worksheet& sheet = book->sheets[0];
+  EXPECT_EQ(sheet.name, "FurnitureInfo");
+  EXPECT_EQ(sheet.Cell(1, 1), SpreadsheetCell(7.0));
+  EXPECT_EQ(sheet.Cell(1, 2), SpreadsheetCell(2.0));
+  EXPECT_EQ(sheet.Cell(1, 3), SpreadsheetCell(std::string("[3,12]")));
+  EXPECT_EQ(sheet.Cell(2, 1), SpreadsheetCell());
+  EXPECT_EQ(sheet.Cell(3, 1), SpreadsheetCell(8.0));
+  EXPECT_EQ(sheet.Cell(3, 3), SpreadsheetCell(std::string("[5]")));
 }
 
 TEST(SpreadsheetTest, RowsDeletedMoveTheRestUp) {
