@@ -4,14 +4,20 @@
 
 #include <compare>
 #include <fstream>
+#include <set>
 
+#include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/inspect.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/render/collider.h"
 #include "platform/render/draw.h"
+#include "platform/render/pixels.h"
 #include "platform/render/screen.h"
+#include "platform/render/view.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/profile.h"
 #include "playtest/script_line.h"
 
 namespace doorstep {
@@ -68,6 +74,39 @@ void ExpectText(const Target& target, const std::string& wanted) {
   }
   throw ScriptError(seen.empty() ? "it shows no text"
                                  : "it reads \"" + Join(seen, "\", \"") + "\"");
+}
+
+void ExpectPicture(const std::string& folder, int count, const Target& framed) {
+  const std::filesystem::path where = Profile::Dir() / folder;
+  std::vector<std::filesystem::path> pictures;
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(where, unreadable)) {
+    if (entry.path().extension() == ".png") pictures.push_back(entry.path());
+  }
+  if (static_cast<int>(pictures.size()) != count) {
+    throw ScriptError(fmt::format("{} holds {} pictures", where.string(), pictures.size()));
+  }
+  const Ref<RectTransform> rect = framed.Best()->Get<RectTransform>();
+  if (!rect) throw ScriptError("it has no rectangle to compare with");
+  const Rect world = rect->WorldRect();
+  const Vec2 size =
+      glm::abs(View::Current().WorldToScreen(world.max) - View::Current().WorldToScreen(world.min));
+  for (const std::filesystem::path& file : pictures) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    const std::optional<Pixels> picture = bytes ? Pixels::Decode(*bytes) : std::nullopt;
+    if (!bytes || !bytes->starts_with("\x89PNG") || !picture) {
+      throw ScriptError(file.string() + " is no PNG");
+    }
+    if (std::abs(picture->width - size.x) > 2 || std::abs(picture->height - size.y) > 2) {
+      throw ScriptError(fmt::format("{} is {} x {}, the frame {} x {}", file.string(),
+                                    picture->width, picture->height, size.x, size.y));
+    }
+    // A room, not a blank: many colours.
+    std::set<uint32_t> colours(picture->data.begin(), picture->data.end());
+    if (colours.size() < 64) {
+      throw ScriptError(fmt::format("{} has only {} colours", file.string(), colours.size()));
+    }
+  }
 }
 
 std::vector<Tappable> ReachableTappables() {

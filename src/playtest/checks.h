@@ -15,6 +15,9 @@ namespace doorstep {
 void ExpectPref(const std::string& key, const std::string& comparison, const std::string& wanted);
 // The target's own label, or one inside it, reads exactly so, tags aside.
 void ExpectText(const Target& target, const std::string& wanted);
+// The profile's folder holds `count` PNG files, each as large on screen as `framed` and more than
+// a blank.
+void ExpectPicture(const std::string& folder, int count, const Target& framed);
 
 // A control or a collider that a press can reach now, and where.
 struct Tappable {

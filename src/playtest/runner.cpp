@@ -241,7 +241,10 @@ void Runner::KeepLedger(const ScriptLine&) { KeepLedgerInSavedGame(); }
 void Runner::Expect(const ScriptLine& line) {
   if (line.Word(1) == "pref") return ExpectPref(line.Word(2), line.Word(3), line.Rest(4));
   if (line.Word(1) == "text") return ExpectText(Target(line.Word(2)), line.Rest(3));
-  throw ScriptError("expect takes pref or text");
+  if (line.Word(1) == "picture") {
+    return ExpectPicture(line.Word(2), static_cast<int>(line.Number(3)), Target(line.Word(4)));
+  }
+  throw ScriptError("expect takes pref, text or picture");
 }
 
 void Runner::Print(const ScriptLine& line) {

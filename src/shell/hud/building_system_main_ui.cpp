@@ -10,7 +10,9 @@
 #include "decoration/editor/editor_shell.h"
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/panels/friend_pose_controller.h"
+#include "decoration/sharing/share_building_system_ui.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "decoration/tag_tool/furniture_tool_ui.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/tween.h"
@@ -56,7 +58,11 @@ void BuildingSystemMainUI::OnCreate() {
   Wallet::Instance().changed.Add(this, &BuildingSystemMainUI::RefreshTopUI);
   GetObject().Search("Back")->Get<Button>()->OnClick(
       this, &BuildingSystemMainUI::OnBackToMainSceneButtonClick);
-  // TODO(ShareBuildingUI): the camera button, and the roof toggle beside it.
+  // The house's roof is kept clear, so it has no toggle beside the camera.
+  GetObject()
+      .Search("DownMenu/Camera")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnCameraButtonClick);
   GetObject()
       .Search("DownMenu/Backpack")
       ->Get<Button>()
@@ -80,7 +86,8 @@ void BuildingSystemMainUI::OnCreate() {
            {"AddAllTheme", &BuildingSystemMainUI::OnAddAllThemeFurnitureTestBtn},
            {"AddAllNormal", &BuildingSystemMainUI::OnAddAllNormalFurnitureTestBtn},
            {"AddAllFriend", &BuildingSystemMainUI::OnAddAllFriendFurnitureTestBtn},
-           {"AddAllDynamic", &BuildingSystemMainUI::OnAddAllDynamicFurnitureTestBtn}}) {
+           {"AddAllDynamic", &BuildingSystemMainUI::OnAddAllDynamicFurnitureTestBtn},
+           {"FurnitureTool", &BuildingSystemMainUI::OnFurnitureToolTestBtn}}) {
     test_ui_->Search(name)->Get<Button>()->OnClick(this, handler);
   }
 }
@@ -173,6 +180,11 @@ void BuildingSystemMainUI::OnOpenFurnitureShopButtonClick() {
   FurnitureShopUI::Instance()->InitUI(true);
 }
 
+void BuildingSystemMainUI::OnCameraButtonClick() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  ShareBuildingSystemUI::Instance()->OpenUI(this);
+}
+
 void BuildingSystemMainUI::OnOpenBackpackButtonClick() {
   // The house's camera frames the whole room at one size; it looks lower instead, so that the room
   // stands above the backpack. The roof is kept clear, so there is none to fade.
@@ -227,6 +239,8 @@ void BuildingSystemMainUI::OnAddAllDynamicFurnitureTestBtn() {
   }
   AddOneOfEach(ids);
 }
+
+void BuildingSystemMainUI::OnFurnitureToolTestBtn() { FurnitureToolUI::Instance()->InitUI(1); }
 
 void BuildingSystemMainUI::OnBackToMainSceneButtonClick() {
   LoadingUI::Instance()->Init(GameDataManager::GetCurrentSceneName(), SceneSwitchType::goMain);

@@ -33,6 +33,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
 
   void OnGuideTargetClick(int step) override;
   void OnOpenBackpackButtonClick();
+  void OnCameraButtonClick();
   void OnOpenFurnitureShopButtonClick();
   void OnChangeRoomButtonClick();
 
@@ -52,6 +53,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   void OnAddAllNormalFurnitureTestBtn();
   void OnAddAllFriendFurnitureTestBtn();
   void OnAddAllDynamicFurnitureTestBtn();
+  void OnFurnitureToolTestBtn();
 
   Child<RectTransform> top_menu_{this, "TopMenu"};
   Child<RectTransform> down_menu_{this, "DownMenu"};

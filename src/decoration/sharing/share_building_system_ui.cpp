@@ -1,0 +1,162 @@
+#include "decoration/sharing/share_building_system_ui.h"
+
+#include "core/sound/sound_manager.h"
+#include "decoration/editor/grid_building_system.h"
+#include "platform/android/analytics.h"
+#include "platform/android/gallery.h"
+#include "platform/animation/tween.h"
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/view.h"
+#include "rooms/sharing/ravavur_uzuzu.h"
+#include "ui/capture/camera_screen_shot.h"
+#include "ui/feedback/common_tips_ui.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(ShareBuildingSystemUI);
+
+namespace {
+
+constexpr std::string_view kAlbum = "Doorstep";
+// 1 January 1601 in the clock's ticks from the year 1.
+constexpr int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
+constexpr float kCardPopScale = 1.5f, kCardPopSeconds = 0.4f;
+
+Vec2 ScreenPointOf(const Object& anchor) {
+  return View::Current().WorldToScreen(anchor.Position());
+}
+
+}  // namespace
+
+void ShareBuildingSystemUI::OnCreate() {
+  auto on_click = [this](std::string_view path, auto handler) {
+    GetObject().Search(path)->Get<Button>()->OnClick(this, handler);
+  };
+  on_click("Editor/Camera", &ShareBuildingSystemUI::OnCameraButtonClick);
+  on_click("Editor/Close", &ShareBuildingSystemUI::OnCloseButtonClick);
+  on_click("Share/Close", &ShareBuildingSystemUI::OnCloseButtonClick);
+  on_click("Bg", &ShareBuildingSystemUI::OnBgButtonClick);
+  on_click("Share/SaveBottom/Save", &ShareBuildingSystemUI::OnSaveButtonClick);
+  on_click("Share/SaveBottom/OpenShare", &ShareBuildingSystemUI::OnOpenShareButtonClick);
+  using namespace RavavurUzuzu;
+  for (const std::string_view target :
+       {ShareTarget::Facebook, ShareTarget::Instagram, ShareTarget::Twitter, ShareTarget::TikTok}) {
+    share_bottom_trs_->Search(std::string(target))->Get<Button>()->OnClick(this, [this, target] {
+      if (RavavurUzuzu::IsTargetExists(target)) {
+        ShareButtonClick(target);
+      } else {
+        RavavurUzuzu::NoticeTarget_NotExist(target);
+      }
+    });
+  }
+}
+
+// The HUD that opened the panel, while the editor still has it.
+ICommonBuildingSystemUI* ShareBuildingSystemUI::Hud() const {
+  const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+  return editor && editor->CommonBuildingSystemUI() == main_panel_ ? main_panel_ : nullptr;
+}
+
+Ref<CameraScreenShot> ShareBuildingSystemUI::Shot() const {
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? camera->GetObject().Get<CameraScreenShot>() : nullptr;
+}
+
+void ShareBuildingSystemUI::OpenUI(ICommonBuildingSystemUI* main_panel) {
+  main_panel_ = main_panel;
+  if (const Ref<Camera> camera = Camera::Main())
+    camera->GetObject().GetOrAdd<CameraScreenShot>()->Init();
+  is_editor_ = true;
+  editor_trs_->SetActive(true);
+  share_trs_->SetActive(false);
+  if (ICommonBuildingSystemUI* hud = Hud()) hud->HidePanel();
+  SetBgRect();
+  Analytics::NewDesignEvent("Share:Share_Click:buildingsysterm");
+}
+
+// The shade around the window shows only while framing.
+void ShareBuildingSystemUI::SetBgRect() { dims_->SetActive(true); }
+void ShareBuildingSystemUI::RevertBgRect() { dims_->SetActive(false); }
+
+void ShareBuildingSystemUI::OnCameraButtonClick() {
+  const Ref<CameraScreenShot> shot = Shot();
+  if (!is_editor_ || !shot) return;
+  SoundManager::PlaySound("UI/UI_Photograph");
+  is_editor_ = false;
+  editor_trs_->SetActive(false);
+  shot->Capture(false, ScreenPointOf(*start_editor_point_), ScreenPointOf(*end_editor_point_),
+                Bind(this, [this](Pixels picture, float, float) {
+                  show_screenshot_img_->SetSprite(Sprite::FromPixels(picture));
+                  share_trs_->SetActive(true);
+                  if (ICommonBuildingSystemUI* hud = Hud()) hud->ShowPanel();
+                  save_bottom_trs_->SetActive(true);
+                  share_bottom_trs_->SetActive(false);
+                  share_top_trs_->GetObject().SetLocalScale(kCardPopScale);
+                  Tweens::Scale(share_top_trs_, 1.f, kCardPopSeconds);
+                  RevertBgRect();
+                }));
+}
+
+void ShareBuildingSystemUI::OnSaveButtonClick() {
+  const Ref<CameraScreenShot> shot = Shot();
+  if (!shot) return;
+  SoundManager::PlaySound("UI/UI_click_normal");
+  shot->Capture(false, ScreenPointOf(*start_point_), ScreenPointOf(*end_point_),
+                Bind(this, [](Pixels picture, float, float) {
+                  if (SavePhoto(picture)) {
+                    ShowTip(Tr("CommonTip_SaveSucceed"), 750);
+                  } else {
+                    ShowTip(Tr("CommonTip_SaveFailed"), 750);
+                  }
+                }));
+}
+
+std::string ShareBuildingSystemUI::FileTimeName(int64_t utc_ticks) {
+  return std::to_string(utc_ticks - kFileTimeEpochTicks);
+}
+
+std::optional<std::filesystem::path> ShareBuildingSystemUI::SavePhoto(const Pixels& picture) {
+  if (picture.Empty()) {
+    LogError("保存图片失败 : the photo is empty");
+    return std::nullopt;
+  }
+  const std::optional<std::filesystem::path> file =
+      Gallery::Save(picture.EncodePng(), FileTimeName(Clock::UtcTicks()), kAlbum);
+  if (file) {
+    LogInfo("保存图片成功 ! ");
+  } else {
+    LogError("保存图片失败 : the gallery cannot be written");
+  }
+  return file;
+}
+
+void ShareBuildingSystemUI::OnOpenShareButtonClick() {
+  save_bottom_trs_->SetActive(false);
+  share_bottom_trs_->SetActive(true);
+}
+
+void ShareBuildingSystemUI::ShareButtonClick(std::string_view target) {
+  const Ref<CameraScreenShot> shot = Shot();
+  if (!shot) return;
+  shot->Capture(false, ScreenPointOf(*start_point_), ScreenPointOf(*end_point_),
+                Bind(this, [this, target = std::string(target)](Pixels picture, float, float) {
+                  RavavurUzuzu::NormalShare(target, std::move(picture),
+                                            Bind(this, [this] { OnCloseButtonClick(); }),
+                                            "buildingsysterm");
+                }));
+  Analytics::NewDesignEvent("Share:share_open:buildingsysterm");
+}
+
+void ShareBuildingSystemUI::OnCloseButtonClick() {
+  if (ICommonBuildingSystemUI* hud = Hud()) hud->ShowPanel();
+  Close();
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void ShareBuildingSystemUI::OnBgButtonClick() {
+  if (!is_editor_) OnCloseButtonClick();
+}
+
+}  // namespace doorstep

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/pixels.h"
+#include "ui/framework/panel.h"
+
+namespace doorstep {
+
+class ICommonBuildingSystemUI;
+class CameraScreenShot;
+
+// A photograph of the decorated room: the HUD steps aside for a framing window, the camera button
+// takes what the window shows, and the photo comes back on a card that can be kept in the gallery
+// or sent to a social app.
+class ShareBuildingSystemUI final : public ABaseSingletonFloatCanvas<ShareBuildingSystemUI> {
+ public:
+  static constexpr PathAttribute kPath{"Prefabs/UI/ShareBuildingSystemUI"};
+
+  void OpenUI(ICommonBuildingSystemUI* main_panel);
+
+  void OnCameraButtonClick();
+  void OnSaveButtonClick();
+  void OnOpenShareButtonClick();
+  void ShareButtonClick(std::string_view target);
+  void OnCloseButtonClick() override;
+  void OnPhysicsExitClick() override { OnCloseButtonClick(); }
+  void OnBgButtonClick();
+
+  bool IsEditor() const { return is_editor_; }
+
+  // The gallery's album is the game's name and the file is named by the time, so that two saves
+  // never share a name. Gives the file written, or nothing.
+  static std::optional<std::filesystem::path> SavePhoto(const Pixels& picture);
+  // The clock's UTC ticks as a Windows file time: 100-nanosecond steps since 1 January 1601.
+  static std::string FileTimeName(int64_t utc_ticks);
+
+ private:
+  void OnCreate() override;
+  void SetBgRect();
+  void RevertBgRect();
+  ICommonBuildingSystemUI* Hud() const;
+  Ref<CameraScreenShot> Shot() const;
+
+  Child<Object> editor_trs_{this, "Editor"};
+  Child<Object> share_trs_{this, "Share"};
+  Child<RectTransform> share_top_trs_{this, "Share/Top"};
+  Child<Object> save_bottom_trs_{this, "Share/SaveBottom"};
+  Child<Object> share_bottom_trs_{this, "Share/ShareBottom"};
+  Child<Object> start_editor_point_{this, "Editor/Frame/Start"};
+  Child<Object> end_editor_point_{this, "Editor/Frame/End"};
+  Child<Object> start_point_{this, "Share/Top/Start"};
+  Child<Object> end_point_{this, "Share/Top/End"};
+  Child<Object> dims_{this, "Editor/Frame/Dims"};
+  Child<Image> show_screenshot_img_{this, "Share/Top/Photo"};
+
+  ICommonBuildingSystemUI* main_panel_ = nullptr;
+  bool is_editor_ = true;
+};
+
+}  // namespace doorstep
