@@ -31,10 +31,11 @@ def snow_objects():
 
 
 def delivery_object():
-    centres = Element("Object", name="DeliveryCenterManager")
+    centres = Element("Object", name="DeliveryCenterManager", with_="DeliveryCenterManager")
     for number, (corner, width, depth) in enumerate(plan.DELIVERY_LOTS, 1):
-        middle = moved(corner, width / 2, depth / 2)
-        # TODO(DeliveryCenterBuild): the centre's building, staff spots and flag go on this lot.
-        centres.add("Object", Element("Object", name="Center", position=middle),
-                    name=f"DeliveryCenter{number}")
+        # The depot's pivot is its building's far corner: the building stands at the back of the
+        # lot, and its couriers and scooters in front.
+        at = moved(corner, width / 2 - 3.5, 1.5)
+        centres.add("Include", path=f"Prefabs/Delivery/DeliveryCenter{number}",
+                    name=f"DeliveryCenter{number}", position=at)
     return Element("Object", centres, name="DeliveryCenterObject")

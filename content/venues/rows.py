@@ -3,6 +3,8 @@
 from collections import defaultdict
 
 from compiler.errors import ContentError
+from delivery.centres import DELIVERY_SCENE
+from delivery.goods import DELIVERED, goods_id
 from people import figure
 from pets import figures
 from venues import prices
@@ -258,6 +260,8 @@ class Rows:
             row |= {"NeedMoney": prices.coins(shop, prices.SUCCESSOR_BUILD), "NeedProsperityLv": -1,
                     "NeedWater": 2 * row["NeedWater"], "NeedElectric": 2 * row["NeedElectric"]}
         row["NeedMoney"] *= 100
+        if shop.scene == DELIVERY_SCENE and shop.kind in DELIVERED:
+            row["DeliveryGoods"] = goods_id(shop.kind)
         self._add(
             "Facility", **row, FType=shop.kind, Classify=shop.trade, SceneId=shop.scene,
             SlotId=shop.plot.id, MinSlotTyps="Small" if shop.upgrade_only else "Medium",

@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "core/language/language_manager.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/placed_object.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "decoration/shop/scheme_shop_item.h"
 #include "platform/base/strings.h"
 #include "save/values/decoration.h"
 #include "shell/hud/main_ui.h"
@@ -177,6 +179,45 @@ TEST_F(HouseShotsTest, TheShop) {
     Play(
         "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI \n back \n wait-gone "
         "FurnitureShopUI");
+  }
+}
+
+// The schemes: the backpack's slots and the rename view, the shop's page before the first scheme,
+// a scheme's detail, its order, the slot choice and its fee.
+TEST_F(HouseShotsTest, TheSchemes) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string name = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    Start();
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    GameDataManager::GetBackpackLoadData().SetDecorationCoin(2000);
+    Play("tap BuildingSystemMainUI/Backpack \n wait 0.7 \n tap BackpackUI/SchemeBtn");
+    Shot(name + "-schemes");
+    Play(
+        "tap BackpackUI/SchemeContentRect/*[0]/ChangeNameBtnObj \n tap BackpackUI/SchemeNameField");
+    Play("type Sunny");
+    Shot(name + "-scheme-rename");
+    Play("back \n tap BackpackUI/Close \n wait-gone BackpackUI");
+    Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI \n wait 0.6");
+    // Below the level of the first scheme the page says when they come; the journey of the
+    // schemes shows the page filled.
+    Play("tap FurnitureShopUI/SchemeTabBtn \n wait 0.3");
+    Shot(name + "-shop-no-schemes");
+    SchemeDescriptionUI::Instance()->InitUI(2);
+    Play("wait-for SchemeDescriptionUI");
+    Shot(name + "-scheme-detail");
+    Play("tap SchemeDescriptionUI/StartConstruction \n wait-for FurnitureOrderUI");
+    Shot(name + "-scheme-order-short");
+    Wallet::Instance().SetDiamond(300);
+    Play("wait 0.2");
+    Shot(name + "-scheme-order");
+    Play("tap FurnitureOrderUI/OrderButton \n wait-for ReplaceSchemeUI");
+    Shot(name + "-scheme-slots");
+    Play("tap ReplaceSchemeUI/SchemeContentRect/*[1]/DecorationBtn");
+    Shot(name + "-scheme-fee");
+    Play("tap ReplaceSchemeUI/ComfirmDecorationBtn \n wait-gone WaitUI 10 \n wait 1");
+    Shot(name + "-scheme-applied");
   }
 }
 

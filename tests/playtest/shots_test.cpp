@@ -225,12 +225,16 @@ class ShotsTest : public DistrictTest {
   // A new district beside the full one, which the next StartAt goes back to. Each has its own
   // profile, since the game that is running saves into its own as it stops.
   void StartFresh(const std::string& name,
-                  const std::vector<std::pair<std::string, PrefValue>>& prefs) {
+                  const std::vector<std::pair<std::string, PrefValue>>& prefs,
+                  const char* scene = nullptr) {
     options_.profile = district_.string() + "-" + name;
     fs::remove_all(options_.profile);
     options_.prefs = prefs;
     options_.seed = 5;
+    const std::string first_district = options_.scene;
+    if (scene) options_.scene = scene;
     Start();
+    options_.scene = first_district;
   }
 
   // Goes on after a picture that cannot be taken, and says why at the end.
@@ -259,7 +263,7 @@ class ShotsTest : public DistrictTest {
         if (panel.fresh.empty()) {
           StartAt("600");
         } else {
-          StartFresh(panel.file, panel.fresh);
+          StartFresh(panel.file, panel.fresh, panel.scene);
         }
         if (panel.open) panel.open();
         const std::string script = Replace(panel.script, "{}", kHearHerOut);

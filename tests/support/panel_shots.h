@@ -18,6 +18,8 @@ struct FilledPanel {
   std::function<void()> open = {};
   // For what the full district cannot show: a new district with these prefs, in place of it.
   std::vector<std::pair<std::string, PrefValue>> fresh = {};
+  // And the scene that the new start opens, if not the first district's.
+  const char* scene = nullptr;
 };
 
 // Lives for the whole program. Returns true, so that it can initialise a static.

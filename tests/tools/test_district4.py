@@ -31,8 +31,10 @@ class DeliveryPlacesTest(unittest.TestCase):
     def test_each_zone_has_a_centre_on_a_lot_of_its_own(self):
         root = life.delivery_object()
         self.assertEqual(root.attributes["name"], "DeliveryCenterObject")
-        # The guide moves the camera to the first by this path.
-        self.assertIsNotNone(child(root, "DeliveryCenterManager/DeliveryCenter1/Center"))
+        # The guide moves the camera to the first by "DeliveryCenter1/Center", the depot template's
+        # building.
+        self.assertEqual(child(root, "DeliveryCenterManager/DeliveryCenter1").attributes["path"],
+                         "Prefabs/Delivery/DeliveryCenter1")
         self.assertEqual(len(plan.DELIVERY_LOTS), len(plan.ZONES))
         lots = [points_of([lot]) for lot in ground.LOTS]
         # A building will stand there: clear of the lanes, the zebras, the plots, the stations,
@@ -40,7 +42,7 @@ class DeliveryPlacesTest(unittest.TestCase):
         taken = points_of(ground.STREETS + ground.CROSSINGS + ground.PLOTS + ground.STATIONS
                           + ground.SUPPLY_ROOMS + ground.GARDENS + ground.PLAZAS)
         for number, (zone, lot) in enumerate(zip(plan.ZONES, lots), 1):
-            centre = child(root, f"DeliveryCenterManager/DeliveryCenter{number}/Center")
+            centre = child(root, f"DeliveryCenterManager/DeliveryCenter{number}")
             self.assertIn(grid_point(centre.attributes["position"]), lot, f"zone {zone.id}")
             self.assertFalse(lot & taken, f"zone {zone.id}'s lot is free")
             # It lies in its own zone: nearer its street than any other's.

@@ -179,6 +179,33 @@ class TablesTest(unittest.TestCase):
             with self.subTest(**changes):
                 self.assertIn("has BuyCount 1", self.errors(furniture(**changes)))
 
+    def test_a_delivery_centre_stocks_what_its_district_delivers(self):
+        def with_centre(second_goods=100):
+            """The small district's shop delivers, and so does the shop it upgrades to."""
+            content = copy.deepcopy(SOUND)
+            content["DeliveryGoods"] = [{"id": 100, "Name": ["便当", "Bento"], "GoodsIcon": "a"},
+                                        {"id": 101, "Name": ["面", "Noodles"], "GoodsIcon": "b"}]
+            shop = content["Facility"][0]
+            shop |= {"DeliveryGoods": 100, "NextLevel": 10002}
+            content["Facility"].append(shop | {"id": 10002, "NeedProsperityLv": -1, "NextLevel": 0,
+                                               "MinSlotTyps": "Small", "DeliveryGoods": second_goods, "NeedMoney": 10 ** 9,
+                                               "FurnitureList": [20201, 20301]})
+            content["FacilityFurniture"] += [piece | {"id": piece["id"] + 10000}
+                                             for piece in content["FacilityFurniture"]]
+            content["DeliveryCenter"] = [{"id": 1, "ZoneLevel": 1, "StaffMaxCount": 1,
+                                          "EmployeeMoney": [0]}]
+            return content
+
+        self.check(with_centre())
+        self.assertIn("names one goods in all its rows there",
+                      self.errors(with_centre(second_goods=101)))
+        content = with_centre()
+        del content["DeliveryCenter"]
+        self.assertIn("has a depot in each of its zones", self.errors(content))
+        content = with_centre()
+        content["DeliveryCenter"].append(content["DeliveryCenter"][0] | {"id": 2})
+        self.assertIn("no other centre serves its zone", self.errors(content))
+
     def test_ids(self):
         self.write("tables/a.toml", "[[Weather]]\nid = 1\n\n[[Weather]]\nid = 2\n")
         self.assertRegex(self.errors({"Weather": [{"id": 2}]}),

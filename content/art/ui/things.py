@@ -100,6 +100,16 @@ def building():
                  rect(-26, 34, 20, 20, WOOD, (8, 8, 0, 0), width=4))
 
 
+def bank():
+    """A columned hall under a pediment with a coin in it, on a stepped base."""
+    columns = [rect(x, -14, 14, 50, CREAM, 3, width=4) for x in (-40, -18, 4, 26)]
+    return group(rect(-56, 44, 112, 12, WOOD, 4), rect(-50, 34, 100, 12, CREAM, 3),
+                 rect(-48, -14, 96, 50, BLUE, 2, width=4), columns,
+                 lit(polygon([(-58, -14), (0, -54), (58, -14)], COIN, 5)),
+                 rect(-54, -20, 108, 10, WOOD, 4), circle(0, -30, 10, CREAM, width=4),
+                 shine("M-38 -22L-6 -44", 4))
+
+
 def management():
     bars = [
         rect(x, 30 - h, 17, h, color, 4, width=4)

@@ -2,6 +2,7 @@
 
 #include "characters/pet/pet_states.h"
 #include "characters/tenant/renter_state_data.h"
+#include "city/delivery/delivery_center_manager.h"
 #include "core/session/game_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
@@ -244,9 +245,10 @@ void SubStateGoFacility::ShowUnSatisfy(FacilityUnSatisfyTalkingType kind) {
   }
 }
 
+// Where the district has delivery centres, the weather may keep the tenant in, ordering.
 bool SubStateGoFacility::StaysHome() {
-  // TODO(DeliveryCenterManager): HasGenerateOneOrder, or a weather-ratio GenerateOneOrder.
-  return false;
+  const Ref<DeliveryCenterManager> deliveries = DeliveryCenterManager::Instance();
+  return deliveries && deliveries->OrderInstead(path_finding_->CurRenterData(), type_);
 }
 
 void SubStateGoFacility::ArriveAtEntrance(const VisitVenue& venue) {

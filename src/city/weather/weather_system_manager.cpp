@@ -53,11 +53,6 @@ void WeatherSystemManager::ShowWeatherTips() {
     banner->Init(current_weather_type_);
 }
 
-void WeatherSystemManager::OnUpdate() {
-  // TODO(DeliveryCenterManager): the manager's frame step opens the event's news instead.
-  StepEventNews(SceneDeliveryEvent());
-}
-
 WeatherRow WeatherSystemManager::GetWeatherConfig(int64_t day_after_today) {
   const int64_t today = TimeManager::Instance().GetTotalDayOfGame();
   const int rows = WeatherPoReps().Count();

@@ -41,7 +41,6 @@ class WeatherSystemManager final : public SingletonNoNewScript<WeatherSystemMana
 
  private:
   int CreationOrder() const override { return -400; }
-  void OnUpdate() override;
 
   EWeatherType current_weather_type_ = EWeatherType::Sun;
   WeatherRow current_weather_cfg_;

@@ -180,7 +180,6 @@ void TimeManager::ResetTime(bool first_enter_game) {
 
 // The features answer in their declared order, and the listeners of the reset signal hear it in
 // the middle. Slots still to be taken, by priority:
-//   TODO(DeliveryCenterManager): Init, when the district has one, at -350.
 //   TODO(FestivalManager): InitFestiveTime, at -150.
 //   TODO(CollectionUI): the HUD's RefreshRenterCollectionButtonState, at 50.
 //   TODO(CollectionCardSystemManager): Init, at 150.

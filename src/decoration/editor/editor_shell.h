@@ -8,7 +8,8 @@
 namespace doorstep {
 
 // What the editor asks of the shell, which the house scene fills in as it starts: the arrow that
-// rises over a held piece, the camera's dragging, and whether the tutorial is showing.
+// rises over a held piece, the camera's dragging, whether the tutorial is showing, and the way to
+// the editor scene of the room in GameDataManager::CurrentLandlordID.
 struct EditorShell {
   static EditorShell& Get() { return PerRun<EditorShell>(); }
 
@@ -17,6 +18,7 @@ struct EditorShell {
   std::function<void()> destroy_arrow;  // with the sound of the lift
   std::function<void(bool blocked)> block_camera;
   std::function<bool()> guide_open;
+  std::function<void()> load_landlord_scene;
 };
 
 }  // namespace doorstep

@@ -1,20 +1,26 @@
 #include "decoration/panels/backpack_ui.h"
 
+#include "core/language/lang_sensitive.h"
+#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "decoration/backpack/back_pack_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/building_system_manager.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/panels/clear_all_furniture_comfirm.h"
 #include "decoration/panels/furniture_description_backpack_ui.h"
+#include "decoration/schemes/building_system_local_data.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/base/format.h"
+#include "platform/canvas/layout.h"
 #include "platform/scene/input.h"
 #include "platform/scene/template.h"
 #include "platform/storage/saved.h"
 #include "save/values/decoration.h"
+#include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {
 
@@ -137,11 +143,22 @@ void BackpackUI::OnCreate() {
       .Search("TestForProsperityLevel/Apply")
       ->Get<Button>()
       ->OnClick(this, &BackpackUI::OnTestButtonClick);
+  GetObject()
+      .Search("SchemeChangeNameObj/Confirm")
+      ->Get<Button>()
+      ->OnClick(this, &BackpackUI::OnChangeSchemeNameClick);
+  GetObject()
+      .Search("SchemeChangeNameObj/Close")
+      ->Get<Button>()
+      ->OnClick(this, &BackpackUI::CloseChangeNameObj);
 }
 
 void BackpackUI::Init(bool need_scheme) {
   need_scheme_ = need_scheme;
-  // TODO(SchemeItemUI): with need_scheme, the landlord's id for the scheme tab's cells.
+  if (need_scheme) {
+    const Ref<BuildingSystemManager> manager = BuildingSystemManager::Instance();
+    landlord_id_ = manager ? manager->LandlordId() : BuildingSystemLocalData::kFreeRoomId;
+  }
   const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
   if (editor && editor->CommonBuildingSystemUI()) {
     fold_offset_ = editor->CommonBuildingSystemUI()->GetSafeAreaOffiset(tool_top_bg_);
@@ -162,6 +179,8 @@ void BackpackUI::Init(bool need_scheme) {
 
   RefreshTab(TabType::Furniture);
   RefreshBackpackItems(false);
+  scheme_item_prefab_->SetActive(false);
+  if (need_scheme) RefreshSchemeItems();
   RefreshUI();
   InitTabAndPageInfo();
   SoundManager::PlaySound("UI/UI_click_normal");
@@ -187,8 +206,7 @@ void BackpackUI::RefreshTab(TabType tab) {
   for (const TabLook& look : kTabs) {
     const Ref<Object> button = GetObject().Search(Concat("Tabs/", look.name));
     // The house's schemes are no business of a mission's map.
-    // TODO(SchemeItemUI): offer the scheme tab in the house (need_scheme_).
-    const bool offered = look.tab != TabType::Scheme;
+    const bool offered = look.tab != TabType::Scheme || need_scheme_;
     button->SetActive(offered);
     button->Search(Concat(look.name, "_m"))->SetActive(look.tab == tab);
     button->Search(Concat(look.name, "_s"))->SetActive(look.tab != tab);
@@ -198,12 +216,17 @@ void BackpackUI::RefreshTab(TabType tab) {
 void BackpackUI::RefreshUI() {
   furniture_part_->SetActive(cur_tab_ != TabType::Scheme);
   retrieval_module_->SetActive(cur_tab_ != TabType::Scheme);
-  // TODO(SchemeItemUI): SchemePart for the scheme tab.
+  scheme_part_->SetActive(cur_tab_ == TabType::Scheme);
 }
 
 void BackpackUI::OnTabClick(TabType tab) {
   if (tab == TabType::Scheme) {
-    // TODO(SchemeItemUI): the scheme tab opens on the page of the slot in use.
+    RefreshTab(TabType::Scheme);
+    RefreshUI();
+    cur_page_ = SchemePageOf(GameDataManager::GetUseSchemeIndex(landlord_id_));
+    RefreshPageInfo();
+    RememberTabAndPage();
+    SoundManager::PlaySound("UI/UI_click_normal");
     return;
   }
   RefreshTab(tab);
@@ -251,7 +274,13 @@ void BackpackUI::RefreshItemDisplay() {
 }
 
 void BackpackUI::RefreshPageInfo() {
-  RefreshItemDisplay();
+  if (cur_tab_ == TabType::Scheme) {
+    page_count_ = SchemePageCount(GameDataManager::GetUnLockedSchemeCount(landlord_id_));
+    const Ref<Layout> strip = scheme_content_rect_->GetObject().Get<Layout>();
+    scheme_content_rect_->SetAnchoredX(SchemeStripX(cur_page_, strip ? strip->Spacing().x : 0));
+  } else {
+    RefreshItemDisplay();
+  }
   pre_page_btn_->SetActive(cur_page_ > 1 && cur_page_ <= page_count_);
   next_page_btn_->SetActive(cur_page_ < page_count_);
   page_info_->SetContent(Concat(cur_page_, "/", page_count_));
@@ -274,7 +303,13 @@ void BackpackUI::InitTabAndPageInfo() {
     RefreshUI();
     RefreshPageInfo();
   }
-  // TODO(SchemeItemUI): a remembered scheme tab opens on the page of the slot in use.
+  if (tab == int(TabType::Scheme) && need_scheme_) {
+    RefreshTab(TabType::Scheme);
+    RefreshUI();
+    RefreshPageInfo();
+    page = SchemePageOf(GameDataManager::GetUseSchemeIndex(landlord_id_));
+    page_count_ = SchemePageCount(GameDataManager::GetUnLockedSchemeCount(landlord_id_));
+  }
   cur_page_ = std::min(page, page_count_);
   RefreshPageInfo();
 }
@@ -299,6 +334,50 @@ void BackpackUI::OnNextPageBtnClick() {
   RememberTabAndPage();
   SoundManager::PlaySound("UI/UI_click_normal");
 }
+
+// Schemes
+
+void BackpackUI::RefreshSchemeItems() {
+  const int unlocked = GameDataManager::GetUnLockedSchemeCount(landlord_id_);
+  const int in_use = GameDataManager::GetUseSchemeIndex(landlord_id_);
+  for (int index = int(scheme_cells_.size()); index < SchemeCellCount(unlocked); ++index) {
+    const Ref<SchemeItemUI> cell =
+        Clone(scheme_item_prefab_, Ref<Object>(&scheme_content_rect_->GetObject()));
+    cell->GetObject().SetLocalPosition({0, 0});
+    cell->GetObject().SetLocalScale(1);
+    cell->SetActive(true);
+    cell->InitSchemeItem(SchemeStateOf(index, unlocked, in_use), index, landlord_id_, this);
+    scheme_cells_.push_back(cell);
+    if (index == in_use) cur_scheme_item_ = cell;
+  }
+}
+
+void BackpackUI::RefreshCurSchemeItem(Ref<SchemeItemUI> item) {
+  if (cur_scheme_item_) cur_scheme_item_->RefreshSchemeItem(SchemeState::Unuse);
+  cur_scheme_item_ = std::move(item);
+  if (cur_scheme_item_) cur_scheme_item_->RefreshSchemeItem(SchemeState::Use);
+}
+
+void BackpackUI::ChangeSchemeName(Ref<SchemeItemUI> scheme_item) {
+  renaming_item_ = std::move(scheme_item);
+  scheme_name_field_->SetContent("");
+  scheme_change_name_obj_->SetActive(true);
+  SoundManager::PlaySound("UI/UI_click_normal");
+}
+
+void BackpackUI::OnChangeSchemeNameClick() {
+  const std::string name(scheme_name_field_->Content());
+  if (Lang_Sensitive::HasSensitiveContent(name)) {
+    CommonTipsUIPool::Instance()->ShowAtPos({0, 650}, Tr("BackPackUI_ChangeNameTip3"));
+    return;
+  }
+  if (!renaming_item_) return;
+  renaming_item_->RefreshSchemeItemName(name, true);
+  CloseChangeNameObj();
+  CommonTipsUIPool::Instance()->ShowAtPos({0, 650}, Tr("Building_RenameSuccess"));
+}
+
+void BackpackUI::CloseChangeNameObj() { scheme_change_name_obj_->SetActive(false); }
 
 // Tools: a tool is on when its icon wears the selected colour.
 
@@ -398,7 +477,7 @@ void BackpackUI::OnCloseButtonClick() {
 void BackpackUI::OnPhysicsExitClick() {
   const EditorShell& shell = EditorShell::Get();
   if (shell.guide_open && shell.guide_open()) return;
-  // TODO(SchemeItemUI): the back key first closes the open rename view.
+  if (scheme_change_name_obj_->ActiveSelf()) return CloseChangeNameObj();
   OnCloseButtonClick();
 }
 

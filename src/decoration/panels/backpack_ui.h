@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "decoration/panels/furniture_retrieval.h"
+#include "decoration/panels/scheme_item_ui.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
@@ -40,8 +41,9 @@ class BackpackItem final : public UIItemBase, public PressHandler, public DragHa
 };
 
 // The backpack along the bottom of a decoration scene: the pieces held, eight to a page, under four
-// tabs, and above it the editor's three tools (the hammer, the grid and the furniture's
-// visibility). It folds away while a piece is carried. Its tab and page are remembered for the run.
+// tabs, and in the house a fifth with the room's scheme slots; above it the editor's three tools
+// (the hammer, the grid and the furniture's visibility). It folds away while a piece is carried.
+// Its tab and page are remembered for the run.
 class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/BackpackUI"};
@@ -60,6 +62,15 @@ class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
   void RefreshFurnitureOnConditionChange() { RefreshBackpackItems(false); }
   void SetIgnoreRefreshItems(bool ignore) { ignore_refresh_items_ = ignore; }
   void GetSelectTabAndPage(int& select_tab, int& select_page) const;
+
+  // The scheme tab: adds the cells still missing, and marks the one in use.
+  void RefreshSchemeItems();
+  void RefreshCurSchemeItem(Ref<SchemeItemUI> item);
+  // Opens the rename view for a slot, with an empty field.
+  void ChangeSchemeName(Ref<SchemeItemUI> scheme_item);
+  void OnChangeSchemeNameClick();
+  void CloseChangeNameObj();
+  const std::vector<Ref<SchemeItemUI>>& SchemeItems() const { return scheme_cells_; }
 
   void FoldUI();
   void UnFoldUI();
@@ -106,6 +117,11 @@ class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
   Child<RectTransform> root_bg_{this, "RootBg"};
   Child<RectTransform> tool_top_bg_{this, "ToolTopBg"};
   Child<Object> furniture_part_{this, "FurniturePart"};
+  Child<Object> scheme_part_{this, "SchemePart"};
+  Child<RectTransform> scheme_content_rect_{this, "SchemeContentRect"};
+  Child<SchemeItemUI> scheme_item_prefab_{this, "SchemeItemPrefab"};
+  Child<Object> scheme_change_name_obj_{this, "SchemeChangeNameObj"};
+  Child<InputField> scheme_name_field_{this, "SchemeNameField"};
   Child<Object> backpack_item_parent_{this, "BackpackItemParent"};
   Child<BackpackItem> backpack_item_prefab_{this, "BackpackItemPrefab"};
   Child<Button> pre_page_btn_{this, "PrePageBtn"};
@@ -119,6 +135,9 @@ class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
 
   std::vector<Ref<BackpackItem>> cells_;
   std::vector<ItemData> items_;
+  std::vector<Ref<SchemeItemUI>> scheme_cells_;
+  Ref<SchemeItemUI> cur_scheme_item_, renaming_item_;
+  int landlord_id_ = 0;
   std::array<Ref<Image>, 3> tool_icons_;
   Color selected_color_{1, 1, 1, 1};
   Color unselected_color_{1, 1, 1, 1};

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/po_repository_manager.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
@@ -12,10 +13,13 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
+#include "decoration/schemes/building_system_local_data.h"
+#include "economy/bank/panels/bank_ui.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
+#include "tables/building_system_scheme.h"
 #include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {
@@ -38,11 +42,10 @@ constexpr PageLook kPages[] = {{FurnitureShopUI::Page::Normal, "NormalTabBtn", "
                                {FurnitureShopUI::Page::Friend, "FriendTabBtn", "FriendFurnitureUI"},
                                {FurnitureShopUI::Page::Scheme, "SchemeTabBtn", "SchemeUI"}};
 
-// Pages not built yet keep their tabs hidden.
+// A mission's map sells neither figures nor the house's schemes.
 bool Offered(FurnitureShopUI::Page page, bool in_house) {
   using enum FurnitureShopUI::Page;
-  // TODO(SchemeShopItem): the scheme page, in the house only.
-  return page == Normal || page == Theme || (page == Friend && in_house);
+  return page == Normal || page == Theme || in_house;
 }
 
 int CurProsperityLevel() {
@@ -87,8 +90,10 @@ void FurnitureShopUI::OnCreate() {
       .Search("BuySuccessUI/Close")
       ->Get<Button>()
       ->OnClick(this, &FurnitureShopUI::OnBuySuccessCloseBtnClick);
-  // TODO(BankUI): the add-coin buttons open the bank (InitBank, false).
-  GetObject().Search("AddDecorationCoin")->SetActive(false);
+  GetObject()
+      .Search("AddDecorationCoin")
+      ->Get<Button>()
+      ->OnClick(this, &FurnitureShopUI::OnAddDecorationCoinBtnClick);
   refresh_theme_furniture_btn_->OnClick(this, &FurnitureShopUI::OnRefreshImmediatelyClick);
   lock_slot_btn_->OnClick(this, &FurnitureShopUI::OnlcokBtnClick);
   GetObject()
@@ -124,7 +129,76 @@ void FurnitureShopUI::InitUI(bool need_scheme) {
   GameDataManager::GetBackpackLoadData().RefreshThemeFurniture();
   RefreshThemeFurnitureShopUI();
   InitThemeList();
-  // TODO(SchemeShopItem): the scheme page's room tabs and cards, or NoSchemeGo.
+  const bool any = CheckHaveValidScheme();
+  if (any) {
+    InitSchemeToggle(TabBuildingRoomScheme::kAllRooms);
+    RefreshSchemeItem(TabBuildingRoomScheme::kAllRooms);
+  } else {
+    no_scheme_text_->SetContent(Tr("Common_Prosperity_Lock", 16));
+  }
+  no_scheme_go_->SetActive(!any);
+  have_scheme_go_->SetActive(any);
+}
+
+// The scheme page
+
+bool FurnitureShopUI::CheckHaveValidScheme(int room_id) {
+  if (!GameDataManager::GetBuildingLocalData(room_id).HasBuy()) return false;
+  const auto& by_room = PoRepositoryManager::Instance().AllBuildingSchemeDic();
+  const auto schemes = by_room.find(room_id);
+  if (schemes == by_room.end()) return false;
+  const int level = CurProsperityLevel();
+  return std::ranges::any_of(schemes->second, [level](int id) {
+    return BuildingSystemSchemeReps().GetByPK(id).NeedProsperityLv() <= level;
+  });
+}
+
+bool FurnitureShopUI::CheckHaveValidScheme() {
+  return std::ranges::any_of(PoRepositoryManager::Instance().AllBuildingSchemeDic(),
+                             [](const auto& room) { return CheckHaveValidScheme(room.first); });
+}
+
+void FurnitureShopUI::InitSchemeToggle(int choose_room_id) {
+  std::vector<int> rooms;
+  for (const auto& [room, ids] : PoRepositoryManager::Instance().AllBuildingSchemeDic()) {
+    if (CheckHaveValidScheme(room)) rooms.push_back(room);
+  }
+  if (!rooms.empty()) rooms.insert(rooms.begin(), TabBuildingRoomScheme::kAllRooms);
+  tab_scheme_prefab_->SetActive(false);
+  for (const int room : rooms) {
+    const Ref<TabBuildingRoomScheme> tab = Clone(tab_scheme_prefab_, tab_scheme_trans_);
+    tab->GetObject().SetLocalPosition({0, 0});
+    tab->GetObject().SetLocalScale(1);
+    tab->SetActive(true);
+    tab->Init(room, room == choose_room_id);
+  }
+}
+
+void FurnitureShopUI::RefreshSchemeItem(int choose_room_id) {
+  const int level = CurProsperityLevel();
+  std::vector<int> kept;
+  for (const auto& [room, ids] : PoRepositoryManager::Instance().AllBuildingSchemeDic()) {
+    if (choose_room_id != TabBuildingRoomScheme::kAllRooms && room != choose_room_id) continue;
+    for (const int id : ids) {
+      if (BuildingSystemSchemeReps().GetByPK(id).NeedProsperityLv() <= level) kept.push_back(id);
+    }
+  }
+  scheme_item_prefab_->SetActive(false);
+  while (scheme_cells_.size() < kept.size()) {
+    const Ref<SchemeShopItem> cell = Clone(scheme_item_prefab_, scheme_item_trans_);
+    cell->GetObject().SetLocalPosition({0, 0});
+    cell->GetObject().SetLocalScale(1);
+    scheme_cells_.push_back(cell);
+  }
+  for (size_t i = 0; i < scheme_cells_.size(); ++i) {
+    scheme_cells_[i]->SetActive(i < kept.size());
+    // The card hides itself when its room is not owned.
+    if (i < kept.size()) scheme_cells_[i]->RefreshSchemeShopItem(kept[i]);
+  }
+}
+
+void FurnitureShopUI::OnAddDecorationCoinBtnClick_Guide(bool is_guide) {
+  BankUI::Instance()->InitBank(is_guide);
 }
 
 void FurnitureShopUI::RefreshDecorationNumAndDaimondNum() {

@@ -6,6 +6,7 @@
 
 #include "decoration/panels/furniture_retrieval.h"
 #include "decoration/shop/furniture_shop_item.h"
+#include "decoration/shop/scheme_shop_item.h"
 #include "decoration/shop/theme_shop_item.h"
 #include "platform/base/date_time.h"
 #include "platform/canvas/button.h"
@@ -23,9 +24,9 @@ int AffordableCount(int64_t balance, int unit_price);
 // The time left to the theme offer's next renewal at 03:00 or 15:00, as "07:05:09".
 std::string GetNextRefreshThemeFurnitureTime(DateTime now);
 
-// The shop of the house's furniture: the catalogue by room in decoration coins, and the figures,
-// with the shared type and tag filter and a buy view whose stepper stops at what the player can
-// pay.
+// The shop of the house's furniture: the catalogue by room in decoration coins, the theme pieces in
+// diamonds, the figures, and in the house the ready-made schemes of its rooms; with the shared type
+// and tag filter and a buy view whose stepper stops at what the player can pay.
 class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/FurnitureShopUI"};
@@ -52,10 +53,21 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   const std::vector<Ref<FurnitureShopItem>>& ThemeSlots() const { return theme_cells_; }
 
   void OnPageNormalBtnClick() { OnPageClick(Page::Normal); }
+  // The bank of decoration coins; in the tutorial it stands in front of the tutorial's panel.
+  void OnAddDecorationCoinBtnClick() { OnAddDecorationCoinBtnClick_Guide(false); }
+  void OnAddDecorationCoinBtnClick_Guide(bool is_guide);
   void OnPageFriendBtnClick() { OnPageClick(Page::Friend); }
   void RefreshNormalFurnitureShopUI(EBackpackFurnitureType class_type);
   void RefreshFriendFurnitureShopUI(EBackpackFurnitureType class_type);
   void RefreshFurnitureOnConditionChange();
+
+  // The scheme page: a room is offered once it is owned and one of its schemes is open at the
+  // present prosperity level.
+  static bool CheckHaveValidScheme(int room_id);
+  static bool CheckHaveValidScheme();
+  void InitSchemeToggle(int choose_room_id);
+  void RefreshSchemeItem(int choose_room_id);
+  const std::vector<Ref<SchemeShopItem>>& SchemeCells() const { return scheme_cells_; }
 
   void OnAddBuyCount();
   void OnReduceBuyCount();
@@ -128,6 +140,14 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   Child<Object> theme_item_parent_{this, "ThemeItemParent"};
   Child<ThemeShopItem> theme_item_prefab_{this, "ThemeItemPrefab"};
   Child<Object> theme_check_ui_{this, "ThemeCheckUI"};
+  Child<TabBuildingRoomScheme> tab_scheme_prefab_{this, "TabSchemePrefab"};
+  Child<Object> tab_scheme_trans_{this, "TabSchemeTrans"};
+  Child<SchemeShopItem> scheme_item_prefab_{this, "SchemeItemPrefab"};
+  Child<Object> scheme_item_trans_{this, "SchemeItemTrans/Content"};
+  Child<Object> no_scheme_go_{this, "NoSchemeGo"};
+  Child<Text> no_scheme_text_{this, "NoSchemeText"};
+  Child<Object> have_scheme_go_{this, "HaveSchemeGo"};
+  std::vector<Ref<SchemeShopItem>> scheme_cells_;
   Child<Text> theme_title_{this, "ThemeTitle"};
   Child<Object> theme_furniture_check_parent_{this, "ThemeFurnitureCheckParent"};
   Child<ThemeFurnitureCheckItem> theme_furniture_check_prefab_{this, "ThemeFurnitureCheckPrefab"};

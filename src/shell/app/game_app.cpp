@@ -1,6 +1,7 @@
 #include "shell/app/game_app.h"
 
 #include "characters/rich_man/rich_man_manager.h"
+#include "city/delivery/delivery_center_manager.h"
 #include "city/power/power_system_manager.h"
 #include "cloud/server_data_helper.h"
 #include "config/global_config.h"
@@ -126,9 +127,14 @@ void GameApp::StartDistrictGuide() {
   if (PowerSystemManager::Instance() && GameDataManager::Sleepless_CityPowerGuide() == 0) {
     return GuideUI::Instance()->StartGuide(GuideMomentStart("PowerPlantLesson"));
   }
-  // TODO(DeliveryCenterManager): in district 4, chain 19001 once (WeatherDeliveryGuideInfo).
   // A run that boots straight into a district leaves the main chain alone unless told of it.
   const bool straight = LaunchedWith().scene.starts_with("Scene") && !Prefs::HasKey("GuideInfo");
+  // The district of the delivery depots shows its weather and its depots once, on the first entry.
+  if (DeliveryCenterManager::Instance() && GameDataManager::WeatherDeliveryGuideInfo() == 0 &&
+      !straight) {
+    GameDataManager::WeatherDeliveryGuideInfo.Set(1);
+    return GuideUI::Instance()->StartGuide(GuideMomentStart("WinterValleyLesson"));
+  }
   // The district with pets teaches its recruiting, then its pets, until its pet lesson is done.
   if (GameDataManager::IsPetScene() && !straight) {
     const int pets = GuideMomentStart("PetDistrictPetLesson");

@@ -10,6 +10,7 @@
 #include "decoration/editor/editor_shell.h"
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/button.h"
@@ -39,6 +40,10 @@ void OfferShell() {
   shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
   shell.destroy_arrow = [] { ArrowUI::Instance()->DestroyArrowUI(); };
   shell.guide_open = [] { return !GuideUI::InstanceIsNull(); };
+  shell.load_landlord_scene = [] {
+    LoadingUI::Instance()->Init(GameDataManager::GetCurrentLandlordSceneName(),
+                                SceneSwitchType::goLandLord);
+  };
 }
 
 }  // namespace
@@ -58,7 +63,10 @@ void BuildingSystemMainUI::OnCreate() {
       ->Get<Button>()
       ->OnClick(this, &BuildingSystemMainUI::OnOpenFurnitureShopButtonClick);
   // TODO(ChangeBuildingSystemRoomUI): the room button.
-  // TODO(BankUI): the decoration coins' plus button.
+  GetObject()
+      .Search("DecorationCoin/Add")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnAddDecorationCoinClick);
   using Handler = void (BuildingSystemMainUI::*)();
   for (const auto& [name, handler] : std::initializer_list<std::pair<std::string_view, Handler>>{
            {"AddDecoration", &BuildingSystemMainUI::OnAddDecorationTestBtn},
@@ -141,8 +149,12 @@ void BuildingSystemMainUI::OnGuideTargetClick(int step) {
   if (step == 8005 && !FurnitureShopUI::InstanceIsNull()) {
     FurnitureShopUI::Instance()->OnPageNormalBtnClick();
   }
-  // TODO(BankUI): 9003, OnAddDecorationCoinBtnClick_Guide (true) of the shop.
+  if (step == 9003 && !FurnitureShopUI::InstanceIsNull()) {
+    FurnitureShopUI::Instance()->OnAddDecorationCoinBtnClick_Guide(true);
+  }
 }
+
+void BuildingSystemMainUI::OnAddDecorationCoinClick() { BankUI::Instance()->InitBank(false); }
 
 void BuildingSystemMainUI::OnOpenFurnitureShopButtonClick() {
   FurnitureShopUI::Instance()->InitUI(true);

@@ -42,6 +42,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   void OnDestroy() override;
 
   void OnBackToMainSceneButtonClick();
+  void OnAddDecorationCoinClick();
 
   // The developers' buttons
   void OnAddDecorationTestBtn();

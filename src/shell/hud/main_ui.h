@@ -87,6 +87,9 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void ShowOrHideOutageFlag(bool show, bool outage);
   bool OutageFlagShown() const { return outage_flag_->ActiveSelf(); }
   bool OutageFlagIsOutage() const { return flag_is_outage_; }
+  // Acts only when it changes whether the flag shows.
+  void ShowOrHideNotEnoughGoodsFlag(bool show);
+  bool NotEnoughGoodsFlagShown() const { return goods_flag_->ActiveSelf(); }
   void ChangeRichManButtonState(bool show);
   void RefreshOfflinePoolIconState();
   // The way into the landlord's house, or its lock below the level that opens it. Unless at
@@ -97,7 +100,6 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // What the buttons do
 
   // Those whose work is the HUD's own; the features declare theirs (core/framework/hud_buttons.h).
-  void AddCoinButtonClick();
   void OnSettingBtnClick();
   void OnChangeSceneBtnClick();
   void ClickOfflinePoolIcon();
@@ -133,7 +135,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void RefreshSettingRedPoint();
   void ShowOfflinePool(float coins);
   // Moving the plant's flag: in and then bobbing, or out and then hidden.
-  void AnimateOutageFlag(bool show);
+  static void AnimateFlag(Ref<Object> flag, Ref<Object> body, bool show);
   void ShowRent(const HourlyRent& paid);
   void ShowDailyCosts(const DailyCosts& paid);
 
@@ -163,6 +165,8 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Object> trouble_mark_button_{this, "TroubleFlag"};
   Child<Object> outage_flag_{this, "OutageFlag"};
   Child<Object> outage_body_{this, "OutageFlag/Body"};
+  Child<Object> goods_flag_{this, "NotEnoughGoodsFlag"};
+  Child<Object> goods_flag_body_{this, "NotEnoughGoodsFlag/Body"};
   Child<Text> outage_text_{this, "OutageFlag/Body/OutageText"};
   Child<Image> outage_icon_{this, "OutageFlag/Body/Bolt"};
   Child<Object> offline_pool_{this, "OfflinePool"};

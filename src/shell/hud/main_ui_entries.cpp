@@ -20,7 +20,6 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"AddCoin", &MainUI::AddCoinButtonClick},
     {"Settings", &MainUI::OnSettingBtnClick},
     {"Districts", &MainUI::OnChangeSceneBtnClick},
     {"TestUI/Debug", &MainUI::TestOpenDebugUI},
@@ -39,7 +38,6 @@ constexpr Entry kEntries[] = {
 // TODO(ChessDataServer): EnterChessScene.
 // TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
 // TODO(CollectionCardAlbumUI): the album's entrance.
-// TODO(DeliveryCenterManager): ShowOrHideNotEnoughGoodsFlag and OnNotEnoughGoodsBtnClick.
 
 }  // namespace
 
@@ -50,10 +48,6 @@ void MainUI::BindEntries() {
   for (const HudButton& button : HudButtons()) {
     GetObject().Search(button.path)->Get<Button>()->OnClick(this, button.on_click);
   }
-}
-
-void MainUI::AddCoinButtonClick() {
-  // TODO(BankUIForScene): InitBank.
 }
 
 void MainUI::OnSettingBtnClick() {

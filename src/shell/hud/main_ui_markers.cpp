@@ -3,6 +3,7 @@
 #include "bridges/kex_sdk_adapter.h"
 #include "characters/rich_man/rich_man_events.h"
 #include "characters/rich_man/rich_man_manager.h"
+#include "city/delivery/delivery_events.h"
 #include "city/power/power_events.h"
 #include "city/power/power_system_manager.h"
 #include "city/prosperity/prosperity_events.h"
@@ -66,6 +67,7 @@ void MainUI::ListenToFeatures() {
   MissionEvents::CompleteChanged().Add(this, &MainUI::SetMissionCompleteState);
   RichManEvents::VisitChanged().Add(this, &MainUI::ChangeRichManButtonState);
   PowerEvents::FlagChanged().Add(this, &MainUI::ShowOrHideOutageFlag);
+  DeliveryEvents::GoodsFlagChanged().Add(this, &MainUI::ShowOrHideNotEnoughGoodsFlag);
   OnWatchAdsCounted().Add(this, &MainUI::CheckTeamRewardState);
   TimeManager::Instance().OnOfflinePoolCleared.Add(this, &MainUI::RefreshOfflinePoolIconState);
   ProsperityEvents::LevelChecked().Add(this, [this](bool rose) {
@@ -157,12 +159,15 @@ void MainUI::ShowOrHideOutageFlag(bool show, bool outage) {
   flag_is_outage_ = outage;
   outage_text_->SetContent(Tr(outage ? "PowerSystem_Animation2" : "PowerSystem_Animation1"));
   outage_icon_->SetColor(outage ? kOutageColour : kLowPowerColour);
-  AnimateOutageFlag(show);
+  AnimateFlag(outage_flag_, outage_body_, show);
 }
 
-void MainUI::AnimateOutageFlag(bool show) {
-  const Ref<Object> flag = outage_flag_;
-  const Ref<Object> body = outage_body_;
+void MainUI::ShowOrHideNotEnoughGoodsFlag(bool show) {
+  if (show == goods_flag_->ActiveSelf()) return;
+  AnimateFlag(goods_flag_, goods_flag_body_, show);
+}
+
+void MainUI::AnimateFlag(Ref<Object> flag, Ref<Object> body, bool show) {
   Tweens::Kill(body);  // A pop out that is cut short must not go on to hide the flag.
   body->SetLocalPosition({0, 0});
   if (!show) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kStage = R"(
 <Object name="WeatherStage">
+  <Object name="DeliveryCenterManager" with="DeliveryCenterManager"/>
   <Object name="Weather" with="WeatherSystemManager"/>
   <Include path="Prefabs/Weather/Snow" name="HeavySnow"/>
   <ParticleSystem name="Sunshine" with="WeatherSystemElement" WeatherType="Sun"

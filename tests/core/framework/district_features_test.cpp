@@ -70,7 +70,8 @@ TEST_F(DistrictFeaturesTest, ATestFeatureTakesItsDeclaredPlaceAmongTheGamesOwn) 
   EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::restore)), (Names{"Rooms", "Visitor", "Missions"}));
   EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::hour)), (Names{"Rooms", "Visitor", "DayAndNight"}));
   EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::day)), (Names{"Staff", "Visitor", "Troubles"}));
-  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::archive)), (Names{"Rooms", "Visitor"}));
+  EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::archive)),
+            (Names{"Rooms", "Visitor", "Deliveries"}));
 }
 
 TEST_F(DistrictFeaturesTest, ADistrictAsksATestFeatureForEachStepInItsPlace) {

@@ -11,7 +11,7 @@ struct DeliveryEventState {
   bool show_event_ui = false;
 };
 
-// TODO(DeliveryCenterManager): hold this in the manager, and answer CurrentDeliveryEvent from it.
+// The delivery centres' manager restores it at each reset of the clock, and steps its news.
 DeliveryEventState& SceneDeliveryEvent();
 inline const DeliveryEventForWeather& CurrentDeliveryEvent() {
   return SceneDeliveryEvent().current;

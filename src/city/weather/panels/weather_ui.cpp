@@ -1,5 +1,6 @@
 #include "city/weather/panels/weather_ui.h"
 
+#include "city/delivery/delivery_center_manager.h"
 #include "city/delivery/events/delivery_event_news.h"
 #include "city/weather/panels/weather_item.h"
 #include "city/weather/weather_system_manager.h"
@@ -20,9 +21,9 @@ DOORSTEP_HUD_BUTTON(WeatherClock, "WeatherClock", [] {
 });
 
 bool WeatherUI::CanOpen() {
-  // TODO(DeliveryCenterManager): HasInit of the delivery centres, which start the weather.
-  const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
-  return weather && weather->HasInit();
+  // The delivery centres start the weather.
+  const Ref<DeliveryCenterManager> deliveries = DeliveryCenterManager::Instance();
+  return deliveries && deliveries->HasInit() && WeatherSystemManager::Instance();
 }
 
 void WeatherUI::InitUI() {

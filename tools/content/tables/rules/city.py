@@ -92,3 +92,36 @@ def upgrade_gives_more(machine, db):
         return False
     top = _output(_top_parts(machine.FurnitureList, db), db)
     return _output(db.PowerSystem[machine.NextLevel].FurnitureList, db) > top
+
+
+def _district_of_zone(zone, db):
+    return next((district for district in db.BigScene if zone in district.ZoneIdList), None)
+
+
+@rule("DeliveryCenter")
+def stocks_what_its_district_delivers(centre, db):
+    """each shop type that its district delivers names one goods in all its rows there (an order
+    takes its type's first row's goods, and a depot stocks one row of each goods)"""
+    district = _district_of_zone(centre.ZoneLevel, db)
+    if not district:
+        return True
+    delivered = {shop.FType for shop in db.Facility
+                 if shop.SceneId == district.id and shop.DeliveryGoods != -1}
+    return all(len({shop.DeliveryGoods for shop in db.Facility
+                    if shop.SceneId == district.id and shop.FType == kind}) == 1
+               for kind in delivered)
+
+
+@rule("BigScene")
+def a_depot_in_every_zone(district, db):
+    """a district whose shops deliver has a depot in each of its zones"""
+    if not any(shop.SceneId == district.id and shop.DeliveryGoods != -1 for shop in db.Facility):
+        return True
+    zones = {centre.ZoneLevel for centre in db.DeliveryCenter}
+    return all(zone in zones for zone in district.ZoneIdList)
+
+
+@rule("DeliveryCenter")
+def one_centre_a_zone(centre, db):
+    """no other centre serves its zone"""
+    return sum(other.ZoneLevel == centre.ZoneLevel for other in db.DeliveryCenter) == 1

@@ -1,0 +1,1 @@
+"""The delivery centres of Winter Valley: their goods, buildings, couriers and flags."""
