@@ -27,8 +27,14 @@ def _windows(text):
     return windows
 
 
+# How long a tenant may take to get home and into its room once its time at home begins.
+_GETTING_IN = 30
+
+
 def _within(inner, outer):
+    """Whether a window lies in another, once the other's first half hour has passed."""
     (begin, end), (outer_begin, outer_end) = inner, outer
+    outer_begin += _GETTING_IN
     if outer_end < outer_begin:  # It wraps midnight.
         return begin >= outer_begin or end <= outer_end
     return outer_begin <= begin < end <= outer_end
@@ -47,8 +53,12 @@ class PetDaysTest(unittest.TestCase):
             diary = next(value for value in career if isinstance(value, str) and "sleep" in value)
             home = _windows(schedule_fields(diary)["InHourseTime"])
             together = _windows(self.rows[breed]["InteractiveWithRenterTime"])
+            asleep = _windows(self.rows[breed]["SleepTime"])
             self.assertTrue(any(_within(window, at_home) for window in together
                                 for at_home in home), f"{career[0]} {breed}")
+            for begin, end in together:
+                self.assertFalse(any(b <= begin < e or (e < b and (begin >= b or begin < e))
+                                     for b, e in asleep), f"{career[0]} {breed}")
 
     def test_the_plays_alone_cannot_spend_every_life_before_the_play_with_the_tenant(self):
         for breed in BREEDS:
