@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include "characters/pet/pet_state_data.h"
+#include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
 #include "core/session/game_manager.h"
@@ -21,9 +23,14 @@
 #include "playtest/target.h"
 #include "rooms/building_zone.h"
 #include "rooms/district_state.h"
+#include "rooms/panels/room_update_ui.h"
+#include "rooms/pets/pet_furniture_slot.h"
+#include "rooms/recruiting/panels/room_rent_ui.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "shell/guide/guide_ui.h"
+#include "tables/pet_furniture.h"
+#include "tables/profession.h"
 #include "tables/prosperity_level.h"
 
 namespace doorstep {
@@ -42,6 +49,8 @@ constexpr int kHappyTenantsChain = 4001;
 constexpr int kLevelShopsWait = 3;
 // How long the player holds back from furniture and shops to afford a mission's build, in minutes.
 constexpr double kLongestSaving = 7;
+// How long a recruit mission waits for a free room before the player makes one, in minutes.
+constexpr double kWaitBeforeSendingAway = 15;
 // How often the player looks the power plant over, in minutes, unless the HUD flags a machine.
 constexpr double kPlantEvery = 3;
 
@@ -69,6 +78,10 @@ std::optional<double> ShownNumber(const std::string& target) {
   }
   return std::nullopt;
 }
+
+// The room panel and the rent panel, which have the pets' pages in the pet district.
+std::string RoomPanel() { return std::string(RoomUpdateUI::GetAssetPathAtt().Name()); }
+std::string RentPanel() { return std::string(RoomRentUI::GetAssetPathAtt().Name()); }
 
 std::string Stamp(double minutes) {
   const int whole = static_cast<int>(minutes);
@@ -203,19 +216,22 @@ void BalanceBot::Welcome() {
   Lines("wait-gone CartoonCanvas 5");
 }
 
-// The first district finished by the developers' panel (its every zone built, furnished and let,
-// which is its last level, with coins to spare), then Neon Heights bought from the district panel
-// and travelled to, as tests/journeys/boot/travel.play does it.
-void BalanceBot::ArriveInNeonHeights() {
-  Lines(
-      "tap MainUI/TestUI/Debug\nwait-for DebugUI/ZoneId 2\ntap DebugUI/ZoneId\ntype 3\n"
+// The district before finished by the developers' panel (its every zone built, furnished and let,
+// which is its last level, with coins to spare), then the next bought from the district panel and
+// travelled to, as tests/journeys/boot/travel.play and sunset_bay/travel.play do it.
+void BalanceBot::ArriveFromTheDistrictBefore() {
+  // Every district has three zones.
+  const int last_zone_before = 3 * (arrive_in - 1);
+  Lines(fmt::format(
+      "tap MainUI/TestUI/Debug\nwait-for DebugUI/ZoneId 2\ntap DebugUI/ZoneId\ntype {0}\n"
       "tap DebugUI/OpenZone\ntap PrivacyUI/AgreeToggle\ntap PrivacyUI/EnterGame\n"
       "wait-for MainUI/TopMenu 60\nwait 3\nwait-for MainUI/Districts/RedDot 2\n"
       "tap MainUI/Districts\nwait 1\ntap ChangeSceneUI/NextButton\nwait 1\n"
       "wait-for ChangeSceneUI/CanBuyGo 1\ntap ChangeSceneUI/BuySceneBtn\nwait 0.5\n"
-      "expect pref GetMaxSceneIDKey = 2\ntap ChangeSceneUI/ChangeSceneBtn\n"
-      "wait-for LoadingUI/SceneIcon 1\nwait-gone LoadingUI 10\nexpect pref CurrentSceneID = 2\n"
-      "wait-for GuideUI 10");
+      "expect pref GetMaxSceneIDKey = {1}\ntap ChangeSceneUI/ChangeSceneBtn\n"
+      "wait-for LoadingUI/SceneIcon 1\nwait-gone LoadingUI 10\nexpect pref CurrentSceneID = {1}\n"
+      "wait-for GuideUI 10",
+      last_zone_before, arrive_in));
 }
 
 // A new player leaves building, the water, the power and the shops alone until the landlady speaks
@@ -310,14 +326,15 @@ bool BalanceBot::ClaimMissions() {
 }
 
 bool BalanceBot::Recruit(int career, bool or_any) {
-  if (!TryTap("RoomUpdateUI/TenantTab")) return false;
+  if (!TryTap(RoomPanel() + "/TenantTab")) return false;
   Lines("wait 0.3");
-  if (!TryTap("RoomUpdateUI/Recruit")) return false;
-  Lines("wait-for RoomRentUI 2\nwait 0.5");
+  if (!TryTap(RoomPanel() + "/Recruit")) return false;
+  const std::string rent = RentPanel();
+  Lines(fmt::format("wait-for {} 2\nwait 0.5", rent));
   bool chosen = false;
   if (career > 0) {
-    const std::string tab = fmt::format("RoomRentUI/Tabs/Career{}", career);
-    for (const Ref<Object>& area : Target("RoomRentUI/Map").Matches().front()->Children()) {
+    const std::string tab = fmt::format("{}/Tabs/Career{}", rent, career);
+    for (const Ref<Object>& area : Target(rent + "/Map").Matches().front()->Children()) {
       if (Reachable(tab)) break;
       for (const Ref<Object>& place : area->Children()) {
         if (Reachable(tab)) break;
@@ -325,14 +342,31 @@ bool BalanceBot::Recruit(int career, bool or_any) {
         Lines("wait 0.3");
       }
     }
-    chosen = TryTap(tab);
+    if (TryTap(tab)) Lines("wait 0.2");
+    // A locked career shows what unlocks it in place of the button.
+    chosen = Reachable(rent + "/UnlockInfo/Recruit");
     if (!chosen && !or_any) return false;
   }
+  // Else any career that may be signed, wherever the search for that one left the map.
+  const std::string recruit = rent + "/UnlockInfo/Recruit";
+  const auto any_career = [&] {
+    for (const Ref<Object>& area : Target(rent + "/Map").Matches().front()->Children()) {
+      for (const Ref<Object>& place : area->Children()) {
+        TryTap(PathOf(*place));
+        Lines("wait 0.3");
+        for (const Ref<Object>& each : Target(rent + "/Tabs").Matches().front()->Children()) {
+          if (!IsShown(*each) || !TryTap(PathOf(*each))) continue;
+          Lines("wait 0.2");
+          if (Reachable(recruit)) return;
+        }
+      }
+    }
+  };
+  if (!chosen && !Reachable(recruit)) any_career();
   const double before = Coins();
-  if (!TryTap("RoomRentUI/UnlockInfo/Recruit")) return false;
+  if (!TryTap(recruit)) return false;
   if (Coins() >= before) return false;
-  Lines("wait-for RoomRentUI/Sign 20");
-  Lines("tap RoomRentUI/Sign\nwait 1");
+  Lines(fmt::format("wait-for {0}/Sign 20\ntap {0}/Sign\nwait 1", rent));
   // A room with a bed to spare asks whether to look for a room-mate first; its second answer signs.
   if (TryTap("SecondConfirmUI/Cancel")) Lines("wait 1");
   Note(fmt::format("signed a tenant{}", chosen ? fmt::format(" ({})", career) : ""), true);
@@ -410,11 +444,52 @@ bool BalanceBot::FindTenants() {
     if (Coins() < 40) break;
     const std::string name = fmt::format("Room{}", room->RoomID());
     BackToDistrict();
-    if (!TryLook(name) || !TryTap(name) || !AwaitPanel("RoomUpdateUI")) continue;
+    if (!TryLook(name) || !TryTap(name) || !AwaitPanel(RoomPanel())) continue;
     did = Recruit(WantedCareer(), true) || did;
     BackToDistrict();
   }
   return did;
+}
+
+// A mission's career that no free room takes: once the rooms of its zones are all let, a player
+// who follows the missions sends a tenant of another career away from a room for one there, after
+// a while, and signs the career asked for.
+bool BalanceBot::MakeRoomForMission() {
+  for (int id : MissionManager::Instance()->CurMissionIDs()) {
+    const MissionInfo* mission = MissionManager::Instance()->Find(id);
+    if (!mission || mission->mission_type != MissionType::Recruit ||
+        mission->CheckMissionIsCompleted()) {
+      continue;
+    }
+    const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);
+    if (given == given_.end() || Minute() - given->second < kWaitBeforeSendingAway) continue;
+    const int career = mission->IntParam(0);
+    const ProfessionRow row = ProfessionReps().GetByPK(career);
+    if (!row || row.NeedProsperityLv() > level_) continue;
+    std::vector<Ref<RoomInfo>> rooms;
+    for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+      if (IsOpen(*room) && std::ranges::count(row.ZoneRestrict(), room->belong_zone_id) > 0)
+        rooms.push_back(room);
+    }
+    // A free room is for FindTenants.
+    if (std::ranges::any_of(rooms, [](const auto& room) { return room->RoomIdle(); })) continue;
+    for (const Ref<RoomInfo>& room : rooms) {
+      if (room->max_renter_num != 1) continue;
+      const std::string name = fmt::format("Room{}", room->RoomID());
+      const std::string panel = RoomPanel();
+      BackToDistrict();
+      if (!TryLook(name) || !TryTap(name) || !AwaitPanel(panel)) continue;
+      if (!TryTap(panel + "/TenantTab")) continue;
+      Lines("wait 0.3");
+      if (!TryTap(panel + "/Evict")) continue;
+      Lines(fmt::format("tap {0}/Notice/Confirm\nwait-for {0}/Recruit 60", panel));
+      Note(fmt::format("sent the tenant of {} away for mission {}", name, id));
+      Recruit(career, true);
+      BackToDistrict();
+      return true;
+    }
+  }
+  return false;
 }
 
 // In the open build list: the cheapest row whose price is shown and paid.
@@ -586,11 +661,95 @@ bool BalanceBot::FurnishCheapest() {
     if (bought >= kUpgradesARound) break;
     const std::string name = fmt::format("Room{}", room->RoomID());
     BackToDistrict();
-    if (!TryLook(name) || !TryTap(name) || !AwaitPanel("RoomUpdateUI")) continue;
+    if (!TryLook(name) || !TryTap(name) || !AwaitPanel(RoomPanel())) continue;
     const double before = Coins();
     if (UpgradeShownPieces(kPiecesAVisit)) {
       ++bought;
       Note(fmt::format("furnished {} for {:.0f}", name, before - Coins()), true);
+    }
+    BackToDistrict();
+  }
+  return bought > 0;
+}
+
+// The traits of a room's pets that none of its pieces serves, each with the pet's size, as the
+// pets' cards show them unlit.
+std::set<std::pair<EPetAttribute, EScaleType>> UnservedTraits(const RoomInfo& room) {
+  std::set<std::pair<EPetAttribute, EScaleType>> traits;
+  for (const Ref<RenterStateData>& renter : room.Renters()) {
+    const Ref<PetStateData> pet = renter ? renter->renter_pet : nullptr;
+    if (!pet || !pet->CurPetCfg) continue;
+    for (const EPetAttribute trait : pet->CurPetCfg.PetAttribute()) {
+      if (!room.HasPetFurniture(trait, pet->CurPetCfg.PetScale()))
+        traits.emplace(trait, pet->CurPetCfg.PetScale());
+    }
+  }
+  return traits;
+}
+
+bool HasOpenEmptySlot(const RoomInfo& room, int level) {
+  return std::ranges::any_of(room.AllPetFurnitureSlotDic(), [&](const auto& entry) {
+    return entry.second->GetPetFurnitureId() <= 0 && entry.second->NeedProsperityLevel() <= level;
+  });
+}
+
+// A pet whose room serves none of its traits spends the day's plays in complaints, and its praise
+// is what the pet district's levels ask for. So the player reads each pet's card and buys, in the
+// room's pet-furniture tab, the cheapest piece of the pet's size that serves a trait left unlit,
+// one into each open empty slot.
+bool BalanceBot::FurnishForPets() {
+  if (Saving()) return false;
+  int bought = 0;
+  for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    if (bought >= kUpgradesARound) break;
+    if (!IsOpen(*room) || !HasOpenEmptySlot(*room, level_)) continue;
+    const auto unserved = UnservedTraits(*room);
+    const auto tried = pets_unserved_.find(room->RoomID());
+    if (unserved.empty() || (tried != pets_unserved_.end() && tried->second == level_)) continue;
+    const std::string name = fmt::format("Room{}", room->RoomID());
+    BackToDistrict();
+    if (!TryLook(name) || !TryTap(name) || !AwaitPanel(RoomPanel())) continue;
+    const std::string panel = RoomPanel();
+    Lines(fmt::format("tap {}/PetTab\nwait 0.5\ntap {}/PetFurnitureTab\nwait 0.5", panel, panel));
+    const double before = Coins();
+    const std::vector<Ref<Object>> slots = Target(panel + "/PetFurnitureItem").Matches();
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+      const auto wanted = UnservedTraits(*room);
+      if (wanted.empty()) break;
+      TryTap(fmt::format("{}/PetFurnitureItem[{}]", panel, slot));
+      Lines("wait 0.3");
+      if (!TryTap(panel + "/GoShop")) continue;
+      Lines("wait-for PetFurnitureShopUI/Rows 2\nwait 0.5");
+      std::vector<std::pair<double, std::string>> offers;
+      const std::vector<Ref<Object>> lists = Target("PetFurnitureShopUI/Rows/Content").Matches();
+      for (const Ref<Object>& row : lists.empty() ? lists : lists.front()->Children()) {
+        const std::string buy = PathOf(*row) + "/Buy";
+        const PetFurnitureRow piece =
+            PetFurnitureReps().GetByPK(std::atoi(row->Name().substr(20).c_str()));
+        const auto price = ShownNumber(buy + "/Price");
+        if (!piece || !price || *price > Coins() || !Reachable(buy)) continue;
+        const bool serves = std::ranges::any_of(piece.FurnitureAttribute(), [&](auto trait) {
+          return wanted.contains({static_cast<EPetAttribute>(trait), piece.FurnitureScale()});
+        });
+        if (serves) offers.emplace_back(*price, buy);
+      }
+      std::ranges::sort(offers);
+      const double piece_before = Coins();
+      if (!offers.empty()) {
+        Lines("look " + offers.front().second);
+        TryTap(offers.front().second);
+        Lines("wait 0.5");
+      }
+      if (Coins() < piece_before) continue;
+      TryTap("PetFurnitureShopUI/Close");
+      Lines("wait 0.3");
+      break;
+    }
+    if (Coins() < before) {
+      ++bought;
+      Note(fmt::format("bought {}'s pets a piece for {:.0f}", name, before - Coins()), true);
+    } else {
+      pets_unserved_[room->RoomID()] = level_;
     }
     BackToDistrict();
   }
@@ -626,15 +785,20 @@ bool BalanceBot::StaffShownShop() {
   if (!TryTap("FacilityUpdateUI/StaffTab")) return false;
   Lines("wait 0.5");
   bool did = false;
-  for (const Ref<Object>& button : Target("FacilityUpdateUI/StaffPage/AddBtn").Matches()) {
-    const std::string path = PathOf(*button);
-    const std::string item = path.substr(0, path.find("/Column/Row/AddBtn"));
+  const std::vector<Ref<Object>> lists = Target("FacilityUpdateUI/StaffPage/Content").Matches();
+  // Rows of one kind share a name: each is told by its place among them.
+  std::map<std::string, int> rows_of_a_kind;
+  for (const Ref<Object>& row : lists.empty() ? lists : lists.front()->Children()) {
+    if (!row->Active()) continue;
+    const std::string item = fmt::format("{}[{}]", PathOf(*row), rows_of_a_kind[PathOf(*row)]++);
+    const std::string path = item + "/AddBtn";
+    if (Target(path).Matches().empty()) continue;
     const auto count = ShownNumber(item + "/CountText");
     const auto price = ShownNumber(item + "/UnlockNeedCoinText");
-    const bool staff = item.ends_with("EmployeeItem");
-    if (!count || !price || *count >= (staff ? 2 : 3) || *price > Coins() / (staff ? 2 : 4)) {
-      continue;
-    }
+    const bool staff = item.find("/EmployeeItem[") != std::string::npos;
+    if (!count || !price || *count >= (staff ? 2 : 3)) continue;
+    // A shop with none of a kind of its staff, or of a kind of its places, stays shut.
+    if (*price > (*count == 0 ? Coins() : Coins() / (staff ? 2 : 4))) continue;
     const double before = Coins();
     if (!TryLook(path) || !TryTap(path)) continue;
     Lines("wait 0.5");
@@ -747,11 +911,20 @@ bool BalanceBot::RunPlant() {
 }
 
 BalanceTimeline BalanceBot::Play(double most_minutes) {
-  if (arrive_in_neon_heights) {
-    options_.scene = "Scene1_new";
+  if (arrive_in > 0) {
+    const int before = arrive_in - 1;
+    options_.scene = fmt::format("Scene{}_new", before);
     options_.debug = true;
     options_.prefs.emplace_back("GuideInfo", -1);
     options_.prefs.emplace_back("bFirstEnterGame", 1);
+    if (before > 1) {
+      // Bought and entered before, its power guide seen; the rent cap was told of in the first
+      // district, as it is to a player who comes this far.
+      options_.prefs.emplace_back("CurrentSceneID", before);
+      options_.prefs.emplace_back("GetMaxSceneIDKey", before);
+      options_.prefs.emplace_back("Sleepless_CityPowerGuide", 1);
+      options_.prefs.emplace_back("RenterCannotAffordTips", 1);
+    }
   }
   // The landlord's house is a game of its own, which tests/journeys/house/first_visit.play plays:
   // its comic counts as seen, so the bot stays in the district it is measuring.
@@ -761,7 +934,7 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
   // At the title screen, the game is new; then the tutorial hides the HUD's menu at first.
   new_player_ = !options_.scene.starts_with("Scene");
   if (new_player_) Welcome();
-  if (arrive_in_neon_heights) ArriveInNeonHeights();
+  if (arrive_in > 0) ArriveFromTheDistrictBefore();
   Lines("wait-for MainUI 30\nwait 1");
   start_ = Clock::RealNow();
   timeline_ = {};
@@ -774,9 +947,9 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
     // Each step says whether it did anything, which the timeline measures on its own.
     for (bool (BalanceBot::*step)() :
          {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,
-          &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies, &BalanceBot::BuildCheapest,
-          &BalanceBot::RunVenues, &BalanceBot::RunPlant, &BalanceBot::FurnishCheapest,
-          &BalanceBot::ClaimMissions}) {
+          &BalanceBot::MakeRoomForMission, &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies,
+          &BalanceBot::BuildCheapest, &BalanceBot::RunVenues, &BalanceBot::RunPlant,
+          &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
       (this->*step)();
       Look();
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,10 +58,10 @@ class BalanceBot {
   // comes first.
   BalanceTimeline Play(double most_minutes);
 
-  // Launched into the first district, the bot first finishes it with the developers' tools, buys
-  // Neon Heights and travels there, as a player who finished the first district would; the
-  // timeline's minutes count from the arrival.
-  bool arrive_in_neon_heights = false;
+  // 2 for Neon Heights, 3 for Sunset Bay: launched into the district before, the bot first
+  // finishes it with the developers' tools, buys the next and travels there, as a player who
+  // finished the district before would; the timeline's minutes count from the arrival.
+  int arrive_in = 0;
   // Prints the timeline as it is played, too.
   bool echo = false;
   // Asked after each round.
@@ -79,7 +80,7 @@ class BalanceBot {
   bool AwaitPanel(const std::string& panel);
   void Lines(const std::string& script);
   void Welcome();
-  void ArriveInNeonHeights();
+  void ArriveFromTheDistrictBefore();
   bool FollowGuide();
   bool Taught(int chain) const;
   void BackToDistrict();
@@ -88,6 +89,7 @@ class BalanceBot {
   bool ClaimMissions();
   bool FollowMissions();
   bool FindTenants();
+  bool MakeRoomForMission();
   // Signs a tenant of that career, or of any when it is 0, or when `or_any` and the map has none.
   bool Recruit(int career, bool or_any = false);
   int WantedCareer() const;
@@ -102,6 +104,7 @@ class BalanceBot {
   bool GrowShownShop();
   bool RunVenues();
   bool RunPlant();
+  bool FurnishForPets();
 
   LaunchOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -128,6 +131,8 @@ class BalanceBot {
   std::string refused_;
   // When the power plant was last looked after.
   std::optional<double> plant_seen_;
+  // The rooms whose pets the pet shop had nothing for, and at which level it was looked at.
+  std::map<int, int> pets_unserved_;
 };
 
 }  // namespace doorstep

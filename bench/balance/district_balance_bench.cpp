@@ -36,10 +36,10 @@ void ReportTimeline(const BalanceTimeline& timeline, int seed) {
                "min");
 }
 
-// Neon Heights' figures, from its arrival.
-void ReportNeonHeights(const BalanceTimeline& timeline, int seed) {
-  const auto what = [seed](std::string_view figure) {
-    return fmt::format("Neon Heights, seed {}: {}", seed, figure);
+// A district's figures from its arrival, each named with the district and the seed.
+void ReportArrival(const BalanceTimeline& timeline, std::string_view district, int seed) {
+  const auto what = [&](std::string_view figure) {
+    return fmt::format("{}, seed {}: {}", district, seed, figure);
   };
   const double last = timeline.last_level.value_or(1e9);
   ReportAtMost(what("minutes to the first tenant"), timeline.first_tenant.value_or(1e9), 2, "min");
@@ -52,11 +52,13 @@ void ReportNeonHeights(const BalanceTimeline& timeline, int seed) {
   ReportAtMost(what("longest stretch with nothing bought or claimed"), timeline.longest_idle, 10,
                "min");
   ReportAtLeast(what("lowest coins"), timeline.lowest_coins, 0, "");
+  ReportAtMost(what("faults in the bot's play"), static_cast<double>(TakeFaults().size()), 0, "");
 }
 
-// From the first district finished to Neon Heights' last prosperity level, once for each seed; its
-// timeline is kept in build/balance-neon-heights-<seed>.txt.
-void PlayNeonHeights(benchmark::State& state) {
+// From the district before finished to this one's last prosperity level, once for each seed; its
+// timeline is kept in build/balance-<file>-<seed>.txt.
+void PlayFromTheDistrictBefore(benchmark::State& state, int district, std::string_view name,
+                               std::string_view file) {
   const int seed = static_cast<int>(state.range(0));
   LaunchOptions options = LaunchOptions::Repeatable();
   options.seed = seed;
@@ -64,23 +66,29 @@ void PlayNeonHeights(benchmark::State& state) {
   BalanceTimeline timeline;
   for (auto _ : state) {
     BalanceBot bot(options);
-    bot.arrive_in_neon_heights = true;
+    bot.arrive_in = district;
     bot.echo = true;
     timeline = bot.Play(14 * 60);
   }
-  std::ofstream(Assets::ProgramDir() / fmt::format("balance-neon-heights-{}.txt", seed))
+  std::ofstream(Assets::ProgramDir() / fmt::format("balance-{}-{}.txt", file, seed))
       << timeline.Print();
-  ReportNeonHeights(timeline, seed);
-  ReportAtMost(fmt::format("Neon Heights, seed {}: faults in the bot's play", seed),
-               static_cast<double>(TakeFaults().size()), 0, "");
+  ReportArrival(timeline, name, seed);
 }
-BENCHMARK(PlayNeonHeights)
-    ->ArgName("seed")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+
+// Each district after the first is played once with each of three seeds.
+void ThreeSeeds(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("seed")->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+void PlayNeonHeights(benchmark::State& state) {
+  PlayFromTheDistrictBefore(state, 2, "Neon Heights", "neon-heights");
+}
+BENCHMARK(PlayNeonHeights)->Apply(ThreeSeeds);
+
+void PlaySunsetBay(benchmark::State& state) {
+  PlayFromTheDistrictBefore(state, 3, "Sunset Bay", "sunset-bay");
+}
+BENCHMARK(PlaySunsetBay)->Apply(ThreeSeeds);
 
 // From a new game to district 1's last prosperity level, played by the balance bot, once for each
 // seed. Each seed's timeline is printed, and kept in build/balance-timeline-<seed>.txt;

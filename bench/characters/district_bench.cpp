@@ -12,6 +12,8 @@
 #include "bench/targets.h"
 #include "characters/grid/a_star.h"
 #include "characters/grid/game_map.h"
+#include "characters/pet/pet_state_data.h"
+#include "characters/tenant/renter_state_data.h"
 #include "city/power/power_system_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_data.h"
@@ -50,7 +52,7 @@ BENCHMARK(FindAPathAcrossTheDistrict);
 
 // Ten game days at the given speed, while every game hour something changes in a random shop, as
 // the player would change it from its panel. Each coin is set against the logged changes. Neon
-// Heights is held to twice the first district's speed.
+// Heights and Sunset Bay are held to twice the first district's speed.
 void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(1)));
@@ -58,6 +60,9 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
   GameManager::Instance()->SetCoin(200000);
   state.counters["spare_power"] = GameManager::Instance()->GetElectric();
+  // In the pet district nearly every tenant has a pet, which walks and plays as a tenant does.
+  state.counters["tenants"] = static_cast<double>(FindAllOfType<RenterStateData>().size());
+  state.counters["pets"] = static_cast<double>(FindAllOfType<PetStateData>().size());
   std::mt19937 random(8);
   CoinLedger ledger;
   VisitWatch visits;
@@ -130,7 +135,7 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
 }
 BENCHMARK(LiveTenDaysWithEveryShopBusy)
     ->ArgNames({"speed", "district"})
-    ->ArgsProduct({{1, 5}, {1, 2}})
+    ->ArgsProduct({{1, 5}, {1, 2, 3}})
     ->Iterations(10)
     ->Unit(benchmark::kSecond);
 

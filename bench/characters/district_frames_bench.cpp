@@ -10,6 +10,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/target.h"
+#include "rooms/panels/room_update_ui.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "shell/boot/launch.h"
@@ -101,12 +102,14 @@ std::string RoomInView() {
 // Opens a room's panel, looks at its tenants, and closes it; then the manager's panel, and back.
 bool OpenPanels(TimedHands& hands) {
   const std::string room = RoomInView();
-  if (room.empty() || !hands.Tap(room) || !hands.Until("RoomUpdateUI", true)) return false;
+  // The pet district's has the pets' pages.
+  const std::string panel(RoomUpdateUI::GetAssetPathAtt().Name());
+  if (room.empty() || !hands.Tap(room) || !hands.Until(panel, true)) return false;
   hands.Frames(30);
-  if (!hands.Tap("RoomUpdateUI/TenantTab")) return false;
+  if (!hands.Tap(panel + "/TenantTab")) return false;
   hands.Frames(30);
   hands.Back();
-  if (!hands.Until("RoomUpdateUI", false)) return false;
+  if (!hands.Until(panel, false)) return false;
 
   if (!hands.Tap("MainUI/Management") || !hands.Until("ManagementUI", true)) return false;
   hands.Frames(30);
@@ -144,6 +147,7 @@ BENCHMARK(PanAndOpenPanels)
     ->ArgName("district")
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
@@ -206,6 +210,7 @@ BENCHMARK(FirstFramesOfTheFullDistrict)
     ->ArgName("district")
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -82,6 +82,7 @@ BENCHMARK(HoldTheFullDistrictInMemory)
     ->ArgName("district")
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -140,6 +141,7 @@ BENCHMARK(LiveThirtyDays)
     ->ArgName("district")
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
@@ -162,6 +164,7 @@ BENCHMARK(ReloadTheDistrictFiftyTimes)
     ->ArgName("district")
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,7 @@ namespace doorstep {
 
 BenchDistrict BenchDistrict::Numbered(int id) {
   if (id == 1) return {};
-  return {id, fmt::format("Scene{}_new", id), " in Neon Heights"};
+  return {id, fmt::format("Scene{}_new", id), id == 2 ? " in Neon Heights" : " in Sunset Bay"};
 }
 
 std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile,
@@ -25,7 +25,8 @@ std::unique_ptr<Engine> EnterDistrict(const std::filesystem::path& profile,
     // Bought and entered before, its power guide seen; the rent cap was told of in the first.
     options.prefs = {{"bFirstEnterGame", 1},          {"GuideInfo", -1},
                      {"CurrentSceneID", district.id}, {"GetMaxSceneIDKey", district.id},
-                     {"Sleepless_CityPowerGuide", 1}, {"RenterCannotAffordTips", 1}};
+                     {"Sleepless_CityPowerGuide", 1}, {"RenterCannotAffordTips", 1},
+                     {"Sunset_CityGuide", 1}};
   }
   std::unique_ptr<Engine> engine = Launch(options);
   for (int i = 0; i < 10 * Clock::kStepsPerSecond && !TimeManager::Instance().HasInitTime(); ++i) {

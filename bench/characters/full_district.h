@@ -8,7 +8,8 @@
 
 namespace doorstep {
 
-// The first district, or Neon Heights past its power guide, entered straight away.
+// The first district, Neon Heights past its power guide or Sunset Bay past its pets' guide, entered
+// straight away.
 struct BenchDistrict {
   int id = 1;
   std::string scene = "Scene1_new";

@@ -31,7 +31,7 @@ MISSIONS = (
     (7, _.build_room(70005), 1200, 0),
     (7, _.recruit(1049), 1500, 30),
     (7, _.open_amenity("FishingWharf"), ("diamonds", 30), 0),
-    (7, _.serve("DogBathing", 8), 1800, 0),
+    (7, _.serve("DogBathing", 2), 1800, 0),
     (7, _.build_room(70006), 2000, 0),
     (7, _.supply(WATER, "Water1", 3), 2000, 0),
     (7, _.supply(ELECTRIC, "Electric1", 3), 2000, 0),
@@ -52,14 +52,15 @@ MISSIONS = (
     (8, _.open_shop("PhotoStudio"), 12000, 0),
     (8, _.supply(ELECTRIC, "Electric2", 3), 12000, 0),
     (8, _.build_room(70012), 14000, 0),
-    (8, _.hire("PetCakeShop", 2), 14000, 0),
+    # The bakery has one counter, and so one baker.
+    (8, _.hire("PetCakeShop", 1), 14000, 0),
     (8, _.recruit(1050), 16000, 40),
     (8, _.amenity_piece("FishingWharf", QUEUE, 3), 16000, 0),
     (8, _.build_room(70013), 18000, 0),
     (8, _.serve("PhotoStudio", 6), 18000, 0),
     (8, _.build_room(70014), 20000, 0),
     (8, _.recruit(1052), 22000, 40),
-    (8, _.room(70012, "DESK1", 4), 22000, 0),
+    (8, _.room(70012, "DESK1", 3), 22000, 0),
     (8, _.build_room(70015), ("diamonds", 50), 0),
 
     (9, _.room(70016, "Window", 2), 40000, 50),
@@ -82,7 +83,7 @@ MISSIONS = (
     (9, _.build_room(70022), 120000, 0),
     (9, _.shop_piece("LuxuryStore", SPEED, 4), 120000, 0),
     (9, _.recruit(1058), 140000, 60),
-    (9, _.serve("LuxuryStore", 5), 80000, 0),
+    (9, _.serve("LuxuryStore", 3), 80000, 0),
     (9, _.build_room(70023), ("diamonds", 60), 0),
 )
 

@@ -232,7 +232,7 @@ class Shop(Venue):
     complaints: list
     successor: "Shop" = None
     upgrade_only: bool = False
-    starter: bool = False  # The tutorial builds it.
+    starter: bool = False  # Cheap and quick to build: the tutorial's shop, or a district's first.
 
     @property
     def key(self):

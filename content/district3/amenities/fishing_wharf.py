@@ -72,7 +72,7 @@ AMENITY = Amenity(
     description=("一根鱼竿，一个下午，一桶海风。", "One rod, one afternoon, a bucket of sea air."),
     emblem=seaside.fish(),
     theme=Theme("#3F7FB0", "#F26D5B", "#C9A57A", "#E3EEF5", "#E6D2AE", "stripes", "planks"),
-    prosperity=44, worth=400,
+    prosperity=44, worth=300,
     main=Piece(("钓位", "Fishing spots"), ("钓位越多，越热闹。", "More spots, livelier afternoons.")),
     speed=Piece(("小船", "Boats"), ("船越好，划得越快。", "Better boats row faster.")),
     steps=[Step(("钓位", "Fishing spot"), [_ROD.at(x, y) for x, y in _SPOTS])],

@@ -85,12 +85,12 @@ _CAREERS = (
            "Wardrobe DressingTable DESK1",
            "2330 sleep, 0730 work, 1700 Spa, 1900 LuxuryStore, 2030 home", OFFICE,
            (("海景", "Sea views"), ("成交", "Closing a sale"), ("看房", "Viewings"))),
-    Career(1057, "LifeRecorder_1", ("旅行博主", "Travel Blogger"), 9, 0.75, "High High",
+    Career(1057, "LifeRecorder_1", ("旅行博主", "Travel Blogger"), 9, 0.5, "High High",
            "MIRROR Photography DressingTable",
            "0100 sleep, 0900 home, 1000 amenity, 1200 LuxuryStore, 1400 home, 1600 work, "
            "1900 Spa, 2100 home", VLOG,
            (("打卡点", "Photo spots"), ("粉丝", "Followers"), ("日落延时", "Sunset time-lapses"))),
-    Career(1058, "LifeRecorder_2", ("宠物博主", "Pet Vlogger"), 9, 1, "High High",
+    Career(1058, "LifeRecorder_2", ("宠物博主", "Pet Vlogger"), 9, 0.6, "High High",
            "Photography SOFA1 TV",
            "0030 sleep, 0830 home, 1000 Spa, 1200 home, 1400 work, 1800 LuxuryStore, "
            "1930 amenity, 2130 home", VLOG,

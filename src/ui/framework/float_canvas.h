@@ -77,6 +77,8 @@ struct PathAttribute {
   bool no_active = false;
 
   std::string_view Path() const;
+  // The panel's object is named after its template.
+  std::string_view Name() const { return Path().substr(Path().rfind('/') + 1); }
 };
 
 // A panel of which there is one at most. T declares `static constexpr PathAttribute kPath`. Panels

@@ -130,3 +130,16 @@ def early_experience(mission, db):
     """one of a district's first three missions pays tenant experience"""
     early = [db.Mission[mission.id + n] for n in range(3) if mission.id + n in db.Mission]
     return bool(_before(mission)) or any(row.RewardRenterExp > 0 for row in early)
+
+
+@rule("Mission")
+def staff_to_be_had(mission, db):
+    """a hire mission asks for no more staff than its district's shop of that kind can take"""
+    if _name(db, "MissionType", mission.Type) != "FacilityRecruit":
+        return True
+    kind, count = mission.Param.split("|")
+    district = mission.id // 10000
+    most = [sum(len(db.CommonQueueEmployee[staff].EmployeeMoney) for staff in shop.EmployeeList)
+            for shop in db.Facility
+            if shop.SceneId == district and shop.FType == db.enum("EFacilityType")[kind]]
+    return not most or int(count) <= max(most)
