@@ -6,14 +6,14 @@ from markup import Element
 from pets.figures import CAT, DOG, Coat, base_rig, breed_rig
 from rigs import still
 
-# They sleep through the night and nap after lunch. They play alone in three short spells of the
+# They sleep through the night and nap after lunch. They play alone in two short spells of the
 # day, each too short for a second play (an angry end bars plays for 10 s, about 28 minutes with
-# its walk), so at most three of the day's four plays are spent by the evening, when each breed
+# its walk), so at least two of the day's four plays are left for the evening, when each breed
 # plays with its tenant while every career that brings it is home and has had half an hour to get
-# in. The corgi's and the poodle's tenants come home late, so those two stay up for them.
+# in: a second try if the first found the tenant still out. The corgi's and the poodle's tenants come home late, so those two stay up for them.
 SLEEP = "2230 700|1300 1400"
 LATE_SLEEP = {"KeJi": "2300 700|1300 1400", "TaiDi": "2300 700|1300 1400"}
-ALONE = "800 820|1130 1150|1530 1550"
+ALONE = "900 920|1530 1550"
 TOGETHER = {"JuMao": "1900 2000", "CaiQuan": "1840 2030", "YingDuan": "1830 2000",
             "KeJi": "2230 2300", "BuOu": "2000 2130", "BaoMao": "1900 2000", "FaDou": "1930 2000",
             "MianYinMao": "1630 1700", "GuiBin": "1940 2000", "TaiDi": "2230 2300",

@@ -1,5 +1,5 @@
 """Checks the bay's pets' days against their tenants': a play with the tenant while it is home, and
-a play left for it whatever the day brought before."""
+two plays left for it whatever the day brought before."""
 
 import sys
 import unittest
@@ -60,7 +60,7 @@ class PetDaysTest(unittest.TestCase):
                 self.assertFalse(any(b <= begin < e or (e < b and (begin >= b or begin < e))
                                      for b, e in asleep), f"{career[0]} {breed}")
 
-    def test_the_plays_alone_cannot_spend_every_life_before_the_play_with_the_tenant(self):
+    def test_the_plays_alone_leave_two_lives_for_the_play_with_the_tenant(self):
         for breed in BREEDS:
             row = self.rows[breed.name]
             first_together = min(begin for begin, _ in _windows(row["InteractiveWithRenterTime"]))
@@ -68,7 +68,8 @@ class PetDaysTest(unittest.TestCase):
                      if window[0] < first_together]
             for begin, end in alone:
                 self.assertLessEqual(end - begin, _MINUTES_BETWEEN_PLAYS, breed.name)
-            self.assertLess(len(alone), row["LifeCount"], breed.name)
+            # Two left: a second try when the first finds the tenant not yet in its room.
+            self.assertLessEqual(len(alone), row["LifeCount"] - 2, breed.name)
 
 
 if __name__ == "__main__":
