@@ -20,6 +20,8 @@ from rigs import Rig
 SNOW = "#F7FBFF"
 DELIVERY_SCENE = 4  # Winter Valley
 ZONES = [10, 11, 12]
+# A delivering shop's rows in the other zones of its district are numbered on from its own by this.
+STAND_IN_STEP = 10
 # The depot of each zone: its name, walls, trim and roof.
 DEPOTS = [
     (("雪松驿站", "Cedar Depot"), "#E7573F", "#F6C453", "#4E6A9E"),

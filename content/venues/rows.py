@@ -3,7 +3,8 @@
 from collections import defaultdict
 
 from compiler.errors import ContentError
-from delivery.centres import DELIVERY_SCENE
+from delivery.centres import DELIVERY_SCENE, STAND_IN_STEP
+from delivery.centres import ZONES as DELIVERY_ZONES
 from delivery.goods import DELIVERED, goods_id
 from people import figure
 from pets import figures
@@ -260,14 +261,28 @@ class Rows:
             row |= {"NeedMoney": prices.coins(shop, prices.SUCCESSOR_BUILD), "NeedProsperityLv": -1,
                     "NeedWater": 2 * row["NeedWater"], "NeedElectric": 2 * row["NeedElectric"]}
         row["NeedMoney"] *= 100
-        if shop.scene == DELIVERY_SCENE and shop.kind in DELIVERED:
+        delivers = shop.scene == DELIVERY_SCENE and shop.kind in DELIVERED
+        if delivers:
             row["DeliveryGoods"] = goods_id(shop.kind)
-        self._add(
-            "Facility", **row, FType=shop.kind, Classify=shop.trade, SceneId=shop.scene,
-            SlotId=shop.plot.id, MinSlotTyps="Small" if shop.upgrade_only else "Medium",
-            NextLevel=shop.successor.id if shop.successor else 0,
-            BusinessTime="{} {}".format(*shop.hours), OriCoin=prices.income(shop, 1),
-            ShowBusinessTime="-".join(f"{time // 100}:{time % 100:02}" for time in shop.hours))
+        row |= {"FType": shop.kind, "Classify": shop.trade, "SceneId": shop.scene,
+                "BusinessTime": "{} {}".format(*shop.hours), "OriCoin": prices.income(shop, 1),
+                "ShowBusinessTime": "-".join(f"{time // 100}:{time % 100:02}"
+                                             for time in shop.hours)}
+        self._add("Facility", **row, SlotId=shop.plot.id,
+                  MinSlotTyps="Small" if shop.upgrade_only else "Medium",
+                  NextLevel=shop.successor.id if shop.successor else 0)
+        if delivers and not shop.upgrade_only:
+            self._add_stand_ins(row)
+
+    def _add_stand_ins(self, row):
+        """A depot stocks its own zone's shop rows, and an order takes the goods of its type's first
+        row: so a delivering shop has a row in each other zone of its district, naming its goods.
+        These stand on no plot (SlotId 0) and are never built, offered or listed."""
+        others = [zone for zone in DELIVERY_ZONES if zone != self.venue.plot.zone]
+        for number, zone in enumerate(others, 1):
+            self._add("Facility", **row | {
+                "id": self.venue.id + STAND_IN_STEP * number, "ZoneLevel": zone, "SlotId": 0,
+                "MinSlotTyps": "Small", "NeedProsperityLv": -1, "NextLevel": 0})
 
     def _add_amenity(self):
         amenity = self.venue

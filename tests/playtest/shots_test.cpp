@@ -11,6 +11,7 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/vehicle/car_state_data.h"
+#include "city/delivery/events/panels/delivery_event_ui.h"
 #include "city/power/power_system_manager.h"
 #include "city/prosperity/panels/prosperity_level_helper_ui.h"
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
@@ -235,6 +236,18 @@ class ShotsTest : public DistrictTest {
     if (scene) options_.scene = scene;
     Start();
     options_.scene = first_district;
+  }
+
+  // Winter Valley's news opens on a day that brings an event and covers the world: the shots tap
+  // through its five lines, as a player does, and wait for the set to switch off.
+  void TapThroughTheNews() {
+    Play("wait 0.5");
+    for (int line = 0; line < 8 && DeliveryEventUI::InstanceIsActive() &&
+                       DeliveryEventUI::Instance()->CurStep() != DeliveryEventUI::PlayStep::TC;
+         ++line) {
+      Play("wait-for DeliveryEventUI/ArrowObj 8 \n tap DeliveryEventUI/Background");
+    }
+    if (DeliveryEventUI::InstanceIsActive()) Play("wait-gone DeliveryEventUI 4");
   }
 
   // Goes on after a picture that cannot be taken, and says why at the end.
@@ -517,7 +530,9 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
       options_.prefs = fourth;
       options_.prefs.emplace_back("OfflineTotalSecondscene4", time);
       Start();
+      TapThroughTheNews();
       if (std::string(name) == "night") Play("wait 60");
+      TapThroughTheNews();
       for (const auto& [zone, chalet] :
            {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
         Try(fmt::format("{} zone {} by {}", prefix, zone, name), [&] {
@@ -540,10 +555,11 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
       });
       if (std::string(name) == "day") continue;  // He comes by in the evening.
       Try(fmt::format("{} rich man on foot by {}", prefix, name), [&] {
-        Play(fmt::format(
-            "wait-for MainUI/RichMan 150 \n look RichManPoints/Point0 \n zoom -8 \n wait 1 \n "
-            "shot {}",
-            (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
+        // Waiting for him may see in a new day, and its news.
+        Play("wait-for MainUI/RichMan 150");
+        TapThroughTheNews();
+        Play(fmt::format("look RichManPoints/Point0 \n zoom -8 \n wait 1 \n shot {}",
+                         (folder_ / fmt::format("{}-{}-rich-man.png", prefix, name)).string()));
       });
     }
   }
@@ -556,6 +572,7 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
     options_.prefs = fourth;
     options_.prefs.emplace_back("OfflineTotalSecondscene4", "600");
     Start();
+    TapThroughTheNews();
     Try(fmt::format("{} heavy snow", prefix), [&] {
       int days = 0;
       while (WeatherSystemManager::GetWeatherConfig(days).WeatherType() != EWeatherType::BigSnow) {
@@ -568,6 +585,7 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
       TimeManager::Instance().SetTime(time);
       WeatherSystemManager::Instance()->ChangeWeather();
       ASSERT_EQ(WeatherSystemManager::Instance()->CurrentWeatherType(), EWeatherType::BigSnow);
+      TapThroughTheNews();
       for (const auto& [zone, chalet] :
            {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
         Play(fmt::format("look {}/Floors/Floor1/Enter \n zoom -20 \n wait 2 \n shot {}", chalet,
@@ -597,7 +615,9 @@ TEST_F(ShotsTest, FourthDistrictVenues) {
       Restart(time);
       FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
       StaffEveryVenue();
+      TapThroughTheNews();
       if (std::string(name) == "night") Play("wait 60");
+      TapThroughTheNews();
       for (const std::string slot :
            {"MediumSlot_2", "MediumSlot_3", "MediumSlot_4", "MediumSlot_5", "MediumSlot_6",
             "SeagullParkSlot", "ParkSlot", "SquareDanceSlot"}) {

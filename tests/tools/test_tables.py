@@ -180,9 +180,13 @@ class TablesTest(unittest.TestCase):
                 self.assertIn("has BuyCount 1", self.errors(furniture(**changes)))
 
     def test_a_delivery_centre_stocks_what_its_district_delivers(self):
-        def with_centre(second_goods=100):
-            """The small district's shop delivers, and so does the shop it upgrades to."""
+        def with_centre(second_goods=100, **stand_in):
+            """A district of two zones: the first's shop delivers, and so does the shop it upgrades
+            to; the second zone has a row on no plot naming the same goods, for its own depot."""
             content = copy.deepcopy(SOUND)
+            content["BigScene"][0] |= {"ZoneIdList": [1, 2], "PublicServiceSlotInfoList": [1, 1, 2, 2]}
+            content["Scene"].append({"id": 2, "AreaList": [1]})
+            content["PublicService"].append(content["PublicService"][0] | {"id": 2, "ZoneLevel": 2})
             content["DeliveryGoods"] = [{"id": 100, "Name": ["便当", "Bento"], "GoodsIcon": "a"},
                                         {"id": 101, "Name": ["面", "Noodles"], "GoodsIcon": "b"}]
             shop = content["Facility"][0]
@@ -190,20 +194,30 @@ class TablesTest(unittest.TestCase):
             content["Facility"].append(shop | {"id": 10002, "NeedProsperityLv": -1, "NextLevel": 0,
                                                "MinSlotTyps": "Small", "DeliveryGoods": second_goods, "NeedMoney": 10 ** 9,
                                                "FurnitureList": [20201, 20301]})
+            content["Facility"].append(shop | {"id": 10003, "ZoneLevel": 2, "SlotId": 0,
+                                               "NeedProsperityLv": -1, "NextLevel": 0,
+                                               "MinSlotTyps": "Small"} | stand_in)
             content["FacilityFurniture"] += [piece | {"id": piece["id"] + 10000}
                                              for piece in content["FacilityFurniture"]]
-            content["DeliveryCenter"] = [{"id": 1, "ZoneLevel": 1, "StaffMaxCount": 1,
-                                          "EmployeeMoney": [0]}]
+            content["DeliveryCenter"] = [{"id": zone, "ZoneLevel": zone, "StaffMaxCount": 1,
+                                          "EmployeeMoney": [0]} for zone in (1, 2)]
             return content
 
         self.check(with_centre())
-        self.assertIn("names one goods in all its rows there",
-                      self.errors(with_centre(second_goods=101)))
+        for content, message in (
+                (with_centre(second_goods=101), "has a row in each of its zones, all naming one"),
+                (with_centre(DeliveryGoods=101), "has a row in each of its zones, all naming one"),
+                (with_centre(ZoneLevel=1), "has a row in each of its zones, all naming one"),
+                (with_centre(MinSlotTyps="Medium"), "never when it stands on no plot"),
+                (with_centre(NeedProsperityLv=0), "never when it stands on no plot"),
+                (with_centre(FurnitureList=[20201, 10301]), "the pieces of its type's shop")):
+            with self.subTest(message):
+                self.assertIn(message, self.errors(content))
         content = with_centre()
         del content["DeliveryCenter"]
         self.assertIn("has a depot in each of its zones", self.errors(content))
         content = with_centre()
-        content["DeliveryCenter"].append(content["DeliveryCenter"][0] | {"id": 2})
+        content["DeliveryCenter"].append(content["DeliveryCenter"][0] | {"id": 3})
         self.assertIn("no other centre serves its zone", self.errors(content))
 
     def test_ids(self):

@@ -27,7 +27,6 @@
 #include "save/scene/delivery.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
-#include "tables/big_scene.h"
 #include "tables/delivery_goods.h"
 #include "tables/facility.h"
 #include "tables/room.h"
@@ -46,27 +45,13 @@ DeliveryCenterRow CentreRowOfZone(int zone_id) {
   return DeliveryCenterRow();
 }
 
-// The shops whose goods a depot stocks: those of its district that name goods, the first row of
-// each kind of goods, in table order. Its own zone's rows alone would leave a tenant who orders
-// from a shop of another zone waiting for goods that its depot can never have.
+// The shops whose goods a depot stocks: its own zone's rows, in table order. The valley gives each
+// shop type a row in every zone, naming the same goods, so that each depot can stock what any of
+// its tenants orders.
 std::vector<int> StockedShops(int zone_id) {
-  std::vector<int> zones{zone_id};
-  for (const BigSceneRow district : BigSceneReps()) {
-    const auto list = district.ZoneIdList();
-    if (std::ranges::find(list, zone_id) == list.end()) continue;
-    zones.assign(list.begin(), list.end());
-    break;
-  }
   std::vector<int> shops;
-  std::vector<int> goods;
   for (const FacilityRow& facility : FacilityReps()) {
-    const int kind = facility.DeliveryGoods();
-    if (std::ranges::find(zones, facility.ZoneLevel()) == zones.end() ||
-        std::ranges::find(goods, kind) != goods.end() || !DeliveryGoodsPoReps().GetByPK(kind)) {
-      continue;
-    }
-    goods.push_back(kind);
-    shops.push_back(facility.Id());
+    if (facility.ZoneLevel() == zone_id) shops.push_back(facility.Id());
   }
   return shops;
 }

@@ -98,18 +98,16 @@ def _district_of_zone(zone, db):
     return next((district for district in db.BigScene if zone in district.ZoneIdList), None)
 
 
-@rule("DeliveryCenter")
-def stocks_what_its_district_delivers(centre, db):
-    """each shop type that its district delivers names one goods in all its rows there (an order
-    takes its type's first row's goods, and a depot stocks one row of each goods)"""
-    district = _district_of_zone(centre.ZoneLevel, db)
-    if not district:
-        return True
-    delivered = {shop.FType for shop in db.Facility
-                 if shop.SceneId == district.id and shop.DeliveryGoods != -1}
-    return all(len({shop.DeliveryGoods for shop in db.Facility
-                    if shop.SceneId == district.id and shop.FType == kind}) == 1
-               for kind in delivered)
+@rule("BigScene")
+def stocks_what_it_delivers(district, db):
+    """each shop type that it delivers has a row in each of its zones, all naming one goods (an
+    order takes its type's first row's goods, and a depot stocks only its own zone's rows)"""
+    shops = [shop for shop in db.Facility if shop.SceneId == district.id]
+    delivered = {shop.FType for shop in shops if shop.DeliveryGoods != -1}
+    return none_of(kind for kind in delivered
+                   if len({shop.DeliveryGoods for shop in shops if shop.FType == kind}) != 1
+                   or not set(district.ZoneIdList)
+                   <= {shop.ZoneLevel for shop in shops if shop.FType == kind})
 
 
 @rule("BigScene")

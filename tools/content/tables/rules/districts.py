@@ -44,8 +44,10 @@ def zones_are_written(district, db):
 @rule("BigScene")
 def lists_its_shops(district, db):
     """FacilitySlotIdList holds the slot of each of its shops"""
+    # A row on no plot (SlotId 0) only names goods for a depot: see facilities.stands_in.
     return none_of(shop.id for shop in db.Facility
-                   if shop.SceneId == district.id and shop.SlotId not in district.FacilitySlotIdList)
+                   if shop.SceneId == district.id and shop.SlotId
+                   and shop.SlotId not in district.FacilitySlotIdList)
 
 
 @rule("BigScene")

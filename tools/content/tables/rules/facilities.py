@@ -20,11 +20,17 @@ def _point_count(kind, db):
     return len(db.CommonQueueConsume[kind].ConsumUnlockCost)
 
 
+def stands_in(shop):
+    """A row on no plot that names the goods of its type in a zone without that shop: a depot
+    stocks its own zone's rows. It is never built."""
+    return shop.SlotId == 0 and shop.DeliveryGoods != -1
+
+
 @rule("Facility")
 def can_be_reached(shop, db):
     """a shop is built directly (MinSlotTyps Medium or Big), or only by upgrading another
-    (MinSlotTyps Small and NeedProsperityLv -1)"""
-    if any(other.NextLevel == shop.id for other in db.Facility):
+    (MinSlotTyps Small and NeedProsperityLv -1), or never when it stands on no plot (SlotId 0)"""
+    if stands_in(shop) or any(other.NextLevel == shop.id for other in db.Facility):
         return shop.MinSlotTyps == 0 and shop.NeedProsperityLv == -1
     return shop.MinSlotTyps > 0
 
@@ -46,7 +52,11 @@ def closes_by_midnight(shop, db):
 
 @rule("Facility")
 def piece_ids(shop, db):
-    """a piece's id is (facility - 10000) x 10000 + type x 100 + level"""
+    """a piece's id is (facility - 10000) x 10000 + type x 100 + level; a row on no plot has the
+    pieces of its type's shop on a plot"""
+    if stands_in(shop):
+        return any(other.FType == shop.FType and other.SceneId == shop.SceneId and other.SlotId
+                   and other.FurnitureList == shop.FurnitureList for other in db.Facility)
     base = (shop.id - 10000) * 10000
     return none_of(level.id for levels in pieces_of(shop, db) for level in levels
                    if level.id != base + level.FacilityUpgradeType * 100 + level.Level)
