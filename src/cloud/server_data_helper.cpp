@@ -2,6 +2,7 @@
 
 #include "bridges/mi_sdk_manager.h"
 #include "bridges/wx_sdk.h"
+#include "city/landmarks/land_mark_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/hardcore_manager.h"
 #include "core/language/tr.h"
@@ -191,7 +192,7 @@ void ServerDataHelper::RestartGame() {
   if (const Ref<GameApp> app = GameApp::Instance()) app->DestroyObject();
   ProsperityLevelManager::Instance()->SetNeedCalProsperityLevel(true);
   // TODO(ActivityMissionManager): Reset.
-  // TODO(LandMarkManager): destroy its object.
+  LandMarkManager::Instance().Release();
   LeaderManager::Instance().Release();
   // TODO(BuildingMissionManager): Release.
   RenterStarManager::Instance().Release();

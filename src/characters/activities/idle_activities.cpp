@@ -5,6 +5,8 @@
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/tenant/furniture_animation.h"
 #include "characters/tenant/renter_state_data.h"
+#include "city/landmarks/land_mark_manager.h"
+#include "city/landmarks/land_mark_slot.h"
 #include "platform/base/random.h"
 #include "rooms/remarks/renter_talking_manager.h"
 #include "rooms/room_info.h"
@@ -49,19 +51,34 @@ void SubStateWander::OnPathFindingFinish() {
 }
 
 void SubStateStroll::ExecuteGotoTargetPos() {
-  RndSortStrollPosList();
+  RndSortStrollPosList(true);
   StrollNextPos();
 }
 
-void SubStateStroll::RndSortStrollPosList() {
+// A fresh run starts at one of the points of the zone's first landmark, where the visit counts.
+void SubStateStroll::RndSortStrollPosList(bool first) {
   current_pos_index_ = 0;
   stroll_pos_list_.clear();
   const int zone_id = Renter().OwnRoom()->belong_zone_id;
+  std::vector<Vec2> points;
   for (const Ref<Object>& point : StateCommonPathfindingPoints::Instance()->StrollTrans(zone_id)) {
-    stroll_pos_list_.push_back(point->Position());
+    points.push_back(point->Position());
   }
-  // TODO(LandMarkManager): add the landmarks' points; a run starts at one of the first landmark's.
-  Random::Shuffle(stroll_pos_list_);
+  LandMarkManager::Instance().GetZoneLandMarkBuildList(land_mark_build_list_, zone_id);
+  for (const Ref<LandMarkBuild>& land_mark : land_mark_build_list_) {
+    const size_t own_first = points.size();
+    for (const Ref<Object>& point : land_mark->RenterStrollTransList()) {
+      points.push_back(point->Position());
+    }
+    if (!first || land_mark != land_mark_build_list_.front() || points.size() == own_first)
+      continue;
+    const size_t pick = own_first + Random::Range(0, static_cast<int>(points.size() - own_first));
+    stroll_pos_list_.push_back(points[pick]);
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(pick));
+    scroll_target_land_mark_ = land_mark;
+  }
+  Random::Shuffle(points);
+  stroll_pos_list_.insert(stroll_pos_list_.end(), points.begin(), points.end());
 }
 
 void SubStateStroll::StrollNextPos() {
@@ -72,8 +89,10 @@ void SubStateStroll::StrollNextPos() {
 
 void SubStateStroll::OnPathFindingFinish() {
   Role().SetIdleAnim();
-  if (++current_pos_index_ >= stroll_pos_list_.size()) RndSortStrollPosList();
-  // TODO(LandMarkBuild): OnRenterArriveLandMark, at the first point of a run.
+  if (++current_pos_index_ >= stroll_pos_list_.size()) RndSortStrollPosList(false);
+  if (const Ref<LandMarkBuild> land_mark = std::exchange(scroll_target_land_mark_, nullptr)) {
+    land_mark->OnRenterArriveLandMark(&Renter());
+  }
   After(kPauseSeconds, [this] { StrollNextPos(); });
   if (const auto talk = RenterTalkingManager::Instance()) talk->ShowStrollTalking(&Renter());
 }

@@ -7,6 +7,8 @@
 
 namespace doorstep {
 
+class LandMarkBuild;
+
 // Nothing at all, for as long as the pause before any activity.
 class SubStateEmpty final : public ISubState {
  private:
@@ -35,10 +37,12 @@ class SubStateStroll final : public ISubState {
 
  private:
   void ExecuteGotoTargetPos() override;
-  void RndSortStrollPosList();
+  void RndSortStrollPosList(bool first);
   void StrollNextPos();
 
   std::vector<Vec2> stroll_pos_list_;
+  std::vector<Ref<LandMarkBuild>> land_mark_build_list_;
+  Ref<LandMarkBuild> scroll_target_land_mark_;
   size_t current_pos_index_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "decoration/shop/furniture_shop_item.h"
 
+#include "city/landmarks/land_mark_manager.h"
 #include "config/po_repository_manager.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
@@ -154,8 +155,7 @@ void FurnitureShopItem::SetCurrentCanLockSlot(bool can) {
 
 void FurnitureShopItem::OnConfirmGotoCollectionUI(bool b_go) {
   if (!b_go) return;
-  // TODO(CollectionUI): GotoCollectionUI of LandMarkManager with CareerOf(row): leave the house
-  // for the district and open that career's page of the collection book.
+  LandMarkManager::Instance().GotoCollectionUI(CareerOf(cur_furniture_item_cfg_));
 }
 
 }  // namespace doorstep

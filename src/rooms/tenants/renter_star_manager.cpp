@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/wallet/wallet.h"
+#include "rooms/collection/collection_rules.h"
 #include "save/values/balances.h"
 #include "save/values/tutorial.h"
 #include "tables/profession.h"
@@ -43,12 +44,13 @@ void RenterStarManager::UpgradeRenterStar(int career) {
   int& stars = found->second;
   stars = std::min<int>(stars + 1, ProfessionReps().GetByPK(career).UpgradeExpArray().size());
   GameDataManager::SetStarNumByRenterType(static_cast<RenterType>(career), stars);
+  // A threshold crossed grants its landmark at once, whether the book is open or not.
+  GrantReachedLandMarks();
 }
 
 void RenterStarManager::OnRenterExpChanged(int before, int after) const {
   if (before <= 0 && after > 0 && IsNoRenterUpgraded()) {
     GameDataManager::CanGuildRenterStar.Set(1);
-    // TODO(CollectionUI): refresh the HUD's tenant-collection button.
   }
 }
 

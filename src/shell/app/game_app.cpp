@@ -87,7 +87,6 @@ void GameApp::Init() {
 // the others with it. Slots still to be taken, by priority:
 //   TODO(ActivityMissionManager): InitActivityMission, at 800.
 //   TODO(ActivitySceneObjManager): InitSceneObj, at 900.
-//   TODO(LandMarkManager): ClearAllLandMarkSlotDic, at 1000.
 void GameApp::OnSceneChange() {
   RunFeatureSteps(&FeatureSteps::restore,
                   [](std::string_view, void (*step)()) { RunLaunchStep(step); });

@@ -17,6 +17,7 @@
 #include "decoration/editor/placed_object.h"
 #include "decoration/shop/furniture_shop_ui.h"
 #include "economy/ads/adjust_sdk_manager.h"
+#include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -29,6 +30,7 @@
 #include "platform/render/view.h"
 #include "platform/scene/input.h"
 #include "platform/scene/stage.h"
+#include "rooms/collection/panels/collection_ui.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
@@ -363,8 +365,11 @@ void GuideUI::PlaceFinger() {
     ShowDownUI();
     if (!ManagementUI::InstanceIsNull()) ManagementUI::Instance()->OnClickCloseButton();
   }
-  // TODO(CollectionUI): on step 16013 close it, and the shopkeeper's "LeaderSoloInfoUI".
-  if (id == 6003 || id == 7003 || id == 15004 || id == 17018) ShowDownUI();
+  if (id == 16013) {
+    if (!LeaderSoloInfoUI::InstanceIsNull()) LeaderSoloInfoUI::Instance()->Close();
+    if (!CollectionUI::InstanceIsNull()) CollectionUI::Instance()->Close();
+  }
+  if (id == 6003 || id == 7003 || id == 15004 || id == 16004 || id == 17018) ShowDownUI();
   std::string path = ResolvePath(cur_guide_item_->guide_finger_path);
   if (id == 18008) {
     if (const Ref<Object> pad = FindByPath(path)) {

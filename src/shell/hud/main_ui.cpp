@@ -19,6 +19,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/rect_transform.h"
+#include "rooms/collection/panels/collection_ui.h"
 #include "rooms/hourly_rent.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
@@ -195,8 +196,9 @@ void MainUI::OnGuideTargetClick(int step) {
     if (const Ref<IElectricSystem> supplier = GetElectricRoomInfo()) supplier->OpenUpdateUI();
     return;
   }
-  // TODO(CollectionUI): the renter tab, or the leader shop with its click.
-  if (IsGuideMoment("TapCollection", step)) return;
+  if (IsGuideMoment("TapCollection", step)) {
+    return CollectionUI::Instance()->InitUI(CollectionUI::TabType::Renter, -1);
+  }
   if (IsGuideMoment("TapWeather", step)) {
     if (WeatherUI::CanOpen()) WeatherUI::Instance()->InitUI();
     return;

@@ -7,6 +7,8 @@
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/po_repository_manager.h"
+#include "facilities/shopkeepers/leader_manager.h"
+#include "facilities/shopkeepers/leader_model.h"
 #include "platform/scene/scene_manager.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
@@ -29,8 +31,30 @@ constexpr int kFirstRoomGuide = 3001;
 constexpr int kFirstRoomId = 10004;
 constexpr int kWaterAndElectricGuide = 5001;
 constexpr int kLockZoneGuide = 6001;
+constexpr int kRenterStarGuide = 15001;
+constexpr int kLeaderCollectionGuide = 16001;
+// The shopkeepers show in the collection book from this level.
+constexpr int kLeaderCollectionLevel = 6;
 // Below this much water or electricity to spare, the supply chain is due.
 constexpr int kLowSupply = 5;
+
+bool NothingInTheWay() {
+  return GameDataManager::BaseGuideInfo() <= 0 && !FloatCanvasEvent::IsShowingCanvas() &&
+         !GuideUI::IsOpen();
+}
+
+// The first experience has come while no career has a second star.
+bool CanGuideRenterStar() {
+  return GameDataManager::CanGuildRenterStar() == 1 && NothingInTheWay();
+}
+
+// Once the shopkeepers' page has opened and the first of them has joined.
+bool CanGuideLeader() {
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  return GameDataManager::LeaderUnlockGuideInfo() == 0 && prosperity &&
+         prosperity->CurProsperityLevel() >= kLeaderCollectionLevel &&
+         !LeaderManager::Instance().GetModel<LeaderModel>()->Infos().empty() && NothingInTheWay();
+}
 
 // The main chain that comes after a chain, as the chain's last step names it.
 int ChainAfter(int first_step) {
@@ -125,7 +149,15 @@ void GameManager::OpenWhatIsDue() {
     }
   }
   OpenProsperityLevelUp();
-  // TODO(CollectionUI): the tenant-star chain 15001, then the shopkeepers' 16001 (CanGuideLeader).
+  // The album's chains, where the tutorial is played.
+  if (cur_scene_id_ == FirstDistrictId() && CanGuideRenterStar()) {
+    GameDataManager::CanGuildRenterStar.Set(0);
+    return GuideUI::Instance()->StartGuide(kRenterStarGuide);
+  }
+  if (cur_scene_id_ == FirstDistrictId() && CanGuideLeader()) {
+    GameDataManager::LeaderUnlockGuideInfo.Set(1);
+    return GuideUI::Instance()->StartGuide(kLeaderCollectionGuide);
+  }
   // TODO(BuildingMissionManager): its chain 17001, if bGUideBUildingMissionSystem.
 
   // There is no store to ask for a review: the moment is only noted.

@@ -132,6 +132,8 @@ using DistrictMissionsTest = DistrictTest;
 // is opened by tap, and its first missions are in the panel.
 TEST_F(DistrictMissionsTest, FinishingAZoneAndOpeningTheNextBringsMore) {
   options_.prefs = {{"GuideInfo", -1},
+                    {"RenterStar1015", 2},  // a star bought: the album's chains are not due
+                    {"LeaderUnlockGuideInfo", 1},
                     {"scene1Coin", 50000.f},
                     {"CompensationCollection", 1},
                     {"scene1Mission", "10030"},

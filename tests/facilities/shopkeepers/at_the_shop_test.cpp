@@ -185,6 +185,7 @@ TEST_F(LeaderAtTheShopTest, ARestartMidWalkLeavesNoFigureStuck) {
 TEST_F(LeaderAtTheShopTest, ADistrictSwitchKeepsItAtWork) {
   options_.prefs.emplace_back("GetMaxSceneIDKey", 2);
   options_.prefs.emplace_back("GuideInfo", -1);
+  options_.prefs.emplace_back("LeaderUnlockGuideInfo", 1);  // the album's chain seen
   Start();
   StaffEveryVenue();
   Hire();

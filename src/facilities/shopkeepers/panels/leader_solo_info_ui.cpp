@@ -11,6 +11,7 @@
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
+#include "rooms/collection/panels/collection_ui.h"
 #include "tables/facility.h"
 
 namespace doorstep {
@@ -76,7 +77,7 @@ void LeaderCardSoloInfo::OnclickGetBtn() {
   LeaderLotteryShopUI::OpenUI();
   SoundManager::PlaySound("UI/UI_click_normal");
   if (!LeaderSoloInfoUI::InstanceIsNull()) LeaderSoloInfoUI::Instance()->Close();
-  // TODO(CollectionUI): close the collection book too, when it is open.
+  if (!CollectionUI::InstanceIsNull()) CollectionUI::Instance()->Close();
 }
 
 void LeaderSoloInfoUI::OpenPanel(int leader_id, std::vector<int> area_leader_list) {

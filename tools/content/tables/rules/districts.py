@@ -123,3 +123,23 @@ def guided_repair_fits(district, db):
               if part in db.PowerSystemFurniture)
     rooms = sum(room.Scene == district.id and room.RenterLimit > 0 for room in db.Room)
     return fee * rooms <= district.StartingCoin
+
+
+@rule("LandMark")
+def landmark_in_its_zones_district(landmark, db):
+    """its district is its zone's, and its slot is one of that district's LandMarkSlotIdList"""
+    if landmark.BelongSceneId not in db.BigScene:
+        return False
+    district = db.BigScene[landmark.BelongSceneId]
+    return (landmark.BelongZoneId in district.ZoneIdList
+            and landmark.BelongSlotId in district.LandMarkSlotIdList)
+
+
+@rule("Scene")
+def landmark_thresholds_rise(zone, db):
+    """its RenterExpReward thresholds rise, and each grants a landmark of the zone"""
+    steps = zone.RenterExpReward
+    needs = [step.NeedExp for step in steps]
+    return needs == sorted(set(needs)) and all(
+        step.LandMarkId in db.LandMark and db.LandMark[step.LandMarkId].BelongZoneId == zone.id
+        for step in steps)
