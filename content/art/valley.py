@@ -9,7 +9,7 @@ and its light, which the scene shows unlit after dark.
 
 from art import structures
 from art.furniture.parts import inlay, stud
-from drawing import Gradient, Iso, circle, ellipse, group, line, path, polygon, rect, shade
+from drawing import Gradient, Iso, circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, RED, SLATE, STEEL, WHITE
 
 SNOW = "#F4F8FC"
@@ -147,6 +147,10 @@ def chalet(width, depth, storeys=1, wall=TIMBER, trim=WHITE):
     scene.shadow(-0.2, -0.2, width + 0.9, depth + 0.6)
     structures.storeys(scene, width, depth, storeys, wall, trim, entrance=0)
     structures.tiled_roof(scene.at(z=3 * storeys), width, depth, SNOW, pitch=0.34)
+    icicles(scene, width, depth, 3 * storeys + 0.1)
+    # Over the chimney that tiled_roof puts a little behind the ridge.
+    scene.sprite(width * 0.35 + 0.45, depth * 0.6 + 0.45, 3 * storeys + (depth + 1) * 0.34 * 0.8
+                 + 1.1, smoke())
     return scene.drawing()
 
 
@@ -239,3 +243,203 @@ def pine_fitting(s, k):
 def lake_edge(s, k):
     """The frozen lake's shore where the gulls come down, along the plot's far side."""
     s.floor(0, rect(0, 0, 20, 5, ICE, 0.6, stroke=SNOW_SHADE, width=4))
+
+
+# The valley's people out in the snow, drawn still: skaters, children at play and those warming
+# their hands. Each stands on the origin, about as tall as the tenants.
+_SKIN = "#F2C9A0"
+_BOOT = "#3B3340"
+
+
+def figure(coat=RED, hat="#2E86DE", pose="stand", flip=False):
+    """Someone in a padded coat, a bobble hat and a scarf. `pose` is "stand", "skate" (leaning,
+    arms out, one leg behind), "throw" (an arm up with a snowball) or "warm" (hands held out)."""
+    lean = {"skate": 10, "throw": -4}.get(pose, 0)
+    legs = ([line([(-6, -30), (-10, 0)], _BOOT, 9), line([(6, -30), (22, -8)], _BOOT, 9)]
+            if pose == "skate" else
+            [line([(-7, -30), (-8, 0)], _BOOT, 9), line([(7, -30), (8, 0)], _BOOT, 9)])
+    blades = ([line([(-20, 2), (0, 2)], STEEL, 3), line([(14, -4), (32, -10)], STEEL, 3)]
+              if pose == "skate" else [])
+    body = path("M-20 -30Q-22 -70 0 -74Q22 -70 20 -30Q0 -24 -20 -30Z", coat, width=2)
+    arms = {
+        "skate": [line([(-14, -62), (-40, -52)], shade(coat, 0.85), 9),
+                  line([(14, -62), (40, -70)], shade(coat, 0.85), 9)],
+        "throw": [line([(-14, -60), (-24, -38)], shade(coat, 0.85), 9),
+                  line([(14, -62), (26, -96)], shade(coat, 0.85), 9),
+                  circle(28, -104, 8, SNOW, width=1.6)],
+        "warm": [line([(-14, -60), (-30, -50)], shade(coat, 0.85), 9),
+                 line([(14, -60), (30, -50)], shade(coat, 0.85), 9)],
+    }.get(pose, [line([(-16, -62), (-20, -36)], shade(coat, 0.85), 9),
+                 line([(16, -62), (20, -36)], shade(coat, 0.85), 9)])
+    head = [circle(0, -88, 15, _SKIN, width=1.8),
+            path("M-16 -90Q-16 -110 0 -110Q16 -110 16 -90Z", hat, width=1.8),
+            circle(0, -112, 6, SNOW, width=1.4), rect(-16, -94, 32, 6, SNOW, 3, stroke=None),
+            path("M-16 -74Q0 -66 16 -74L16 -68Q0 -60 -16 -68Z", POST_BUS, width=1.4),
+            circle(-5, -86, 1.8, INK, stroke=None), circle(5, -86, 1.8, INK, stroke=None)]
+    drawn = group(_shadow(26), blades, legs, group(body, arms, head).rotate(lean)).scale(1.5)
+    return drawn.scale(-1, 1) if flip else drawn
+
+
+def skaters():
+    """Two skaters going round hand in hand, their blades scoring the ice."""
+    return group(path("M-70 10Q0 30 70 6", None, stroke=WHITE, width=3, opacity=0.8),
+                 figure(RED, SNOW, "skate").move(-36, 0),
+                 figure("#2E86DE", RED, "skate").move(38, -8))
+
+
+def lone_skater(coat="#8E5AC8"):
+    return group(path("M-50 8Q0 24 50 4", None, stroke=WHITE, width=3, opacity=0.8),
+                 figure(coat, POST_BUS, "skate", flip=True))
+
+
+def sledgers():
+    """Children on a sledge at the foot of a slope, tracks behind them, one still pulling."""
+    return group(path("M-120 -40Q-60 -20 -10 2", None, stroke=SNOW_SHADE, width=5),
+                 path("M-110 -46Q-54 -26 0 -4", None, stroke=SNOW_SHADE, width=5),
+                 sledge().move(-10, 4),
+                 figure(POST_BUS, RED).scale(0.7).move(-10, -20),
+                 figure("#27AE60", "#2E86DE", flip=True).scale(0.7).move(70, 14))
+
+
+def snowball_fight():
+    """Two snow forts and their children, snowballs in the air between them."""
+    fort = group(ellipse(0, 0, 42, 12, SNOW_SHADE, stroke=None),
+                 path("M-40 0Q-40 -34 0 -34Q40 -34 40 0Z", SNOW, width=1.6),
+                 [line([(x, -30), (x, -4)], SNOW_SHADE, 1.4) for x in (-18, 8)])
+    return group(figure(RED, "#27AE60", "throw").scale(0.75).move(-100, -14),
+                 fort.move(-56, 8),
+                 figure("#2E86DE", POST_BUS, "throw", flip=True).scale(0.75).move(110, 18),
+                 fort.move(80, 30),
+                 [circle(x, y, 7, SNOW, width=1.2) for x, y in ((-16, -110), (20, -126), (48, -96))])
+
+
+def brazier():
+    """An iron brazier on three legs, burning, with neighbours warming their hands round it."""
+    fire = group(path("M-20 -40Q-24 -66 -4 -88Q-6 -66 8 -70Q6 -54 20 -40Z", "#F2703D", width=1.6),
+                 path("M-10 -40Q-12 -54 0 -70Q4 -54 10 -40Z", "#FFD45A", stroke=None))
+    stand = group(_shadow(30), line([(-16, 0), (-10, -30)], _IRON, 4),
+                  line([(16, 0), (10, -30)], _IRON, 4), line([(0, 4), (0, -30)], _IRON, 4),
+                  path("M-24 -44Q0 -24 24 -44L20 -30Q0 -20 -20 -30Z", _IRON, width=1.6),
+                  ellipse(0, -44, 24, 7, "#E8552E", width=1.6), fire)
+    # The child stands behind the fire, so that the flames show in front of them.
+    return group(figure("#8E5AC8", POST_BUS, "warm").scale(0.8).move(-6, -34),
+                 figure(TIMBER, RED, "warm").move(-70, -14), stand,
+                 figure("#2E86DE", SNOW, "warm", flip=True).move(72, -8))
+
+
+def brazier_glow():
+    glow = Gradient("#FFB35A", "#FFB35A", True, 0)
+    return group(ellipse(0, 10, 150, 66, WARM, stroke=None, opacity=0.25),
+                 circle(0, -60, 80, glow, stroke=None, opacity=0.8))
+
+
+def fence(length=6, facing="left"):
+    """A split-rail fence of grey timber along x (or y), snow along its top rail."""
+    s = Iso()
+    along = (lambda u: (u, 0)) if facing == "left" else (lambda u: (0, u))
+    with s.together():
+        for u in range(0, length + 1, 2):
+            x, y = along(u)
+            s.box(x - 0.1, y - 0.1, 0, 0.2, 0.2, 1.2, "#7A6A5C")
+            s.box(x - 0.12, y - 0.12, 1.2, 0.24, 0.24, 0.08, SNOW)
+        for z in (0.5, 0.95):
+            s.rod([(*along(0), z), (*along(length), z)], "#8C7B6B", 4)
+        s.rod([(*along(0), 1.04), (*along(length), 1.04)], SNOW, 3, stroke=None)
+    return s.drawing()
+
+
+def gate():
+    """A farm gate between two posts, left ajar, with a drift against it."""
+    s = Iso()
+    with s.together():
+        for x in (0, 3):
+            s.box(x - 0.12, -0.12, 0, 0.24, 0.24, 1.5, TIMBER_DARK)
+            s.box(x - 0.15, -0.15, 1.5, 0.3, 0.3, 0.1, SNOW)
+        for z in (0.3, 0.7, 1.1):
+            s.rod([(0.1, 0, z), (2.3, 0.8, z)], TIMBER, 4)
+        s.rod([(0.1, 0, 0.3), (2.3, 0.8, 1.1)], TIMBER, 3)
+    s.sprite(2.6, 1.2, 0, snow_bank(1))
+    return s.drawing()
+
+
+def frozen_puddle():
+    """A puddle frozen over, pale at its rim, with a crack across it."""
+    return group(ellipse(0, 0, 46, 20, ICE, stroke=SNOW_SHADE, width=2),
+                 ellipse(-8, -3, 26, 9, tint(ICE, 0.4), stroke=None),
+                 path("M-30 2L-6 -4L4 4L26 -2", None, stroke=WHITE, width=1.6))
+
+
+def chapel():
+    """A little timber chapel on the slopes: a steep roof of snow, a belfry and a lit door."""
+    s = Iso()
+    w, d = 4, 5
+    s.shadow(-0.3, -0.3, w + 1, d + 1)
+    with s.together():
+        s.box(0, 0, 0, w, d, 3.2, "#C8B49A", top=shade("#C8B49A", 0.9))
+        for face, length in ((s.at(y=d), w), (s.at(x=w, facing="right"), d)):
+            face.front(0, inlay(0, 0, length, 0.4, STONE, 0),
+                       [line([(0.1, z), (length - 0.1, z)], shade("#C8B49A", 0.85), 1)
+                        for z in (0.45 * i for i in range(1, 7))])
+        s.at(x=w, facing="right").front(0, [rect(y - 0.35, 1.1, 0.7, 1.4, "#3A4A66", (0.35, 0.35,
+                                                                                      0, 0),
+                                                 stroke=INK, width=1.6) for y in (1.2, 2.5, 3.8)])
+        s.at(y=d).front(0, rect(1.4, 0, 1.2, 1.9, TIMBER_DARK, (0.6, 0.6, 0, 0), stroke=INK,
+                                width=2))
+        s.roof(-0.4, -0.4, 3.2, w + 0.8, d + 0.8, 2.6, SNOW)
+        s.box(1.4, 3.0, 4.4, 1.2, 1.2, 1.6, "#C8B49A")
+        s.at(y=4.2).front(0, rect(1.65, 4.6, 0.7, 0.9, "#2A2430", (0.35, 0.35, 0, 0), stroke=INK,
+                                  width=1.4))
+        s.roof(1.3, 2.9, 6.0, 1.4, 1.4, 1.8, SNOW, 0.7)
+    s.rod([(2, 3.6, 7.8), (2, 3.6, 8.6)], POST_BUS, 4)
+    s.rod([(1.7, 3.6, 8.3), (2.3, 3.6, 8.3)], POST_BUS, 4)
+    return s.drawing()
+
+
+def chapel_lights():
+    """The chapel's windows and door lit after dark, and the light they throw on the snow."""
+    s = Iso()
+    lit = Gradient(WARM, tint(WARM, 0.45), True, 0)
+    for fill, opacity in ((WARM, 0.85), (lit, 1)):
+        s.at(x=4, facing="right").front(0.02, [
+            rect(y - 0.3, 1.15, 0.6, 1.3, fill, (0.3, 0.3, 0, 0), stroke=None, opacity=opacity)
+            for y in (1.2, 2.5, 3.8)])
+        s.at(y=5).front(0.02, rect(1.5, 0.1, 1.0, 1.7, fill, (0.5, 0.5, 0, 0), stroke=None,
+                                   opacity=opacity))
+    s.floor(0, ellipse(2, 6.4, 2.4, 1.3, WARM, stroke=None, opacity=0.25),
+            ellipse(5.4, 2.5, 1.3, 2.2, WARM, stroke=None, opacity=0.2))
+    return s.drawing()
+
+
+def chalet_lights(width, depth, storeys=1, seed=0):
+    """The lit windows of a chalet drawn by chalet(), most of them, and their light on the snow."""
+    s = Iso()
+    lit = Gradient(tint(WARM, 0.5), WARM, True, 0)
+    for side, (face, length) in enumerate(((s.at(y=depth), width),
+                                           (s.at(x=width, facing="right"), depth))):
+        bays = max(1, int(length / 3))
+        for storey in range(storeys):
+            for bay in range(bays):
+                dark = (storey * 5 + bay * 3 + side + seed) % 4 == 3  # Nobody is in.
+                if (side, storey, bay) == (0, 0, 0) or dark:
+                    continue  # That one is the door.
+                face.hang(length * (bay + 0.5) / bays, 0.02, storey * 3 + 1.1,
+                          rect(-33, -100, 66, 94, WARM, stroke=None, opacity=0.85),
+                          rect(-33, -100, 66, 94, lit, stroke=None))
+    s.floor(0, ellipse(width / 2, depth + 1.3, width * 0.5, 1.1, WARM, stroke=None, opacity=0.22),
+            ellipse(width + 1.3, depth / 2, 1.1, depth * 0.5, WARM, stroke=None, opacity=0.18))
+    return s.drawing()
+
+
+def icicles(s, width, depth, z):
+    """Icicles hanging from the eaves of a roof whose edge is at height z."""
+    for face, length in ((s.at(y=depth + 0.5), width + 1), (s.at(x=width + 0.5, facing="right"),
+                                                           depth + 1)):
+        face.front(0, [polygon([(u - 0.07, z), (u, z - 0.25 - 0.18 * (i % 3)), (u + 0.07, z)],
+                               "#E3F2FA", width=1)
+                       for i, u in enumerate(x * 0.4 - 0.3 for x in range(1, int(length / 0.4)))])
+
+
+def smoke():
+    """Wood smoke rising from a chimney, leaning with the wind, drawn still."""
+    return group([circle(6 * i, -24 * i, 10 + 4 * i, "#E6E9EE", width=1.2,
+                         opacity=0.85 - 0.15 * i) for i in range(4)])

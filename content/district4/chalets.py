@@ -1,6 +1,7 @@
 """Winter Valley's blocks built as chalets: log walls with shuttered square windows that glow warm
 after dark, timber galleries with carved balustrades capped in snow, open stairs, drifts and ski
-racks before the ground floor, and a tall chalet under a deep roof of snow behind each block."""
+racks before the ground floor, and a tall chalet under a deep roof of snow behind each block, icicles
+at its eaves and smoke from its chimney."""
 
 from art import rooms, structures, valley
 from art.furniture.parts import inlay
@@ -90,11 +91,15 @@ def _forecourt(bay_at):
 
 
 def _tall(chalet):
-    """A tall chalet of four storeys under a steep roof of snow, smoke-blackened chimney and all."""
+    """A tall chalet of four storeys under a steep roof of snow, its chimney smoking."""
     block = chalet.block
     scene = Iso()
     structures.storeys(scene, TOWER, TOWER, 4, block.wall, chalet.gable)
     structures.tiled_roof(scene.at(z=12), TOWER, TOWER, valley.SNOW, pitch=0.4)
+    valley.icicles(scene, TOWER, TOWER, 12.1)
+    # Over the chimney that tiled_roof puts a little behind the ridge.
+    scene.sprite(TOWER * 0.35 + 0.45, TOWER * 0.6 + 0.45, 12 + (TOWER + 1) * 0.4 * 0.8 + 1.1,
+                 valley.smoke())
     return scene.drawing()
 
 

@@ -2,6 +2,7 @@
 edges, swept flagstone pavements and plazas, the lots of the delivery centres, beds of snow-heaped
 shrubs before the chalets, and the frozen lake below the first lane, with its skating rings."""
 
+import math
 import random
 
 from art import valley
@@ -82,6 +83,27 @@ def _lot_marks():
         yield corners + corners[:1]
 
 
+def _trodden():
+    """Paths of packed snow from the first lane down to the ice, where people go to skate."""
+    first = plan.ZONES[0]
+    for x in (-36, -8, 16, 40):
+        top = first.street_at(x, HALF + PAVEMENT)[1]
+        steps = max(2, int(top - plan.SHORE))
+        middle = [(x + 0.7 * math.sin(i * 0.45), top - (top - plan.SHORE + 1) * i / steps)
+                  for i in range(steps + 1)]
+        yield Shape([(u - 0.8, v) for u, v in middle] + [(u + 0.8, v) for u, v in middle[::-1]])
+
+
+def _hollows():
+    """Soft hollows in the snowfield, so that it is not one flat white."""
+    chance = random.Random(8)
+    for _ in range(90):
+        x, y = chance.uniform(-70, 70), chance.uniform(plan.SHORE + 2, 150)
+        w, d = chance.uniform(1.5, 4), chance.uniform(0.6, 1.4)
+        yield Shape([(x + w * math.cos(a * math.pi / 8), y + d * math.sin(a * math.pi / 8))
+                     for a in range(16)])
+
+
 def ground_object():
     chance = random.Random(5)
     setts = [Area(x, y, x + 1, y + 1) for x, y in sorted(PAVED_POINTS)
@@ -93,6 +115,8 @@ def ground_object():
         ("Cracks", list(_cracks()), shade(valley.ICE_DEEP, 0.9), 0.05),
         ("LakeEdge", [_shore(plan.SHORE - 0.4, 1.4)], valley.SNOW_SHADE),
         ("Snowfield", [_shore(plan.SHORE + 1, 1)], valley.SNOW),
+        ("Hollows", list(_hollows()), tint(valley.SNOW_SHADE, 0.6)),
+        ("Trodden", list(_trodden()), tint(valley.ROAD, 0.6)),
         ("Kerbs", [area.grown(0.14) for area in PAVED], shade(PAVING, 0.8)),
         ("Pavements", PAVED, PAVING),
         ("Setts", setts, shade(PAVING, 0.93)),

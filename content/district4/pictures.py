@@ -11,6 +11,7 @@ PREFIX = "Scene4/Scenery"
 LAMP_LIGHT = "LanternGlow"
 WINDOW_LIGHT = "WindowGlow"
 
+HOUSE_LIGHTS = 3  # Ways of lighting each house's windows, so that neighbours differ.
 # Chalets up the slopes, where no block stands: (name, width, depth, storeys, wall, trim).
 HILLSIDE = (
     ("Chalet", 5, 4, 1, valley.TIMBER, "#F4F8FC"),
@@ -18,6 +19,15 @@ HILLSIDE = (
     ("Cabin", 4, 4, 1, valley.TIMBER_DARK, "#B5533C"),
     ("Barn", 6, 5, 1, "#B5533C", "#F4F8FC"),
 )
+
+
+# What glows at night, and its light's picture.
+GLOWS = {"Brazier": "BrazierGlow"}
+
+
+def house_light(name, i):
+    """The picture of the lit windows of a house on the slopes, the i-th of them."""
+    return "ChapelLights" if name == "HouseChapel" else f"{name}Lights{i % HOUSE_LIGHTS}"
 
 
 def _snowy_bench():
@@ -38,10 +48,18 @@ def pictures():
         "SledgeBlue": lambda: valley.sledge("#2E86DE"), "SkiRack": valley.ski_rack,
         "Drift": valley.snow_bank, "Stop": valley.bus_stop,
         "Station": lambda: valley.chalet(3, 3, 1, valley.STONE, RED),
-        "Sheen": valley.frozen_pond_sheen,
+        "Sheen": valley.frozen_pond_sheen, "Puddle": valley.frozen_puddle,
+        "Skaters": valley.skaters, "LoneSkater": valley.lone_skater,
+        "Sledgers": valley.sledgers, "SnowballFight": valley.snowball_fight,
+        "Brazier": valley.brazier, "BrazierGlow": valley.brazier_glow,
+        "FenceLeft": lambda: valley.fence(4), "FenceRight": lambda: valley.fence(4, "right"),
+        "HouseChapel": valley.chapel, "ChapelLights": valley.chapel_lights,
     }
     for name, width, depth, count, wall, trim in HILLSIDE:
         made[f"House{name}"] = lambda a=(width, depth, count, wall, trim): valley.chalet(*a)
+        for seed in range(HOUSE_LIGHTS):
+            made[f"House{name}Lights{seed}"] = (
+                lambda a=(width, depth, count, seed): valley.chalet_lights(*a))
     return made
 
 

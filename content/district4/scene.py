@@ -27,6 +27,7 @@ def build(out):
 
     found = anchors(plan.ZONES, walk_grid.stroll_points)
     units = [(chalets.shell_object(chalet), chalet.block, room_object) for chalet in plan.CHALETS]
+    scenery = streets.scenery_object()
     # Creation hooks run in this order.
     out.template(f"Scenes/Scene{plan.DISTRICT}_new", Element(
         "Scene",
@@ -36,7 +37,8 @@ def build(out):
         canvases(),
         Element("GameApp", light="Light"),
         ground.ground_object(),
-        streets.scenery_object(),
+        scenery,
+        streets.house_lights(scenery),
         streets.lamps_object(streets.taken_points()),
         maps(found, plan, walk_grid, plots, blocked_points),
         # He walks, so where every district keeps his vehicle is only where he sets out.

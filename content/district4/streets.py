@@ -7,7 +7,7 @@ import random
 from district4 import ground, pictures, plan
 from district4.ground import Area
 from districts import streets
-from districts.plan import moved
+from districts.plan import STREET_ORDER, grid_point, moved
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a lane's middle: its far pavement.
@@ -23,7 +23,8 @@ def _glowing(name, light, position, **more):
 
 
 def _street_things(zone, taken):
-    """Lanterns along the far pavement, benches between them, and the bus stop's post."""
+    """Lanterns along the far pavement, benches between them, more lanterns along the near one
+    where the blocks leave room, and the bus stop's post."""
     lamps, things = [], []
     for i, x in enumerate(range(-54, 55, 12)):
         lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
@@ -31,6 +32,11 @@ def _street_things(zone, taken):
         if streets.free(between, taken, 2) and i % 2:
             things.append(_thing("Bench", between, sortOffset=-0.4))
             taken |= Area.at(between, 0, 0).grown(2).points()
+    for x in range(-48, 49, 16):
+        near = zone.street_at(x, _NEAR)
+        if streets.free(near, taken, 2):
+            lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, near))
+            taken |= Area.at(near, 0, 0).grown(2).points()
     for x in (-30, 30):
         stop = zone.street_at(zone.stop + x / 10, _NEAR)
         if streets.free(stop, taken, 1):
@@ -49,13 +55,22 @@ def lamps_object(taken):
     return lamps
 
 
+# Where the valley's people are out in the snow between the first lane and the ice.
+_GATHERINGS = {-48: "Brazier", -23: "SnowballFight", 2: "Sledgers", 27: "Brazier",
+               52: "SnowballFight"}
+
+
 def _lakeside(chance):
-    """Between the first lane and the ice: pines, snowmen, sledges, log piles and drifts."""
+    """Between the first lane and the ice: pines, snowmen, sledges, log piles and drifts, and
+    every so often neighbours round a brazier, children sledging or at a snowball fight."""
     first = plan.ZONES[0]
     kinds = ["Snowman", "SnowmanBlue", "Sledge", "SledgeBlue", "PineSmall", "Pine", "PineTall",
-             "Drift", "LogPile", "SkiRack", "Pine", "PineSmall"]
+             "Drift", "LogPile", "SkiRack", "Pine", "PineSmall", "FenceLeft", "FenceRight"]
     for x in range(-58, 59, 5):
         top = first.street_at(x, _NEAR + 3)[1]
+        if x in _GATHERINGS and top - plan.SHORE >= 8:
+            yield _GATHERINGS[x], (x, round((top + plan.SHORE) / 2, 2))
+            continue
         for _ in range(2):
             if top - plan.SHORE < 4:
                 break
@@ -66,6 +81,25 @@ def _lakeside(chance):
 def _lake(chance):
     for _ in range(5):
         yield "Sheen", (chance.uniform(-50, 50), chance.uniform(plan.SHORE - 14, plan.SHORE - 4))
+
+
+def _skaters(chance):
+    """Skaters out on the ice, in pairs and alone."""
+    for i, x in enumerate(range(-50, 51, 20)):
+        name = "Skaters" if i % 2 else "LoneSkater"
+        yield name, (x + chance.uniform(-4, 4), chance.uniform(plan.SHORE - 7, plan.SHORE - 3))
+
+
+def _puddles(chance, solid):
+    """Frozen puddles on the snow where nothing stands."""
+    for zone in plan.ZONES:
+        left, bottom, right, top = zone.view
+        for _ in range(60):
+            position = chance.uniform(left, right), chance.uniform(bottom, top)
+            x, y = grid_point(position)
+            if position[1] > plan.SHORE + 1 and not Area(x, y, x, y).grown(2).points() & solid:
+                solid |= Area(x, y, x, y).grown(4).points()
+                yield "Puddle", (round(position[0], 2), round(position[1], 2))
 
 
 def taken_points():
@@ -84,16 +118,46 @@ def scenery_object():
         for x, y in ((left + 1, top + 1), (right - 3, bottom - 3)):
             root.append(_thing("PineSmall", Area(x, y, x, y).corners()[0]))
         root.append(_thing("Snowman", Area(left + 5, top + 1, 0, 0).corners()[0]))
+        # Neighbours round a brazier in the middle, a lantern at the two other corners.
+        middle = Area((left + right) // 2, (top + bottom) // 2, 0, 0).corners()[0]
+        root.append(_glowing("Brazier", pictures.GLOWS["Brazier"], middle, sortOffset=-0.5))
+        for x, y in ((right - 1, top + 1), (left + 1, bottom - 1)):
+            root.append(_glowing("Lantern", pictures.LAMP_LIGHT, Area(x, y, 0, 0).corners()[0]))
 
     built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + ground.LOTS
     under = streets.under_blocks(plan.BLOCKS)
     solid = ground.PAVED_POINTS | ground.points_of(built) | under
     keep_clear = ground.points_of(built + ground.STREETS + ground.PLAZAS) | under
     chance = random.Random(13)
-    root.append(_thing(*each, sortOffset=-0.5) for each in _lakeside(chance))
+    root.append(_glowing(name, pictures.GLOWS[name], position, sortOffset=-0.5)
+                if name in pictures.GLOWS else _thing(name, position, sortOffset=-0.5)
+                for name, position in _lakeside(chance))
     root.append(_thing(*each, layer="Ground", order=60) for each in _lake(chance))
-    # Chalets and pines up the slopes.
-    slopes = streets.hillside(chance, solid, keep_clear, plan.ZONES[-1].view, pictures.HILLSIDE,
-                              ["Pine", "PineTall", "PineSmall", "Pine", "Drift"], clearance=9)
+    root.append(_thing(*each, sortOffset=-0.5) for each in _skaters(chance))
+    # Chalets, a chapel and pines up the slopes.
+    slopes = list(streets.hillside(chance, solid, keep_clear, plan.ZONES[-1].view,
+                                   pictures.HILLSIDE, ["Pine", "PineTall", "PineSmall", "Pine",
+                                                       "Drift"], clearance=9))
+    # The first lodge is the valley's chapel.
+    lodge = next(i for i, (name, _) in enumerate(slopes) if name == "HouseLodge")
+    slopes[lodge] = "HouseChapel", slopes[lodge][1]
     root.append(_thing(*each, sortOffset=-1.5) for each in slopes)
+    lanes = ground.points_of(ground.STREETS + ground.PLAZAS)
+    root.append(_thing(*each, layer="Ground", order=60) for each in _puddles(chance, solid | lanes))
     return root
+
+
+def house_lights(scenery):
+    """The lit windows of the chalets and chapels up the slopes, lamps beside each of them."""
+    lights = Element("Object", name="Windows")
+    houses = [each for each in scenery.children
+              if each.attributes.get("name", "").startswith("House")]
+    for i, house in enumerate(houses):
+        name = house.attributes["name"]
+        light = Element("SpriteRenderer", name="Light",
+                        sprite=f"{pictures.PREFIX}/{pictures.house_light(name, i)}",
+                        # Just in front of its house, which sorts with -1.5.
+                        layer="Floor0", order=STREET_ORDER, sortOffset=-1.51, lit=False,
+                        active=False)
+        lights.add("Object", light, name=name, with_="Lamp", position=house.attributes["position"])
+    return lights

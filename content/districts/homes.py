@@ -13,7 +13,9 @@ BEDS = {"BED1": 1, "BED1x2": 2, "BED1x3": 3, "PlatformBed": 1}  # How many each 
 # Pieces drawn in a style of their own that serve as a furniture type tenants already use.
 STANDS_FOR = {"GamingDesk": "DESK1", "CityWindow": "Window", "RecordPlayer": "Music",
               "NeonSign": "FeatureWall", "Hammock": "SOFA1", "PortholeWindow": "Window",
-              "SurfBoard": "FeatureWall"}
+              "SurfBoard": "FeatureWall", "WoodStove": "KITCHEN1", "Hearth": "DECORATE2",
+              "FurRug": "DECORATE", "SkiWall": "FeatureWall", "SaunaBench": "SOFA1",
+              "CocoaCorner": "BarCounter", "SnowWindow": "Window"}
 MIRRORED = True
 
 

@@ -223,6 +223,16 @@ class ShotsTest : public DistrictTest {
     Start();
   }
 
+  // Starts again on the same profile with these prefs, at this many minutes past midnight of
+  // the district's day, a minute later by the wall clock so that nothing is paid for time away.
+  void StartDistrictAt(int district, std::vector<std::pair<std::string, PrefValue>> prefs,
+                       const char* time_of_day) {
+    prefs.emplace_back(fmt::format("OfflineTotalSecondscene{}", district), time_of_day);
+    options_.prefs = std::move(prefs);
+    if (options_.clock) options_.clock = *options_.clock + 60 * Clock::kTicksPerSecond;
+    Start();
+  }
+
   // A new district beside the full one, which the next StartAt goes back to. Each has its own
   // profile, since the game that is running saves into its own as it stops.
   void StartFresh(const std::string& name,
@@ -490,12 +500,14 @@ TEST_F(ShotsTest, ThirdDistrictVenues) {
     options_.language = language;
     options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);
-    options_.prefs = {{"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
-                      {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 9}, {"Sunset_CityGuide", 1}};
+    const std::vector<std::pair<std::string, PrefValue>> third = {
+        {"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
+        {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 9}, {"Sunset_CityGuide", 1}};
+    options_.prefs = third;
     Start();
     SaveEveryVenue();
-    for (const auto& [time, name] : {std::pair{600, "day"}, std::pair{1198, "night"}}) {
-      Restart(time);
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1198", "night"}}) {
+      StartDistrictAt(3, third, time);
       // The time away is paid on the way in, if there was any.
       FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
       StaffEveryVenue();
@@ -514,8 +526,8 @@ TEST_F(ShotsTest, ThirdDistrictVenues) {
   EXPECT_EQ(problems_, "") << "also in problems-third-venues.txt";
 }
 
-// Winter Valley: each zone, the post bus at the first stop and the frozen lake, and the rich man,
-// who walks in, by day and by night, in both languages.
+// Winter Valley: each zone, the post bus at the first stop, the frozen lake, the chapel up the
+// slopes, and the rich man, who walks in, by day and by night, in both languages.
 TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
   options_.scene = "Scene4_new";
   const std::vector<std::pair<std::string, PrefValue>> fourth = {
@@ -552,6 +564,10 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
         Play(fmt::format(
             "look Landlord \n zoom -40 \n drag Landlord MainUI/TopMenu \n wait 1 \n shot {}",
             (folder_ / fmt::format("{}-{}-lake.png", prefix, name)).string()));
+      });
+      Try(fmt::format("{} slopes by {}", prefix, name), [&] {
+        Play(fmt::format("look Scenery/HouseChapel \n zoom -20 \n wait 1 \n shot {}",
+                         (folder_ / fmt::format("{}-{}-slopes.png", prefix, name)).string()));
       });
       if (std::string(name) == "day") continue;  // He comes by in the evening.
       Try(fmt::format("{} rich man on foot by {}", prefix, name), [&] {
@@ -606,13 +622,17 @@ TEST_F(ShotsTest, FourthDistrictVenues) {
     options_.language = language;
     options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);
-    options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
-                      {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
-                      {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
+    const std::vector<std::pair<std::string, PrefValue>> fourth = {
+        {"bFirstEnterGame", 1},  {"GuideInfo", -1},          {"CurrentSceneID", 4},
+        {"GetMaxSceneIDKey", 4}, {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
+    options_.prefs = fourth;
     Start();
+    SaveFullDistrict();
     SaveEveryVenue();
-    for (const auto& [time, name] : {std::pair{600, "day"}, std::pair{1198, "night"}}) {
-      Restart(time);
+    // Staffing a full district takes a while: the night pass sets out at 18:30, so that its
+    // pictures are taken before midnight brings the next day's banner.
+    for (const auto& [time, name] : {std::pair{"600", "day"}, std::pair{"1110", "night"}}) {
+      StartDistrictAt(4, fourth, time);
       FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
       StaffEveryVenue();
       TapThroughTheNews();
@@ -626,6 +646,21 @@ TEST_F(ShotsTest, FourthDistrictVenues) {
                            (folder_ / fmt::format("{}-{}-{}.png", prefix, name, slot)).string()));
         });
       }
+      for (const auto& [zone, chalet] :
+           {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {
+        Try(fmt::format("{} furnished zone {} by {}", prefix, zone, name), [&] {
+          Play(fmt::format(
+              "look {}/Floors/Floor1/Enter \n zoom -20 \n wait 1 \n shot {}", chalet,
+              (folder_ / fmt::format("{}-{}-furnished-zone{}.png", prefix, name, zone)).string()));
+        });
+      }
+      // A room's panel, with the valley's own pieces named in it.
+      Try(fmt::format("{} room panel by {}", prefix, name), [&] {
+        Play(fmt::format(
+            "look Room100003 \n tap Room100003 \n wait-for RoomUpdateUI/Piece \n wait 0.5 \n "
+            "shot {} \n back \n wait-gone RoomUpdateUI 2",
+            (folder_ / fmt::format("{}-{}-RoomUpdateUI.png", prefix, name)).string()));
+      });
       Try(fmt::format("{} delivery lot by {}", prefix, name), [&] {
         Play(fmt::format(
             "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n zoom -20 "

@@ -1,6 +1,6 @@
 """Checks what Winter Valley's scene holds for its delivery centres and its tenants' orders: a lot
 and a centre in every zone, found by the path that the guide walks, and a place at every room's
-door where a courier rings."""
+door where a courier rings; and the valley's own pieces of furniture."""
 
 import sys
 import unittest
@@ -10,8 +10,13 @@ sys.dont_write_bytecode = True
 ROOT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
 
+from art.furniture import PIECES
+from art.themes import THEMES
 from district4 import ground, life, plan, walk_grid
+from district4.homes import names
+from district4.homes.catalogue import HOMES
 from district4.homes.objects import blocked_points, room_object
+from districts.homes import STANDS_FOR
 from districts.ground import points_of
 from districts.plan import grid_point
 
@@ -59,6 +64,24 @@ class DeliveryPlacesTest(unittest.TestCase):
             x, y = grid_point(anchor.attributes["position"])
             origin = grid_point(site.origin)
             self.assertIn((origin[0] + x, origin[1] + y), tiles, f"room {site.id}")
+
+
+class ValleyPiecesTest(unittest.TestCase):
+    def test_each_piece_takes_the_place_of_its_type_and_shows_every_level(self):
+        for piece in names.VALLEY_PIECES:
+            own, kind = PIECES[piece], PIECES[STANDS_FOR[piece]]
+            # Rooms are laid out, priced and used by the type: the piece must fit where it stands.
+            self.assertEqual((own.width, own.depth, own.mount), (kind.width, kind.depth, kind.mount),
+                             piece)
+            self.assertEqual(own.users, kind.users, piece)
+            looks = [own.drawing(level, THEMES["Fireside"]).svg() for level in range(1, 7)]
+            self.assertEqual(len(set(looks)), 6, f"{piece}: each level looks better")
+
+    def test_every_room_has_something_of_the_valley(self):
+        for home in HOMES:
+            self.assertTrue({item.piece for item in home.items} & set(names.VALLEY_PIECES), home.id)
+        used = {item.piece for home in HOMES for item in home.items}
+        self.assertEqual(set(names.VALLEY_PIECES) - used, set(), "every piece is in some room")
 
 
 if __name__ == "__main__":

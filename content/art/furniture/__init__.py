@@ -5,6 +5,6 @@
     seat = sofa.spots("right")[0]
 """
 
-from art.furniture import (bathroom, bay, bedroom, city, hobbies, kitchen, living_room, machines,
-                           storage, walls)
+from art.furniture import (bathroom, bay, bedroom, chalet, city, hobbies, kitchen, living_room,
+                           machines, storage, walls)
 from art.furniture.piece import LEVELS, PIECES, Piece, Spot

@@ -22,7 +22,7 @@ def _block(home):
 
 def _name(item):
     """The key of a piece's name without its grade."""
-    return f"Furniture_{item.kind}"
+    return f"Furniture_{item.piece if item.piece in names.VALLEY_PIECES else item.kind}"
 
 
 SUPPLY = {WATER_ROOM: (6, ABOUT_WATER), ELECTRIC_ROOM: (7, ABOUT_ELECTRIC)}
@@ -34,11 +34,16 @@ ROWS = RoomRows(DISTRICT, HOMES, SUPPLY, economy, build_unit=_block,
 def _texts(out):
     for home in BY_ID.values():
         out.text(f"Room_{home.id}", *home.name)
+    for piece, (chinese, english, about_chinese, about_english) in names.VALLEY_PIECES.items():
+        out.text(f"Furniture_{piece}", chinese, english)
+        out.text(f"Furniture_{piece}_About", about_chinese, about_english)
     items = {item.piece: item for home in BY_ID.values() for item in home.items}
     for piece, item in sorted(items.items()):
         kind = KINDS[item.kind]
+        own = names.VALLEY_PIECES.get(piece)
+        chinese, english = own[:2] if own else kind[1:3]
         for level, grade in enumerate(MACHINE_GRADES if kind.number >= 100 else names.GRADES, 1):
-            out.text(f"Valley_{piece}_{level}", grade[0] + kind[1], f"{grade[1]} {kind[2]}")
+            out.text(f"Valley_{piece}_{level}", grade[0] + chinese, f"{grade[1]} {english}")
 
 
 def write(out):
