@@ -12,6 +12,8 @@ Each wall's cells are one sheared rectangle, with no holes: its pieces then shar
 and sort width of its bottom row. So the door and the fireplace stand at the walls' ends, and the
 wall has no cells in front of them."""
 
+from dataclasses import dataclass
+
 from art.rooms import shell
 from art.themes import THEMES
 from decor import HALF, floor_marker, wall_marker
@@ -21,13 +23,31 @@ from house.pieces import PIECES
 from markup import Element
 from tilemap import tilemap_attributes
 
-SIZE = 20  # cells along each side of the floor
+SIZE = 20  # cells along each side of room 1's floor
 ROWS = 8  # cells up a wall
-THEME = THEMES["Honey"]
 CELL = (0.5, 0.25)
 DOOR = 2  # its width, at the front end of the right wall
-FIREPLACE = (0, 3, 1)  # its first cell along the left wall, width and depth
-LANDLORD_ID = 1
+
+
+@dataclass(frozen=True)
+class RoomPlan:
+    """What sets one room of the house apart: its size, its colours and its fireplace."""
+
+    landlord_id: int
+    theme: str
+    size: int = SIZE
+    fireplace: tuple = None  # its first cell along the left wall, width and depth
+    camera: float = 9.5
+    backdrop: str = "#F3E3C6"
+
+    @property
+    def folder(self):
+        return f"BuildingSystem/Room{self.landlord_id}"
+
+
+ROOM1 = RoomPlan(1, "Honey", fireplace=(0, 3, 1))
+FIREPLACE = ROOM1.fireplace
+LANDLORD_ID = ROOM1.landlord_id
 
 
 def anchor(x, y):
@@ -35,22 +55,26 @@ def anchor(x, y):
     return (x - y) * CELL[0] / 2, (x + y) * CELL[1] / 2
 
 
-def _floor_cells(blocked=()):
-    return {(x, y): "Cell" for x in range(SIZE) for y in range(SIZE) if (x, y) not in blocked}
+def _floor_cells(plan, blocked=()):
+    return {(x, y): "Cell" for x in range(plan.size) for y in range(plan.size)
+            if (x, y) not in blocked}
 
 
-def _fireplace_cells():
-    start, width, depth = FIREPLACE
-    return {(x, y) for x in range(start, start + width) for y in range(SIZE - depth, SIZE)}
+def _fireplace_cells(plan):
+    if not plan.fireplace:
+        return set()
+    start, width, depth = plan.fireplace
+    size = plan.size
+    return {(x, y) for x in range(start, start + width) for y in range(size - depth, size)}
 
 
-def _wall_cells(side):
+def _wall_cells(plan, side):
     """A wall's cells, beyond the door or the fireplace at its front end."""
-    start = DOOR if side == "right" else FIREPLACE[0] + FIREPLACE[1]
-    cells = {}
-    for along in range(start, SIZE):
+    start = DOOR if side == "right" else sum(plan.fireplace[:2]) if plan.fireplace else 0
+    size, cells = plan.size, {}
+    for along in range(start, size):
         for up in range(ROWS):
-            cell = (along + up, SIZE + up) if side == "left" else (SIZE + up, along + up)
+            cell = (along + up, size + up) if side == "left" else (size + up, along + up)
             cells[cell] = "Cell"
     return cells
 
@@ -68,29 +92,33 @@ def _grid(name, cells, low, high, block_cell):
                    **attributes)
 
 
-def grids():
-    floor_low, floor_high = (0, 0), (SIZE, SIZE)  # with the walls' bottom rows
+def grids(plan=ROOM1):
+    size = plan.size
+    floor_low, floor_high = (0, 0), (size, size)  # with the walls' bottom rows
+    left_start = sum(plan.fireplace[:2]) if plan.fireplace else 0
     return Element(
         "Object",
-        _grid("FloorBase", _floor_cells(), floor_low, floor_high, (0, 0)),
-        _grid("Normal", _floor_cells(_fireplace_cells()), floor_low, floor_high, (0, 0)),
-        _grid("LeftWall", _wall_cells("left"), (0, SIZE), (SIZE + ROWS - 1, SIZE + ROWS - 1),
-              (FIREPLACE[0] + FIREPLACE[1], SIZE)),
-        _grid("RightWall", _wall_cells("right"), (SIZE, 0), (SIZE + ROWS - 1, SIZE + ROWS - 1),
-              (SIZE, DOOR)),
+        _grid("FloorBase", _floor_cells(plan), floor_low, floor_high, (0, 0)),
+        _grid("Normal", _floor_cells(plan, _fireplace_cells(plan)), floor_low, floor_high, (0, 0)),
+        _grid("LeftWall", _wall_cells(plan, "left"), (0, size), (size + ROWS - 1, size + ROWS - 1),
+              (left_start, size)),
+        _grid("RightWall", _wall_cells(plan, "right"), (size, 0),
+              (size + ROWS - 1, size + ROWS - 1), (size, DOOR)),
         name="Grids")
 
 
-def shell_drawing():
-    # The shell's walls run from the back corner: the front end of the right wall is x = SIZE.
-    return shell(THEME, SIZE, SIZE, ROWS * 0.5, doors=[("right", SIZE - DOOR)]).scale(HALF)
+def shell_drawing(plan=ROOM1):
+    # The shell's walls run from the back corner: the front end of the right wall is x = size.
+    size = plan.size
+    return shell(THEMES[plan.theme], size, size, ROWS * 0.5,
+                 doors=[("right", size - DOOR)]).scale(HALF)
 
 
-def fireplace_drawing():
-    start, width, depth = FIREPLACE
+def fireplace_drawing(plan=ROOM1):
+    start, width, depth = plan.fireplace
     scene = Iso()
     # Its far corner is the shell's back corner; it stands against the left wall.
-    view = scene.at(0, SIZE - start - width, 0, facing="right")
+    view = scene.at(0, plan.size - start - width, 0, facing="right")
     brick = "#C9775E"
     view.box(0, 0, 0, width, depth, 1.5, brick, top=shade(CREAM, 0.95))
     view.front(depth, rect(0.6, 0, width - 1.2, 0.9, "#4A3A35"),
@@ -99,45 +127,56 @@ def fireplace_drawing():
     return scene.drawing().scale(HALF)
 
 
-def roof_drawing():
+def roof_drawing(plan=ROOM1, colour="#C0694E"):
     scene = Iso()
-    scene.roof(-0.3, -0.3, ROWS * 0.5, SIZE + 0.6, SIZE + 0.6, 2.2, "#C0694E")
+    size = plan.size
+    scene.roof(-0.3, -0.3, ROWS * 0.5, size + 0.6, size + 0.6, 2.2, colour)
     return scene.drawing().scale(HALF)
 
 
-def grid_lines():
+def grid_lines(plan=ROOM1):
     """The grid shown while a piece is carried: the floor's cells and the walls'."""
+    size = plan.size
     ink = dict(color=WHITE, width=1.5, opacity=0.55)
     lines = []
     to_picture = lambda x, y, up=0: ((x - y) * 25, -((x + y) * 12.5 + up * 25))
-    for i in range(SIZE + 1):
-        lines.append(line([to_picture(i, 0), to_picture(i, SIZE)], **ink))
-        lines.append(line([to_picture(0, i), to_picture(SIZE, i)], **ink))
-        lines.append(line([to_picture(i, SIZE), to_picture(i, SIZE, ROWS)], **ink))
-        lines.append(line([to_picture(SIZE, i), to_picture(SIZE, i, ROWS)], **ink))
+    for i in range(size + 1):
+        lines.append(line([to_picture(i, 0), to_picture(i, size)], **ink))
+        lines.append(line([to_picture(0, i), to_picture(size, i)], **ink))
+        lines.append(line([to_picture(i, size), to_picture(i, size, ROWS)], **ink))
+        lines.append(line([to_picture(size, i), to_picture(size, i, ROWS)], **ink))
     for up in range(ROWS + 1):
-        lines.append(line([to_picture(0, SIZE, up), to_picture(SIZE, SIZE, up)], **ink))
-        lines.append(line([to_picture(SIZE, 0, up), to_picture(SIZE, SIZE, up)], **ink))
+        lines.append(line([to_picture(0, size, up), to_picture(size, size, up)], **ink))
+        lines.append(line([to_picture(size, 0, up), to_picture(size, size, up)], **ink))
     return group(lines)
 
 
-def default_layout():
-    """Oak boards over the floor, a bed and its table, a plant, a rug and a picture."""
+def layout_records(floor, size, pieces):
+    """A first layout: the floor covered two cells at a time by `floor` (if any), then the pieces,
+    each (id, grid, x, y)."""
     records = []
 
     def add(cfg, grid, x, y, direction=0):
         records.append({"idx": len(records) + 1, "CfgId": cfg, "GridType": grid, "PosX": x,
                         "PosY": y, "Dir": direction})
 
-    for x in range(0, SIZE, 2):
-        for y in range(0, SIZE, 2):
-            add(21, 0, x, y)
-    add(4, 0, 6, 16)  # the bed, its head to the left wall
-    add(5, 0, 4, 18)
-    add(12, 0, 17, 18)
-    add(18, 0, 8, 8)
-    add(14, 1, 9 + 3, 3)  # on the left wall, 9 along and 3 up: cells climb (+1, +1)
+    for x in range(0, size if floor else 0, 2):
+        for y in range(0, size, 2):
+            add(floor, 0, x, y)
+    for piece in pieces:
+        add(*piece)
     return records
+
+
+def default_layout():
+    """Oak boards over the floor, a bed and its table, a plant, a rug and a picture."""
+    return layout_records(21, SIZE, [
+        (4, 0, 6, 16),  # the bed, its head to the left wall
+        (5, 0, 4, 18),
+        (12, 0, 17, 18),
+        (18, 0, 8, 8),
+        (14, 1, 9 + 3, 3),  # on the left wall, 9 along and 3 up: cells climb (+1, +1)
+    ])
 
 
 def room_row():
@@ -149,30 +188,29 @@ def room_row():
         "GridFurnitureList": default_layout(),
         "SchemeLockDescoration": [0, 0, 500, 1000, 2000],
         "Describe": ["房东自己的家，等着你来布置。", "The landlord's own home, waiting to be furnished."],
+        "BrightSpot": ["壁炉边的冬夜", "Winter nights by the fireplace"],
+        "Layout": ["一室，带壁炉", "One room with a fireplace"],
+        "SquareMeters": ["50平方米", "50 square metres"],
+        "Address": ["老街1号", "1 Old Street"],
     }
 
 
-def scene():
-    fire_x, fire_y = anchor(FIREPLACE[0], SIZE - FIREPLACE[2])
-    back_x, back_y = anchor(SIZE, SIZE)
+def scene(plan=ROOM1):
+    back_x, back_y = anchor(plan.size, plan.size)
+    folder = plan.folder
     return Element(
         "Scene",
-        Element("Camera", name="Main Camera", size=9.5, position=(0, 3.0), background="#F3E3C6"),
+        Element("Camera", name="Main Camera", size=plan.camera,
+                position=(0, 3.0 * plan.size / SIZE), background=plan.backdrop),
         Element("Include", path="Prefabs/UI/UILvRoot"),
         Element("Include", path="Prefabs/UI/ToppestUIRoot"),
         Element("Include", path="Prefabs/UI/ToastUI"),
-        grids(),
-        Element("SpriteRenderer", name="Shell", sprite="BuildingSystem/Room1/Shell",
+        grids(plan),
+        Element("SpriteRenderer", name="Shell", sprite=f"{folder}/Shell",
                 layer="Ground", position=(back_x, back_y)),
-        Element("SpriteRenderer", name="SceneGrid", sprite="BuildingSystem/Room1/Grid",
+        Element("SpriteRenderer", name="SceneGrid", sprite=f"{folder}/Grid",
                 layer="Floor0", order=30, position=(0, 0), active=False),
-        Element("Object", Element("Object", Element("SpriteRenderer",
-                                                    sprite="BuildingSystem/Room1/Fireplace",
-                                                    position=(back_x - fire_x, back_y - fire_y),
-                                                    layer="Floor3"), name="FurnitureRoot"),
-                Element("Object", name="Foot"), with_="PlacedObject ScenePlacedObject",
-                name="Fireplace", position=(fire_x, fire_y), gridType=0,
-                width=FIREPLACE[1], height=FIREPLACE[2], worldPos="Foot"),
+        *([_fireplace(plan)] if plan.fireplace else []),
         Element("LandlordGridBuildingSystem", name="Editor", floorBase="FloorBase",
                 normal="Normal", leftWall="LeftWall", rightWall="RightWall", sceneGrid="SceneGrid",
                 colorGridNormal="Prefabs/BuildingSystem/ColorGridNormal",
@@ -180,30 +218,51 @@ def scene():
         Element("BuildingGhost", name="Ghost", buildHelp="Prefabs/BuildingSystem/BuildHelp",
                 with_="BrushBtnScript"),
         Element("BuildingSystemManager",
-                Element("SpriteRenderer", name="Roof", sprite="BuildingSystem/Room1/Roof",
+                Element("SpriteRenderer", name="Roof", sprite=f"{folder}/Roof",
                         layer="Sky", position=(back_x, back_y)),
-                name="Manager", landlordId=LANDLORD_ID),
+                name="Manager", landlordId=plan.landlord_id),
         Element("Include", path="Prefabs/UI/BuildingSystemMainUI"),
     )
 
 
-def icon():
+def _fireplace(plan):
+    """The fireplace, a fixed part of the room that the sorter orders with its pieces."""
+    start, width, depth = plan.fireplace
+    fire_x, fire_y = anchor(start, plan.size - depth)
+    back_x, back_y = anchor(plan.size, plan.size)
+    return Element("Object", Element("Object", Element("SpriteRenderer",
+                                                       sprite=f"{plan.folder}/Fireplace",
+                                                       position=(back_x - fire_x, back_y - fire_y),
+                                                       layer="Floor3"), name="FurnitureRoot"),
+                   Element("Object", name="Foot"), with_="PlacedObject ScenePlacedObject",
+                   name="Fireplace", position=(fire_x, fire_y), gridType=0,
+                   width=width, height=depth, worldPos="Foot")
+
+
+def icon(plan=ROOM1, roof="#C0694E"):
     """The room with its roof on, as the loading screen shows it."""
-    whole = shell_drawing() + roof_drawing()
+    whole = shell_drawing(plan) + roof_drawing(plan, roof)
     return Picture(whole.fit(10, 10, 380, 380), (400, 400))
 
 
+def build_room(out, plan, row, scene_name, roof="#C0694E"):
+    """A room's pictures, its row and its scene."""
+    folder = plan.folder
+    out.picture(f"Common/LandlordIcon/Room{plan.landlord_id}", icon(plan, roof))
+    out.picture(f"{folder}/Shell", shell_drawing(plan))
+    if plan.fireplace:
+        out.picture(f"{folder}/Fireplace", fireplace_drawing(plan))
+    out.picture(f"{folder}/Roof", roof_drawing(plan, roof))
+    out.picture(f"{folder}/Grid", grid_lines(plan))
+    out.rows("BuildingSystemRoom", [row])
+    out.template(f"Scenes/{scene_name}", scene(plan))
+
+
 def build(out):
-    out.picture("Common/LandlordIcon/Room1", icon())
-    out.picture("BuildingSystem/Room1/Shell", shell_drawing())
-    out.picture("BuildingSystem/Room1/Fireplace", fireplace_drawing())
-    out.picture("BuildingSystem/Room1/Roof", roof_drawing())
-    out.picture("BuildingSystem/Room1/Grid", grid_lines())
+    build_room(out, ROOM1, room_row(), "Scene_BuildingSystem")
     out.picture("BuildingSystem/ColorGrid/Floor", floor_marker())
     out.picture("BuildingSystem/ColorGrid/Wall", wall_marker())
     for name, sprite in (("ColorGridNormal", "Floor"), ("ColorGridWall", "Wall")):
         out.template(f"Prefabs/BuildingSystem/{name}", Element(
             "SpriteRenderer", sprite=f"BuildingSystem/ColorGrid/{sprite}", layer="WorldUI",
             color="#8FE666B3"))
-    out.rows("BuildingSystemRoom", [room_row()])
-    out.template("Scenes/Scene_BuildingSystem", scene())

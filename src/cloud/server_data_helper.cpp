@@ -14,8 +14,10 @@
 #include "platform/base/log.h"
 #include "platform/scene/scene_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
+#include "save/client/kex_gzip.h"
 #include "save/client/net_dao.h"
 #include "save/records/registry.h"
+#include "save/records/synced_stamps.h"
 #include "save/values/game.h"
 #include "save/values/links.h"
 #include "save/values/settings.h"
@@ -122,10 +124,37 @@ void ServerDataHelper::SetCurAccountState(eServerAccountState state) {
   Call(AccountLoginStateChangeHandle, state);
 }
 
+std::string ServerDataHelper::GetGameData() {
+  save_game_data_ = std::make_unique<GameData>(FillGameData());
+  return WriteGameData(*save_game_data_);
+}
+
+int ServerDataHelper::ParseGameData(std::string_view text) {
+  try {
+    const std::string plain =
+        Kex_GZIP::IsGZIPData(text) ? Kex_GZIP::Decompress(text) : std::string(text);
+    // Rows that an archive lacks keep what the last load read.
+    auto scratch = newest_game_data_ ? std::make_unique<GameData>(*newest_game_data_)
+                                     : std::make_unique<GameData>();
+    doorstep::ParseGameData(plain, *scratch);
+    GameDataManager::ParseLoadJsonData(Json::Parse(plain));
+    newest_game_data_ = std::move(scratch);
+    return 0;
+  } catch (const std::exception& error) {
+    LogError("error msg: {}", error.what());
+    return 1;
+  }
+}
+
+void ServerDataHelper::KeepUploadedGameData() {
+  if (save_game_data_) newest_game_data_ = std::make_unique<GameData>(*save_game_data_);
+}
+
 void ServerDataHelper::LoginAccount(const std::string& account, bool need_tip,
                                     AccountCallback callback) {
   AccountLoginStateChangeHandle = std::move(callback);
-  // TODO(GameData): drop both archives.
+  save_game_data_.reset();
+  newest_game_data_.reset();
   GameDataManager::ClearCacheData();
   if (need_tip) ShowTip(Tr("CommonTip_20"));
   SetCurAccountState(eServerAccountState::AccountLogin);

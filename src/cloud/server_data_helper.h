@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "bridges/user_info.h"
+#include "cloud/archive/game_data.h"
 #include "core/framework/singleton.h"
 #include "platform/base/signal.h"
 #include "platform/storage/saved.h"
@@ -70,7 +72,21 @@ class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDat
   const std::string& LastSaveTime() const { return last_save_time_; }
   void SetLastSaveTime(std::string time) { last_save_time_ = std::move(time); }
   static bool UserGZip() { return false; }
-  // TODO(GameData): SaveData, LoadData, ApplyServerGameData, the two archives and their callbacks.
+  // TODO(GameData): SaveData, LoadData, ApplyServerGameData and their callbacks.
+
+  // The whole-game archive
+
+  // Fills the save copy from the saved game and gives its text.
+  std::string GetGameData();
+  // Reads a downloaded archive, plain or compressed, into a scratch copy. Only when the whole text
+  // reads does it become the newest copy and are the synced stamps it names taken: 0. Otherwise 1,
+  // and the newest copy and the stamps are as they were.
+  int ParseGameData(std::string_view text);
+  // None until a save or a load has filled one.
+  const GameData* SaveGameData() const { return save_game_data_.get(); }
+  const GameData* NewestGameData() const { return newest_game_data_.get(); }
+  // After a successful upload the newest copy is what was sent.
+  void KeepUploadedGameData();
 
   // Starts the game again from the boot scene, which rebuilds everything from the saved game.
   void RestartGame();
@@ -96,6 +112,8 @@ class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDat
   double interval_time_ = 0;
   double seconds_since_check_ = 0;
   std::string last_save_time_;
+  std::unique_ptr<GameData> save_game_data_;
+  std::unique_ptr<GameData> newest_game_data_;
 };
 
 }  // namespace doorstep

@@ -35,7 +35,7 @@ TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
 // district's first chain of the tutorial, a tenant soon after arriving, always something to buy or
 // claim, and never a coin short. Its whole play, to the district's last level, is for
 // ./check --bench.
-void PlayTheFirstHalfHourAfterArriving(int district, int first_chain, double most_idle = 1) {
+void PlayTheFirstHalfHourAfterArriving(int district, int first_chain) {
   for (const uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     TakeFaults();
@@ -49,7 +49,7 @@ void PlayTheFirstHalfHourAfterArriving(int district, int first_chain, double mos
     EXPECT_THAT(timeline.chains, testing::Contains(first_chain));
     ASSERT_TRUE(timeline.first_tenant.has_value());
     EXPECT_LE(*timeline.first_tenant, 2);
-    EXPECT_LE(timeline.longest_idle_first_half_hour, most_idle);
+    EXPECT_LE(timeline.longest_idle_first_half_hour, 1);
     EXPECT_GE(timeline.lowest_coins, 0);
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
   }
@@ -60,11 +60,9 @@ TEST(Balance, NeonHeightsFromTheFirstDistrictFinished) {
   PlayTheFirstHalfHourAfterArriving(2, 10001);
 }
 
-// Sunset Bay's first tenant comes by ferry, with a pet, after the recruiting lesson. Its longest
-// stretch with nothing bought comes to a minute and a few seconds at some seeds, the bot saving for
-// a room of zone 7 (docs/balance.md); held here to what it is, so that it grows no longer.
+// Sunset Bay's first tenant comes by ferry, with a pet, after the recruiting lesson.
 TEST(Balance, SunsetBayFromTheSecondDistrictFinished) {
-  PlayTheFirstHalfHourAfterArriving(3, 13001, 1.15);
+  PlayTheFirstHalfHourAfterArriving(3, 13001);
 }
 
 }  // namespace

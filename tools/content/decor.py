@@ -115,7 +115,13 @@ def template(decor, art):
     else:
         look = Element("SpriteRenderer", name="Look", sprite=f"{FOLDER}/{decor.prefab}",
                        layer="Floor3")
-    return Element("Object", Element("Object", look, _collider(art), name="FurnitureRoot"),
+    parts = [look, _collider(art)]
+    if decor.figure:
+        # The tutorial's finger points at the figure's middle, which a nudge moves too.
+        left, top, right, bottom = art.bounds(0)
+        parts.append(Element("Object", name="moveTrans",
+                             position=((left + right) / 200, -(top + bottom) / 200)))
+    return Element("Object", Element("Object", *parts, name="FurnitureRoot"),
                    Element("Object", name="ColorGridParent"), with_="PlacedObject")
 
 

@@ -18,7 +18,7 @@ SHOP = Shop(
     description=("狗粮、猫砂、逗猫棒，一站买齐。", "Kibble, litter and feather wands, all in one stop."),
     emblem=seaside.paw(),
     theme=Theme("#5FC4C9", "#F2B84B", "#D9B98E", "#FFF4E3", "#EAD6B5", "dots", "planks"),
-    prosperity=42, worth=180, starter=True, hours=(800, 2000),
+    prosperity=41, worth=180, starter=True, hours=(800, 2000),
     main=Piece(("货架", "Shelves"), ("货越全，主人越舍得。", "The fuller the shelves, the fuller the basket.")),
     speed=Piece(("收银台", "Till"), ("结账快，毛孩子不闹。", "A quick till keeps the pets calm.")),
     goods=[("小鱼干", "Dried Fish", seaside.fish()),

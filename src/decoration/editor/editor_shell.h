@@ -8,8 +8,9 @@
 namespace doorstep {
 
 // What the editor asks of the shell, which the house scene fills in as it starts: the arrow that
-// rises over a held piece, the camera's dragging, whether the tutorial is showing, and the way to
-// the editor scene of the room in GameDataManager::CurrentLandlordID.
+// rises over a held piece, the camera's dragging, whether the tutorial is showing and the way to
+// start a chain of it, and the way to the editor scene of the room in
+// GameDataManager::CurrentLandlordID.
 struct EditorShell {
   static EditorShell& Get() { return PerRun<EditorShell>(); }
 
@@ -18,6 +19,7 @@ struct EditorShell {
   std::function<void()> destroy_arrow;  // with the sound of the lift
   std::function<void(bool blocked)> block_camera;
   std::function<bool()> guide_open;
+  std::function<void(int guide_id)> start_guide;
   std::function<void()> load_landlord_scene;
 };
 

@@ -16,9 +16,17 @@
 #include "platform/render/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/input.h"
+#include "save/values/tutorial.h"
 #include "ui/dialogs/wait_ui.h"
 
 namespace doorstep {
+
+namespace {
+
+// The tutorial of the figure pose editor.
+constexpr int kPlaceRenterGuide = 18001;
+
+}  // namespace
 
 REGISTER_COMPONENT(LandlordGridBuildingSystem);
 
@@ -123,7 +131,7 @@ void GridBuildingSystem::StepPress() {
     return;
   }
   if (Input::PointerUp()) {
-    // TODO(FriendPoseController): a figure opens its pose editor here, unless the backpack is open.
+    if (pressed_) pressed_->TryOpenChangePoseUI();
     CancelPress();
   }
 }
@@ -236,8 +244,16 @@ void GridBuildingSystem::ExitEditorMode() {
 
 Ref<PlacedObject> GridBuildingSystem::PlacedCurItem() {
   const Ref<PlacedObject> placed = PlaceOneItem(false, true, false);
-  // TODO(FriendPoseController): a first figure placed starts chain 18001 behind
-  // PlaceRenterGuideInfo.
+  // The first figure put down starts the tutorial of its pose editor, once. The house's camera
+  // frames the whole room, so it need not follow the figure.
+  if (placed && LC_Helper::CheckFurnitureIsFriendClassType(placed->CurItemCfg()) &&
+      GameDataManager::PlaceRenterGuideInfo() == 0) {
+    GameDataManager::PlaceRenterGuideInfo.Set(1);
+    if (const EditorShell& shell = EditorShell::Get(); shell.start_guide) {
+      shell.start_guide(kPlaceRenterGuide);
+    }
+    if (!BackpackUI::InstanceIsNull()) BackpackUI::Instance()->OnCloseButtonClick();
+  }
   return placed;
 }
 

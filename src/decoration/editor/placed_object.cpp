@@ -3,6 +3,8 @@
 #include "core/lc_helper.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/place_object_helper.h"
+#include "decoration/panels/backpack_ui.h"
+#include "decoration/panels/friend_pose_controller.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/animation/tween.h"
@@ -243,6 +245,11 @@ void PlacedObject::SetFriendPoseOffset(int direction_x, int direction_y, bool re
   if (const auto scheme = editor ? editor->GetCurrentBuildingSchemeData() : nullptr) {
     scheme->OnChangePlacedObjectPoseOffset(InstanceId(), pose_offset_);
   }
+}
+
+void PlacedObject::TryOpenChangePoseUI() {
+  if (!LC_Helper::CheckFurnitureIsFriendClassType(cfg_) || !BackpackUI::InstanceIsNull()) return;
+  FriendPoseController::Instance()->OpenControllerUI(Get<PlacedObject>());
 }
 
 bool PlacedObject::CanDirectionOffset(int x, int y) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/guide_target.h"
 #include "decoration/editor/building_grid_map.h"
 #include "decoration/schemes/building_save_data.h"
 #include "platform/render/renderer.h"
@@ -20,7 +21,7 @@ namespace doorstep {
 //     <Object name="ColorGridParent"/></Object>
 class TopologySortManager;
 
-class PlacedObject : public Component {
+class PlacedObject : public Component, public GuideTarget {
  public:
   static constexpr float kCarriedLift = 0.25f;
 
@@ -62,6 +63,10 @@ class PlacedObject : public Component {
   void SetFriendPoseOffset(int direction_x, int direction_y, bool reset);
   // Whether a nudge that way stays within offsetXRange and offsetYRange steps of the cell.
   bool CanDirectionOffset(int x, int y) const;
+  // A figure opens its pose editor, unless the backpack is open.
+  void TryOpenChangePoseUI();
+  // The tutorial's tap on the figure does the same.
+  void OnGuideTargetClick(int) override { TryOpenChangePoseUI(); }
 
   std::vector<Vec2i> GetGridPositionList() const;
 

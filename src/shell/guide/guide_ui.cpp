@@ -352,7 +352,14 @@ void GuideUI::MoveCameraTo(Vec2 place, float wait, bool at_once) {
   camera->MoveToPos(place, arrive);
 }
 
-std::string GuideUI::ResolvePath(const std::string& path) const {
+std::string GuideUI::ResolvePath(const std::string& written) const {
+  // Steps on the room panel name the first district's; the pet district's rooms show their own,
+  // with the same pages.
+  std::string path = written;
+  const std::string_view first = RoomUpdateUI::kPath.path;
+  const std::string_view panel = first.substr(first.rfind('/') + 1);
+  if (path.starts_with(panel) && (path.size() == panel.size() || path[panel.size()] == '/'))
+    path.replace(0, panel.size(), RoomUpdateUI::kPath.Name());
   if (cur_guide_id_ != 4007) return path;
   const int building = (m_SatisfyGuideRoomId - 10000) / 8 + 1;
   return Replace(Replace(path, "{roomid}", ToString(m_SatisfyGuideRoomId)), "{build}",

@@ -9,6 +9,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/panels/backpack_ui.h"
+#include "decoration/panels/friend_pose_controller.h"
 #include "decoration/shop/furniture_shop_ui.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/canvas_tweens.h"
@@ -21,6 +22,7 @@
 #include "save/values/tutorial.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/guide/guide_ui.h"
+#include "shell/house/change_building_system_room_ui.h"
 #include "shell/scenes/loading_ui.h"
 
 namespace doorstep {
@@ -40,6 +42,7 @@ void OfferShell() {
   shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
   shell.destroy_arrow = [] { ArrowUI::Instance()->DestroyArrowUI(); };
   shell.guide_open = [] { return !GuideUI::InstanceIsNull(); };
+  shell.start_guide = [](int guide_id) { GuideUI::Instance()->StarGuide_Building(guide_id); };
   shell.load_landlord_scene = [] {
     LoadingUI::Instance()->Init(GameDataManager::GetCurrentLandlordSceneName(),
                                 SceneSwitchType::goLandLord);
@@ -62,7 +65,10 @@ void BuildingSystemMainUI::OnCreate() {
       .Search("DownMenu/Shop")
       ->Get<Button>()
       ->OnClick(this, &BuildingSystemMainUI::OnOpenFurnitureShopButtonClick);
-  // TODO(ChangeBuildingSystemRoomUI): the room button.
+  GetObject()
+      .Search("DownMenu/Room")
+      ->Get<Button>()
+      ->OnClick(this, &BuildingSystemMainUI::OnChangeRoomButtonClick);
   GetObject()
       .Search("DecorationCoin/Add")
       ->Get<Button>()
@@ -141,6 +147,9 @@ void BuildingSystemMainUI::ShowOrHideLayoutModeUI(bool show) {
 void BuildingSystemMainUI::RefreshTopUI() {
   decoration_coin_->SetContent(std::to_string(BackpackLocalData::DecorationCoin()));
   diamond_->SetContent(std::to_string(Wallet::Instance().GetDiamond()));
+  if (!ChangeBuildingSystemRoomUI::InstanceIsNull()) {
+    ChangeBuildingSystemRoomUI::Instance()->RefreshDecorationNumAndDaimondNum();
+  }
 }
 
 void BuildingSystemMainUI::OnGuideTargetClick(int step) {
@@ -152,6 +161,10 @@ void BuildingSystemMainUI::OnGuideTargetClick(int step) {
   if (step == 9003 && !FurnitureShopUI::InstanceIsNull()) {
     FurnitureShopUI::Instance()->OnAddDecorationCoinBtnClick_Guide(true);
   }
+}
+
+void BuildingSystemMainUI::OnChangeRoomButtonClick() {
+  ChangeBuildingSystemRoomUI::Instance()->Init();
 }
 
 void BuildingSystemMainUI::OnAddDecorationCoinClick() { BankUI::Instance()->InitBank(false); }
@@ -168,7 +181,7 @@ void BuildingSystemMainUI::OnOpenBackpackButtonClick() {
   }
   ShowOrHideTopMenuGo(false);
   BackpackUI::Instance()->Init(true);
-  // TODO(FriendPoseController): close the open pose editor.
+  if (!FriendPoseController::InstanceIsNull()) FriendPoseController::Instance()->CloseUI();
 }
 
 // The developers' buttons

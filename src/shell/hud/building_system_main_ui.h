@@ -34,6 +34,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   void OnGuideTargetClick(int step) override;
   void OnOpenBackpackButtonClick();
   void OnOpenFurnitureShopButtonClick();
+  void OnChangeRoomButtonClick();
 
  private:
   void OnCreate() override;

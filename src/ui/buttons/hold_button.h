@@ -16,6 +16,8 @@ class HoldButton final : public Component, public PressHandler {
   // The press ended too soon.
   Action on_cancel_hold;
 
+  void SetHoldTime(float seconds) { hold_time_ = seconds; }
+
  private:
   enum class HoldState { None, Down, Hold };
 

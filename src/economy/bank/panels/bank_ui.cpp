@@ -65,12 +65,12 @@ void BankItemUI::Pay(int num) {
   Backpack().SetDecorationCoin(BackpackLocalData::DecorationCoin() + num);
   Wallet::Instance().SetCoin(static_cast<float>(cur_scene_coin_), scene_id_);
   if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
+    // The house's HUD refreshes the open room switcher with its own counters.
     if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
   }
   if (!FurnitureShopUI::InstanceIsNull()) {
     FurnitureShopUI::Instance()->RefreshDecorationNumAndDaimondNum();
   }
-  // TODO(ChangeBuildingSystemRoomUI): RefreshDecorationNumAndDaimondNum of the open room switcher.
 }
 
 // The panel

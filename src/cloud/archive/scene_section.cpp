@@ -1,0 +1,215 @@
+#include "cloud/archive/scene_section.h"
+
+#include "cloud/archive/archive_json.h"
+#include "facilities/public/public_service_data.h"
+#include "facilities/registry/facility_data.h"
+#include "platform/base/strings.h"
+#include "platform/storage/saved.h"
+#include "rooms/room_furniture_data.h"
+#include "rooms/tenants/renter_data.h"
+#include "save/scene/landmarks.h"
+#include "save/scene/power.h"
+#include "save/scene/rooms.h"
+#include "save/scene/zones.h"
+#include "save/values/balances.h"
+#include "tables/big_scene.h"
+#include "tables/room.h"
+
+namespace doorstep {
+namespace {
+
+using namespace ArchiveJson;
+
+constexpr int kFirstRenterType = 1001;
+constexpr int kLastRenterType = 1080;
+constexpr int kWaterRoom = 6;
+constexpr int kElectricRoom = 7;
+
+std::string StoredText(const std::string& key) { return SavedString(key)(); }
+
+}  // namespace
+
+DistrictSection::DistrictSection(int scene_id)
+    : SceneId(scene_id),
+      Coin(GameDataManager::GetDefaultCoin(scene_id)),
+      LockZoneID(CommonSceneData::GetFirstZoneIdForScene(scene_id)) {}
+
+void DistrictSection::FillSaveData() {
+  using namespace CommonSceneData;
+  Coin = GameDataManager::GetCoin(SceneId);
+  ExchangeCoinTime = GameDataManager::GetExchangeCoinTime(SceneId);
+  ExchangeCoinDailyCount = GameDataManager::GetExchangeCoinDailyCount(SceneId);
+  LockZoneID = GetSceneOpenedZoneIdBySceneId(SceneId);
+  WaterFurnitureInfo = GetWaterFurnitureInfo();
+  ElectricFurnitureInfo = GetElectricFurnitureInfo();
+  Mission = StoredText(GetMissionSaveKey(SceneId));
+  MaxMissionId = SavedInt(GetMaxMissionIdSaveKey(SceneId), -1)();
+  RenterZhaomuCountDic.clear();
+  for (int type = kFirstRenterType; type <= kLastRenterType; ++type) {
+    RenterZhaomuCountDic[type] = GetZhaoMuTotalNum(static_cast<RenterType>(type), SceneId);
+  }
+  FillZoneMaxOccupancyRateDic();
+  FillFacilitySaveData();
+  FillPublicServiceSaveData();
+  FillTreeHoleListData();
+  FillRenterListData();
+  FillRoomFurnitureListData();
+  FillLandMarkSaveData();
+}
+
+std::string DistrictSection::GetWaterFurnitureInfo() const {
+  const int water = CommonSceneData::GetWaterRoomID(SceneId);
+  return water > 0 ? CommonSceneData::GetRoomFurnitureInfo(water) : "";
+}
+
+// District 2's supply is its power plant, whose state travels here in the electric room's place.
+std::string DistrictSection::GetElectricFurnitureInfo() const {
+  if (SceneId == 2) return CommonSceneData::GetPowerSystemPropertyInfo(2);
+  const int electric = CommonSceneData::GetElectricRoomID(SceneId);
+  return electric > 0 ? CommonSceneData::GetRoomFurnitureInfo(electric) : "";
+}
+
+void DistrictSection::FillZoneMaxOccupancyRateDic() {
+  ZoneMaxOccupancyRateDic.clear();
+  const BigSceneRow district = BigSceneReps().GetByPK(SceneId);
+  if (!district) return;
+  for (const int zone : district.ZoneIdList()) {
+    ZoneMaxOccupancyRateDic[zone] =
+        static_cast<int>(GameDataManager::GetOccupancyRate(SceneId, zone) * 100);
+  }
+}
+
+void DistrictSection::FillFacilitySaveData() {
+  FacilityList.clear();
+  for (const FacilityData& facility : FacilityData::FillScene(SceneId)) {
+    FacilityList.push_back(facility.WriteData());
+  }
+}
+
+void DistrictSection::FillPublicServiceSaveData() {
+  PublicServiceList.clear();
+  for (const PublicServiceData& service : PublicServiceData::FillScene(SceneId)) {
+    PublicServiceList.push_back(service.WriteData());
+  }
+}
+
+void DistrictSection::FillTreeHoleListData() {
+  TreeHoleList.clear();
+  // TODO(TreeHoleData): the district's finished talks, one record each.
+}
+
+void DistrictSection::FillRenterListData() {
+  RenterList.clear();
+  for (const RoomRow room : RoomReps()) {
+    if (room.Scene() != SceneId) continue;
+    for (int bed = 0; bed < room.RenterLimit(); ++bed) {
+      RenterData renter;
+      renter.record.rent_room_id = room.Id();
+      renter.record.room_index = bed;
+      renter.record.GetRenterInfo(SceneId);
+      if (renter.record.unique_id > 0) RenterList.push_back(renter.WriteData());
+    }
+  }
+}
+
+// The supply rooms travel as their furniture alone; a room never built is left out.
+void DistrictSection::FillRoomFurnitureListData() {
+  RoomFurnitureList.clear();
+  for (const RoomRow room : RoomReps()) {
+    if (room.Scene() != SceneId || room.RoomType() == kWaterRoom ||
+        room.RoomType() == kElectricRoom) {
+      continue;
+    }
+    if (CommonSceneData::GetBuildEndTime(SceneId, room.Id()) == 0) continue;
+    RoomFurnitureData record;
+    record.FillSaveData(SceneId, room.Id());
+    RoomFurnitureList.push_back(record.WriteData());
+  }
+}
+
+// Every landmark slot of the district, empty ones too.
+void DistrictSection::FillLandMarkSaveData() {
+  LandMarkList.clear();
+  const BigSceneRow district = BigSceneReps().GetByPK(SceneId);
+  if (!district) return;
+  for (const int slot : district.LandMarkSlotIdList()) {
+    LandMarkList.push_back(
+        Json::Object({{"SoltId", slot},
+                      {"LandMarkCfgId", CommonSceneData::GetLandMarkSlotBuildInfo(SceneId, slot)},
+                      {"CoinCount", CommonSceneData::GetLandMarkCoin(SceneId, slot)}}));
+  }
+}
+
+void DistrictSection::OnGetGameData(std::vector<Json::Member>& object) const {
+  object.emplace_back(DataCoinKey, Coin);
+  object.emplace_back(ExchangeCoinTimeKey, ExchangeCoinTime);
+  object.emplace_back(ExchangeCoinDailyCountKey, ExchangeCoinDailyCount);
+  object.emplace_back(DataLockZoneIDKey, LockZoneID);
+  // Texts that were never filled go as empty texts: a null would not read back.
+  object.emplace_back(DataWaterFurnitureInfoKey, WaterFurnitureInfo);
+  object.emplace_back(DataElectricFurnitureInfoKey, ElectricFurnitureInfo);
+  for (const auto& [type, total] : RenterZhaomuCountDic) {
+    object.emplace_back(Concat(DataRenterZhaomuCountKey, type), total);
+  }
+  for (const auto& [zone, rate] : ZoneMaxOccupancyRateDic) {
+    object.emplace_back(Concat(DataZoneMaxOccupancyRateKey, zone), rate);
+  }
+  object.emplace_back(DataMissionKey, Mission);
+  object.emplace_back(DataMaxMissionIdKey, MaxMissionId);
+  object.emplace_back(DataFacilityInfoKey, ListText(FacilityList));
+  object.emplace_back(DataLandMarkInfoKey, ListText(LandMarkList));
+  object.emplace_back(DataPublicServiceInfoKey, ListText(PublicServiceList));
+  object.emplace_back(DataTreeHoleInfoKey, ListText(TreeHoleList));
+  object.emplace_back(DataRenterDataKey, ListText(RenterList));
+  object.emplace_back(DataRoomFurnitureDataKey, ListText(RoomFurnitureList));
+}
+
+void DistrictSection::ParseGameData(const Json& object) {
+  const Json& coin = Required(object, DataCoinKey);
+  if (!coin.IsNumber()) throw JsonError("Coin is not a number");
+  Coin = static_cast<float>(coin.AsDouble());
+  if (const Json* time = object.Find(ExchangeCoinTimeKey)) {
+    ExchangeCoinTime = ReadInt(*time, ExchangeCoinTimeKey);
+  }
+  if (const Json* count = object.Find(ExchangeCoinDailyCountKey)) {
+    ExchangeCoinDailyCount = ReadInt(*count, ExchangeCoinDailyCountKey);
+  }
+  LockZoneID = ReadInt(Required(object, DataLockZoneIDKey), DataLockZoneIDKey);
+  if (LockZoneID == 0) LockZoneID = CommonSceneData::GetFirstZoneIdForScene(SceneId);
+  Mission = ReadText(Required(object, DataMissionKey), DataMissionKey);
+  const Json* max_mission = object.Find(DataMaxMissionIdKey);
+  MaxMissionId = max_mission ? ReadInt(*max_mission, DataMaxMissionIdKey) : -1;
+  if (const Json* water = object.Find(DataWaterFurnitureInfoKey)) {
+    WaterFurnitureInfo = ReadText(*water, DataWaterFurnitureInfoKey);
+  }
+  if (const Json* electric = object.Find(DataElectricFurnitureInfoKey)) {
+    ElectricFurnitureInfo = ReadText(*electric, DataElectricFurnitureInfoKey);
+  }
+  RenterZhaomuCountDic.clear();
+  for (int type = kFirstRenterType; type <= kLastRenterType; ++type) {
+    const std::string name = Concat(DataRenterZhaomuCountKey, type);
+    if (const Json* total = object.Find(name)) RenterZhaomuCountDic[type] = ReadInt(*total, name);
+  }
+  ZoneMaxOccupancyRateDic.clear();
+  if (const BigSceneRow district = BigSceneReps().GetByPK(SceneId)) {
+    for (const int zone : district.ZoneIdList()) {
+      const std::string name = Concat(DataZoneMaxOccupancyRateKey, zone);
+      if (const Json* rate = object.Find(name)) {
+        ZoneMaxOccupancyRateDic[zone] = ReadInt(*rate, name);
+      }
+    }
+  }
+  FacilityList = ReadList(Required(object, DataFacilityInfoKey), DataFacilityInfoKey);
+  LandMarkList.clear();
+  if (const Json* landmarks = object.Find(DataLandMarkInfoKey)) {
+    LandMarkList = ReadList(*landmarks, DataLandMarkInfoKey);
+  }
+  PublicServiceList =
+      ReadList(Required(object, DataPublicServiceInfoKey), DataPublicServiceInfoKey);
+  TreeHoleList = ReadList(Required(object, DataTreeHoleInfoKey), DataTreeHoleInfoKey);
+  RenterList = ReadList(Required(object, DataRenterDataKey), DataRenterDataKey);
+  RoomFurnitureList =
+      ReadList(Required(object, DataRoomFurnitureDataKey), DataRoomFurnitureDataKey);
+}
+
+}  // namespace doorstep

@@ -1,0 +1,76 @@
+// One district's part of the cloud copy: its balances, zones, supply rooms, mission, and the lists
+// of its plots, landmarks, services, finished talks, tenants and rooms. District 1's stands inside
+// the whole-game archive; the others' inside their own records.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/json.h"
+#include "platform/base/ordered_map.h"
+
+namespace doorstep {
+
+class DistrictSection {
+ public:
+  // Its members' names; "ExchangeDailyCoun" is spelt so since the first archives.
+  static constexpr char DataCoinKey[] = "Coin";
+  static constexpr char ExchangeCoinTimeKey[] = "ExchangeTime";
+  static constexpr char ExchangeCoinDailyCountKey[] = "ExchangeDailyCoun";
+  static constexpr char DataLockZoneIDKey[] = "LockZoneID";
+  static constexpr char DataWaterFurnitureInfoKey[] = "WaterFurniture";
+  static constexpr char DataElectricFurnitureInfoKey[] = "ElectricFurniture";
+  static constexpr char DataRenterZhaomuCountKey[] = "ZhaomuCount";       // and the career
+  static constexpr char DataZoneMaxOccupancyRateKey[] = "OccupancyRate";  // and the zone
+  static constexpr char DataMissionKey[] = "Mission";
+  static constexpr char DataMaxMissionIdKey[] = "MaxMissionId";
+  static constexpr char DataFacilityInfoKey[] = "FacilityInfo";
+  static constexpr char DataLandMarkInfoKey[] = "LandMarkInfo";
+  static constexpr char DataPublicServiceInfoKey[] = "PublicServiceInfo";
+  static constexpr char DataTreeHoleInfoKey[] = "TreeHoleInfo";
+  static constexpr char DataRenterDataKey[] = "RenterData";
+  static constexpr char DataRoomFurnitureDataKey[] = "RoomFurniture";
+
+  explicit DistrictSection(int scene_id);
+
+  // From the saved game, which holds every change the live district has made by the frame's end.
+  void FillSaveData();
+  // Appends the section's members to an object that the enclosing writer has opened.
+  void OnGetGameData(std::vector<Json::Member>& object) const;
+  // Throws on a required member that is missing or of the wrong type; what was read stays.
+  void ParseGameData(const Json& object);
+
+  int SceneId = 0;
+  float Coin = 0;
+  int ExchangeCoinTime = 0;
+  int ExchangeCoinDailyCount = 0;
+  int LockZoneID = 0;
+  OrderedMap<int, int> RenterZhaomuCountDic;
+  OrderedMap<int, int> ZoneMaxOccupancyRateDic;
+  std::string WaterFurnitureInfo;
+  std::string ElectricFurnitureInfo;
+  std::string Mission;
+  int MaxMissionId = 0;
+  // Each element is the record's own object, as its owner writes and reads it.
+  std::vector<Json> FacilityList;
+  std::vector<Json> LandMarkList;
+  std::vector<Json> PublicServiceList;
+  std::vector<Json> TreeHoleList;
+  std::vector<Json> RenterList;
+  std::vector<Json> RoomFurnitureList;
+
+  bool operator==(const DistrictSection&) const = default;
+
+ private:
+  std::string GetWaterFurnitureInfo() const;
+  std::string GetElectricFurnitureInfo() const;
+  void FillZoneMaxOccupancyRateDic();
+  void FillFacilitySaveData();
+  void FillPublicServiceSaveData();
+  void FillTreeHoleListData();
+  void FillRenterListData();
+  void FillRoomFurnitureListData();
+  void FillLandMarkSaveData();
+};
+
+}  // namespace doorstep

@@ -1,0 +1,111 @@
+#include "shell/house/building_system_room_info_item.h"
+
+#include "city/prosperity/prosperity_level_manager.h"
+#include "core/language/tr.h"
+#include "core/sound/sound_manager.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/schemes/building_system_local_data.h"
+#include "platform/base/strings.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "save/values/decoration.h"
+#include "shell/house/change_building_system_room_ui.h"
+#include "shell/hud/building_system_main_ui.h"
+#include "shell/scenes/loading_ui.h"
+#include "tables/building_system_room.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(BuildingSystemRoomInfoItem);
+
+namespace {
+
+constexpr Color kColorRed{197 / 255.f, 0, 0, 1};
+constexpr Color kColorGreen{88 / 255.f, 175 / 255.f, 15 / 255.f, 1};
+
+int PriceOf(int landlord_id) {
+  const BuildingSystemRoomRow room = BuildingSystemRoomReps().GetByPK(landlord_id);
+  return room ? room.NeedDecoration() : 0;
+}
+
+}  // namespace
+
+void BuildingSystemRoomInfoItem::OnCreate() {
+  buy_landlord_btn_->OnClick(this, &BuildingSystemRoomInfoItem::OnBuyButtonClick);
+  change_scene_btn_->OnClick(this, &BuildingSystemRoomInfoItem::OnChangeSceneClick);
+}
+
+void BuildingSystemRoomInfoItem::InitItem(int param_id) {
+  // TODO(BuildingMissionManager): an id of a building mission makes a mission card.
+  landlord_id_ = param_id;
+  InitLandlordItem();
+}
+
+void BuildingSystemRoomInfoItem::InitLandlordItem() {
+  const BuildingSystemRoomRow room = BuildingSystemRoomReps().GetByPK(landlord_id_);
+  normal_part_->SetActive(bool(room));
+  null_part_->SetActive(!room);
+  if (!room) return;
+  landlord_name_->SetContent(Tr(room.Name()) + ":");
+  landlord_des_->SetContent(Tr(room.Describe()));
+  landlord_square_meters_->SetContent(Tr(room.SquareMeters()));
+  landlord_layout_->SetContent(Tr(room.Layout()));
+  landlord_bright_spot_->SetContent(Tr(room.BrightSpot()));
+  landlord_icon_->SetSprite(Concat("Common/LandlordIcon/", room.LandlordIcon()));
+  building_mission_obj_->SetActive(false);
+  if (landlord_id_ > BuildingSystemLocalData::kFreeRoomId) {
+    const std::string condition = Concat(Tr("Common_Prosperity"), "<color=#d61900>Lv",
+                                         room.NeedProsperityLv(), "</color>", Tr("Common_Lock"));
+    buy_condition1_->SetContent(condition);
+    buy_condition2_->SetContent(condition);
+  }
+  stay_scene_text_->SetContent(Tr("Build_Owend"));
+  level_scene_text_->SetContent(Tr("Build_Owend"));
+  RefreshInfoItem();
+}
+
+void BuildingSystemRoomInfoItem::RefreshInfoItem() {
+  const BuildingSystemRoomRow room = BuildingSystemRoomReps().GetByPK(landlord_id_);
+  if (!room) return;
+  // TODO(MissionGridBuildingSystem): on a mission map no room is the one the player is in.
+  const bool owned = GameDataManager::GetBuildingLocalData(landlord_id_).HasBuy();
+  const bool reached =
+      ProsperityLevelManager::Instance()->CurProsperityLevel() >= room.NeedProsperityLv();
+  const bool here = GameDataManager::CurrentLandlordID() == landlord_id_;
+  cant_buy_go_->SetActive(!owned && !reached);
+  can_buy_go_->SetActive(!owned && reached);
+  stay_scene_go_->SetActive(here);
+  leave_scene_go_->SetActive(owned && !here);
+
+  const bool affordable = BackpackLocalData::DecorationCoin() >= room.NeedDecoration();
+  buy_need_decoration_->SetContent(std::to_string(room.NeedDecoration()));
+  buy_need_decoration_->SetColor(affordable ? kColorGreen : kColorRed);
+  buy_need_icon_->SetColor(affordable ? kColorGreen : kColorRed);
+  buy_landlord_btn_->SetInteractable(affordable);
+}
+
+void BuildingSystemRoomInfoItem::OnBuyButtonClick() {
+  // Another page, or the bank, may have changed the balance since this card was drawn.
+  const int balance = BackpackLocalData::DecorationCoin();
+  const int price = PriceOf(landlord_id_);
+  BuildingSystemLocalData& room = GameDataManager::GetBuildingLocalData(landlord_id_);
+  if (balance < price || room.HasBuy()) return RefreshInfoItem();
+  room.SetHasBuy(true);
+  GameDataManager::CurrentLandlordID.Set(landlord_id_);
+  GameDataManager::GetBackpackLoadData().SetDecorationCoin(balance - price);
+  RefreshInfoItem();
+  const Ref<ChangeBuildingSystemRoomUI> panel = ChangeBuildingSystemRoomUI::Instance();
+  panel->RefreshDecorationNumAndDaimondNum();
+  if (const Ref<BuildingSystemMainUI> hud = BuildingSystemMainUI::Instance()) hud->RefreshTopUI();
+  panel->ShowBuyUI(landlord_id_);
+}
+
+void BuildingSystemRoomInfoItem::OnChangeSceneClick() {
+  ChangeBuildingSystemRoomUI::Instance()->CloseUI();
+  GameDataManager::CurrentLandlordID.Set(landlord_id_);
+  LoadingUI::Instance()->Init(GameDataManager::GetCurrentLandlordSceneName(),
+                              SceneSwitchType::goLandLord);
+}
+
+}  // namespace doorstep
