@@ -1,9 +1,11 @@
 """The rooms as a district's scene holds them: a home's shell, furniture, looks and anchors, and a
 supply room with its roof on. A district's own homes/objects.py says where its pictures are."""
 
+import math
 from typing import Callable, NamedTuple
 
 from art import rooms
+from districts.layout import Area
 from districts.plan import DOOR_X, STREET_ORDER
 from drawing import project, to_world
 from markup import Element
@@ -111,8 +113,22 @@ def _pet_anchors(floor):
     the room's wander points, on open floor."""
     born, bed0, bed1, *rest = floor.pet_points
     # Slots where a piece's places fit, on one side or the other, go first.
-    rest.sort(key=lambda point: not (_on_floor(floor, point, USE_PLACES) or _mirrors(floor, point)))
-    slots, wander = rest[:3], [*rest[3:], floor.centre, *floor.cleaning_points[:2]]
+    rest.sort(key=lambda point: not _fits(floor, point))
+    slots = [rest[0]]
+    # The others where their pieces read: before no other piece in the camera's view, clear of the
+    # furniture, apart from the pet's other things and from where the tenants stand at theirs.
+    taken = [born, bed0, bed1, rest[0], *(floor.anchor(piece) for piece in floor.placed
+                                          if piece.blocks)]
+    candidates = [point for point in floor.walkable if _fits(floor, point)]
+    for _ in range(2):
+        best = max(candidates, key=lambda point: (
+            -_hidden(floor, point), min(_room_about(floor, point), 1.5)
+            + min(min(math.dist(point, other) for other in taken), 3)))
+        slots.append(best)
+        taken.append(best)
+        candidates.remove(best)
+    wander = [*(point for point in rest[1:] if point not in slots), floor.centre,
+              *floor.cleaning_points[:2]]
     return {"PetBorn": born, "PetBed0": bed0, "PetBed1": bed1,
             **{f"PetSlot{n}": point for n, point in enumerate(slots, 1)},
             **{f"PetWander{n}": point for n, point in enumerate(wander)}}
@@ -131,6 +147,29 @@ def _on_floor(floor, point, use_places):
         if cell not in floor.walkable:
             return False
     return True
+
+
+def _fits(floor, point):
+    return _on_floor(floor, point, USE_PLACES) or _mirrors(floor, point)
+
+
+def _room_about(floor, point):
+    """The distance to the nearest piece, in cells, no more than two."""
+    spot = Area(*point, 0, 0)
+    return min([piece.area.gap(spot) for piece in floor.placed if piece.blocks] + [2])
+
+
+def _hidden(floor, point):
+    """How many pieces stand before a point in the camera's view: nearer the front of the room,
+    and across the screen no further than a piece's width."""
+    x, y = point
+    hiding = 0
+    for piece in floor.placed:
+        area = piece.area
+        cx, cy = area.x + area.width / 2, area.y + area.depth / 2
+        if piece.blocks and 0 < cx + cy - x - y < 5 and abs(cx - cy - x + y) < 1.5:
+            hiding += 1
+    return hiding
 
 
 def _mirrors(floor, point):

@@ -6,11 +6,18 @@ from markup import Element
 from pets.figures import CAT, DOG, Coat, base_rig, breed_rig
 from rigs import still
 
-# Both sleep through the night and nap after lunch; they play alone in the morning and the
-# evening, and with their tenant in the early evening.
+# They sleep through the night and nap after lunch. They play alone in two short spells of the
+# day, each too short for a second play (an angry end bars plays for 10 s, about 28 minutes with
+# its walk), so at least two of the day's four plays are left for the evening, when each breed
+# plays with its tenant while every career that brings it is home and has had half an hour to get
+# in: a second try if the first found the tenant still out. The corgi's and the poodle's tenants come home late, so those two stay up for them.
 SLEEP = "2230 700|1300 1400"
-ALONE = "700 1300|1400 1800|2000 2230"
-TOGETHER = "1800 2000"
+LATE_SLEEP = {"KeJi": "2300 700|1300 1400", "TaiDi": "2300 700|1300 1400"}
+ALONE = "900 920|1530 1550"
+TOGETHER = {"JuMao": "1900 2000", "CaiQuan": "1840 2030", "YingDuan": "1830 2000",
+            "KeJi": "2230 2300", "BuOu": "2000 2130", "BaoMao": "1900 2000", "FaDou": "1930 2000",
+            "MianYinMao": "1630 1700", "GuiBin": "1940 2000", "TaiDi": "2230 2300",
+            "MaErJiSi": "1930 2100", "BoSiMao": "2000 2030"}
 
 
 class Breed:
@@ -92,7 +99,7 @@ def _icon(rig, skin):
 def pet_rows():
     return [{"id": pet_id(breed), "CanGoOut": int(breed.goes_out), "LifeCount": 4,
              "PetType": breed.name, "PetTypeName": [breed.chinese, breed.english],
-             "SleepTime": SLEEP, "InteractiveTime": ALONE, "InteractiveWithRenterTime": TOGETHER,
+             "SleepTime": LATE_SLEEP.get(breed.name, SLEEP), "InteractiveTime": ALONE, "InteractiveWithRenterTime": TOGETHER[breed.name],
              "PetAttribute": breed.traits + [t for t in breed.together if t not in breed.traits],
              "PetNeedRenterAttribute": breed.together, "PetScale": breed.scale,
              "HeadIconSprite": [icon_name(breed, n) for n in range(1, len(breed.coats) + 1)],

@@ -154,6 +154,9 @@ class Venue:
     # Where a pet waits beside its tenant at each point, in cells from the tenant's spot; None in a
     # district without pets.
     pet_place: tuple = None
+    # The waiting line's places, head first, where it does not stand across the forecourt: a line
+    # along one x runs down the plot's right side, with its ropes on the right of it.
+    line: tuple = ()
     # What a show adds to the building: a function of the venue that gives (objects, attributes).
     show: Callable = None
 
@@ -172,7 +175,13 @@ class Venue:
 
     @property
     def queue(self):
+        if self.line:
+            return list(self.line)
         return [(self.size - 3 - 2 * i, self.size - 2) for i in range(QUEUE_PLACES)]
+
+    @property
+    def line_down_the_side(self):
+        return bool(self.line) and len({x for x, _ in self.line}) == 1
 
     @property
     def entrance(self):

@@ -12,6 +12,7 @@ from venues.pictures import STANDING, lying
 SHARED = "Common/Venues"
 _OVER_THE_STREET = {"layer": "Floor0", "order": 30}
 _PET_IN_LINE = (-0.9, 0.4)  # From its tenant's place, towards the one behind and the street.
+_PET_IN_SIDE_LINE = (-0.4, -0.9)  # The same in a line down the side, away from its ropes.
 
 
 def _marker(name, x, y, z=0, *children):
@@ -86,8 +87,10 @@ def _building(venue, pictures, component, queue_component):
     points = Element("Object", (_point(venue, pictures, step, index) for step in venue.all_steps
                                 for index in range(len(step.stations))), name="Points")
     # In a district with pets, a pet waits in the line at its tenant's heels.
+    side = venue.line_down_the_side
+    pet = _PET_IN_SIDE_LINE if side else _PET_IN_LINE
     line = Element("Object", (_marker(f"Place{i}", *place, 0,
-                                      *([_marker("pet", *_PET_IN_LINE)] if venue.pet_place else []))
+                                      *([_marker("pet", *pet)] if venue.pet_place else []))
                               for i, place in enumerate(venue.queue)), name="Line")
     markers = Element("Object", (_sprite(f"Marker{i}", f"{SHARED}/QueueMarker", *place, **lying(3))
                                  for i, place in enumerate(venue.queue)), name="Markers",
@@ -96,7 +99,8 @@ def _building(venue, pictures, component, queue_component):
     ropes = Element("Object", name="Ropes")
     for i, (x, y) in enumerate(venue.queue):
         first = max(1, i + 1 + venue.levels(QUEUE) - len(venue.queue))
-        rope = pictures.fitting(Fitting(premises.rope, x, y + 1, follows=QUEUE))
+        rope = pictures.fitting(Fitting(premises.rope, x + 1, y, facing="right", follows=QUEUE)
+                                if side else Fitting(premises.rope, x, y + 1, follows=QUEUE))
         ropes.append(rope.set(name=f"Rope{i}", from_=first))
     posts = [
         Element("Object", (_marker(f"Post{i}", *post[:2]) for i, post in enumerate(staff.posts)),

@@ -39,8 +39,8 @@ constexpr int kChewBone = 8;  // For a medium-sized pet: none that a corgi plays
 constexpr int kToyMouse = 3;  // For the lively,
 constexpr int kWheel = 7;     // and the sporty: the corgi is both.
 
-// District 1 with a room of three pet furniture slots and teachers who keep corgis; as a district
-// with pets, when asked.
+// District 1 with a room of three pet furniture slots and teachers who keep corgis, who play alone
+// all day and with their teacher from 18:00 to 20:00; as a district with pets, when asked.
 class PetsTest : public DistrictTest {
  protected:
   explicit PetsTest(bool pet_district = false) {
@@ -53,6 +53,10 @@ class PetsTest : public DistrictTest {
     WriteTable(
         tables_.Path(), TableId::Profession,
         AlteredRows(TableId::Profession, {{kTeacher, Concat(R"({"PetID": )", kCorgi, "}")}}));
+    // Long windows, so that the tests below need not wait for a spell of play.
+    WriteTable(tables_.Path(), TableId::Pet,
+               AlteredRows(TableId::Pet, {{kCorgi, R"({"InteractiveTime": "700 1300|1400 1800",
+                                                      "InteractiveWithRenterTime": "1800 2000"})"}}));
     options_.content.push_back(tables_.Path());
   }
 

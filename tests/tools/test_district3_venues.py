@@ -9,7 +9,9 @@ sys.dont_write_bytecode = True
 ROOT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
 
+from art.venues import seaside  # noqa: E402
 from district3 import venues  # noqa: E402
+from district3.amenities import fishing_wharf  # noqa: E402
 
 
 class Recorder:
@@ -82,6 +84,19 @@ class PetPlacesTest(unittest.TestCase):
                 if point.tag == "FishingConsumePoint":
                     self.assertEqual(point.attributes["OpenStateObj"], "Boat", path)
                     self.assertIsNotNone(_child(_child(point, "Boat"), "pet"), path)
+
+    def test_the_wharfs_line_and_ropes_stand_on_the_planks_and_its_boats_on_the_water(self):
+        planks = seaside.wharf_planks(**fishing_wharf.DECK)
+
+        def on_planks(x, y):
+            return any(left <= x <= right and top <= y <= bottom for left, top, right, bottom in planks)
+
+        wharf = fishing_wharf.AMENITY
+        for x, y in wharf.queue:
+            self.assertTrue(on_planks(x, y), (x, y))
+            self.assertTrue(on_planks(x + 1, y - 1) and on_planks(x + 1, y + 1), (x, y))
+        for x, y in [wharf.entrance, *fishing_wharf._BOATS]:
+            self.assertEqual(on_planks(x, y - 0.01), (x, y) == wharf.entrance, (x, y))
 
 
 if __name__ == "__main__":

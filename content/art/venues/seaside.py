@@ -171,14 +171,24 @@ def spa_pool(s, k):
              for i in range(9)])
 
 
-def wharf_deck(width, depth, water=4):
-    """The wharf's planks over the water, with `water` cells of it before their near edge, where
-    the boats lie."""
+def wharf_planks(width, depth, water=4, gangway=0):
+    """Where the wharf's planks lie, as (left, top, right, bottom) in cells: over all but `water`
+    cells at the front, and a gangway `gangway` cells wide down the right side to the front."""
+    planks = [(1, 1, width - 1, depth - water)]
+    if gangway:
+        planks.append((width - 1 - gangway, depth - water - 1, width - 1, depth))
+    return planks
+
+
+def wharf_deck(width, depth, water=4, gangway=0):
+    """The wharf's planks over the water, with the boats lying before their near edge."""
     def draw(s, k):
+        planks = wharf_planks(width, depth, water, gangway)
         s.floor(0, rect(0, 0, width, depth, tint(bay.SEA, 0.2)),
-                rect(1, 1, width - 2, depth - water - 1, bay.PLANK, 0.1),
-                [line([(1, y), (width - 1, y)], shade(bay.PLANK, 0.85), 1.2)
-                 for y in range(2, depth - water)])
+                [rect(left, top, right - left, bottom - top, bay.PLANK, 0.1)
+                 for left, top, right, bottom in planks],
+                [line([(left, y), (right, y)], shade(bay.PLANK, 0.85), 1.2)
+                 for left, top, right, bottom in planks for y in range(top + 1, bottom)])
     return draw
 
 

@@ -15,8 +15,12 @@ from venues.pictures import STANDING
 # The wharf loads no layout for its places, so their stools and rods stand on it for good.
 _SPOTS = [(x, y) for y, xs in ((3, (4, 8, 12)), (7, (3, 7, 11))) for x in xs]
 # Each spot's dinghy, tied up where the planks end, and where it rows out to on the canal.
-# In a row along the water, each with room to row straight out.
-_BOATS = [(x, 11.4) for x in (4, 9, 14)] + [(x, 11.4) for x in (1.5, 6.5, 11.5)]
+# In a row along the water, each with room to row straight out, clear of the gangway.
+_BOATS = [(x, 11.4) for x in (3.6, 7.8, 12)] + [(x, 11.4) for x in (1.5, 5.7, 9.9)]
+# The gangway down the right side, from the street to the planks, and the line waiting on it.
+_GANGWAY = 2
+DECK = dict(width=16, depth=16, water=6, gangway=_GANGWAY)
+_LINE = tuple((14, 14 - 2 * i) for i in range(7))
 _OUT = (0, 3.4)
 _PET_SEAT = (0, -0.9, 0.5)  # In the stern, from the boat's middle.
 DINGHY = "Rigs/Venues/Dinghy"
@@ -63,7 +67,7 @@ AMENITY = Amenity(
     id=IDS["FishingWharf"], kind="FishingWharf", plot=PLOTS["FishingWharf"], scene=3,
     pet_place=PET_PLACE, point_components=("FishingConsumePoint", "NormalConsumePoint"),
     queue_component="FishingNewPointsQueue", point_dressing=_boat,
-    outdoors=True, icons="tb_dy_0 ss_t_dy qp_dy", layout="FishingWharf_1_{count}",
+    outdoors=True, line=_LINE, icons="tb_dy_0 ss_t_dy qp_dy", layout="FishingWharf_1_{count}",
     name=("老渔夫码头", "Old Salt Wharf"),
     description=("一根鱼竿，一个下午，一桶海风。", "One rod, one afternoon, a bucket of sea air."),
     emblem=seaside.fish(),
@@ -72,12 +76,12 @@ AMENITY = Amenity(
     main=Piece(("钓位", "Fishing spots"), ("钓位越多，越热闹。", "More spots, livelier afternoons.")),
     speed=Piece(("小船", "Boats"), ("船越好，划得越快。", "Better boats row faster.")),
     steps=[Step(("钓位", "Fishing spot"), [_ROD.at(x, y) for x, y in _SPOTS])],
-    staff=[Staff(("船夫", "Boatman"), "Boatman", [Spot(14.5, 8, "left", Act("huxi huxi2"))], False,
+    staff=[Staff(("船夫", "Boatman"), "Boatman", [Spot(12.8, 9.3, "left", Act("huxi huxi2"))], False,
                  Act("wave huxi2"))],
     right_wall=[None, (seaside.moored_boat, SPEED), None, seaside.bunting],
     left_wall=[seaside.life_ring, None],
     fittings=[Fitting(seaside.fishing_spot, x, y) for x, y in _SPOTS],
-    ground=[seaside.wharf_deck(16, 16, water=6)],
+    ground=[seaside.wharf_deck(**DECK)],
     praise=[("钓到一条大的！", "Landed a big one!"),
             ("{facility}的夕阳最好看。", "The best sunset is from {facility}."),
             ("什么都没钓到，但很开心。", "Caught nothing, loved every minute.")])

@@ -19,6 +19,9 @@ _SOAKS = [((x, 2), (x, 4.2), "left") for x in (4, 9, 13)]
 
 
 _POOL_NEAR_EDGE = 6.4  # The row of water along the pool's near side, by the couches.
+# Where a pet waits while its tenant is on the couch: beside the couch's head, clear of its front,
+# from the tenant's spot.
+_BY_THE_COUCH = (0.9, -1.6)
 
 
 def _marker(name, x, y):
@@ -36,8 +39,9 @@ def _into_the_pool(index):
 def _out_of_the_pool(index):
     """A pet swims over to the near edge, climbs out and waits by its tenant's couch."""
     visitor = _COUCHES[index].visitor
-    return [_marker("EndSwim", 0, _POOL_NEAR_EDGE - visitor.y)], {
-        "PartnerPosParent": "pet", "EndSwimTrans": "EndSwim", "JZWaitingTrans": "pet"}
+    return [_marker("EndSwim", 0, _POOL_NEAR_EDGE - visitor.y),
+            _marker("ByTheCouch", *_BY_THE_COUCH)], {
+        "PartnerPosParent": "pet", "EndSwimTrans": "EndSwim", "JZWaitingTrans": "ByTheCouch"}
 
 
 def _soak(at, water, facing):
