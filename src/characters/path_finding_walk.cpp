@@ -141,7 +141,7 @@ void PathFinding::OnReachGridNode(const GridNode& node) {
   if (node.tile.sort_in_layer > 0) {
     cur_role_data_->SetRendererLayer(node.tile.layer, node.tile.sort_in_layer, true);
   }
-  // TODO(StaffGoDeliveryOrder): overrides this to change the motorbike, pausing the walk.
+  // A courier overrides this to mount or leave its scooter, pausing the walk.
 }
 
 void PathFinding::StepOnGrid() {

@@ -20,8 +20,8 @@ class RenterUpgradeUI final : public ABaseSingletonFloatCanvas<RenterUpgradeUI>,
   static constexpr PathAttribute kPath{"Prefabs/UI/RenterUpgradeUI"};
 
   // The arrows go round `neighbours`. The callback hears of each star that is bought.
-  // TODO(AreaRenterCollectionItem): open this with the row's careers; RefreshStar and
-  // RefreshProgressItem belong in the callback.
+  // The collection book's rows open it with their zone's careers and refresh themselves in the
+  // callback.
   void Init(int career, std::vector<int> neighbours,
             std::function<void(int career, int stars)> on_upgraded = {});
   // After the balance has changed.
