@@ -230,9 +230,13 @@ TEST_F(LandMarksTest, EachThresholdGrantsItsLandmarkOnceWhetherTheBookIsOpenOrNo
 
   GrantReachedLandMarks();
   EXPECT_THAT(LandMarkManager::Instance().LandMarkList(), ElementsAre(101, 102));
-  Play(
-      "wait-for LandMarkRewardUI/ShowPartObj 3 \n tap LandMarkRewardUI/Close \n"
-      "wait-gone LandMarkRewardUI");
+  // Won together, the two gifts open one after the other.
+  for (const int id : {101, 102}) {
+    Play("wait-for LandMarkRewardUI/ShowPartObj 3");
+    EXPECT_EQ(LandMarkRewardUI::Instance()->LandMarkId(), id);
+    Play("tap LandMarkRewardUI/Close \n wait 0.1");
+  }
+  Play("wait-gone LandMarkRewardUI");
   GrantReachedLandMarks();
   Play("tap MainUI/Collection \n wait-for CollectionUI/AreaRenterCollectionItem_1 \n wait 0.5");
   EXPECT_TRUE(LandMarkRewardUI::InstanceIsNull()) << "the book grants nothing twice";

@@ -26,7 +26,14 @@ void LandMarkRewardUI::OnCreate() {
 }
 
 void LandMarkRewardUI::Init(int land_mark_id) {
+  // One that comes while another is showing waits its turn.
+  if (land_mark_id_ > 0) return waiting_.push_back(land_mark_id);
+  Open(land_mark_id);
+}
+
+void LandMarkRewardUI::Open(int land_mark_id) {
   land_mark_id_ = land_mark_id;
+  anim_->SetActive(true);
   show_part_obj_->SetActive(false);
   flash_effect_obj_->SetActive(false);
   land_mark_img_->SetActive(false);
@@ -58,12 +65,28 @@ void LandMarkRewardUI::OnPackageOpen() {
       });
 }
 
+void LandMarkRewardUI::ShowNextOrClose() {
+  if (waiting_.empty()) return Close();
+  const int next = waiting_.front();
+  waiting_.pop_front();
+  Open(next);
+}
+
+void LandMarkRewardUI::OnCloseButtonClick() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  ShowNextOrClose();
+}
+
 void LandMarkRewardUI::OnGoCollectionButtonClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
   const int id = land_mark_id_;
-  Close();
+  const bool more = !waiting_.empty();
   if (!RenterUpgradeUI::InstanceIsNull()) RenterUpgradeUI::Instance()->Close();
   CollectionUI::Instance()->InitUI(CollectionUI::TabType::LandMark, id);
+  if (!more) return Close();
+  // The next gift opens over the album.
+  GetObject().SetAsLastSibling();
+  ShowNextOrClose();
 }
 
 }  // namespace doorstep
