@@ -137,6 +137,23 @@ def _check_slots():
                              f" in zone {mark.zone}")
 
 
+def _marker():
+    """The glow behind a threshold on the album's bar: it pops up and breathes while the stars are
+    short of it, and turns and shines once they reach it."""
+    rig = Rig("Rigs/UI/CollectionTarget")
+    rig.bone("glow")
+    rig.part("halo", circle(0, 0, 62, YELLOW, stroke=None, opacity=0.45), parent="glow")
+    rig.bone("rays", parent="glow")
+    rig.part("beams", group(star(0, 0, 70, GOLD, points=8, inner=0.55, stroke=None, opacity=0.6)),
+             parent="rays")
+    rig.clip("db_rc", 0.4, {"glow.scale": Keys([0.2, 1.15, 1]), "beams.alpha": Keys([0, 0, 0])})
+    rig.clip("db_xh", 1.6, {"glow.scale": Keys([1, 0.9, 1]), "halo.alpha": Keys([0.4, 0.2, 0.4]),
+                            "beams.alpha": Keys([0, 0])})
+    rig.clip("db_xh2", 3, {"rays.rotate": Keys([0, 180]), "glow.scale": Keys([1, 1.08, 1]),
+                           "beams.alpha": Keys([1, 1])})
+    return rig
+
+
 def build(out):
     _check_slots()
     out.rows("LandMark", [_row(mark) for mark in LANDMARKS])
@@ -149,3 +166,4 @@ def build(out):
         out.template(f"Prefabs/LandMark/LandMark_{mark.id}", _template(mark))
     _gift().write(out)
     _bubble().write(out)
+    _marker().write(out)
