@@ -1,0 +1,178 @@
+// The bot's use of the album, as a sensible player's: once the renter experience buys a star, it
+// buys it for the district's careers, cheapest first; the landmarks that the stars win go up in
+// their squares at once; and a landmark's pool is collected when the bot comes by.
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/balance/balance_bot.h"
+#include "config/districts.h"
+#include "platform/canvas/inspect.h"
+#include "platform/canvas/text.h"
+#include "playtest/target.h"
+#include "rooms/collection/collection_rules.h"
+#include "save/values/game.h"
+#include "tables/land_mark.h"
+
+namespace doorstep {
+namespace {
+
+constexpr double kBookEvery = 15;  // Minutes of play between visits to the album.
+// In its first half hour a district's experience buys no star yet, and its rooms keep the player
+// busy: the album waits until then (in the first district its tutorial chain shows it earlier).
+constexpr double kBookFrom = 30;
+constexpr int kMostStars = 6;  // Bought in one visit, so that the round goes on.
+
+bool Shown(const std::string& target) {
+  const std::vector<Ref<Object>> found = Target(target).Matches();
+  return !found.empty() && IsShown(*found.front());
+}
+
+// The renter experience that a shown label reads: a whole number, perhaps with separators.
+std::optional<int> ShownExp(const std::string& target) {
+  const std::vector<Ref<Object>> found = Target(target).Matches();
+  if (found.empty()) return std::nullopt;
+  for (const Ref<Text>& label : found.front()->GetAllInChildren<Text>()) {
+    if (!IsShown(label->GetObject())) continue;
+    std::string digits;
+    for (const char c : label->PlainContent()) {
+      if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    }
+    if (!digits.empty()) return std::stoi(digits);
+  }
+  return std::nullopt;
+}
+
+std::vector<int> DistrictZones() {
+  const BigSceneRow district = FindDistrict(GameDataManager::CurrentSceneID());
+  std::vector<int> zones;
+  if (district) {
+    for (const int zone : district.ZoneIdList()) zones.push_back(zone);
+  }
+  return zones;
+}
+
+}  // namespace
+
+bool BalanceBot::UseTheBook() {
+  if (Minute() < kBookFrom || (book_seen_ && Minute() - *book_seen_ < kBookEvery)) return false;
+  if (!Reachable("MainUI/Collection")) return false;
+  book_seen_ = Minute();
+  bool did = CollectLandMarkPools();
+  BackToDistrict();
+  if (!TryTap("MainUI/Collection")) return did;
+  Lines("wait 0.3");
+  for (int bought = 0; bought < kMostStars && BuyCheapestStar(); ++bought) did = true;
+  BackToDistrict();
+  return PlaceWonLandMarks() || did;
+}
+
+// On the tenant page: the career of this district whose next star asks the least, if the renter
+// experience reaches it. The panel of the first career shows the experience at hand: while it is
+// short of the cheapest star seen last time, the others are not looked at.
+bool BalanceBot::BuyCheapestStar() {
+  std::vector<std::string> cells;
+  for (const int zone : DistrictZones()) {
+    for (const int career : CollectionCareersOfZone(zone)) {
+      const std::string cell = fmt::format(
+          "CollectionUI/AreaRenterCollectionItem_{}/RenterCollectionItem_{}", zone, career);
+      if (Shown(cell + "/UnlockState")) cells.push_back(cell);
+    }
+  }
+  const auto open = [this](const std::string& cell) {
+    if (!TryLook(cell) || !TryTap(cell)) return false;
+    Lines("wait 0.2");
+    return true;
+  };
+  if (cells.empty() || !open(cells.front())) return false;
+  const std::optional<int> have = ShownExp("RenterUpgradeUI/Balance/Value");
+  Lines("back\nwait 0.2");
+  if (!have || *have < cheapest_star_) return false;
+  std::optional<std::pair<int, std::string>> cheapest;
+  for (const std::string& cell : cells) {
+    if (!open(cell)) continue;
+    const std::optional<int> need = ShownExp("RenterUpgradeUI/Cost/Value");
+    if (need && (!cheapest || *need < cheapest->first)) cheapest = {{*need, cell}};
+    Lines("back\nwait 0.2");
+  }
+  cheapest_star_ = cheapest ? cheapest->first : std::numeric_limits<int>::max();
+  if (!cheapest || cheapest->first > *have || !open(cheapest->second)) return false;
+  if (!TryTap("RenterUpgradeUI/Upgrade")) return false;
+  Lines("wait 0.5");
+  Note(fmt::format("bought a star for {} renter experience", cheapest->first), true);
+  cheapest_star_ = 0;
+  // A star that carries the zone past a threshold wins its landmark: the gift opens and is closed.
+  for (int i = 0; i < 8 && Shown("LandMarkRewardUI"); ++i) {
+    Lines("wait 0.5");
+    if (!Reachable("LandMarkRewardUI/Close")) continue;
+    Note("won a landmark");
+    Lines("tap LandMarkRewardUI/Close\nwait 0.3");
+  }
+  Lines("back\nwait 0.3");
+  return true;
+}
+
+// Every landmark of the district that is won and not yet up goes up, from its page in the album.
+bool BalanceBot::PlaceWonLandMarks() {
+  bool did = false;
+  bool open = false;
+  for (const int zone : DistrictZones()) {
+    for (const LandMarkRow row : LandMarkReps()) {
+      if (row.BelongZoneId() != zone) continue;
+      if (!open) {
+        BackToDistrict();
+        if (!TryTap("MainUI/Collection")) return did;
+        Lines("wait 0.6");
+        if (!TryTap("CollectionUI/LandMarkTab")) break;
+        Lines("wait 0.6");
+        open = true;
+      }
+      const std::string cell = fmt::format("CollectionUI/{}_{}", zone, row.Id());
+      if (!Shown(cell + "/UnlockState") || Shown(cell + "/UnlockState/Placed") || !TryLook(cell) ||
+          !TryTap(cell)) {
+        continue;
+      }
+      Lines("wait 0.4");
+      if (!TryTap("LandMarkInfoUI/UnLockGo/PlaceBtn")) continue;
+      Lines("wait 0.5");
+      if (TryTap("SecondConfirmUI/Confirm")) Lines("wait 0.5");
+      // The album closes; the camera goes to the square, and the landmark goes up there.
+      Lines("wait 2");
+      Note(fmt::format("placed landmark {}", row.Id()), true);
+      open = false;
+      did = true;
+    }
+  }
+  BackToDistrict();
+  return did;
+}
+
+// A landmark whose bubble shows coins is tapped, and its pool flies in.
+bool BalanceBot::CollectLandMarkPools() {
+  bool did = false;
+  const BigSceneRow district = FindDistrict(GameDataManager::CurrentSceneID());
+  if (!district) return false;
+  for (const LandMarkRow row : LandMarkReps()) {
+    if (row.BelongSceneId() != district.Id()) continue;
+    const std::string build =
+        fmt::format("LandMarks/LandMarkSlot{}/Stand/LandMark_{}", row.BelongSlotId(), row.Id());
+    if (Target(build).Matches().empty()) continue;
+    const double before = Coins();
+    BackToDistrict();
+    if (!TryLook(build) || !TryTap(build)) continue;
+    Lines("wait 1.5");
+    if (Coins() > before) {
+      Note(fmt::format("collected {:.0f} coins from landmark {}", Coins() - before, row.Id()),
+           true);
+      did = true;
+    }
+  }
+  return did;
+}
+
+}  // namespace doorstep
