@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/balance/balance_bot.h"
+#include "city/landmarks/land_mark_slot.h"
 #include "config/districts.h"
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/text.h"
@@ -33,11 +34,9 @@ bool Shown(const std::string& target) {
   return !found.empty() && IsShown(*found.front());
 }
 
-// The renter experience that a shown label reads: a whole number, perhaps with separators.
-std::optional<int> ShownExp(const std::string& target) {
-  const std::vector<Ref<Object>> found = Target(target).Matches();
-  if (found.empty()) return std::nullopt;
-  for (const Ref<Text>& label : found.front()->GetAllInChildren<Text>()) {
+// The whole number that a shown label under the object reads, perhaps with separators.
+std::optional<int> ShownWhole(const Object& object) {
+  for (const Ref<Text>& label : object.GetAllInChildren<Text>()) {
     if (!IsShown(label->GetObject())) continue;
     std::string digits;
     for (const char c : label->PlainContent()) {
@@ -46,6 +45,11 @@ std::optional<int> ShownExp(const std::string& target) {
     if (!digits.empty()) return std::stoi(digits);
   }
   return std::nullopt;
+}
+
+std::optional<int> ShownExp(const std::string& target) {
+  const std::vector<Ref<Object>> found = Target(target).Matches();
+  return found.empty() ? std::nullopt : ShownWhole(*found.front());
 }
 
 std::vector<int> DistrictZones() {
@@ -155,22 +159,22 @@ bool BalanceBot::PlaceWonLandMarks() {
 // A landmark whose bubble shows coins is tapped, and its pool flies in.
 bool BalanceBot::CollectLandMarkPools() {
   bool did = false;
-  const BigSceneRow district = FindDistrict(GameDataManager::CurrentSceneID());
-  if (!district) return false;
+  const int district = GameDataManager::CurrentSceneID();
   for (const LandMarkRow row : LandMarkReps()) {
-    if (row.BelongSceneId() != district.Id()) continue;
+    if (row.BelongSceneId() != district) continue;
     const std::string build =
         fmt::format("LandMarks/LandMarkSlot{}/Stand/LandMark_{}", row.BelongSlotId(), row.Id());
-    if (Target(build).Matches().empty()) continue;
-    const double before = Coins();
+    const std::vector<Ref<Object>> found = Target(build).Matches();
+    const Ref<LandMarkBuild> land_mark =
+        found.empty() ? nullptr : found.front()->Get<LandMarkBuild>();
+    const Ref<LandMarkCoinShow> bubble = land_mark ? land_mark->LandMarkCoinItem() : nullptr;
+    if (!bubble || !IsShown(bubble->GetObject())) continue;
+    const std::optional<int> pool = ShownWhole(bubble->GetObject());
     BackToDistrict();
-    if (!TryLook(build) || !TryTap(build)) continue;
+    if (!pool || !TryLook(build) || !TryTap(build)) continue;
     Lines("wait 1.5");
-    if (Coins() > before) {
-      Note(fmt::format("collected {:.0f} coins from landmark {}", Coins() - before, row.Id()),
-           true);
-      did = true;
-    }
+    Note(fmt::format("collected {} coins from landmark {}", *pool, row.Id()), true);
+    did = true;
   }
   return did;
 }
