@@ -274,13 +274,15 @@ TEST_F(LandMarksTest, EachThresholdGrantsItsLandmarkOnceWhetherTheBookIsOpenOrNo
 
   GrantReachedLandMarks();
   EXPECT_THAT(LandMarkManager::Instance().LandMarkList(), ElementsAre(101, 102));
-  // Won together, the two gifts open one after the other.
-  for (const int id : {101, 102}) {
-    Play("wait-for LandMarkRewardUI/ShowPartObj 3");
-    EXPECT_EQ(LandMarkRewardUI::Instance()->LandMarkId(), id);
-    Play("tap LandMarkRewardUI/Close \n wait 0.1");
-  }
-  Play("wait-gone LandMarkRewardUI");
+  // Won together, the two gifts open one after the other: the second over the album that the
+  // first's button opens.
+  Play("wait-for LandMarkRewardUI/ShowPartObj 3");
+  EXPECT_EQ(LandMarkRewardUI::Instance()->LandMarkId(), 101);
+  Play("tap LandMarkRewardUI/GoCollection \n wait-for LandMarkRewardUI/ShowPartObj 3");
+  EXPECT_FALSE(CollectionUI::InstanceIsNull());
+  EXPECT_EQ(LandMarkRewardUI::Instance()->LandMarkId(), 102);
+  Play(
+      "tap LandMarkRewardUI/Close \n wait-gone LandMarkRewardUI \n back \n wait-gone CollectionUI");
   GrantReachedLandMarks();
   Play("tap MainUI/Collection \n wait-for CollectionUI/AreaRenterCollectionItem_1 \n wait 0.5");
   EXPECT_TRUE(LandMarkRewardUI::InstanceIsNull()) << "the book grants nothing twice";

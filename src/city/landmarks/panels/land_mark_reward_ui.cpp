@@ -1,6 +1,7 @@
 #include "city/landmarks/panels/land_mark_reward_ui.h"
 
 #include "city/landmarks/land_mark_manager.h"
+#include "core/framework/delay.h"
 #include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kRiseTo = 200;
+constexpr float kNextGiftDelay = 0.1f;  // Seconds: this panel is gone by then.
 
 }  // namespace
 
@@ -80,13 +82,18 @@ void LandMarkRewardUI::OnCloseButtonClick() {
 void LandMarkRewardUI::OnGoCollectionButtonClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
   const int id = land_mark_id_;
-  const bool more = !waiting_.empty();
+  std::deque<int> waiting = std::move(waiting_);
+  Close();
   if (!RenterUpgradeUI::InstanceIsNull()) RenterUpgradeUI::Instance()->Close();
   CollectionUI::Instance()->InitUI(CollectionUI::TabType::LandMark, id);
-  if (!more) return Close();
-  // The next gift opens over the album.
-  GetObject().SetAsLastSibling();
-  ShowNextOrClose();
+  if (waiting.empty()) return;
+  // The gifts still to come open over the album, in a panel made once this one has gone.
+  DelayCallExtention::Delay(
+      Owner::Run(),
+      [waiting] {
+        for (const int next : waiting) Instance()->Init(next);
+      },
+      kNextGiftDelay);
 }
 
 }  // namespace doorstep
