@@ -142,12 +142,12 @@ def _marker():
     short of it, and turns and shines once they reach it."""
     rig = Rig("Rigs/UI/CollectionTarget")
     rig.bone("glow")
-    rig.part("halo", circle(0, 0, 62, YELLOW, stroke=None, opacity=0.45), parent="glow")
+    rig.part("halo", circle(0, 0, 62, YELLOW, stroke=None, opacity=0.55), parent="glow")
     rig.bone("rays", parent="glow")
     rig.part("beams", group(star(0, 0, 70, GOLD, points=8, inner=0.55, stroke=None, opacity=0.6)),
              parent="rays")
     rig.clip("db_rc", 0.4, {"glow.scale": Keys([0.2, 1.15, 1]), "beams.alpha": Keys([0, 0, 0])})
-    rig.clip("db_xh", 1.6, {"glow.scale": Keys([1, 0.9, 1]), "halo.alpha": Keys([0.4, 0.2, 0.4]),
+    rig.clip("db_xh", 1.6, {"glow.scale": Keys([1, 0.9, 1]), "halo.alpha": Keys([1, 0.55, 1]),
                             "beams.alpha": Keys([0, 0])})
     rig.clip("db_xh2", 3, {"rays.rotate": Keys([0, 180]), "glow.scale": Keys([1, 1.08, 1]),
                            "beams.alpha": Keys([1, 1])})
