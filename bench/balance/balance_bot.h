@@ -107,7 +107,7 @@ class BalanceBot {
   bool FurnishForPets();
   // The album (balance_bot_book.cpp): stars, the landmarks they win, and the landmarks' pools.
   bool UseTheBook();
-  bool BuyCheapestStar();
+  bool BuyStars();
   bool PlaceWonLandMarks();
   bool CollectLandMarkPools();
 

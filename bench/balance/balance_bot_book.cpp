@@ -27,7 +27,6 @@ constexpr double kBookEvery = 15;  // Minutes of play between visits to the albu
 // In its first half hour a district's experience buys no star yet, and its rooms keep the player
 // busy: the album waits until then (in the first district its tutorial chain shows it earlier).
 constexpr double kBookFrom = 30;
-constexpr int kMostStars = 6;  // Bought in one visit, so that the round goes on.
 
 bool Shown(const std::string& target) {
   const std::vector<Ref<Object>> found = Target(target).Matches();
@@ -71,15 +70,15 @@ bool BalanceBot::UseTheBook() {
   BackToDistrict();
   if (!TryTap("MainUI/Collection")) return did;
   Lines("wait 0.3");
-  for (int bought = 0; bought < kMostStars && BuyCheapestStar(); ++bought) did = true;
+  did = BuyStars() || did;
   BackToDistrict();
   return PlaceWonLandMarks() || did;
 }
 
-// On the tenant page: the career of this district whose next star asks the least, if the renter
-// experience reaches it. The panel of the first career shows the experience at hand: while it is
-// short of the cheapest star seen last time, the others are not looked at.
-bool BalanceBot::BuyCheapestStar() {
+// On the tenant page: the stars of this district's careers, cheapest first, as far as the renter
+// experience goes. The panel of the first career shows the experience at hand: while it is short of
+// the cheapest star seen last time, the others are not looked at.
+bool BalanceBot::BuyStars() {
   std::vector<std::string> cells;
   for (const int zone : DistrictZones()) {
     for (const int career : CollectionCareersOfZone(zone)) {
@@ -94,31 +93,40 @@ bool BalanceBot::BuyCheapestStar() {
     return true;
   };
   if (cells.empty() || !open(cells.front())) return false;
-  const std::optional<int> have = ShownExp("RenterUpgradeUI/Balance/Value");
+  std::optional<int> have = ShownExp("RenterUpgradeUI/Balance/Value");
   Lines("back\nwait 0.2");
   if (!have || *have < cheapest_star_) return false;
-  std::optional<std::pair<int, std::string>> cheapest;
+  std::vector<std::pair<int, std::string>> stars;
   for (const std::string& cell : cells) {
     if (!open(cell)) continue;
-    const std::optional<int> need = ShownExp("RenterUpgradeUI/Cost/Value");
-    if (need && (!cheapest || *need < cheapest->first)) cheapest = {{*need, cell}};
+    if (const std::optional<int> need = ShownExp("RenterUpgradeUI/Cost/Value")) {
+      stars.emplace_back(*need, cell);
+    }
     Lines("back\nwait 0.2");
   }
-  cheapest_star_ = cheapest ? cheapest->first : std::numeric_limits<int>::max();
-  if (!cheapest || cheapest->first > *have || !open(cheapest->second)) return false;
-  if (!TryTap("RenterUpgradeUI/Upgrade")) return false;
-  Lines("wait 0.5");
-  Note(fmt::format("bought a star for {} renter experience", cheapest->first), true);
-  cheapest_star_ = 0;
-  // A star that carries the zone past a threshold wins its landmark: the gift opens and is closed.
-  for (int i = 0; i < 8 && Shown("LandMarkRewardUI"); ++i) {
+  std::ranges::sort(stars);
+  cheapest_star_ = stars.empty() ? std::numeric_limits<int>::max() : stars.front().first;
+  bool did = false;
+  for (const auto& [need, cell] : stars) {
+    if (need > *have || !open(cell)) break;
+    if (!TryTap("RenterUpgradeUI/Upgrade")) break;
     Lines("wait 0.5");
-    if (!Reachable("LandMarkRewardUI/Close")) continue;
-    Note("won a landmark");
-    Lines("tap LandMarkRewardUI/Close\nwait 0.3");
+    Note(fmt::format("bought a star for {} renter experience", need), true);
+    *have -= need;
+    did = true;
+    // A star that carries the zone past a threshold wins its landmark: the gift opens and is
+    // closed.
+    for (int i = 0; i < 8 && Shown("LandMarkRewardUI"); ++i) {
+      Lines("wait 0.5");
+      if (!Reachable("LandMarkRewardUI/Close")) continue;
+      Note("won a landmark");
+      Lines("tap LandMarkRewardUI/Close\nwait 0.3");
+    }
+    Lines("back\nwait 0.2");
   }
-  Lines("back\nwait 0.3");
-  return true;
+  // The next star of each career bought asks more: the next visit looks again.
+  if (did) cheapest_star_ = 0;
+  return did;
 }
 
 // Every landmark of the district that is won and not yet up goes up, from its page in the album.
