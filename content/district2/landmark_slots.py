@@ -1,9 +1,6 @@
-"""The landmark slots of the district: two to a zone, on its square. The street runs across the
-squares of the second and third zones, so their landmarks stand on the far side of it."""
+"""The landmark slots of Neon Heights: two to a zone, on the broad pavements where nothing else
+stands, so that neither a planter nor a sign hides them."""
 
-from district2 import plan
-from landmarks.slots import pairs
-
-_BEYOND_THE_STREET = {5: ((-1.5, 2.5), (3.5, 2.5)), 6: ((-4, 3.2), (1.5, 3.2))}
-
-SLOTS = pairs(zip((zone.id for zone in plan.ZONES), plan.PLAZAS), _BEYOND_THE_STREET)
+SLOTS = {1: (4, (18.0, -26.5)), 2: (4, (23.5, -27.0)),
+         3: (5, (26.0, 38.5)), 4: (5, (33.0, 38.0)),
+         5: (6, (-24.0, 97.0)), 6: (6, (-18.0, 96.5))}

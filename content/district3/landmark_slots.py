@@ -1,9 +1,6 @@
-"""The landmark slots of the district: two to a zone, on its square. The street runs across the
-squares of the second and third zones, so their landmarks stand on the far side of it."""
+"""The landmark slots of Sunset Bay: two to a zone, on the broad boardwalks where no palm, bench
+or lamp stands, so that nothing hides them."""
 
-from district3 import plan
-from landmarks.slots import pairs
-
-_BEYOND_THE_STREET = {8: ((-1.5, 2.5), (3.5, 2.5)), 9: ((-4, 3.2), (1.5, 3.2))}
-
-SLOTS = pairs(zip((zone.id for zone in plan.ZONES), plan.PLAZAS), _BEYOND_THE_STREET)
+SLOTS = {1: (7, (0.5, -19.0)), 2: (7, (6.5, -19.5)),
+         3: (8, (-12.0, 39.5)), 4: (8, (-3.0, 40.5)),
+         5: (9, (0.5, 90.0)), 6: (9, (6.0, 89.5))}
