@@ -1,5 +1,5 @@
-"""Where landmarks stand in a district: its slots, two to a zone, each flanking the middle of a
-paved square, and the stroll points that every landmark brings to its foot.
+"""Where landmarks stand in a district: its slots, two to a zone, and the stroll points that every
+landmark brings to its foot; and the pair that flanks the middle of a paved square.
 
 A district's landmark_slots.py gives SLOTS, slot id -> (zone id, the world position of the foot);
 its scene places them and checks that their stroll points can be walked to."""
@@ -14,20 +14,18 @@ STROLL_POINTS = ((-1.7, -0.7), (1.7, -0.7), (0, -1.3))
 FLANKS = ((-3.5, 1), (3.5, 1))
 
 
-def on_square(square, flanks=FLANKS):
-    """The two feet on a paved square given by far corner, width and depth in cells, at `flanks`
-    from its middle."""
+def on_square(square):
+    """The two feet on a paved square given by far corner, width and depth in cells."""
     corner, width, depth = square
     middle = moved(corner, width / 2, depth / 2)
-    return [(round(middle[0] + dx, 2), round(middle[1] + dy, 2)) for dx, dy in flanks]
+    return [(round(middle[0] + dx, 2), round(middle[1] + dy, 2)) for dx, dy in FLANKS]
 
 
-def pairs(zones_and_squares, flanks=None):
-    """SLOTS for (zone id, square) in zone order: slots 1 and 2 on the first zone's, and so on.
-    `flanks` by zone moves the pair on a square that a street cuts across."""
+def pairs(zones_and_squares):
+    """SLOTS for (zone id, square) in zone order: slots 1 and 2 on the first zone's, and so on."""
     slots = {}
     for zone, square in zones_and_squares:
-        for foot in on_square(square, (flanks or {}).get(zone, FLANKS)):
+        for foot in on_square(square):
             slots[len(slots) + 1] = zone, foot
     return slots
 
