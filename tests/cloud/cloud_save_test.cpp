@@ -1,0 +1,128 @@
+// The cloud save's three sequences on the game's own server: a four-district game uploaded, changed
+// everywhere, downloaded and applied comes back as it was uploaded, and what must be refused is.
+
+#include "cloud/archive/game_data.h"
+#include "cloud/server_data_helper.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/prefs.h"
+#include "save/records/registry.h"
+#include "save/scene/landmarks.h"
+#include "save/scene/rooms.h"
+#include "save/values/activities.h"
+#include "save/values/activity_progress.h"
+#include "save/values/balances.h"
+#include "save/values/game.h"
+#include "save/values/tutorial.h"
+#include "support/four_districts.h"
+#include "ui/dialogs/wait_ui.h"
+#include "wire/system_code.h"
+
+namespace doorstep {
+namespace {
+
+class CloudSaveTest : public FourDistrictTest {
+ protected:
+  Ref<ServerDataHelper> Cloud() { return ServerDataHelper::Instance(); }
+
+  void SignIn() {
+    Cloud()->LoginWX();
+    Play("wait 0.5");
+    ASSERT_EQ(Cloud()->CurAccountState(), eServerAccountState::AccountLoginSuccess);
+    ASSERT_EQ(Cloud()->CurServerSaveState(), eServerSaveDataState::Idle);
+  }
+
+  int Upload() {
+    int heard = -1;
+    Cloud()->OnSaveCallback = [&](int code) { heard = code; };
+    Cloud()->SaveData();
+    Play("wait 1");
+    Cloud()->OnSaveCallback = {};
+    return heard;
+  }
+
+  int Download() {
+    int heard = -1;
+    Cloud()->OnLoadCallback = [&](int code) { heard = code; };
+    Cloud()->LoadData();
+    Play("wait 1");
+    Cloud()->OnLoadCallback = {};
+    return heard;
+  }
+};
+
+// Everything but what is stamped at each upload and at each start.
+GameData Comparable(GameData data) {
+  data.LastUploadTime = 0;
+  data.LastLoginTimeClock = 0;
+  data.TodayTotalPlayTime = 0;
+  return data;
+}
+
+TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUploaded) {
+  StartFourDistricts();
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  const GameData uploaded = *Cloud()->SaveGameData();
+  EXPECT_EQ(Cloud()->GetLastSaveTime(), uploaded.LastUploadTime);
+  EXPECT_FALSE(ServerDataHelper::LastSaveAccount().empty()) << "automatic saving is on";
+
+  // Spend, move a tenant out, take a landmark down, pull a room down, and more.
+  GameDataManager::SetCoin(1, 3);
+  GameDataManager::Diamond.Set(1);
+  GameDataManager::Mails.Set("");
+  GameDataManager::TeachMissionId.Set(0);
+  ASSERT_FALSE(uploaded.SceneData.RoomFurnitureList.empty());
+  const int room = uploaded.SceneData.RoomFurnitureList.front()["RoomId"].AsInt();
+  CommonSceneData::SetBuildEndTime(1, room, 0);
+  CommonSceneData::SetLandMarkSlotBuildInfo(1, 1, 0);
+  GameDataManager::CanGuildRenterStar.Set(1001);
+  ASSERT_NE(Comparable(FillGameData()), Comparable(uploaded));
+
+  ASSERT_EQ(Download(), SystemCode::SUCCESS);
+  ASSERT_TRUE(Cloud()->ApplyServerGameData());
+  EXPECT_TRUE(Cloud()->Applying());
+  EXPECT_FALSE(WaitUI::InstanceIsNull()) << "the wait panel stands from the first step";
+  EXPECT_FALSE(Cloud()->ApplyServerGameData()) << "one apply at a time";
+  Play("wait-for \"text:存档已恢复，游戏已重新开始\" 5");
+  EXPECT_EQ(SceneManager::ActiveScene(), "Login");
+  EXPECT_FALSE(Cloud()->Applying());
+
+  const GameData restored = FillGameData();
+  EXPECT_EQ(Comparable(restored), Comparable(uploaded));
+  EXPECT_EQ(restored.SceneData, uploaded.SceneData);
+  EXPECT_EQ(GameDataManager::CanGuildRenterStar(), 0);
+  EXPECT_EQ(GameDataManager::WatchCartoon(), 1);
+  EXPECT_FALSE(ServerDataHelper::LastSaveAccount().empty());
+}
+
+TEST_F(CloudSaveTest, AnAccountThatNeverUploadedIsNotApplied) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  SignIn();
+  ASSERT_TRUE(Cloud()->HasNewestServerData()) << "the sign-in downloads";
+  EXPECT_EQ(Cloud()->GetLastSaveTime(), 0);
+  const float coins = GameDataManager::GetCoin(1);
+  EXPECT_FALSE(Cloud()->ApplyServerGameData());
+  Play("wait-for \"text:云端还没有存档\" 1 \n wait 1");
+  EXPECT_EQ(GameDataManager::GetCoin(1), coins);
+  EXPECT_NE(SceneManager::ActiveScene(), "Login");
+}
+
+TEST_F(CloudSaveTest, ASignInEndsTheSequenceThatRunsWithOne) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  SignIn();
+  std::vector<int> heard;
+  Cloud()->OnSaveCallback = [&](int code) { heard.push_back(code); };
+  Cloud()->SaveData();
+  ASSERT_EQ(Cloud()->CurServerSaveState(), eServerSaveDataState::SavingData);
+  Cloud()->LoginAccount("someone-else", false);
+  EXPECT_EQ(heard, std::vector<int>{SystemCode::FAILED});
+  EXPECT_EQ(Cloud()->CurServerSaveState(), eServerSaveDataState::Idle);
+  Play("wait 1");
+  EXPECT_EQ(heard.size(), 1u) << "nothing more is heard from the old sequence";
+  EXPECT_EQ(Cloud()->GetLastSaveTime(), 0) << "the other account holds nothing";
+}
+
+}  // namespace
+}  // namespace doorstep
