@@ -1,5 +1,7 @@
 #include "cloud/server_data_helper.h"
 
+#include "cloud/district_server_data.h"
+
 #include "bridges/mi_sdk_manager.h"
 #include "bridges/wx_sdk.h"
 #include "city/landmarks/land_mark_manager.h"
@@ -171,6 +173,7 @@ void ServerDataHelper::LoginAccount(const std::string& account, bool need_tip,
   save_game_data_.reset();
   newest_game_data_.reset();
   GameDataManager::ClearCacheData();
+  GameDataManager::ClearSceneServerData();
   if (need_tip) ShowTip(Tr("CommonTip_20"));
   SetCurAccountState(eServerAccountState::AccountLogin);
 

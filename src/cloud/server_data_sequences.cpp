@@ -1,6 +1,7 @@
 // The three sequences that move the game between the device and the server: saving (the records,
 // then the archive), loading (the archive, then the records it names) and applying a downloaded
 // copy, which ends in a restart at the title.
+#include "cloud/district_server_data.h"
 #include "cloud/server_data_helper.h"
 #include "core/language/tr.h"
 #include "platform/base/log.h"
@@ -18,6 +19,7 @@
 namespace doorstep {
 namespace {
 
+using namespace GameDataManager;
 using Check = bool (*)(bool&);
 
 // Polls a family's check until it has ended: whether every request succeeded.
@@ -36,13 +38,17 @@ struct Family {
 const Family kSaveFamilies[] = {
     {&GameDataManager::SaveLandlordData, &GameDataManager::IsAllLandlordDataSaved},
     {&GameDataManager::SaveBackpackServerData, &GameDataManager::IsBackpackServerDataSaved},
-    // TODO(Scene2ServerData): the records of districts 2, 3 and 4, each waited for.
+    {[] { SaveSceneServerData(2); }, [](bool& ok) { return IsSceneServerDataSaved(2, ok); }},
+    {[] { SaveSceneServerData(3); }, [](bool& ok) { return IsSceneServerDataSaved(3, ok); }},
+    {[] { SaveSceneServerData(4); }, [](bool& ok) { return IsSceneServerDataSaved(4, ok); }},
 };
 
 const Family kLoadFamilies[] = {
     {&GameDataManager::LoadLandlordData, &GameDataManager::IsAllLandlordDataLoad},
     {&GameDataManager::LoadBackpackServerData, &GameDataManager::IsBackpackServerDataLoad},
-    // TODO(Scene2ServerData): the records of districts 2, 3 and 4, each waited for.
+    {[] { LoadSceneServerData(2); }, [](bool& ok) { return IsSceneServerDataLoad(2, ok); }},
+    {[] { LoadSceneServerData(3); }, [](bool& ok) { return IsSceneServerDataLoad(3, ok); }},
+    {[] { LoadSceneServerData(4); }, [](bool& ok) { return IsSceneServerDataLoad(4, ok); }},
 };
 
 // A download as text: plain, or compressed by an older build. Throws on one that does not decode.
@@ -59,7 +65,7 @@ int64_t ServerDataHelper::GetLastSaveTime() const {
 void ServerDataHelper::DefaultOtherData() {
   GameDataManager::DefaultLandlordData();
   GameDataManager::DefaultBackpackServerData();
-  // TODO(Scene2ServerData): districts 2, 3 and 4.
+  for (int scene = 2; scene <= 4; ++scene) GameDataManager::DefaultSceneServerData(scene);
 }
 
 void ServerDataHelper::EndSequence() {
@@ -216,6 +222,7 @@ Routine ServerDataHelper::ApplyRoutine(GameData copy) {
   co_await copy.SceneData.ApplyServerGameData();
   ApplyGameDataValues(copy);
   co_await GameDataManager::ApplyModelServerData();
+  co_await GameDataManager::ApplySceneServerData();
 
   if (cur_wx_state_ == eServerWXState::WXLoginSuccess) LastSaveAccount.Set(CurAccount());
   if (copy.LastUploadTime > 0) GameDataManager::WatchCartoon.Set(1);

@@ -63,6 +63,8 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
   SignIn();
   ASSERT_EQ(Upload(), SystemCode::SUCCESS);
   const GameData uploaded = *Cloud()->SaveGameData();
+  std::vector<DistrictSection> districts;
+  for (int scene = 2; scene <= 4; ++scene) districts.emplace_back(scene).FillSaveData();
   EXPECT_EQ(Cloud()->GetLastSaveTime(), uploaded.LastUploadTime);
   EXPECT_FALSE(ServerDataHelper::LastSaveAccount().empty()) << "automatic saving is on";
 
@@ -76,6 +78,15 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
   CommonSceneData::SetBuildEndTime(1, room, 0);
   CommonSceneData::SetLandMarkSlotBuildInfo(1, 1, 0);
   GameDataManager::CanGuildRenterStar.Set(1001);
+  for (int scene = 2; scene <= 4; ++scene) {
+    GameDataManager::SetCoin(scene, 7);
+    CommonSceneData::SetLandMarkSlotBuildInfo(
+        scene,
+        districts[scene - 2].LandMarkList.empty()
+            ? 1
+            : districts[scene - 2].LandMarkList[0]["SoltId"].AsInt(),
+        0);
+  }
   ASSERT_NE(Comparable(FillGameData()), Comparable(uploaded));
 
   ASSERT_EQ(Download(), SystemCode::SUCCESS);
@@ -90,6 +101,12 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
   const GameData restored = FillGameData();
   EXPECT_EQ(Comparable(restored), Comparable(uploaded));
   EXPECT_EQ(restored.SceneData, uploaded.SceneData);
+  for (int scene = 2; scene <= 4; ++scene) {
+    DistrictSection district(scene);
+    district.FillSaveData();
+    EXPECT_EQ(district, districts[scene - 2]) << "district " << scene;
+    EXPECT_GT(district.RenterList.size(), 0u) << "district " << scene;
+  }
   EXPECT_EQ(GameDataManager::CanGuildRenterStar(), 0);
   EXPECT_EQ(GameDataManager::WatchCartoon(), 1);
   EXPECT_FALSE(ServerDataHelper::LastSaveAccount().empty());
