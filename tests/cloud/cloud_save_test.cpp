@@ -14,11 +14,35 @@
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
 #include "support/four_districts.h"
+#include "support/panel_shots.h"
 #include "ui/dialogs/wait_ui.h"
 #include "wire/system_code.h"
 
 namespace doorstep {
 namespace {
+
+// Signed in on the game's own server, through the settings panel.
+#define SIGNED_IN                                                                                  \
+  "tap MainUI/Settings \n tap Entries/Account \n tap SignInView/Agree \n tap SignInView/SignIn \n" \
+  "wait-for AccountView \n wait-gone WaitUI \n"
+
+DOORSTEP_PANEL_SHOT(SettingUI_Upload,
+                    {"SettingUI-upload", "SettingUI",
+                     SIGNED_IN
+                     "tap AccountView/Cloud/Upload \n wait-for UploadConfirm \n wait 0.5"});
+DOORSTEP_PANEL_SHOT(SettingUI_Uploaded,
+                    {"SettingUI-uploaded", "SettingUI",
+                     SIGNED_IN
+                     "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
+                     "wait-gone UploadConfirm 3 \n wait 0.5"});
+DOORSTEP_PANEL_SHOT(SettingUI_Download,
+                    {"SettingUI-download", "SettingUI",
+                     SIGNED_IN
+                     "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
+                     "wait-gone UploadConfirm 3 \n tap AccountView/Cloud/Download \n"
+                     "wait-for DownloadConfirm \n wait 0.5"});
+
+#undef SIGNED_IN
 
 class CloudSaveTest : public FourDistrictTest {
  protected:
