@@ -3,7 +3,10 @@
 
 #include "cloud/archive/game_data.h"
 #include "cloud/server_data_helper.h"
+#include "platform/base/assets.h"
+#include "platform/base/clock.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/temporary_folder.h"
 #include "platform/storage/prefs.h"
 #include "save/records/registry.h"
 #include "save/scene/landmarks.h"
@@ -13,6 +16,7 @@
 #include "save/values/balances.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
+#include "server/game_server.h"
 #include "support/four_districts.h"
 #include "support/panel_shots.h"
 #include "ui/dialogs/wait_ui.h"
@@ -163,6 +167,33 @@ TEST_F(CloudSaveTest, ASignInEndsTheSequenceThatRunsWithOne) {
   Play("wait 1");
   EXPECT_EQ(heard.size(), 1u) << "nothing more is heard from the old sequence";
   EXPECT_EQ(Cloud()->GetLastSaveTime(), 0) << "the other account holds nothing";
+}
+
+// "AutoSaveData" "0" lets what the player builds upload by itself; "1" leaves only the manual one.
+TEST_F(CloudSaveTest, OnlyTheServersSwitchLetsTheGameUploadByItself) {
+  for (const char* allowed : {"0", "1"}) {
+    SCOPED_TRACE(allowed);
+    const TemporaryFolder content;
+    ASSERT_TRUE(WriteFile(content.Path() / "switches.json",
+                          fmt::format(R"({{"AutoSaveData": "{}"}})", allowed)));
+    const server::GameServer server(
+        {.data_dir = content.Path() / "data",
+         .content_dir = content.Path(),
+         .clock = [ticks = Clock::SharedUtcTicks()] {
+           return server::Time(std::chrono::seconds(
+               (ticks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond));
+         }});
+    options_.server = server.Url();
+    options_.prefs = {{"GuideInfo", -1}};
+    Start();
+    SignIn();
+    ASSERT_EQ(Upload(), SystemCode::SUCCESS) << "a manual upload always runs";
+    const int64_t manual = Cloud()->GetLastSaveTime();
+    Play("wait 5");
+    Cloud()->SaveDataByAuto();  // as after a room, a shop or an amenity is built
+    Play("wait 1");
+    EXPECT_EQ(Cloud()->GetLastSaveTime() > manual, std::string_view(allowed) == "0");
+  }
 }
 
 }  // namespace

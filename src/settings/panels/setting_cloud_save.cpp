@@ -23,9 +23,10 @@ void Click() { SoundManager::PlaySound("UI/UI_click_normal"); }
 
 Ref<ServerDataHelper> Cloud() { return ServerDataHelper::Instance(); }
 
-// The copy's upload time as the player reads it; time zero when none is known.
+// The copy's upload time as the player reads it, or "none".
 std::string UploadTimeText() {
-  return DateUtil::FormateDateTime(DateTime::FromBinary(Cloud()->GetLastSaveTime()));
+  const int64_t upload = Cloud()->GetLastSaveTime();
+  return upload > 0 ? DateUtil::FormateDateTime(DateTime::FromBinary(upload)) : Tr("无");
 }
 
 std::string Dots(int frame) { return std::string(frame % 3 + 1, '.'); }
