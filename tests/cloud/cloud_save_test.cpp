@@ -6,8 +6,8 @@
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/storage/temporary_folder.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/temporary_folder.h"
 #include "save/records/registry.h"
 #include "save/scene/landmarks.h"
 #include "save/scene/rooms.h"
@@ -180,8 +180,8 @@ TEST_F(CloudSaveTest, OnlyTheServersSwitchLetsTheGameUploadByItself) {
         {.data_dir = content.Path() / "data",
          .content_dir = content.Path(),
          .clock = [ticks = Clock::SharedUtcTicks()] {
-           return server::Time(std::chrono::seconds(
-               (ticks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond));
+           return server::Time(
+               std::chrono::seconds((ticks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond));
          }});
     options_.server = server.Url();
     options_.prefs = {{"GuideInfo", -1}};
