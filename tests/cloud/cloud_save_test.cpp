@@ -5,6 +5,7 @@
 #include "cloud/server_data_helper.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "platform/canvas/button.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/temporary_folder.h"
@@ -194,6 +195,27 @@ TEST_F(CloudSaveTest, OnlyTheServersSwitchLetsTheGameUploadByItself) {
     Play("wait 1");
     EXPECT_EQ(Cloud()->GetLastSaveTime() > manual, std::string_view(allowed) == "0");
   }
+}
+
+// The upload waits 600 s after the copy was made, by the server's clock, also when the view is
+// opened again.
+TEST_F(CloudSaveTest, AnUploadWaitsTenMinutesAfterTheLast) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  Play("tap MainUI/Settings \n tap Entries/Account \n tap SignInView/Agree \n"
+       "tap SignInView/SignIn \n wait-for AccountView \n wait-gone WaitUI \n"
+       "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
+       "wait-gone UploadConfirm 3");
+  const auto upload = [] { return Find("AccountView/Cloud/Upload")->Get<Button>()->Interactable(); };
+  const auto download = [] {
+    return Find("AccountView/Cloud/Download")->Get<Button>()->Interactable();
+  };
+  EXPECT_FALSE(upload());
+  EXPECT_TRUE(download());
+  Play("wait 580 \n tap AccountView/Close \n tap Entries/Account \n wait 2");
+  EXPECT_FALSE(upload()) << "reopened";
+  Play("wait 20");
+  EXPECT_TRUE(upload());
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ void SettingUI::ShowEntries() {
                         if (result == SystemCode::SUCCESS)
                           ShowPart("Entries/GiftCode", !NamesThisVersion(data));
                       }));
-  // TODO(DataTransferAttentionUI): an entry that opens it, unless "DataTransferControl" names this
-  // version.
+  // TODO(DataTransferAttentionUI): show "Entries/DataTransfer", hidden in the template, unless
+  // "DataTransferControl" names this version, and open the notice from it.
 }
 
 void SettingUI::OnPhysicsExitClick() {
