@@ -9,6 +9,8 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/temporary_folder.h"
+#include "save/client/kex_gzip.h"
+#include "save/client/net_dao.h"
 #include "save/records/registry.h"
 #include "save/scene/landmarks.h"
 #include "save/scene/rooms.h"
@@ -26,27 +28,30 @@
 namespace doorstep {
 namespace {
 
-// Signed in on the game's own server, through the settings panel.
-#define SIGNED_IN                                                                                  \
-  "tap MainUI/Settings \n tap Entries/Account \n tap SignInView/Agree \n tap SignInView/SignIn \n" \
-  "wait-for AccountView \n wait-gone WaitUI \n"
+// Signed in already, as a player who did so before opens the panel.
+#define SIGNED_IN                                                                   \
+  "wait 1 \n tap MainUI/Settings \n tap Entries/Account \n wait-for AccountView \n" \
+  "wait-gone WaitUI \n wait 3 \n"
+
+void SignInFirst() { ServerDataHelper::Instance()->LoginWX(); }
 
 DOORSTEP_PANEL_SHOT(SettingUI_Upload,
                     {"SettingUI-upload", "SettingUI",
-                     SIGNED_IN
-                     "tap AccountView/Cloud/Upload \n wait-for UploadConfirm \n wait 0.5"});
+                     SIGNED_IN "tap AccountView/Cloud/Upload \n wait-for UploadConfirm \n wait 0.5",
+                     &SignInFirst});
 DOORSTEP_PANEL_SHOT(SettingUI_Uploaded,
                     {"SettingUI-uploaded", "SettingUI",
                      SIGNED_IN
                      "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
-                     "wait-gone UploadConfirm 3 \n wait 0.5"});
+                     "wait-gone UploadConfirm 3 \n wait 3",
+                     &SignInFirst});
 DOORSTEP_PANEL_SHOT(SettingUI_Download,
                     {"SettingUI-download", "SettingUI",
                      SIGNED_IN
                      "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
-                     "wait-gone UploadConfirm 3 \n tap AccountView/Cloud/Download \n"
-                     "wait-for DownloadConfirm \n wait 0.5"});
-
+                     "wait-gone UploadConfirm 3 \n wait 3 \n tap AccountView/Cloud/Download \n"
+                     "wait-for DownloadConfirm \n wait 0.5",
+                     &SignInFirst});
 #undef SIGNED_IN
 
 class CloudSaveTest : public FourDistrictTest {
@@ -202,11 +207,14 @@ TEST_F(CloudSaveTest, OnlyTheServersSwitchLetsTheGameUploadByItself) {
 TEST_F(CloudSaveTest, AnUploadWaitsTenMinutesAfterTheLast) {
   options_.prefs = {{"GuideInfo", -1}};
   Start();
-  Play("tap MainUI/Settings \n tap Entries/Account \n tap SignInView/Agree \n"
-       "tap SignInView/SignIn \n wait-for AccountView \n wait-gone WaitUI \n"
-       "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
-       "wait-gone UploadConfirm 3");
-  const auto upload = [] { return Find("AccountView/Cloud/Upload")->Get<Button>()->Interactable(); };
+  Play(
+      "tap MainUI/Settings \n tap Entries/Account \n tap SignInView/Agree \n"
+      "tap SignInView/SignIn \n wait-for AccountView \n wait-gone WaitUI \n"
+      "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
+      "wait-gone UploadConfirm 3");
+  const auto upload = [] {
+    return Find("AccountView/Cloud/Upload")->Get<Button>()->Interactable();
+  };
   const auto download = [] {
     return Find("AccountView/Cloud/Download")->Get<Button>()->Interactable();
   };
@@ -216,6 +224,37 @@ TEST_F(CloudSaveTest, AnUploadWaitsTenMinutesAfterTheLast) {
   EXPECT_FALSE(upload()) << "reopened";
   Play("wait 20");
   EXPECT_TRUE(upload());
+}
+
+// An archive that an older build compressed reads as the plain one; one that does not decode, or
+// does not read whole, fails the load and leaves the copy as it was.
+TEST_F(CloudSaveTest, ACompressedDownloadReadsAndABrokenOneChangesNothing) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  const GameData uploaded = *Cloud()->SaveGameData();
+  const std::string text = WriteGameData(uploaded);
+  const auto put = [&](const std::string& archive) {
+    int code = -1;
+    const Tracked waiting;
+    ArchiveNetDao::Save(archive, Bind(&waiting, [&](int reply) { code = reply; }));
+    Play("wait 0.2");
+    ASSERT_EQ(code, SystemCode::SUCCESS);
+  };
+
+  put(Kex_GZIP::Compress(text));
+  ASSERT_EQ(Download(), SystemCode::SUCCESS);
+  EXPECT_EQ(*Cloud()->NewestServerData(), uploaded);
+
+  for (const std::string& broken :
+       {std::string("gzip_1_notbase64!"), Kex_GZIP::Compress(text.substr(0, text.size() / 2)),
+        std::string("[]")}) {
+    put(broken);
+    EXPECT_EQ(Download(), SystemCode::FAILED) << broken;
+    EXPECT_EQ(*Cloud()->NewestServerData(), uploaded) << broken;
+    EXPECT_EQ(SceneManager::ActiveScene(), "Scene1_new") << "the game goes on";
+  }
 }
 
 }  // namespace
