@@ -35,23 +35,26 @@ namespace {
 
 void SignInFirst() { ServerDataHelper::Instance()->LoginWX(); }
 
+// Each on a profile and a server of its own, so that no upload of another waits out its 600 s.
+const std::vector<std::pair<std::string, PrefValue>> kPastTheGuide = {{"GuideInfo", -1}};
+
 DOORSTEP_PANEL_SHOT(SettingUI_Upload,
                     {"SettingUI-upload", "SettingUI",
                      SIGNED_IN "tap AccountView/Cloud/Upload \n wait-for UploadConfirm \n wait 0.5",
-                     &SignInFirst});
+                     &SignInFirst, kPastTheGuide});
 DOORSTEP_PANEL_SHOT(SettingUI_Uploaded,
                     {"SettingUI-uploaded", "SettingUI",
                      SIGNED_IN
                      "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
                      "wait-gone UploadConfirm 3 \n wait 3",
-                     &SignInFirst});
+                     &SignInFirst, kPastTheGuide});
 DOORSTEP_PANEL_SHOT(SettingUI_Download,
                     {"SettingUI-download", "SettingUI",
                      SIGNED_IN
                      "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
                      "wait-gone UploadConfirm 3 \n wait 3 \n tap AccountView/Cloud/Download \n"
                      "wait-for DownloadConfirm \n wait 0.5",
-                     &SignInFirst});
+                     &SignInFirst, kPastTheGuide});
 #undef SIGNED_IN
 
 class CloudSaveTest : public FourDistrictTest {
