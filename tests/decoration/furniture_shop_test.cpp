@@ -13,6 +13,7 @@
 #include "save/values/decoration.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "tables/pet.h"
 #include "tables/profession.h"
 
 namespace doorstep {
@@ -99,14 +100,27 @@ TEST_F(FurnitureShopTest, ThreeBoughtWithTheStepperAndKept) {
 }
 
 // A figure whose career is short of its top star shows the stars it lacks and the way to the
-// collection book; at the top star it is for sale.
+// collection book; at the top star it is for sale. The page lists a person of every career and a
+// pet of every breed, the homebody first.
 TEST_F(FurnitureShopTest, AFigureWaitsForItsCareersTopStar) {
   EnterHouse(500);
   Play(
       "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6 \n"
       "tap FurnitureShopUI/FriendTabBtn \n wait 0.3");
   const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
-  ASSERT_EQ(shop->FriendIds(), (std::vector{kHomebody}));
+  ASSERT_FALSE(shop->FriendIds().empty());
+  EXPECT_EQ(shop->FriendIds().front(), kHomebody);
+  EXPECT_EQ(shop->FriendIds().size(), size_t(ProfessionReps().Count()));
+  Play(
+      "tap FurnitureShopUI/Class8 \n wait 0.3 \n"
+      "wait-for FurnitureShopUI/FriendFurnitureUI/Content/*[0]/FriendLockFlag 1 \n"
+      "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close 1 \n"
+      "expect text NormalNoticeUI_Close/Content \"Bring a career that keeps this kind of pet to its "
+      "top star to invite it (1 of 5 stars now).\" \n"
+      "tap NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI 1 \n"
+      "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI 1");
+  EXPECT_EQ(shop->FriendIds().size(), size_t(PetReps().Count()));
+  Play("tap FurnitureShopUI/Class7 \n wait 0.3");
   const int top = int(ProfessionReps().GetByPK(kHomebodyCareer).UpgradeExpArray().size());
   const int stars = RenterStarManager::Instance().GetStarNumByRenterType(kHomebodyCareer);
   ASSERT_LT(stars, top);
