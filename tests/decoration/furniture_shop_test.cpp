@@ -11,6 +11,7 @@
 #include "platform/base/format.h"
 #include "rooms/tenants/renter_star_manager.h"
 #include "save/values/decoration.h"
+#include "save/values/tutorial.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "tables/pet.h"
@@ -97,6 +98,40 @@ TEST_F(FurnitureShopTest, ThreeBoughtWithTheStepperAndKept) {
   Restart();
   EXPECT_EQ(BackpackLocalData::DecorationCoin(), 10);
   EXPECT_EQ(Held(kBedsideTable), before + 3);
+}
+
+// Once the shop's chain has run, the first purchase that leaves 50 decoration coins or fewer starts
+// the chain that leads to the bank; one that leaves 51 does not, and it never runs twice.
+TEST_F(FurnitureShopTest, SpendingDownToFiftyCoinsShowsTheWayToTheBankOnce) {
+  EnterHouse(171);
+  GameDataManager::BuildingHomeGuideInfo.Set(4);
+  Play(
+      "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6 \n"
+      "tap FurnitureShopUI/NormalTabBtn \n wait 0.3");
+  const std::vector<int>& beds = FurnitureShopUI::Instance()->NormalIds();
+  const auto at = std::ranges::find(beds, kBedsideTable);
+  ASSERT_NE(at, beds.end());
+  const auto buy = [&](int count) {
+    std::string more;
+    for (int i = 1; i < count; ++i) more += "tap FurnitureShopUI/AddButton \n";
+    Play(Concat("tap FurnitureShopUI/NormalFurnitureUI/Content/*[", at - beds.begin(), "] \n",
+                "wait-for FurnitureShopUI/BuyUI 1 \n wait 0.4 \n", more,
+                "tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI 1 \n"
+                "tap FurnitureShopUI/BuySuccessUI/Close \n wait-gone FurnitureShopUI/BuySuccessUI 1 \n"
+                "wait 0.5"));
+  };
+  buy(3);
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 51);
+  EXPECT_FALSE(Shown("GuideUI"));
+  EXPECT_EQ(GameDataManager::BuildingHomeGuideInfo(), 4);
+
+  buy(1);
+  EXPECT_EQ(GameDataManager::BuildingHomeGuideInfo(), 5);
+  Play("wait-for GuideUI 2 \n follow-guide \n wait-for BankUI 2 \n back \n wait-gone BankUI 2");
+
+  Backpack().SetDecorationCoin(60);
+  buy(1);
+  EXPECT_FALSE(Shown("GuideUI"));
 }
 
 // A figure whose career is short of its top star shows the stars it lacks and the way to the
