@@ -114,11 +114,12 @@ TEST_F(FurnitureShopTest, SpendingDownToFiftyCoinsShowsTheWayToTheBankOnce) {
   const auto buy = [&](int count) {
     std::string more;
     for (int i = 1; i < count; ++i) more += "tap FurnitureShopUI/AddButton \n";
-    Play(Concat("tap FurnitureShopUI/NormalFurnitureUI/Content/*[", at - beds.begin(), "] \n",
-                "wait-for FurnitureShopUI/BuyUI 1 \n wait 0.4 \n", more,
-                "tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI 1 \n"
-                "tap FurnitureShopUI/BuySuccessUI/Close \n wait-gone FurnitureShopUI/BuySuccessUI 1 \n"
-                "wait 0.5"));
+    Play(Concat(
+        "tap FurnitureShopUI/NormalFurnitureUI/Content/*[", at - beds.begin(), "] \n",
+        "wait-for FurnitureShopUI/BuyUI 1 \n wait 0.4 \n", more,
+        "tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI 1 \n"
+        "tap FurnitureShopUI/BuySuccessUI/Close \n wait-gone FurnitureShopUI/BuySuccessUI 1 \n"
+        "wait 0.5"));
   };
   buy(3);
   EXPECT_EQ(BackpackLocalData::DecorationCoin(), 51);
@@ -127,7 +128,12 @@ TEST_F(FurnitureShopTest, SpendingDownToFiftyCoinsShowsTheWayToTheBankOnce) {
 
   buy(1);
   EXPECT_EQ(GameDataManager::BuildingHomeGuideInfo(), 5);
-  Play("wait-for GuideUI 2 \n follow-guide \n wait-for BankUI 2 \n back \n wait-gone BankUI 2");
+  // The investor opens it and the landlady, who keeps the bank, takes over.
+  Play(
+      "wait-for GuideUI 2 \n wait 2.5 \n expect text GuideUI/Dialogue/Box/Name/Label Investor \n"
+      "tap GuideUI/Dialogue/Box \n wait 2.5 \n"
+      "expect text GuideUI/Dialogue/Box/Name/Label Landlady \n follow-guide \n"
+      "wait-for BankUI 2 \n back \n wait-gone BankUI 2");
 
   Backpack().SetDecorationCoin(60);
   buy(1);
@@ -150,7 +156,8 @@ TEST_F(FurnitureShopTest, AFigureWaitsForItsCareersTopStar) {
       "tap FurnitureShopUI/Class8 \n wait 0.3 \n"
       "wait-for FurnitureShopUI/FriendFurnitureUI/Content/*[0]/FriendLockFlag 1 \n"
       "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close 1 \n"
-      "expect text NormalNoticeUI_Close/Content \"Bring a career that keeps this kind of pet to its "
+      "expect text NormalNoticeUI_Close/Content \"Bring a career that keeps this kind of pet to "
+      "its "
       "top star to invite it (1 of 5 stars now).\" \n"
       "tap NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI 1 \n"
       "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI 1");
