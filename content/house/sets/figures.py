@@ -95,10 +95,6 @@ def pet(piece, breed, name=None, price=0):
                  poses=PET_POSES, career=career)
 
 
-def homebody():
-    return next(career for _, career, _ in _careers() if career.id == HOMEBODY)
-
-
 def _pieces():
     pieces = [person(0, career, looks, price=PRICES[district])
               for district, career, looks in _careers() if career.id != HOMEBODY]
@@ -114,10 +110,10 @@ def number(first):
 
 def first_figures():
     """The homebody and the ginger cat, as the house's first pieces have them."""
-    looks = dict((career.id, looks) for _, career, looks in _careers())
+    homebody = next((career, looks) for _, career, looks in _careers() if career.id == HOMEBODY)
     cat = next(breed for breed in BREEDS if breed.name == GINGER_CAT)
-    return [pet(19, cat, ("花猫", "Ginger Cat")),
-            person(20, homebody(), looks[HOMEBODY], ("租客小宅", "Homebody Tenant"))]
+    return [pet(19, cat, ("花猫", "Ginger Cat"), PET_PRICE),
+            person(20, *homebody, ("租客小宅", "Homebody Tenant"), PRICES[1])]
 
 
 PIECES = _pieces()
