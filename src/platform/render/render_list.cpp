@@ -9,20 +9,26 @@ namespace doorstep {
 RenderList& RenderList::Get() { return PerRun<RenderList>(); }
 
 void RenderList::Add(Renderer& renderer) {
+  ++members_;
   renderers_.insert(&renderer);
   fresh_.insert(&renderer);
   if (!renderer.JoinsSortingGroups()) groups_[&renderer.GetObject()] = {&renderer, true};
 }
 
 void RenderList::Remove(Renderer& renderer) {
+  ++members_;
   renderers_.erase(&renderer);
   fresh_.erase(&renderer);
   RemoveGroup(renderer);
 }
 
-void RenderList::AddGroup(Sortable& group) { groups_[&group.GetObject()] = {&group, false}; }
+void RenderList::AddGroup(Sortable& group) {
+  ++members_;
+  groups_[&group.GetObject()] = {&group, false};
+}
 
 void RenderList::RemoveGroup(Sortable& group) {
+  ++members_;
   const auto found = groups_.find(&group.GetObject());
   if (found != groups_.end() && found->second.head == &group) groups_.erase(found);
 }
@@ -52,6 +58,13 @@ RenderList::Entry RenderList::Place(Renderer& renderer) const {
 }
 
 const std::vector<const RenderList::Entry*>& RenderList::Visible(const Rect& world) {
+  const Found now{
+      .done = true, .world = world, .placement = Object::PlacementChanges(), .members = members_};
+  if (found_.done && found_.world == now.world && found_.placement == now.placement &&
+      found_.members == now.members) {
+    return sorted_;
+  }
+  found_ = now;
   entries_.clear();
   for (Renderer* renderer : renderers_) {
     const std::optional<Rect> bounds = renderer->WorldBounds();

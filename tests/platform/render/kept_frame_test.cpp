@@ -260,6 +260,24 @@ TEST_F(KeptFrameTest, WhatChangesWhollyBehindSomethingOpaqueIsNotShownAgain) {
   EXPECT_EQ(FramesShown(), shown + 1);
 }
 
+// Of a tenant half under something opaque only the half beside it is drawn again, with the ground
+// and the wall under it there, and the frame still looks as one drawn whole.
+TEST_F(KeptFrameTest, WhatChangesHalfBehindSomethingOpaqueShowsBesideIt) {
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#0F0" layer="UI" scale="1.5"/>)");
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#00F" layer="Ground" scale="3.6"/>)");
+  tenant_->GetObject().SetPosition({0.75, 0});
+  for (int i = 0; i < 10; ++i) Frame();
+  const Pixels red = Frame();
+  tenant_->GetObject().SetPosition({0.8, 0.05});
+  tenant_->SetColor(Color::Rgb(0xFFFF00));
+  const Pixels yellow = Frame();
+  EXPECT_EQ(At(red, {1, 0}), kRed);
+  EXPECT_EQ(At(yellow, {1, 0}), 0xFFFFFF00);
+  EXPECT_EQ(At(yellow, {0.5, 0}), 0xFF00FF00);
+  tenant_->GetObject().SetPosition({0.75, -0.05});
+  Frame();
+}
+
 // A pan moves the kept picture along by whole pixels and draws the strip that came into view and
 // what moved besides, however little the camera moves each frame: the tenant walks behind the wall
 // and out again meanwhile, and a clipped canvas that follows the camera stays where it is.
