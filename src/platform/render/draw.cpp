@@ -271,7 +271,10 @@ void DrawFrame() {
   kept.Show(Vec2i(view.screen_size), moved);
 }
 
-void CheckKeptSteps(bool on) { checking_kept_steps = on; }
+void CheckKeptSteps(bool on) {
+  checking_kept_steps = on;
+  RenderList::CheckFound(on);
+}
 
 void RedrawWhole() {
   if (Gpu::Exists()) Gpu::Get().Kept().Invalidate();

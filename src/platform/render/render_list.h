@@ -42,6 +42,9 @@ class RenderList {
   }
   // The renderers enabled since the last call that are still enabled.
   std::vector<Renderer*> TakeFresh();
+  // Whether each Visible that keeps what it found also finds it afresh, and faults if that
+  // differs: for the tests that compare pictures, in which both would be drawn from the same.
+  static void CheckFound(bool on);
 
  private:
   struct Group {
@@ -50,6 +53,9 @@ class RenderList {
   };
 
   Entry Place(Renderer& renderer) const;
+  void Find(const Rect& world, std::vector<Entry>& entries,
+            std::vector<const Entry*>& sorted) const;
+  void CheckFound(const Rect& world) const;
 
   std::unordered_set<Renderer*> renderers_;
   std::unordered_set<Renderer*> fresh_;
