@@ -16,12 +16,18 @@ TYPES = [(1, "Seat", "座椅", "Seating"), (2, "Table", "桌子", "Table"), (3, 
          (4, "Storage", "收纳", "Storage"), (5, "Appliance", "电器", "Appliance"),
          (6, "Plant", "植物", "Plant"), (7, "WallArt", "墙饰", "Wall Decoration"),
          (8, "Flooring", "地板", "Flooring"), (9, "Wallpaper", "墙纸", "Wallpaper"),
-         (10, "Rug", "地毯", "Rug"), (11, "Figure", "角色", "Figure")]
+         (10, "Rug", "地毯", "Rug"), (11, "Figure", "角色", "Figure"), (12, "Lamp", "灯具", "Lamp"),
+         (13, "Ornament", "摆件", "Ornament")]
 
 # The styles a piece can have, to filter the lists by: id, developers' name, Chinese, English.
 TAGS = [(1, "Cosy", "温馨", "Cosy"), (2, "Wooden", "原木", "Wooden"), (3, "Bright", "明亮", "Bright"),
         (4, "Green", "绿意", "Green"), (5, "Classic", "经典", "Classic"),
-        (6, "Playful", "俏皮", "Playful")]
+        (6, "Playful", "俏皮", "Playful"), (7, "Modern", "现代", "Modern"),
+        (8, "Rustic", "田园", "Rustic"), (9, "Seaside", "海风", "Seaside"),
+        (10, "Winter", "冬日", "Winter"), (11, "Oriental", "东方", "Oriental"),
+        (12, "Retro", "复古", "Retro"), (13, "Luxury", "奢华", "Luxury"), (14, "Cute", "可爱", "Cute"),
+        (15, "Simple", "简约", "Simple"), (16, "Floral", "花语", "Floral"),
+        (17, "Industrial", "工业", "Industrial"), (18, "Festive", "节庆", "Festive")]
 # Each piece's tags, by id.
 PIECE_TAGS = {1: (1,), 2: (1, 5), 3: (2, 5), 4: (1,), 5: (2,), 6: (2, 5), 7: (3,), 8: (3,),
               9: (3,), 10: (5, 6), 11: (2, 5), 12: (4,), 13: (2,), 14: (4, 5), 15: (5,),

@@ -1,0 +1,7 @@
+"""Every piece of the house's furniture, from every set, by id: what the schemes, the room and the
+checks look pieces up in. A new set is one more import here."""
+
+from house.pieces import PIECES as FIRST_PIECES
+
+PIECES = sorted(FIRST_PIECES, key=lambda decor: decor.id)
+BY_ID = {decor.id: decor for decor in PIECES}
