@@ -123,6 +123,7 @@ void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) 
     kept.held = false;
     return;
   }
+  recording.Measure(first);
   kept.Keep(recording, first);
   painter.FillContext(kept, changes, transform);
 }
