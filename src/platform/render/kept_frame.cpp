@@ -326,10 +326,10 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
       continue;
     }
     const Rect reach = step.touched.Intersection(inside);
-    const Rect drawn = uncovered(reach, i + 1);
-    if (drawn.Empty()) continue;
-    // A clip of its own only where covers cut it: each clip is a call of the driver's.
-    const Rect within = drawn == reach ? inside : drawn;
+    if (uncovered(reach, i + 1).Empty()) continue;
+    // The box less what later covers hide, the same for the steps between two covers, so that
+    // those that share a picture are still one call of the driver's.
+    const Rect within = uncovered(inside, i + 1);
     if (within != clip) batch.SetClip(moved(clip = within));
     batch.AddRecorded(frame, i);
   }
