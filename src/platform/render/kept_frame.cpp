@@ -33,14 +33,13 @@ Rect Uncovered(Rect pixels, const Rect& cover) {
   const bool across = cover.min.x <= pixels.min.x && cover.max.x >= pixels.max.x;
   const bool down = cover.min.y <= pixels.min.y && cover.max.y >= pixels.max.y;
   if (across && down) return {};
-  if (down && cover.min.x <= pixels.min.x)
-    pixels.min.x = cover.max.x;
-  else if (down && cover.max.x >= pixels.max.x)
-    pixels.max.x = cover.min.x;
-  else if (across && cover.min.y <= pixels.min.y)
-    pixels.min.y = cover.max.y;
-  else if (across && cover.max.y >= pixels.max.y)
-    pixels.max.y = cover.min.y;
+  if (down) {
+    if (cover.min.x <= pixels.min.x) pixels.min.x = cover.max.x;
+    if (cover.max.x >= pixels.max.x) pixels.max.x = cover.min.x;
+  } else if (across) {
+    if (cover.min.y <= pixels.min.y) pixels.min.y = cover.max.y;
+    if (cover.max.y >= pixels.max.y) pixels.max.y = cover.min.y;
+  }
   return pixels;
 }
 
