@@ -1,6 +1,7 @@
 #include "cloud/server_data_helper.h"
 
 #include "cloud/district_server_data.h"
+#include "cloud/mission_building_server_data.h"
 
 #include "bridges/mi_sdk_manager.h"
 #include "bridges/wx_sdk.h"
@@ -242,7 +243,7 @@ void ServerDataHelper::RestartGame() {
   if (!WaitUI::InstanceIsNull()) WaitUI::Instance()->CloseWaitUI();
   // An apply has already left the district: leaving again would write its state over the copy.
   if (!GameDataManager::DoubleSpeedForChangeScene()) GameDataManager::OnReloadGame();
-  // TODO(MissionBuildingServerData): OnRestartGame2LoginScene drops its cached records.
+  GameDataManager::OnRestartGame2LoginScene();
   if (const Ref<GameApp> app = GameApp::Instance()) app->DestroyObject();
   ProsperityLevelManager::Instance()->SetNeedCalProsperityLevel(true);
   // TODO(ActivityMissionManager): Reset.

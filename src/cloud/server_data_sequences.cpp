@@ -2,8 +2,10 @@
 // then the archive), loading (the archive, then the records it names) and applying a downloaded
 // copy, which ends in a restart at the title.
 #include "cloud/district_server_data.h"
+#include "cloud/mission_building_server_data.h"
 #include "cloud/server_data_helper.h"
 #include "core/language/tr.h"
+#include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/storage/prefs.h"
 #include "save/client/kex_gzip.h"
@@ -21,6 +23,9 @@ namespace {
 
 using namespace GameDataManager;
 using Check = bool (*)(bool&);
+
+// How long a save waits for the missions' layouts to load and go up.
+constexpr double kMissionStepSeconds = 10;
 
 // Polls a family's check until it has ended: whether every request succeeded.
 Routine WaitFor(Check check, std::shared_ptr<bool> succeeded) {
@@ -98,8 +103,30 @@ Routine ServerDataHelper::StartSaveData(int serial) {
       co_return;
     }
   }
-  // TODO(MissionBuildingServerData): wait, at most 10 s, for the missions' local data, then save
-  // their records and wait for them.
+  // The missions' layouts load over a few frames before they go up. The step is bounded: a server
+  // that never answers ends the save as failed instead of holding it, and automatic saving, for
+  // ever.
+  const double deadline = Clock::UnscaledNow() + kMissionStepSeconds;
+  const auto timed_out = [deadline] { return Clock::UnscaledNow() >= deadline; };
+  co_await Until([&] { return GameDataManager::IsAllMissionLocalDataLoaded() || timed_out(); });
+  if (!SequenceLives(serial)) co_return;
+  bool missions_saved = false;
+  if (GameDataManager::IsAllMissionLocalDataLoaded()) {
+    GameDataManager::SaveMissionBuildingData();
+    bool ended = false;
+    co_await Until([&] {
+      ended = GameDataManager::IsMissionBuildingDataSaved(missions_saved);
+      return ended || timed_out();
+    });
+    if (!SequenceLives(serial)) co_return;
+    // A reply that comes after the save has given up must not count.
+    if (!ended) GameDataManager::InterruptMissionBuildingData();
+    missions_saved = ended && missions_saved;
+  }
+  if (!missions_saved) {
+    OnSaveFinished(SystemCode::FAILED);
+    co_return;
+  }
 
   const auto code = std::make_shared<std::optional<int>>();
   ArchiveNetDao::Save(GetGameData(), Bind(this, [this, serial, code](int reply) {
@@ -177,7 +204,14 @@ Routine ServerDataHelper::StartLoadData(int serial) {
       co_return;
     }
   }
-  // TODO(MissionBuildingServerData): load the records of the copy's missions in progress.
+  GameDataManager::LoadMissionBuildingData(scratch->AllInProgressMissionIds);
+  const auto missions_loaded = std::make_shared<bool>(false);
+  co_await WaitFor(&GameDataManager::IsAllMissionBuildingDataLoad, missions_loaded);
+  if (!SequenceLives(serial)) co_return;
+  if (!*missions_loaded) {
+    OnLoadFinished(SystemCode::FAILED);
+    co_return;
+  }
   last_save_time_ = archive->save_time;
   newest_game_data_ = std::move(scratch);
   OnLoadFinished(SystemCode::SUCCESS);
@@ -226,8 +260,11 @@ Routine ServerDataHelper::ApplyRoutine(GameData copy) {
 
   if (cur_wx_state_ == eServerWXState::WXLoginSuccess) LastSaveAccount.Set(CurAccount());
   if (copy.LastUploadTime > 0) GameDataManager::WatchCartoon.Set(1);
-  // TODO(BuildingMissionManager): each decoration mission of the copy's list stores its progress.
-  // TODO(MissionBuildingServerData): ApplyMissionBuildingData, and wait for it.
+  // TODO(BuildingMissionManager): the five mission values go through the manager's setters.
+  for (const BuildingMissionServerData& mission : copy.InProgressBuildingMissionList) {
+    mission.ApplyServerGameData();
+  }
+  co_await GameDataManager::ApplyMissionBuildingData();
   co_await NextFrame();
 
   GameDataManager::CanGuildRenterStar.Set(0);

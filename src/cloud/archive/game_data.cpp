@@ -1,6 +1,7 @@
 #include "cloud/archive/game_data.h"
 
 #include "cloud/archive/archive_keys.h"
+#include "cloud/building_mission_info.h"
 
 #include "cloud/archive/archive_json.h"
 #include "core/session/time_manager.h"
@@ -384,6 +385,22 @@ bool BackpackHoldsFurniture(int furniture_id) {
 
 }  // namespace
 
+void BuildingMissionServerData::FillSaveData(const BuildingMissionInfo& mission_info) {
+  MissionID = mission_info.MissionID;
+  State = static_cast<int>(mission_info.State);
+  BeginPartyTime = mission_info.BeginPartyTime.ToBinary();
+  CloudActivityKey = mission_info.CloudActivityKey;
+}
+
+void BuildingMissionServerData::ApplyServerGameData() const {
+  BuildingMissionInfo mission_info;
+  mission_info.MissionID = MissionID;
+  mission_info.State = static_cast<MissionState>(State);
+  mission_info.BeginPartyTime = DateTime::FromBinary(BeginPartyTime);
+  mission_info.CloudActivityKey = CloudActivityKey;
+  mission_info.SaveMissionInfo();
+}
+
 Json BuildingMissionServerData::WriteData() const {
   return Json::Object({{"MissionID", MissionID},
                        {"State", State},
@@ -422,7 +439,9 @@ GameData FillGameData() {
   for (const int id : ActivityMissionIds(ActivityInProgressMissionData())) {
     data.MissionItemProgressDic[id] = GetMissionProgress(id);
   }
-  // TODO(BuildingMissionManager): one record for each decoration mission in progress, in its order.
+  for (const BuildingMissionInfo& mission : InProgressMissions()) {
+    data.InProgressBuildingMissionList.emplace_back().FillSaveData(mission);
+  }
   return data;
 }
 

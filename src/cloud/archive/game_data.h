@@ -13,6 +13,8 @@
 
 namespace doorstep {
 
+struct BuildingMissionInfo;
+
 // A decoration mission in progress, as the archive carries it.
 struct BuildingMissionServerData {
   int MissionID = 0;
@@ -20,8 +22,12 @@ struct BuildingMissionServerData {
   int64_t BeginPartyTime = 0;  // binary date-time
   std::string CloudActivityKey;
 
+  void FillSaveData(const BuildingMissionInfo& mission_info);
   Json WriteData() const;
   void ParseGameData(const Json& json);  // throws on a missing id or state
+  void Clone(const BuildingMissionServerData& source) { *this = source; }
+  // The mission's progress stores itself from the record.
+  void ApplyServerGameData() const;
   bool operator==(const BuildingMissionServerData&) const = default;
 };
 

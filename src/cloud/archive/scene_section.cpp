@@ -1,6 +1,7 @@
 #include "cloud/archive/scene_section.h"
 
 #include "cloud/archive/archive_json.h"
+#include "cloud/archive/tree_hole_data.h"
 #include "facilities/public/public_service_data.h"
 #include "facilities/registry/facility_data.h"
 #include "platform/base/strings.h"
@@ -95,7 +96,9 @@ void DistrictSection::FillPublicServiceSaveData() {
 
 void DistrictSection::FillTreeHoleListData() {
   TreeHoleList.clear();
-  // TODO(TreeHoleData): the district's finished talks, one record each.
+  for (const TreeHoleData& talk : TreeHoleData::FillScene(SceneId)) {
+    TreeHoleList.push_back(talk.WriteData());
+  }
 }
 
 void DistrictSection::FillRenterListData() {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cloud/archive/scene_section.h"
+#include "cloud/archive/tree_hole_data.h"
 #include "facilities/public/public_service_data.h"
 #include "facilities/registry/facility_data.h"
 #include "platform/base/strings.h"
@@ -158,7 +159,7 @@ Routine DistrictSection::ApplyServerGameData() const {
   co_await NextFrame();
   ApplyPublicServices();
   co_await NextFrame();
-  // TODO(TreeHoleData): the district's finished talks are cleared, then each record stores itself.
+  TreeHoleData::ApplyScene(SceneId, TreeHoleList);
   co_await NextFrame();
   ApplyRenters();
   co_await NextFrame();

@@ -46,4 +46,12 @@ inline constexpr SavedInt TeachMissionId{"BMTeachMissionId"};
 inline constexpr SavedInt TotalRefreshCount{"BMTotalRefreshCount"};
 inline constexpr SavedInt LastRefreshTaskDays{"BMRefreshTaskDays"};
 
+// Each decoration mission in progress, by id: its state, its party's start (a binary date-time,
+// kept only while the party is on) and the key of the activity that handed it out.
+inline constexpr SavedFor<int, int> BuildingMissionState{"BuildingMission_State{0}"};
+inline constexpr SavedFor<std::string, int> BuildingMissionBeginPartyTime{
+    "BuildingMission_BeginPartyTime{0}", "0"};
+inline constexpr SavedFor<std::string, int> BuildingMissionCloudActivityKey{
+    "BuildingMission_CloudActivityKey{0}"};
+
 }  // namespace doorstep::GameDataManager
