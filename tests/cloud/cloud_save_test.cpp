@@ -2,10 +2,16 @@
 // everywhere, downloaded and applied comes back as it was uploaded, and what must be refused is.
 
 #include "cloud/archive/game_data.h"
+#include "cloud/archive/tree_hole_data.h"
+#include "cloud/building_mission_info.h"
+#include "cloud/mission_building_server_data.h"
 #include "cloud/server_data_helper.h"
+#include "decoration/schemes/building_scheme_data.h"
+#include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
+#include "platform/net/http.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/temporary_folder.h"
@@ -22,6 +28,7 @@
 #include "server/game_server.h"
 #include "support/four_districts.h"
 #include "support/panel_shots.h"
+#include "tables/tree_hole.h"
 #include "ui/dialogs/wait_ui.h"
 #include "wire/system_code.h"
 
@@ -258,6 +265,173 @@ TEST_F(CloudSaveTest, ACompressedDownloadReadsAndABrokenOneChangesNothing) {
     EXPECT_EQ(*Cloud()->NewestServerData(), uploaded) << broken;
     EXPECT_EQ(SceneManager::ActiveScene(), "Scene1_new") << "the game goes on";
   }
+}
+
+// A decoration mission in progress: its map's layout, saved under the mission's id, and its
+// progress.
+constexpr int kMission = 7;
+
+BuildingSaveData Piece(int idx, int cfg_id) {
+  return {.landlord_id = kMission, .idx = idx, .cfg_id = cfg_id, .ori_pos_index = {idx, 2}};
+}
+
+DecorationLayout SavedMissionLayout() {
+  return BuildingSchemeData(kMission, 0, true).ReadSavedLayout();
+}
+
+void LayMissionOut(const DecorationLayout& layout, int max_idx) {
+  BuildingSchemeData scheme(kMission, 0, true);
+  for (const BuildingSaveData& piece : SavedMissionLayout()) piece.Clear();
+  for (const BuildingSaveData& piece : layout) piece.Save();
+  scheme.SetMaxIdx(max_idx);
+}
+
+BuildingMissionInfo StoredMission() {
+  BuildingMissionInfo mission{.MissionID = kMission};
+  mission.GetMissionInfo();
+  return mission;
+}
+
+void StartMission(MissionState state, std::string activity) {
+  GameDataManager::AllInProgressMissionIds.Set(ToString(kMission));
+  BuildingMissionInfo{kMission, state, DateTime::FromBinary(5249953698114563072),
+                      std::move(activity)}
+      .SaveMissionInfo();
+}
+
+TEST_F(CloudSaveTest, AMissionInProgressComesBackAsUploadedAndAFinishedOneIsClearedOnTheServer) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  const DecorationLayout layout = {Piece(1, 1), Piece(2, 4)};
+  LayMissionOut(layout, 2);
+  StartMission(MissionState::Party, "winter");
+  SignIn();
+  const auto record = GameDataManager::GetMissionBuildingServerData(kMission);
+  Play("wait 0.2");
+  record->LocalDataChanged();  // as the mission's editor does at each change
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  const std::string stamp = record->SaveServerTime();
+  EXPECT_FALSE(stamp.empty()) << "the stamp the server holds is kept in the saved game";
+  ASSERT_EQ(Cloud()->SaveGameData()->InProgressBuildingMissionList.size(), 1u);
+
+  // Played on: a piece taken away, another moved, the party over.
+  LayMissionOut({Piece(1, 1), Piece(3, 9)}, 3);
+  StartMission(MissionState::Finish, "");
+  record->LocalDataChanged();
+  ASSERT_EQ(Download(), SystemCode::SUCCESS);
+  ASSERT_TRUE(Cloud()->ApplyServerGameData());
+  Play("wait-for \"text:存档已恢复，游戏已重新开始\" 5");
+  EXPECT_EQ(SavedMissionLayout(), layout);
+  EXPECT_EQ(BuildingSchemeData(kMission, 0, true).MaxIdx(), 2);
+  const BuildingMissionInfo mission = StoredMission();
+  EXPECT_EQ(mission.State, MissionState::Party);
+  EXPECT_EQ(mission.BeginPartyTime.ToBinary(), 5249953698114563072);
+  EXPECT_EQ(mission.CloudActivityKey, "winter");
+  EXPECT_EQ(record->SaveServerTime(), stamp);
+
+  // Finished and cleared: its record goes up empty, and a save follows.
+  SignIn();
+  const auto again = GameDataManager::GetMissionBuildingServerData(kMission);
+  EXPECT_NE(again, record) << "the restart forgot the old records";
+  EXPECT_EQ(again->SaveServerTime(), stamp);
+  Play("wait 0.2");
+  StartRoutine(Owner::Run(),
+               again->GetLocalData().GetCurrentBuildingSchemeData()->OnRemoveAllPlacedObject(true));
+  Play("wait 0.2");
+  ASSERT_TRUE(SavedMissionLayout().empty());
+  GameDataManager::AllInProgressMissionIds.Set("");
+  again->LocalDataChanged();
+  GameDataManager::RemoveMissionBuildingServerData(kMission);
+  Play("wait 1");
+  std::optional<UserDataEntity> on_server;
+  const Tracked waiting;
+  DataNetDao::Load(again->ServerSaveKey(),
+                   Bind(&waiting, [&](int, const auto& entity) { on_server = entity; }));
+  Play("wait 0.2");
+  ASSERT_TRUE(on_server);
+  EXPECT_EQ(Json::Parse(on_server->content)["MissionPlacedBuilding"].AsString(), "[]");
+  EXPECT_NE(again->SaveServerTime(), stamp) << "the empty layout's stamp is kept";
+}
+
+TEST_F(CloudSaveTest, AMissionThatNeverReachedTheServerIsDroppedWithoutAWord) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  SignIn();
+  const auto record = GameDataManager::GetMissionBuildingServerData(kMission);
+  Play("wait 0.2");
+  GameDataManager::RemoveMissionBuildingServerData(kMission);
+  EXPECT_EQ(Cloud()->CurServerSaveState(), eServerSaveDataState::Idle) << "no save asked for";
+  EXPECT_EQ(Http::InFlight(), 0);
+  EXPECT_TRUE(record->SaveServerTime().empty());
+}
+
+// A mission's map that has not loaded in ten seconds ends the save as failed, with nothing sent
+// of the archive and nothing of the saved game changed.
+TEST_F(CloudSaveTest, TheMissionsStepOfASaveIsBounded) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  const int64_t uploaded = Cloud()->GetLastSaveTime();
+  // The largest layout there can be takes half a minute to load.
+  LayMissionOut({Piece(1, 1)}, BuildingSaveData::kMaxIdx);
+  StartMission(MissionState::Decoration, "");
+  int heard = -1;
+  Cloud()->OnSaveCallback = [&](int code) { heard = code; };
+  Cloud()->SaveData();
+  Play("wait 9.5");
+  EXPECT_EQ(heard, -1) << "still waiting";
+  Play("wait 1");
+  Cloud()->OnSaveCallback = {};
+  EXPECT_EQ(heard, SystemCode::FAILED);
+  EXPECT_EQ(Cloud()->CurServerSaveState(), eServerSaveDataState::Idle);
+  EXPECT_EQ(Cloud()->GetLastSaveTime(), uploaded);
+  EXPECT_TRUE(GameDataManager::GetMissionBuildingServerData(kMission)->SaveServerTime().empty());
+  EXPECT_EQ(SavedMissionLayout(), DecorationLayout{Piece(1, 1)});
+  EXPECT_EQ(StoredMission().State, MissionState::Decoration);
+}
+
+// The districts' finished talks: each district's own come back as uploaded; one of another
+// district in the copy is passed over.
+TEST_F(CloudSaveTest, FinishedTalksAreRestoredDistrictByDistrict) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  std::vector<int> ours, theirs;
+  for (const TreeHoleRow row : TreeHoleReps())
+    (row.Scene() == 1 ? ours : theirs).push_back(row.Id());
+  ASSERT_GE(ours.size(), 2u);
+  ASSERT_FALSE(theirs.empty());
+  const auto talk = [](int id, TroubleState state) {
+    TreeHoleManager::EndTroubleInfo info;
+    info.trouble_id = id;
+    info.trouble_state = state;
+    info.show_result_time = DateTime::FromBinary(5249953698114563072);
+    info.end_result_idx = 2;
+    info.renter_exp_state = state == TroubleState::Finish;
+    TreeHoleData record;
+    record.FillSaveData(info);
+    return record;
+  };
+  const TreeHoleData kept = talk(ours[0], TroubleState::Finish);
+  kept.ApplyServerGameData();
+  const std::vector<TreeHoleData> uploaded = TreeHoleData::FillScene(1);
+  ASSERT_EQ(uploaded.size(), 1u);
+  EXPECT_EQ(uploaded[0].WriteData(), kept.WriteData());
+
+  talk(ours[1], TroubleState::GetBonus).ApplyServerGameData();  // answered after the upload
+  TreeHoleData::ApplyScene(1,
+                           {kept.WriteData(), talk(theirs[0], TroubleState::Finish).WriteData()});
+  std::vector<Json> restored;
+  for (const TreeHoleData& record : TreeHoleData::FillScene(1))
+    restored.push_back(record.WriteData());
+  EXPECT_EQ(restored, (std::vector<Json>{kept.WriteData()}));
+  EXPECT_TRUE(TreeHoleData::FillScene(TreeHoleReps().GetByPK(theirs[0]).Scene()).empty())
+      << "another district's talk is not written";
+
+  TreeHoleData partial;
+  partial.ParseGameData(Json::Object({{"TroubleId", 5}, {"TroubleState", 2}}));
+  EXPECT_EQ(partial.TroubleId, 5) << "what was read before the fault stays";
+  EXPECT_EQ(partial.TroubleState, 2);
 }
 
 }  // namespace
