@@ -35,7 +35,7 @@ bool IsBackpackServerDataLoad(bool& all_succeeded);
 Routine ApplyBackpackServerData();
 
 // The forced records of districts 2 to 4 are the cloud save's (cloud/district_server_data.h).
-// TODO(MissionBuildingServerData): the missions' records, and OnRestartGame2LoginScene.
+// The missions' records are the cloud save's too (cloud/mission_building_server_data.h).
 
 // Applies every family but the missions, all or nothing.
 Routine ApplyModelServerData();
