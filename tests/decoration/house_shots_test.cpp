@@ -62,6 +62,8 @@ TEST_F(HouseShotsTest, EmptyFurnishedAndMidDrag) {
     const std::string name = Replace(EnumName(language), "_CHS", "");
     options_.language = language;
     Start();
+    // The cat put down below is a figure; its own tutorial is played elsewhere.
+    GameDataManager::PlaceRenterGuideInfo.Set(1);
     MainUI::Instance()->OnEnterGridBuildingSystemScene();
     Play("wait-for Editor 20 \n wait 1");
     Shot(name + "-first");

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
+#include "save/values/tutorial.h"
 #include "tables/building_system_scheme.h"
 #include "ui/feedback/common_tips_ui.h"
 
@@ -29,6 +31,10 @@ REGISTER_COMPONENT(FurnitureShopUI);
 namespace {
 
 using enum EBackpackFurnitureType;
+
+// "BuildingHomeGuideInfo": the shop's chain has run; the bank's chain has started.
+constexpr int kShopGuideStarted = 4, kBankGuideStarted = 5;
+constexpr int64_t kLowDecorationCoins = 50;
 
 constexpr Color kRed = Color::Rgb(0xc32b30), kGreen1 = Color::Rgb(0x57af0e),
                 kGreen2 = Color::Rgb(0x0faf0e), kGrey = Color::Rgb(0x9d9c8f);
@@ -249,10 +255,10 @@ void FurnitureShopUI::FillList(std::vector<int>& ids, Ref<Object> parent,
                                Ref<Object> retrieval_empty_tip) {
   ids.clear();
   const int level = CurProsperityLevel();
-  const int rows = BuildingSystemFurnitureReps().Count();
-  for (int id = 1; id <= rows; ++id) {
-    const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(id);
-    if (!row || IsTheme(row) || row.ClassType() != class_type) continue;
+  // Every row in id order, so that no piece past a gap in the ids goes unlisted.
+  for (const BuildingSystemFurnitureRow row : BuildingSystemFurnitureReps()) {
+    const int id = row.Id();
+    if (IsTheme(row) || row.ClassType() != class_type) continue;
     if (row.NeedProsperityLv() > level || !retrieval_module_->Passes(row)) continue;
     ids.push_back(id);
   }
@@ -434,8 +440,15 @@ void FurnitureShopUI::OnCloseBuyUI() {
 
 void FurnitureShopUI::OnBuySuccessCloseBtnClick() {
   buy_success_ui_->SetActive(false);
-  // TODO(GuideUI): with "BuildingHomeGuideInfo" 4 and at most 50 decoration coins left, write 5
-  // and start chain 9001, once its steps are written.
+  // The house's tutorial shows the way to the bank once the coins run low, only once.
+  if (GameDataManager::BuildingHomeGuideInfo() != kShopGuideStarted ||
+      BackpackLocalData::DecorationCoin() > kLowDecorationCoins) {
+    return;
+  }
+  GameDataManager::BuildingHomeGuideInfo.Set(kBankGuideStarted);
+  if (const EditorShell& shell = EditorShell::Get(); shell.start_guide) {
+    shell.start_guide(GuideMomentStart("HouseCoinsRunLow"));
+  }
 }
 
 // Closing
