@@ -241,3 +241,42 @@ def table(s, x, y, w, d, h, wood, legs="block", shape="rect", top=None, apron=Tr
         s.cylinder(x + w / 2, y + d / 2, h - 0.06, min(w, d) / 2, 0.06, wood, top=upper)
     else:
         s.box(x, y, h - 0.06, w, d, 0.06, wood, min(w, d) / 2, top=upper)
+
+
+def counter(s, x, w, body, worktop, front, h=COUNTER, d=1.0, plinth=None, lip=0.05):
+    """A kitchen base unit along the wall: a plinth, a carcass, `front(s, y)` drawing its doors on
+    the face y, and a worktop that overhangs it a little."""
+    s.shadow(x, 0, w, d + 0.05)
+    foot = 0.1
+    s.box(x + 0.05, 0.05, 0, w - 0.1, d - 0.1, foot, plinth or shade(body, 0.7))
+    s.box(x, 0, foot, w, d - 0.05, h - foot - 0.06, body)
+    front(s, d - 0.05, foot, h - 0.06)
+    s.box(x - lip / 2, 0, h - 0.06, w + lip, d + lip - 0.05, 0.06, worktop, 0.02,
+          top=tint(worktop, 0.12))
+
+
+def sink(s, x, y, w, d, z, steel, water="#9ED9EE"):
+    """A basin let into a worktop at height z."""
+    s.floor(z + 0.002, rect(x, y, w, d, shade(steel, 0.9), 0.06, width=1.4),
+            rect(x + 0.06, y + 0.06, w - 0.12, d - 0.12, water, 0.05, stroke=shade(steel, 0.7),
+                 width=1.2))
+
+
+def spout(s, x, y, z, color, reach=0.32, tall=0.4):
+    """A swan-neck tap rising from the worktop at the back."""
+    s.cylinder(x, y, z, 0.05, 0.05, color)
+    s.rod([(x, y, z), (x, y, z + tall), (x, y + reach * 0.5, z + tall + 0.08),
+           (x, y + reach, z + tall - 0.05), (x, y + reach, z + tall - 0.14)], color, 4, 10)
+    for dx in (-0.14, 0.14):
+        s.cylinder(x + dx, y, z, 0.035, 0.1, color)
+        s.ball(x + dx, y, z + 0.12, 0.035, color)
+
+
+def pot(s, x, y, z, radius, tall, color, lid=None, handle=None):
+    """A saucepan or a stockpot standing at a point."""
+    s.cylinder(x, y, z, radius, tall, color, top=lid or tint(color, 0.3))
+    if lid:
+        s.ball(x, y, z + tall + 0.03, 0.035, handle or shade(color, 0.6))
+    if handle:
+        s.rod([(x + radius, y, z + tall * 0.8), (x + radius + 0.25, y, z + tall * 0.85)], handle,
+              4)
