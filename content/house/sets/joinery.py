@@ -25,7 +25,7 @@ def pieces(rows):
         grid, layer = GRIDS[place]
         decor = Decor(number, (zh, en), KINDS[kind], size, price, draw, grid=grid, layer=layer,
                       describe=(about_zh, about_en), type=type_, tags=tags)
-        decor.prosperity = level
+        decor.level = level
         made.append(decor)
     return made
 
@@ -46,7 +46,7 @@ class _WithLevels:
 
 
 def build_set(out, made):
-    build_pieces(_WithLevels(out, {decor.id: decor.prosperity for decor in made}), made)
+    build_pieces(_WithLevels(out, {decor.id: decor.level for decor in made}), made)
 
 
 # Legs and feet. Each stands a frame of w x d at (x, y) on the floor, h high.
