@@ -221,11 +221,14 @@ def _wool_rug(s, w, h):
 
 
 def _floating_shelf(s, w, h):
+    """Two staggered boards on hidden brackets."""
     v = wall_view(s, w)
-    v.box(0.1, 0, 0.2, w - 0.2, 0.3, 0.06, BIRCH)
-    v.sprite(0.45, 0.15, 0.26, props.houseplant(WHITE).scale(0.8))
-    v.sprite(0.95, 0.15, 0.26, props.books(30, 18, 6).move(-15, 0))
-    v.sprite(1.5, 0.15, 0.26, props.vase(SAGE, WHITE).scale(0.7))
+    v.box(0.1, 0, 0.15, w * 0.6, 0.28, 0.06, BIRCH)
+    v.box(w * 0.4 - 0.1, 0, 0.62, w * 0.6, 0.28, 0.06, BIRCH)
+    v.sprite(0.4, 0.14, 0.21, props.houseplant(WHITE).scale(0.7))
+    v.sprite(0.95, 0.14, 0.21, props.books(26, 16, 6).move(-13, 0))
+    v.sprite(1.05, 0.14, 0.68, props.vase(SAGE, WHITE).scale(0.6))
+    v.sprite(1.55, 0.14, 0.68, props.books(20, 14, 2).move(-10, 0))
 
 
 def _mountain_print(s, w, h):
@@ -313,8 +316,8 @@ ROWS = [
     (106, "羊毛地毯", "Wool Rug", "燕麦色羊毛地毯，两头织着三角纹和流苏。",
      "An oatmeal wool rug with triangles and tassels at both ends.", "decor", LOW_, (4, 3), 200, 3,
      10, (1, 10), _wool_rug),
-    (107, "浮空搁板", "Floating Shelf", "看不见支架的一块搁板，摆着小绿植和几本书。",
-     "A shelf with hidden brackets, holding a plant and a few books.", "decor", WALL, (2, 1), 90,
+    (107, "错层搁板", "Floating Shelves", "两块错开的搁板，看不见支架，摆着小绿植和几本书。",
+     "Two staggered shelves on hidden brackets, with a plant and a few books.", "decor", WALL, (2, 2), 90,
      2, 4, (15, 4), _floating_shelf),
     (108, "雪山画", "Mountain Print", "一座雪山、一轮小太阳，挂在沙发上方最好。",
      "A snowy peak and a small sun, best hung above the sofa.", "decor", WALL, (2, 3), 160, 5, 7,
