@@ -194,7 +194,7 @@ def _monstera(s, w, h):
     v.floor(0.45, circle(0.5, 0.5, 0.3, "#7D5B41", stroke=None))
     leaf = path("M0 0C-30 -10 -36 -44 0 -54C36 -44 30 -10 0 0Z", "#4F9A5C", width=2)
     cuts = group(line([(0, -8), (0, -50)], shade("#4F9A5C", 0.75), 1.6),
-                 [line([(0, -20 - i * 10), (side * 22, -22 - i * 12)], "#F1EDE4", 2.5)
+                 [line([(side * 14, -18 - i * 10), (side * 26, -20 - i * 11)], "#F1EDE4", 2.5)
                   for i in range(3) for side in (-1, 1)])
     v.sprite(0.5, 0.5, 0.45, [group(leaf, cuts).rotate(a).move(dx, dy)
                               for a, dx, dy in ((-45, -14, -20), (40, 14, -24), (0, 0, -40))])
