@@ -240,13 +240,22 @@ def _fruit_bowl(s, w, h):
                                (-2, -2, TERRA))])
 
 
-def _braided_rug(s, w, h):
+def _wheat_rug(s, w, h):
+    """A flat-woven rug for under the big table, bordered with ears of wheat."""
     v = floor_view(s, w, h)
-    cx, cy = w / 2, h / 2
-    for i, color in enumerate((TERRA, LINEN, OLIVE, LINEN, TERRA, LINEN)):
-        r = min(w, h) / 2 - 0.15 - i * 0.2
-        v.floor(0.01, circle(cx, cy, r, color, stroke=None if i else "#5B4636", width=2))
-    v.floor(0.01, circle(cx, cy, min(w, h) / 2 - 0.15, None, width=2))
+    v.floor(0.01, rect(0.15, 0.15, w - 0.3, h - 0.3, TERRA, 0.05, width=2),
+            rect(0.45, 0.45, w - 0.9, h - 0.9, LINEN, 0.03, stroke=None),
+            rect(0.65, 0.65, w - 1.3, h - 1.3, tint(TERRA, 0.35), 0.02, stroke=None),
+            [polygon([(w / 2, h / 2 - r), (w / 2 + r * 1.4, h / 2), (w / 2, h / 2 + r),
+                      (w / 2 - r * 1.4, h / 2)], color, stroke=None)
+             for r, color in ((0.6, OLIVE), (0.35, LINEN), (0.15, TERRA))])
+    ears = [ellipse(x, y, 0.07, 0.04, "#F2D49B", stroke=None)
+            for x in [0.5 + i * 0.22 for i in range(int((w - 1) / 0.22) + 1)]
+            for y in (0.3, h - 0.3)]
+    ears += [ellipse(x, y, 0.04, 0.07, "#F2D49B", stroke=None)
+             for y in [0.55 + j * 0.22 for j in range(int((h - 1.1) / 0.22) + 1)]
+             for x in (0.3, w - 0.3)]
+    v.floor(0.01, ears)
 
 
 ROWS = [
@@ -301,9 +310,9 @@ ROWS = [
     (127, "水果钵", "Fruit Bowl", "奶油色的高脚钵，装满了今天的水果。",
      "A cream footed bowl, full of today's fruit.", "decor", "floor", (1, 1), 50, 1, 13, (1, 3),
      _fruit_bowl),
-    (128, "编织圆地毯", "Braided Rug", "一圈圈编起来的圆地毯，陶土色和橄榄绿。",
-     "A round rug braided ring by ring in terracotta and olive.", "decor", "low", (3, 3), 240, 4,
-     10, (8, 1), _braided_rug),
+    (128, "麦穗边地毯", "Wheat-Border Rug", "铺在大餐桌下的陶土色地毯，四边织着麦穗。",
+     "A terracotta rug for under the big table, with ears of wheat woven round its edge.",
+     "decor", "low", (4, 3), 240, 4, 10, (8, 1), _wheat_rug),
 ]
 
 PIECES = pieces(ROWS)
