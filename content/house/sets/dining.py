@@ -311,7 +311,7 @@ ROWS = [
      "A cream footed bowl, full of today's fruit.", "decor", "floor", (1, 1), 50, 1, 13, (1, 3),
      _fruit_bowl),
     (128, "麦穗边地毯", "Wheat-Border Rug", "铺在大餐桌下的陶土色地毯，四边织着麦穗。",
-     "A terracotta rug for under the big table, with ears of wheat woven round its edge.",
+     "A terracotta rug for under the big table, edged with ears of wheat.",
      "decor", "low", (4, 3), 240, 4, 10, (8, 1), _wheat_rug),
 ]
 

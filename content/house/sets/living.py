@@ -269,7 +269,7 @@ ROWS = [
      "A plump mustard armchair with a little cushion, made for lazy afternoons.", "living",
      FLOOR, (2, 2), 80, 1, 1, (1, 3), _sunny_armchair),
     (91, "燕麦三人沙发", "Oatmeal Sofa", "燕麦色的三人沙发，靠垫松软，一家人挤着坐也不嫌窄。",
-     "A three-seat sofa in oatmeal wool, with soft back cushions for the whole family.", "living",
+     "A three-seat oatmeal sofa with soft cushions, roomy enough for the family.", "living",
      FLOOR, (4, 2), 360, 3, 1, (1, 15), _sofa),
     (92, "鼠尾草双人椅", "Sage Loveseat", "细木扶手的双人小沙发，清清爽爽，像春天的叶子。",
      "A two-seat sofa with slim birch arms, as fresh as a spring leaf.", "living", FLOOR, (3, 2),
