@@ -82,16 +82,17 @@ def _wingback(s, w, h):
 
 
 def _pouf(s, w, h):
+    """A round knitted pouf: plump sides, cables running up them and a button on top."""
     v = floor_view(s, w, h)
     v.shadow(0.1, 0.1, 0.8, 0.8, 0.4)
-    knit = shade(OAT, 0.8)
-    v.sprite(0.5, 0.5, 0, group(path("M-30 -26V-6Q0 8 30 -6V-26Z", OAT, width=2.5),
-             [line([(x - 3, -20 + abs(x) * 0.1), (x, -14 + abs(x) * 0.1), (x + 3, -20 + abs(x) * 0.1)],
-                   knit, 1.6) for x in range(-24, 25, 8)],
-             [line([(x - 3, -10 + abs(x) * 0.1), (x, -4 + abs(x) * 0.1), (x + 3, -10 + abs(x) * 0.1)],
-                   knit, 1.6) for x in range(-20, 21, 8)],
-             ellipse(0, -26, 30, 13, tint(OAT, 0.25), width=2.5),
-             circle(0, -26, 3, knit, stroke=None)).scale(1, 1.4))
+    knit = shade(OAT, 0.78)
+    cables = [line([(x + dx, y), (x, y + 4), (x - dx, y)], knit, 1.6)
+              for x in (-19, -7, 7, 19) for dx in (3 if x < 0 else -3,)
+              for y in range(-36, -6, 7)]
+    v.sprite(0.5, 0.5, 0, path("M-30 -36Q-36 -18 -28 -4Q0 8 28 -4Q36 -18 30 -36Z", OAT,
+                               width=2.5),
+             cables, ellipse(0, -37, 30, 12, tint(OAT, 0.25), width=2.5),
+             circle(0, -37, 3.5, knit, stroke=None))
 
 
 def _round_table(s, w, h):
