@@ -3,10 +3,10 @@ enamel, copper pans, and red gingham wherever a curtain or a cloth will go."""
 
 from art import props
 from decor import floor_view, wall_view
-from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
+from drawing import circle, ellipse, group, line, path, rect, shade, tint
 from drawing.palette import GLASS, INK, SLATE, WHITE
 from house.sets.joinery import (COUNTER, bar, build_set, counter, doors, glazing, knob, leafy,
-                                panel, pieces, pot, shine, sink, spout, steam, tiles)
+                                panel, pieces, pot, spout, steam)
 
 CREAMWOOD, BLOCK, BUTTER = "#F2E8D0", "#CF9B62", "#F4D27C"
 DUCK, COPPER, GINGHAM, BRASS = "#93BCC0", "#D58C57", "#DB6B62", "#D9B45A"

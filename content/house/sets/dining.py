@@ -5,9 +5,9 @@ live in."""
 from art import props
 from decor import floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
-from drawing.palette import GLASS, GOLD, WHITE
-from house.sets.joinery import (DESK, SEAT, bar, build_set, doors, glazing, knob, panel, pieces,
-                                plate, table, turned_legs)
+from drawing.palette import GOLD, WHITE
+from house.sets.joinery import (DESK, SEAT, build_set, doors, glazing, knob, panel, pieces, plate,
+                                table, turned_legs)
 from house.sets.seats import chair
 
 OAK, WALNUT, LINEN = "#D6A66C", "#9E6C48", "#F4E7CF"

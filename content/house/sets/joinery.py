@@ -5,7 +5,7 @@ view (tools/content/decor.py) in a district's units: cells across, world units u
 from art.props import FINE
 from decor import Decor, build_pieces
 from drawing import circle, ellipse, group, line, polygon, rect, shade, tint
-from drawing.palette import GLASS, INK, WHITE
+from drawing.palette import GLASS, WHITE
 
 SEAT, DESK, LOW = 0.45, 0.78, 0.34  # A seat's height, a table's and a coffee table's.
 COUNTER = 0.86
@@ -65,13 +65,6 @@ def block_legs(s, x, y, w, d, h, color, thick=0.14):
             s.box(u, v, 0, thick, thick, h, color)
 
 
-def hairpin_legs(s, x, y, w, d, h, color):
-    """Bent steel rods in a V at each corner."""
-    for u in (x + 0.12, x + w - 0.12):
-        for v in (y + 0.12, y + d - 0.12):
-            s.rod([(u - 0.08, v, h), (u, v, 0.02), (u + 0.08, v, h)], color, 3.5)
-
-
 def turned_legs(s, x, y, w, d, h, color):
     """Lathe-turned legs: a foot, a bulb and a neck."""
     for u in (x + 0.09, x + w - 0.09):
@@ -87,7 +80,7 @@ def bun_feet(s, x, y, w, d, color):
             s.cylinder(u, v, 0, 0.07, 0.08, color, 0.09)
 
 
-LEGS = {"peg": peg_legs, "block": block_legs, "hairpin": hairpin_legs, "turned": turned_legs}
+LEGS = {"peg": peg_legs, "block": block_legs, "turned": turned_legs}
 
 
 # Faces.
@@ -145,23 +138,6 @@ def glazing(x, z, w, h, frame, bars=(2, 2)):
     return group(shapes)
 
 
-def tiles(x, z, w, h, color, grout, size=0.25, brick=False):
-    """A tiled splashback, square or laid like bricks."""
-    shapes = [rect(x, z, w, h, color, stroke=shade(color, 0.7), width=FINE)]
-    rows = max(1, round(h / size))
-    for j in range(1, rows):
-        shapes.append(line([(x, z + h * j / rows), (x + w, z + h * j / rows)], grout, 1.2))
-    columns = max(1, round(w / size / (2 if brick else 1)))
-    for j in range(rows):
-        shift = 0.5 if brick and j % 2 else 0
-        for i in range(columns + 1):
-            u = x + w * (i + shift) / columns
-            if x < u < x + w:
-                shapes.append(line([(u, z + h * j / rows), (u, z + h * (j + 1) / rows)], grout,
-                                   1.2))
-    return group(shapes)
-
-
 # Soft things.
 
 
@@ -179,13 +155,6 @@ def pillow(s, x, y, z, color, w=36, tall=34, pattern=None):
 def cushion_box(s, x, y, z, w, d, h, color, r=0.14):
     """A seat cushion with a piped seam."""
     s.box(x, y, z, w, d, h, color, r, top=tint(color, 0.12))
-
-
-def throw(s, x, y, z, d, h, color, stripe):
-    """A blanket hung over an arm: down its outer side, in stripes."""
-    s.side(x, rect(y, z - h, d, h, color, 0.04, width=1.4),
-           [line([(y + 0.05, z - h * f), (y + d - 0.05, z - h * f)], stripe, 2.5)
-            for f in (0.3, 0.55)])
 
 
 def plate(x, y, radius, rim, middle):
@@ -208,10 +177,6 @@ def steam(x, y):
 
 def shine(x, y, h):
     return line([(x, y), (x + h * 0.3, y - h)], WHITE, 3, opacity=0.6)
-
-
-def ink_line(points, width=FINE):
-    return line(points, INK, width)
 
 
 def table(s, x, y, w, d, h, wood, legs="block", shape="rect", top=None, apron=True, r=0.1):

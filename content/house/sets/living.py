@@ -5,8 +5,7 @@ from art import props
 from decor import floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, SLATE, WHITE, YELLOW
-from house.sets.joinery import (LOW, SEAT, bar, build_set, doors, knob, leafy, panel, peg_legs,
-                                pieces, shine)
+from house.sets.joinery import LOW, SEAT, build_set, doors, leafy, panel, peg_legs, pieces, shine
 from house.sets.seats import sofa
 
 BIRCH, OAT, SAGE, CHARCOAL = "#E9D3AE", "#E2D9C8", "#A9C2A2", "#6F757D"

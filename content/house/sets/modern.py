@@ -3,10 +3,10 @@ accent; long slim bar handles, rounded corners and a single thin line along ever
 
 from art import props
 from decor import floor_view, wall_view
-from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
+from drawing import circle, ellipse, group, line, path, polygon, rect, tint
 from drawing.palette import GLASS, INK, WHITE
-from house.sets.joinery import (COUNTER, bar, build_set, counter, doors, glazing, knob, leafy,
-                                panel, pieces, pot, shine, sink, spout, steam)
+from house.sets.joinery import (COUNTER, bar, build_set, counter, doors, leafy, panel, pieces, pot,
+                                shine, sink, steam)
 
 MATT, GRAPHITE, OAK = "#F1F2F0", "#555B66", "#DCBD93"
 STEEL, TEAL, BLACK = "#C6CDD5", "#4FB3AA", "#3A3E45"
