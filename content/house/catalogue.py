@@ -2,8 +2,13 @@
 checks look pieces up in. A new set is one more import here."""
 
 from house.pieces import PIECES as FIRST_PIECES
-from house.sets import bath, cottage, dining, living, modern, spa
+from house.sets import bath, cottage, dining, figures, living, modern, spa
 
-PIECES = sorted(FIRST_PIECES + living.PIECES + dining.PIECES + cottage.PIECES
-                + modern.PIECES + bath.PIECES + spa.PIECES, key=lambda decor: decor.id)
+ROOMS = living.PIECES + dining.PIECES + cottage.PIECES + modern.PIECES + bath.PIECES + spa.PIECES
+
+# The figures come last, numbered after every other piece.
+OTHERS = FIRST_PIECES + ROOMS
+figures.number(1 + max(decor.id for decor in OTHERS))
+
+PIECES = sorted(OTHERS + figures.PIECES, key=lambda decor: decor.id)
 BY_ID = {decor.id: decor for decor in PIECES}

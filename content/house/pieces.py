@@ -5,6 +5,7 @@ from art.rooms import FLOORINGS, WALLPAPERS
 from art.furniture.parts import inlay, stud
 from art.furniture.walls import pane
 from art.themes import THEMES
+from house.sets.figures import first_figures
 from decor import Decor, build_pieces, theme_card, district, district_size, flat, floor_view, wall_view
 from drawing import circle, clip, ellipse, group, polygon, rect, shade, tint
 from drawing.palette import CREAM, GOLD, INK, WHITE
@@ -97,28 +98,6 @@ def _shelf(scene, width, height):
         view.box(0.3 + i * 0.32, 0.1, 0.38, 0.22, 0.45, 0.42 + 0.05 * (i % 2), color)
 
 
-def _cat(scene, width, height):
-    view = floor_view(scene, width, height)
-    fur, dark = "#F2B46B", "#C98142"
-    view.shadow(0.3, 0.3, width - 0.6, height - 0.6)
-    view.sprite(width / 2, height / 2, 0, group(
-        ellipse(0, -28, 26, 24, fur, width=2.5),
-        ellipse(-4, -58, 20, 18, fur, width=2.5),
-        polygon([(-22, -66), (-16, -86), (-6, -72)], fur, width=2.5),
-        polygon([(14, -66), (8, -86), (-2, -72)], fur, width=2.5),
-        rect(-10, -60, 4, 5, INK, stroke=None), rect(2, -60, 4, 5, INK, stroke=None),
-        ellipse(24, -12, 14, 6, dark, width=2)))
-
-
-def _tenant(scene, width, height):
-    """What stands for the figure in its icon and its reach; the game draws its skeleton."""
-    from art.ui.people import person
-    view = floor_view(scene, width, height)
-    view.shadow(0.2, 0.2, width - 0.4, height - 0.4)
-    view.sprite(width / 2, height / 2, 0, person().scale(0.9).move(0, -150),
-                rect(-30, -100, 60, 100, "#6DB1E6", 14))
-
-
 def _kinds():
     # id, Chinese, English, kind, price, then the look; the sofa is the tutorial's first piece.
     floor = [
@@ -149,12 +128,8 @@ def _kinds():
         Decor(17, ("墙上书架", "Wall Shelf"), "Hobby", (2, 1), 60, _shelf, grid="LeftWall", type=4),
         Decor(18, ("圆角地毯", "Round Rug"), "Decoration", (3, 2), 50, _rug("#E77B6A", CREAM),
               layer="Middle", type=10),
-        Decor(19, ("花猫", "Ginger Cat"), "Pet", (1, 1), 0, _cat, buy_count=1, type=11),
-        Decor(20, ("租客小宅", "Homebody Tenant"), "Renter", (1, 1), 0, _tenant, buy_count=1,
-              type=11,
-              figure={"rig": "Rigs/People/AtHouse", "animation": "huxi", "scale": 0.4},
-              poses=["huxi", "huxi2"], career=1001),
     ]
+    pieces += first_figures()
     # The coverings: bought once, laid one after another, and brushed over a whole room.
     coverings = [
         (21, "原木地板", "Oak Boards", "planks", "#E7C58F", "Floor"),
