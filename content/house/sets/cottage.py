@@ -264,7 +264,7 @@ def _scales(s, w, h):
 
 
 ROWS = [
-    (129, "碎花布帘橱柜", "Curtained Counter", "奶油色橱柜，下面用红格子布帘挡着锅碗。",
+    (129, "格子布帘橱柜", "Curtained Counter", "奶油色橱柜，下面用红格子布帘挡着锅碗。",
      "A cream counter whose pans hide behind a red gingham curtain.", "kitchen", "floor", (2, 1),
      160, 2, 4, (8, 1), _drawer_counter),
     (130, "深口陶瓷水槽", "Farmhouse Sink", "又深又宽的白瓷水槽，配一只铜色鹅颈龙头。",

@@ -284,7 +284,7 @@ ROWS = [
     (187, "柚木浴凳", "Teak Bath Bench", "条板柚木凳，搁着毛巾卷和一支蜡烛。",
      "A slatted teak bench with rolled towels and a candle.", "kitchen", "floor", (2, 1), 300, 9,
      1, (2, 13), _teak_bench),
-    (188, "桧木泡澡桶", "Wooden Soaking Tub", "铁箍箍着的深木桶，泡到下巴正好。",
+    (188, "柚木泡澡桶", "Teak Soaking Tub", "铁箍箍着的深木桶，泡到下巴正好。",
      "A deep wooden tub bound with iron, just deep enough to soak to the chin.", "kitchen",
      "floor", (2, 2), 1300, 14, 5, (11, 2), _ofuro),
     (189, "铁框拱镜", "Arched Iron Mirror", "黑铁框的拱形镜子，又高又窄。",
