@@ -10,7 +10,7 @@ import math
 import random
 
 from decor import Decor, build_pieces, floor_view, wall_view
-from drawing import circle, clip, ellipse, group, line, polygon, rect, shade, star, tint
+from drawing import circle, clip, ellipse, group, line, polygon, rect, shade, star, tint, union
 from drawing.palette import WHITE
 
 TILE = 2  # a floor's tile, in cells
@@ -149,6 +149,16 @@ def _scatter(base, colors, count, size, shape="chip"):
     return base, draw
 
 
+def _cork(base):
+    """Cork tiles: four squares to the tile, each speckled dark and light."""
+    squares = _squares(base, shade(base, 0.7), 1.0, vary=0.03)[1]
+    specks = _scatter(base, [shade(base, 0.6), shade(base, 0.75), tint(base, 0.4)], 120, 0.035)[1]
+
+    def draw(rng):
+        return squares(rng) + specks(rng)[1:]
+    return base, draw
+
+
 def _pile(base, mark, pattern):
     """Carpet: a soft ground with a woven figure."""
     def draw(rng):
@@ -164,8 +174,9 @@ def _pile(base, mark, pattern):
         elif pattern == "diamonds":
             for i in range(2):
                 for j in range(2):
-                    parts.append(polygon([(i + 0.5, j + 0.1), (i + 0.9, j + 0.5), (i + 0.5, j + 0.9),
-                                          (i + 0.1, j + 0.5)], None, stroke=mark, width=2.5))
+                    # Square on the floor, a diamond on the screen.
+                    parts.append(rect(i + 0.2, j + 0.2, 0.6, 0.6, None, stroke=mark, width=2.5))
+                    parts.append(rect(i + 0.4, j + 0.4, 0.2, 0.2, mark, stroke=None))
         elif pattern == "stars":
             for x, y, r in ((0.5, 0.5, 0.22), (1.5, 1.5, 0.22), (1.4, 0.4, 0.1), (0.4, 1.5, 0.12)):
                 parts.append(star(x, y, r, mark, stroke=None))
@@ -312,9 +323,9 @@ def _paint(base, strokes):
     def draw(rng):
         parts = [rect(0, 0, 1, UP, base, stroke=None)]
         for _ in range(strokes):
-            x, z = rng.uniform(0, 1), rng.uniform(0, UP)
-            parts.append(rect(x, z, 0.05, 0.25, shade(base, rng.choice((0.96, 1.04))), 0.02,
-                              stroke=None, opacity=0.7))
+            x, z = rng.uniform(-0.1, 0.9), rng.uniform(-0.1, UP - 0.2)
+            parts.append(rect(x, z, 0.22, 0.34, shade(base, rng.choice((0.97, 1.03))), 0.1,
+                              stroke=None, opacity=0.5))
         return parts
     return base, draw
 
@@ -458,10 +469,10 @@ def _outline(shape, w, h, inset):
     if shape == "star":
         return star(cx, cy, min(iw, ih) / 2, None, 6, 0.62)
     if shape == "cloud":
-        return group(ellipse(cx, cy, iw * 0.42, ih * 0.32, None),
-                     circle(x + iw * 0.3, y + ih * 0.35, ih * 0.3, None),
-                     circle(x + iw * 0.65, y + ih * 0.4, ih * 0.34, None),
-                     circle(x + iw * 0.45, y + ih * 0.68, ih * 0.28, None))
+        return group(ellipse(cx, cy + ih * 0.08, iw * 0.45, ih * 0.3, None),
+                     circle(x + iw * 0.3, y + ih * 0.42, ih * 0.28, None),
+                     circle(x + iw * 0.6, y + ih * 0.36, ih * 0.34, None),
+                     circle(x + iw * 0.78, y + ih * 0.6, ih * 0.24, None))
     if shape == "hide":
         return polygon([(x, y + ih * 0.3), (x + iw * 0.15, y), (x + iw * 0.5, y + ih * 0.12),
                         (x + iw * 0.85, y), (x + iw, y + ih * 0.3), (x + iw * 0.9, y + ih * 0.7),
@@ -473,12 +484,19 @@ def _outline(shape, w, h, inset):
 def _rug(shape, ground, trim, figure):
     def draw(scene, width, height):
         view = floor_view(scene, width, height)
+        if shape == "cloud":
+            # Puffs melted into one soft shape, with a second, smaller one for its trim.
+            body = union(_outline(shape, width, height, 0.2).styled(fill=ground), width=1.5,
+                         color=shade(trim, 0.8))
+            inner = union(_outline(shape, width, height, 0.5).styled(fill=tint(trim, 0.6)),
+                          width=0.01, color=tint(trim, 0.6))
+            view.floor(0.01, body, inner.fade(0.6))
+            return
         body = _outline(shape, width, height, 0.2).styled(fill=ground, stroke=shade(ground, 0.7),
                                                           width=1.5)
         border = _outline(shape, width, height, 0.42).styled(fill=None, stroke=trim, width=3)
         inner = _outline(shape, width, height, 0.55)
-        view.floor(0.01, body, border, clip(group(figure(width, height, trim, ground)), inner)
-                   if shape not in ("cloud",) else figure(width, height, trim, ground))
+        view.floor(0.01, body, border, clip(group(figure(width, height, trim, ground)), inner))
     return draw
 
 
@@ -490,6 +508,18 @@ def _medallion(w, h, trim, ground):
 def _rings(w, h, trim, ground):
     return [ellipse(w / 2, h / 2, w * k, h * k, None, stroke=shade(ground, 0.75), width=2)
             for k in (0.12, 0.2, 0.28)]
+
+
+def _braid(w, h, trim, ground):
+    """Rope coiled round and round: rings of two tones, each crossed by the plait's ticks."""
+    parts = []
+    for n, k in enumerate((0.34, 0.28, 0.22, 0.16, 0.1, 0.05)):
+        tone = trim if n % 2 else tint(trim, 0.35)
+        parts.append(ellipse(w / 2, h / 2, w * k, h * k, tone, stroke=shade(trim, 0.7), width=1))
+    parts += [line([(w / 2 + w * 0.31 * math.cos(a), h / 2 + h * 0.31 * math.sin(a)),
+                    (w / 2 + w * 0.25 * math.cos(a + 0.15), h / 2 + h * 0.25 * math.sin(a + 0.15))],
+                   shade(trim, 0.6), 1.2) for a in [i * math.pi / 9 for i in range(18)]]
+    return parts
 
 
 def _bands(w, h, trim, ground):
@@ -591,7 +621,7 @@ FLOORS = [
                                   "Rush woven one square across, the next along."),
      90, 3, (8, 11), _weave("#D6BD8A")),
     (57, "软木地板", "Cork Tiles", ("软木方砖，走起来静悄悄的。", "Cork tiles that hush every step."),
-     70, 2, (15, 7), _squares("#C49A6C", "#A97F55", 1.0, vary=0.02)),
+     70, 2, (15, 7), _cork("#C9A272")),
 ]
 
 WALLS = [
@@ -611,11 +641,11 @@ WALLS = [
     (63, "花格墙纸", "Trellis Paper", ("白色花格爬满薄荷绿的墙。", "A white trellis over mint green."),
      90, 6, (4, 5), _trellis("#BFE3D2", WHITE)),
     (64, "鼠尾草绿漆", "Sage Paint", ("安静的鼠尾草绿。", "A quiet sage green."),
-     40, 1, (15, 4), _paint("#A9BFA0", 30)),
+     40, 1, (15, 4), _paint("#A9BFA0", 10)),
     (65, "晴空蓝漆", "Sky Paint", ("晴天的那种蓝。", "The blue of a clear day."),
-     40, 2, (15, 3), _paint("#9CC8E8", 30)),
+     40, 2, (15, 3), _paint("#9CC8E8", 10)),
     (66, "蜜桃粉漆", "Peach Paint", ("柔和的蜜桃粉，暖暖的。", "A soft, warm peach."),
-     40, 3, (14, 1), _paint("#F4C3AE", 30)),
+     40, 3, (14, 1), _paint("#F4C3AE", 10)),
     (67, "双色墙漆", "Two-Tone Paint", ("上白下蓝，中间一道木腰线。",
                                       "White above, blue below, a wooden rail between."),
      100, 9, (9, 7), _two_tone("#F5F1E8", "#4F7FA8", "#B78A5C")),
@@ -687,7 +717,7 @@ RUGS = [
                                         "A round mint mat scattered with coloured spots."),
      60, 2, (6, 14), (3, 3), "round", "#BFE3D2", "#F08A6C", _spots),
     (90, "编织圆毯", "Braided Rug", ("一圈圈编起来的麻绳圆毯。", "A rug of rope braided round and round."),
-     130, 16, (8, 2), (4, 4), "round", "#C9B089", "#8A6B44", _rings),
+     130, 16, (8, 2), (4, 4), "round", "#C9B089", "#8A6B44", _braid),
 ]
 
 
