@@ -263,7 +263,7 @@ ROWS = [
     (301, "星形灯框", "Star Light Frame", "铜丝弯成的一颗大星，五个角各亮一盏灯。",
      "A big star of brass wire with a light on each of its points.", "Decoration", WALL, (2, 3),
      200, 10, LAMP, (18, 3), _star_lights),
-    (302, "铁艺壁挂灯笼", "Iron Wall Lantern", "小屋檐下点着一支蜡烛，像挂在门廊上。",
+    (302, "门廊壁灯", "Porch Wall Lantern", "小屋檐下点着一支蜡烛，像挂在门廊上。",
      "A candle under a little roof, as if hung by a porch door.", "Decoration", WALL, (1, 3),
      130, 6, LAMP, (8, 10), _wall_lantern),
     (303, "灯泡串架", "Bulb Garland Stand", "两根铁杆间挂着一串彩色灯泡，派对随时开始。",

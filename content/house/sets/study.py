@@ -11,7 +11,7 @@ from house.sets.kit import books_row, chest, pieces, write
 OAK, LEATHER, BRASS, PAPER = "#6B4A33", "#4F7A5E", "#C9A45C", "#EADBB8"
 OXBLOOD, STEEL, MAP_SEA, INKWELL = "#8E3B3B", "#8C96A0", "#9CC3D0", "#2F3A4A"
 FLOOR, LOW, WALL = "floor", "low", "wall"
-SEAT, TABLE, STORE, APPLIANCE, ART, RUG, LAMP, ORNAMENT = 1, 2, 4, 5, 7, 10, 12, 13
+SEAT, TABLE, STORE, APPLIANCE, ART, LAMP, ORNAMENT = 1, 2, 4, 5, 7, 12, 13
 
 
 def caps(v, x, y, w, d, z):
@@ -219,17 +219,18 @@ def _library_ladder(s, w, h):
     v.rod([(0.1, 0.2, 2.4), (0.9, 0.2, 2.4)], BRASS, 5)
 
 
-def _persian_rug(s, w, h):
+def _footstool(s, w, h):
+    """The club chair's own footstool: buttoned oxblood leather on bun feet, piped in brass."""
     v = floor_view(s, w, h)
-    v.floor(0.01, rect(0.15, 0.15, w - 0.3, h - 0.3, OXBLOOD, 0.03, width=2),
-            rect(0.35, 0.35, w - 0.7, h - 0.7, None, stroke=BRASS, width=4),
-            rect(0.55, 0.55, w - 1.1, h - 1.1, shade(OXBLOOD, 0.8), stroke=None),
-            polygon([(w / 2, 0.75), (w - 0.9, h / 2), (w / 2, h - 0.75), (0.9, h / 2)],
-                    LEATHER, stroke=BRASS, width=2),
-            polygon([(w / 2, 1.1), (w / 2 + 0.4, h / 2), (w / 2, h - 1.1), (w / 2 - 0.4, h / 2)],
-                    PAPER, stroke=None),
-            [circle(0.45 + i * 0.3, 0.25, 0.05, PAPER, stroke=None)
-             for i in range(int((w - 0.6) / 0.3))])
+    v.shadow(0.1, 0.1, 1.8, 0.8, 0.2)
+    for x in (0.25, 1.75):
+        for y in (0.25, 0.75):
+            v.cylinder(x, y, 0, 0.07, 0.1, OAK, 0.09)
+    v.box(0.1, 0.1, 0.1, 1.8, 0.8, 0.26, OXBLOOD, 0.12, top=tint(OXBLOOD, 0.12))
+    v.floor(0.36, [circle(0.35 + i * 0.33, 0.5 + (0.15 if i % 2 else -0.15), 0.03,
+                          shade(OXBLOOD, 0.65), stroke=None) for i in range(5)])
+    v.front(0.9, line([(0.15, 0.14), (1.85, 0.14)], BRASS, 2.5),
+            [circle(0.2 + i * 0.2, 0.14, 0.018, BRASS, stroke=None) for i in range(9)])
 
 
 def _magazine_rack(s, w, h):
@@ -313,9 +314,9 @@ ROWS = [
     (260, "图书馆梯子", "Library Ladder", "靠在书墙上，最高一层的书也拿得到。",
      "Leaning on the shelves, it reaches even the top row.", "Hobby", FLOOR, (1, 2), 210, 9,
      STORE, (5, 2), _library_ladder),
-    (261, "波斯花毯", "Medallion Rug", "酒红底色上一枚绿色菱形大花。",
-     "A green medallion on a deep red field.", "Decoration", LOW, (4, 3), 380, 9, RUG, (5, 13),
-     _persian_rug),
+    (261, "拉扣皮脚凳", "Leather Footstool", "和皮沙发椅配成一对，读累了就把脚搁上去。",
+     "The club chair's partner: put your feet up when the reading gets long.", "Hobby", FLOOR,
+     (2, 1), 220, 9, SEAT, (5, 13), _footstool),
     (262, "杂志架", "Magazine Rack", "交叉木脚托着一只皮兜，装着没看完的杂志。",
      "Crossed legs carry a leather sling of magazines still to finish.", "Hobby", FLOOR, (1, 1),
      80, 3, STORE, (12, 15), _magazine_rack),
