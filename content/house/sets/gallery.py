@@ -127,8 +127,8 @@ def _city(x, z, w, h):
     return [rect(x, z, w, h, NAVY, stroke=None),
             [star(x + w * u, z + h * t, 0.03, "#FFF3B8", stroke=None)
              for u, t in ((0.12, 0.92), (0.45, 0.95), (0.66, 0.88), (0.88, 0.93), (0.25, 0.97))],
-            circle(x + w * 0.8, z + h * 0.82, h * 0.08, "#FFF3B8", stroke=None),
-            circle(x + w * 0.82, z + h * 0.84, h * 0.07, NAVY, stroke=None),
+            circle(x + w * 0.66, z + h * 0.84, h * 0.09, "#FFF3B8", stroke=None),
+            circle(x + w * 0.675, z + h * 0.86, h * 0.08, NAVY, stroke=None),
             [rect(x + w * u, shore, w * wide, h * tall, "#1E2544", stroke=None)
              for u, wide, tall in towers], lit,
             rect(x, z, w, shore - z, "#24305A", stroke=None),
@@ -316,23 +316,25 @@ def _tapestry(s, w, h):
 def _macrame(s, w, h):
     v = wall_view(s, w)
     yarn, dowel = "#F2E6CF", "#B48A5A"
-    v.rod([(0.15, 0.04, 1.3), (w - 0.15, 0.04, 1.3)], dowel, 6)
-    v.front(0.05, line([(w / 2 - 0.5, 1.3), (w / 2, 1.5), (w / 2 + 0.5, 1.3)], yarn, 1.2))
-    cords = []
-    count = 9
-    for i in range(count):
-        u = 0.35 + (w - 0.7) * i / (count - 1)
-        depth = 0.55 - abs(i - (count - 1) / 2) * 0.08
-        cords.append(line([(u, 1.28), (u, 1.28 - depth)], shade(yarn, 0.88), 2.6))
-        cords.append(line([(u, 1.28 - depth), (u, 1.28 - depth - 0.3)], yarn, 1.8))
-        cords.append(circle(u, 1.28 - depth, 0.035, yarn, width=1))
-    cords += [path(f"M{0.35 + (w - 0.7) * i / (count - 1)} 1.1L{0.35 + (w - 0.7) * (i + 1) / (count - 1)} 0.95", None,
-                   stroke=shade(yarn, 0.8), width=2) for i in range(count - 1)]
-    cords.append(circle(w / 2, 0.55, 0.16, MUSTARD, stroke=shade(MUSTARD, 0.8), width=2))
-    cords += [line([(w / 2 + 0.19 * math.cos(a), 0.55 + 0.19 * math.sin(a)),
-                    (w / 2 + 0.27 * math.cos(a), 0.55 + 0.27 * math.sin(a))], MUSTARD, 2.4)
-              for a in [i * math.pi / 4 for i in range(8)]]
-    v.front(0.05, *cords)
+    left, right, top = 0.35, w - 0.35, 1.28
+    v.rod([(0.15, 0.04, top + 0.02), (w - 0.15, 0.04, top + 0.02)], dowel, 6)
+    v.front(0.05, line([(w / 2 - 0.5, top + 0.02), (w / 2, 1.48), (w / 2 + 0.5, top + 0.02)],
+                       yarn, 1.2))
+    panel = [(left, top), (right, top), (right, 0.95), (w / 2, 0.62), (left, 0.95)]
+    knots = [polygon([(u, t + 0.06), (u + 0.06, t), (u, t - 0.06), (u - 0.06, t)], None,
+                     stroke=shade(yarn, 0.75), width=1.4)
+             for row, t in enumerate((1.18, 1.06, 0.94))
+             for u in [left + 0.12 + row * 0.06 + i * 0.14
+                       for i in range(int((right - left - 0.24 - row * 0.12) / 0.14) + 1)]]
+    fringe = [line([(u, 0.95 - 0.33 * (1 - abs(u - w / 2) / (w / 2 - left))),
+                    (u, 0.55 - 0.25 * (1 - abs(u - w / 2) / (w / 2 - left)))],
+                   shade(yarn, 0.8), 2.6)
+              for u in [left + 0.04 + i * 0.08 for i in range(int((right - left) / 0.08))]]
+    v.front(0.05, polygon(panel, yarn, width=1.4), *knots, *fringe,
+            circle(w / 2, 0.92, 0.1, MUSTARD, stroke=shade(MUSTARD, 0.8), width=1.6),
+            [line([(w / 2 + 0.12 * math.cos(a), 0.92 + 0.12 * math.sin(a)),
+                   (w / 2 + 0.18 * math.cos(a), 0.92 + 0.18 * math.sin(a))], MUSTARD, 2.2)
+             for a in [i * math.pi / 4 for i in range(8)]])
 
 
 def _scroll(s, w, h):
@@ -356,29 +358,33 @@ def _scroll(s, w, h):
 
 
 def _castle(x, z, w, h):
-    ground = z + h * 0.3
-    castle = x + w * 0.58
+    base, mid = z + h * 0.42, x + w * 0.6
+    keep, tower, tall = w * 0.09, w * 0.035, h * 0.36
+
+    def turret(u):
+        return group(rect(u - tower, base, 2 * tower, tall, "#E6DECC", width=1),
+                     polygon([(u - tower * 1.3, base + tall), (u + tower * 1.3, base + tall),
+                              (u, base + tall + h * 0.16)], "#5C6FA8", width=1))
+
     return [rect(x, z, w, h, "#9CC7E4", stroke=None),
-            [ellipse(x + w * u, z + h * t, w * 0.1, h * 0.05, WHITE, stroke=None, opacity=0.9)
-             for u, t in ((0.2, 0.85), (0.28, 0.88), (0.75, 0.9), (0.82, 0.87))],
-            hill(x, z, w, h, [(0, 0.35), (0.35, 0.42), (0.6, 0.55), (0.85, 0.4), (1, 0.36)],
+            [ellipse(x + w * u, z + h * t, w * 0.08, h * 0.05, WHITE, stroke=None, opacity=0.9)
+             for u, t in ((0.2, 0.85), (0.26, 0.88), (0.78, 0.9), (0.84, 0.87))],
+            hill(x, z, w, h, [(0, 0.3), (0.35, 0.38), (0.6, 0.46), (0.85, 0.36), (1, 0.32)],
                  "#7FA35A"),
-            hill(x, z, w, h, [(0, 0.25), (0.5, 0.2), (1, 0.28)], "#5E8B4A"),
-            rect(castle - 0.35, ground + h * 0.25, 0.7, 0.35, "#DCD3C0", width=1),
-            [group(rect(castle + u - 0.08, ground + h * 0.25, 0.16, 0.6, "#E6DECC", width=1),
-                   polygon([(castle + u - 0.1, ground + h * 0.25 + 0.6),
-                            (castle + u + 0.1, ground + h * 0.25 + 0.6),
-                            (castle + u, ground + h * 0.25 + 0.82)], "#5C6FA8", width=1))
-             for u in (-0.4, 0.4)],
-            rect(castle - 0.06, ground + h * 0.25, 0.12, 0.16, "#6B4A36", 0.05, stroke=None),
-            line([(castle + 0.4, ground + h * 0.25 + 0.82), (castle + 0.4,
-                                                              ground + h * 0.25 + 0.95)],
+            hill(x, z, w, h, [(0, 0.2), (0.5, 0.16), (1, 0.22)], "#5E8B4A"),
+            rect(mid - keep, base, 2 * keep, tall * 0.6, "#DCD3C0", width=1),
+            [rect(mid - keep + i * keep / 3, base + tall * 0.6, keep / 6, h * 0.04, "#DCD3C0",
+                  width=0.8) for i in range(7)],
+            turret(mid - keep), turret(mid + keep),
+            rect(mid - keep * 0.25, base, keep * 0.5, tall * 0.35, "#6B4A36", keep * 0.25,
+                 stroke=None),
+            line([(mid + keep, base + tall + h * 0.16), (mid + keep, base + tall + h * 0.26)],
                  INK, 1),
-            polygon([(castle + 0.4, ground + h * 0.25 + 0.95), (castle + 0.52,
-                                                                ground + h * 0.25 + 0.91),
-                     (castle + 0.4, ground + h * 0.25 + 0.87)], "#E8475A", stroke=None),
-            path(f"M{x + w * 0.1} {z}Q{x + w * 0.3} {z + h * 0.2} {castle} {ground + h * 0.25}",
-                 None, stroke="#E9D8A8", width=3)]
+            polygon([(mid + keep, base + tall + h * 0.26), (mid + keep + w * 0.04,
+                                                             base + tall + h * 0.23),
+                     (mid + keep, base + tall + h * 0.2)], "#E8475A", stroke=None),
+            path(f"M{x + w * 0.1} {z}Q{x + w * 0.35} {z + h * 0.2} {mid} {base}", None,
+                 stroke="#E9D8A8", width=3)]
 
 
 def _crayons(x, z, w, h):
