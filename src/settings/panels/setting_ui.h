@@ -40,6 +40,7 @@ class SettingUI final : public ABaseSingletonFloatCanvas<SettingUI> {
   void ClearDonwLoadFile();
   void OnCopyWXNumClick();
   void OnClickFQAButton();
+  void OnDataTransferBtnClick();
   void OnPeronalisedAdsClick();
   void TestUISwitch();
 
