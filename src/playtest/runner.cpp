@@ -1,6 +1,7 @@
 #include "playtest/runner.h"
 
 #include <iostream>
+#include <map>
 
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
@@ -74,6 +75,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"flick", 2, &Runner::Drag},
       {"zoom", 1, &Runner::Zoom},
       {"type", kAnyLength, &Runner::Type},
+      {"remember", 2, &Runner::Remember},
       {"back", 0, &Runner::Back},
       {"look", 1, &Runner::LookAt},
       {"follow-guide", 1, &Runner::FollowGuide},
@@ -143,10 +145,24 @@ void Runner::Zoom(const ScriptLine& line) {
   player_.Zoom(static_cast<int>(line.Number(1)));
 }
 
+// Texts that a script read, by name. They outlast a restart, as what a player noted down would.
+std::map<std::string, std::string, std::less<>>& Remembered() {
+  static std::map<std::string, std::string, std::less<>> texts;
+  return texts;
+}
+
+void Runner::Remember(const ScriptLine& line) {
+  Remembered()[line.Word(1)] = ReadText(Target(line.Word(2)));
+}
+
 void Runner::Type(const ScriptLine& line) {
+  std::string text = line.Rest(1);
+  for (const auto& [name, remembered] : Remembered()) {
+    text = Replace(text, "{" + name + "}", remembered);
+  }
   // "\n" is the Enter key.
   bool first = true;
-  for (const std::string& piece : Split(line.Rest(1), '\n')) {
+  for (const std::string& piece : Split(text, '\n')) {
     if (!std::exchange(first, false)) Input::FeedKey(Key::kEnter);
     player_.Step();
     if (!piece.empty()) Input::FeedText(piece);

@@ -85,9 +85,16 @@ void SettingAccount::OnShowTransferCodeClick() {
       return;
     }
     // Shown with the open id that the other device types beside it.
-    transfer_code_->SetContent(Tr("DataTransfer_CodeText", GameDataManager::UserOpenID(), text));
-    transfer_code_->SetActive(true);
+    transfer_id_->SetContent(GameDataManager::UserOpenID());
+    transfer_code_->SetContent(text);
+    ShowTransferCode(true);
   }));
+}
+
+void SettingAccount::ShowTransferCode(bool shown) {
+  for (Object* part : {transfer_id_row_.Get(), transfer_code_row_.Get(), transfer_note_.Get()}) {
+    part->SetActive(shown);
+  }
 }
 
 void SettingAccount::OpenCloudSaveUI() {
@@ -102,7 +109,7 @@ void SettingAccount::OpenCloudSaveUI() {
   } else {
     // Also when the server cannot be reached, so that the player can still log out.
     cloud_save_ui_obj_->SetActive(true);
-    transfer_code_->SetActive(false);
+    ShowTransferCode(false);
     if (helper->CurAccountState() != eServerAccountState::AccountLoginSuccess) {
       helper->LoginAccount();
     }
