@@ -38,6 +38,20 @@ bool WaitPanelIsUp() {
   });
 }
 
+// Texts that a script read, by name. They outlast a restart, as what a player noted down would.
+std::map<std::string, std::string, std::less<>>& Remembered() {
+  static std::map<std::string, std::string, std::less<>> texts;
+  return texts;
+}
+
+// A remembered text stands in for "{NAME}" anywhere in a line.
+std::string WithRemembered(std::string text) {
+  for (const auto& [name, remembered] : Remembered()) {
+    text = Replace(text, "{" + name + "}", remembered);
+  }
+  return text;
+}
+
 }  // namespace
 
 Runner::Runner(Engine& engine, std::ostream& out)
@@ -50,7 +64,7 @@ void Runner::Play(std::string_view script, std::string_view script_name) {
     try {
       // A script starts with the first scene there.
       if (Clock::Frame() == 0) player_.Step(2);
-      PlayLine(ScriptLine(text));
+      PlayLine(ScriptLine(WithRemembered(text)));
       ThrowOnFaults();
     } catch (const std::exception& error) {
       throw ScriptError(
@@ -145,24 +159,14 @@ void Runner::Zoom(const ScriptLine& line) {
   player_.Zoom(static_cast<int>(line.Number(1)));
 }
 
-// Texts that a script read, by name. They outlast a restart, as what a player noted down would.
-std::map<std::string, std::string, std::less<>>& Remembered() {
-  static std::map<std::string, std::string, std::less<>> texts;
-  return texts;
-}
-
 void Runner::Remember(const ScriptLine& line) {
   Remembered()[line.Word(1)] = ReadText(Target(line.Word(2)));
 }
 
 void Runner::Type(const ScriptLine& line) {
-  std::string text = line.Rest(1);
-  for (const auto& [name, remembered] : Remembered()) {
-    text = Replace(text, "{" + name + "}", remembered);
-  }
   // "\n" is the Enter key.
   bool first = true;
-  for (const std::string& piece : Split(text, '\n')) {
+  for (const std::string& piece : Split(line.Rest(1), '\n')) {
     if (!std::exchange(first, false)) Input::FeedKey(Key::kEnter);
     player_.Step();
     if (!piece.empty()) Input::FeedText(piece);
