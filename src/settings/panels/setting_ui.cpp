@@ -69,7 +69,7 @@ void SettingUI::OnCreate() {
   OnClick("CodeView/Close", [this] { OnCloseRewardNumClick(); });
   reward_btn_->OnClick(this, &SettingUI::OnClickCheckRewardNum);
   OnClick("Entries/Clear", [this] { ClearButtonClick(); });
-  OnClick("Entries/DataTransfer", [this] { OnDataTransferBtnClick(); });
+  data_transfer_entry_->OnClick(this, &SettingUI::OnDataTransferBtnClick);
   OnClick("ClearView/Confirm", [this] { ClearDonwLoadFile(); });
   OnClick("ClearView/Cancel", [this] { clear_ui_obj_->SetActive(false); });
 
@@ -121,7 +121,7 @@ void SettingUI::ShowEntries() {
   // Shown also when the switch cannot be had: moving a game is what an unlucky player needs.
   GameConfigDao::Load(
       "DataTransferControl", Bind(this, [this](int result, const std::string& data) {
-        ShowPart("Entries/DataTransfer", result != SystemCode::SUCCESS || !NamesThisVersion(data));
+        data_transfer_entry_->SetActive(result != SystemCode::SUCCESS || !NamesThisVersion(data));
       }));
 }
 
