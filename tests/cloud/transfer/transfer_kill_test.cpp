@@ -28,12 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-int KillsAsked() {
-  const char* asked = std::getenv("DOORSTEP_KILLS");
-  const std::optional<int> kills = asked ? TryParseInt(asked) : std::nullopt;
-  return kills.value_or(10);
-}
-
 constexpr char kSignIn[] =
     "tap MainUI/Settings\nwait-for SettingUI/GiftCode\ntap Entries/Account\n"
     "tap SignInView/SignIn\nwait-for AccountView\nwait-gone WaitUI 5\nwait 1\n";
