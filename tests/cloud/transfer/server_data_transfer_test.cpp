@@ -165,5 +165,15 @@ TEST_F(ServerDataTransferTest, AnUnknownOldAccountIsToldAndThisPhoneStaysSignedI
   EXPECT_FALSE(ServerDataTransferHelper::Instance()->Transferring());
 }
 
+// Without a proved code the old account stays the old phone's: a sign-in to it is refused in words.
+TEST_F(ServerDataTransferTest, ASignInToAnotherPhonesAccountIsRefusedInWords) {
+  OldPhone old_phone(server_.Url());
+  old_phone.SignIn();
+  Start();
+  Cloud()->LoginAccount(OldPhone::kAccount, false);
+  Play("wait-for \"text:这个帐号属于另一台设备上的游戏，无法在这里登录\" 2");
+  EXPECT_EQ(Cloud()->CurAccountState(), eServerAccountState::AccountLoginFail);
+}
+
 }  // namespace
 }  // namespace doorstep
