@@ -145,7 +145,7 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
     const std::string code = IssueCode(server.Url(), open_id + "scene1", secret);
     // A round that is to be killed stays on after the move, so that the kill always falls.
     const std::string script =
-        Concat(TransferScript(open_id, code), kill_after_us ? "wait 60\n" : "");
+        Concat(TransferScript(open_id, code), kill_after_us ? "wait 3600\n" : "");
     GameProcess game(Arguments(b_round, ScriptFile(b_round, script), {"--server", server.Url()}));
     game.WaitForTheDistrict();
     game.WaitForTheDistrict();  // the line before the tap
