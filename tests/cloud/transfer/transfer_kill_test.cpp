@@ -42,7 +42,7 @@ std::string TransferScript(const std::string& open_id, const std::string& code) 
                 "tap DataTransferAttentionUI/Continue\ntap DataTransferUI/OpenId\ntype ",
                 open_id, "\ntap DataTransferUI/Code\ntype ", code,
                 "\nprint pref scene1Diamond\ntap DataTransferUI/Confirm\n"
-                "wait-for LoginUI 30\nwait-for MainUI 30\nwait 1\n");
+                "wait-for LoginUI 30\nprint pref scene1Diamond\nwait-for MainUI 30\nwait 1\n");
 }
 
 bool IsWatched(const std::string& key) {
@@ -151,9 +151,12 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
     game.WaitForTheDistrict();  // the line before the tap
     const auto tapped = std::chrono::steady_clock::now();
     if (!kill_after_us) {
-      EXPECT_TRUE(game.WaitForExit(milliseconds(120'000))) << game.Printed();
-      return std::chrono::duration_cast<std::chrono::microseconds>(
+      // Until the title: the move reaches the disk as the title loads.
+      game.WaitForTheDistrict();
+      const auto until_the_title = std::chrono::duration_cast<std::chrono::microseconds>(
           std::chrono::steady_clock::now() - tapped);
+      EXPECT_TRUE(game.WaitForExit(milliseconds(120'000))) << game.Printed();
+      return until_the_title;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(*kill_after_us));
     EXPECT_TRUE(game.Kill()) << "it ended before it was killed" << game.Printed();
@@ -176,7 +179,8 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
   int copies = 0;
   for (int round = 0; round < KillsAsked(); ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
-    RunRound(dice() % std::max<int64_t>(moving_for.count(), 1));
+    // Up to half as long again as the move took, so that kills fall on both sides of its end.
+    RunRound(dice() % std::max<int64_t>(moving_for.count() * 3 / 2, 1));
     const PrefTable after = Saved(b_round);
     const auto holds = [&](const PrefTable& save) {
       return std::ranges::all_of(watched, [&](const std::string& key) {
