@@ -58,9 +58,9 @@ class BalanceBot {
   // comes first.
   BalanceTimeline Play(double most_minutes);
 
-  // 2 for Neon Heights, 3 for Sunset Bay: launched into the district before, the bot first
-  // finishes it with the developers' tools, buys the next and travels there, as a player who
-  // finished the district before would; the timeline's minutes count from the arrival.
+  // 2 for Neon Heights, 3 for Sunset Bay, 4 for Winter Valley: launched into the district before,
+  // the bot first finishes it with the developers' tools, buys the next and travels there, as a
+  // player who finished the district before would; the timeline's minutes count from the arrival.
   int arrive_in = 0;
   // Prints the timeline as it is played, too.
   bool echo = false;
@@ -105,6 +105,8 @@ class BalanceBot {
   bool RunVenues();
   bool RunPlant();
   bool FurnishForPets();
+  bool RunDepots();
+  bool StockShownDepot(bool short_only);
 
   LaunchOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -133,6 +135,8 @@ class BalanceBot {
   std::optional<double> plant_seen_;
   // The rooms whose pets the pet shop had nothing for, and at which level it was looked at.
   std::map<int, int> pets_unserved_;
+  // When the delivery depots were last looked after.
+  std::optional<double> depots_seen_;
 };
 
 }  // namespace doorstep
