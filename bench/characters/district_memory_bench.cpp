@@ -83,6 +83,7 @@ BENCHMARK(HoldTheFullDistrictInMemory)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -142,6 +143,7 @@ BENCHMARK(LiveThirtyDays)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
@@ -165,6 +167,7 @@ BENCHMARK(ReloadTheDistrictFiftyTimes)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include "city/delivery/delivery_center_build.h"
 #include "city/delivery/delivery_center_manager.h"
 #include "city/delivery/delivery_rules.h"
+#include "city/delivery/events/panels/delivery_event_ui.h"
 #include "city/weather/weather_system_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -105,6 +106,10 @@ void LetHeavySnowFall() {
   time.day = day % GAME_DAYS_OF_MONTH;
   clock.SetTime(time);
   weather->ChangeWeather();
+}
+
+void CloseTheNews() {
+  if (DeliveryEventUI::InstanceIsActive()) DeliveryEventUI::Instance()->DestroyUI();
 }
 
 double HeapInUse() {

@@ -37,6 +37,10 @@ double RestockTheDepots();
 // district with weather are timed under its busiest sky. Nothing where there is no weather.
 void LetHeavySnowFall();
 
+// A day's delivery news, if it opened, closed as its last tap closes it: the frames' benchmarks
+// open the district's own panels.
+void CloseTheNews();
+
 // The bytes that this process's heap has in use, from every thread and library, in MiB.
 double HeapInUse();
 

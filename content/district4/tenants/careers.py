@@ -75,12 +75,12 @@ CAREERS = (
            "0100 sleep, 0900 home, 1000 amenity, 1200 Grocery, 1400 home, 1600 work, "
            "2100 home", FASHION,
            (("雪地大片", "Snow shoots"), ("模特", "Models"), ("冷光", "Cold light"))),
-    Career(1063, "Star_1", ("滑雪明星", "Ski Star"), 12, 0.75, "High High",
+    Career(1063, "Star_1", ("滑雪明星", "Ski Star"), 12, 0.5, "High High",
            "MIRROR DressingTable Wardrobe",
            "0000 sleep, 0800 home, 0900 work, 1500 Grocery, 1630 home, 1800 amenity, "
            "2000 home", FAME,
            (("冬奥会", "The Winter Games"), ("代言", "Sponsors"), ("粉丝见面会", "Fan meetings"))),
-    Career(1064, "Star_2", ("偶像歌手", "Pop Idol"), 12, 1, "High High",
+    Career(1064, "Star_2", ("偶像歌手", "Pop Idol"), 12, 0.6, "High High",
            "DressingTable MIRROR TV",
            "0130 sleep, 1000 home, 1100 Grocery, 1230 home, 1400 work, 1900 amenity, "
            "2100 home", FAME,
