@@ -103,32 +103,41 @@ def _puddles(chance, solid):
 
 
 # What stands on the swept paving before a chalet's beds, in turn along each face.
-_FRONT_THINGS = ("Planter", "SkiRack", "Planter", "Sledge", "Planter", "LogPile", "Planter",
-                 "SledgeBlue", "Snowman", "Planter", "SkiRack", "Drift")
+_FRONT_THINGS = ("Planter", "SkiRack", "Sledge", "Planter", "LogPile", "SledgeBlue", "Snowman",
+                 "Planter", "SkiRack", "Drift")
 
 
 def _chalet_fronts(chance):
     """Before each block, on the two open faces of its front rooms: snow-heaped shrubs along the
-    beds, and on the paving beyond them tubs of little firs, ski racks, sledges and log piles, as a
-    mountain street keeps them by its doors, clear of the ways in and of what else stands there."""
+    beds, and on the paving beyond them a tub of little firs, a ski rack, a sledge or a log pile
+    here and there, as a mountain street keeps them by its doors, clear of the ways in and of one
+    another."""
     bed = BAY + ground.GARDEN / 2  # Cells from a front bay's far corner: the middle of its bed.
     edge = BAY + ground.GARDEN + 2.5  # The paving beyond the bed.
     blocked = ground.points_of(ground.ENTRANCES + ground.PLOTS + ground.STATIONS + ground.STREETS
                                + ground.SUPPLY_ROOMS + ground.LOTS)
     under = streets.under_blocks(plan.BLOCKS)
+    placed = set()
     turn = 0
     for block in plan.BLOCKS:
         for bay in BAYS[:3]:
             origin = block.bay_origin(bay)
             for along in (1.5, 4, 6.5, 9, 11.5):
                 for spot in (moved(origin, bed, along), moved(origin, along, bed)):
-                    if streets.free(spot, blocked, 2) and streets.free(spot, under, 0):
+                    if streets.free(spot, blocked | placed, 1) and streets.free(spot, under, 0):
                         yield ("Shrub" if chance.random() < 0.7 else "ShrubSmall"), spot
-            for along in (2, 5.5, 9, 12.5):
+                        x, y = grid_point(spot)
+                        placed |= Area(x, y, x, y).grown(1).points()
+    for block in plan.BLOCKS:
+        for bay in BAYS[:3]:
+            origin = block.bay_origin(bay)
+            for along in (3, 9.5):
                 for spot in (moved(origin, edge, along), moved(origin, along, edge)):
-                    if streets.free(spot, blocked, 2) and streets.free(spot, under, 1):
+                    if streets.free(spot, blocked | placed, 3) and streets.free(spot, under, 1):
                         yield _FRONT_THINGS[turn % len(_FRONT_THINGS)], spot
                         turn += 1
+                        x, y = grid_point(spot)
+                        placed |= Area(x, y, x, y).grown(3).points()
 
 
 def _front_lanterns():
