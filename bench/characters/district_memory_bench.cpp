@@ -116,7 +116,8 @@ void ReportFlat(const std::vector<Sample>& samples, const std::string& over) {
                Rise(samples, [](const Sample& s) { return s.heap_mib; }), 1, "MiB");
 }
 
-// Every room let; a sample at each dawn, after a first day in which caches fill.
+// Every room let; a sample at each dawn, after a first day in which caches fill. The order markers'
+// pool grows to the most orders open at once, which a blizzard brings.
 void LiveThirtyDays(benchmark::State& state) {
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
@@ -128,6 +129,8 @@ void LiveThirtyDays(benchmark::State& state) {
       if (i % (kStepsInADay / GAME_HOURS_OF_DAY) == 0) MendThePlant();
     }
   };
+  // Where there is weather, that first day is a blizzard, on which nearly every tenant orders in.
+  LetHeavySnowFall();
   live_a_day();
   std::vector<Sample> samples;
   for (auto _ : state) {
