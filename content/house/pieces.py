@@ -5,6 +5,7 @@ from art.rooms import FLOORINGS, WALLPAPERS
 from art.furniture.parts import inlay, stud
 from art.furniture.walls import pane
 from art.themes import THEMES
+from house.sets.figures import first_figures
 from decor import Decor, build_pieces, theme_card, district, district_size, flat, floor_view, wall_view
 from drawing import circle, clip, ellipse, group, polygon, rect, shade, tint
 from drawing.palette import CREAM, GOLD, INK, WHITE
@@ -16,12 +17,18 @@ TYPES = [(1, "Seat", "座椅", "Seating"), (2, "Table", "桌子", "Table"), (3, 
          (4, "Storage", "收纳", "Storage"), (5, "Appliance", "电器", "Appliance"),
          (6, "Plant", "植物", "Plant"), (7, "WallArt", "墙饰", "Wall Decoration"),
          (8, "Flooring", "地板", "Flooring"), (9, "Wallpaper", "墙纸", "Wallpaper"),
-         (10, "Rug", "地毯", "Rug"), (11, "Figure", "角色", "Figure")]
+         (10, "Rug", "地毯", "Rug"), (11, "Figure", "角色", "Figure"), (12, "Lamp", "灯具", "Lamp"),
+         (13, "Ornament", "摆件", "Ornament")]
 
 # The styles a piece can have, to filter the lists by: id, developers' name, Chinese, English.
 TAGS = [(1, "Cosy", "温馨", "Cosy"), (2, "Wooden", "原木", "Wooden"), (3, "Bright", "明亮", "Bright"),
         (4, "Green", "绿意", "Green"), (5, "Classic", "经典", "Classic"),
-        (6, "Playful", "俏皮", "Playful")]
+        (6, "Playful", "俏皮", "Playful"), (7, "Modern", "现代", "Modern"),
+        (8, "Rustic", "田园", "Rustic"), (9, "Seaside", "海风", "Seaside"),
+        (10, "Winter", "冬日", "Winter"), (11, "Oriental", "东方", "Oriental"),
+        (12, "Retro", "复古", "Retro"), (13, "Luxury", "奢华", "Luxury"), (14, "Cute", "可爱", "Cute"),
+        (15, "Simple", "简约", "Simple"), (16, "Floral", "花语", "Floral"),
+        (17, "Industrial", "工业", "Industrial"), (18, "Festive", "节庆", "Festive")]
 # Each piece's tags, by id.
 PIECE_TAGS = {1: (1,), 2: (1, 5), 3: (2, 5), 4: (1,), 5: (2,), 6: (2, 5), 7: (3,), 8: (3,),
               9: (3,), 10: (5, 6), 11: (2, 5), 12: (4,), 13: (2,), 14: (4, 5), 15: (5,),
@@ -91,28 +98,6 @@ def _shelf(scene, width, height):
         view.box(0.3 + i * 0.32, 0.1, 0.38, 0.22, 0.45, 0.42 + 0.05 * (i % 2), color)
 
 
-def _cat(scene, width, height):
-    view = floor_view(scene, width, height)
-    fur, dark = "#F2B46B", "#C98142"
-    view.shadow(0.3, 0.3, width - 0.6, height - 0.6)
-    view.sprite(width / 2, height / 2, 0, group(
-        ellipse(0, -28, 26, 24, fur, width=2.5),
-        ellipse(-4, -58, 20, 18, fur, width=2.5),
-        polygon([(-22, -66), (-16, -86), (-6, -72)], fur, width=2.5),
-        polygon([(14, -66), (8, -86), (-2, -72)], fur, width=2.5),
-        rect(-10, -60, 4, 5, INK, stroke=None), rect(2, -60, 4, 5, INK, stroke=None),
-        ellipse(24, -12, 14, 6, dark, width=2)))
-
-
-def _tenant(scene, width, height):
-    """What stands for the figure in its icon and its reach; the game draws its skeleton."""
-    from art.ui.people import person
-    view = floor_view(scene, width, height)
-    view.shadow(0.2, 0.2, width - 0.4, height - 0.4)
-    view.sprite(width / 2, height / 2, 0, person().scale(0.9).move(0, -150),
-                rect(-30, -100, 60, 100, "#6DB1E6", 14))
-
-
 def _kinds():
     # id, Chinese, English, kind, price, then the look; the sofa is the tutorial's first piece.
     floor = [
@@ -143,12 +128,8 @@ def _kinds():
         Decor(17, ("墙上书架", "Wall Shelf"), "Hobby", (2, 1), 60, _shelf, grid="LeftWall", type=4),
         Decor(18, ("圆角地毯", "Round Rug"), "Decoration", (3, 2), 50, _rug("#E77B6A", CREAM),
               layer="Middle", type=10),
-        Decor(19, ("花猫", "Ginger Cat"), "Pet", (1, 1), 0, _cat, buy_count=1, type=11),
-        Decor(20, ("租客小宅", "Homebody Tenant"), "Renter", (1, 1), 0, _tenant, buy_count=1,
-              type=11,
-              figure={"rig": "Rigs/People/AtHouse", "animation": "huxi", "scale": 0.4},
-              poses=["huxi", "huxi2"], career=1001),
     ]
+    pieces += first_figures()
     # The coverings: bought once, laid one after another, and brushed over a whole room.
     coverings = [
         (21, "原木地板", "Oak Boards", "planks", "#E7C58F", "Floor"),

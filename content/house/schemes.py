@@ -8,7 +8,7 @@ import json
 
 from decor import drawing
 from drawing import Picture, group, rect
-from house.pieces import PIECES
+from house.catalogue import PIECES
 from house.room import LANDLORD_ID, SIZE, shell_drawing
 
 BY_ID = {decor.id: decor for decor in PIECES}

@@ -3,6 +3,7 @@
 from drawing.palette import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, NAVY, ORANGE, PINK, PURPLE, RED,
                              SLATE, STEEL, STONE, TEAL, WHITE, WOOD, YELLOW)
 from people.figure import body_icon, head_icon, person
+from people.poses import act
 from people.look import (BLACK, BLONDE, BROWN, CHESTNUT, DEEP, FAIR, GINGER, PLUM, ROSE, SILVER,
                          TAN, man, woman)
 
@@ -118,10 +119,23 @@ def profession_fields(career, looks=LOOKS):
             "HeadIconGender": [look.gender for look in looks[career]]}
 
 
+# A career's own clip, "work": its tenants at their trade, the career's prop held up and shown off.
+# Every career has one, and its figure in the landlord's house poses with it.
+WORK = "work"
+
+
+def add_work(rig, prop):
+    act(rig, WORK, 2.2, face=["calm", "talk", "happy", "smile"], nod=[4, -3], lean=[0, 4],
+        left=[(-0.52, 0.86), (-0.62, 1.12), (-0.56, 1.02)], left_holds=prop,
+        right=[(0.3, 0.7), (0.44, 1.0), (0.36, 0.82)])
+
+
 def write(out, looks):
     """The rigs and icons of careers, from their looks by name."""
     for career, career_looks in looks.items():
-        person(career, career_looks).write(out)
+        rig = person(career, career_looks)
+        add_work(rig, career_looks[0].prop)
+        rig.write(out)
         for icon, look in zip(profession_fields(career, looks)["HeadIconSprite"], career_looks):
             out.picture(f"Common/roleicon/{icon}", head_icon(look))
             out.picture(f"Common/RoleBodyIcon/{icon}", body_icon(look))

@@ -139,6 +139,16 @@ def _clips(rig, kind, legs):
               "tail.rotate": {0: 60}, **{f"{leg}.alpha": {0: 0} for leg in (
                   "front_leg", "back_leg", "far_front_leg", "far_back_leg")}}
     rig.clip("shuijiao", 3.2, {**curled, "torso.scale-y": [1, 1.05, 1]})
+    # Sitting up: the rump down on folded hind legs, the chest raised on straight forelegs.
+    rig.clip("zuo", 2.4, {"torso.rotate": {0: -24}, "torso.y": {0: -legs * 0.3},
+                          "back_leg.rotate": {0: -66}, "far_back_leg.rotate": {0: -66},
+                          "front_leg.rotate": {0: 24}, "far_front_leg.rotate": {0: 24},
+                          "head.rotate": {0: 20}, **sway})
+    # Lying down awake: flat on the floor, forelegs stretched out in front, head up.
+    rig.clip("pa", 2.8, {"torso.y": {0: low * 0.9}, "head.y": {0: 0.02},
+                         "front_leg.rotate": {0: -84}, "far_front_leg.rotate": {0: -84},
+                         "back_leg.alpha": {0: 0}, "far_back_leg.alpha": {0: 0},
+                         "torso.scale-y": [1, 1.04, 1], "tail.rotate": [40, 52, 40]})
     rig.clip("zt_kx", 1, {"torso.y": [0, b * 2.5, 0, b * 2.5, 0], "tail.rotate": [0, 30, -30, 30, 0],
                           "head.rotate": [0, 10, 0]})
     rig.clip("zt_sq", 1.2, {"head.rotate": [0, 14, -14, 14, 0], "torso.scale-y": [1, 0.92, 0.92, 1],

@@ -11,8 +11,10 @@
 #include "platform/base/format.h"
 #include "rooms/tenants/renter_star_manager.h"
 #include "save/values/decoration.h"
+#include "save/values/tutorial.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "tables/pet.h"
 #include "tables/profession.h"
 
 namespace doorstep {
@@ -98,15 +100,69 @@ TEST_F(FurnitureShopTest, ThreeBoughtWithTheStepperAndKept) {
   EXPECT_EQ(Held(kBedsideTable), before + 3);
 }
 
+// Once the shop's chain has run, the first purchase that leaves 50 decoration coins or fewer starts
+// the chain that leads to the bank; one that leaves 51 does not, and it never runs twice.
+TEST_F(FurnitureShopTest, SpendingDownToFiftyCoinsShowsTheWayToTheBankOnce) {
+  EnterHouse(171);
+  GameDataManager::BuildingHomeGuideInfo.Set(4);
+  Play(
+      "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6 \n"
+      "tap FurnitureShopUI/NormalTabBtn \n wait 0.3");
+  const std::vector<int>& beds = FurnitureShopUI::Instance()->NormalIds();
+  const auto at = std::ranges::find(beds, kBedsideTable);
+  ASSERT_NE(at, beds.end());
+  const auto buy = [&](int count) {
+    std::string more;
+    for (int i = 1; i < count; ++i) more += "tap FurnitureShopUI/AddButton \n";
+    Play(Concat(
+        "tap FurnitureShopUI/NormalFurnitureUI/Content/*[", at - beds.begin(), "] \n",
+        "wait-for FurnitureShopUI/BuyUI 1 \n wait 0.4 \n", more,
+        "tap FurnitureShopUI/BuyButton \n wait-for FurnitureShopUI/BuySuccessUI 1 \n"
+        "tap FurnitureShopUI/BuySuccessUI/Close \n wait-gone FurnitureShopUI/BuySuccessUI 1 \n"
+        "wait 0.5"));
+  };
+  buy(3);
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 51);
+  EXPECT_FALSE(Shown("GuideUI"));
+  EXPECT_EQ(GameDataManager::BuildingHomeGuideInfo(), 4);
+
+  buy(1);
+  EXPECT_EQ(GameDataManager::BuildingHomeGuideInfo(), 5);
+  // The investor opens it and the landlady, who keeps the bank, takes over.
+  Play(
+      "wait-for GuideUI 2 \n wait 2.5 \n expect text GuideUI/Dialogue/Box/Name/Label Investor \n"
+      "tap GuideUI/Dialogue/Box \n wait 2.5 \n"
+      "expect text GuideUI/Dialogue/Box/Name/Label Landlady \n follow-guide \n"
+      "wait-for BankUI 2 \n back \n wait-gone BankUI 2");
+
+  Backpack().SetDecorationCoin(60);
+  buy(1);
+  EXPECT_FALSE(Shown("GuideUI"));
+}
+
 // A figure whose career is short of its top star shows the stars it lacks and the way to the
-// collection book; at the top star it is for sale.
+// collection book; at the top star it is for sale. The page lists a person of every career and a
+// pet of every breed, the homebody first.
 TEST_F(FurnitureShopTest, AFigureWaitsForItsCareersTopStar) {
   EnterHouse(500);
   Play(
       "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6 \n"
       "tap FurnitureShopUI/FriendTabBtn \n wait 0.3");
   const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
-  ASSERT_EQ(shop->FriendIds(), (std::vector{kHomebody}));
+  ASSERT_FALSE(shop->FriendIds().empty());
+  EXPECT_EQ(shop->FriendIds().front(), kHomebody);
+  EXPECT_EQ(shop->FriendIds().size(), size_t(ProfessionReps().Count()));
+  Play(
+      "tap FurnitureShopUI/Class8 \n wait 0.3 \n"
+      "wait-for FurnitureShopUI/FriendFurnitureUI/Content/*[0]/FriendLockFlag 1 \n"
+      "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close 1 \n"
+      "expect text NormalNoticeUI_Close/Content \"Bring a career that keeps this kind of pet to "
+      "its "
+      "top star to invite it (1 of 5 stars now).\" \n"
+      "tap NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI 1 \n"
+      "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI 1");
+  EXPECT_EQ(shop->FriendIds().size(), size_t(PetReps().Count()));
+  Play("tap FurnitureShopUI/Class7 \n wait 0.3");
   const int top = int(ProfessionReps().GetByPK(kHomebodyCareer).UpgradeExpArray().size());
   const int stars = RenterStarManager::Instance().GetStarNumByRenterType(kHomebodyCareer);
   ASSERT_LT(stars, top);

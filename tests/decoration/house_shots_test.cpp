@@ -14,6 +14,7 @@
 #include "decoration/shop/scheme_shop_item.h"
 #include "platform/base/strings.h"
 #include "save/values/decoration.h"
+#include "save/values/tutorial.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 
@@ -56,6 +57,8 @@ TEST_F(HouseShotsTest, EmptyFurnishedAndMidDrag) {
     const std::string name = Replace(EnumName(language), "_CHS", "");
     options_.language = language;
     Start();
+    // The cat put down below is a figure; its own tutorial is played elsewhere.
+    GameDataManager::PlaceRenterGuideInfo.Set(1);
     MainUI::Instance()->OnEnterGridBuildingSystemScene();
     Play("wait-for Editor 20 \n wait 1");
     Shot(name + "-first");

@@ -115,7 +115,8 @@ def template(decor, art):
     else:
         look = Element("SpriteRenderer", name="Look", sprite=f"{FOLDER}/{decor.prefab}",
                        layer="Floor3")
-    parts = [look, _collider(art)]
+    # A figure stands on a covering or before a piece: a tap there is meant for it.
+    parts = [look, _collider(art).set(priority=1) if decor.figure else _collider(art)]
     if decor.figure:
         # The tutorial's finger points at the figure's middle, which a nudge moves too.
         left, top, right, bottom = art.bounds(0)

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
+#include "save/values/tutorial.h"
 #include "tables/building_system_scheme.h"
 #include "ui/feedback/common_tips_ui.h"
 
@@ -29,6 +31,10 @@ REGISTER_COMPONENT(FurnitureShopUI);
 namespace {
 
 using enum EBackpackFurnitureType;
+
+// "BuildingHomeGuideInfo": the shop's chain has run; the bank's chain has started.
+constexpr int kShopGuideStarted = 4, kBankGuideStarted = 5;
+constexpr int64_t kLowDecorationCoins = 50;
 
 constexpr Color kRed = Color::Rgb(0xc32b30), kGreen1 = Color::Rgb(0x57af0e),
                 kGreen2 = Color::Rgb(0x0faf0e), kGrey = Color::Rgb(0x9d9c8f);
@@ -434,8 +440,15 @@ void FurnitureShopUI::OnCloseBuyUI() {
 
 void FurnitureShopUI::OnBuySuccessCloseBtnClick() {
   buy_success_ui_->SetActive(false);
-  // TODO(GuideUI): with "BuildingHomeGuideInfo" 4 and at most 50 decoration coins left, write 5
-  // and start chain 9001, once its steps are written.
+  // The house's tutorial shows the way to the bank once the coins run low, only once.
+  if (GameDataManager::BuildingHomeGuideInfo() != kShopGuideStarted ||
+      BackpackLocalData::DecorationCoin() > kLowDecorationCoins) {
+    return;
+  }
+  GameDataManager::BuildingHomeGuideInfo.Set(kBankGuideStarted);
+  if (const EditorShell& shell = EditorShell::Get(); shell.start_guide) {
+    shell.start_guide(GuideMomentStart("HouseCoinsRunLow"));
+  }
 }
 
 // Closing

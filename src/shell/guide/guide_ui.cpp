@@ -203,8 +203,9 @@ void GuideUI::ShowGuide() {
   cur_wait_time_ = 0;
   waiting_for_camera_ = false;
   advance_on_arrival_ = false;
-  if (SpokenByInvestor(step.guide_id) != SpokenByInvestor(cur_guide_id_)) SetRole();
   cur_guide_id_ = step.guide_id;
+  // A chain may pass from one speaker to the other, as the bank's does.
+  SetRole();
   for (const Ref<Image>& piece : mask_pieces_) {
     piece->SetColor(kMaskColor.WithAlpha(step.mask_percent / 255.f));
   }

@@ -161,11 +161,11 @@ void BuildingSystemMainUI::RefreshTopUI() {
 
 void BuildingSystemMainUI::OnGuideTargetClick(int step) {
   if (IsGuideMoment("TapBackpack", step)) OnOpenBackpackButtonClick();
-  if (step == 8002) OnOpenFurnitureShopButtonClick();
-  if (step == 8005 && !FurnitureShopUI::InstanceIsNull()) {
+  if (IsGuideMoment("TapFurnitureShop", step)) OnOpenFurnitureShopButtonClick();
+  if (IsGuideMoment("TapShopEverydayPage", step) && !FurnitureShopUI::InstanceIsNull()) {
     FurnitureShopUI::Instance()->OnPageNormalBtnClick();
   }
-  if (step == 9003 && !FurnitureShopUI::InstanceIsNull()) {
+  if (IsGuideMoment("TapShopBank", step) && !FurnitureShopUI::InstanceIsNull()) {
     FurnitureShopUI::Instance()->OnAddDecorationCoinBtnClick_Guide(true);
   }
 }

@@ -1,0 +1,12 @@
+"""Every piece of the house's furniture, from every set, by id: what the schemes, the room and the
+checks look pieces up in. A new set is one more import here."""
+
+from house.pieces import PIECES as FIRST_PIECES
+from house.sets import figures
+
+# The figures come last, numbered after every other piece.
+OTHERS = FIRST_PIECES
+figures.number(1 + max(decor.id for decor in OTHERS))
+
+PIECES = sorted(OTHERS + figures.PIECES, key=lambda decor: decor.id)
+BY_ID = {decor.id: decor for decor in PIECES}
