@@ -32,11 +32,11 @@ MISSIONS = (
     (10, _.build_room(100005), 1200, 0),
     (10, _.recruit(1073), 1500, 30),
     (10, _.open_amenity("SeagullPark"), ("diamonds", 30), 0),
-    (10, _.serve("MilkTea", 3), 1800, 0),
     (10, _.build_room(100006), 2000, 0),
     (10, _.supply(WATER, "Water1", 3), 2000, 0),
     (10, _.supply(ELECTRIC, "Electric1", 3), 2000, 0),
     (10, _.recruit(1069), 2500, 30),
+    (10, _.serve("MilkTea", 2), 2500, 0),
     (10, _.shop_piece("MilkTea", SPEED, 3), 2500, 0),
     (10, _.build_room(100007), ("diamonds", 40), 0),
 

@@ -117,7 +117,7 @@ def _chalet_fronts(chance):
     blocked = ground.points_of(ground.ENTRANCES + ground.PLOTS + ground.STATIONS + ground.STREETS
                                + ground.SUPPLY_ROOMS + ground.LOTS)
     under = streets.under_blocks(plan.BLOCKS)
-    placed = set()
+    placed, things = set(), set()
     turn = 0
     for block in plan.BLOCKS:
         for bay in BAYS[:3]:
@@ -133,11 +133,12 @@ def _chalet_fronts(chance):
             origin = block.bay_origin(bay)
             for along in (3, 9.5):
                 for spot in (moved(origin, edge, along), moved(origin, along, edge)):
-                    if streets.free(spot, blocked | placed, 3) and streets.free(spot, under, 1):
+                    if (streets.free(spot, blocked | placed, 2) and streets.free(spot, under, 1)
+                            and streets.free(spot, things, 3)):
                         yield _FRONT_THINGS[turn % len(_FRONT_THINGS)], spot
                         turn += 1
                         x, y = grid_point(spot)
-                        placed |= Area(x, y, x, y).grown(3).points()
+                        things |= Area(x, y, x, y).grown(1).points()
 
 
 def _front_lanterns():

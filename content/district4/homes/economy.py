@@ -13,7 +13,7 @@ from districts.pricing import Pricing
 PRICING = Pricing(
     homes=HOMES,
     standing={10: 3, 11: 2, 12: 2},
-    price={10: (250, 6000), 11: (55000, 170000), 12: (260000, 720000)},
+    price={10: (250, 5000), 11: (55000, 170000), 12: (260000, 720000)},
     build_seconds={10: (30, 240), 11: (240, 480), 12: (300, 540)},
     prosperity={10: (62, 67), 11: (69, 73), 12: (75, 77)},
     zone_prosperity={10: 61, 11: 68, 12: 74},
