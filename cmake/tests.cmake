@@ -31,7 +31,7 @@ foreach(start New Middle Full)
   set_tests_properties(long.random_play.${start} PROPERTIES LABELS long TIMEOUT 14400
                        ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000")
 endforeach()
-add_test(NAME long.kills COMMAND doorstep-tests --gtest_filter=KillTest.*)
+add_test(NAME long.kills COMMAND doorstep-tests --gtest_filter=KillTest.*:CloudKillTest.*)
 set_tests_properties(long.kills PROPERTIES LABELS long TIMEOUT 3600 ENVIRONMENT DOORSTEP_KILLS=200)
 
 # The balance bot, which both the benchmarks and a test play.

@@ -107,6 +107,11 @@ class BalanceBot {
   bool FurnishForPets();
   bool RunDepots();
   bool StockShownDepot(bool short_only);
+  // The album (balance_bot_book.cpp): stars, the landmarks they win, and the landmarks' pools.
+  bool UseTheBook();
+  bool BuyStars();
+  bool PlaceWonLandMarks();
+  bool CollectLandMarkPools();
 
   LaunchOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -137,6 +142,9 @@ class BalanceBot {
   std::map<int, int> pets_unserved_;
   // When the delivery depots were last looked after.
   std::optional<double> depots_seen_;
+  // When the album was last visited, and the cheapest star it offered then, 0 to look again.
+  std::optional<double> book_seen_;
+  int cheapest_star_ = 0;
 };
 
 }  // namespace doorstep

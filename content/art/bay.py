@@ -7,6 +7,7 @@ and its light, which the scene shows unlit after dark.
 """
 
 from art.furniture.parts import inlay
+from art.ui import things
 from drawing import (Gradient, Iso, circle, ellipse, group, line, path, polygon, rect, shade, stroke,
                      tint)
 from drawing.palette import INK, RED, WHITE, WOOD, YELLOW
@@ -161,6 +162,18 @@ def dinghy(heading="left", color=WHITE, trim=SEA):
                 shade(color, 0.8))
         s.box(-0.6, -0.3, 0.35, 1.2, 0.3, 0.08, PLANK)
         s.side(0.8, inlay(-1.8, 0.35, 2.6, 0.1, trim, 0.02))
+    return s.drawing()
+
+
+def locked_mooring():
+    """A berth that the wharf has not built yet: no boat, only its two posts with a rope slung
+    between them and a padlock hanging from the rope."""
+    s = Iso("left")
+    s.floor(0, ellipse(0, 0, 1.3, 2.6, FOAM, stroke=None, opacity=0.3))
+    for y in (-1.6, 1.6):
+        s.cylinder(0, y, -0.1, 0.12, 1.1, DRIFTWOOD, top=PLANK)
+    s.rod([(0, -1.6, 0.9), (0, -0.8, 0.62), (0, 0, 0.55), (0, 0.8, 0.62), (0, 1.6, 0.9)], ROPE, 4)
+    s.sprite(0, 0, 0.12, things.lock().scale(0.42))
     return s.drawing()
 
 

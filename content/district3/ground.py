@@ -75,11 +75,25 @@ class _Shape:
         return self._corners
 
 
-def _shore(y, wobble, step=4):
-    """The land above a wavy line across the whole district, as one shape."""
-    left, right = -140, 140
-    edge = [(x, y + wobble * ((x // step) % 3 - 1) * 0.4) for x in range(left, right + 1, step)]
-    return _Shape([(left, 400), *edge, (right, 400)])
+SHORE_LEFT, SHORE_RIGHT, LAND_TOP = -140, 140, 400
+SHORE_PIECE = 5  # Waves of a shore's edge in one piece of its band.
+
+
+def _shore(y, wobble, top, step=4):
+    """The land above a wavy line across the whole district, up to `top`, where the band above
+    covers it. In pieces a few waves wide, so that a frame draws again only those about what
+    changed in it, where one shape as wide as the district was drawn in every box of every frame."""
+    edge = [(x, y + wobble * ((x // step) % 3 - 1) * 0.4)
+            for x in range(SHORE_LEFT, SHORE_RIGHT + 1, step)]
+    for start in range(0, len(edge) - 1, SHORE_PIECE):
+        piece = edge[start:start + SHORE_PIECE + 1]
+        yield _Shape([(piece[0][0], top), *piece, (piece[-1][0], top)])
+
+
+def _land(bottom):
+    """The sand above the shore's bands, as one plain shape."""
+    return _Shape([(SHORE_LEFT, LAND_TOP), (SHORE_LEFT, bottom), (SHORE_RIGHT, bottom),
+                   (SHORE_RIGHT, LAND_TOP)])
 
 
 def _ripples():
@@ -152,10 +166,11 @@ def _layers():
               if x % 2 == 0 and chance.random() < 0.05
               and Area(x, y, x + 2, y + 1).points() <= PAVED_POINTS]
     layers = (
-        ("Shallows", [_shore(plan.SHORE - 3, 2)], tint(bay.SEA, 0.3)),
-        ("Surf", [_shore(plan.SHORE - 0.8, 1.6)], bay.FOAM),
-        ("WetSand", [_shore(plan.SHORE - 0.2, 1.2)], bay.WET_SAND),
-        ("Sand", [_shore(plan.SHORE + 2, 1)], bay.SAND),
+        # Each band reaches a little above the highest wave of the next, which covers the rest.
+        ("Shallows", list(_shore(plan.SHORE - 3, 2, plan.SHORE + 0.5)), tint(bay.SEA, 0.3)),
+        ("Surf", list(_shore(plan.SHORE - 0.8, 1.6, plan.SHORE + 1)), bay.FOAM),
+        ("WetSand", list(_shore(plan.SHORE - 0.2, 1.2, plan.SHORE + 3)), bay.WET_SAND),
+        ("Sand", [*_shore(plan.SHORE + 2, 1, plan.SHORE + 4), _land(plan.SHORE + 3.5)], bay.SAND),
         ("Dunes", list(_patches(5, 50, (2.5, 5))), shade(bay.SAND, 0.93)),
         # Beach grass grows up the hill, above the first canal.
         ("Grassland", list(_patches(6, 45, (1.5, 3.5), plan.ZONES[0].street + 8)),

@@ -42,6 +42,7 @@ def pictures():
         "PalmSmall": lambda: bay.palm(1, 220, shade(bay.PALM, 0.92)),
         "Lifeguard": bay.lifeguard_tower, "Buoy": bay.buoy, "BuoyYellow": lambda: bay.buoy(YELLOW),
         "Gull": bay.seagull, "Grass": _dune_grass,
+        "MooringLocked": bay.locked_mooring,
         "Dinghy": lambda: bay.dinghy("left"), "DinghyRed": lambda: bay.dinghy("back_left", RED,
                                                                                 WHITE),
         "Stop": lambda: structures_stop(),

@@ -112,8 +112,10 @@ def _pet_anchors(floor):
     """A pet's place, a bed for each of the two tenants' pets, three slots for pet furniture and
     the room's wander points, on open floor."""
     born, bed0, bed1, *rest = floor.pet_points
-    # Slots where a piece's places fit, on one side or the other, go first.
-    rest.sort(key=lambda point: not _fits(floor, point))
+    # Slots where a piece's places fit, on one side or the other, go first, and of those the ones
+    # that the camera sees whole.
+    rest.sort(key=lambda point: (not _fits(floor, point), _hidden(floor, point) > 0
+                                 or _at_bed_foot(floor, point)))
     slots = [rest[0]]
     # The others where their pieces read: before no other piece in the camera's view, clear of the
     # furniture, apart from the pet's other things and from where the tenants stand at theirs.
@@ -170,6 +172,15 @@ def _hidden(floor, point):
         if piece.blocks and 0 < cx + cy - x - y < 5 and abs(cx - cy - x + y) < 1.5:
             hiding += 1
     return hiding
+
+
+def _at_bed_foot(floor, point):
+    """Whether a point lies just before a bed, whose foot hides a piece there in the camera's
+    view, though the bed's middle stands behind it."""
+    spot = Area(*point, 0, 0)
+    return any(piece.item.kind == "BED1" and piece.area.gap(spot) < 1
+               and sum(point) > piece.area.x + piece.area.y + (piece.area.width + piece.area.depth) / 2
+               for piece in floor.placed)
 
 
 def _mirrors(floor, point):

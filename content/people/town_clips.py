@@ -113,17 +113,19 @@ def _add_wharf(rig):
     """Rowing out in the wharf's dinghy, casting, waiting for a bite, landing the catch and
     climbing out. A "2" is the same in the painted boat of the wharf's second stage: a stronger,
     merrier stroke and a bigger fish."""
-    for stage, (pull, face, catch) in enumerate(((0.16, "content", 1), (0.24, "happy", 1.3)), 1):
+    for (row, cast, catch_clip), pull, face, catch in (
+            (("ss_dy_kc1", "ss_dy_zs1", "ss_dy_fs1"), 0.16, "content", 1),
+            (("ss_dy_kc2", "ss_dy_zs2", "ss_dy_fs2"), 0.24, "happy", 1.3)):
         reach, back = (-0.84, 0.86), (-0.2 + pull, 0.8)
-        act(rig, f"ss_dy_kc{stage}", 1.2, sit=True, face=face, lean=[14, -6], nod=[4, -4],
+        act(rig, row, 1.2, sit=True, face=face, lean=[14, -6], nod=[4, -4],
             left=[reach, back], right=[(reach[0] + 0.5, reach[1]), (back[0] + 0.5, back[1])],
             left_holds="oar", right_holds="oar", left_tilt=[-40, 40], right_tilt=[-40, 40],
             bob=[0.04, 0.06])
-        act(rig, f"ss_dy_zs{stage}", 1.4, sit=True, once=True, face=["calm", "grin", "content"],
+        act(rig, cast, 1.4, sit=True, once=True, face=["calm", "grin", "content"],
             lean=[-12, 14, 4], nod=[-8, 6, 0], left=[(-0.1, 1.5), (-0.86, 1.2), (-0.7, 1.0)],
             left_holds="fishing_rod", left_tilt=[60, -10, 0], right=(-0.3, 0.8),
             events=[(0.55, "SC")])  # The line goes out: the dinghy rocks with it.
-        act(rig, f"ss_dy_fs{stage}", 1.8, sit=True, once=True,
+        act(rig, catch_clip, 1.8, sit=True, once=True,
             face=["wow", "grin", "happy", "happy"], lean=[6, -10, -4, 0], nod=[4, -6, -8, -6],
             left=[(-0.7, 1.0), (-0.4, 1.3), (-0.8, 1.45), (-0.8, 1.45)],
             left_holds=["fishing_rod", "fishing_rod", "fish", "fish"],

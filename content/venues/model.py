@@ -257,6 +257,9 @@ class Amenity(Venue):
     # What a point of its first step carries besides the kit's: a function of the point's index
     # that gives (objects, attributes), such as a boat to row out in.
     point_dressing: Callable = None
+    # What its own template keeps among its stations, such as the boats that the wharf shows by
+    # how many places it has: a function of the amenity that gives an element.
+    fixed_stations: Callable = None
 
     @property
     def key(self):

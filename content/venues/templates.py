@@ -163,7 +163,9 @@ def _stations(amenity, pictures, stage, count):
 
 def write_amenity(amenity, pictures, out):
     root = _building(amenity, pictures, "PublicServiceBuild", amenity.queue_component)
-    root.add("Object", name="Stations")
+    stations = root.add("Object", name="Stations")
+    if amenity.fixed_stations:
+        stations.append(amenity.fixed_stations(amenity))
     root.add("AudioEmitter", name="Sound", event=f"event:/Ambient/Service/{amenity.kind}", range=16,
              position=to_world(amenity.size / 2, amenity.size / 2))
     out.template(rows.prefab(amenity), root.set(UseNewQueue=True, PublicServiceID=amenity.id,

@@ -1,5 +1,7 @@
 #include "cloud/server_data_helper.h"
 
+#include "cloud/district_server_data.h"
+
 #include "bridges/mi_sdk_manager.h"
 #include "bridges/wx_sdk.h"
 #include "city/landmarks/land_mark_manager.h"
@@ -47,6 +49,7 @@ void ServerDataHelper::OnCreate() {
 
 void ServerDataHelper::OnUpdate() {
   ShowStoreNotice();
+  ShowTipOnTitle();
   if (GameDataManager::DoubleSpeedForChangeScene()) return;
   FollowPlatformLogin();
 
@@ -107,6 +110,7 @@ void ServerDataHelper::FailLogin(std::string_view reason) {
 
 void ServerDataHelper::Reset() {
   ++sign_in_serial_;
+  EndSequence();
   cur_server_save_state_ = eServerSaveDataState::Idle;
   cur_wx_state_ = eServerWXState::None;
   last_save_time_.clear();
@@ -129,21 +133,32 @@ std::string ServerDataHelper::GetGameData() {
   return WriteGameData(*save_game_data_);
 }
 
-int ServerDataHelper::ParseGameData(std::string_view text) {
+std::unique_ptr<GameData> ServerDataHelper::ReadArchive(std::string_view plain) const {
   try {
-    const std::string plain =
-        Kex_GZIP::IsGZIPData(text) ? Kex_GZIP::Decompress(text) : std::string(text);
     // Rows that an archive lacks keep what the last load read.
     auto scratch = newest_game_data_ ? std::make_unique<GameData>(*newest_game_data_)
                                      : std::make_unique<GameData>();
     doorstep::ParseGameData(plain, *scratch);
-    GameDataManager::ParseLoadJsonData(Json::Parse(plain));
-    newest_game_data_ = std::move(scratch);
-    return 0;
+    return scratch;
+  } catch (const std::exception& error) {
+    LogError("error msg: {}", error.what());
+    return nullptr;
+  }
+}
+
+int ServerDataHelper::ParseGameData(std::string_view text) {
+  std::string plain;
+  try {
+    plain = Kex_GZIP::IsGZIPData(text) ? Kex_GZIP::Decompress(text) : std::string(text);
   } catch (const std::exception& error) {
     LogError("error msg: {}", error.what());
     return 1;
   }
+  std::unique_ptr<GameData> scratch = ReadArchive(plain);
+  if (!scratch) return 1;
+  GameDataManager::ParseLoadJsonData(Json::Parse(plain));
+  newest_game_data_ = std::move(scratch);
+  return 0;
 }
 
 void ServerDataHelper::KeepUploadedGameData() {
@@ -152,10 +167,13 @@ void ServerDataHelper::KeepUploadedGameData() {
 
 void ServerDataHelper::LoginAccount(const std::string& account, bool need_tip,
                                     AccountCallback callback) {
+  // What runs ends first, so that none of its requests goes out as the new account.
+  EndSequence();
   AccountLoginStateChangeHandle = std::move(callback);
   save_game_data_.reset();
   newest_game_data_.reset();
   GameDataManager::ClearCacheData();
+  GameDataManager::ClearSceneServerData();
   if (need_tip) ShowTip(Tr("CommonTip_20"));
   SetCurAccountState(eServerAccountState::AccountLogin);
 
@@ -165,7 +183,7 @@ void ServerDataHelper::LoginAccount(const std::string& account, bool need_tip,
     SetCurAccountState(signed_in ? eServerAccountState::AccountLoginSuccess
                                  : eServerAccountState::AccountLoginFail);
     if (need_tip) ShowTip(signed_in ? Tr("CommonTip_21") : Tr("CommonTip_14"));
-    // TODO(GameData): LoadData, if signed in.
+    if (signed_in) LoadData();
   };
   LoginNetDao::AccountLogin(account, Vals::Instance().app_version, Bind(this, on_reply));
 }
@@ -201,7 +219,7 @@ void ServerDataHelper::AskToAutoSave() {
 
 void ServerDataHelper::AutoSaveDataCallback(int result, const std::string& data) {
   if (result != SystemCode::SUCCESS || TryParseInt(data) != 0 || SettingsAreOpen()) return;
-  // TODO(GameData): SaveData.
+  SaveData();
 }
 
 void ServerDataHelper::OneKeyAddGroup() {
@@ -214,9 +232,16 @@ void ServerDataHelper::OneKeyAddGroup() {
   }
 }
 
+void ServerDataHelper::ShowTipOnTitle() {
+  if (!tip_on_title_ || SceneManager::ActiveScene() != "Login") return;
+  tip_on_title_ = false;
+  ShowTip(Tr("CommonTip_13"));
+}
+
 void ServerDataHelper::RestartGame() {
   if (!WaitUI::InstanceIsNull()) WaitUI::Instance()->CloseWaitUI();
-  GameDataManager::OnReloadGame();
+  // An apply has already left the district: leaving again would write its state over the copy.
+  if (!GameDataManager::DoubleSpeedForChangeScene()) GameDataManager::OnReloadGame();
   // TODO(MissionBuildingServerData): OnRestartGame2LoginScene drops its cached records.
   if (const Ref<GameApp> app = GameApp::Instance()) app->DestroyObject();
   ProsperityLevelManager::Instance()->SetNeedCalProsperityLevel(true);

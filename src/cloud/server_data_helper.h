@@ -9,6 +9,7 @@
 #include "cloud/archive/game_data.h"
 #include "core/framework/singleton.h"
 #include "platform/base/signal.h"
+#include "platform/scene/routine.h"
 #include "platform/storage/saved.h"
 
 namespace doorstep {
@@ -72,7 +73,30 @@ class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDat
   const std::string& LastSaveTime() const { return last_save_time_; }
   void SetLastSaveTime(std::string time) { last_save_time_ = std::move(time); }
   static bool UserGZip() { return false; }
-  // TODO(GameData): SaveData, LoadData, ApplyServerGameData and their callbacks.
+
+  // Uploads every record that changed and then the archive. Starts only when signed in and idle;
+  // OnSaveCallback hears how it ended.
+  void SaveData();
+  // Downloads the archive and the records that changed, and touches nothing in the game. Starts
+  // only when signed in and idle; OnLoadCallback hears how it ended.
+  void LoadData();
+  // Writes the newest copy into the saved game, behind the wait panel and with the clock stopped,
+  // and starts again at the title. The saved game changes on the disk only as a whole, once the
+  // title is loading. Refused without a copy, for a copy that was never uploaded, and while a save,
+  // a load or another apply runs.
+  bool ApplyServerGameData();
+  bool Applying() const { return applying_; }
+  // Declares that the server holds none of the records.
+  void DefaultOtherData();
+
+  bool HasNewestServerData() const { return newest_game_data_ != nullptr; }
+  const GameData* NewestServerData() const { return newest_game_data_.get(); }
+  // The newest copy's upload time, in binary date-time form; 0 with none.
+  int64_t GetLastSaveTime() const;
+
+  Action OnBeginApplyDataCallback;
+  std::function<void(int)> OnLoadCallback;
+  std::function<void(int)> OnSaveCallback;
 
   // The whole-game archive
 
@@ -90,6 +114,8 @@ class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDat
 
   // Starts the game again from the boot scene, which rebuilds everything from the saved game.
   void RestartGame();
+  // "CommonTip_13" waits for the title screen that the restart after an apply opens.
+  bool TipOnTitlePending() const { return tip_on_title_; }
 
   // Asks to join the players' group.
   void OneKeyAddGroup();
@@ -104,6 +130,19 @@ class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDat
   bool CanAutoSave() const;
   void AskToAutoSave();
   void AutoSaveDataCallback(int result, const std::string& data);
+  void ShowTipOnTitle();
+  // A decoded archive read whole into a copy of the newest, or none.
+  std::unique_ptr<GameData> ReadArchive(std::string_view plain) const;
+
+  // The sequences. Each ends through its handler, which a sign-in calls with 1 at once.
+  Routine StartSaveData(int serial);
+  Routine StartLoadData(int serial);
+  Routine ApplyRoutine(GameData copy);
+  void OnSaveFinished(int code);
+  void OnLoadFinished(int code);
+  // Ends the save or load that runs, with 1.
+  void EndSequence();
+  bool SequenceLives(int serial) const { return serial == sequence_serial_; }
 
   eServerSaveDataState cur_server_save_state_ = eServerSaveDataState::Idle;
   eServerWXState cur_wx_state_ = eServerWXState::None;
@@ -111,6 +150,10 @@ class ServerDataHelper final : public DontDestroyOnLoadSingletonScript<ServerDat
   int sign_in_serial_ = 0;  // Tells the sign-in that counts from those given up.
   double interval_time_ = 0;
   double seconds_since_check_ = 0;
+  int sequence_serial_ = 0;  // Tells the sequence that runs from those that were ended.
+  RoutineHandle sequence_;
+  bool applying_ = false;
+  bool tip_on_title_ = false;
   std::string last_save_time_;
   std::unique_ptr<GameData> save_game_data_;
   std::unique_ptr<GameData> newest_game_data_;

@@ -202,6 +202,37 @@ TEST_F(PetsTest, AJointPlayBringsTheTenantAndEndsWhenTheTenantIsCalledAway) {
   EXPECT_EQ(pet->GetPetLifeCount(), lives - 1);
 }
 
+// The corgi wants its teacher at the wheel from two, as the teacher comes home from work: one on
+// its way in is waited for, not taken for an absence that ends the play angry and spends a life.
+class PetsAtHomeComingTest : public PetsTest {
+ protected:
+  PetsAtHomeComingTest() {
+    WriteTable(tables_.Path(), TableId::Pet,
+               AlteredRows(TableId::Pet, {{kCorgi, R"({"SleepTime": "2300 700",
+                                                      "InteractiveTime": "none",
+                                                      "InteractiveWithRenterTime": "1400 1600"})"}}));
+  }
+};
+
+TEST_F(PetsAtHomeComingTest, AJointPlayWaitsForATenantOnItsWayHome) {
+  Start();
+  SetHour(8);
+  Slot(1)->OnPlacePetFurniture(kWheel);
+  const Ref<RenterStateData> tenant = SignAndMoveIn();
+  const Ref<PetStateData> pet = tenant->renter_pet;
+  ASSERT_TRUE(pet);
+  const int lives = pet->GetPetLifeCount();
+  SetHour(13);
+  bool called_on_the_way = false;
+  ASSERT_TRUE(Within(120, [&] {
+    called_on_the_way |= TimeManager::Instance().Time().hour >= 14 && !tenant->RenterInRoom();
+    return tenant->IsPlayingWithPet();
+  }));
+  EXPECT_TRUE(called_on_the_way);
+  EXPECT_TRUE(tenant->RenterInRoom());
+  EXPECT_EQ(pet->GetPetLifeCount(), lives);
+}
+
 // The teacher goes out to eat at half past five, and the corgi goes too, at its tenant's pace.
 TEST_F(PetsTest, TheDogGoesOutWithItsTenantAndComesHomeWithIt) {
   Start();

@@ -10,6 +10,7 @@
 #include "core/session/time_manager.h"
 #include "facilities/points/consume_point_base.h"
 #include "facilities/queue/fishing.h"
+#include "facilities/queue/fishing_furniture_info.h"
 #include "facilities/queue/gym_furniture_item.h"
 #include "facilities/queue/interaction_data.h"
 #include "facilities/queue/interaction_service.h"
@@ -636,6 +637,50 @@ TEST_F(VisitTest, TheGymsStationsLoadAtEveryStageAndSize) {
   }
 }
 
+// Three places, of which the wharf has built `count`: the others show a locked mooring and no boat,
+// and the built ones wear the painted boats from the second stage.
+TEST_F(VisitTest, TheWharfShowsABoatAtEachBuiltPlaceAndALockAtTheOthers) {
+  Start();
+  std::string places;
+  for (int i = 0; i < 3; ++i) {
+    places += Format(R"(<Object name="P{0}" position="{0} 0">
+                          <SkeletonAnimation name="Boat" rig="Rigs/Venues/Dinghy" skin="1"
+                            position="0 2"><Object name="pet" position="0 1"/></SkeletonAnimation>
+                          <Object name="Lock" active="false"/></Object>)",
+                     i);
+  }
+  const Ref<Object> root = Template::FromXml(Format(R"(<Object>{0}
+      <FishingFurnitureInfo name="Boats" BoatAnimList="P0/Boat, P1/Boat, P2/Boat"
+        PetPosTrans="P0/Boat/pet, P1/Boat/pet, P2/Boat/pet"
+        LockObjList="P0/Lock, P1/Lock, P2/Lock"/></Object>)",
+                                                    places))
+                               .Instantiate(nullptr);
+  const Ref<FishingFurnitureInfo> boats = root->Find("Boats")->Get<FishingFurnitureInfo>();
+  ASSERT_TRUE(boats);
+  struct Case {
+    int stage_idx, count;
+    const char* skin;
+  };
+  for (const Case& each : {Case{0, 2, "1"}, Case{1, 2, "2"}, Case{2, 3, "2"}, Case{0, 0, "1"}}) {
+    boats->Refresh(each.stage_idx, each.count);
+    for (int i = 0; i < 3; ++i) {
+      const bool built = i < each.count;
+      const std::string where =
+          Format("stage {0}, {1} places, place {2}", each.stage_idx, each.count, i);
+      EXPECT_EQ(root->Find(Format("P{0}/Lock", i))->Active(), !built) << where;
+      EXPECT_EQ(boats->GetServerPointBoat(i)->GetObject().Active(), built) << where;
+      if (built) EXPECT_EQ(boats->GetServerPointBoat(i)->SkinName(), each.skin) << where;
+    }
+  }
+  // Where boat and seat stood when the wharf was built, however far they have rowed since.
+  boats->GetServerPointBoat(1)->SetPosition({40, 40});
+  EXPECT_EQ(boats->GetBoatOriPosition(1), Vec2(1, 2));
+  EXPECT_EQ(boats->GetPetOnBoatOriPosition(1), Vec2(1, 3));
+  EXPECT_EQ(boats->GetPetServerPointOnBoat(2), root->Find("P2/Boat/pet"));
+  EXPECT_FALSE(boats->GetServerPointBoat(3));
+  EXPECT_EQ(boats->GetBoatOriPosition(-1), Vec2(0));
+}
+
 TEST_F(VisitTest, DismissingEveryoneInTheMiddleOfAServiceEndsEachVisitOnce) {
   Start();
   const Ref<TestVenue> venue = Build(
@@ -774,6 +819,34 @@ TEST_F(VisitTest, AFisherWalksToItsDinghyAndDoesNotSlide) {
   }));
   EXPECT_TRUE(walked);
   EXPECT_LE(fastest, fisher->PathSpeed() * 1.1f);
+}
+
+// The first stage's fisher rows, casts and lands the catch in the plain forms; from the second
+// stage on, in the painted boat's.
+TEST_F(VisitTest, AFisherPlaysTheFormsOfItsWharfsStage) {
+  Start();
+  const std::set<std::string> first{"ss_dy_kc1", "ss_dy_zs1", "ss_dy_fs1"};
+  const std::set<std::string> later{"ss_dy_kc2", "ss_dy_zs2", "ss_dy_fs2"};
+  const Ref<TestVenue> venue = Build("FishingNewPointsQueue", WharfXml(), {931});
+  venue->type = QueueType::PublicService;
+  venue->seconds = 12;
+  const auto tenants = Sign(kTeacher, 1);
+  for (const int stage : {1, 2}) {
+    venue->stage = stage;
+    venue->Refresh();
+    std::set<std::string> played;
+    GoOut(tenants);
+    ASSERT_TRUE(Within(240, [&] {
+      if (const Ref<SkeletonAnimation> figure = tenants[0]->SkeletonAnim()) {
+        played.insert(figure->AnimationName());
+      }
+      return played.contains("ss_dy_xc") && !Visiting(tenants[0]);
+    })) << stage;
+    const auto& own = stage == 1 ? first : later;
+    const auto& other = stage == 1 ? later : first;
+    for (const std::string& clip : own) EXPECT_TRUE(played.contains(clip)) << stage << clip;
+    for (const std::string& clip : other) EXPECT_FALSE(played.contains(clip)) << stage << clip;
+  }
 }
 
 TEST_F(VisitTest, AFisherSentAwayOnTheWaterLeavesTheBoatTiedUpAgain) {

@@ -18,6 +18,7 @@
 #include "platform/storage/temporary_folder.h"
 #include "playtest/ledger.h"
 #include "support/district_test.h"
+#include "support/game_process.h"
 #include "support/purchase_audit.h"
 #include "support/saved_profiles.h"
 
@@ -32,54 +33,6 @@ int KillsAsked() {
   const std::optional<int> kills = asked ? TryParseInt(asked) : std::nullopt;
   return kills.value_or(10);
 }
-
-// The game as a player runs it, playing at random until it is killed.
-class GameProcess {
- public:
-  explicit GameProcess(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), (Assets::ProgramDir() / "doorstep-playtest").string());
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const int error = posix_spawn(&pid_, pointers[0], &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    output_ = output[0];
-    if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
-  }
-  ~GameProcess() {
-    Kill();
-    close(output_);
-  }
-
-  // Waits for the script's first line, which it prints once the district is open.
-  void WaitForTheDistrict() const {
-    for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) {
-    }
-  }
-
-  // Whether it was still playing: a game that ended by itself has failed to boot or to play.
-  bool Kill() {
-    if (pid_ == 0) return false;
-    int status = 0;
-    const bool running = waitpid(pid_, &status, WNOHANG) == 0;
-    if (running) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, &status, 0);
-    }
-    pid_ = 0;
-    return running;
-  }
-
- private:
-  pid_t pid_ = 0;
-  int output_ = -1;
-};
 
 // A room's furniture record lists its pieces' ids, whose last digits grow with each upgrade.
 bool IsFurnitureRecord(const std::string& key) {

@@ -78,12 +78,32 @@ class PetPlacesTest(unittest.TestCase):
         served = [info for info in infos if info.get("PetAnimId")]
         self.assertGreaterEqual(len(served), len(ids))
 
-    def test_a_wharf_boat_shows_only_while_its_place_is_open(self):
-        for path, building in self.buildings.items():
-            for point in _points(building):
-                if point.tag == "FishingConsumePoint":
-                    self.assertEqual(point.attributes["OpenStateObj"], "Boat", path)
-                    self.assertIsNotNone(_child(_child(point, "Boat"), "pet"), path)
+    def test_the_wharfs_boats_list_every_place_with_its_seat_and_its_lock(self):
+        def find(root, path):
+            for name in path.split("/"):
+                root = root and _child(root, name)
+            return root
+
+        wharfs = [building for building in self.buildings.values()
+                  if any(point.tag == "FishingConsumePoint" for point in _points(building))]
+        self.assertEqual(len(wharfs), 1)
+        wharf = wharfs[0]
+        boats = _child(_child(wharf, wharf.attributes["InterActiveTrans"]), "Boats")
+        self.assertEqual(boats.tag, "FishingFurnitureInfo")
+        lists = {key: boats.attributes[key].split(", ")
+                 for key in ("BoatAnimList", "PetPosTrans", "LockObjList")}
+        places = len(_points(wharf))
+        for key, paths in lists.items():
+            self.assertEqual(len(paths), places, key)
+            for path in paths:
+                self.assertIsNotNone(find(wharf, path), path)
+        for boat, seat, lock in zip(*lists.values()):
+            self.assertEqual(find(wharf, boat).tag, "SkeletonAnimation")
+            self.assertEqual(seat, boat + "/pet")
+            # The lock stands where its boat would be tied up, until the place is built.
+            self.assertEqual(find(wharf, lock).attributes["position"],
+                             find(wharf, boat).attributes["position"])
+            self.assertIs(find(wharf, lock).attributes["active"], False)
 
     def test_the_wharfs_line_and_ropes_stand_on_the_planks_and_its_boats_on_the_water(self):
         planks = seaside.wharf_planks(**fishing_wharf.DECK)

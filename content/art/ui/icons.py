@@ -39,7 +39,7 @@ def drawings():
         "Calendar": things.calendar(), "Camera": things.camera(), "Globe": things.globe(),
         "Chat": things.chat(), "Bell": things.bell(), "Search": things.search(),
         "Pencil": things.pencil(), "Bin": things.bin_(), "Bulb": things.bulb(),
-        "Cloud": things.cloud(), "Exit": things.door(), "Paw": things.paw(),
+        "Cloud": things.cloud(), "CloudDown": things.cloud_down(), "Exit": things.door(), "Paw": things.paw(),
         "Warning": things.warning(),
 
         "Person": people.person(), "People": people.people(), "Finger": people.finger(),

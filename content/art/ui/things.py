@@ -265,9 +265,18 @@ def bulb():
         stroke("M-11 -10L0 2L11 -10M0 2V24", ORANGE, 5), shine("M-26 -20Q-24 -38 -9 -42"))
 
 
-def cloud():
+def _cloud_body():
     return union(circle(-28, 12, 24, WHITE), circle(-2, -10, 30, WHITE), circle(30, 14, 22, WHITE),
-                 rect(-28, 6, 58, 30, WHITE), width=5) + glyphs.arrow(BLUE).scale(0.42).move(0, 9)
+                 rect(-28, 6, 58, 30, WHITE), width=5)
+
+
+def cloud():
+    return _cloud_body() + glyphs.arrow(BLUE).scale(0.42).move(0, 9)
+
+
+def cloud_down():
+    """The cloud with its arrow coming down: a copy fetched from the server."""
+    return _cloud_body() + glyphs.arrow(BLUE).scale(0.42).rotate(180).move(0, 9)
 
 
 def door():

@@ -9,6 +9,7 @@ from district3.amenities import IDS, PET_PLACE, PLOTS
 from drawing import to_world
 from markup import Element
 from rigs import Rig
+from venues import rows
 from venues.model import SPEED, Act, Amenity, Fitting, Piece, Spot, Staff, Station, Step
 from venues.pictures import STANDING
 
@@ -53,9 +54,22 @@ def _boat(index):
     boat = Element("SkeletonAnimation", seat, name="Boat", rig=DINGHY, skin="1",
                    animation="ab_xh", position=to_world(dx, dy), **STANDING)
     spot = Element("Object", name="FishingSpot", position=to_world(dx + _OUT[0], dy + _OUT[1]))
-    # A place that is not open yet has no boat tied up at it.
-    return [boat, spot], {"ConsumeRenderer": "Boat", "FishingTrans": "FishingSpot",
-                          "PartnerPosParent": "pet", "OpenStateObj": "Boat"}
+    # A place that is not built yet has no boat tied up at it, only a locked mooring.
+    lock = Element("SpriteRenderer", name="Lock", sprite="Scene3/Scenery/MooringLocked",
+                   position=to_world(dx, dy), active=False, **STANDING)
+    return [boat, spot, lock], {"ConsumeRenderer": "Boat", "FishingTrans": "FishingSpot",
+                                "PartnerPosParent": "pet"}
+
+
+def _boats(amenity):
+    """Which of the boats and locks show, by how many places the wharf has built
+    (`FishingFurnitureInfo`)."""
+    step = amenity.steps[0]
+    places = [f"Points/Point{rows.point_id(amenity, step)}_{i}" for i in range(len(step.stations))]
+    return Element("FishingFurnitureInfo", name="Boats",
+                   BoatAnimList=", ".join(f"{place}/Boat" for place in places),
+                   PetPosTrans=", ".join(f"{place}/Boat/pet" for place in places),
+                   LockObjList=", ".join(f"{place}/Lock" for place in places))
 
 
 # Facing the water: it waits on its stool, climbs into its dinghy, and out on the canal waits for a
@@ -66,7 +80,7 @@ _ROD = Station((), Spot(0, 1, "left", Act("ss_dy_xh ss_dy_xh ss_dy_sj", begin="s
 AMENITY = Amenity(
     id=IDS["FishingWharf"], kind="FishingWharf", plot=PLOTS["FishingWharf"], scene=3,
     pet_place=PET_PLACE, point_components=("FishingConsumePoint", "NormalConsumePoint"),
-    queue_component="FishingNewPointsQueue", point_dressing=_boat,
+    queue_component="FishingNewPointsQueue", point_dressing=_boat, fixed_stations=_boats,
     outdoors=True, line=_LINE, icons="tb_dy_0 ss_t_dy qp_dy", layout="FishingWharf_1_{count}",
     name=("老渔夫码头", "Old Salt Wharf"),
     description=("一根鱼竿，一个下午，一桶海风。", "One rod, one afternoon, a bucket of sea air."),

@@ -68,7 +68,8 @@ void SubStatePetFurniture::GoPetFurniture() {
   if (!piece) return busy_seen ? ExitState() : AngryAndLeave();
   if (this_time_need_renter_) {
     const Ref<RenterStateData> owner = pet.OwnerRenter;
-    if (!owner || owner->IgnorePlayer()) return ExitState();
+    // A tenant busy, or still on its way in, is waited for: the try costs no life.
+    if (!owner || owner->IgnorePlayer() || owner->IsOnItsWayHome()) return ExitState();
     if (!owner->CanPlayWithPet()) return AngryAndLeave();
   }
   cur_pet_furniture_info_anim_cfg_ = PoRepositoryManager::Instance().GetPetFurnitureAnimationCfg(

@@ -180,4 +180,15 @@ bool RenterStateData::IgnorePlayer() const {
                             cur_renter_state_ == CheckOut || cur_renter_state_ == Sleep);
 }
 
+bool RenterStateData::IsOnItsWayHome() const {
+  if (renter_in_room_ || IsLeaving()) return false;
+  if (cur_renter_state_ == InHouse) return true;  // Its home state begins at the street.
+  const int64_t now = TimeManager::Instance().GetCurrentTimeForSeconds();
+  // The window that the day would choose now, as ChooseState does.
+  const auto window = std::ranges::find_if(state_time_list_, [now](const StateTimeData& entry) {
+    return InTimeRange(now, entry.time.begin_time, entry.time.end_time);
+  });
+  return window != state_time_list_.end() && window->state_type == InHouse;
+}
+
 }  // namespace doorstep

@@ -84,6 +84,8 @@ class RenterStateData : public RoleStateData {
   bool IsLeaving() const { return let_renter_level_ || check_out_; }
   // Whether it is too busy for its pet.
   bool IgnorePlayer() const;
+  // Due at home by its day and not in its room yet: on the stairs, or finishing an errand.
+  bool IsOnItsWayHome() const;
 
   // A newcomer who has not reached its room yet, and one on the way out: both carry luggage.
   bool check_in = false;

@@ -20,6 +20,7 @@
 #include "save/values/offers.h"
 #include "save/values/settings.h"
 #include "save/values/tutorial.h"
+#include "tables/activity_mission.h"
 #include "tables/profession.h"
 #include "tables/recharge.h"
 
@@ -57,25 +58,30 @@ struct Row {
   std::string GameData::*text_field = nullptr;
   int (*local_int)() = nullptr;
   std::string (*local_text)() = nullptr;
+  // Null for the rows that apply leaves alone.
+  void (*set_int)(int) = nullptr;
+  void (*set_text)(const std::string&) = nullptr;
   Absent absent = Absent::Fixed;
   int fixed = 0;
   std::string_view fixed_text;
 };
 
-constexpr Row Int(std::string_view member, int GameData::*field, int (*local)(), Absent absent,
-                  int fixed = 0) {
-  return {Kind::Int, member, field, nullptr, local, nullptr, absent, fixed, ""};
+constexpr Row Int(std::string_view member, int GameData::*field, int (*local)(), void (*set)(int),
+                  Absent absent, int fixed = 0) {
+  return {Kind::Int, member, field, nullptr, local, nullptr, set, nullptr, absent, fixed, ""};
 }
 
 constexpr Row Text(std::string_view member, std::string GameData::*field, std::string (*local)(),
-                   Absent absent, std::string_view fixed = "") {
-  return {Kind::Text, member, nullptr, field, nullptr, local, absent, 0, fixed};
+                   void (*set)(const std::string&), Absent absent, std::string_view fixed = "") {
+  return {Kind::Text, member, nullptr, field, nullptr, local, nullptr, set, absent, 0, fixed};
 }
 
 constexpr Row Special(Kind kind) { return {kind, ""}; }
 
-#define SAVED(value) [] { return static_cast<int>(value()); }
-#define TEXT(value) []() -> std::string { return value(); }
+// A saved value's reader and its writer.
+#define SAVED(value) [] { return static_cast<int>(value()); }, [](int v) { value.Set(v); }
+#define TEXT(value) \
+  []() -> std::string { return value(); }, [](const std::string& v) { value.Set(v); }
 
 // In the order they are written, after the district's section.
 // Rows 3 to 125 of the archive, in the order they are written, after the district's section.
@@ -90,10 +96,10 @@ const Row kRows[] = {
         SAVED(BuildingSystemCartoonInfo), Absent::Local),
     Text(
         ArchiveKeys::AppVersionKey, &GameData::AppVersion,
-        [] { return Vals::Instance().app_version; }, Absent::Local),
+        [] { return Vals::Instance().app_version; }, nullptr, Absent::Local),
     Int(
-        ArchiveKeys::SerialIdKey, &GameData::SerialId, [] { return GetSerialId(); }, Absent::Fixed,
-        1),
+        ArchiveKeys::SerialIdKey, &GameData::SerialId, [] { return GetSerialId(); }, nullptr,
+        Absent::Fixed, 1),
     Int(ArchiveKeys::DataVideoForGetDiamondTimeKey, &GameData::VideoForGetDiamondTime,
         SAVED(VideoForGetDiamondTime), Absent::Unchanged),
     Int(ArchiveKeys::DataVideoGetDiamondCountKey, &GameData::VideoGetDiamondCount,
@@ -235,8 +241,11 @@ const Row kRows[] = {
     Int(ArchiveKeys::ShowSVIPPopupFlag, &GameData::ShowSVIPPopupFlag, SAVED(ShowSVIPPopupFlag),
         Absent::Fixed),
     Text(ArchiveKeys::Mails, &GameData::Mails, TEXT(Mails), Absent::Fixed),
-    Text(ArchiveKeys::SuccessiveOfferFlagKey, &GameData::SuccessiveOfferFlag,
-         TEXT(SuccessiveOfferFlag), Absent::Fixed, "1996-10-16-21:0:0:1996-10-16"),
+    Text(
+        ArchiveKeys::SuccessiveOfferFlagKey, &GameData::SuccessiveOfferFlag,
+        []() -> std::string { return SuccessiveOfferFlag(); },
+        [](const std::string& v) { SetSuccessiveOfferFlag(v); }, Absent::Fixed,
+        "1996-10-16-21:0:0:1996-10-16"),
     Text(ArchiveKeys::DicePurchaseFlagKey, &GameData::DicePurchaseFlag, TEXT(DicePurchaseFlag),
          Absent::Fixed, "1996-10-16-21:1"),
     Int(ArchiveKeys::NowPosIndexKey, &GameData::NowPosIndex, SAVED(ChessCurrIndex), Absent::Fixed),
@@ -564,6 +573,52 @@ void ParseGameData(std::string_view text, GameData& copy) {
         }
         break;
       }
+    }
+  }
+}
+
+void ApplyGameDataValues(const GameData& copy) {
+  for (const Row& row : kRows) {
+    switch (row.kind) {
+      case Kind::Int:
+        if (row.set_int) row.set_int(copy.*row.int_field);
+        break;
+      case Kind::Text:
+        if (row.set_text) row.set_text(copy.*row.text_field);
+        break;
+      case Kind::FestivalBonus:
+        SetFestivalBonusState(copy.FestivalBonusState);
+        break;
+      case Kind::RechargeCloseClock:
+        for (const auto& [id, clock] : copy.RechargeCloseClockDic) SetRechargeCloseClock(id, clock);
+        break;
+      case Kind::RechargeLock:
+        for (const auto& [id, lock] : copy.RechargeLockDic) SetRechargeLock(id, lock);
+        break;
+      case Kind::TotalConsumptionInDollar:
+        TotalConsumptionInDollar.Set(copy.TotalConsumptionInDollar);
+        break;
+      case Kind::RenterStar:
+        for (const auto& [id, stars] : copy.RenterStarDic) {
+          SetStarNumByRenterType(static_cast<RenterType>(id), stars);
+        }
+        break;
+      case Kind::SceneObjFindFlag:
+        for (const auto& [type, flag] : copy.SceneObjFindFlagDic) SetSceneObjFindFlag(type, flag);
+        break;
+      case Kind::MissionItemProgress:
+        for (const auto& [id, progress] : copy.MissionItemProgressDic) {
+          SetMissionProgress(id, progress);
+        }
+        for (const ActivityMissionRow mission : ActivityMissionReps()) {
+          if (!copy.MissionItemProgressDic.contains(mission.Id())) {
+            SetMissionProgress(mission.Id(), 0);
+          }
+        }
+        break;
+      case Kind::SyncStamps:
+      case Kind::BuildingMissions:
+        break;  // the stamps stay this device's; the missions go with their own records
     }
   }
 }

@@ -162,4 +162,7 @@ std::string WriteGameData(const GameData& data);
 // Reads a downloaded text over `copy`, which keeps what a missing member leaves unchanged. Throws
 // on a text that is not a whole archive.
 void ParseGameData(std::string_view text, GameData& copy);
+// Writes every value of the copy but the district's section, the stamps and the decoration
+// missions into the saved game. Activity missions that the copy does not name lose their progress.
+void ApplyGameDataValues(const GameData& copy);
 }  // namespace doorstep

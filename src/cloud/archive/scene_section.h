@@ -8,6 +8,7 @@
 
 #include "platform/base/json.h"
 #include "platform/base/ordered_map.h"
+#include "platform/scene/routine.h"
 
 namespace doorstep {
 
@@ -39,6 +40,9 @@ class DistrictSection {
   void OnGetGameData(std::vector<Json::Member>& object) const;
   // Throws on a required member that is missing or of the wrong type; what was read stays.
   void ParseGameData(const Json& object);
+  // Writes the section into the saved game over six frames; the district's lists replace what it
+  // holds. The caller holds the commit and has stopped the district.
+  Routine ApplyServerGameData() const;
 
   int SceneId = 0;
   float Coin = 0;
@@ -71,6 +75,12 @@ class DistrictSection {
   void FillRenterListData();
   void FillRoomFurnitureListData();
   void FillLandMarkSaveData();
+
+  void ApplyValues() const;
+  void ApplyFacilities() const;
+  void ApplyPublicServices() const;
+  void ApplyRenters() const;
+  void ApplyLandMarksAndRooms() const;
 };
 
 }  // namespace doorstep

@@ -5,6 +5,7 @@
 #include "events/missions/mission_manager.h"
 #include "facilities/panels/public_service_update_ui.h"
 #include "facilities/public/public_service_slot.h"
+#include "facilities/queue/fishing_furniture_info.h"
 #include "facilities/staff/staff_state_data.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/log.h"
@@ -154,8 +155,17 @@ void PublicServiceBuild::RefreshInteractiveObj() {
       if (cur_interactive_item_base_) cur_interactive_item_base_->Init(this);
     }
   }
+  if (!cur_interactive_item_base_ && cur_public_service_type_ == EPublicServiceType::FishingWharf &&
+      inter_active_trans_) {
+    // The wharf's own template brings its boats, and keeps them as it grows.
+    cur_interactive_item_base_ = inter_active_trans_->GetInChildren<FishingFurnitureInfo>(true);
+    if (cur_interactive_item_base_) cur_interactive_item_base_->Init(this);
+  }
   if (selected) RefreshPreviewState(true);
-  // TODO(FishingFurnitureInfo): Refresh(stage, InteractivePosCount) when it is the stations.
+  if (const Ref<FishingFurnitureInfo> boats =
+          cur_interactive_item_base_.As<FishingFurnitureInfo>()) {
+    boats->Refresh(Stage(), capacity_);
+  }
 }
 
 void PublicServiceBuild::RefreshPreviewState(bool preview) {

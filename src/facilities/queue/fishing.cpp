@@ -8,7 +8,6 @@
 #include "facilities/queue/queue_messages.h"
 #include "facilities/queue/queue_utility.h"
 #include "platform/animation/skeleton_animation.h"
-#include "platform/base/format.h"
 
 namespace doorstep {
 namespace {
@@ -55,10 +54,10 @@ RoleStateData* FishingInteractionRole::Pet() const {
   return visit && visit->PartnerRole ? visit->PartnerRole->CurRoleData().Get() : nullptr;
 }
 
-float FishingInteractionRole::PlayStaged(const char* stem, bool loop) {
+float FishingInteractionRole::PlayStaged(StagedClip clip, bool loop) {
   const Ref<FishingConsumePoint> wharf = Wharf();
-  const int form = wharf && wharf->OwnerStage() > 1 ? 2 : 1;
-  return PlayOnce(cur_role_data_.Get(), Format("{0}{1}", stem, form), loop);
+  const bool later = wharf && wharf->OwnerStage() > 1;
+  return PlayOnce(cur_role_data_.Get(), later ? clip.later : clip.first, loop);
 }
 
 Tween FishingInteractionRole::Glide(Ref<RoleStateData> character, Vec2 to, float seconds) {
@@ -120,7 +119,7 @@ void FishingInteractionRole::PlayTcAnim() {
   const Ref<FishingConsumePoint> wharf = Wharf();
   if (!wharf || !wharf->Boat() || !Visit()) return InteractionRole::PlayTcAnim();
   cur_status_ = RoleInteractionStatus::Nothing;
-  const float length = PlayStaged("ss_dy_fs", false);
+  const float length = PlayStaged(kLanding, false);
   Tweens::After(this, length, [this] {
     if (!Visit()) return;
     RowBoatGo(false, [this] { cur_status_ = RoleInteractionStatus::WaitingEnd; });
@@ -134,7 +133,7 @@ void FishingInteractionRole::RowBoatGo(bool going_out, std::function<void()> don
   if (going_out) ++trips_out_;
   const Ref<SkeletonAnimation> boat = wharf->Boat();
   LoopBoat(boat, "kc");
-  PlayStaged("ss_dy_kc", !going_out);
+  PlayStaged(kRowing, !going_out);
   const float trip = visit->CurInteractTime / FishingConsumePoint::kSliceCount;
   const Vec2 to = going_out ? wharf->FishingPos() : wharf->BoatOriPos();
   const Vec2 seat =
@@ -153,7 +152,7 @@ void FishingInteractionRole::RowBoatGo(bool going_out, std::function<void()> don
     LoopBoat(wharf->Boat(), "dy_xh");
     wharf->PlayChangeEffect(*visit);
     if (cur_role_data_) cur_role_data_->SetPosition(cur_role_data_->Position() + kCastingSeat);
-    PlayStaged("ss_dy_zs", false);
+    PlayStaged(kCasting, false);
     done();
   });
 }

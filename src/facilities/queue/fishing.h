@@ -41,9 +41,16 @@ class FishingInteractionRole final : public InteractionRole {
   Tween Glide(Ref<RoleStateData> character, Vec2 to, float seconds);
   // Walks the character there in a straight line at its own pace; answers how long it takes.
   float WalkTo(Ref<RoleStateData> character, Vec2 to);
-  // Plays the clip of this stage, "...2" from the second stage on, "...1" before; answers its
-  // length.
-  float PlayStaged(const char* stem, bool loop);
+  // The fisher's clips come in two forms: the first stage's, and the painted boat's after it.
+  struct StagedClip {
+    const char* first;
+    const char* later;
+  };
+  static constexpr StagedClip kRowing{"ss_dy_kc1", "ss_dy_kc2"};
+  static constexpr StagedClip kCasting{"ss_dy_zs1", "ss_dy_zs2"};
+  static constexpr StagedClip kLanding{"ss_dy_fs1", "ss_dy_fs2"};
+  // Plays the form of the wharf's stage; answers its length.
+  float PlayStaged(StagedClip clip, bool loop);
 
   std::weak_ptr<InteractionData> visit_;
   int trips_out_ = 0;

@@ -109,11 +109,12 @@ void Skeleton::Begin(Track& track, Queued next) {
 void Skeleton::Step() {
   const float seconds = (unscaled_ ? Clock::UnscaledDelta() : Clock::Delta()) * time_scale_;
   if (seconds <= 0) return;
-  // A clip advancing is a change of the scene; one that has ended holds its pose.
+  // A clip advancing is a change of the scene, within the rig's reach; one that has ended holds
+  // its pose.
   if (std::ranges::any_of(tracks_, [](const Track& track) {
         return track.clip && (!track.ended || !track.queue.empty());
       })) {
-    Object::MarkSceneChanged();
+    Object::MarkPoseChanged();
   }
   for (Track& track : tracks_) {
     if (track.clip && !Advance(track, seconds)) return;

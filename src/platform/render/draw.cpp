@@ -123,6 +123,7 @@ void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) 
     kept.held = false;
     return;
   }
+  recording.Measure(first);
   kept.Keep(recording, first);
   painter.FillContext(kept, changes, transform);
 }
@@ -271,7 +272,10 @@ void DrawFrame() {
   kept.Show(Vec2i(view.screen_size), moved);
 }
 
-void CheckKeptSteps(bool on) { checking_kept_steps = on; }
+void CheckKeptSteps(bool on) {
+  checking_kept_steps = on;
+  RenderList::CheckFound(on);
+}
 
 void RedrawWhole() {
   if (Gpu::Exists()) Gpu::Get().Kept().Invalidate();

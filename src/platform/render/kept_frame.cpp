@@ -25,6 +25,24 @@ bool operator==(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+// What is left of `pixels` once `cover` is taken off: all of it but the side that the cover reaches
+// across; nothing if the cover holds it all. A cover in its middle leaves it whole, since what is
+// left is drawn in one clip.
+Rect Uncovered(Rect pixels, const Rect& cover) {
+  if (!cover.Overlaps(pixels)) return pixels;
+  const bool across = cover.min.x <= pixels.min.x && cover.max.x >= pixels.max.x;
+  const bool down = cover.min.y <= pixels.min.y && cover.max.y >= pixels.max.y;
+  if (across && down) return {};
+  if (down) {
+    if (cover.min.x <= pixels.min.x) pixels.min.x = cover.max.x;
+    if (cover.max.x >= pixels.max.x) pixels.max.x = cover.min.x;
+  } else if (across) {
+    if (cover.min.y <= pixels.min.y) pixels.min.y = cover.max.y;
+    if (cover.max.y >= pixels.max.y) pixels.max.y = cover.min.y;
+  }
+  return pixels;
+}
+
 SDL_Rect ToSdl(const Rect& pixels) {
   const Vec2i corner(pixels.min);
   const Vec2i size(pixels.Size());
@@ -253,23 +271,6 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
   }
   std::ranges::reverse(seen);
 
-  SDL_Renderer* renderer = gpu_.SdlRenderer();
-  Batch batch(gpu_, Vec2(size_));
-  auto moved = [&](const Rect& pixels) { return Rect{pixels.min + offset, pixels.max + offset}; };
-  batch.SetOffset(offset);
-  batch.SetClip(moved(box));
-  if (clear && !covered) {
-    const SDL_Rect area = ToSdl(moved(box));
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
-                           255);
-    // Clearing all of it is quicker than filling it.
-    if (moved(box) == Rect{{0, 0}, Vec2(size_)}) {
-      SDL_RenderClear(renderer);
-    } else {
-      SDL_RenderFillRect(renderer, &area);
-    }
-  }
   // What later steps paint opaque in the box; only the largest, so that a box with many steps
   // does not compare each with all after it.
   std::vector<Cover>& covers = covers_;
@@ -286,6 +287,34 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
     std::ranges::nth_element(covers, covers.begin() + kMostCovers, larger);
     covers.resize(kMostCovers);
   }
+  // The part of `pixels` that no cover from the step `after` on paints over, each cover that
+  // reaches across it taken off its side: what lies under a marker half under a panel is drawn
+  // only beside the panel.
+  auto uncovered = [&](Rect pixels, size_t after) {
+    for (const Cover& cover : covers) {
+      if (cover.step >= after) pixels = Uncovered(pixels, cover.pixels);
+    }
+    return pixels;
+  };
+
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  Batch batch(gpu_, Vec2(size_));
+  auto moved = [&](const Rect& pixels) { return Rect{pixels.min + offset, pixels.max + offset}; };
+  batch.SetOffset(offset);
+  batch.SetClip(moved(box));
+  const Rect cleared = covered ? Rect{} : uncovered(box, 0);
+  if (clear && !cleared.Empty()) {
+    const SDL_Rect area = ToSdl(moved(cleared));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, frame.background.r, frame.background.g, frame.background.b,
+                           255);
+    // Clearing all of it is quicker than filling it.
+    if (moved(cleared) == Rect{{0, 0}, Vec2(size_)}) {
+      SDL_RenderClear(renderer);
+    } else {
+      SDL_RenderFillRect(renderer, &area);
+    }
+  }
   Rect clip = box;
   for (size_t i : seen) {
     const Recording::Step& step = frame.steps[i];
@@ -296,11 +325,11 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
       continue;
     }
     const Rect reach = step.touched.Intersection(inside);
-    const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
-      return cover.step > i && contains(cover.pixels, reach);
-    });
-    if (hidden) continue;
-    if (inside != clip) batch.SetClip(moved(clip = inside));
+    if (uncovered(reach, i + 1).Empty()) continue;
+    // The box less what later covers hide, the same for the steps between two covers, so that
+    // those that share a picture are still one call of the driver's.
+    const Rect within = uncovered(inside, i + 1);
+    if (within != clip) batch.SetClip(moved(clip = within));
     batch.AddRecorded(frame, i);
   }
 }

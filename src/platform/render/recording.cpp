@@ -97,12 +97,12 @@ void Recording::Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool op
                    .filter = static_cast<uint32_t>(filters.size())});
 }
 
-void Recording::Finish() {
-  unculled_hash = 0;
-  world_end = steps.size();
+void Recording::Measure(size_t first) {
   const Rect screen{{0, 0}, size};
-  for (size_t i = 0; i < steps.size(); ++i) {
+  for (size_t i = first; i < steps.size(); ++i) {
     Step& step = steps[i];
+    if (step.measured) continue;
+    step.measured = true;
     const uint64_t kind = Mix(static_cast<uint64_t>(step.kind) << 1 | step.opaque,
                               std::bit_cast<uintptr_t>(step.texture));
     const auto corners = Vertices(i);
@@ -125,8 +125,21 @@ void Recording::Finish() {
                                           : Rect{step.clip.min - origin, step.clip.max - origin};
     step.key = MixBytes(MixFromOrigin(MixBytes(kind, &clip, sizeof(clip)), origin, corners),
                         shape.data(), shape.size_bytes());
+  }
+}
+
+void Recording::Finish() {
+  Measure(0);
+  unculled_hash = 0;
+  world_end = steps.size();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    Step& step = steps[i];
     if (!step.unculled) continue;
     world_end = std::min(world_end, i);
+    const uint64_t kind = Mix(static_cast<uint64_t>(step.kind) << 1 | step.opaque,
+                              std::bit_cast<uintptr_t>(step.texture));
+    const auto corners = Vertices(i);
+    const auto shape = Indices(i);
     const uint64_t hash = MixBytes(MixBytes(kind, &step.clip, sizeof(step.clip)), corners.data(),
                                    corners.size_bytes());
     step.hash = MixBytes(hash, shape.data(), shape.size_bytes());

@@ -47,14 +47,19 @@ struct Recording {
     uint64_t key = 0;
     // Drawn by a renderer that is never culled, such as a canvas.
     bool unculled = false;
+    // Whether `touched` and `key` are known: a renderer's kept steps are measured once.
+    bool measured = false;
   };
 
   void Clear();
   // Starts a step; what is added next belongs to it.
   void Begin(Kind kind, const Rect& clip, SDL_Texture* texture, bool opaque,
              TexturePage* page = nullptr);
-  // Measures and hashes every step: call once when the frame has been recorded.
+  // Measures and hashes every step not yet measured: call once when the frame has been recorded.
   void Finish();
+  // Measures the steps from `first` on, which a renderer drew: those it keeps then need not be
+  // measured in every frame that adds them. The origin and the size must be set.
+  void Measure(size_t first);
   std::span<const SDL_Vertex> Vertices(size_t step) const;
   // Counted from the step's first vertex.
   std::span<const int> Indices(size_t step) const;

@@ -2,27 +2,39 @@
 
 #include <algorithm>
 
+#include "platform/base/fault.h"
 #include "platform/base/per_run.h"
 
 namespace doorstep {
+namespace {
+
+bool checking_found = false;
+
+}  // namespace
 
 RenderList& RenderList::Get() { return PerRun<RenderList>(); }
 
 void RenderList::Add(Renderer& renderer) {
+  ++members_;
   renderers_.insert(&renderer);
   fresh_.insert(&renderer);
   if (!renderer.JoinsSortingGroups()) groups_[&renderer.GetObject()] = {&renderer, true};
 }
 
 void RenderList::Remove(Renderer& renderer) {
+  ++members_;
   renderers_.erase(&renderer);
   fresh_.erase(&renderer);
   RemoveGroup(renderer);
 }
 
-void RenderList::AddGroup(Sortable& group) { groups_[&group.GetObject()] = {&group, false}; }
+void RenderList::AddGroup(Sortable& group) {
+  ++members_;
+  groups_[&group.GetObject()] = {&group, false};
+}
 
 void RenderList::RemoveGroup(Sortable& group) {
+  ++members_;
   const auto found = groups_.find(&group.GetObject());
   if (found != groups_.end() && found->second.head == &group) groups_.erase(found);
 }
@@ -52,21 +64,47 @@ RenderList::Entry RenderList::Place(Renderer& renderer) const {
 }
 
 const std::vector<const RenderList::Entry*>& RenderList::Visible(const Rect& world) {
-  entries_.clear();
+  const Found now{
+      .done = true, .world = world, .placement = Object::PlacementChanges(), .members = members_};
+  if (found_.done && found_.world == now.world && found_.placement == now.placement &&
+      found_.members == now.members) {
+    if (checking_found) CheckFound(world);
+    return sorted_;
+  }
+  found_ = now;
+  Find(world, entries_, sorted_);
+  return sorted_;
+}
+
+void RenderList::Find(const Rect& world, std::vector<Entry>& entries,
+                      std::vector<const Entry*>& sorted) const {
+  entries.clear();
   for (Renderer* renderer : renderers_) {
     const std::optional<Rect> bounds = renderer->WorldBounds();
     if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) {
-      entries_.push_back(Place(*renderer));
-      entries_.back().culled = bounds.has_value();
+      entries.push_back(Place(*renderer));
+      entries.back().culled = bounds.has_value();
     }
   }
-  sorted_.clear();
-  for (const Entry& entry : entries_) sorted_.push_back(&entry);
-  std::sort(sorted_.begin(), sorted_.end(), [](const Entry* a, const Entry* b) {
+  sorted.clear();
+  for (const Entry& entry : entries) sorted.push_back(&entry);
+  std::sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) {
     return std::lexicographical_compare(a->keys.data(), a->keys.data() + a->depth, b->keys.data(),
                                         b->keys.data() + b->depth);
   });
-  return sorted_;
+}
+
+void RenderList::CheckFound(bool on) { checking_found = on; }
+
+void RenderList::CheckFound(const Rect& world) const {
+  std::vector<Entry> entries;
+  std::vector<const Entry*> sorted;
+  Find(world, entries, sorted);
+  const bool same = std::ranges::equal(sorted, sorted_, [](const Entry* a, const Entry* b) {
+    return a->renderer == b->renderer && a->keys == b->keys && a->depth == b->depth &&
+           a->lit == b->lit && a->culled == b->culled;
+  });
+  if (!same) Fault("What is in view changed, though nothing marked a change of its place");
 }
 
 }  // namespace doorstep

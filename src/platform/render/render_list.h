@@ -29,7 +29,8 @@ class RenderList {
   void AddGroup(Sortable& group);
   void RemoveGroup(Sortable& group);
 
-  // What shows inside `world`, from back to front. The result holds until the next call.
+  // What shows inside `world`, from back to front. The result holds until the next call, and is
+  // found again only when the view or something's place changed (Object::PlacementChanges).
   const std::vector<const Entry*>& Visible(const Rect& world);
   // The same in no order, each with its bounds (none for what is never culled).
   template <class Visit>
@@ -41,6 +42,9 @@ class RenderList {
   }
   // The renderers enabled since the last call that are still enabled.
   std::vector<Renderer*> TakeFresh();
+  // Whether each Visible that keeps what it found also finds it afresh, and faults if that
+  // differs: for the tests that compare pictures, in which both would be drawn from the same.
+  static void CheckFound(bool on);
 
  private:
   struct Group {
@@ -49,12 +53,25 @@ class RenderList {
   };
 
   Entry Place(Renderer& renderer) const;
+  void Find(const Rect& world, std::vector<Entry>& entries,
+            std::vector<const Entry*>& sorted) const;
+  void CheckFound(const Rect& world) const;
 
   std::unordered_set<Renderer*> renderers_;
   std::unordered_set<Renderer*> fresh_;
   std::unordered_map<const Object*, Group> groups_;
   std::vector<Entry> entries_;
   std::vector<const Entry*> sorted_;
+  // What `sorted_` was found from: the view, and the changes that could have changed it.
+  struct Found {
+    bool done = false;
+    Rect world;
+    uint64_t placement = 0;
+    uint64_t members = 0;
+  };
+  Found found_;
+  // Goes up with every renderer or group that joins or leaves.
+  uint64_t members_ = 0;
 };
 
 }  // namespace doorstep

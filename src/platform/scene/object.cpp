@@ -11,6 +11,7 @@ namespace doorstep {
 namespace {
 
 uint64_t scene_changes = 0;
+uint64_t placement_changes = 0;
 
 // Splits "a/b/c" into "a" and "b/c".
 std::pair<std::string_view, std::string_view> FirstStep(std::string_view path) {
@@ -208,7 +209,14 @@ void Object::MarkChanged() {
 
 uint64_t Object::SceneChanges() { return scene_changes; }
 
-void Object::MarkSceneChanged() { ++scene_changes; }
+void Object::MarkSceneChanged() {
+  ++scene_changes;
+  ++placement_changes;
+}
+
+uint64_t Object::PlacementChanges() { return placement_changes; }
+
+void Object::MarkPoseChanged() { ++scene_changes; }
 
 void Object::SetPosition(Vec2 world) {
   SetLocalPosition(parent_->parent_ ? parent_->ToWorld().Inverse().Point(world) : world);

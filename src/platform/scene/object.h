@@ -122,6 +122,11 @@ class Object final : public Tracked {
   // stands still need not be drawn again, unless something drawn moves of itself.
   static uint64_t SceneChanges();
   static void MarkSceneChanged();
+  // Of those, the ones that may move something drawn, change its bounds or its place in the
+  // drawing order: all but a clip moving a pose within its rig's reach (MarkPoseChanged). While
+  // it stands still, what is in view and its order stand too.
+  static uint64_t PlacementChanges();
+  static void MarkPoseChanged();
 
  private:
   friend class Stage;

@@ -34,7 +34,7 @@ void LoadBackpackServerData();
 bool IsBackpackServerDataLoad(bool& all_succeeded);
 Routine ApplyBackpackServerData();
 
-// TODO(Scene2ServerData): the forced records of districts 2 to 4, their getters and operations.
+// The forced records of districts 2 to 4 are the cloud save's (cloud/district_server_data.h).
 // TODO(MissionBuildingServerData): the missions' records, and OnRestartGame2LoginScene.
 
 // Applies every family but the missions, all or nothing.

@@ -7,6 +7,7 @@
 #include "platform/android/device.h"
 #include "save/values/settings.h"
 #include "save/values/tutorial.h"
+#include "settings/panels/setting_cloud_save.h"
 #include "ui/dialogs/normal_notice_ui.h"
 #include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -38,8 +39,6 @@ void SettingAccount::OnCreate() {
   for (Button* close : {close_login_.Get(), close_cloud_save_.Get(), cancel_log_out_.Get()}) {
     close->OnClick(this, [this] { CloseTopView(); });
   }
-  // TODO(GameData): upload and download in "AccountView", with their confirmations, cooldown (on
-  // server time) and callbacks. An upload that cannot start must report failure.
   ServerDataHelper::Instance()->WXLoginSuccessCallback =
       Bind(this, &SettingAccount::OnWXLoginCallback);
 
@@ -52,7 +51,9 @@ void SettingAccount::OnUpdate() {
   if (!cloud_save_ui_obj_->Active()) return;
   const eServerAccountState state = ServerDataHelper::Instance()->CurAccountState();
   state_->SetContent(Tr(StateKey(state)));
-  if (state != eServerAccountState::AccountLogin) StopWaiting();
+  const bool loading =
+      ServerDataHelper::Instance()->CurServerSaveState() == eServerSaveDataState::LoadingData;
+  if (state != eServerAccountState::AccountLogin && !loading) StopWaiting();
 }
 
 void SettingAccount::StopWaiting() {
@@ -84,6 +85,7 @@ void SettingAccount::OpenCloudSaveUI() {
     if (helper->CurAccountState() != eServerAccountState::AccountLoginSuccess) {
       helper->LoginAccount();
     }
+    Get<SettingCloudSave>()->Open();
   }
   GameDataManager::SaveAndLoadButtonClick.Set(1);
   sl_button_red_point_->SetActive(false);
@@ -120,8 +122,12 @@ void SettingAccount::OnWXLoginCallback() {
   wx_login_ui_obj_->SetActive(false);
   cloud_save_ui_obj_->SetActive(true);
   RefreshWxLoginUIState();
-  WaitUI::Instance()->InitUI(true);
-  waiting_ = true;
+  // The wait lasts until the download that follows the sign-in has answered.
+  if (!ServerDataHelper::Instance()->HasNewestServerData()) {
+    WaitUI::Instance()->InitUI(true);
+    waiting_ = true;
+  }
+  Get<SettingCloudSave>()->Open();
 }
 
 void SettingAccount::OnCopyUserOpenid() {

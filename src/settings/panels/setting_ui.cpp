@@ -15,6 +15,7 @@
 #include "save/values/links.h"
 #include "save/values/settings.h"
 #include "settings/panels/setting_account.h"
+#include "settings/panels/setting_cloud_save.h"
 #include "settings/redemption.h"
 #include "shell/app/game_app.h"
 #include "shell/camera/camera_move_controller.h"
@@ -43,7 +44,7 @@ void TakeGroupKeys(int result, const std::string& data) {
 
 }  // namespace
 
-REGISTER_COMPONENT(SettingUI, SettingAccount);
+REGISTER_COMPONENT(SettingUI, SettingAccount, SettingCloudSave);
 
 void SettingUI::OnClick(std::string_view button, Action action) {
   GetObject().Search(button)->Get<Button>()->OnClick(this, std::move(action));
@@ -115,8 +116,8 @@ void SettingUI::ShowEntries() {
                         if (result == SystemCode::SUCCESS)
                           ShowPart("Entries/GiftCode", !NamesThisVersion(data));
                       }));
-  // TODO(DataTransferAttentionUI): an entry that opens it, unless "DataTransferControl" names this
-  // version.
+  // TODO(DataTransferAttentionUI): show "Entries/DataTransfer", hidden in the template, unless
+  // "DataTransferControl" names this version, and open the notice from it.
 }
 
 void SettingUI::OnPhysicsExitClick() {
@@ -126,7 +127,8 @@ void SettingUI::OnPhysicsExitClick() {
     OnCloseRewardNumClick();
   } else if (clear_ui_obj_->ActiveSelf()) {
     clear_ui_obj_->SetActive(false);
-  } else if (!Get<SettingAccount>()->CloseTopView()) {
+  } else if (!Get<SettingCloudSave>()->CloseConfirmation() &&
+             !Get<SettingAccount>()->CloseTopView()) {
     OnCloseButtonClick();
   }
 }
@@ -238,6 +240,10 @@ void SettingUI::OnPeronalisedAdsClick() {
 void SettingUI::TestUISwitch() {
   Vals::Instance().debug_mod_is_show = !Vals::Instance().debug_mod_is_show;
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTestUI();
+}
+
+void SettingUI::SetApplyDataTip(std::string tip) {
+  Get<SettingCloudSave>()->SetApplyDataTip(std::move(tip));
 }
 
 }  // namespace doorstep

@@ -17,6 +17,8 @@ class SettingUI final : public ABaseSingletonFloatCanvas<SettingUI> {
   // The Android side has measured the downloads, in megabytes.
   void ChangDownLoadFileSize(const std::string& size);
   void OnPhysicsExitClick() override;
+  // The download's confirmation says this while a copy is written back.
+  void SetApplyDataTip(std::string tip);
 
  private:
   void OnCreate() override;

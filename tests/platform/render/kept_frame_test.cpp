@@ -47,6 +47,26 @@ class Counted : public Renderer {
   Color color{0, 0, 1, 1};
 };
 
+// A figure whose pose moves every frame within its reach, as a skeleton's does, drawn where `at`
+// says; it counts how often its bounds are asked for.
+class Posed : public Renderer {
+ public:
+  std::optional<Rect> WorldBounds() const override {
+    ++bounds_asked;
+    return Rect::Around(at, {0.5, 0.5});
+  }
+  void Draw(Painter& painter) override {
+    painter.FillRect(Rect::Around(at, {0.2f + pose, 0.2f}), {}, {Color::Rgb(0xFFFF00)});
+  }
+  void Step() {
+    pose = pose > 0.2f ? 0 : pose + 0.05f;
+    Object::MarkPoseChanged();
+  }
+  Vec2 at{-1, 1};
+  float pose = 0;
+  mutable int bounds_asked = 0;
+};
+
 // A screen of 200 x 200 that shows the world from -2 to 2: a wall, and a tenant in front of it.
 class KeptFrameTest : public EngineTest {
  protected:
@@ -147,6 +167,33 @@ TEST_F(KeptFrameTest, WhatReportsItsChangesIsRecordedOnlyWhenItChanged) {
   EXPECT_THAT(TakeFaults(),
               testing::ElementsAre(testing::HasSubstr("drew otherwise than it recorded"),
                                    testing::HasSubstr("nothing marked a change")));
+}
+
+// While only poses move, what is in view is not looked for again; a move is, and a figure that
+// moved into view unmarked is caught.
+TEST_F(KeptFrameTest, WhatIsInViewIsFoundAgainOnlyWhenSomethingMoved) {
+  CheckKeptSteps(false);
+  const Ref<Posed> figure = Object::Create("Figure")->Add<Posed>();
+  // The first frames look ahead of everything.
+  for (int i = 0; i < 3; ++i) DrawFrame();
+  const int asked = figure->bounds_asked;
+  for (int i = 0; i < 5; ++i) {
+    figure->Step();
+    DrawFrame();
+    ExpectSamePicture(CaptureShown(), CaptureDrawnWhole());
+  }
+  EXPECT_EQ(figure->bounds_asked, asked);
+  tenant_->GetObject().SetPosition({0.1, 0.1});
+  DrawFrame();
+  EXPECT_GT(figure->bounds_asked, asked);
+
+  CheckKeptSteps(true);
+  figure->at = {5, 5};
+  figure->Step();
+  DrawFrame();
+  CheckKeptSteps(false);
+  EXPECT_THAT(TakeFaults(),
+              testing::ElementsAre(testing::HasSubstr("nothing marked a change of its place")));
 }
 
 // A canvas is recorded again only when something in its tree marked a change; a frame in which
@@ -258,6 +305,24 @@ TEST_F(KeptFrameTest, WhatChangesWhollyBehindSomethingOpaqueIsNotShownAgain) {
   tenant_->GetObject().SetPosition({-1.2, -1.2});
   Frame();
   EXPECT_EQ(FramesShown(), shown + 1);
+}
+
+// Of a tenant half under something opaque only the half beside it is drawn again, with the ground
+// and the wall under it there, and the frame still looks as one drawn whole.
+TEST_F(KeptFrameTest, WhatChangesHalfBehindSomethingOpaqueShowsBesideIt) {
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#0F0" layer="UI" scale="1.5"/>)");
+  Make(R"(<SpriteRenderer sprite="Probes/Square" color="#00F" layer="Ground" scale="3.6"/>)");
+  tenant_->GetObject().SetPosition({0.75, 0});
+  for (int i = 0; i < 10; ++i) Frame();
+  const Pixels red = Frame();
+  tenant_->GetObject().SetPosition({0.8, 0.05});
+  tenant_->SetColor(Color::Rgb(0xFFFF00));
+  const Pixels yellow = Frame();
+  EXPECT_EQ(At(red, {1, 0}), kRed);
+  EXPECT_EQ(At(yellow, {1, 0}), 0xFFFFFF00);
+  EXPECT_EQ(At(yellow, {0.5, 0}), 0xFF00FF00);
+  tenant_->GetObject().SetPosition({0.75, -0.05});
+  Frame();
 }
 
 // A pan moves the kept picture along by whole pixels and draws the strip that came into view and

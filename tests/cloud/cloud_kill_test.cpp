@@ -1,0 +1,188 @@
+// The real game, killed at random moments of an upload and of applying a downloaded copy: every
+// restart boots, and the saved game is always one whole save, the old one or the copy, never some
+// of each. DOORSTEP_KILLS sets how many, as for the other kill rounds.
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/base/strings.h"
+#include "platform/storage/prefs_file.h"
+#include "platform/storage/temporary_folder.h"
+#include "support/district_test.h"
+#include "support/game_process.h"
+#include "support/saved_profiles.h"
+
+namespace doorstep {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+int KillsAsked() {
+  const char* asked = std::getenv("DOORSTEP_KILLS");
+  const std::optional<int> kills = asked ? TryParseInt(asked) : std::nullopt;
+  return kills.value_or(10);
+}
+
+// Consent to sign in was given once, and is kept.
+constexpr char kSignIn[] =
+    "tap MainUI/Settings\nwait-for SettingUI/GiftCode\ntap Entries/Account\n"
+    "tap SignInView/SignIn\nwait-for AccountView\nwait-gone WaitUI 5\nwait 1\n";
+const std::string kSignedIn = Concat("print pref scene1Diamond\n", kSignIn);
+constexpr char kUploadTaps[] =
+    "tap AccountView/Cloud/Upload\nwait-for UploadConfirm\ntap UploadConfirm/Choices/Confirm\n"
+    "wait-gone UploadConfirm 5\nwait 1\n";
+
+// Each prints a line just before the tap that starts what is to be killed.
+const std::string kUpload = Concat(kSignedIn,
+                                   "tap AccountView/Cloud/Upload\nwait-for UploadConfirm\n"
+                                   "print pref scene1Diamond\ntap UploadConfirm/Choices/Confirm\n"
+                                   "wait-gone UploadConfirm 5\nwait 1\n");
+const std::string kApply = Concat(kSignedIn,
+                                  "tap AccountView/Cloud/Download\nwait-for DownloadConfirm\n"
+                                  "print pref scene1Diamond\ntap DownloadConfirm/Choices/Confirm\n"
+                                  "wait-for MainUI 30\nwait 1\n");
+
+// An hour after the upload, so that the upload may be made again.
+constexpr char kUploadedAt[] = "2027-01-04T01:00:00Z";
+constexpr char kLaterOn[] = "2027-01-04T02:00:00Z";
+
+// What the copy and the old save each hold differently: the diamonds, and what stands where.
+bool IsWatched(const std::string& key) {
+  return key == "scene1Diamond" || key.ends_with("BuildInfo") || key.starts_with("LandMarkBuild_");
+}
+
+class CloudKillTest : public DistrictTest {
+ protected:
+  // Plays a script on a profile to its end.
+  static void PlayThrough(const fs::path& profile, const std::string& script,
+                          std::vector<std::string> extra = {}) {
+    GameProcess game(Arguments(profile, ScriptFile(profile, script), std::move(extra)));
+    ASSERT_TRUE(game.WaitForExit(milliseconds(120'000))) << script << game.Printed();
+  }
+
+  static std::string ScriptFile(const fs::path& profile, const std::string& script) {
+    const fs::path file = profile.parent_path() / (profile.filename().string() + ".play");
+    std::ofstream(file) << script;
+    return file.string();
+  }
+
+  static std::vector<std::string> Arguments(const fs::path& profile, const std::string& script,
+                                            std::vector<std::string> extra) {
+    std::vector<std::string> arguments = {"--profile", profile.string(), "--scene", "Scene1_new",
+                                          "--pref", "PrivacyStatementAndUserAgree=1",
+                                          // No upload by itself, so that the player's is allowed.
+                                          "--pref", "AutoSaveOpend=0"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    arguments.push_back(script);
+    return arguments;
+  }
+
+  static PrefTable Saved(const fs::path& profile) {
+    return PrefsFile(profile / "prefs.db").ReadAll();
+  }
+
+  static void CopyProfile(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+  }
+};
+
+TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
+  const TemporaryFolder folder;
+  const fs::path base = folder.Path() / "base";
+  const fs::path round_profile = folder.Path() / "round";
+
+  // A middle game, signed in and uploaded; then the local game moves on from the copy.
+  std::vector<std::string> midgame = {"--pref", "AgreeWxLogin=1", "--clock", kUploadedAt};
+  for (const std::string& line : Split(*ReadFile(MidGameSavePath()), '\n')) {
+    if (!line.empty() && !line.starts_with('#')) midgame.insert(midgame.end(), {"--pref", line});
+  }
+  PlayThrough(base, Concat(kSignIn, kUploadTaps), midgame);
+  {
+    PrefTable moved_on = Saved(base);
+    PrefKeys changed;
+    for (auto& [key, value] : moved_on) {
+      if (key.ends_with("BuildInfo") && value == PrefValue("-1")) {
+        value = PrefValue("0");
+        changed.insert(key);
+      }
+    }
+    moved_on["scene1Diamond"] = PrefValue(4321);
+    changed.insert("scene1Diamond");
+    ASSERT_GT(changed.size(), 1u) << "the middle game has rooms built";
+    PrefsFile(base / "prefs.db").Write(changed, moved_on);
+  }
+  const PrefTable old_save = Saved(base);
+
+  // The copy as it is once applied in full, and how long the apply and the restart take here: the
+  // game runs its frames as fast as it can.
+  CopyProfile(base, round_profile);
+  std::chrono::microseconds applying_for;
+  {
+    GameProcess game(
+        Arguments(round_profile, ScriptFile(round_profile, kApply), {"--clock", kLaterOn}));
+    game.WaitForTheDistrict();
+    game.WaitForTheDistrict();
+    const auto tapped = std::chrono::steady_clock::now();
+    ASSERT_TRUE(game.WaitForExit(milliseconds(120'000))) << game.Printed();
+    applying_for = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - tapped);
+  }
+  const PrefTable copy = Saved(round_profile);
+  std::vector<std::string> watched;
+  for (const auto& [key, value] : copy) {
+    const auto old = old_save.find(key);
+    if (IsWatched(key) && (old == old_save.end() || old->second != value)) watched.push_back(key);
+  }
+  ASSERT_GT(watched.size(), 1u) << "the copy differs from the old save";
+
+  std::mt19937 dice(11);
+  int olds = 0;
+  int copies = 0;
+  for (int round = 0; round < KillsAsked(); ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    const bool applying = round % 2 == 1;
+    CopyProfile(base, round_profile);
+    {
+      const std::string script = Concat(applying ? kApply : kUpload, "wait 60\n");
+      GameProcess game(
+          Arguments(round_profile, ScriptFile(round_profile, script), {"--clock", kLaterOn}));
+      game.WaitForTheDistrict();
+      game.WaitForTheDistrict();  // the line before the tap
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % applying_for.count()));
+      ASSERT_TRUE(game.Kill()) << "it ended before it was killed" << game.Printed();
+    }
+    const PrefTable after = Saved(round_profile);
+    const auto holds = [&](const PrefTable& save) {
+      return std::ranges::all_of(watched, [&](const std::string& key) {
+        const auto want = save.find(key);
+        const auto got = after.find(key);
+        return (want == save.end()) == (got == after.end()) &&
+               (want == save.end() || want->second == got->second);
+      });
+    };
+    const bool is_old = holds(old_save);
+    const bool is_copy = holds(copy);
+    EXPECT_TRUE(is_old || is_copy) << "some of each";
+    if (!applying) EXPECT_TRUE(is_old) << "an upload never changes the game";
+    olds += is_old;
+    copies += is_copy;
+    for (const auto& entry : fs::directory_iterator(round_profile)) {
+      EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
+    }
+
+    // And it boots from there.
+    GameProcess again(
+        Arguments(round_profile, ScriptFile(round_profile, "wait 1\n"), {"--clock", kLaterOn}));
+    EXPECT_TRUE(again.WaitForExit(milliseconds(60'000)));
+  }
+  if (KillsAsked() >= 10) {
+    EXPECT_GT(olds, 0);
+    EXPECT_GT(copies, 0) << "no kill fell after an apply";
+  }
+}
+
+}  // namespace
+}  // namespace doorstep

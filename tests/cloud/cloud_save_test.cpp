@@ -1,0 +1,264 @@
+// The cloud save's three sequences on the game's own server: a four-district game uploaded, changed
+// everywhere, downloaded and applied comes back as it was uploaded, and what must be refused is.
+
+#include "cloud/archive/game_data.h"
+#include "cloud/server_data_helper.h"
+#include "platform/base/assets.h"
+#include "platform/base/clock.h"
+#include "platform/canvas/button.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/temporary_folder.h"
+#include "save/client/kex_gzip.h"
+#include "save/client/net_dao.h"
+#include "save/records/registry.h"
+#include "save/scene/landmarks.h"
+#include "save/scene/rooms.h"
+#include "save/values/activities.h"
+#include "save/values/activity_progress.h"
+#include "save/values/balances.h"
+#include "save/values/game.h"
+#include "save/values/tutorial.h"
+#include "server/game_server.h"
+#include "support/four_districts.h"
+#include "support/panel_shots.h"
+#include "ui/dialogs/wait_ui.h"
+#include "wire/system_code.h"
+
+namespace doorstep {
+namespace {
+
+// Signed in already, as a player who did so before opens the panel.
+#define SIGNED_IN                                                                   \
+  "wait 1 \n tap MainUI/Settings \n tap Entries/Account \n wait-for AccountView \n" \
+  "wait-gone WaitUI \n wait 3 \n"
+
+void SignInFirst() { ServerDataHelper::Instance()->LoginWX(); }
+
+// Each on a profile and a server of its own, so that no upload of another waits out its 600 s.
+const std::vector<std::pair<std::string, PrefValue>> kPastTheGuide = {{"GuideInfo", -1}};
+
+DOORSTEP_PANEL_SHOT(SettingUI_Upload,
+                    {"SettingUI-upload", "SettingUI",
+                     SIGNED_IN "tap AccountView/Cloud/Upload \n wait-for UploadConfirm \n wait 0.5",
+                     &SignInFirst, kPastTheGuide});
+DOORSTEP_PANEL_SHOT(SettingUI_Uploaded,
+                    {"SettingUI-uploaded", "SettingUI",
+                     SIGNED_IN
+                     "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
+                     "wait-gone UploadConfirm 3 \n wait 3",
+                     &SignInFirst, kPastTheGuide});
+DOORSTEP_PANEL_SHOT(SettingUI_Download,
+                    {"SettingUI-download", "SettingUI",
+                     SIGNED_IN
+                     "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
+                     "wait-gone UploadConfirm 3 \n wait 3 \n tap AccountView/Cloud/Download \n"
+                     "wait-for DownloadConfirm \n wait 0.5",
+                     &SignInFirst, kPastTheGuide});
+#undef SIGNED_IN
+
+class CloudSaveTest : public FourDistrictTest {
+ protected:
+  Ref<ServerDataHelper> Cloud() { return ServerDataHelper::Instance(); }
+
+  void SignIn() {
+    Cloud()->LoginWX();
+    Play("wait 0.5");
+    ASSERT_EQ(Cloud()->CurAccountState(), eServerAccountState::AccountLoginSuccess);
+    ASSERT_EQ(Cloud()->CurServerSaveState(), eServerSaveDataState::Idle);
+  }
+
+  int Upload() {
+    int heard = -1;
+    Cloud()->OnSaveCallback = [&](int code) { heard = code; };
+    Cloud()->SaveData();
+    Play("wait 1");
+    Cloud()->OnSaveCallback = {};
+    return heard;
+  }
+
+  int Download() {
+    int heard = -1;
+    Cloud()->OnLoadCallback = [&](int code) { heard = code; };
+    Cloud()->LoadData();
+    Play("wait 1");
+    Cloud()->OnLoadCallback = {};
+    return heard;
+  }
+};
+
+// Everything but what is stamped at each upload and at each start.
+GameData Comparable(GameData data) {
+  data.LastUploadTime = 0;
+  data.LastLoginTimeClock = 0;
+  data.TodayTotalPlayTime = 0;
+  return data;
+}
+
+TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUploaded) {
+  StartFourDistricts();
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  const GameData uploaded = *Cloud()->SaveGameData();
+  std::vector<DistrictSection> districts;
+  for (int scene = 2; scene <= 4; ++scene) districts.emplace_back(scene).FillSaveData();
+  EXPECT_EQ(Cloud()->GetLastSaveTime(), uploaded.LastUploadTime);
+  EXPECT_FALSE(ServerDataHelper::LastSaveAccount().empty()) << "automatic saving is on";
+
+  // Spend, move a tenant out, take a landmark down, pull a room down, and more.
+  GameDataManager::SetCoin(1, 3);
+  GameDataManager::Diamond.Set(1);
+  GameDataManager::Mails.Set("");
+  GameDataManager::TeachMissionId.Set(0);
+  ASSERT_FALSE(uploaded.SceneData.RoomFurnitureList.empty());
+  const int room = uploaded.SceneData.RoomFurnitureList.front()["RoomId"].AsInt();
+  CommonSceneData::SetBuildEndTime(1, room, 0);
+  CommonSceneData::SetLandMarkSlotBuildInfo(1, 1, 0);
+  GameDataManager::CanGuildRenterStar.Set(1001);
+  for (int scene = 2; scene <= 4; ++scene) {
+    GameDataManager::SetCoin(scene, 7);
+    CommonSceneData::SetLandMarkSlotBuildInfo(
+        scene,
+        districts[scene - 2].LandMarkList.empty()
+            ? 1
+            : districts[scene - 2].LandMarkList[0]["SoltId"].AsInt(),
+        0);
+  }
+  ASSERT_NE(Comparable(FillGameData()), Comparable(uploaded));
+
+  ASSERT_EQ(Download(), SystemCode::SUCCESS);
+  ASSERT_TRUE(Cloud()->ApplyServerGameData());
+  EXPECT_TRUE(Cloud()->Applying());
+  EXPECT_FALSE(WaitUI::InstanceIsNull()) << "the wait panel stands from the first step";
+  EXPECT_FALSE(Cloud()->ApplyServerGameData()) << "one apply at a time";
+  Play("wait-for \"text:存档已恢复，游戏已重新开始\" 5");
+  EXPECT_EQ(SceneManager::ActiveScene(), "Login");
+  EXPECT_FALSE(Cloud()->Applying());
+
+  const GameData restored = FillGameData();
+  EXPECT_EQ(Comparable(restored), Comparable(uploaded));
+  EXPECT_EQ(restored.SceneData, uploaded.SceneData);
+  for (int scene = 2; scene <= 4; ++scene) {
+    DistrictSection district(scene);
+    district.FillSaveData();
+    EXPECT_EQ(district, districts[scene - 2]) << "district " << scene;
+    EXPECT_GT(district.RenterList.size(), 0u) << "district " << scene;
+  }
+  EXPECT_EQ(GameDataManager::CanGuildRenterStar(), 0);
+  EXPECT_EQ(GameDataManager::WatchCartoon(), 1);
+  EXPECT_FALSE(ServerDataHelper::LastSaveAccount().empty());
+}
+
+TEST_F(CloudSaveTest, AnAccountThatNeverUploadedIsNotApplied) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  SignIn();
+  ASSERT_TRUE(Cloud()->HasNewestServerData()) << "the sign-in downloads";
+  EXPECT_EQ(Cloud()->GetLastSaveTime(), 0);
+  const float coins = GameDataManager::GetCoin(1);
+  EXPECT_FALSE(Cloud()->ApplyServerGameData());
+  Play("wait-for \"text:云端还没有存档\" 1 \n wait 1");
+  EXPECT_EQ(GameDataManager::GetCoin(1), coins);
+  EXPECT_NE(SceneManager::ActiveScene(), "Login");
+}
+
+TEST_F(CloudSaveTest, ASignInEndsTheSequenceThatRunsWithOne) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  SignIn();
+  std::vector<int> heard;
+  Cloud()->OnSaveCallback = [&](int code) { heard.push_back(code); };
+  Cloud()->SaveData();
+  ASSERT_EQ(Cloud()->CurServerSaveState(), eServerSaveDataState::SavingData);
+  Cloud()->LoginAccount("someone-else", false);
+  EXPECT_EQ(heard, std::vector<int>{SystemCode::FAILED});
+  EXPECT_EQ(Cloud()->CurServerSaveState(), eServerSaveDataState::Idle);
+  Play("wait 1");
+  EXPECT_EQ(heard.size(), 1u) << "nothing more is heard from the old sequence";
+  EXPECT_EQ(Cloud()->GetLastSaveTime(), 0) << "the other account holds nothing";
+}
+
+// "AutoSaveData" "0" lets what the player builds upload by itself; "1" leaves only the manual one.
+TEST_F(CloudSaveTest, OnlyTheServersSwitchLetsTheGameUploadByItself) {
+  for (const char* allowed : {"0", "1"}) {
+    SCOPED_TRACE(allowed);
+    const TemporaryFolder content;
+    ASSERT_TRUE(WriteFile(content.Path() / "switches.json",
+                          fmt::format(R"({{"AutoSaveData": "{}"}})", allowed)));
+    const server::GameServer server(
+        {.data_dir = content.Path() / "data",
+         .content_dir = content.Path(),
+         .clock = [ticks = Clock::SharedUtcTicks()] {
+           return server::Time(
+               std::chrono::seconds((ticks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond));
+         }});
+    options_.server = server.Url();
+    options_.prefs = {{"GuideInfo", -1}};
+    Start();
+    SignIn();
+    ASSERT_EQ(Upload(), SystemCode::SUCCESS) << "a manual upload always runs";
+    const int64_t manual = Cloud()->GetLastSaveTime();
+    Play("wait 5");
+    Cloud()->SaveDataByAuto();  // as after a room, a shop or an amenity is built
+    Play("wait 1");
+    EXPECT_EQ(Cloud()->GetLastSaveTime() > manual, std::string_view(allowed) == "0");
+  }
+}
+
+// The upload waits 600 s after the copy was made, by the server's clock, also when the view is
+// opened again.
+TEST_F(CloudSaveTest, AnUploadWaitsTenMinutesAfterTheLast) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  Play(
+      "tap MainUI/Settings \n tap Entries/Account \n tap SignInView/Agree \n"
+      "tap SignInView/SignIn \n wait-for AccountView \n wait-gone WaitUI \n"
+      "tap AccountView/Cloud/Upload \n tap UploadConfirm/Choices/Confirm \n"
+      "wait-gone UploadConfirm 3");
+  const auto upload = [] {
+    return Find("AccountView/Cloud/Upload")->Get<Button>()->Interactable();
+  };
+  const auto download = [] {
+    return Find("AccountView/Cloud/Download")->Get<Button>()->Interactable();
+  };
+  EXPECT_FALSE(upload());
+  EXPECT_TRUE(download());
+  Play("wait 580 \n tap AccountView/Close \n tap Entries/Account \n wait 2");
+  EXPECT_FALSE(upload()) << "reopened";
+  Play("wait 20");
+  EXPECT_TRUE(upload());
+}
+
+// An archive that an older build compressed reads as the plain one; one that does not decode, or
+// does not read whole, fails the load and leaves the copy as it was.
+TEST_F(CloudSaveTest, ACompressedDownloadReadsAndABrokenOneChangesNothing) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  const GameData uploaded = *Cloud()->SaveGameData();
+  const std::string text = WriteGameData(uploaded);
+  const auto put = [&](const std::string& archive) {
+    int code = -1;
+    const Tracked waiting;
+    ArchiveNetDao::Save(archive, Bind(&waiting, [&](int reply) { code = reply; }));
+    Play("wait 0.2");
+    ASSERT_EQ(code, SystemCode::SUCCESS);
+  };
+
+  put(Kex_GZIP::Compress(text));
+  ASSERT_EQ(Download(), SystemCode::SUCCESS);
+  EXPECT_EQ(*Cloud()->NewestServerData(), uploaded);
+
+  for (const std::string& broken :
+       {std::string("gzip_1_notbase64!"), Kex_GZIP::Compress(text.substr(0, text.size() / 2)),
+        std::string("[]")}) {
+    put(broken);
+    EXPECT_EQ(Download(), SystemCode::FAILED) << broken;
+    EXPECT_EQ(*Cloud()->NewestServerData(), uploaded) << broken;
+    EXPECT_EQ(SceneManager::ActiveScene(), "Scene1_new") << "the game goes on";
+  }
+}
+
+}  // namespace
+}  // namespace doorstep

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/assets.h"
+
+namespace doorstep {
+
+// The game as a player runs it, in a process of its own, until it is killed.
+class GameProcess {
+ public:
+  explicit GameProcess(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), (Assets::ProgramDir() / "doorstep-playtest").string());
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    const int error = posix_spawn(&pid_, pointers[0], &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    output_ = output[0];
+    if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
+  }
+  ~GameProcess() {
+    Kill();
+    close(output_);
+  }
+
+  // Waits for the script's first line, which it prints once the district is open.
+  void WaitForTheDistrict() const {
+    for (char c = 0; read(output_, &c, 1) == 1 && c != '\n';) {
+    }
+  }
+
+  // What it has printed and not yet been read, once it has ended.
+  std::string Printed() const {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(output_, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    return text;
+  }
+
+  // Whether it ended by itself within the time, with every line of its script held.
+  bool WaitForExit(std::chrono::milliseconds within) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < until) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  // Whether it was still playing: a game that ended by itself has failed to boot or to play.
+  bool Kill() {
+    if (pid_ == 0) return false;
+    int status = 0;
+    const bool running = waitpid(pid_, &status, WNOHANG) == 0;
+    if (running) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+    }
+    pid_ = 0;
+    return running;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int output_ = -1;
+};
+
+}  // namespace doorstep
