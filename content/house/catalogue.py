@@ -3,9 +3,10 @@ checks look pieces up in. A new set is one more import here."""
 
 from house.pieces import PIECES as FIRST_PIECES
 from house.sets import figures
+from house.sets.coverings import PIECES as COVERINGS
 
 # The figures come last, numbered after every other piece.
-OTHERS = FIRST_PIECES
+OTHERS = FIRST_PIECES + COVERINGS
 figures.number(1 + max(decor.id for decor in OTHERS))
 
 PIECES = sorted(OTHERS + figures.PIECES, key=lambda decor: decor.id)

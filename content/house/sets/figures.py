@@ -30,6 +30,7 @@ PERSON_SCALE = 0.4  # a district's tenant, in the house's half-size cells
 PET_SCALE = {size: drawn * PERSON_SCALE for size, drawn in DRAWN_SIZE.items()}
 PET_POSES = ["zuo", "pa", "zou", "shuijiao", "wan1"]  # sitting, lying, walking, asleep, playing
 FIGURE = 11  # its BuildingSystemFurnitureType
+PLAYFUL, CUTE = 6, 14  # its BuildingSystemFurnitureTags
 PRICES = {1: 200, 2: 260, 3: 320, 4: 380}  # a person, by the district its career lives in
 PET_PRICE = 240
 
@@ -57,8 +58,11 @@ def _standing(drawing, scale):
 
 def person(piece, career, looks, name=None, price=0):
     """The figure of a career, in its first look."""
-    return Decor(piece, name or career.name, "Renter", (1, 1), price,
+    (zh, en), (topic_zh, topic_en) = name or career.name, career.topics[0]
+    return Decor(piece, (zh, en), "Renter", (1, 1), price,
                  _standing(portrait(looks[0]), PERSON_SCALE), buy_count=1, type=FIGURE,
+                 tags=(PLAYFUL,), describe=(f"{zh}，聊起{topic_zh}就停不下来。",
+                           f"{en}: ask about {topic_en.lower()} and hear about nothing else."),
                  figure={"rig": f"Rigs/People/{career.rig}", "animation": "huxi",
                          "scale": PERSON_SCALE},
                  poses=_person_poses(career), career=career.id)
@@ -88,8 +92,13 @@ def pet(piece, breed, name=None, price=0):
     if missing:
         raise ContentError(f"pets have no clips {missing} for their figures")
     scale = PET_SCALE[breed.scale]
-    return Decor(piece, name or (breed.chinese, breed.english), "Pet", (1, 1), price,
+    zh, en = name or (breed.chinese, breed.english)
+    describe = ((f"{zh}，最爱在阳光里打个盹。", f"{en}: fond of a nap in a patch of sun.")
+                if breed.kind == CAT else
+                (f"{zh}，听到脚步声就摇尾巴。", f"{en}: wags at every footstep on the stairs."))
+    return Decor(piece, (zh, en), "Pet", (1, 1), price,
                  _standing(still(rig, PET_POSES[0], skin="1"), scale), buy_count=1, type=FIGURE,
+                 tags=(PLAYFUL, CUTE), describe=describe,
                  figure={"rig": f"Rigs/Pets/{breed.name}", "animation": PET_POSES[0],
                          "scale": scale},
                  poses=PET_POSES, career=career)
