@@ -2,11 +2,13 @@
 checks look pieces up in. A new set is one more import here."""
 
 from house.pieces import PIECES as FIRST_PIECES
-from house.sets import figures
+from house.sets import bath, cottage, dining, figures, living, modern, spa
 from house.sets.coverings import PIECES as COVERINGS
 
+ROOMS = living.PIECES + dining.PIECES + cottage.PIECES + modern.PIECES + bath.PIECES + spa.PIECES
+
 # The figures come last, numbered after every other piece.
-OTHERS = FIRST_PIECES + COVERINGS
+OTHERS = FIRST_PIECES + COVERINGS + ROOMS
 figures.number(1 + max(decor.id for decor in OTHERS))
 
 PIECES = sorted(OTHERS + figures.PIECES, key=lambda decor: decor.id)
