@@ -246,8 +246,11 @@ bool BalanceBot::FollowGuide() {
   const int chain = GuideUI::Instance()->CurGuideId() / 1000 * 1000 + 1;
   Note(fmt::format("followed the tutorial's chain {}", chain));
   const std::string shots = (guide_shots / std::to_string(chain)).string();
+  const double before = Coins();
   Lines(guide_shots.empty() ? "follow-guide" : fmt::format("follow-guide \"{}\"", shots));
   timeline_.chains.push_back(chain);
+  // The chain that builds the first new room has the player pay for it.
+  if (Coins() < before) Note(fmt::format("paid {:.0f} in the chain", before - Coins()), true);
   return true;
 }
 
@@ -756,6 +759,14 @@ bool BalanceBot::FurnishForPets() {
   return bought > 0;
 }
 
+// An amenity's slot stands in the district whether or not it is built, in a zone still locked as
+// well; its building appears under the slot's `Building` once built.
+bool AmenityBuilt(const Object& slot) {
+  return std::ranges::any_of(slot.Children(), [](const Ref<Object>& child) {
+    return child->Name() == "Building" && child->Active() && !child->Children().empty();
+  });
+}
+
 // The shops and amenities that stand in the district, as the world names them.
 std::vector<std::string> BuiltVenues() {
   std::vector<std::string> venues;
@@ -769,7 +780,8 @@ std::vector<std::string> BuiltVenues() {
         const std::string& name = each->Name();
         const bool shop = name.starts_with("Shop") && name.find('_') != name.npos;
         const bool amenity = std::string_view(list) == "PublicServiceSlotList" &&
-                             each->Parent() == root && name.ends_with("Slot");
+                             each->Parent() == root && name.ends_with("Slot") &&
+                             AmenityBuilt(*each);
         if ((shop || amenity) && each->Active()) {
           venues.push_back(PathOf(*each));
         }
