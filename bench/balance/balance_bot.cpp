@@ -759,14 +759,6 @@ bool BalanceBot::FurnishForPets() {
   return bought > 0;
 }
 
-// An amenity's slot stands in the district whether or not it is built, in a zone still locked as
-// well; its building appears under the slot's `Building` once built.
-bool AmenityBuilt(const Object& slot) {
-  return std::ranges::any_of(slot.Children(), [](const Ref<Object>& child) {
-    return child->Name() == "Building" && child->Active() && !child->Children().empty();
-  });
-}
-
 // The shops and amenities that stand in the district, as the world names them.
 std::vector<std::string> BuiltVenues() {
   std::vector<std::string> venues;
@@ -780,8 +772,7 @@ std::vector<std::string> BuiltVenues() {
         const std::string& name = each->Name();
         const bool shop = name.starts_with("Shop") && name.find('_') != name.npos;
         const bool amenity = std::string_view(list) == "PublicServiceSlotList" &&
-                             each->Parent() == root && name.ends_with("Slot") &&
-                             AmenityBuilt(*each);
+                             each->Parent() == root && name.ends_with("Slot");
         if ((shop || amenity) && each->Active()) {
           venues.push_back(PathOf(*each));
         }
