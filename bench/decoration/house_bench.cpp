@@ -1,5 +1,6 @@
-// The landlord's house: the draw order after a placement, a full room's load, and carrying a piece
-// over a furnished room, every frame drawn.
+// The landlord's house: the draw order after a placement, a full room's load, carrying a piece
+// over a furnished room and paging through a backpack that holds the whole catalogue, every frame
+// drawn.
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/placed_object.h"
 #include "decoration/editor/topology_sort_manager.h"
+#include "decoration/panels/backpack_ui.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/clock.h"
@@ -23,7 +25,9 @@
 #include "platform/storage/temporary_folder.h"
 #include "save/values/decoration.h"
 #include "shell/boot/launch.h"
+#include "shell/hud/building_system_main_ui.h"
 #include "shell/hud/main_ui.h"
+#include "tables/building_system_furniture.h"
 
 namespace doorstep {
 namespace {
@@ -156,6 +160,58 @@ void CarryOverAFullRoom(benchmark::State& state) {
                frames[frames.size() * 99 / 100], 16.7, "ms");
 }
 BENCHMARK(CarryOverAFullRoom)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// One of every piece of the catalogue in the backpack at once, every tab paged through to its end
+// and back a page every few frames, every frame drawn at 540 x 960. The panel keeps its eight cells
+// and binds them to each page's pieces.
+void PageThroughTheWholeCatalogue(benchmark::State& state) {
+  const TemporaryFolder profile;
+  const std::unique_ptr<Engine> engine = EnterHouse(profile, 0);
+  MainUI::Instance()->OnEnterGridBuildingSystemScene();
+  while (!GridBuildingSystem::Instance() || !GridBuildingSystem::Instance()->InitFinished()) {
+    engine->Step();
+  }
+  int pieces = 0;
+  for (const BuildingSystemFurnitureRow piece : BuildingSystemFurnitureReps()) {
+    GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(piece.Id(), 1);
+    ++pieces;
+  }
+  BuildingSystemMainUI::Instance()->OnOpenBackpackButtonClick();
+  for (int i = 0; i < 60; ++i) engine->Step(DrawFrame);
+
+  BackpackUI& backpack = *BackpackUI::Instance();
+  std::vector<double> frames;
+  int pages = 0;
+  const auto step = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      const Timer::time_point start = Timer::now();
+      engine->Step(DrawFrame);
+      frames.push_back(MillisecondsSince(start));
+    }
+  };
+  for (auto _ : state) {
+    for (const auto tab : {BackpackUI::TabType::Furniture, BackpackUI::TabType::Base,
+                           BackpackUI::TabType::Decorate, BackpackUI::TabType::Friend}) {
+      backpack.OnTabClick(tab);
+      step(4);
+      while (backpack.CurPage() < backpack.PageCount()) {
+        backpack.OnNextPageBtnClick();
+        ++pages;
+        step(4);
+      }
+      while (backpack.CurPage() > 1) {
+        backpack.OnPrePageBtnClick();
+        step(4);
+      }
+    }
+  }
+  state.counters["pieces"] = pieces;
+  state.counters["pages"] = pages;
+  std::ranges::sort(frames);
+  ReportAtMost("the 99th percentile frame, paging through a backpack of every piece",
+               frames[frames.size() * 99 / 100], 16.7, "ms");
+}
+BENCHMARK(PageThroughTheWholeCatalogue)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace doorstep

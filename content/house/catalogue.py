@@ -2,10 +2,17 @@
 checks look pieces up in. A new set is one more import here."""
 
 from house.pieces import PIECES as FIRST_PIECES
-from house.sets import figures
+from house.sets import (bath, bedroom, cottage, dining, figures, hobby, lights, living, modern,
+                        nursery, plants, spa, study)
+from house.sets.coverings import PIECES as COVERINGS
+
+ROOMS = living.PIECES + dining.PIECES + cottage.PIECES + modern.PIECES + bath.PIECES + spa.PIECES
+# Bedrooms, the child's room, the study, hobbies, lamps and plants: ids 201 to 320.
+HOME = (bedroom.PIECES + nursery.PIECES + study.PIECES + hobby.PIECES + lights.PIECES
+        + plants.PIECES)
 
 # The figures come last, numbered after every other piece.
-OTHERS = FIRST_PIECES
+OTHERS = FIRST_PIECES + COVERINGS + ROOMS + HOME
 figures.number(1 + max(decor.id for decor in OTHERS))
 
 PIECES = sorted(OTHERS + figures.PIECES, key=lambda decor: decor.id)

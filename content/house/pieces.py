@@ -30,6 +30,45 @@ TAGS = [(1, "Cosy", "温馨", "Cosy"), (2, "Wooden", "原木", "Wooden"), (3, "B
         (15, "Simple", "简约", "Simple"), (16, "Floral", "花语", "Floral"),
         (17, "Industrial", "工业", "Industrial"), (18, "Festive", "节庆", "Festive")]
 # Each piece's tags, by id.
+# Each piece's description, by id: Chinese, English.
+DESCRIBE = {
+    1: ("软软的布艺沙发，坐下就不想起来。", "A soft fabric sofa that is hard to get up from."),
+    2: ("窗边一把软椅，正好读完一本书。", "An easy chair by the window, just right for a whole book."),
+    3: ("四个人吃饭刚刚好的原木餐桌。", "A wooden table that seats four for dinner."),
+    4: ("铺着厚被子的双人床，一觉到天亮。", "A double bed with a thick quilt, for sleeping till dawn."),
+    5: ("放得下台灯、闹钟和一杯水。", "Room for a lamp, an alarm clock and a glass of water."),
+    6: ("高高的衣柜，四季的衣服都装得下。", "A tall wardrobe with room for every season's clothes."),
+    7: ("带水槽和灶台的整面橱柜。", "A run of kitchen cupboards with a sink and a hob."),
+    8: ("装满牛奶和剩菜的大冰箱。", "A big fridge full of milk and leftovers."),
+    9: ("洗手、刷牙、照镜子。", "For washing hands, brushing teeth and a look in the mirror."),
+    10: ("放一张老唱片，屋里就热闹了。", "One old record and the room comes alive."),
+    11: ("一格一格摆满了书。", "Shelf after shelf of books."),
+    12: ("一盆好养的绿植，浇水就行。", "An easy green plant: water it and that is all."),
+    13: ("矮矮的柜子，上面能摆些小东西。", "A low cabinet with a top for small things."),
+    14: ("一幅青山蓝天的风景画。", "A painting of green hills under a blue sky."),
+    15: ("滴答滴答，提醒房东别误了收租。", "Tick-tock: it reminds the landlord when rent is due."),
+    16: ("一扇大窗，阳光洒满一地。", "A big window that fills the floor with sunshine."),
+    17: ("挂在墙上的小书架，放几本常看的书。", "A little shelf on the wall for the books read most."),
+    18: ("红色的圆角地毯，光脚踩着正舒服。", "A red rug with round corners, soft under bare feet."),
+    19: ("一只爱晒太阳的橘猫。", "A ginger cat that loves a sunny spot."),
+    20: ("喜欢待在家里的租客，请他来坐坐。", "A tenant who likes staying in: ask him round."),
+    21: ("浅色的原木长条地板。", "Long boards of pale oak."),
+    22: ("方块拼花的木地板，老房子的味道。", "Block parquet, the floor of an old house."),
+    23: ("深浅相间的米色方格地砖，好擦好洗。", "Cream check tiles in two shades, easy to mop."),
+    24: ("清新的绿色条纹墙纸。", "Fresh green striped wallpaper."),
+    25: ("满墙的小星星，孩子们最喜欢。", "A wall of little stars that children love."),
+    26: ("暖红色的砖墙饰面。", "A facing of warm red brick."),
+    27: ("玫瑰色绒面沙发，配着蕾丝靠垫。", "A rose velvet sofa with lace cushions."),
+    28: ("玫瑰色的扶手软椅。", "A rose armchair to curl up in."),
+    29: ("铺着玫瑰桌布的小餐桌。", "A small table with a rose tablecloth."),
+    30: ("玫瑰色床幔的大床。", "A big bed hung with rose curtains."),
+    31: ("雕着玫瑰花的床头柜。", "A nightstand carved with roses."),
+    32: ("玫瑰小屋的衣柜，门上画着花。", "The Rose Cottage wardrobe, with flowers on its doors."),
+    33: ("玫瑰色的书架，摆着诗集。", "A rose bookcase of poetry."),
+    34: ("带圆镜的梳妆台，抽屉里是香水。", "A dresser with a round mirror and perfume in its drawers."),
+    35: ("一盆盛开的玫瑰。", "A planter of roses in full bloom."),
+    36: ("黄铜喇叭的留声机，放着老情歌。", "A gramophone with a brass horn, playing old love songs."),
+}
 PIECE_TAGS = {1: (1,), 2: (1, 5), 3: (2, 5), 4: (1,), 5: (2,), 6: (2, 5), 7: (3,), 8: (3,),
               9: (3,), 10: (5, 6), 11: (2, 5), 12: (4,), 13: (2,), 14: (4, 5), 15: (5,),
               16: (3,), 17: (2,), 18: (1, 6), 19: (6,), 20: (6,), 21: (2,), 22: (2, 5),
@@ -176,6 +215,7 @@ def _theme_pieces():
 PIECES = _kinds() + _theme_pieces()
 for _piece in PIECES:
     _piece.tags = _piece.tags or PIECE_TAGS.get(_piece.id, ())
+    _piece.describe = DESCRIBE[_piece.id]
 
 
 def build(out):

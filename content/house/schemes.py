@@ -1,17 +1,21 @@
 """Ready-made schemes for the landlord's rooms: a plan of placements, its card's picture, its fee.
 
-A plan is a list of pieces at floor cells of room 1 (its 20 x 20 floor, the fireplace at x 0-2 of
-the back row y 19), with a covering laid in 2 x 2 tiles over the whole floor. The card's picture is
-the room itself with the plan's pieces standing where the plan puts them."""
+A plan is a list of pieces at floor cells of its room (room 1: 20 x 20, the fireplace at x 0-2 of
+the back row y 19; room 2: 24 x 24), with a covering laid in 2 x 2 tiles over the whole floor. Each
+plan must fit its room: every piece on the floor, none over the fireplace or over another of its
+layer (a rug's cells take a piece that stands). The card's picture is the room itself with the
+plan's pieces standing where the plan puts them."""
 
 import json
 
+from compiler.errors import ContentError
 from decor import drawing
 from drawing import Picture, group, rect
-from house.catalogue import PIECES
-from house.room import LANDLORD_ID, SIZE, shell_drawing
+from house.catalogue import BY_ID
+from house.room import ROOM1, _fireplace_cells, shell_drawing
+from house.room2 import ROOM2
 
-BY_ID = {decor.id: decor for decor in PIECES}
+ROOMS = {ROOM1.landlord_id: ROOM1, ROOM2.landlord_id: ROOM2}
 
 # id, Chinese and English names, descriptions and origins, the prosperity level it needs, the fee
 # in decoration coins, the card's colours (background, frame), the covering, and the pieces:
@@ -34,18 +38,60 @@ SCHEMES = [
      [(3, 6, 8, 0), (3, 10, 8, 0), (2, 6, 5, 0), (2, 9, 5, 0), (2, 12, 5, 0), (2, 6, 12, 0),
       (2, 9, 12, 0), (2, 12, 12, 0), (11, 4, 19, 0), (11, 8, 19, 0), (11, 12, 19, 0),
       (12, 18, 18, 0), (12, 1, 4, 0), (1, 14, 15, 0)]),
+    (4, ("冬夜炉边", "Winter Fireside"),
+     ("胡桃木地板、波斯地毯和一张羊皮毯，炉火边听唱片。", "Walnut boards, a Persian carpet and a sheepskin: records by the fire."),
+     ("冬天最适合窝在家里", "Winter is for staying in"), 12, 400, ("#F1DCCB", "#8A2E33"), 37,
+     [(81, 6, 8, 0), (1, 6, 13, 0), (2, 12, 9, 0), (87, 12, 12, 0), (11, 4, 19, 0),
+      (11, 8, 19, 0), (12, 17, 17, 0), (10, 14, 18, 0), (90, 14, 3, 0), (3, 14, 3, 0)]),
+    (5, ("湖畔厨房", "Lakeside Kitchen"),
+     ("陶土方砖上的大厨房，餐桌铺着基里姆毯，窗外就是湖。", "A big kitchen on terracotta, a kilim under the table and the lake outside."),
+     ("湖景公寓的第一套设计", "The lakeside flat's first design"), 8, 300, ("#F6E1D3", "#C9683F"),
+     41,
+     [(7, 2, 22, 0), (8, 6, 22, 0), (9, 8, 22, 0), (86, 9, 9, 0), (3, 10, 10, 0),
+      (2, 7, 10, 0), (2, 14, 10, 0), (2, 10, 14, 0), (2, 10, 7, 0), (80, 2, 18, 0),
+      (12, 21, 21, 0), (12, 2, 2, 0), (11, 16, 23, 0), (1, 16, 4, 0), (78, 17, 7, 0)],
+     ROOM2.landlord_id),
+    (6, ("星星游戏房", "Starry Playroom"),
+     ("星空地毯、云朵和星星，孩子们在这里玩一整天。", "Starry carpet, a cloud and a star: a whole day of play."),
+     ("给小住客的房间", "A room for the little ones"), 10, 350, ("#DCE6F6", "#2E3F6E"), 53,
+     [(85, 4, 4, 0), (84, 12, 12, 0), (89, 18, 6, 0), (4, 3, 18, 0), (5, 7, 21, 0),
+      (6, 14, 22, 0), (10, 19, 20, 0), (12, 21, 2, 0), (88, 8, 4, 0), (2, 9, 5, 0)],
+     ROOM2.landlord_id),
 ]
 
 
-def plan_records(covering, pieces):
+def footprint(decor, x, y, direction):
+    """The floor cells a piece covers: W along x and H along y, the other way round turned."""
+    width, height = decor.size if direction == 0 else decor.size[::-1]
+    return {(x + i, y + j) for i in range(width) for j in range(height)}
+
+
+def misfits(room, pieces):
+    """What in a plan does not fit its room: off the floor, over the fireplace or over another."""
+    plan = ROOMS[room]
+    blocked = _fireplace_cells(plan)
+    taken, wrong = {}, []
+    for piece, x, y, direction in pieces:
+        decor = BY_ID[piece]
+        cells = footprint(decor, x, y, direction)
+        layer = taken.setdefault(decor.layer, set())
+        if (decor.grid != "Floor" or decor.layer == "Low"
+                or any(not (0 <= i < plan.size and 0 <= j < plan.size) for i, j in cells)
+                or cells & blocked or cells & layer):
+            wrong.append((piece, x, y))
+        layer |= cells
+    return wrong
+
+
+def plan_records(covering, pieces, size):
     records = []
 
     def add(cfg, x, y, direction):
         records.append({"idx": len(records) + 1, "CfgId": cfg, "GridType": 0, "PosX": x,
                         "PosY": y, "Dir": direction})
 
-    for x in range(0, SIZE, 2):
-        for y in range(0, SIZE, 2):
+    for x in range(0, size, 2):
+        for y in range(0, size, 2):
             add(covering, x, y, 0)
     for piece, x, y, direction in pieces:
         add(piece, x, y, direction)
@@ -58,33 +104,42 @@ def _at(art, x, y, direction):
     return art.move((x - y) * 25, -(x + y) * 12.5)
 
 
-def room_view(covering, pieces):
+def room_view(covering, pieces, plan=ROOM1):
     """The room with the plan in it, drawn as the scene stands: the back corner at (0, -500)."""
-    parts = [shell_drawing().move(0, -SIZE * 25)]
-    floor = BY_ID[covering]
-    parts += [_at(drawing(floor), x, y, 0) for x in range(0, SIZE, 2) for y in range(0, SIZE, 2)]
+    size = plan.size
+    parts = [shell_drawing(plan).move(0, -size * 25)]
+    floor = drawing(BY_ID[covering])
+    parts += [_at(floor, x, y, 0) for x in range(0, size, 2) for y in range(0, size, 2)]
     layered = sorted(pieces, key=lambda p: (BY_ID[p[0]].layer != "Middle", -(p[1] + p[2])))
     parts += [_at(drawing(BY_ID[piece]), x, y, direction) for piece, x, y, direction in layered]
     return group(parts)
 
 
-def icon(covering, pieces, colors, side=(480, 360)):
+def icon(covering, pieces, colors, plan=ROOM1, side=(480, 360)):
     width, height = side
     background, frame = colors
     return Picture(group(rect(0, 0, width, height, background, 28, stroke=frame, width=8),
-                         room_view(covering, pieces).fit(24, 20, width - 48, height - 40)), side)
+                         room_view(covering, pieces, plan).fit(24, 20, width - 48, height - 40)),
+                   side)
 
 
 def build(out):
     rows = []
-    for scheme_id, name, describe, origin, level, fee, colors, covering, pieces in SCHEMES:
+    for scheme_id, name, describe, origin, level, fee, colors, covering, pieces, *room in SCHEMES:
+        room = room[0] if room else ROOM1.landlord_id
+        plan = ROOMS[room]
+        if wrong := misfits(room, pieces):
+            raise ContentError(f"scheme {scheme_id}: these pieces do not fit room {room}, off its "
+                               f"floor or over another of their layer: {wrong}")
+        if level > 16:
+            raise ContentError(f"scheme {scheme_id}: opens at prosperity {level}, above 16")
         file_name = f"Scheme{scheme_id}"
         out.file(f"BuildingSystem/Plans/{file_name}.json",
-                 json.dumps(plan_records(covering, pieces)))
-        out.picture(f"Common/SchemeIcon/{file_name}", icon(covering, pieces, colors))
+                 json.dumps(plan_records(covering, pieces, plan.size)))
+        out.picture(f"Common/SchemeIcon/{file_name}", icon(covering, pieces, colors, plan))
         rows.append({"id": scheme_id, "Name": list(name), "Des": list(describe),
                      "PlanOrigin": list(origin), "SchemeIcon": file_name,
                      "SchemeBgColor": colors[0], "SchemeZsColor": colors[1],
-                     "NeedProsperityLv": level, "BelongBuildingRoom": LANDLORD_ID,
+                     "NeedProsperityLv": level, "BelongBuildingRoom": room,
                      "FileName": file_name, "NeedDecoration": fee})
     out.rows("BuildingSystemScheme", rows)

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/language/language_manager.h"
+#include "core/lc_helper.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
@@ -12,11 +13,15 @@
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "decoration/shop/scheme_shop_item.h"
+#include "platform/base/assets.h"
 #include "platform/base/strings.h"
+#include "platform/render/pixels.h"
+#include "platform/render/sprite_data.h"
 #include "save/values/decoration.h"
 #include "save/values/tutorial.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "tables/building_system_furniture.h"
 
 namespace doorstep {
 namespace {
@@ -221,6 +226,103 @@ TEST_F(HouseShotsTest, TheSchemes) {
     Shot(name + "-scheme-fee");
     Play("tap ReplaceSchemeUI/ComfirmDecorationBtn \n wait-gone WaitUI 10 \n wait 1");
     Shot(name + "-scheme-applied");
+  }
+}
+
+}  // namespace
+}  // namespace doorstep
+
+namespace doorstep {
+namespace {
+
+// Lays `icon` over `page` with its top left corner at (x, y); both premultiplied.
+void Over(Pixels& page, const Pixels& icon, int x, int y) {
+  for (int row = 0; row < icon.height; ++row) {
+    for (int col = 0; col < icon.width; ++col) {
+      const uint32_t src = icon.At(col, row);
+      uint32_t& dst = page.At(x + col, y + row);
+      const uint32_t keep = 255 - (src >> 24);
+      uint32_t out = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t channel = ((src >> shift) & 255) + ((dst >> shift) & 255) * keep / 255;
+        out |= std::min(channel, 255u) << shift;
+      }
+      dst = out;
+    }
+  }
+}
+
+// The contact sheet: every piece's icon as the backpack shows it, eight to a row in id order, 64 to
+// a page; then every piece in room 1, nine floor pieces to a page and the wall's along it.
+TEST_F(HouseShotsTest, TheCatalogue) {
+  const fs::path folder = folder_ / "catalogue";
+  fs::create_directories(folder);
+  constexpr int kSide = 120, kGap = 8, kColumns = 8, kPerPage = 64;
+  std::vector<BuildingSystemFurnitureRow> pieces(BuildingSystemFurnitureReps().begin(),
+                                                 BuildingSystemFurnitureReps().end());
+  std::vector<int> ids;
+  for (const BuildingSystemFurnitureRow& piece : pieces) ids.push_back(piece.Id());
+  for (size_t first = 0; first < pieces.size(); first += kPerPage) {
+    const size_t count = std::min<size_t>(kPerPage, pieces.size() - first);
+    const int rows = int((count + kColumns - 1) / kColumns);
+    Pixels page(kColumns * (kSide + kGap) + kGap, rows * (kSide + kGap) + kGap);
+    std::ranges::fill(page.data, 0xFFF3E9D8u);
+    for (size_t i = 0; i < count; ++i) {
+      const std::string path = LC_Helper::GetFurnitureShopItemIconPath(pieces[first + i]) + ".svg";
+      const std::optional<std::string> svg = Assets::Read(path);
+      ASSERT_TRUE(svg) << path;
+      const int x = kGap + int(i % kColumns) * (kSide + kGap);
+      const int y = kGap + int(i / kColumns) * (kSide + kGap);
+      Pixels cell(kSide, kSide);
+      std::ranges::fill(cell.data, 0xFFFFFFFFu);
+      Over(page, cell, x, y);
+      Over(page, RasteriseDrawing(*svg, kSide), x, y);
+    }
+    const std::string name =
+        fmt::format("icons-{:03}-{:03}.png", pieces[first].Id(), pieces[first + count - 1].Id());
+    ASSERT_TRUE(page.SavePng(folder / name));
+  }
+
+  options_.language = LanguageType::English;
+  Start();
+  GameDataManager::PlaceRenterGuideInfo.Set(1);  // no figure tutorial over the pictures
+  MainUI::Instance()->OnEnterGridBuildingSystemScene();
+  Play("wait-for Editor 20 \n wait 1");
+  // A fresh start loads the tables again: the rows read above are gone.
+  pieces.clear();
+  for (const int id : ids) pieces.push_back(BuildingSystemFurnitureReps().GetByPK(id));
+  size_t next = 0;
+  while (next < pieces.size()) {
+    Editor().ClearAllPlacedObj(false);
+    const int first = pieces[next].Id();
+    int slot = 0, along = 0, last = first;
+    for (; next < pieces.size(); ++next) {
+      const BuildingSystemFurnitureRow& piece = pieces[next];
+      // A covering is shown as a patch of its tiles: four on the floor, three by four on a wall.
+      const bool covering = piece.PlacedLayer() == EPlacedLayerType::Low;
+      if (piece.PlacedGrid() == EPlacedGridType::Floor) {
+        if (slot == 9) break;
+        const Vec2i at(1 + slot % 3 * 6, 1 + slot / 3 * 6);
+        for (const Vec2i step : covering ? std::vector<Vec2i>{{0, 0}, {2, 0}, {0, 2}, {2, 2}}
+                                         : std::vector<Vec2i>{{0, 0}}) {
+          Put(piece.Id(), at + step);
+        }
+        ++slot;
+      } else {
+        const int width = covering ? 3 : piece.Width();
+        if (3 + along + width > 20) break;
+        for (int up = 0; up < (covering ? 8 : 1); up += 2) {
+          for (int i = 0; i < (covering ? 3 : 1); ++i) {
+            Put(piece.Id(), {3 + along + i + (covering ? up : 2), covering ? up : 2});
+          }
+        }
+        along += width + 1;
+      }
+      Editor().Back2Backpack();  // what is laid one after another leaves the next in the hand
+      last = piece.Id();
+    }
+    Editor().SetPlacedGridType(EPlacedGridType::RightWall);
+    Shot(fmt::format("catalogue/room-{:03}-{:03}", first, last));
   }
 }
 

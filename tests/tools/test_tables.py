@@ -161,23 +161,76 @@ class TablesTest(unittest.TestCase):
         self.assertIn("BigScene 2: its first machine's repair, with every room let, costs no more "
                       "than its starting coins", self.errors(with_plant(39)))
 
-    def test_coverings_and_pieces_laid_one_after_another_are_bought_once(self):
-        # Laying the next one and the brush copy such a piece: counted, it would run out halfway.
-        def furniture(**changes):
+    def test_the_house_catalogue_keeps_its_rules(self):
+        from tables.rules import furniture as rules
+
+        def catalogue(pieces=(), missions=(), **settings):
+            """A sofa, a covering and a tenant's figure, each sound, with what they name."""
             content = copy.deepcopy(SOUND)
-            content["BuildingSystemFurnitureType"] = [{"id": 1, "Name": "Floor",
-                                                        "Language": ["地板", "Floor"]}]
-            piece = {"id": 1, "Name": ["地板", "Boards"], "BuyCount": 1, "FurnitureType": 1,
-                     "ClassType": "Base", "ExitEditMode": 1, "Width": 2, "Height": 2}
-            content["BuildingSystemFurniture"] = [piece | changes]
+            content["BuildingSystemFurnitureType"] = [{"id": 1, "Name": "Seat",
+                                                        "Language": ["座椅", "Seat"]}]
+            content["BuildingSystemFurnitureTag"] = [{"id": 1, "Name": "Cosy",
+                                                       "Language": ["温馨", "Cosy"]}]
+            sound = {"Name": ["沙发", "Sofa"], "Describe": ["软软的", "Soft"], "BuyCount": -1,
+                     "FurnitureType": 1, "FurnitureTag": [1], "ClassType": "LivingRoom",
+                     "Width": 2, "Height": 1, "NeedDecorationCoins": 50, "NeedProsperityLv": 1,
+                     "PrefabName": "Decor1", "FurnitureIcon": "Decor1",
+                     "FurnitureIconScaler": 100}
+            rows = [sound | {"id": 1},
+                    sound | {"id": 2, "ClassType": "Renter", "BuyCount": 1, "CustomParam": "1001"},
+                    sound | {"id": 3, "ClassType": "Base", "BuyCount": 1, "ExitEditMode": 1,
+                             "PlacedLayer": "Low"}]
+            for changes in pieces:
+                row = next((row for row in rows if row["id"] == changes["id"]), None)
+                if row is None:
+                    rows.append(sound | changes)
+                else:
+                    row.update(changes)
+            content["BuildingSystemFurniture"] = [
+                {field: value for field, value in row.items() if value is not None} for row in rows]
+            if missions:
+                content["BuildingMissionMap"] = [{"id": 1, "MapName": ["客户家", "A home"],
+                                                  "MapSceneName": "Map1", "MapIcon": "Map1"}]
+                content["BuildingMissionDialog"] = [{"id": 1, "DialogTitle": ["你好", "Hello"],
+                                                     "Respone": [["好", "Yes"], ["不", "No"]]}]
+                content["BuildingMission"] = [{"id": 1, "MapID": 1, "FirstDialogId": 1} | mission
+                                              for mission in missions]
+            content["Global"][0].update(settings)
             return content
 
-        self.check(furniture())
-        self.check(furniture(ClassType="LivingRoom", ExitEditMode=0, BuyCount=-1))
-        for changes in ({"BuyCount": -1, "ExitEditMode": 0},
-                        {"ClassType": "LivingRoom", "BuyCount": -1}):
+        self.check(catalogue(missions=[{"ClientRenter": 2}]))
+        self.check(catalogue([{"id": 5}, {"id": 4, "ThemeType": 1}],
+                             LockSlot=list(range(1, 31))))
+        # (the pieces' changes, part of the message); laying the next covering and the brush copy
+        # a piece, so that counted it would run out halfway.
+        for changes, message in [
+            ({"id": 3, "BuyCount": -1}, "has BuyCount 1"),
+            ({"id": 1, "ExitEditMode": 1}, "has BuyCount 1"),
+            ({"id": 1, "Describe": None}, "a description in both languages"),
+            ({"id": 1, "FurnitureIcon": None}, "names its template and its icon"),
+            ({"id": 1, "PrefabName": ""}, "names its template and its icon"),
+            ({"id": 1, "NeedDecorationCoins": 0}, "a price above 0"),
+            ({"id": 1, "NeedProsperityLv": 0}, "a prosperity level from 1"),
+            ({"id": 1, "FurnitureTag": []}, "and a tag"),
+            ({"id": 2, "CustomParam": None}, "CustomParam is a Profession id"),
+            ({"id": 2, "CustomParam": "999"}, "CustomParam is a Profession id"),
+            ({"id": 2, "ClassType": "Pet"}, "a pet's career keeps a pet"),
+            ({"id": 6}, "no gaps, but for those still to come (4, 5)"),
+        ]:
             with self.subTest(**changes):
-                self.assertIn("has BuyCount 1", self.errors(furniture(**changes)))
+                self.assertIn(message, self.errors(catalogue([changes])))
+        # A theme slot is sold for diamonds at LockSlot's price, and holds a theme piece.
+        theme = [{"id": 4, "ThemeType": 1}]
+        for slots in (list(range(1, 30)), [0] * 30):
+            self.assertIn("LockSlot prices every theme slot",
+                          self.errors(catalogue(theme, LockSlot=slots)))
+        with mock.patch.object(rules, "STILL_TO_COME", frozenset()):
+            self.assertIn("30 or more theme pieces",
+                          self.errors(catalogue(theme, LockSlot=list(range(1, 31)))))
+            self.check(catalogue([{"id": i, "ThemeType": 1} for i in range(4, 34)],
+                                 LockSlot=list(range(1, 31))))
+        self.assertIn("ClientRenter names a figure of class Renter",
+                      self.errors(catalogue(missions=[{"ClientRenter": 1}])))
 
     def test_a_delivery_centre_stocks_what_its_district_delivers(self):
         def with_centre(second_goods=100, **stand_in):

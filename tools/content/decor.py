@@ -49,6 +49,7 @@ class Decor:
     theme: int = 0  # a BuildingFurnitureTheme: above 0, sold for diamonds on the shop's theme page
     theme_name: tuple = ("", "")
     career: int = 0  # a figure's Profession: sold once that career reaches its top star
+    level: int = 1  # the prosperity level from which the shop sells it; 9999: never sold
 
     def __post_init__(self):
         self.prefab = self.prefab or f"Decor{self.id}"
@@ -141,6 +142,7 @@ def row(decor):
         "Width": width,
         "Height": height,
         "NeedDecorationCoins": decor.price,
+        "NeedProsperityLv": decor.level,
         "PrefabName": decor.prefab,
         "FurnitureIcon": decor.prefab,
         "FurnitureIconScaler": 100,

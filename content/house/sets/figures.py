@@ -32,6 +32,7 @@ PET_POSES = ["zuo", "pa", "zou", "shuijiao", "wan1"]  # sitting, lying, walking,
 FIGURE = 11  # its BuildingSystemFurnitureType
 PRICES = {1: 200, 2: 260, 3: 320, 4: 380}  # a person, by the district its career lives in
 PET_PRICE = 240
+PERSON_TAG, PET_TAG = 1, 14  # Cosy, Cute
 
 
 def _careers():
@@ -55,10 +56,22 @@ def _standing(drawing, scale):
     return draw
 
 
+def _lower(text):
+    return text if text[1:2].isupper() else text[:1].lower() + text[1:]
+
+
+def _about(career):
+    """A figure's card line, from the first thing its career likes to talk about."""
+    name, (topic, topic_en) = career.name, career.topics[0]
+    return (f"{name[0]}，一聊起{topic}就停不下来。",
+            f"{name[1]}: mention {_lower(topic_en)} and the talk never stops.")
+
+
 def person(piece, career, looks, name=None, price=0):
     """The figure of a career, in its first look."""
-    return Decor(piece, name or career.name, "Renter", (1, 1), price,
-                 _standing(portrait(looks[0]), PERSON_SCALE), buy_count=1, type=FIGURE,
+    return Decor(piece, name or career.name, "Renter", (1, 1), price, describe=_about(career),
+                 tags=(PERSON_TAG,), draw=_standing(portrait(looks[0]), PERSON_SCALE),
+                 buy_count=1, type=FIGURE,
                  figure={"rig": f"Rigs/People/{career.rig}", "animation": "huxi",
                          "scale": PERSON_SCALE},
                  poses=_person_poses(career), career=career.id)
@@ -90,6 +103,9 @@ def pet(piece, breed, name=None, price=0):
     scale = PET_SCALE[breed.scale]
     return Decor(piece, name or (breed.chinese, breed.english), "Pet", (1, 1), price,
                  _standing(still(rig, PET_POSES[0], skin="1"), scale), buy_count=1, type=FIGURE,
+                 describe=(f"一只{breed.chinese}，正等着有人陪它玩。",
+                           f"A {breed.english} waiting for someone to play with."),
+                 tags=(PET_TAG,),
                  figure={"rig": f"Rigs/Pets/{breed.name}", "animation": PET_POSES[0],
                          "scale": scale},
                  poses=PET_POSES, career=career)
@@ -112,8 +128,11 @@ def first_figures():
     """The homebody and the ginger cat, as the house's first pieces have them."""
     homebody = next((career, looks) for _, career, looks in _careers() if career.id == HOMEBODY)
     cat = next(breed for breed in BREEDS if breed.name == GINGER_CAT)
-    return [pet(19, cat, ("花猫", "Ginger Cat"), PET_PRICE),
-            person(20, *homebody, ("租客小宅", "Homebody Tenant"), PRICES[1])]
+    first = [pet(19, cat, ("花猫", "Ginger Cat"), PET_PRICE),
+             person(20, *homebody, ("租客小宅", "Homebody Tenant"), PRICES[1])]
+    for decor in first:
+        decor.tags = ()  # the first pieces' own tables tag and describe them
+    return first
 
 
 PIECES = _pieces()
