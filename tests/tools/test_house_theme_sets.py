@@ -59,7 +59,7 @@ class ThemeSetsTest(unittest.TestCase):
                 self.assertGreaterEqual(len(module.PIECES), 10)
                 for decor in module.PIECES:
                     self.assertEqual((decor.theme, decor.theme_name), (module.THEME, module.NAME))
-                    self.assertTrue(1 <= decor.level <= 16 and decor.price <= 30)
+                    self.assertTrue(1 <= decor.level <= 16 and decor.price <= 20)
                     levels.add(decor.level)
                 out = Output()
                 module.build(out)

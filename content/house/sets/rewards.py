@@ -43,6 +43,23 @@ def _postcards(width, tall):
     return [*board, *cards, heart]
 
 
+def _cup(x, z, size):
+    """A gold cup with two handles on a face in (x, z), `size` tall, standing at z."""
+    half = size * 0.32
+    return group(rect(x - half * 0.8, z, half * 1.6, size * 0.14, DEEP_GOLD, 0.01, width=1),
+                 rect(x - size * 0.05, z + size * 0.14, size * 0.1, size * 0.3, DEEP_GOLD,
+                      stroke=None),
+                 path(f"M{x - half} {z + size}H{x + half}Q{x + half} {z + size * 0.5} {x} "
+                      f"{z + size * 0.42}Q{x - half} {z + size * 0.5} {x - half} {z + size}Z",
+                      GOLD, width=1.2),
+                 path(f"M{x - half} {z + size * 0.92}Q{x - half * 1.7} {z + size * 0.85} "
+                      f"{x - half * 0.8} {z + size * 0.6}M{x + half} {z + size * 0.92}Q"
+                      f"{x + half * 1.7} {z + size * 0.85} {x + half * 0.8} {z + size * 0.6}",
+                      None, stroke=DEEP_GOLD, width=2),
+                 path(f"M{x - half * 0.5} {z + size * 0.9}Q{x - half * 0.55} {z + size * 0.65} "
+                      f"{x - half * 0.2} {z + size * 0.55}", None, stroke="#FFF0B0", width=2))
+
+
 def _trophy_cabinet(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0, 0.05, w, 0.9, 0.1)
@@ -51,18 +68,9 @@ def _trophy_cabinet(s, w, h):
     v.roof(0.0, 0.05, 1.7, w, 0.9, 0.2, shade(WALNUT, 0.9))
     v.front(0.9, rect(0.15, 0.25, w - 0.3, 1.35, "#3A2A22", 0.02, width=1.5),
             [line([(0.15, z), (w - 0.15, z)], DEEP_GOLD, 3) for z in (0.7, 1.15)])
-    for z, items in ((0.25, ((0.45, 0.2), (1.0, 0.3), (1.55, 0.2))), (0.7, ((0.6, 0.25),
-                                                                          (1.4, 0.25))),
-                     (1.15, ((1.0, 0.3),))):
-        for x, size in items:
-            v.sprite(x, 0.93, z, path(f"M{-size * 40} {-size * 150}H{size * 40}Q{size * 40} "
-                                      f"{-size * 90} 0 {-size * 75}Q{-size * 40} {-size * 90} "
-                                      f"{-size * 40} {-size * 150}Z", GOLD, width=1.5),
-                     rect(-size * 8, -size * 75, size * 16, size * 45, DEEP_GOLD, stroke=None),
-                     rect(-size * 30, -size * 30, size * 60, size * 30, DEEP_GOLD, 2, width=1.2),
-                     path(f"M{-size * 40} {-size * 140}Q{-size * 70} {-size * 130} {-size * 40} "
-                          f"{-size * 100}M{size * 40} {-size * 140}Q{size * 70} {-size * 130} "
-                          f"{size * 40} {-size * 100}", None, stroke=DEEP_GOLD, width=2))
+    v.front(0.91, [_cup(x, z, size) for z, items in (
+        (0.27, ((0.45, 0.3), (1.0, 0.4), (1.55, 0.3))), (0.72, ((0.65, 0.32), (1.35, 0.32))),
+        (1.17, ((1.0, 0.36),))) for x, size in items])
     v.box(0.12, 0.88, 0.25, w - 0.24, 0.02, 1.35, CRYSTAL, opacity=0.25)
     v.front(0.92, star(w / 2, 1.82, 0.08, GOLD, width=1.2))
 

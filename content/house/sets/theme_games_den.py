@@ -226,7 +226,7 @@ ROWS = [
      "The ball rattles off every bumper and the score keeps climbing.", "Hobby", FLOOR, (2, 1),
      18, 10, 5, (6, 12), _pinball),
     (419, "台球桌", "Pool Table", "绿绒面的大台球桌，球已经摆好了。",
-     "A big table of green baize, the balls racked and ready.", "Hobby", FLOOR, (3, 2), 22, 15,
+     "A big table of green baize, the balls racked and ready.", "Hobby", FLOOR, (3, 2), 20, 15,
      2, (6, 5), _pool),
     (420, "游戏收纳架", "Game Shelf", "桌游盒子排一排，两只手柄随手一放。",
      "Board game boxes in a row and two game pads left where they were put down.", "Hobby",

@@ -268,7 +268,7 @@ ROWS = [
      "A little fir in a plaid tub, snow on its branches and a star on top.", "OutDoor", FLOOR,
      (1, 1), 9, 3, 6, (10, 18), _fir),
     (413, "原木大床", "Log Bed", "圆木搭的大床，盖着厚厚的格纹被。",
-     "A big bed of round logs under a thick plaid quilt.", "BedRoom", FLOOR, (3, 4), 22, 14, 3,
+     "A big bed of round logs under a thick plaid quilt.", "BedRoom", FLOOR, (3, 4), 20, 14, 3,
      (10, 8), _lodge_bed),
     (414, "雪景窗", "Snowy Window", "窗外是雪地和松树，窗台上也积了雪。",
      "Snowfields and firs outside, and snow on the sill too.", "Decoration", WALL, (2, 3), 13,
