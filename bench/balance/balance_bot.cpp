@@ -949,7 +949,8 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
          {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,
           &BalanceBot::MakeRoomForMission, &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies,
           &BalanceBot::BuildCheapest, &BalanceBot::RunVenues, &BalanceBot::RunPlant,
-          &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
+          &BalanceBot::UseTheBook, &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest,
+          &BalanceBot::ClaimMissions}) {
       (this->*step)();
       Look();
     }

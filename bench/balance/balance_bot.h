@@ -105,6 +105,11 @@ class BalanceBot {
   bool RunVenues();
   bool RunPlant();
   bool FurnishForPets();
+  // The album (balance_bot_book.cpp): stars, the landmarks they win, and the landmarks' pools.
+  bool UseTheBook();
+  bool BuyStars();
+  bool PlaceWonLandMarks();
+  bool CollectLandMarkPools();
 
   LaunchOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -133,6 +138,9 @@ class BalanceBot {
   std::optional<double> plant_seen_;
   // The rooms whose pets the pet shop had nothing for, and at which level it was looked at.
   std::map<int, int> pets_unserved_;
+  // When the album was last visited, and the cheapest star it offered then, 0 to look again.
+  std::optional<double> book_seen_;
+  int cheapest_star_ = 0;
 };
 
 }  // namespace doorstep

@@ -139,7 +139,7 @@ def scenery_object():
     built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + ground.PONDS
     houses = [Area.at(corner, 9, 7).grown(1) for corner in NEIGHBOURS]
     solid = ground.PAVED_POINTS | ground.points_of(built + houses) | _under_blocks()
-    keep_clear = ground.points_of(built + ground.STREETS + ground.FOUNTAINS)
+    keep_clear = ground.points_of(built + ground.STREETS + ground.FOUNTAINS + ground.SQUARES)
     chance = random.Random(7)
     trees = ["Tree", "TreeWide", "TreePale"] * 2 + list(TREES)
     taken = set(solid)

@@ -31,6 +31,7 @@ SUPPLY_ROOMS = [Area.at(site.origin, site.width, site.depth)
 STATIONS = [Area.at(corner, 4, 5) for zone in plan.ZONES for corner in zone.stations]
 FOUNTAINS = [Area.at(centre, 0, 0).grown(3) for centre in plan.FOUNTAINS]
 PONDS = [Area.at(*pond) for pond in plan.PONDS]
+SQUARES = [Area.at(*square) for square in plan.LANDMARK_SQUARES]
 
 _FRONT_BAYS = [block.bay_origin(bay) for block in plan.BLOCKS for bay in plan.BAYS[:3]]
 GARDENS = [Area.at(origin, BAY + GARDEN, BAY + GARDEN) for origin in _FRONT_BAYS]
@@ -39,7 +40,7 @@ ENTRANCES = [Walk(x, y + 0.4, y + 3, 1) for x, y in (block.entrance for block in
 PAVED = filled([
     *(leg.grown(HALF + PAVEMENT) for leg in LEGS),
     *(area.grown(MARGIN) for area in PLOTS + STATIONS + FOUNTAINS),
-    *(area.grown(2) for area in SUPPLY_ROOMS),
+    *(area.grown(2) for area in SUPPLY_ROOMS + SQUARES),
     *(Area.at(origin, BAY + GARDEN + 6, BAY + GARDEN + 6) for origin in _FRONT_BAYS),
     *footpaths(plan.PATHS),
     *(Walk(*walk, 1.5) for walk in plan.WALKS),

@@ -64,4 +64,6 @@ PATHS = (
 # Garden walks that lead straight up the screen from one zone to the next: x, from y, to y.
 WALKS = ((0, -18, 5), (0, 34, 51))
 FOUNTAINS = ((-15, -27), (0, 63), (46, 20))
+# A paved square of lawn for each zone's landmarks, by far corner, width and depth in cells.
+LANDMARK_SQUARES = (((-41, -19), 12, 12), ((-18, 52), 12, 12), ((22, 98), 12, 12))
 PONDS = (((-47, -37), 11, 8), ((44, 46), 14, 10), ((-20, 96), 14, 9))

@@ -1,9 +1,10 @@
 """Puts the first district together as the scene "Scene1_new"."""
 
 from art import structures
-from district1 import ambience, blocks, greenery, ground, plan, plots, walk_grid
+from district1 import ambience, blocks, greenery, ground, landmark_slots, plan, plots, walk_grid
 from district1.homes.objects import blocked_points, room_object
 from districts.scene import anchor_places, anchors, camera, canvases, landlord, points, zone_object
+from landmarks import slots
 from markup import Element
 
 
@@ -15,6 +16,7 @@ def _maps():
     tiles = walk_grid.people(blocked_points)
     places = anchor_places(_anchors())
     places |= {f"room {site.id}": site.at(plan.DOOR_X, site.depth - 1) for site in plan.ROOMS}
+    places |= slots.places(landmark_slots.SLOTS)
     tiles |= dict.fromkeys(plots.walkable_points(), walk_grid.STREET)
     walk_grid.check_reachable(tiles, places | plots.places())
     return Element("GameMapManager", walk_grid.grid_object("RoleMap", tiles),
@@ -60,4 +62,5 @@ def build(out):
         Element("EmployeeManager"),
         Element("ConsumeServiceManager"),
         *plots.slot_lists(),
+        slots.slots_object(landmark_slots.SLOTS),
     ))

@@ -1,14 +1,15 @@
 """Puts Neon Heights together as the scene "Scene2_new"."""
 
 from art import structures
-from district2 import (ground, life, missions, plan, plots, prosperity, streets, towers, venues,
-                       walk_grid)
+from district2 import (ground, landmark_slots, life, missions, plan, plots, prosperity, streets,
+                       towers, venues, walk_grid)
 from district2.homes import rows
 from district2.homes.objects import blocked_points, room_object
 from districts.plan import DOOR_X, grid_point
 from districts.scene import (anchor_places, anchors, camera, canvases, cars, landlord, points,
                              zone_object)
 from districts.walk_grid import STREET, check_reachable, grid_object
+from landmarks import slots
 from markup import Element
 
 BACKGROUND = "#C5C9D3"  # The roofs of the city between its streets.
@@ -28,6 +29,7 @@ def _maps():
     places |= {f"pad {i}": plan.POWER_PLANT.at(x, plan.POWER_PLANT.depth + 2)
                for i, (x, _) in enumerate(plan.POWER_PLANT.pads)}
     tiles |= dict.fromkeys(plots.walkable_points(grid_point), STREET)
+    places |= slots.places(landmark_slots.SLOTS)
     check_reachable(tiles, places | plots.places())
     return Element("GameMapManager", grid_object("RoleMap", tiles),
                    grid_object("CarMap", walk_grid.cars()), name="Maps")
@@ -86,6 +88,7 @@ def build(out):
         Element("EmployeeManager"),
         Element("ConsumeServiceManager"),
         *plots.slot_lists(),
+        slots.slots_object(landmark_slots.SLOTS),
         life.env_object(),
         life.tram_object(),
         life.train_object(),

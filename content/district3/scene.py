@@ -1,14 +1,15 @@
 """Puts Sunset Bay together as the scene "Scene3_new"."""
 
 from art import bay, structures
-from district3 import (canals, cottages, ground, gulls, life, missions, plan, plots, prosperity,
-                       streets, venues, walk_grid)
+from district3 import (canals, cottages, ground, gulls, landmark_slots, life, missions, plan, plots,
+                       prosperity, streets, venues, walk_grid)
 from district3.homes import rows
 from district3.homes.objects import blocked_points, room_object
 from districts.plan import DOOR_X, grid_point
 from districts.scene import (anchor_places, anchors, camera, canvases, landlord, points,
                              zone_object)
 from districts.walk_grid import STREET, check_reachable, grid_object
+from landmarks import slots
 from markup import Element
 
 BACKGROUND = bay.DEEP_SEA  # The open sea, below the shore.
@@ -24,6 +25,7 @@ def _maps():
     places["RichManHome"] = plan.RICH_MAN_HOME
     places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
     tiles |= dict.fromkeys(plots.walkable_points(grid_point), STREET)
+    places |= slots.places(landmark_slots.SLOTS)
     check_reachable(tiles, places | plots.places())
     return Element("GameMapManager", grid_object("RoleMap", tiles),
                    grid_object("CarMap", walk_grid.cars()), name="Maps")
@@ -73,6 +75,7 @@ def build(out):
         Element("EmployeeManager"),
         Element("ConsumeServiceManager"),
         *plots.slot_lists(),
+        slots.slots_object(landmark_slots.SLOTS),
         life.env_object(),
         gulls.seagulls_object(),
     ))

@@ -80,6 +80,7 @@ PATHS = (
 # Walks that lead straight up the screen from one zone to the next: x, from y, to y.
 WALKS = ((0, -18, 17), (0, 46, 75))
 # Squares of flagstones swept clear of snow, by far corner, width and depth in cells.
-PLAZAS = (((44, 90), 12, 12), )
+# The two after the first hold the landmarks of the first and second zones.
+PLAZAS = (((44, 90), 12, 12), ((39, -20), 12, 12), ((-46, 35), 12, 12))
 # The lake: the snowfield reaches this far down the screen, and the ice lies below it.
 SHORE = -60

@@ -3,9 +3,11 @@
 from art import structures, valley
 from district4 import (chalets, ground, gulls, life, missions, plan, plots, prosperity, streets,
                        venues, walk_grid)
+from district4 import landmark_slots
 from district4.homes import rows
 from district4.homes.objects import blocked_points, room_object
 from districts.scene import anchors, camera, canvases, landlord, maps, points, zone_object
+from landmarks import slots
 from markup import Element
 
 BACKGROUND = valley.ICE_DEEP  # The frozen lake, below the snowfield.
@@ -40,7 +42,7 @@ def build(out):
         scenery,
         streets.house_lights(scenery),
         streets.lamps_object(streets.taken_points()),
-        maps(found, plan, walk_grid, plots, blocked_points),
+        maps(found, plan, walk_grid, plots, blocked_points, slots.places(landmark_slots.SLOTS)),
         # He walks, so where every district keeps his vehicle is only where he sets out.
         points(found, plan.ZONES, plan.RICH_MAN_HOME, plan.RICH_MAN_HOME),
         Element("RenterManager"),
@@ -57,6 +59,7 @@ def build(out):
         Element("EmployeeManager"),
         Element("ConsumeServiceManager"),
         *plots.slot_lists(),
+        slots.slots_object(landmark_slots.SLOTS),
         life.env_object(),
         life.weather_object(),
         life.delivery_object(),

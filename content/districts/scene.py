@@ -72,7 +72,7 @@ def anchor_places(found):
             for i, position in enumerate(positions)}
 
 
-def maps(found, plan, walk_grid, plots, blocked_points):
+def maps(found, plan, walk_grid, plots, blocked_points, more_places=None):
     """The walking and driving grids, once every anchor, the rich man's home, every room's door
     and every venue's places can be reached."""
     tiles = walk_grid.people(blocked_points)
@@ -80,7 +80,7 @@ def maps(found, plan, walk_grid, plots, blocked_points):
     places["RichManHome"] = plan.RICH_MAN_HOME
     places |= {f"room {site.id}": site.at(DOOR_X, site.depth - 1) for site in plan.ROOMS}
     tiles |= dict.fromkeys(plots.walkable_points(grid_point), STREET)
-    check_reachable(tiles, places | plots.places())
+    check_reachable(tiles, places | plots.places() | (more_places or {}))
     return Element("GameMapManager", grid_object("RoleMap", tiles),
                    grid_object("CarMap", walk_grid.cars()), name="Maps")
 

@@ -29,7 +29,6 @@ TAGS = [(1, "Cosy", "温馨", "Cosy"), (2, "Wooden", "原木", "Wooden"), (3, "B
         (12, "Retro", "复古", "Retro"), (13, "Luxury", "奢华", "Luxury"), (14, "Cute", "可爱", "Cute"),
         (15, "Simple", "简约", "Simple"), (16, "Floral", "花语", "Floral"),
         (17, "Industrial", "工业", "Industrial"), (18, "Festive", "节庆", "Festive")]
-# Each piece's tags, by id.
 # Each piece's description, by id: Chinese, English.
 DESCRIBE = {
     1: ("软软的布艺沙发，坐下就不想起来。", "A soft fabric sofa that is hard to get up from."),
@@ -69,6 +68,7 @@ DESCRIBE = {
     35: ("一盆盛开的玫瑰。", "A planter of roses in full bloom."),
     36: ("黄铜喇叭的留声机，放着老情歌。", "A gramophone with a brass horn, playing old love songs."),
 }
+# Each piece's tags, by id.
 PIECE_TAGS = {1: (1,), 2: (1, 5), 3: (2, 5), 4: (1,), 5: (2,), 6: (2, 5), 7: (3,), 8: (3,),
               9: (3,), 10: (5, 6), 11: (2, 5), 12: (4,), 13: (2,), 14: (4, 5), 15: (5,),
               16: (3,), 17: (2,), 18: (1, 6), 19: (6,), 20: (6,), 21: (2,), 22: (2, 5),
@@ -215,7 +215,7 @@ def _theme_pieces():
 PIECES = _kinds() + _theme_pieces()
 for _piece in PIECES:
     _piece.tags = _piece.tags or PIECE_TAGS.get(_piece.id, ())
-    _piece.describe = DESCRIBE[_piece.id]
+    _piece.describe = _piece.describe if _piece.describe[0] else DESCRIBE[_piece.id]
 
 
 def build(out):

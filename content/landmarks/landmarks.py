@@ -1,4 +1,4 @@
-"""The landmarks of districts 1 to 3, two a zone: their rows, their pictures owned and not yet
+"""The landmarks of every district, two a zone: their rows, their pictures owned and not yet
 owned, the gift that a new one comes in and the bubble of coins over a placed one. A landmark's
 slot is its place in its district, one of the district's LandMarkSlotIdList."""
 
@@ -6,7 +6,12 @@ from collections import namedtuple
 
 from drawing import Picture, circle, group, polygon, rect, star
 from drawing.palette import COIN, GOLD, RED, WHITE, YELLOW
+from district1 import landmark_slots as court
+from district2 import landmark_slots as heights
+from district3 import landmark_slots as bay
+from district4 import landmark_slots as valley
 from landmarks import monuments
+from landmarks.slots import STROLL_POINTS
 from markup import Element
 from rigs import Keys, Rig
 
@@ -32,6 +37,12 @@ LANDMARKS = (
     Landmark(304, 3, 8, 4, monuments.shell_pavilion, ("贝壳亭", "Shell Pavilion"), 280, 8400, 3),
     Landmark(305, 3, 9, 5, monuments.sailor_statue, ("扬帆雕塑", "Full Sail"), 340, 10200, 4),
     Landmark(306, 3, 9, 6, monuments.pier_clock, ("栈桥钟", "Pier Clock"), 400, 12000, 5),
+    Landmark(401, 4, 10, 1, monuments.ice_swan, ("冰雕天鹅", "Ice Swan"), 200, 6000, 6),
+    Landmark(402, 4, 10, 2, monuments.bell_tower, ("松木钟楼", "Pine Bell Tower"), 250, 7500, 7),
+    Landmark(403, 4, 11, 3, monuments.snow_fort, ("雪堡", "Snow Fort"), 300, 9000, 8),
+    Landmark(404, 4, 11, 4, monuments.star_pine, ("星光雪松", "Star Pine"), 360, 10800, 9),
+    Landmark(405, 4, 12, 5, monuments.aurora_arch, ("极光拱门", "Aurora Arch"), 430, 12900, 0),
+    Landmark(406, 4, 12, 6, monuments.hot_spring, ("山谷温泉", "Valley Hot Spring"), 500, 15000, 1),
 )
 
 LOCKED_FILL = "#B3A89C"
@@ -58,8 +69,6 @@ def _row(mark):
             "Rate": []}
 
 
-# Where strollers stop before it, in world units from its foot.
-STROLL_POINTS = ((-1.7, -0.7), (1.7, -0.7), (0, -1.3))
 WORLD_SCALE = 1.25
 
 
@@ -116,7 +125,37 @@ def _bubble():
     return rig
 
 
+SLOTS_OF_DISTRICT = {1: court.SLOTS, 2: heights.SLOTS, 3: bay.SLOTS, 4: valley.SLOTS}
+
+
+def _check_slots():
+    """Every landmark stands in a slot of its own district's scene, in its own zone."""
+    for mark in LANDMARKS:
+        zone, _ = SLOTS_OF_DISTRICT[mark.district].get(mark.slot, (None, None))
+        if zone != mark.zone:
+            raise ValueError(f"landmark {mark.id}: district {mark.district} has no slot {mark.slot}"
+                             f" in zone {mark.zone}")
+
+
+def _marker():
+    """The glow behind a threshold on the album's bar: it pops up and breathes while the stars are
+    short of it, and turns and shines once they reach it."""
+    rig = Rig("Rigs/UI/CollectionTarget")
+    rig.bone("glow")
+    rig.part("halo", circle(0, 0, 62, YELLOW, stroke=None, opacity=0.55), parent="glow")
+    rig.bone("rays", parent="glow")
+    rig.part("beams", group(star(0, 0, 70, GOLD, points=8, inner=0.55, stroke=None, opacity=0.6)),
+             parent="rays")
+    rig.clip("db_rc", 0.4, {"glow.scale": Keys([0.2, 1.15, 1]), "beams.alpha": Keys([0, 0, 0])})
+    rig.clip("db_xh", 1.6, {"glow.scale": Keys([1, 0.9, 1]), "halo.alpha": Keys([1, 0.55, 1]),
+                            "beams.alpha": Keys([0, 0])})
+    rig.clip("db_xh2", 3, {"rays.rotate": Keys([0, 180]), "glow.scale": Keys([1, 1.08, 1]),
+                           "beams.alpha": Keys([1, 1])})
+    return rig
+
+
 def build(out):
+    _check_slots()
     out.rows("LandMark", [_row(mark) for mark in LANDMARKS])
     for mark in LANDMARKS:
         out.text(f"LandMark_Name_{mark.id}", *mark.name)
@@ -127,3 +166,4 @@ def build(out):
         out.template(f"Prefabs/LandMark/LandMark_{mark.id}", _template(mark))
     _gift().write(out)
     _bubble().write(out)
+    _marker().write(out)

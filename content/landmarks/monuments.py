@@ -1,7 +1,9 @@
 """The landmarks' pictures, drawn about the origin in some 230 units, standing on y = 100. Each
 district builds in its own look: the Court in brick, stone and garden green; Neon Heights in glass,
-steel and neon; Sunset Bay in whitewash, sea blue and sand."""
+steel and neon; Sunset Bay in whitewash, sea blue and sand; Winter Valley in timber, ice and snow
+under warm lamplight."""
 
+from art import valley
 from art.ui.finish import lit, shine
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, star
 from drawing.palette import (BLUE, BRICK, COIN, CREAM, GLASS, GOLD, GRASS, INK, LEAF, NAVY,
@@ -167,3 +169,83 @@ def pier_clock():
                  lit(rect(-10, -40, 20, 110, TEAL, 4)), lit(circle(0, -62, 36, WHITE)),
                  circle(0, -62, 28, CREAM), line([(0, -62), (0, -82)], INK, 5),
                  line([(0, -62), (16, -56)], INK, 5), circle(0, -104, 8, GOLD))
+
+
+# Winter Valley: timber and ice, snow on every ledge, and the warm light of lamps.
+
+ICE_BLUE = "#8FD3EE"
+AURORA_GREEN = "#5EE6A8"
+AURORA_VIOLET = "#9C7BF0"
+
+
+def _snow_cap(left, right, y, height=14):
+    """Snow lying along a ledge from left to right at y, bulging over its ends."""
+    return path(f"M{left - 6} {y}Q{left - 4} {y - height} {left + 10} {y - height}"
+                f"H{right - 10}Q{right + 4} {y - height} {right + 6} {y}"
+                f"Q{(left + right) / 2} {y + 6} {left - 6} {y}Z", valley.SNOW, width=2)
+
+
+def ice_swan():
+    neck = path("M18 10Q60 -20 40 -70Q30 -100 6 -92Q-8 -86 4 -76Q26 -70 20 -40Q14 -10 -10 6Z",
+                ICE_BLUE, width=3)
+    wing = path("M-70 30Q-80 -30 -30 -40Q-10 -10 10 20Q-30 40 -70 30Z", shade(ICE_BLUE, 0.9),
+                width=3)
+    return group(_ground(valley.SNOW_SHADE, 220), lit(rect(-66, 50, 132, 50, valley.SNOW, 10)),
+                 _snow_cap(-66, 66, 52, 10), ellipse(0, 40, 80, 22, ICE_BLUE), wing, neck,
+                 polygon([(6, -92), (-12, -86), (4, -82)], ORANGE, width=2),
+                 shine("M-50 20Q-40 -10 -20 -20", 4), shine("M30 -40Q34 -60 26 -76", 4))
+
+
+def bell_tower():
+    return group(_ground(valley.SNOW_SHADE), lit(rect(-36, -40, 72, 140, valley.TIMBER, 6)),
+                 [line([(-36, y), (36, y)], valley.TIMBER_DARK, 3) for y in (0, 40)],
+                 rect(-24, -30, 48, 40, valley.TIMBER_DARK, 4),
+                 path("M-12 6Q-14 -22 0 -24Q14 -22 12 6Z", GOLD, width=3), circle(0, 8, 5, GOLD),
+                 polygon([(-52, -40), (0, -100), (52, -40)], valley.TIMBER_DARK, 4),
+                 path("M-56 -36L0 -104L56 -36Q40 -48 0 -86Q-40 -48 -56 -36Z", valley.SNOW, width=2),
+                 rect(-14, 60, 28, 40, shade(valley.TIMBER_DARK, 0.8), (14, 14, 0, 0)),
+                 rect(-24, 20, 16, 20, valley.WARM, 3), rect(8, 20, 16, 20, valley.WARM, 3))
+
+
+def snow_fort():
+    blocks = [rect(x, y, 34, 22, valley.SNOW, 4, width=2)
+              for y in (78, 56, 34) for x in range(-85 + (y % 2) * 17, 70, 34)]
+    towers = [group(lit(rect(x - 20, -10, 40, 110, valley.SNOW, 6)),
+                    [rect(x - 20 + i * 15, -24, 10, 16, valley.SNOW, 2) for i in range(3)],
+                    line([(x, -24), (x, -70)], valley.TIMBER_DARK, 4),
+                    polygon([(x, -70), (x + 30, -60), (x, -50)], RED if x < 0 else valley.PINE))
+              for x in (-70, 70)]
+    return group(_ground(valley.SNOW_SHADE, 230), blocks, towers,
+                 path("M-20 100V60Q0 36 20 60V100Z", shade(valley.ICE_DEEP, 0.8), width=3))
+
+
+def star_pine():
+    baubles = [circle(x, y, 9, c) for x, y, c in ((-40, 40, RED), (36, 30, GOLD), (-20, -20, GOLD),
+                                                    (22, -50, RED), (-10, 70, valley.ICE_DEEP),
+                                                    (48, 78, valley.ICE_DEEP))]
+    tree = valley.pine(0.62).move(0, 100)
+    garland = [path(f"M{-w} {y}Q0 {y + 16} {w} {y - 8}", None, stroke=valley.WARM, width=5)
+               for w, y in ((34, -30), (52, 20), (70, 70))]
+    return group(_ground(valley.SNOW_SHADE, 200), tree, garland, baubles,
+                 star(0, -118, 22, GOLD, r=2), rect(-40, 86, 80, 16, valley.TIMBER, 4))
+
+
+def aurora_arch():
+    bands = [path(f"M-80 {y}C-80 {y - 150} 80 {y - 150} 80 {y}", None, stroke=color, width=9)
+             for y, color in ((-10, AURORA_GREEN), (4, TEAL), (18, AURORA_VIOLET))]
+    return group(_ground(valley.SNOW_SHADE, 230), bands,
+                 lit(rect(-100, -20, 36, 120, valley.STONE, 6)), lit(rect(64, -20, 36, 120, valley.STONE, 6)),
+                 _snow_cap(-100, -64, -20), _snow_cap(64, 100, -20),
+                 rect(-92, 20, 20, 26, valley.WARM, 4), rect(72, 20, 20, 26, valley.WARM, 4),
+                 star(0, -100, 12, WHITE, r=2))
+
+
+def hot_spring():
+    steam = [path(f"M{x} 30Q{x - 14} 10 {x} -10Q{x + 14} -30 {x} -50", None, stroke=WHITE,
+                  width=7, opacity=0.7) for x in (-40, 0, 40)]
+    return group(_ground(valley.SNOW_SHADE, 230), ellipse(0, 78, 100, 22, valley.STONE),
+                 ellipse(0, 74, 86, 16, TEAL), steam,
+                 rect(-86, -30, 12, 100, valley.TIMBER_DARK), rect(74, -30, 12, 100, valley.TIMBER_DARK),
+                 polygon([(-106, -26), (0, -96), (106, -26)], valley.TIMBER, 5),
+                 path("M-110 -22L0 -100L110 -22Q60 -40 0 -82Q-60 -40 -110 -22Z", valley.SNOW, width=2),
+                 circle(-80, -10, 9, valley.WARM), circle(80, -10, 9, valley.WARM))

@@ -10,6 +10,8 @@
 #include "city/landmarks/panels/land_mark_reward_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/session/game_manager.h"
+#include "core/wallet/wallet.h"
+#include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/template.h"
 #include "rooms/collection/collection_rules.h"
@@ -97,6 +99,23 @@ TEST(LandMarkRules, RowsFillTheirLastLineWithEmptyCells) {
   for (const auto& each : cases) {
     EXPECT_EQ(CollectionLineCount(each.cells, each.columns), each.lines) << each.cells;
     EXPECT_EQ(CollectionFillerCells(each.cells, each.columns), each.fillers) << each.cells;
+  }
+}
+
+TEST(CollectionRules, TheLandmarkPageGlidesFasterTheNearerTheRow) {
+  struct Case {
+    float top;
+    bool moves, to_end;
+    float seconds;
+  };
+  for (const Case& c :
+       {Case{1, false, false, 0}, Case{1.4f, false, false, 0}, Case{0.8f, true, false, 0.25f},
+        Case{0.45f, true, false, 0.5f}, Case{0.2f, true, false, 1}, Case{0, true, true, 1},
+        Case{-0.3f, true, true, 1}}) {
+    const BookScroll glide = BookScrollTo(c.top);
+    EXPECT_EQ(glide.moves, c.moves) << c.top;
+    EXPECT_EQ(glide.to_end, c.to_end) << c.top;
+    EXPECT_FLOAT_EQ(glide.seconds, c.seconds) << c.top;
   }
 }
 
@@ -220,7 +239,32 @@ TEST_F(LandMarksTest, TheInfoPanelActsOnlyForAnOwnedLandmark) {
   EXPECT_EQ(LandMarkInfoUI::Instance()->LandMarkId(), 201) << "no zone list, no arrows";
 }
 
+TEST_F(LandMarksTest, TheBooksButtonShowsOnceThereIsRenterExperience) {
+  Start();
+  const Ref<Object> button = MainUI::Instance()->GetObject().Search("Collection");
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->ActiveSelf()) << "nothing to collect yet";
+  Wallet::Instance().RefreshRenterExp(5, "test");
+  EXPECT_TRUE(button->ActiveSelf());
+  Restart();
+  EXPECT_TRUE(MainUI::Instance()->GetObject().Search("Collection")->ActiveSelf()) << "kept";
+}
+
+TEST_F(LandMarksTest, TheLandmarkPageGlidesToTheLastZoneInASecond) {
+  options_.prefs = {{"GetMaxSceneIDKey", 4}, {"scene4open_zone_id", 12}, {"TotalRenterExp", 5}};
+  Start();
+  CollectionUI::Instance()->InitUI(CollectionUI::TabType::LandMark, 406);
+  const Ref<ScrollView> list =
+      CollectionUI::Instance()->GetObject().Search("LandMark/ScrollRect")->Get<ScrollView>();
+  Play("wait 0.5");
+  EXPECT_GT(list->NormalizedPosition().y, 0.05f) << "it glides, from the top";
+  EXPECT_LT(list->NormalizedPosition().y, 0.95f);
+  Play("wait 0.6");
+  EXPECT_NEAR(list->NormalizedPosition().y, 0, 0.01f) << "to the end, in a second";
+}
+
 TEST_F(LandMarksTest, EachThresholdGrantsItsLandmarkOnceWhetherTheBookIsOpenOrNot) {
+  options_.prefs = {{"TotalRenterExp", 5}};
   Start();
   SaveFullDistrict(1);
   ProsperityLevelManager::Instance()->SetNeedCalProsperityLevel(true);
@@ -230,9 +274,15 @@ TEST_F(LandMarksTest, EachThresholdGrantsItsLandmarkOnceWhetherTheBookIsOpenOrNo
 
   GrantReachedLandMarks();
   EXPECT_THAT(LandMarkManager::Instance().LandMarkList(), ElementsAre(101, 102));
+  // Won together, the two gifts open one after the other: the second over the album that the
+  // first's button opens.
+  Play("wait-for LandMarkRewardUI/ShowPartObj 3");
+  EXPECT_EQ(LandMarkRewardUI::Instance()->LandMarkId(), 101);
+  Play("tap LandMarkRewardUI/GoCollection \n wait-for LandMarkRewardUI/ShowPartObj 3");
+  EXPECT_FALSE(CollectionUI::InstanceIsNull());
+  EXPECT_EQ(LandMarkRewardUI::Instance()->LandMarkId(), 102);
   Play(
-      "wait-for LandMarkRewardUI/ShowPartObj 3 \n tap LandMarkRewardUI/Close \n"
-      "wait-gone LandMarkRewardUI");
+      "tap LandMarkRewardUI/Close \n wait-gone LandMarkRewardUI \n back \n wait-gone CollectionUI");
   GrantReachedLandMarks();
   Play("tap MainUI/Collection \n wait-for CollectionUI/AreaRenterCollectionItem_1 \n wait 0.5");
   EXPECT_TRUE(LandMarkRewardUI::InstanceIsNull()) << "the book grants nothing twice";

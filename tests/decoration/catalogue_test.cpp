@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "city/prosperity/prosperity_level_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
@@ -218,6 +219,41 @@ TEST_F(CatalogueTest, EveryPieceIsBoughtPlacedTurnedStackedSortedLiftedAndSold) 
     EXPECT_TRUE(Editor().GetAllPlacedObjectList().empty());
     EXPECT_FALSE(HasFaults());
   }
+}
+
+// The shop's pages list every piece that the level sells, each on its class's page, and a backpack
+// that holds every piece at once keeps them all over a restart, whatever gaps the ids have.
+TEST_F(CatalogueTest, TheShopListsAndTheBackpackKeepsEveryPiece) {
+  EnterHouse();
+  const int level = ProsperityLevelManager::Instance()->CurProsperityLevel();
+  Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6");
+  const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
+  std::map<int, int> listed;  // id, class
+  Play("tap FurnitureShopUI/NormalTabBtn \n wait 0.3");
+  for (int kind = 0; kind <= 6; ++kind) {
+    Play(fmt::format("tap FurnitureShopUI/Class{} \n wait 0.1", kind));
+    for (const int id : shop->NormalIds()) EXPECT_TRUE(listed.emplace(id, kind).second) << id;
+  }
+  Play("tap FurnitureShopUI/FriendTabBtn \n wait 0.3");
+  for (int kind = 8; kind >= 7; --kind) {
+    Play(fmt::format("tap FurnitureShopUI/Class{} \n wait 0.1", kind));
+    for (const int id : shop->FriendIds()) EXPECT_TRUE(listed.emplace(id, kind).second) << id;
+  }
+  for (const Row piece : BuildingSystemFurnitureReps()) {
+    const bool sold = piece.ThemeType() <= 0 && piece.NeedProsperityLv() <= level;
+    const auto at = listed.find(piece.Id());
+    EXPECT_EQ(at != listed.end(), sold) << piece.Id();
+    if (at != listed.end()) EXPECT_EQ(at->second, int(piece.ClassType())) << piece.Id();
+  }
+
+  shop->OnCloseButtonClick();
+  for (const Row piece : BuildingSystemFurnitureReps()) {
+    Backpack().AddFurnitureIntoBackPack(piece.Id(), 1);
+  }
+  const size_t held = Backpack().AllBackpackFurniture().size();
+  EXPECT_EQ(held, size_t(BuildingSystemFurnitureReps().Count()));
+  Restart();
+  EXPECT_EQ(Backpack().AllBackpackFurniture().size(), held);
 }
 
 }  // namespace

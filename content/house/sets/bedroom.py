@@ -209,11 +209,14 @@ def _moon_art(s, w, h):
 
 
 def _sconce(s, w, h):
+    """A brass back plate, a slim arm and a linen shade banded in blue with its light falling below."""
     v = wall_view(s, w)
-    v.front(0.01, ellipse(0.5, 0.65, 0.08, 0.08, BRASS, width=1.6))
-    v.rod([(0.5, 0.01, 0.65), (0.5, 0.2, 0.7), (0.5, 0.28, 0.6)], BRASS, 3, 10)
-    shade_cone(v, 0.5, 0.28, 0.5, 0.17, 0.12, 0.18, LINEN)
-    glow(v, 0.5, 0.28, 0.35, 0.3, 0.25)
+    v.front(0.01, rect(0.42, 0.55, 0.16, 0.3, BRASS, 0.06, width=1.6),
+            moon(0.5, 0.7, 0.05, WALNUT, BRASS))
+    v.rod([(0.5, 0.02, 0.68), (0.5, 0.18, 0.62), (0.5, 0.3, 0.72)], BRASS, 2.5, 8)
+    glow(v, 0.5, 0.3, 0.3, 0.32, 0.25)
+    shade_cone(v, 0.5, 0.3, 0.7, 0.2, 0.12, 0.26, LINEN)
+    v.cylinder(0.5, 0.3, 0.7, 0.21, 0.03, DUSK)
 
 
 def _bedside_lamp(s, w, h):

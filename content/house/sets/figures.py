@@ -30,9 +30,9 @@ PERSON_SCALE = 0.4  # a district's tenant, in the house's half-size cells
 PET_SCALE = {size: drawn * PERSON_SCALE for size, drawn in DRAWN_SIZE.items()}
 PET_POSES = ["zuo", "pa", "zou", "shuijiao", "wan1"]  # sitting, lying, walking, asleep, playing
 FIGURE = 11  # its BuildingSystemFurnitureType
+PLAYFUL, CUTE = 6, 14  # its BuildingSystemFurnitureTags
 PRICES = {1: 200, 2: 260, 3: 320, 4: 380}  # a person, by the district its career lives in
 PET_PRICE = 240
-PERSON_TAG, PET_TAG = 1, 14  # Cosy, Cute
 
 
 def _careers():
@@ -56,22 +56,13 @@ def _standing(drawing, scale):
     return draw
 
 
-def _lower(text):
-    return text if text[1:2].isupper() else text[:1].lower() + text[1:]
-
-
-def _about(career):
-    """A figure's card line, from the first thing its career likes to talk about."""
-    name, (topic, topic_en) = career.name, career.topics[0]
-    return (f"{name[0]}，一聊起{topic}就停不下来。",
-            f"{name[1]}: mention {_lower(topic_en)} and the talk never stops.")
-
-
 def person(piece, career, looks, name=None, price=0):
     """The figure of a career, in its first look."""
-    return Decor(piece, name or career.name, "Renter", (1, 1), price, describe=_about(career),
-                 tags=(PERSON_TAG,), draw=_standing(portrait(looks[0]), PERSON_SCALE),
-                 buy_count=1, type=FIGURE,
+    (zh, en), (topic_zh, topic_en) = name or career.name, career.topics[0]
+    return Decor(piece, (zh, en), "Renter", (1, 1), price,
+                 _standing(portrait(looks[0]), PERSON_SCALE), buy_count=1, type=FIGURE,
+                 tags=(PLAYFUL,), describe=(f"{zh}，聊起{topic_zh}就停不下来。",
+                           f"{en}: ask about {topic_en.lower()} and hear about nothing else."),
                  figure={"rig": f"Rigs/People/{career.rig}", "animation": "huxi",
                          "scale": PERSON_SCALE},
                  poses=_person_poses(career), career=career.id)
@@ -101,11 +92,13 @@ def pet(piece, breed, name=None, price=0):
     if missing:
         raise ContentError(f"pets have no clips {missing} for their figures")
     scale = PET_SCALE[breed.scale]
-    return Decor(piece, name or (breed.chinese, breed.english), "Pet", (1, 1), price,
+    zh, en = name or (breed.chinese, breed.english)
+    describe = ((f"{zh}，最爱在阳光里打个盹。", f"{en}: fond of a nap in a patch of sun.")
+                if breed.kind == CAT else
+                (f"{zh}，听到脚步声就摇尾巴。", f"{en}: wags at every footstep on the stairs."))
+    return Decor(piece, (zh, en), "Pet", (1, 1), price,
                  _standing(still(rig, PET_POSES[0], skin="1"), scale), buy_count=1, type=FIGURE,
-                 describe=(f"一只{breed.chinese}，正等着有人陪它玩。",
-                           f"A {breed.english} waiting for someone to play with."),
-                 tags=(PET_TAG,),
+                 tags=(PLAYFUL, CUTE), describe=describe,
                  figure={"rig": f"Rigs/Pets/{breed.name}", "animation": PET_POSES[0],
                          "scale": scale},
                  poses=PET_POSES, career=career)
@@ -128,11 +121,8 @@ def first_figures():
     """The homebody and the ginger cat, as the house's first pieces have them."""
     homebody = next((career, looks) for _, career, looks in _careers() if career.id == HOMEBODY)
     cat = next(breed for breed in BREEDS if breed.name == GINGER_CAT)
-    first = [pet(19, cat, ("花猫", "Ginger Cat"), PET_PRICE),
-             person(20, *homebody, ("租客小宅", "Homebody Tenant"), PRICES[1])]
-    for decor in first:
-        decor.tags = ()  # the first pieces' own tables tag and describe them
-    return first
+    return [pet(19, cat, ("花猫", "Ginger Cat"), PET_PRICE),
+            person(20, *homebody, ("租客小宅", "Homebody Tenant"), PRICES[1])]
 
 
 PIECES = _pieces()

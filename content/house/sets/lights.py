@@ -156,11 +156,14 @@ def _pendant_sconce(s, w, h):
 
 
 def _swing_arm(s, w, h):
+    """A long brass arm on a hinge, folded out over the bed, with a sage shade pointing down."""
     v = wall_view(s, w)
-    v.box(0.2, 0, 0.7, 0.16, 0.04, 0.3, BRASS, 0.02)
-    v.rod([(0.28, 0.04, 0.85), (0.7, 0.35, 0.85), (1.2, 0.45, 0.95)], BRASS, 4)
-    shade_cone(v, 1.2, 0.45, 0.7, 0.2, 0.1, 0.22, MOSS)
-    glow(v, 1.2, 0.45, 0.45, 0.3, 0.25)
+    v.box(0.2, 0, 0.6, 0.16, 0.05, 0.4, BRASS, 0.03)
+    v.rod([(0.28, 0.05, 0.8), (0.9, 0.3, 0.8)], BRASS, 3)
+    v.ball(0.9, 0.3, 0.8, 0.035, BRASS)
+    v.rod([(0.9, 0.3, 0.8), (1.45, 0.4, 0.9), (1.5, 0.4, 0.8)], BRASS, 3, 6)
+    glow(v, 1.5, 0.4, 0.35, 0.3, 0.25)
+    shade_cone(v, 1.5, 0.4, 0.55, 0.18, 0.08, 0.26, MOSS)
 
 
 def _fairy_lights(s, w, h):

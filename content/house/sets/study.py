@@ -262,7 +262,11 @@ def _bust(s, w, h):
     v.sprite(0.5, 0.5, 0.12, path("M-22 0Q-22 -16 -8 -20H8Q22 -16 22 0Z", "#E9E5DD", width=2),
              rect(-6, -28, 12, 10, "#E9E5DD", width=1.6),
              ellipse(0, -40, 13, 15, "#E9E5DD", width=2),
-             path("M-12 -46Q0 -62 12 -46Q8 -52 0 -53Q-8 -52 -12 -46Z", "#D7D0C4", width=1.4))
+             path("M-12 -46Q0 -62 12 -46Q8 -52 0 -53Q-8 -52 -12 -46Z", "#D7D0C4", width=1.4),
+             [circle(x, -52, 3.5, "#D7D0C4", width=1) for x in (-11, -5, 5, 11)],
+             path("M-7 -42Q-5 -44 -3 -42M3 -42Q5 -44 7 -42", None, stroke="#9C948A", width=1.2),
+             path("M0 -41L-1.5 -35H1", None, stroke="#9C948A", width=1.2),
+             path("M-3 -31Q0 -29.5 3 -31", None, stroke="#9C948A", width=1.2))
 
 
 ROWS = [

@@ -6,10 +6,10 @@
 #include "city/landmarks/landmark_rules.h"
 #include "city/landmarks/panels/land_mark_reward_ui.h"
 #include "cloud/server_data_helper.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/util/engine_helper.h"
 #include "economy/currency_reasons.h"
-#include "economy/rewards/reward_info.h"
 #include "platform/android/analytics.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -21,8 +21,6 @@
 #include "save/values/game.h"
 #include "shell/app/game_app.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "shell/scenes/loading_ui.h"
 #include "ui/framework/float_canvas_event.h"
 
@@ -32,13 +30,6 @@ namespace {
 constexpr float kNearEnough = 0.1f;  // Squared distance in world units.
 
 int CurrentScene() { return GameDataManager::CurrentSceneID(); }
-
-void ShowMenus(bool show) {
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    hud->ShowOrHideTopUI(show);
-    hud->ShowOrHideDownMenu(show);
-  }
-}
 
 Routine ReachDistrict(int scene_id) {
   LoadingUI::GoToDistrict(scene_id);
@@ -159,7 +150,7 @@ const std::vector<int>* LandMarkManager::GetZoneLandMarkIdList(int zone_id) {
 void LandMarkManager::PlaceOneLandMark(int land_mark_id) {
   const LandMarkRow row = FindLandMark(land_mark_id);
   if (!row || !bHaveOneLandMark(land_mark_id) || placing_) return;
-  ShowMenus(false);
+  ShowHudMenus(false);
   StartRoutine(this, BeginPlaceLandMark(row, row.BelongSceneId() != CurrentScene()));
 }
 
@@ -170,7 +161,7 @@ Routine LandMarkManager::BeginPlaceLandMark(LandMarkRow row, bool change_scene) 
   if (!slot) {
     LogError("landmark {} has no slot {} in district {}", row.Id(), row.BelongSlotId(),
              CurrentScene());
-    ShowMenus(true);
+    ShowHudMenus(true);
     placing_ = false;
     co_return;
   }
@@ -182,7 +173,7 @@ Routine LandMarkManager::BeginPlaceLandMark(LandMarkRow row, bool change_scene) 
       co_await While([camera] { return camera && camera->IsMovingToPos(); });
     }
   }
-  ShowMenus(true);
+  ShowHudMenus(true);
   if (slot->CurLandMarkBuild()) {
     slot->OnCancelPlaceLandMark();
     GainPLaceLandMarkCoin(CurrentScene(), row.BelongSlotId());
@@ -220,9 +211,7 @@ void LandMarkManager::GainPLaceLandMarkCoin(int scene_id, int slot_id) {
   };
   const Ref<LandMarkSlot> slot =
       scene_id == CurrentScene() ? GetLandMarkSlotBySlotId(slot_id) : Ref<LandMarkSlot>();
-  const Ref<MainUI> hud = MainUI::Instance();
-  if (!hud) return pay();
-  hud->PlayGetMoneyEffect(RewardType::Coin, slot ? slot->ParentPosition() : Vec2(0), pay);
+  FlyCoinsToHud(slot ? slot->ParentPosition() : Vec2(0), pay);
 }
 
 void LandMarkManager::GotoCollectionUI(int renter_type) {
@@ -231,7 +220,7 @@ void LandMarkManager::GotoCollectionUI(int renter_type) {
 
 Routine LandMarkManager::BeginGotoCollectionUI(int renter_type) {
   co_await ReachDistrict(GameDataManager::GetMaxSceneID());
-  co_await While([] { return GuideUI::IsOpen() || FloatCanvasEvent::IsShowingCanvas(); });
+  co_await While([] { return TutorialShowing() || FloatCanvasEvent::IsShowingCanvas(); });
   const Ref<CollectionUI> book = CollectionUI::Instance();
   book->InitUI(CollectionUI::TabType::Renter, -1);
   book->OnClickRenterItem(renter_type);

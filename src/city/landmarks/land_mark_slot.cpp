@@ -4,6 +4,7 @@
 #include "city/landmarks/land_mark_manager.h"
 #include "city/landmarks/landmark_rules.h"
 #include "city/power/power_system_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -13,8 +14,6 @@
 #include "platform/scene/template.h"
 #include "save/scene/landmarks.h"
 #include "save/values/game.h"
-#include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "ui/feedback/effect_obj_show.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/color_define.h"
@@ -125,9 +124,7 @@ void LandMarkBuild::OnTap() {
 void LandMarkBuild::OnPress() { press_position_ = Input::PointerPosition(); }
 
 void LandMarkBuild::OnRelease() {
-  if (Input::PointerCancelled() || GuideUI::PanelBlocksWorld()) return;
-  if (LC_Helper::IsOverUIGameObject()) return;
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return;
+  if (Input::PointerCancelled() || WorldTapsHeld() || LC_Helper::IsOverUIGameObject()) return;
   if (glm::distance(Input::PointerPosition(), press_position_) > kTapSlack) return;
   OnTap();
 }

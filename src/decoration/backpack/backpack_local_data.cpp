@@ -34,8 +34,9 @@ void BackpackLocalData::LoadLocalSaveData() {
     InitItem.Set(1);
     AddFurnitureIntoBackPack(kFirstPiece, 1);
   } else {
-    const int last_id = BuildingSystemFurnitureReps().Count();
-    for (int id = 1; id <= last_id; ++id) {
+    // Every row, not ids up to the count: a catalogue with a gap would lose what lies past it.
+    for (const BuildingSystemFurnitureRow row : BuildingSystemFurnitureReps()) {
+      const int id = row.Id();
       if (const int count = GetBackpackFurnitureCountByID(id); count > 0) furniture_[id] = count;
     }
   }

@@ -58,8 +58,8 @@ struct BackpackPayload : ServerDataBase {
     theme_slot_count = object.Get("SlotCount", theme_slot_count);
     refresh_theme_furniture_time = object.Get("RefreshThemeTime", refresh_theme_furniture_time);
     theme_furniture_list = object.Get("ThemeList", theme_furniture_list);
-    for (int id = 1; id <= BuildingSystemFurnitureReps().Count(); ++id) {
-      ReadIfPresent(object, FurnitureMember(id), furniture, id);
+    for (const BuildingSystemFurnitureRow row : BuildingSystemFurnitureReps()) {
+      ReadIfPresent(object, FurnitureMember(row.Id()), furniture, row.Id());
     }
   }
 

@@ -255,10 +255,10 @@ void FurnitureShopUI::FillList(std::vector<int>& ids, Ref<Object> parent,
                                Ref<Object> retrieval_empty_tip) {
   ids.clear();
   const int level = CurProsperityLevel();
-  const int rows = BuildingSystemFurnitureReps().Count();
-  for (int id = 1; id <= rows; ++id) {
-    const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(id);
-    if (!row || IsTheme(row) || row.ClassType() != class_type) continue;
+  // Every row in id order, so that no piece past a gap in the ids goes unlisted.
+  for (const BuildingSystemFurnitureRow row : BuildingSystemFurnitureReps()) {
+    const int id = row.Id();
+    if (IsTheme(row) || row.ClassType() != class_type) continue;
     if (row.NeedProsperityLv() > level || !retrieval_module_->Passes(row)) continue;
     ids.push_back(id);
   }

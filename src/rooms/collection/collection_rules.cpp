@@ -69,6 +69,13 @@ void GrantReachedLandMarks() {
   }
 }
 
+BookScroll BookScrollTo(float top) {
+  if (top >= 1) return {};
+  if (top <= 0) return {.moves = true, .to_end = true, .seconds = 1};
+  const float seconds = top > 0.3f && top < 0.6f ? 0.5f : top > 0.6f ? 0.25f : 1;
+  return {.moves = true, .seconds = seconds};
+}
+
 namespace {
 
 // A career unlocked by a new level may carry a zone over a threshold with no star bought.

@@ -21,4 +21,14 @@ std::vector<RenterExpRewardStep> ZoneThresholds(int zone_id);
 // every zone the book lists. A landmark is owned for good, so each is granted once.
 void GrantReachedLandMarks();
 
+// The landmark page's glide to a zone's row. `top` is the list's vertical position (1 its top, 0
+// its bottom) with that row at the top of the view: a row already near the top is not moved to, one
+// too near the end is glided to the end.
+struct BookScroll {
+  bool moves = false;
+  bool to_end = false;
+  float seconds = 0;
+};
+BookScroll BookScrollTo(float top);
+
 }  // namespace doorstep

@@ -121,7 +121,10 @@ bool OpenZoneId(int zone_id) {
   }
   GameDataManager::GetMaxSceneID.Set(std::max(GameDataManager::GetMaxSceneID(), district));
   OpenSceneZone(district, zone_id);
-  // TODO(LandMarkManager): the lower districts opened fully.
+  // The districts below it are opened whole, the highest first.
+  for (int lower = district - 1; lower >= 1; --lower) {
+    OpenSceneZone(lower, CommonSceneData::GetMaxZoneIdForScene(lower));
+  }
   ServerDataHelper::Instance()->RestartGame();
   return true;
 }

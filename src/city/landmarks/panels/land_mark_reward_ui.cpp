@@ -1,6 +1,7 @@
 #include "city/landmarks/panels/land_mark_reward_ui.h"
 
 #include "city/landmarks/land_mark_manager.h"
+#include "core/framework/delay.h"
 #include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kRiseTo = 200;
+constexpr float kNextGiftDelay = 0.1f;  // Seconds: this panel is gone by then.
 
 }  // namespace
 
@@ -26,7 +28,14 @@ void LandMarkRewardUI::OnCreate() {
 }
 
 void LandMarkRewardUI::Init(int land_mark_id) {
+  // One that comes while another is showing waits its turn.
+  if (land_mark_id_ > 0) return waiting_.push_back(land_mark_id);
+  Open(land_mark_id);
+}
+
+void LandMarkRewardUI::Open(int land_mark_id) {
   land_mark_id_ = land_mark_id;
+  anim_->SetActive(true);
   show_part_obj_->SetActive(false);
   flash_effect_obj_->SetActive(false);
   land_mark_img_->SetActive(false);
@@ -58,12 +67,33 @@ void LandMarkRewardUI::OnPackageOpen() {
       });
 }
 
+void LandMarkRewardUI::ShowNextOrClose() {
+  if (waiting_.empty()) return Close();
+  const int next = waiting_.front();
+  waiting_.pop_front();
+  Open(next);
+}
+
+void LandMarkRewardUI::OnCloseButtonClick() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  ShowNextOrClose();
+}
+
 void LandMarkRewardUI::OnGoCollectionButtonClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
   const int id = land_mark_id_;
+  std::deque<int> waiting = std::move(waiting_);
   Close();
   if (!RenterUpgradeUI::InstanceIsNull()) RenterUpgradeUI::Instance()->Close();
   CollectionUI::Instance()->InitUI(CollectionUI::TabType::LandMark, id);
+  if (waiting.empty()) return;
+  // The gifts still to come open over the album, in a panel made once this one has gone.
+  DelayCallExtention::Delay(
+      Owner::Run(),
+      [waiting] {
+        for (const int next : waiting) Instance()->Init(next);
+      },
+      kNextGiftDelay);
 }
 
 }  // namespace doorstep

@@ -7,6 +7,7 @@
 #include "city/landmarks/panels/land_mark_info_ui.h"
 #include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/canvas/rect_transform.h"
@@ -184,6 +185,11 @@ void AreaRenterCollectionItem::RefreshProgressItem() {
     target->target_bg_img_->SetColor(reached ? kReachedBg : kNotReachedBg);
     target->target_flag_->SetActive(reached);
     target->target_num_text_->SetColor(reached ? kReachedColor : kNotReachedColor);
+    if (reached) {
+      target->target_anim_->Loop("db_xh2");
+    } else if (last_cur_renter_star_num_ == 0) {
+      target->target_anim_->PlayThenLoop("db_rc", "db_xh");
+    }
     // A landmark is owned for good, so a threshold already paid grants nothing again.
     if (reached && last_cur_renter_star_num_ < thresholds_[i].need_exp) {
       LandMarkManager::Instance().RewardLandMark(thresholds_[i].land_mark_id);

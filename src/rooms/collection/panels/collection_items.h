@@ -13,6 +13,7 @@ namespace doorstep {
 class AreaRenterCollectionItem;
 class AreaLandMarkCollectionItem;
 class RenterStarItem;
+class SkeletonGraphic;
 
 // One career: its portrait and stars, or its lock.
 class RenterCollectionItem final : public UIItemBase {
@@ -50,6 +51,7 @@ class RenterCollectionItem final : public UIItemBase {
 class CollectionTargetItem final : public UIItemBase {
  public:
   Child<Button> button_{this, "."};
+  Child<SkeletonGraphic> target_anim_{this, "Anim"};
   Child<Image> target_bg_img_{this, "Bg"};
   Child<Image> land_mark_icon_{this, "Bg/Icon"};
   Child<Text> target_num_text_{this, "Num"};

@@ -9,6 +9,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/util/engine_helper.h"
 #include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
+#include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/toggle.h"
@@ -156,9 +157,28 @@ void CollectionUI::SetDestionation(int destionation) {
 Routine CollectionUI::ScrollUI() {
   co_await NextFrame();
   if (!destionation_pos_) co_return;
-  if (const Ref<RectTransform> rect = destionation_pos_->Get<RectTransform>()) {
-    m_scroll_rect_->ScrollTo(*rect);
-  }
+  const Ref<RectTransform> row = destionation_pos_->Get<RectTransform>();
+  if (!row) co_return;
+  // Where the content would stand with the row at the top of the view, tried and put back.
+  const Ref<ScrollView> list = m_scroll_rect_;
+  RectTransform& content = list->Content();
+  const Vec2 from = content.AnchoredPosition();
+  const Rect box = list->Viewport().GetObject().ToWorld().Inverse().Bounds(row->WorldRect());
+  const float lift = list->Viewport().LocalRect().max.y - box.max.y;
+  content.SetAnchoredPosition(from + Vec2(0, lift));
+  const BookScroll glide = BookScrollTo(list->NormalizedPosition().y);
+  if (glide.to_end) list->SetNormalizedPosition(kVertical, 0);
+  const Vec2 to = content.AnchoredPosition();
+  content.SetAnchoredPosition(from);
+  if (!glide.moves) co_return;
+  list->StopMovement();
+  const Ref<RectTransform> moved = &content;
+  Tweens::To(
+      this, [moved] { return moved ? moved->AnchoredPosition() : Vec2(0); },
+      [moved](Vec2 at) {
+        if (moved) moved->SetAnchoredPosition(at);
+      },
+      to, glide.seconds);
 }
 
 }  // namespace doorstep
