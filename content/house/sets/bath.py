@@ -1,10 +1,10 @@
 """The bright bathroom: white china and chrome, sky blue and sunshine yellow, with bubbles and a
 wavy line wherever there is room for one."""
 
-from decor import floor_view, wall_view
+from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WHITE
-from house.sets.joinery import bar, build_set, doors, panel, pieces, shine, spout
+from house.sets.joinery import bar, doors, panel, pieces, shine, spout
 
 CHINA, SKY, SUN = "#FBFCFC", "#8ECDEB", "#FFD45E"
 CHROME, TILE, WATER = "#CBD4DD", "#E6F3F8", "#A8DDF2"
@@ -310,4 +310,4 @@ PIECES = pieces(ROWS)
 
 
 def build(out):
-    build_set(out, PIECES)
+    build_pieces(out, PIECES)

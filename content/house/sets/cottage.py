@@ -2,10 +2,10 @@
 enamel, copper pans, and red gingham wherever a curtain or a cloth will go."""
 
 from art import props
-from decor import floor_view, wall_view
+from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, rect, shade, tint
 from drawing.palette import GLASS, INK, SLATE, WHITE
-from house.sets.joinery import (COUNTER, bar, build_set, counter, doors, glazing, knob, leafy,
+from house.sets.joinery import (COUNTER, bar, counter, doors, glazing, knob, leafy,
                                 panel, pieces, pot, spout, steam)
 
 CREAMWOOD, BLOCK, BUTTER = "#F2E8D0", "#CF9B62", "#F4D27C"
@@ -324,4 +324,4 @@ PIECES = pieces(ROWS)
 
 
 def build(out):
-    build_set(out, PIECES)
+    build_pieces(out, PIECES)

@@ -3,10 +3,10 @@ and a wheat-ear motif: tables for two to eight, their chairs, and the cupboards 
 live in."""
 
 from art import props
-from decor import floor_view, wall_view
+from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GOLD, WHITE
-from house.sets.joinery import (DESK, SEAT, build_set, doors, glazing, knob, panel, pieces, plate,
+from house.sets.joinery import (DESK, SEAT, doors, glazing, knob, panel, pieces, plate,
                                 table, turned_legs)
 from house.sets.seats import chair
 
@@ -319,4 +319,4 @@ PIECES = pieces(ROWS)
 
 
 def build(out):
-    build_set(out, PIECES)
+    build_pieces(out, PIECES)

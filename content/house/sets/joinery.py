@@ -3,7 +3,7 @@ legs, tops, backs and fronts that its pieces are made of. Every function draws i
 view (tools/content/decor.py) in a district's units: cells across, world units up."""
 
 from art.props import FINE
-from decor import Decor, build_pieces
+from decor import Decor
 from drawing import circle, ellipse, group, line, polygon, rect, shade, tint
 from drawing.palette import GLASS, WHITE
 
@@ -23,30 +23,10 @@ def pieces(rows):
     for (number, zh, en, about_zh, about_en, kind, place, size, price, level, type_, tags,
          draw) in rows:
         grid, layer = GRIDS[place]
-        decor = Decor(number, (zh, en), KINDS[kind], size, price, draw, grid=grid, layer=layer,
-                      describe=(about_zh, about_en), type=type_, tags=tags)
-        decor.level = level
-        made.append(decor)
+        made.append(Decor(number, (zh, en), KINDS[kind], size, price, draw, grid=grid,
+                          layer=layer, describe=(about_zh, about_en), type=type_, tags=tags,
+                          level=level))
     return made
-
-
-class _WithLevels:
-    """Writes the furniture's rows with the prosperity level that puts each piece in the shop."""
-
-    def __init__(self, out, levels):
-        self._out, self._levels = out, levels
-
-    def rows(self, table, rows):
-        if table == "BuildingSystemFurniture":
-            rows = [{**row, "NeedProsperityLv": self._levels[row["id"]]} for row in rows]
-        self._out.rows(table, rows)
-
-    def __getattr__(self, name):
-        return getattr(self._out, name)
-
-
-def build_set(out, made):
-    build_pieces(_WithLevels(out, {decor.id: decor.level for decor in made}), made)
 
 
 # Legs and feet. Each stands a frame of w x d at (x, y) on the floor, h high.

@@ -2,10 +2,10 @@
 pine-tree motif; and the sunny armchair that the landlord's first errand buys."""
 
 from art import props
-from decor import floor_view, wall_view
+from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, SLATE, WHITE, YELLOW
-from house.sets.joinery import LOW, SEAT, build_set, doors, leafy, panel, peg_legs, pieces, shine
+from house.sets.joinery import LOW, SEAT, doors, leafy, panel, peg_legs, pieces, shine
 from house.sets.seats import sofa
 
 BIRCH, OAT, SAGE, CHARCOAL = "#E9D3AE", "#E2D9C8", "#A9C2A2", "#6F757D"
@@ -334,4 +334,4 @@ PIECES = pieces(ROWS)
 
 
 def build(out):
-    build_set(out, PIECES)
+    build_pieces(out, PIECES)

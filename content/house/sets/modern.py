@@ -2,10 +2,10 @@
 accent; long slim bar handles, rounded corners and a single thin line along every worktop."""
 
 from art import props
-from decor import floor_view, wall_view
+from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, tint
 from drawing.palette import GLASS, INK, WHITE
-from house.sets.joinery import (COUNTER, bar, build_set, counter, doors, leafy, panel, pieces, pot,
+from house.sets.joinery import (COUNTER, bar, counter, doors, leafy, panel, pieces, pot,
                                 shine, sink, steam)
 
 MATT, GRAPHITE, OAK = "#F1F2F0", "#555B66", "#DCBD93"
@@ -303,4 +303,4 @@ PIECES = pieces(ROWS)
 
 
 def build(out):
-    build_set(out, PIECES)
+    build_pieces(out, PIECES)

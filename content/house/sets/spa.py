@@ -3,10 +3,10 @@ candlelight, with river pebbles underfoot. Its pieces come late and cost the mos
 landlord who has made it."""
 
 from art import props
-from decor import floor_view, wall_view
+from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WHITE
-from house.sets.joinery import build_set, leafy, pieces, shine, steam
+from house.sets.joinery import leafy, pieces, shine, steam
 
 STONE, TEAK, IRON = "#D3CCC0", "#B47D50", "#474A50"
 EUCALYPTUS, LINEN, WATER, FLAME = "#8DB69A", "#F3EEE5", "#A9D8E4", "#FFD27A"
@@ -329,4 +329,4 @@ PIECES = pieces(ROWS)
 
 
 def build(out):
-    build_set(out, PIECES)
+    build_pieces(out, PIECES)
