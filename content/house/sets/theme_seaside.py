@@ -22,19 +22,21 @@ def _stripes(x, z, w, h, count, color=NAVY, across=False):
     return [rect(x + w * i / count, z, w / count / 2, h, color, stroke=None) for i in range(count)]
 
 
-def _deck_chair(s, w, h):
+def _peacock_chair(s, w, h):
     v = floor_view(s, w, h)
-    v.shadow(0.1, 0.2, 0.8, h - 0.3, 0.2)
-    for x in (0.15, 0.85):
-        v.rod([(x, h - 0.15, 0), (x, 0.35, 1.0)], DRIFT, 6)
-        v.rod([(x, 0.3, 0), (x, h - 0.5, 0.45)], shade(DRIFT, 0.85), 6)
-    v.sheet([(0.18, 0.4, 0.95), (0.82, 0.4, 0.95), (0.82, h - 0.3, 0.22), (0.18, h - 0.3, 0.22)],
-            FOAM)
-    for i in range(3):
-        x = 0.18 + 0.64 * (i * 2 + 0.5) / 6
-        v.sheet([(x, 0.4, 0.95), (x + 0.1, 0.4, 0.95), (x + 0.1, h - 0.3, 0.22),
-                 (x, h - 0.3, 0.22)], NAVY, stroke=None)
-    v.rod([(0.15, 0.35, 1.0), (0.85, 0.35, 1.0)], DRIFT, 5)
+    v.shadow(0.1, 0.1, 0.8, 0.8, 0.35)
+    v.cylinder(0.5, 0.55, 0, 0.3, 0.35, ROPE, 0.22, top=shade(ROPE, 0.9))
+    v.floor(0.35, [ellipse(0.5, 0.55, 0.08 * k, 0.08 * k, None, stroke=shade(ROPE, 0.75),
+                           width=1) for k in (1, 2, 3)])
+    fan = "M0 0Q-48 -10 -50 -70Q-48 -130 0 -140Q48 -130 50 -70Q48 -10 0 0Z"
+    v.sprite(0.5, 0.3, 0.35, path(fan, ROPE, width=2.5),
+             [path(f"M0 -6Q{k * 9} -60 {k * 14} -128", None, stroke=shade(ROPE, 0.75), width=1.5)
+              for k in (-2.4, -1.6, -0.8, 0, 0.8, 1.6, 2.4)],
+             [path(f"M{-r} -70Q0 {-70 - r * 1.1} {r} -70", None, stroke=shade(ROPE, 0.75),
+                   width=1.5) for r in (16, 29, 42)])
+    v.box(0.22, 0.35, 0.35, 0.56, 0.5, 0.1, FOAM, 0.1, top=tint(SEA, 0.5))
+    v.floor(0.45, [rect(0.22 + 0.56 * i / 5, 0.35, 0.56 / 10, 0.5, NAVY, stroke=None)
+                   for i in range(5)])
 
 
 def _drift_table(s, w, h):
@@ -203,9 +205,9 @@ def _bunk(s, w, h):
 
 
 ROWS = [
-    (393, "条纹躺椅", "Striped Deck Chair", "蓝白条纹的帆布躺椅，躺下就听见海浪。",
-     "A navy-striped canvas deck chair: lie back and hear the waves.", "LivingRoom", FLOOR,
-     (1, 2), 9, 2, 1, (9, 15), _deck_chair),
+    (393, "藤编孔雀椅", "Peacock Wicker Chair", "扇形高背的藤椅，铺着蓝白条纹坐垫。",
+     "A wicker chair with a tall fan back and a striped cushion.", "LivingRoom", FLOOR, (1, 1),
+     9, 2, 1, (9, 8), _peacock_chair),
     (394, "浮木圆桌", "Driftwood Table", "一截漂流木托着圆桌面，海水把它磨得光光的。",
      "A round top on a branch of driftwood, worn smooth by the sea.", "LivingRoom", FLOOR, (2, 2),
      12, 4, 2, (9, 2), _drift_table),
@@ -246,8 +248,8 @@ PIECES = pieces(ROWS, THEME, NAME)
 # The set's ready-made schemes, one for each room (see house/schemes.py for a row's fields).
 SCHEMES = [
     (9, ("海边卧室", "Seaside Bedroom"),
-     ("白木地板、船舱床和水手木箱，躺椅围着浮木圆桌。",
-      "Whitewashed boards, a cabin bunk and a sailor's chest, deck chairs round a driftwood table."),
+     ("白木地板、船舱床和水手木箱，藤椅围着浮木圆桌。",
+      "Whitewashed boards, a cabin bunk and a sailor's chest, wicker chairs round a driftwood table."),
      ("海风小屋主题", "From the Seaside Cabin set"), 10, 300, ("#DCEEF2", NAVY), 39,
      [(404, 4, 17, 0), (400, 7, 19, 0), (401, 9, 19, 0), (402, 11, 19, 0), (398, 14, 19, 0),
       (397, 18, 19, 0), (394, 9, 10, 0), (393, 12, 10, 0), (393, 6, 10, 0), (397, 17, 8, 0)]),
