@@ -27,7 +27,7 @@ namespace {
 using enum EPlacedGridType;
 using Row = BuildingSystemFurnitureRow;
 
-constexpr int kRug = 18;  // a Middle piece of 3 x 2, for others to stand on
+constexpr int kRug = 18;          // a Middle piece of 3 x 2, for others to stand on
 constexpr int kNeverSold = 9999;  // the level of a reward, which the shop never sells
 
 class CatalogueTest : public DistrictTest {
