@@ -163,20 +163,26 @@ def _portrait(width, tall):
             rect(cx - 0.16, z - 0.22, 0.32, 0.08, DEEP_GOLD, 0.02, width=1)]
 
 
-def _globe(s, w, h):
+def _ship_bottle(s, w, h):
     v = floor_view(s, w, h)
-    v.shadow(0.15, 0.15, 0.7, 0.7, 0.35)
-    for x, y in ((0.25, 0.7), (0.75, 0.7), (0.5, 0.25)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.45)], WALNUT, 5)
-    v.cylinder(0.5, 0.5, 0.45, 0.08, 0.12, DEEP_GOLD)
-    v.sprite(0.5, 0.5, 0.55,
-             circle(0, -48, 40, SKY, width=2),
-             path("M-28 -72Q-10 -80 -4 -62Q-16 -50 -30 -56Z", LEAF, width=1.2),
-             path("M4 -44Q20 -52 30 -38Q24 -18 10 -20Q2 -30 4 -44Z", LEAF, width=1.2),
-             path("M12 -80Q22 -78 26 -68Q18 -66 12 -80Z", LEAF, width=1),
-             path("M-40 -48H40", None, stroke=WHITE, width=1, opacity=0.6),
-             path("M-48 -20Q-52 -48 -36 -76Q-20 -96 6 -94", None, stroke=DEEP_GOLD, width=5),
-             circle(0, -48, 4, DEEP_GOLD, width=1))
+    v.shadow(0.05, 0.2, w - 0.1, 0.6, 0.3)
+    v.box(0.1, 0.3, 0, w - 0.2, 0.4, 0.08, WALNUT, 0.04, top=tint(WALNUT, 0.1))
+    for x in (0.45, w - 0.45):
+        v.box(x - 0.06, 0.4, 0.08, 0.12, 0.2, 0.14, shade(WALNUT, 0.85))
+    v.front(0.7, rect(w / 2 - 0.25, 0.02, 0.5, 0.04, GOLD, 0.01, width=0.8))
+    v.sprite(w / 2, 0.5, 0.2,
+             path("M-70 -4Q-78 -26 -70 -48Q-40 -54 40 -50H52Q58 -50 58 -44H74V-8H58Q58 -2 52 -2"
+                  "H40Q-40 2 -70 -4Z", GLASS, width=2, opacity=0.55),
+             rect(74, -36, 12, 20, "#B48A5A", 2, width=1.5),
+             path("M-44 -12H30L22 -4H-36Z", "#8A5A36", width=1.2),
+             path("M-44 -12Q-20 -8 30 -12", None, stroke=SKY, width=3),
+             line([(-10, -12), (-10, -46)], "#8A5A36", 2), line([(14, -12), (14, -40)], "#8A5A36",
+                                                                2),
+             path("M-8 -44Q8 -36 -8 -18Z", IVORY, width=1), path("M16 -38Q30 -30 16 -16Z", IVORY,
+                                                                 width=1),
+             path("M-12 -44Q-28 -34 -12 -20Z", IVORY, width=1),
+             polygon([(-10, -46), (-2, -50), (-10, -52)], "#EF6F61", stroke=None),
+             path("M-62 -40Q-40 -48 0 -48", None, stroke=WHITE, width=3, opacity=0.8))
 
 
 def _treasure(s, w, h):
@@ -233,36 +239,37 @@ def _music_box(s, w, h):
     v.ball(0.5, 0.5, 1.1, 0.05, GOLD)
 
 
-def _fountain(s, w, h):
+def _birdcage(s, w, h):
     v = floor_view(s, w, h)
-    v.shadow(0.05, 0.05, w - 0.1, h - 0.1, 0.9)
-    v.cylinder(w / 2, h / 2, 0, 0.92, 0.3, "#E6E1D8", top="#D6D0C4")
-    v.floor(0.3, ellipse(w / 2, h / 2, 0.8, 0.8, SKY, stroke=None),
-            [ellipse(w / 2, h / 2, 0.5 + 0.12 * k, 0.5 + 0.12 * k, None, stroke=WHITE, width=1,
-                     opacity=0.6) for k in range(3)])
-    v.cylinder(w / 2, h / 2, 0.3, 0.12, 0.6, "#E6E1D8", 0.08)
-    v.cylinder(w / 2, h / 2, 0.9, 0.45, 0.1, CRYSTAL, 0.3, top=SKY)
-    v.cylinder(w / 2, h / 2, 1.0, 0.06, 0.35, CRYSTAL)
-    v.sprite(w / 2, h / 2, 1.35,
-             [path(f"M0 0Q{k * 22} -24 {k * 40} {30}", None, stroke=SKY, width=4, opacity=0.8)
-              for k in (-1, -0.5, 0.5, 1)],
-             path("M0 0V-28", None, stroke=SKY, width=5), circle(0, -30, 6, WHITE, stroke=None),
-             [polygon([(x, -44 + y), (x + 4, -38 + y), (x, -32 + y), (x - 4, -38 + y)],
-                      CRYSTAL, width=1) for x, y in ((-30, 0), (28, 6))])
-    v.floor(0.3, [circle(w / 2 + dx, h / 2 + dy, 0.05, GOLD, width=0.8) for dx, dy in
-                  ((0.4, 0.2), (-0.3, 0.4), (0.1, -0.5))])
+    v.shadow(0.15, 0.15, 0.7, 0.7, 0.35)
+    v.cylinder(0.5, 0.5, 0, 0.2, 0.05, DEEP_GOLD, 0.16)
+    v.rod([(0.5, 0.5, 0.05), (0.5, 0.5, 0.55)], DEEP_GOLD, 4)
+    v.cylinder(0.5, 0.5, 0.55, 0.3, 0.06, GOLD, top=tint(GOLD, 0.3))
+    bars = [path(f"M{x} 0Q{x * 1.02} -70 {x * 0.3} -96", None, stroke=DEEP_GOLD, width=2)
+            for x in (-28, -18, -6, 6, 18, 28)]
+    v.sprite(0.5, 0.5, 0.61, *bars,
+             path("M-28 0Q-30 -70 0 -100Q30 -70 28 0", None, stroke=GOLD, width=3),
+             line([(-22, -40), (22, -40)], DEEP_GOLD, 2.5),
+             line([(-14, -52), (14, -52)], "#8A5A36", 2),
+             path("M-6 -54Q-12 -66 -2 -72Q8 -74 10 -66L16 -64L10 -60Q8 -52 -6 -54Z", "#FFD966",
+                  width=1.2),
+             circle(4, -67, 1.2, INK, stroke=None),
+             circle(0, -104, 5, None, stroke=GOLD, width=2.5))
 
 
-def _telescope(s, w, h):
+def _armillary(s, w, h):
     v = floor_view(s, w, h)
-    v.shadow(0.1, 0.1, 0.8, 0.8, 0.4)
-    for x, y in ((0.15, 0.85), (0.85, 0.85), (0.5, 0.12)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.9)], WALNUT, 5)
-    v.rod([(0.5, 0.5, 0.9), (0.5, 0.5, 1.0)], DEEP_GOLD, 6)
-    v.rod([(0.3, 0.7, 0.85), (0.75, 0.25, 1.45)], DEEP_GOLD, 14)
-    v.rod([(0.42, 0.58, 0.98), (0.82, 0.18, 1.55)], GOLD, 18)
-    v.rod([(0.8, 0.2, 1.52), (0.86, 0.14, 1.6)], DEEP_GOLD, 22)
-    v.sprite(0.88, 0.1, 1.7, star(0, -30, 8, GOLD, width=1), star(22, -10, 5, GOLD, width=1))
+    v.shadow(0.15, 0.15, 0.7, 0.7, 0.35)
+    v.cylinder(0.5, 0.5, 0, 0.26, 0.08, WALNUT, 0.2)
+    v.cylinder(0.5, 0.5, 0.08, 0.06, 0.4, DEEP_GOLD, 0.04)
+    v.sprite(0.5, 0.5, 0.48,
+             circle(0, -44, 44, None, stroke=INK, width=6), circle(0, -44, 44, None, stroke=GOLD,
+                                                                  width=4),
+             ellipse(0, -44, 44, 14, None, stroke=DEEP_GOLD, width=3),
+             ellipse(0, -44, 16, 44, None, stroke=DEEP_GOLD, width=3),
+             path("M-36 -18Q0 -34 36 -70", None, stroke=VELVET, width=4),
+             circle(0, -44, 11, SKY, width=1.5), line([(-12, 6), (12, -94)], DEEP_GOLD, 2),
+             star(30, -82, 4, GOLD, stroke=None))
 
 
 def _balloon(s, w, h):
@@ -280,24 +287,25 @@ def _balloon(s, w, h):
              circle(-24, -100, 4, WHITE, stroke=None, opacity=0.7))
 
 
-def _aquarium(s, w, h):
+def _bust(s, w, h):
     v = floor_view(s, w, h)
-    v.shadow(0, 0.1, w, 0.8, 0.1)
-    v.box(0.05, 0.15, 0, w - 0.1, 0.7, 0.5, WALNUT, 0.02, top=tint(WALNUT, 0.1))
-    v.box(0.08, 0.18, 0.5, w - 0.16, 0.64, 0.08, "#D9C7A0")
-    v.box(0.08, 0.18, 0.58, w - 0.16, 0.64, 0.7, "#8FD8F2", opacity=0.55)
-    v.front(0.82, [path(f"M{x} 0.58Q{x - 0.06} {0.58 + t / 2} {x} {0.58 + t}", None,
-                        stroke=LEAF, width=4) for x, t in ((0.3, 0.5), (0.42, 0.35),
-                                                           (w - 0.35, 0.55))],
-            [group(ellipse(x, z, 0.08, 0.045, c, width=1),
-                   polygon([(x + 0.07, z), (x + 0.13, z + 0.05), (x + 0.13, z - 0.05)], c,
-                           width=1), circle(x - 0.04, z + 0.01, 0.012, INK, stroke=None))
-             for x, z, c in ((0.8, 0.95, "#F7A04B"), (1.3, 0.8, "#EF6F61"),
-                             (1.05, 1.08, "#FFD966"))],
-            [circle(x, z, 0.02, WHITE, width=0.8) for x, z in ((0.75, 1.05), (0.72, 1.15),
-                                                               (0.76, 1.22))],
-            rect(0.6, 0.58, 0.3, 0.08, "#B48A5A", 0.03, stroke=None))
-    v.box(0.05, 0.15, 1.28, w - 0.1, 0.7, 0.08, WALNUT, 0.02)
+    v.shadow(0.15, 0.15, 0.7, 0.7, 0.3)
+    marble, vein = "#EFEDE8", "#C9C4BA"
+    v.box(0.22, 0.22, 0, 0.56, 0.56, 0.1, marble, 0.02)
+    v.box(0.28, 0.28, 0.1, 0.44, 0.44, 0.7, marble, 0.02, top=tint(marble, 0.3))
+    v.front(0.72, path("M0.32 0.2Q0.45 0.4 0.4 0.6Q0.5 0.7 0.62 0.75", None, stroke=vein,
+                       width=1.2),
+            rect(0.36, 0.34, 0.28, 0.08, GOLD, 0.01, width=0.8))
+    v.box(0.24, 0.24, 0.8, 0.52, 0.52, 0.06, marble, 0.02)
+    v.sprite(0.5, 0.5, 0.86,
+             path("M-34 0Q-34 -22 -12 -28H12Q34 -22 34 0Z", marble, width=2),
+             path("M-8 -28V-36H8V-28Z", marble, width=1.5),
+             ellipse(0, -52, 16, 19, marble, width=2),
+             path("M-16 -56Q-18 -74 0 -74Q18 -74 16 -56Q12 -66 0 -66Q-12 -66 -16 -56Z", vein,
+                  width=1.5),
+             path("M-4 -50Q0 -46 4 -50", None, stroke=vein, width=1.5),
+             path("M-20 -60Q-26 -70 -16 -74M20 -60Q26 -70 16 -74", None, stroke=LEAF, width=3),
+             path("M-24 -10Q0 -2 24 -14", None, stroke=vein, width=1.5))
 
 
 def _throne(s, w, h):
@@ -340,9 +348,9 @@ ROWS = [
     (433, "房东肖像", "Landlord's Portrait", "金框里的房东，穿着最好的西装，笑得很得意。",
      "The landlord in a gold frame, in a best suit and a proud smile.", "Decoration", WALL,
      (2, 3), 600, NEVER_SOLD, 7, (13, 5), flat(_portrait)),
-    (434, "古董地球仪", "Antique Globe", "三脚木架上的地球仪，转一转就想去旅行。",
-     "A globe on a three-legged stand: give it a spin and dream of travel.", "Hobby", FLOOR,
-     (1, 1), 500, NEVER_SOLD, 13, (5, 12), _globe),
+    (434, "瓶中船", "Ship in a Bottle", "一艘三桅帆船装在玻璃瓶里，谁也猜不出是怎么放进去的。",
+     "A three-masted ship inside a bottle: nobody can guess how it got in.", "Hobby", FLOOR,
+     (2, 1), 500, NEVER_SOLD, 13, (9, 12), _ship_bottle),
     (435, "藏宝箱", "Treasure Chest", "打开盖子，金币和宝石闪着光。",
      "Lift the lid and gold coins and jewels shine out.", "Decoration", FLOOR, (2, 1), 800,
      NEVER_SOLD, 4, (13, 6), _treasure),
@@ -352,18 +360,18 @@ ROWS = [
     (437, "旋转木马音乐盒", "Carousel Music Box", "上紧发条，四匹小马就转着圈唱起歌。",
      "Wind it up and four little horses go round to a tune.", "Decoration", FLOOR, (1, 1), 600,
      NEVER_SOLD, 13, (14, 12), _music_box),
-    (438, "水晶喷泉", "Crystal Fountain", "水从水晶盏里洒下来，池底躺着许愿的金币。",
-     "Water spills from a crystal bowl onto wishing coins below.", "OutDoor", FLOOR, (2, 2), 1000,
-     NEVER_SOLD, 13, (13, 3), _fountain),
-    (439, "黄铜望远镜", "Brass Telescope", "对着窗外的星星，看得见很远很远。",
-     "Pointed at the stars outside, it sees very far away.", "Hobby", FLOOR, (1, 1), 600,
-     NEVER_SOLD, 13, (5, 12), _telescope),
+    (438, "金色鸟笼", "Golden Birdcage", "鎏金的鸟笼里，一只小黄雀在秋千上唱歌。",
+     "A gilded cage where a little canary sings on its swing.", "Decoration", FLOOR, (1, 1),
+     1000, NEVER_SOLD, 13, (13, 16), _birdcage),
+    (439, "鎏金浑天仪", "Armillary Sphere", "一圈圈金环绕着小小的地球，转起来像星空在动。",
+     "Rings of gold round a tiny earth: turn it and the heavens move.", "Hobby", FLOOR, (1, 1),
+     600, NEVER_SOLD, 13, (5, 13), _armillary),
     (440, "热气球模型", "Hot-Air Balloon Model", "红黄条纹的小热气球，吊篮里装满了梦想。",
      "A little red and yellow balloon, its basket full of dreams.", "Decoration", FLOOR, (1, 1),
      500, NEVER_SOLD, 13, (6, 3), _balloon),
-    (441, "胡桃木鱼缸", "Walnut Aquarium", "三条小鱼在水草间游来游去，看着就安心。",
-     "Three little fish weaving through the weeds: calm to watch.", "Decoration", FLOOR, (2, 1),
-     700, NEVER_SOLD, 13, (4, 5), _aquarium),
+    (441, "大理石半身像", "Marble Bust", "戴着桂冠的大理石像，站在刻着金字的底座上。",
+     "A laurel-crowned bust of marble on a plinth with a gold plate.", "Decoration", FLOOR,
+     (1, 1), 700, NEVER_SOLD, 13, (5, 13), _bust),
     (442, "金色宝座", "Golden Throne", "丝绒靠背的金椅子，收藏家才坐得上去。",
      "A gold chair with a velvet back, for true collectors only.", "LivingRoom", FLOOR, (2, 2),
      1000, NEVER_SOLD, 1, (13, 18), _throne),

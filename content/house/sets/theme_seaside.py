@@ -95,25 +95,26 @@ def _lighthouse(s, w, h):
              rect(-4, -12, 8, 12, NAVY, 1, stroke=None))
 
 
-def _hammock(s, w, h):
+def _rowboat(s, w, h):
     v = floor_view(s, w, h)
-    v.shadow(0.1, 0.2, w - 0.2, 0.6, 0.2)
-    for x in (0.15, w - 0.15):
-        v.rod([(x, 0.3, 0), (x, 0.3, 1.3)], DRIFT, 7)
-        v.rod([(x, 0.7, 0), (x, 0.7, 1.3)], DRIFT, 7)
-        v.rod([(x, 0.3, 1.3), (x, 0.7, 1.3)], DRIFT, 6)
-    v.rod([(0.15, 0.5, 0), (w - 0.15, 0.5, 0)], shade(DRIFT, 0.8), 7)
-    curve = [(0.15 + (w - 0.3) * t, 0.5, 1.2 - 0.75 * (1 - (2 * t - 1) ** 2))
-             for t in [i / 8 for i in range(9)]]
-    inner = [(x, y - 0.22, z + 0.05) for x, y, z in curve[1:-1]]
-    outer = [(x, y + 0.22, z + 0.05) for x, y, z in curve[1:-1]]
-    v.sheet(inner + outer[::-1], ROPE)
-    for i, (x, y, z) in enumerate(curve[1:-1]):
-        if i % 2 == 0:
-            v.sheet([(x, y - 0.22, z + 0.05), (x + 0.2, y - 0.22, z + 0.03),
-                     (x + 0.2, y + 0.22, z + 0.03), (x, y + 0.22, z + 0.05)], NAVY, stroke=None)
-    for end in (curve[0], curve[-1]):
-        v.rod([end, curve[1] if end == curve[0] else curve[-2]], ROPE, 2)
+    v.shadow(0.05, 0.15, w - 0.1, 0.7, 0.3)
+    hull = [(0.05, 0.5), (0.45, 0.15), (w - 0.35, 0.15), (w - 0.1, 0.3), (w - 0.1, 0.7),
+            (w - 0.35, 0.85), (0.45, 0.85)]
+    v.prism([(x, y) for x, y in hull], 0.0, 0.12, shade(SEA, 0.8))
+    v.prism(hull, 0.12, 0.3, SEA, top=tint(DRIFT, 0.1))
+    v.floor(0.42, polygon([(0.2, 0.5), (0.5, 0.25), (w - 0.38, 0.25), (w - 0.2, 0.35),
+                           (w - 0.2, 0.65), (w - 0.38, 0.75), (0.5, 0.75)], "#C9A66B",
+                          width=1.2),
+            [line([(x, 0.27), (x, 0.73)], shade("#C9A66B", 0.8), 1) for x in
+             (0.8, 1.1, 1.4, 1.7, 2.0, 2.3)])
+    for x in (0.9, 1.9):
+        v.box(x, 0.22, 0.3, 0.18, 0.56, 0.14, DRIFT, 0.02)
+    v.front(0.85, line([(0.6, 0.32), (w - 0.4, 0.32)], CORAL, 4),
+            line([(0.6, 0.22), (w - 0.4, 0.22)], WHITE, 3))
+    v.rod([(0.6, 0.35, 0.5), (w - 0.5, 0.55, 0.62)], "#C9A66B", 4)
+    v.sprite(w - 0.5, 0.55, 0.62, path("M0 0Q10 -4 16 4Q10 10 0 4Z", "#C9A66B", width=1.2))
+    v.box(1.3, 0.35, 0.44, 0.32, 0.28, 0.16, NAVY, 0.04)
+    v.sprite(1.46, 0.5, 0.6, star(0, -8, 8, CORAL, inner=0.45, width=1))
 
 
 def _lifebuoy(width, tall):
@@ -220,9 +221,9 @@ ROWS = [
     (397, "灯塔模型", "Lighthouse Model", "红白相间的小灯塔，顶上的灯一直亮着。",
      "A red and white lighthouse whose lamp never goes out.", "Decoration", FLOOR, (1, 1), 7, 1,
      13, (9, 6), _lighthouse),
-    (398, "海边吊床", "Beach Hammock", "两根木架撑起麻绳吊床，午睡最好。",
-     "A rope hammock between two frames: the best place for a nap.", "OutDoor", FLOOR, (3, 1), 18,
-     12, 1, (9, 8), _hammock),
+    (398, "小木船", "Little Rowboat", "退役的小木船，坐板上放着海星，木桨还靠在船舷。",
+     "A retired rowboat with a starfish on its seat and an oar still across it.", "OutDoor",
+     FLOOR, (3, 1), 18, 12, 13, (9, 2), _rowboat),
     (399, "救生圈", "Life Ring", "红白救生圈挂在墙上，绕着一圈麻绳。",
      "A red and white life ring on the wall, with its rope around it.", "Decoration", WALL,
      (1, 2), 5, 1, 7, (9, 6), flat(_lifebuoy)),
@@ -254,8 +255,8 @@ SCHEMES = [
      [(404, 4, 17, 0), (400, 7, 19, 0), (401, 9, 19, 0), (402, 11, 19, 0), (398, 14, 19, 0),
       (397, 18, 19, 0), (394, 9, 10, 0), (393, 12, 10, 0), (393, 6, 10, 0), (397, 17, 8, 0)]),
     (10, ("湖边船屋", "Boathouse Flat"),
-     ("两张船舱床，一张吊床，冲浪板靠着墙：整个夏天都住在水边。",
-      "Two cabin bunks, a hammock and surfboards by the wall: a whole summer by the water."),
+     ("两张船舱床，一条小木船，冲浪板靠着墙：整个夏天都住在水边。",
+      "Two cabin bunks, a rowboat and surfboards by the wall: a whole summer by the water."),
      ("海风小屋主题", "From the Seaside Cabin set"), 10, 400, ("#DCEEF2", NAVY), 39,
      [(404, 3, 21, 0), (404, 7, 21, 0), (400, 10, 23, 0), (401, 12, 23, 0), (402, 14, 23, 0),
       (402, 15, 23, 0), (398, 18, 23, 0), (394, 10, 11, 0), (393, 13, 11, 0),

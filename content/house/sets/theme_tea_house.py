@@ -92,20 +92,20 @@ def _screen(s, w, h):
                                             (w * 0.78, 1.36), (w * 0.2, 0.5))])
 
 
-def _bamboo(s, w, h):
+def _spout(s, w, h):
     v = floor_view(s, w, h)
-    v.shadow(0.2, 0.2, 0.6, 0.6, 0.3)
-    v.box(0.2, 0.2, 0, 0.6, 0.6, 0.3, CELADON, 0.05, top=tint(CELADON, 0.2))
-    v.floor(0.3, rect(0.26, 0.26, 0.48, 0.48, "#D9CFA8", 0.03, stroke=None))
-    for x, y, tall in ((0.38, 0.45, 1.9), (0.55, 0.4, 1.5), (0.62, 0.6, 1.2)):
-        v.rod([(x, y, 0.3), (x, y, tall)], BAMBOO, 6)
-        for z in (0.7, 1.1, 1.5):
-            if z < tall:
-                v.sprite(x, y, z, line([(-4, 0), (4, 0)], shade(BAMBOO, 0.6), 2))
-        for k, side in enumerate((-1, 1, -1)):
-            v.sprite(x, y, tall - 0.15 - k * 0.3,
-                     path(f"M0 0Q{side * 14} -10 {side * 30} -4Q{side * 14} -2 0 0Z", MOSS,
-                          width=1.2))
+    v.shadow(0.1, 0.1, 0.8, 0.8, 0.35)
+    stone = "#A9A393"
+    v.cylinder(0.55, 0.6, 0, 0.32, 0.22, stone, 0.28, top=shade(stone, 0.9))
+    v.floor(0.22, ellipse(0.55, 0.6, 0.24, 0.24, "#9CCBD8", stroke=None))
+    v.rod([(0.15, 0.3, 0), (0.15, 0.3, 0.75)], BAMBOO, 9)
+    v.rod([(0.15, 0.3, 0.7), (0.5, 0.5, 0.55)], BAMBOO, 7)
+    v.sprite(0.5, 0.5, 0.55, path("M0 0Q4 10 4 26", None, stroke="#9CCBD8", width=3))
+    v.sprite(0.55, 0.6, 0.22, ellipse(0, 0, 10, 3, None, stroke=WHITE, width=1.2))
+    for x, y in ((0.2, 0.75), (0.85, 0.3), (0.85, 0.8)):
+        v.sprite(x, y, 0, ellipse(0, -4, 9, 6, "#C9C3B4", width=1.2))
+    v.sprite(0.15, 0.3, 0.75, path("M0 0Q-12 -8 -20 -2Q-10 -2 0 0Z", MOSS, width=1),
+             path("M0 0Q12 -10 22 -6Q10 -2 0 0Z", MOSS, width=1))
 
 
 def _tea_cabinet(s, w, h):
@@ -221,9 +221,9 @@ ROWS = [
     (385, "梅花屏风", "Plum Blossom Screen", "四扇纸屏风，一枝梅花从这扇开到那扇。",
      "Four paper panels with a plum branch flowering across them all.", "Decoration", FLOOR,
      (3, 1), 18, 10, 13, (11, 16), _screen),
-    (386, "竹子盆景", "Potted Bamboo", "三竿翠竹种在青瓷方盆里，屋里就有了风声。",
-     "Three green canes in a celadon planter: the room hears the wind.", "OutDoor", FLOOR,
-     (1, 1), 8, 4, 6, (4, 11), _bamboo),
+    (386, "竹筒流水", "Bamboo Spout", "竹筒里的水滴进石钵，叮咚叮咚，一整天都不停。",
+     "Water trickles from a bamboo spout into a stone basin, all day long.", "OutDoor", FLOOR,
+     (1, 1), 8, 4, 13, (4, 11), _spout),
     (387, "纸门茶柜", "Paper-Door Tea Cabinet", "纸糊的推拉门后面，藏着一年的好茶。",
      "Behind its sliding paper doors waits a whole year of good tea.", "KitchenAndBath", FLOOR,
      (2, 1), 15, 8, 4, (11, 2), _tea_cabinet),
@@ -250,8 +250,8 @@ PIECES = pieces(ROWS, THEME, NAME)
 # The set's ready-made schemes, one for each room (see house/schemes.py for a row's fields).
 SCHEMES = [
     (7, ("茶室小憩", "Tea Room"),
-     ("榻榻米上放两只坐垫，矮桌上一壶青瓷茶，屏风后面是竹子和松。",
-      "Cushions on the tatami, celadon tea on the low table, bamboo and pine by the screen."),
+     ("榻榻米上放两只坐垫，矮桌上一壶青瓷茶，屏风边是竹筒流水和石灯笼。",
+      "Cushions on the tatami, celadon tea on the low table, a bamboo spout and a stone lantern by the screen."),
      ("茶香小院主题", "From the Tea House set"), 8, 300, ("#EFE6D2", WOOD), 55,
      [(392, 8, 8, 0), (383, 8, 9, 0), (383, 10, 9, 0), (381, 12, 12, 0), (382, 12, 12, 0),
       (383, 14, 12, 0), (383, 12, 14, 0), (385, 4, 19, 0), (387, 8, 19, 0), (386, 11, 19, 0),
