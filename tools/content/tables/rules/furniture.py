@@ -29,8 +29,10 @@ def furniture_ids_dense(settings, db):
 @rule("Global")
 def enough_theme_pieces(settings, db):
     """a whole catalogue has 30 or more theme pieces (ThemeType above 0), one for every theme slot"""
-    themed = [piece for piece in db.BuildingSystemFurniture if piece.ThemeType > 0]
-    return bool(STILL_TO_COME) or len(themed) >= THEME_PIECES
+    pieces = list(db.BuildingSystemFurniture)
+    themed = [piece for piece in pieces if piece.ThemeType > 0]
+    # Content with no furniture at all (a district's own tables on their own) has no catalogue.
+    return bool(STILL_TO_COME) or not pieces or len(themed) >= THEME_PIECES
 
 
 @rule("Global")
