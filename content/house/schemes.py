@@ -14,6 +14,7 @@ from drawing import Picture, group, rect
 from house.catalogue import BY_ID
 from house.room import ROOM1, _fireplace_cells, shell_drawing
 from house.room2 import ROOM2
+from house.sets import theme_games_den, theme_seaside, theme_tea_house, theme_winter_lodge
 
 ROOMS = {ROOM1.landlord_id: ROOM1, ROOM2.landlord_id: ROOM2}
 
@@ -58,6 +59,10 @@ SCHEMES = [
       (6, 14, 22, 0), (10, 19, 20, 0), (12, 21, 2, 0), (88, 8, 4, 0), (2, 9, 5, 0)],
      ROOM2.landlord_id),
 ]
+
+# The theme sets' own schemes, one for each room, kept with their sets.
+SCHEMES += (theme_tea_house.SCHEMES + theme_seaside.SCHEMES + theme_winter_lodge.SCHEMES
+            + theme_games_den.SCHEMES)
 
 
 def footprint(decor, x, y, direction):

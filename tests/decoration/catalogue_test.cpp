@@ -27,7 +27,8 @@ namespace {
 using enum EPlacedGridType;
 using Row = BuildingSystemFurnitureRow;
 
-constexpr int kRug = 18;  // a Middle piece of 3 x 2, for others to stand on
+constexpr int kRug = 18;          // a Middle piece of 3 x 2, for others to stand on
+constexpr int kNeverSold = 9999;  // the level of a reward, which the shop never sells
 
 class CatalogueTest : public DistrictTest {
  protected:
@@ -119,7 +120,8 @@ TEST_F(CatalogueTest, EveryPieceIsBoughtPlacedTurnedStackedSortedLiftedAndSold) 
     } else {
       EXPECT_EQ(BackpackLocalData::DecorationCoin(), coins - piece.NeedDecorationCoins());
     }
-    EXPECT_LE(piece.NeedProsperityLv(), 16);
+    // The rewards are never sold: their level is one no district reaches.
+    if (piece.NeedProsperityLv() != kNeverSold) EXPECT_LE(piece.NeedProsperityLv(), 16);
   }
   EXPECT_FALSE(HasFaults());
   shop->OnCloseButtonClick();

@@ -247,23 +247,25 @@ TEST_F(FurnitureShopTest, ThemeSlotsRenewAndTheNinthUnlocks) {
   EXPECT_EQ(Backpack().GetThemeSlotCount(), 9);
 }
 
-// The theme sets' cards: a set's view shows its ten pieces in rows of three, the last row without a
-// line under it, and a piece tapped there is described.
+// The theme sets' cards, the newest first and the Rose set last: the games den's view shows its ten
+// pieces in rows of three, the last row without a line under it, and a piece tapped there is
+// described.
 TEST_F(FurnitureShopTest, ASetShowsItsPiecesAndDescribesThem) {
   EnterHouse(0);
   Play(
       "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 1 \n"
-      "expect text FurnitureShopUI/ThemeItemParent/*[0]/ThemeName \"Rose Cottage\" \n"
+      "expect text FurnitureShopUI/ThemeItemParent/*[0]/ThemeName \"Games Den\" \n"
+      "expect text FurnitureShopUI/ThemeItemParent/*[4]/ThemeName \"Rose Cottage\" \n"
       "tap FurnitureShopUI/ThemeItemParent/*[0] \n wait-for FurnitureShopUI/ThemeCheckUI 1 \n"
-      "wait 0.4 \n expect text FurnitureShopUI/ThemeTitle \"Rose Cottage Set\"");
+      "wait 0.4 \n expect text FurnitureShopUI/ThemeTitle \"Games Den Set\"");
   for (int k = 0; k < 10; ++k) {
     EXPECT_EQ(Shown(Concat("FurnitureShopUI/ThemeFurnitureCheckParent/*[", k, "]/BgLine")), k < 9)
         << k;
   }
   Play(
       "tap FurnitureShopUI/ThemeFurnitureCheckParent/*[0] \n wait-for FurnitureDescriptionUI 1 \n"
-      "expect text FurnitureDescriptionUI/FurnitureName \"Rose Sofa\" \n"
-      "expect text FurnitureDescriptionUI/FurnitureTheme \"Theme: Rose Cottage\" \n"
+      "expect text FurnitureDescriptionUI/FurnitureName \"Dance Machine\" \n"
+      "expect text FurnitureDescriptionUI/FurnitureTheme \"Theme: Games Den\" \n"
       "back \n wait-gone FurnitureDescriptionUI 1 \n back \n wait-gone "
       "FurnitureShopUI/ThemeCheckUI 1");
   EXPECT_FALSE(FurnitureShopUI::InstanceIsNull());

@@ -164,6 +164,12 @@ class TablesTest(unittest.TestCase):
     def test_the_house_catalogue_keeps_its_rules(self):
         from tables.rules import furniture as rules
 
+        # A catalogue of a few pieces is one still being drawn, until the list of those to come is
+        # emptied below.
+        drawing = mock.patch.object(rules, "STILL_TO_COME", frozenset([1000]))
+        drawing.start()
+        self.addCleanup(drawing.stop)
+
         def catalogue(pieces=(), missions=(), **settings):
             """A sofa, a covering and a tenant's figure, each sound, with what they name."""
             content = copy.deepcopy(SOUND)

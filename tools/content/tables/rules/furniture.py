@@ -6,7 +6,7 @@ from tables.rules import none_of, rule
 # Ids of the catalogue that are still being drawn. The ids run from 1 with no gaps but these; each
 # set takes its run off as it lands, and once the list is empty the catalogue is whole and the
 # rules that ask for all of it (the theme pieces) hold too.
-STILL_TO_COME = frozenset(range(381, 443))
+STILL_TO_COME = frozenset()
 
 THEME_PIECES = 30  # the shop's theme slots: fewer pieces and an unlock would sell an empty slot
 THEME_SLOTS = 30
@@ -29,8 +29,10 @@ def furniture_ids_dense(settings, db):
 @rule("Global")
 def enough_theme_pieces(settings, db):
     """a whole catalogue has 30 or more theme pieces (ThemeType above 0), one for every theme slot"""
-    themed = [piece for piece in db.BuildingSystemFurniture if piece.ThemeType > 0]
-    return bool(STILL_TO_COME) or len(themed) >= THEME_PIECES
+    pieces = list(db.BuildingSystemFurniture)
+    themed = [piece for piece in pieces if piece.ThemeType > 0]
+    # Content with no furniture at all (a district's own tables on their own) has no catalogue.
+    return bool(STILL_TO_COME) or not pieces or len(themed) >= THEME_PIECES
 
 
 @rule("Global")
