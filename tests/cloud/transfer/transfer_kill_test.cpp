@@ -174,13 +174,10 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
   }
   ASSERT_GT(watched.size(), 1u) << "A's game differs from B's";
 
-  std::mt19937 dice(23);
   int olds = 0;
   int copies = 0;
-  for (int round = 0; round < KillsAsked(); ++round) {
-    SCOPED_TRACE(testing::Message() << "round " << round);
-    // Up to half as long again as the move took, so that kills fall on both sides of its end.
-    RunRound(dice() % std::max<int64_t>(moving_for.count() * 3 / 2, 1));
+  const auto KillAndLook = [&](std::mt19937::result_type kill_after_us) {
+    RunRound(kill_after_us);
     const PrefTable after = Saved(b_round);
     const auto holds = [&](const PrefTable& save) {
       return std::ranges::all_of(watched, [&](const std::string& key) {
@@ -199,6 +196,23 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
     // And it boots from there.
     GameProcess again(Arguments(b_round, ScriptFile(b_round, "wait 1\n"), {"--server", "none"}));
     EXPECT_TRUE(again.WaitForExit(milliseconds(60'000)));
+  };
+
+  std::mt19937 dice(23);
+  for (int round = 0; round < KillsAsked(); ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    // Up to half as long again as the move took, so that kills fall on both sides of its end.
+    KillAndLook(dice() % std::max<int64_t>(moving_for.count() * 3 / 2, 1));
+  }
+  // On a busy machine the move's time varies from round to round, and the dice may leave one side
+  // of its end unvisited: a kill at once, and one long after, visit both.
+  if (KillsAsked() >= 10 && olds == 0) {
+    SCOPED_TRACE("a kill at once");
+    KillAndLook(0);
+  }
+  if (KillsAsked() >= 10 && copies == 0) {
+    SCOPED_TRACE("a kill long after the move");
+    KillAndLook(moving_for.count() * 4);
   }
   if (KillsAsked() >= 10) {
     EXPECT_GT(olds, 0);
