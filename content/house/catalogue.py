@@ -1,13 +1,16 @@
 """Every piece of the house's furniture, from every set, by id: what the schemes, the room and the
-checks look pieces up in. A new set is one more import here."""
+checks look pieces up in. A new set is one more import here; no set imports the catalogue, so that a
+change to one set runs that set again and what reads the catalogue, not every other set."""
 
+from compiler.errors import ContentError
 from house.pieces import PIECES as FIRST_PIECES
-from house.sets import figures
 from house.sets.coverings import PIECES as COVERINGS
+from house.sets.figures import FIRST_FIGURE, PIECES as FIGURES
 
 # The figures come last, numbered after every other piece.
 OTHERS = FIRST_PIECES + COVERINGS
-figures.number(1 + max(decor.id for decor in OTHERS))
+if crowded := [decor.id for decor in OTHERS if decor.id >= FIRST_FIGURE]:
+    raise ContentError(f"pieces {crowded} take ids from {FIRST_FIGURE}, which are the figures'")
 
-PIECES = sorted(OTHERS + figures.PIECES, key=lambda decor: decor.id)
+PIECES = sorted(OTHERS + FIGURES, key=lambda decor: decor.id)
 BY_ID = {decor.id: decor for decor in PIECES}
