@@ -4,11 +4,14 @@ change to one set runs that set again and what reads the catalogue, not every ot
 
 from compiler.errors import ContentError
 from house.pieces import PIECES as FIRST_PIECES
+from house.sets import bath, cottage, dining, living, modern, spa
 from house.sets.coverings import PIECES as COVERINGS
 from house.sets.figures import FIRST_FIGURE, PIECES as FIGURES
 
+ROOMS = living.PIECES + dining.PIECES + cottage.PIECES + modern.PIECES + bath.PIECES + spa.PIECES
+
 # The figures come last, numbered after every other piece.
-OTHERS = FIRST_PIECES + COVERINGS
+OTHERS = FIRST_PIECES + COVERINGS + ROOMS
 if crowded := [decor.id for decor in OTHERS if decor.id >= FIRST_FIGURE]:
     raise ContentError(f"pieces {crowded} take ids from {FIRST_FIGURE}, which are the figures'")
 
