@@ -4,14 +4,21 @@ change to one set runs that set again and what reads the catalogue, not every ot
 
 from compiler.errors import ContentError
 from house.pieces import PIECES as FIRST_PIECES
-from house.sets import bath, cottage, dining, living, modern, spa
+from house.sets import (balcony, bath, bedroom, cottage, dining, gallery, hobby, lights, living,
+                        modern, nursery, plants, shelves, spa, study, windows)
 from house.sets.coverings import PIECES as COVERINGS
 from house.sets.figures import FIRST_FIGURE, PIECES as FIGURES
 
 ROOMS = living.PIECES + dining.PIECES + cottage.PIECES + modern.PIECES + bath.PIECES + spa.PIECES
+# Bedrooms, the child's room, the study, hobbies, lamps and plants: ids 201 to 320.
+HOME = (bedroom.PIECES + nursery.PIECES + study.PIECES + hobby.PIECES + lights.PIECES
+        + plants.PIECES)
 
-# The figures come last, numbered after every other piece.
-OTHERS = FIRST_PIECES + COVERINGS + ROOMS
+# Pictures, windows, clocks, mirrors and shelves for the walls, and the balcony: ids 321 to 380.
+WALLS = gallery.PIECES + windows.PIECES + shelves.PIECES + balcony.PIECES
+
+# The figures come last, from their own first id.
+OTHERS = FIRST_PIECES + COVERINGS + ROOMS + HOME + WALLS
 if crowded := [decor.id for decor in OTHERS if decor.id >= FIRST_FIGURE]:
     raise ContentError(f"pieces {crowded} take ids from {FIRST_FIGURE}, which are the figures'")
 

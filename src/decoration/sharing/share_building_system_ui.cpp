@@ -41,15 +41,34 @@ void ShareBuildingSystemUI::OnCreate() {
   on_click("Share/SaveBottom/Save", &ShareBuildingSystemUI::OnSaveButtonClick);
   on_click("Share/SaveBottom/OpenShare", &ShareBuildingSystemUI::OnOpenShareButtonClick);
   using namespace RavavurUzuzu;
-  for (const std::string_view target :
-       {ShareTarget::Facebook, ShareTarget::Instagram, ShareTarget::Twitter, ShareTarget::TikTok}) {
-    share_bottom_trs_->Search(std::string(target))->Get<Button>()->OnClick(this, [this, target] {
-      if (RavavurUzuzu::IsTargetExists(target)) {
-        ShareButtonClick(target);
-      } else {
-        RavavurUzuzu::NoticeTarget_NotExist(target);
-      }
-    });
+  const std::pair<std::string_view, void (ShareBuildingSystemUI::*)()> apps[] = {
+      {ShareTarget::Facebook, &ShareBuildingSystemUI::OnShareButtonClick_Facebook},
+      {ShareTarget::Instagram, &ShareBuildingSystemUI::OnShareButtonClick_Ins},
+      {ShareTarget::Twitter, &ShareBuildingSystemUI::OnShareButtonClick_Twitter},
+      {ShareTarget::TikTok, &ShareBuildingSystemUI::OnShareButtonClick_TikTok}};
+  for (const auto& [target, handler] : apps) {
+    share_bottom_trs_->Search(std::string(target))->Get<Button>()->OnClick(this, handler);
+  }
+}
+
+void ShareBuildingSystemUI::OnShareButtonClick_Facebook() {
+  ShareToTarget(RavavurUzuzu::ShareTarget::Facebook);
+}
+void ShareBuildingSystemUI::OnShareButtonClick_Ins() {
+  ShareToTarget(RavavurUzuzu::ShareTarget::Instagram);
+}
+void ShareBuildingSystemUI::OnShareButtonClick_Twitter() {
+  ShareToTarget(RavavurUzuzu::ShareTarget::Twitter);
+}
+void ShareBuildingSystemUI::OnShareButtonClick_TikTok() {
+  ShareToTarget(RavavurUzuzu::ShareTarget::TikTok);
+}
+
+void ShareBuildingSystemUI::ShareToTarget(std::string_view target) {
+  if (RavavurUzuzu::IsTargetExists(target)) {
+    ShareButtonClick(target);
+  } else {
+    RavavurUzuzu::NoticeTarget_NotExist(target);
   }
 }
 

@@ -25,6 +25,11 @@ class ShareBuildingSystemUI final : public ABaseSingletonFloatCanvas<ShareBuildi
   void OnCameraButtonClick();
   void OnSaveButtonClick();
   void OnOpenShareButtonClick();
+  // The app bar's buttons: each shares to its app when it is installed, or says it is not.
+  void OnShareButtonClick_Facebook();
+  void OnShareButtonClick_Ins();
+  void OnShareButtonClick_Twitter();
+  void OnShareButtonClick_TikTok();
   void ShareButtonClick(std::string_view target);
   void OnCloseButtonClick() override;
   void OnPhysicsExitClick() override { OnCloseButtonClick(); }
@@ -42,6 +47,7 @@ class ShareBuildingSystemUI final : public ABaseSingletonFloatCanvas<ShareBuildi
   void OnCreate() override;
   void SetBgRect();
   void RevertBgRect();
+  void ShareToTarget(std::string_view target);
   ICommonBuildingSystemUI* Hud() const;
   Ref<CameraScreenShot> Shot() const;
 

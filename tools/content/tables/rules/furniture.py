@@ -6,7 +6,7 @@ from tables.rules import none_of, rule
 # Ids of the catalogue that are still being drawn. The ids run from 1 with no gaps but these; each
 # set takes its run off as it lands, and once the list is empty the catalogue is whole and the
 # rules that ask for all of it (the theme pieces) hold too.
-STILL_TO_COME = frozenset(range(201, 443))
+STILL_TO_COME = frozenset(range(381, 443))
 
 THEME_PIECES = 30  # the shop's theme slots: fewer pieces and an unlock would sell an empty slot
 THEME_SLOTS = 30
