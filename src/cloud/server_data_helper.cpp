@@ -27,6 +27,7 @@
 #include "shell/app/game_app.h"
 #include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"
+#include "wire/system_code.h"
 
 namespace doorstep {
 
@@ -182,7 +183,12 @@ void ServerDataHelper::LoginAccount(const std::string& account, bool need_tip,
     const bool signed_in = code == SystemCode::SUCCESS;
     SetCurAccountState(signed_in ? eServerAccountState::AccountLoginSuccess
                                  : eServerAccountState::AccountLoginFail);
-    if (need_tip) ShowTip(signed_in ? Tr("CommonTip_21") : Tr("CommonTip_14"));
+    if (code == SystemCode::DEVICE_NO_MATCH) {
+      // Bound to the profile that made it: said even to a silent sign-in.
+      ShowTip(Tr("CommonTip_AccountBound"));
+    } else if (need_tip) {
+      ShowTip(signed_in ? Tr("CommonTip_21") : Tr("CommonTip_14"));
+    }
     if (signed_in) LoadData();
   };
   LoginNetDao::AccountLogin(account, Vals::Instance().app_version, Bind(this, on_reply));

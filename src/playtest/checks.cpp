@@ -65,6 +65,13 @@ void ExpectPref(const std::string& key, const std::string& comparison, const std
   }
 }
 
+std::string ReadText(const Target& target) {
+  for (const Ref<Text>& label : target.Best()->GetAllInChildren<Text>()) {
+    if (IsShown(label->GetObject())) return Replace(label->PlainContent(), "\u00A0", " ");
+  }
+  throw ScriptError("it shows no text");
+}
+
 void ExpectText(const Target& target, const std::string& wanted) {
   std::vector<std::string> seen;
   for (const Ref<Text>& label : target.Best()->GetAllInChildren<Text>()) {

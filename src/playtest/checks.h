@@ -14,6 +14,8 @@ namespace doorstep {
 // the empty text.
 void ExpectPref(const std::string& key, const std::string& comparison, const std::string& wanted);
 // The target's own label, or one inside it, reads exactly so, tags aside.
+// What the first shown label on or in the target reads, tags aside.
+std::string ReadText(const Target& target);
 void ExpectText(const Target& target, const std::string& wanted);
 // The profile's folder holds `count` PNG files, each as large on screen as `framed` and more than
 // a blank.

@@ -1,6 +1,7 @@
 #include "playtest/runner.h"
 
 #include <iostream>
+#include <map>
 
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
@@ -37,6 +38,20 @@ bool WaitPanelIsUp() {
   });
 }
 
+// Texts that a script read, by name. They outlast a restart, as what a player noted down would.
+std::map<std::string, std::string, std::less<>>& Remembered() {
+  static std::map<std::string, std::string, std::less<>> texts;
+  return texts;
+}
+
+// A remembered text stands in for "{NAME}" anywhere in a line.
+std::string WithRemembered(std::string text) {
+  for (const auto& [name, remembered] : Remembered()) {
+    text = Replace(text, "{" + name + "}", remembered);
+  }
+  return text;
+}
+
 }  // namespace
 
 Runner::Runner(Engine& engine, std::ostream& out)
@@ -49,7 +64,7 @@ void Runner::Play(std::string_view script, std::string_view script_name) {
     try {
       // A script starts with the first scene there.
       if (Clock::Frame() == 0) player_.Step(2);
-      PlayLine(ScriptLine(text));
+      PlayLine(ScriptLine(WithRemembered(text)));
       ThrowOnFaults();
     } catch (const std::exception& error) {
       throw ScriptError(
@@ -74,6 +89,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"flick", 2, &Runner::Drag},
       {"zoom", 1, &Runner::Zoom},
       {"type", kAnyLength, &Runner::Type},
+      {"remember", 2, &Runner::Remember},
       {"back", 0, &Runner::Back},
       {"look", 1, &Runner::LookAt},
       {"follow-guide", 1, &Runner::FollowGuide},
@@ -141,6 +157,10 @@ void Runner::Drag(const ScriptLine& line) {
 void Runner::Zoom(const ScriptLine& line) {
   Input::FeedMove(WholeScreen().Center());
   player_.Zoom(static_cast<int>(line.Number(1)));
+}
+
+void Runner::Remember(const ScriptLine& line) {
+  Remembered()[line.Word(1)] = ReadText(Target(line.Word(2)));
 }
 
 void Runner::Type(const ScriptLine& line) {

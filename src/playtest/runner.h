@@ -30,6 +30,7 @@ class Runner {
   void Drag(const ScriptLine& line);
   void Zoom(const ScriptLine& line);
   void Type(const ScriptLine& line);
+  void Remember(const ScriptLine& line);
   void Back(const ScriptLine& line);
   void LookAt(const ScriptLine& line);
   void FollowGuide(const ScriptLine& line);

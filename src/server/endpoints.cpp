@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "server/catalog.h"
@@ -62,8 +63,17 @@ const std::string& SignedInAccount(const Call& call) {
   return account;
 }
 
+// The profile's secret, which binds the accounts that it signs in to. Never logged.
+std::string_view Secret(const Call& call) {
+  const std::string* secret = call.form.Find("secret");
+  if (secret && secret->size() > kMaxNameLength) throw Refusal{DATA_ERROR};
+  return secret ? std::string_view(*secret) : std::string_view();
+}
+
 Reply Login(const Call& call) {
-  return {SUCCESS, Json{{"pKey", call.store.SignIn(Account(call))}}.dump()};
+  const auto key = call.store.SignIn(Account(call), Secret(call));
+  if (!key) return {DEVICE_NO_MATCH};
+  return {SUCCESS, Json{{"pKey", *key}}.dump()};
 }
 
 Reply CheckAccount(const Call& call) {
@@ -91,9 +101,17 @@ Reply LoadArchive(const Call& call) {
   return {SUCCESS, Json{{"saveTime", archive->save_time}, {"data", archive->text}}.dump()};
 }
 
+// The record by which a transfer marks the account it moved from.
+constexpr std::string_view kTransferMark = "BindNewAccount";
+
 Reply SaveRecord(const Call& call) {
   const std::string& account = SignedInAccount(call);
-  call.store.SaveRecord(account, Name(call, "dataKey"), Stamped(call, "content"));
+  const std::string& key = Name(call, "dataKey");
+  if (key == kTransferMark) {
+    call.store.SaveRecordSpendingTransfer(account, key, Stamped(call, "content"));
+  } else {
+    call.store.SaveRecord(account, key, Stamped(call, "content"));
+  }
   return {SUCCESS};
 }
 
@@ -105,6 +123,38 @@ Reply LoadRecord(const Call& call) {
   return {
       SUCCESS,
       Json{{"saveTime", record->save_time}, {"dataKey", key}, {"content", record->text}}.dump()};
+}
+
+// Transfers. A signed-in owner asks for a code and tells it to the player who moves the game; the
+// code lets that player's profile sign in to the account until the move's mark is written.
+
+Reply IssueTransferCode(const Call& call) {
+  const std::string& account = SignedInAccount(call);
+  return {SUCCESS, call.store.IssueTransferCode(account, call.now + kTransferCodeLife)};
+}
+
+// Codes are shown in capitals; a player may type them in either case, with spaces or dashes.
+std::string TypedCode(const Call& call) {
+  std::string code;
+  for (const char c : Field(call, "code")) {
+    if (c != ' ' && c != '-')
+      code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return code;
+}
+
+Reply ProveTransfer(const Call& call) {
+  const std::string& account = Account(call);
+  if (!call.store.FindKey(account)) throw Refusal{ACCOUNT_NOT_EXIST};
+  switch (call.store.ProveTransfer(account, TypedCode(call), Secret(call), call.now)) {
+    case TransferProof::kProved:
+      return {SUCCESS};
+    case TransferProof::kWrong:
+      return {TRANSFER_CODE_WRONG};
+    case TransferProof::kLocked:
+      return {TRANSFER_LOCKED};
+  }
+  return {FAILED};
 }
 
 // Switches and gift codes
@@ -196,6 +246,8 @@ constexpr Endpoint kEndpoints[] = {
     {protocol::kArchiveLoad, LoadArchive},
     {protocol::kDataSave, SaveRecord},
     {protocol::kDataLoad, LoadRecord},
+    {protocol::kTransferCode, IssueTransferCode},
+    {protocol::kTransferProve, ProveTransfer},
     {protocol::kConfigLoad, LoadSwitch},
     {protocol::kCodeCheck, CheckCode},
     {protocol::kCodeReceive, ReceiveCode},

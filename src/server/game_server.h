@@ -14,7 +14,7 @@ inline constexpr size_t kMaxBodySize = 16 << 20;
 struct ServerOptions {
   std::filesystem::path data_dir = {};     // Holds server.db; made when first needed.
   std::filesystem::path content_dir = {};  // Switches, gift codes and files/.
-  // Signing in takes no secret, so think twice before listening anywhere else.
+  // The codec hides nothing, so think twice before listening anywhere else.
   std::string address = "127.0.0.1";
   int port = 0;  // 0 takes any free one.
   int threads = 2;

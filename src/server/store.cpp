@@ -1,6 +1,8 @@
 #include "server/store.h"
 
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <array>
 #include <stdexcept>
@@ -23,19 +25,54 @@ constexpr char kSchema[] = R"(
       account TEXT, data_key TEXT, save_time TEXT NOT NULL, content TEXT NOT NULL,
       PRIMARY KEY(account, data_key));
   CREATE TABLE IF NOT EXISTS redemptions(code TEXT, user_id TEXT, PRIMARY KEY(code, user_id));
+  CREATE TABLE IF NOT EXISTS transfer_codes(
+      account TEXT PRIMARY KEY, code TEXT NOT NULL, expires INTEGER NOT NULL, claimer TEXT);
+  CREATE TABLE IF NOT EXISTS transfer_misses(account TEXT NOT NULL, at INTEGER NOT NULL);
   COMMIT;
 )";
 
-std::string RandomKey() {
-  std::array<unsigned char, 12> bytes;
-  if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no random source");
-  return SecurityUtil::ToBase64(std::string(bytes.begin(), bytes.end()));
+// Accounts made before profiles kept a secret have no column for it.
+constexpr char kAddSecret[] = "ALTER TABLE accounts ADD COLUMN secret TEXT";
+
+// Symbols that no one reads as one another; 32 of them, so a random byte picks one evenly.
+constexpr std::string_view kCodeSymbols = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr int kCodeLength = 8;
+
+void FillRandom(unsigned char* bytes, size_t size) {
+  if (RAND_bytes(bytes, static_cast<int>(size)) != 1) throw std::runtime_error("no random source");
 }
+
+// Secrets and codes are kept only as digests, tied to their account.
+std::string Digest(std::string_view account, std::string_view secret) {
+  const std::string text = std::string(account) + '\n' + std::string(secret);
+  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+  return SecurityUtil::ToBase64(std::string(digest.begin(), digest.end()));
+}
+
+bool SameDigest(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+int64_t Seconds(Time time) { return time.time_since_epoch().count(); }
 
 std::optional<std::string> KeyOf(Database& db, std::string_view account) {
   const auto row = db.Query("SELECT key FROM accounts WHERE account = ?", {account});
   if (!row) return std::nullopt;
   return row->front();
+}
+
+std::string RandomKey() {
+  std::array<unsigned char, 12> bytes;
+  FillRandom(bytes.data(), bytes.size());
+  return SecurityUtil::ToBase64(std::string(bytes.begin(), bytes.end()));
+}
+
+// A proved, unspent transfer code lets its claimer in beside the owner.
+bool ClaimedBy(Database& db, std::string_view account, std::string_view digest) {
+  const auto claimer = db.Query(
+      "SELECT claimer FROM transfer_codes WHERE account = ? AND claimer IS NOT NULL", {account});
+  return claimer && SameDigest(claimer->front(), digest);
 }
 
 std::optional<StoredText> ToStoredText(std::optional<Database::Row> row) {
@@ -65,6 +102,9 @@ Database& Store::Db() {
     }
     auto database = std::make_unique<Database>(file_);
     database->Execute(kSchema);
+    if (!database->Query("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'secret'", {})) {
+      database->Execute(kAddSecret);
+    }
     database_ = std::move(database);
   }
   return *database_;
@@ -75,10 +115,29 @@ void Store::Open() {
   Db();
 }
 
-std::string Store::SignIn(std::string_view account) {
+std::optional<std::string> Store::SignIn(std::string_view account, std::string_view secret) {
   const std::lock_guard lock(mutex_);
-  Db().Query("INSERT OR IGNORE INTO accounts VALUES(?, ?)", {account, RandomKey()});
-  return KeyOf(Db(), account).value();
+  Database& db = Db();
+  std::optional<std::string> key;
+  db.InTransaction([&] {
+    const auto row = db.Query("SELECT key, secret FROM accounts WHERE account = ?", {account});
+    if (secret.empty()) {
+      if (!row) db.Query("INSERT INTO accounts(account, key) VALUES(?, ?)", {account, RandomKey()});
+      if (!row || row->at(1).empty()) key = KeyOf(db, account);
+      return;
+    }
+    const std::string digest = Digest(account, secret);
+    if (!row) {
+      db.Query("INSERT INTO accounts(account, key, secret) VALUES(?, ?, ?)",
+               {account, RandomKey(), digest});
+    } else if (row->at(1).empty()) {
+      db.Query("UPDATE accounts SET secret = ? WHERE account = ?", {digest, account});
+    } else if (!SameDigest(row->at(1), digest) && !ClaimedBy(db, account, digest)) {
+      return;
+    }
+    key = KeyOf(db, account);
+  });
+  return key;
 }
 
 std::optional<std::string> Store::FindKey(std::string_view account) {
@@ -108,6 +167,59 @@ std::optional<StoredText> Store::LoadRecord(std::string_view account, std::strin
   const std::lock_guard lock(mutex_);
   return ToStoredText(Db().Query(
       "SELECT save_time, content FROM records WHERE account = ? AND data_key = ?", {account, key}));
+}
+
+std::string Store::IssueTransferCode(std::string_view account, Time expires) {
+  std::array<unsigned char, kCodeLength> bytes;
+  FillRandom(bytes.data(), bytes.size());
+  std::string code;
+  for (const unsigned char byte : bytes) code += kCodeSymbols[byte % kCodeSymbols.size()];
+  const std::lock_guard lock(mutex_);
+  Db().Query("INSERT OR REPLACE INTO transfer_codes VALUES(?, ?, ?, NULL)",
+             {account, Digest(account, code), std::to_string(Seconds(expires))});
+  return code;
+}
+
+TransferProof Store::ProveTransfer(std::string_view account, std::string_view code,
+                                   std::string_view secret, Time now) {
+  const std::lock_guard lock(mutex_);
+  Database& db = Db();
+  TransferProof proof = TransferProof::kWrong;
+  db.InTransaction([&] {
+    const std::string hour_ago = std::to_string(Seconds(now - std::chrono::hours(1)));
+    db.Query("DELETE FROM transfer_misses WHERE at <= ?", {hour_ago});
+    const auto misses =
+        db.Query("SELECT count(*) FROM transfer_misses WHERE account = ?", {account});
+    if (std::stoll(misses.value().front()) >= kTransferMissesAnHour) {
+      proof = TransferProof::kLocked;
+      return;
+    }
+    const auto live = db.Query("SELECT code FROM transfer_codes WHERE account = ? AND expires > ?",
+                               {account, std::to_string(Seconds(now))});
+    if (live && !secret.empty() && SameDigest(live->front(), Digest(account, code))) {
+      db.Query("UPDATE transfer_codes SET claimer = ? WHERE account = ?",
+               {Digest(account, secret), account});
+      proof = TransferProof::kProved;
+    } else {
+      db.Query("INSERT INTO transfer_misses VALUES(?, ?)", {account, std::to_string(Seconds(now))});
+    }
+  });
+  return proof;
+}
+
+void Store::SaveRecordSpendingTransfer(std::string_view account, std::string_view key,
+                                       const StoredText& record) {
+  const std::lock_guard lock(mutex_);
+  Database& db = Db();
+  db.InTransaction([&] {
+    db.Query("INSERT OR REPLACE INTO records VALUES(?, ?, ?, ?)",
+             {account, key, record.save_time, record.text});
+    if (db.Query("SELECT 1 FROM transfer_codes WHERE account = ? AND claimer IS NOT NULL",
+                 {account})) {
+      db.Query("DELETE FROM transfer_codes WHERE account = ?", {account});
+      db.Query("UPDATE accounts SET key = ? WHERE account = ?", {RandomKey(), account});
+    }
+  });
 }
 
 Claim Store::CheckCode(std::string_view code, std::string_view user, int max_uses) {

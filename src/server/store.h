@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/time_text.h"
+
 namespace doorstep::server {
 
 class Database;
@@ -15,6 +17,13 @@ struct StoredText {
   std::string save_time;
   std::string text;
 };
+
+// What a transfer code proved.
+enum class TransferProof { kProved, kWrong, kLocked };
+
+// A transfer code lives this long, and an account takes at most this many wrong ones an hour.
+inline constexpr std::chrono::minutes kTransferCodeLife{30};
+inline constexpr int kTransferMissesAnHour = 5;
 
 // How a gift code stands for one player.
 enum class Claim { kOpen, kTakenBySelf, kTakenByOthers };
@@ -30,8 +39,12 @@ class Store {
   // Opens the file now, to learn early that it cannot be used.
   void Open();
 
-  // The account's key; an unknown account is made, with a random one.
-  std::string SignIn(std::string_view account);
+  // The account's key, for a profile that holds its secret. An unknown account is made, with a
+  // random key, and bound to the secret; an account made before secrets existed is bound by its
+  // first sign-in that brings one. None when the account is bound to another secret, unless that
+  // secret has proved a transfer code that is still unspent. With no secret at all only an unbound
+  // account signs in, and stays unbound.
+  std::optional<std::string> SignIn(std::string_view account, std::string_view secret);
   std::optional<std::string> FindKey(std::string_view account);
 
   void SaveArchive(std::string_view account, const StoredText& archive);
@@ -39,6 +52,18 @@ class Store {
 
   void SaveRecord(std::string_view account, std::string_view key, const StoredText& record);
   std::optional<StoredText> LoadRecord(std::string_view account, std::string_view key);
+
+  // A new transfer code for the account, valid until `expires`; it replaces any earlier one.
+  std::string IssueTransferCode(std::string_view account, Time expires);
+  // Whether `code` is the account's live transfer code. A right code lets `secret` sign in to the
+  // account until the code is spent; each wrong one is a miss, and a locked account is refused
+  // whatever it is given.
+  TransferProof ProveTransfer(std::string_view account, std::string_view code,
+                              std::string_view secret, Time now);
+  // Writes a keyed record. When the account holds a proved transfer code, the code is spent in the
+  // same commit and the account's key changes, so that the key the claimer saw opens it no more.
+  void SaveRecordSpendingTransfer(std::string_view account, std::string_view key,
+                                  const StoredText& record);
 
   // `max_uses` is the number of players who may redeem the code; 0 is any number.
   Claim CheckCode(std::string_view code, std::string_view user, int max_uses);

@@ -19,12 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-int KillsAsked() {
-  const char* asked = std::getenv("DOORSTEP_KILLS");
-  const std::optional<int> kills = asked ? TryParseInt(asked) : std::nullopt;
-  return kills.value_or(10);
-}
-
 // Consent to sign in was given once, and is kept.
 constexpr char kSignIn[] =
     "tap MainUI/Settings\nwait-for SettingUI/GiftCode\ntap Entries/Account\n"

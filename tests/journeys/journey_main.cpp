@@ -3,14 +3,23 @@
 //
 //   # options: --scene Sample --pref Coin=500     on the first line
 //   restart [SECONDS] [OPTIONS]                   quits, and starts again on the same profile
+//   profile NAME [SECONDS] [OPTIONS]              quits, and starts again on the profile NAME, new
+//                                                 on first use; the journey begins on "A"
 //   [English] expect text Title Rooms             a line for one language only
 //
+// A journey that names profiles plays them all against one server of its own, as two phones would
+// share the game's server: the server that the game starts belongs to one profile.
+//
 // With --window it opens the journey's first scene instead, to be played by hand.
+
+#include <map>
+#include <memory>
 
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/runner.h"
+#include "server/game_server.h"
 #include "shell/boot/command_line.h"
 #include "shell/boot/game.h"
 
@@ -50,6 +59,40 @@ bool Restart(std::string_view arguments, LaunchOptions& options) {
   return ApplyOptions(std::move(words), options);
 }
 
+bool IsCommand(const std::string& line, std::string_view command) {
+  return line == command || line.starts_with(std::string(command) + ' ');
+}
+
+// The profiles of a journey, by name, and the server that they share.
+class Profiles {
+ public:
+  Profiles(const std::vector<std::string>& lines, LaunchOptions& options) {
+    folders_["A"] = options.profile;
+    if (std::ranges::none_of(lines, [](const auto& line) { return IsCommand(line, "profile"); })) {
+      return;
+    }
+    server_ = std::make_unique<server::GameServer>(
+        server::ServerOptions{.data_dir = server_data_.Path() / "data",
+                              .content_dir = Assets::ProgramDir() / "content" / "server"});
+    options.server = server_->Url();
+  }
+
+  // Takes the name from the front of the line's arguments.
+  std::filesystem::path Take(std::string_view& arguments) {
+    const std::string name(arguments.substr(0, arguments.find(' ')));
+    arguments.remove_prefix(std::min(arguments.size(), name.size()));
+    if (const auto known = folders_.find(name); known != folders_.end()) return known->second;
+    return folders_.emplace(name, made_.emplace_back(std::make_unique<TemporaryFolder>())->Path())
+        .first->second;
+  }
+
+ private:
+  TemporaryFolder server_data_;
+  std::unique_ptr<server::GameServer> server_;
+  std::vector<std::unique_ptr<TemporaryFolder>> made_;
+  std::map<std::string, std::filesystem::path, std::less<>> folders_;
+};
+
 std::string ForLanguage(const std::string& line, LanguageType language) {
   if (!line.starts_with('[')) return line;
   const std::string mark = "[" + Replace(EnumName(language), "_CHS", "") + "]";
@@ -78,14 +121,23 @@ bool PlayJourney(std::vector<std::string> arguments) {
     return RunInWindow(options) == 0;
   }
 
+  Profiles profiles(lines, options);
   std::string script;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != "restart" && !lines[i].starts_with("restart ")) {
+    const bool restart = IsCommand(lines[i], "restart");
+    const bool other_profile = IsCommand(lines[i], "profile");
+    if (!restart && !other_profile) {
       script += ForLanguage(lines[i], options.language) + "\n";
       continue;
     }
     if (!PlayWholeRun(options, script, path, &*options.clock)) return false;
-    if (!Restart(lines[i].substr(std::string_view("restart").size()), options)) return false;
+    std::string_view arguments(lines[i]);
+    arguments.remove_prefix(std::string_view(restart ? "restart" : "profile").size());
+    if (other_profile) {
+      arguments.remove_prefix(std::min<size_t>(arguments.size(), 1));
+      options.profile = profiles.Take(arguments);
+    }
+    if (!Restart(arguments, options)) return false;
     script.assign(i + 1, '\n');  // Keeps the lines' numbers.
   }
   return PlayWholeRun(options, script, path);

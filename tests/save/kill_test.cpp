@@ -28,12 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-int KillsAsked() {
-  const char* asked = std::getenv("DOORSTEP_KILLS");
-  const std::optional<int> kills = asked ? TryParseInt(asked) : std::nullopt;
-  return kills.value_or(10);
-}
-
 // A room's furniture record lists its pieces' ids, whose last digits grow with each upgrade.
 bool IsFurnitureRecord(const std::string& key) {
   return !key.empty() && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });

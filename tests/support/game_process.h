@@ -7,14 +7,24 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/base/assets.h"
+#include "platform/base/format.h"
 
 namespace doorstep {
+
+// How many times a round of kills kills the game: DOORSTEP_KILLS, or 10.
+inline int KillsAsked() {
+  const char* asked = std::getenv("DOORSTEP_KILLS");
+  const std::optional<int> kills = asked ? TryParseInt(asked) : std::nullopt;
+  return kills.value_or(10);
+}
 
 // The game as a player runs it, in a process of its own, until it is killed.
 class GameProcess {

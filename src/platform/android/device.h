@@ -18,6 +18,9 @@ class Device {
 
   static std::string PlatformName() { return "Linux"; }
   static std::string UniqueIdentifier() { return KeptId("device-id", 32); }
+  // Binds the game-server accounts that this profile makes to it. Sent only to sign in, never
+  // shown.
+  static std::string AccountSecret() { return KeptId("account-secret", 64); }
   // Random hexadecimal digits, drawn once and then kept in the profile under this name.
   static std::string KeptId(std::string_view name, int digits);
 

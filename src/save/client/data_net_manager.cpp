@@ -89,6 +89,7 @@ void DataNetManager::AccountLogin(const std::string& account, const std::string&
                                   CodeCallback on_finish) {
   const Form form = {{"account", account},
                      {"deviceId", Device::UniqueIdentifier()},
+                     {"secret", Device::AccountSecret()},
                      {"version", version},
                      {"rtPlatform", std::string(Device::PlatformName())}};
   SendMsg(protocol::kLogin, form, [this, account, on_finish](int code, const std::string& message) {

@@ -102,6 +102,16 @@ void LoginNetDao::GetDateTime(std::function<void(int, DateTime)> on_finish) {
   });
 }
 
+void TransferNetDao::IssueCode(MessageCallback on_finish) {
+  Client().SendSigned(protocol::kTransferCode, {}, std::move(on_finish));
+}
+
+void TransferNetDao::Prove(const std::string& account, const std::string& code,
+                           CodeCallback on_finish) {
+  const Form form = {{"account", account}, {"code", code}, {"secret", Device::AccountSecret()}};
+  Client().SendMsg(protocol::kTransferProve, form, CodeOnly(std::move(on_finish)));
+}
+
 void ArchiveNetDao::Save(std::string data, CodeCallback on_finish) {
   Form form;
   form.AddField("data", std::move(data));

@@ -56,6 +56,16 @@ void CheckAccount(const std::string& account, CodeCallback on_finish);
 void GetDateTime(std::function<void(int code, DateTime utc)> on_finish);
 }  // namespace LoginNetDao
 
+// Moving a game between accounts. The owner, signed in, asks for a one-time code; the player who
+// moves the game proves it for the old account, after which this profile may sign in to it until
+// the move's mark is written.
+namespace TransferNetDao {
+// The message is the code.
+void IssueCode(MessageCallback on_finish);
+// SUCCESS, TRANSFER_CODE_WRONG, TRANSFER_LOCKED, ACCOUNT_NOT_EXIST or ACCOUNT_BAN.
+void Prove(const std::string& account, const std::string& code, CodeCallback on_finish);
+}  // namespace TransferNetDao
+
 // The whole-game archive and the keyed records of the account that last signed in.
 namespace ArchiveNetDao {
 void Save(std::string data, CodeCallback on_finish);

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "platform/android/device.h"
+#include "save/client/net_dao.h"
 #include "save/values/settings.h"
 #include "save/values/tutorial.h"
 #include "settings/panels/setting_cloud_save.h"
@@ -12,6 +13,7 @@
 #include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 #include "verification/veify.h"
+#include "wire/system_code.h"
 
 namespace doorstep {
 namespace {
@@ -36,6 +38,7 @@ void SettingAccount::OnCreate() {
   agree_privacy_wx_login_toggle_->OnChange(this, &SettingAccount::OnAgreeToggleChange);
   log_out_button_->OnClick(this, [this] { Click(), log_out_pop_up_obj_->SetActive(true); });
   confirm_log_out_->OnClick(this, &SettingAccount::LogOut);
+  show_transfer_code_->OnClick(this, &SettingAccount::OnShowTransferCodeClick);
   for (Button* close : {close_login_.Get(), close_cloud_save_.Get(), cancel_log_out_.Get()}) {
     close->OnClick(this, [this] { CloseTopView(); });
   }
@@ -70,6 +73,30 @@ void SettingAccount::RefreshWxLoginUIState() {
   user_openid_text_->SetContent(id.empty() ? Tr("SettingUI_NoAccount") : id);
 }
 
+void SettingAccount::OnShowTransferCodeClick() {
+  Click();
+  if (ServerDataHelper::Instance()->CurAccountState() != eServerAccountState::AccountLoginSuccess) {
+    ShowTip(Tr("CommonTip_14"));
+    return;
+  }
+  TransferNetDao::IssueCode(Bind(this, [this](int code, const std::string& text) {
+    if (code != SystemCode::SUCCESS || text.empty()) {
+      ShowTip(Tr("CommonTip_14"));
+      return;
+    }
+    // Shown with the open id that the other device types beside it.
+    transfer_id_->SetContent(GameDataManager::UserOpenID());
+    transfer_code_->SetContent(text);
+    ShowTransferCode(true);
+  }));
+}
+
+void SettingAccount::ShowTransferCode(bool shown) {
+  for (Object* part : {transfer_id_row_.Get(), transfer_code_row_.Get(), transfer_note_.Get()}) {
+    part->SetActive(shown);
+  }
+}
+
 void SettingAccount::OpenCloudSaveUI() {
   if (!CanSignIn()) {
     NormalNoticeUI::Instance()->InitUI(Tr("提示"),
@@ -82,6 +109,7 @@ void SettingAccount::OpenCloudSaveUI() {
   } else {
     // Also when the server cannot be reached, so that the player can still log out.
     cloud_save_ui_obj_->SetActive(true);
+    ShowTransferCode(false);
     if (helper->CurAccountState() != eServerAccountState::AccountLoginSuccess) {
       helper->LoginAccount();
     }

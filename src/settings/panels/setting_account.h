@@ -24,6 +24,9 @@ class SettingAccount final : public Component {
   void OnWXLoginCallback();
   void StopWaiting();
   void LogOut();
+  // A one-time code with which another device may take this account's game.
+  void OnShowTransferCodeClick();
+  void ShowTransferCode(bool shown);
 
   Child<Object> wx_login_ui_obj_{this, "SignInView"};
   Child<Toggle> agree_privacy_wx_login_toggle_{this, "SignInView/Agree"};
@@ -33,6 +36,12 @@ class SettingAccount final : public Component {
   Child<Text> state_{this, "AccountView/State"};
   Child<Button> close_cloud_save_{this, "AccountView/Close"};
   Child<Button> log_out_button_{this, "AccountView/LogOut"};
+  Child<Button> show_transfer_code_{this, "AccountView/ShowTransferCode"};
+  Child<Object> transfer_id_row_{this, "AccountView/TransferId"};
+  Child<Text> transfer_id_{this, "AccountView/TransferId/Value"};
+  Child<Object> transfer_code_row_{this, "AccountView/TransferCode"};
+  Child<Text> transfer_code_{this, "AccountView/TransferCode/Value"};
+  Child<Object> transfer_note_{this, "AccountView/TransferNote"};
   Child<Object> log_out_pop_up_obj_{this, "LogOutView"};
   Child<Button> confirm_log_out_{this, "LogOutView/Confirm"};
   Child<Button> cancel_log_out_{this, "LogOutView/Cancel"};

@@ -1,6 +1,7 @@
 #include "settings/panels/setting_ui.h"
 
 #include "cloud/server_data_helper.h"
+#include "cloud/transfer/data_transfer_attention_ui.h"
 #include "core/framework/delay.h"
 #include "core/language/hardcore_manager.h"
 #include "core/sound/sound_manager.h"
@@ -68,6 +69,7 @@ void SettingUI::OnCreate() {
   OnClick("CodeView/Close", [this] { OnCloseRewardNumClick(); });
   reward_btn_->OnClick(this, &SettingUI::OnClickCheckRewardNum);
   OnClick("Entries/Clear", [this] { ClearButtonClick(); });
+  data_transfer_entry_->OnClick(this, &SettingUI::OnDataTransferBtnClick);
   OnClick("ClearView/Confirm", [this] { ClearDonwLoadFile(); });
   OnClick("ClearView/Cancel", [this] { clear_ui_obj_->SetActive(false); });
 
@@ -116,8 +118,16 @@ void SettingUI::ShowEntries() {
                         if (result == SystemCode::SUCCESS)
                           ShowPart("Entries/GiftCode", !NamesThisVersion(data));
                       }));
-  // TODO(DataTransferAttentionUI): show "Entries/DataTransfer", hidden in the template, unless
-  // "DataTransferControl" names this version, and open the notice from it.
+  // Shown also when the switch cannot be had: moving a game is what an unlucky player needs.
+  GameConfigDao::Load(
+      "DataTransferControl", Bind(this, [this](int result, const std::string& data) {
+        data_transfer_entry_->SetActive(result != SystemCode::SUCCESS || !NamesThisVersion(data));
+      }));
+}
+
+void SettingUI::OnDataTransferBtnClick() {
+  PlayClickSound();
+  DataTransferAttentionUI::Instance()->Init();
 }
 
 void SettingUI::OnPhysicsExitClick() {

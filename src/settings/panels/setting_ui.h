@@ -40,6 +40,7 @@ class SettingUI final : public ABaseSingletonFloatCanvas<SettingUI> {
   void ClearDonwLoadFile();
   void OnCopyWXNumClick();
   void OnClickFQAButton();
+  void OnDataTransferBtnClick();
   void OnPeronalisedAdsClick();
   void TestUISwitch();
 
@@ -56,6 +57,7 @@ class SettingUI final : public ABaseSingletonFloatCanvas<SettingUI> {
   Child<InputField> reward_input_field_{this, "CodeView/Code"};
   Child<Button> reward_btn_{this, "CodeView/Redeem"};
   Child<Object> clear_ui_obj_{this, "ClearView"};
+  Child<Button> data_transfer_entry_{this, "Entries/DataTransfer"};
   Child<Text> download_file_size_{this, "ClearView/Size"};
 
   // An entry whose address is empty is hidden.

@@ -164,13 +164,13 @@ TEST_F(NetDaoTest, RequestsHaveTheAgreedWireForm) {
   }
   const std::string account = "account=%E6%88%BF%E4%B8%9Cscene1";
   const std::string device = "&deviceId=" + Device::UniqueIdentifier();
-  EXPECT_THAT(
-      seen, ElementsAre("/game/login/login " + account + device + "&version=1.0.0&rtPlatform=Linux",
-                        "/game/login/getTime ",
-                        "/game/data/save content=c&dataKey=k&" + account +
-                            "&token=3pQcNAAIa3ljGrQ9KNiSkg%3D%3D",
-                        "/id/idverify/logout account=a" + device + "&visitor=True",
-                        "/id/idverify/newCheck name=n&idNum=1&account=a&strict=1"));
+  EXPECT_THAT(seen, ElementsAre("/game/login/login " + account + device + "&secret=" +
+                                    Device::AccountSecret() + "&version=1.0.0&rtPlatform=Linux",
+                                "/game/login/getTime ",
+                                "/game/data/save content=c&dataKey=k&" + account +
+                                    "&token=3pQcNAAIa3ljGrQ9KNiSkg%3D%3D",
+                                "/id/idverify/logout account=a" + device + "&visitor=True",
+                                "/id/idverify/newCheck name=n&idNum=1&account=a&strict=1"));
 }
 
 TEST_F(NetDaoTest, ASuccessThatCannotBeReadIsAFailure) {
