@@ -8,6 +8,8 @@
 
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
+#include "city/delivery/delivery_center_build.h"
+#include "city/delivery/delivery_center_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
 #include "core/session/game_manager.h"
@@ -53,6 +55,12 @@ constexpr double kLongestSaving = 7;
 constexpr double kWaitBeforeSendingAway = 15;
 // How often the player looks the power plant over, in minutes, unless the HUD flags a machine.
 constexpr double kPlantEvery = 3;
+// How often the player looks the delivery depots over, in minutes, unless the HUD flags one short;
+// the stock of each goods kept there, twice that on a cheap day; and how many of the coins at hand
+// a round of stock may take, unless an order waits for it.
+constexpr double kDepotsEvery = 3;
+constexpr int kStockKept = 6;
+constexpr double kStockShare = 0.25;
 
 // A price as the panels show it: "120", "1.5K", "2M".
 std::optional<double> ParsePrice(std::string text) {
@@ -258,6 +266,15 @@ void BalanceBot::BackToDistrict() {
     if (TryTap("NormalNoticeUI/Confirm")) {
       Note("read a notice");
       Lines("wait 1");
+      continue;
+    }
+    // The valley's delivery news is read to its end, a tap a line, as each line finishes.
+    if (Reachable("DeliveryEventUI/Background")) {
+      Note("watched the delivery news");
+      for (int wait = 0; wait < 60 && Reachable("DeliveryEventUI/Background"); ++wait) {
+        Lines(Reachable("DeliveryEventUI/ArrowObj") ? "tap DeliveryEventUI/Background\nwait 0.3"
+                                                    : "wait 0.5");
+      }
       continue;
     }
     if (Reachable("MainUI/Missions")) return;
@@ -910,6 +927,85 @@ bool BalanceBot::RunPlant() {
   return did;
 }
 
+// In an open depot's stock panel: each goods that can be had is brought up to what the player
+// keeps, twice that while the weather makes it cheap, for a share of the coins; or, when
+// `short_only`, only what is short, for whatever the coins reach.
+bool BalanceBot::StockShownDepot(bool short_only) {
+  if (!TryTap("DeliveryCenterUI/PurchaseButton")) return false;
+  Lines("wait-for DeliveryCenterPurchaseUI/Goods 2\nwait 0.8");
+  bool bought = false;
+  const std::vector<Ref<Object>> rows =
+      Target("DeliveryCenterPurchaseUI/DeliveryPurchaseItemObj").Matches();
+  // The rows follow the depot's shops, as its stock's slots do.
+  for (size_t j = 0; j < rows.size(); ++j) {
+    const std::string row = fmt::format("DeliveryCenterPurchaseUI/DeliveryPurchaseItemObj[{}]", j);
+    if (!rows[j]->Active() || !Reachable(row + "/AddNumButton")) continue;
+    const auto held =
+        ShownNumber(fmt::format("DeliveryCenterPurchaseUI/Stock/Slot{}/Count", j + 1));
+    const auto unit = ShownNumber(row + "/CurrentPrice/Value");
+    const auto usual = ShownNumber(row + "/OriginalPrice/Value");
+    if (!held || !unit || *unit <= 0) continue;
+    const bool cheap = usual && *unit < *usual;
+    const int kept = cheap ? 2 * kStockKept : kStockKept;
+    if (short_only && *held > 0) continue;
+    const double budget = short_only ? Coins() : Coins() * kStockShare;
+    const int amount = std::min(kept - static_cast<int>(*held), static_cast<int>(budget / *unit));
+    if (amount < 1) continue;
+    std::string taps;
+    for (int i = 1; i < amount; ++i) taps += fmt::format("tap {}/AddNumButton\n", row);
+    if (!taps.empty()) Lines(taps);
+    const double before = Coins();
+    if (!TryTap(row + "/BuyButton")) continue;
+    Lines("wait 0.3");
+    if (Coins() < before) {
+      Note(fmt::format("bought {} of a depot's goods for {:.0f}", amount, before - Coins()), true);
+      bought = true;
+    }
+  }
+  TryTap("DeliveryCenterPurchaseUI/Close");
+  Lines("wait 0.3");
+  return bought;
+}
+
+// The valley's delivery depots, every few minutes or when the HUD flags one short of stock: the
+// flag leads to the depot that is short, whose missing goods are bought; then each depot of an open
+// zone is visited, a courier hired while one costs at most half the coins, and its stock kept up,
+// unless saving for a mission's build.
+bool BalanceBot::RunDepots() {
+  const Ref<DeliveryCenterManager> depots = DeliveryCenterManager::Instance();
+  if (!depots) return false;
+  const bool flagged = Reachable("MainUI/NotEnoughGoodsFlag");
+  if (!flagged && depots_seen_ && Minute() - *depots_seen_ < kDepotsEvery) return false;
+  depots_seen_ = Minute();
+  bool did = false;
+  if (flagged) {
+    BackToDistrict();
+    TryTap("MainUI/NotEnoughGoodsFlag");
+    if (AwaitPanel("DeliveryCenterUI")) did = StockShownDepot(true);
+    BackToDistrict();
+  }
+  for (const auto& [zone, depot] : depots->AllDeliverCenterInfo()) {
+    if (!depot || zone > OpenedZoneID()) continue;
+    const std::string centre = PathOf(depot->GetObject()) + "/Center";
+    BackToDistrict();
+    if (!TryLook(centre) || !TryTap(centre) || !AwaitPanel("DeliveryCenterUI")) continue;
+    Lines("tap DeliveryCenterUI/StaffTab\nwait 0.5");
+    const auto price = ShownNumber("DeliveryCenterUI/EmployeeBtn/Price");
+    if (price && (*price == 0 || (!Saving() && *price <= Coins() / 2))) {
+      const double before = Coins();
+      if (TryTap("DeliveryCenterUI/EmployeeBtn")) Lines("wait 0.5");
+      if (Coins() < before || *price == 0) {
+        Note(fmt::format("hired a courier for {:.0f}", before - Coins()), true);
+        did = true;
+      }
+    }
+    Lines("tap DeliveryCenterUI/OrderTab\nwait 0.3");
+    if (!Saving()) did = StockShownDepot(false) || did;
+    BackToDistrict();
+  }
+  return did;
+}
+
 BalanceTimeline BalanceBot::Play(double most_minutes) {
   if (arrive_in > 0) {
     const int before = arrive_in - 1;
@@ -925,6 +1021,8 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
       options_.prefs.emplace_back("Sleepless_CityPowerGuide", 1);
       options_.prefs.emplace_back("RenterCannotAffordTips", 1);
     }
+    // The bay's recruiting and pets lessons were seen there.
+    if (before == 3) options_.prefs.emplace_back("Sunset_CityGuide", 1);
   }
   // The landlord's house is a game of its own, which tests/journeys/house/first_visit.play plays:
   // its comic counts as seen, so the bot stays in the district it is measuring.
@@ -949,8 +1047,8 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
          {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,
           &BalanceBot::MakeRoomForMission, &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies,
           &BalanceBot::BuildCheapest, &BalanceBot::RunVenues, &BalanceBot::RunPlant,
-          &BalanceBot::UseTheBook, &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest,
-          &BalanceBot::ClaimMissions}) {
+          &BalanceBot::RunDepots, &BalanceBot::UseTheBook, &BalanceBot::FurnishForPets,
+          &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
       (this->*step)();
       Look();
     }

@@ -58,9 +58,9 @@ class BalanceBot {
   // comes first.
   BalanceTimeline Play(double most_minutes);
 
-  // 2 for Neon Heights, 3 for Sunset Bay: launched into the district before, the bot first
-  // finishes it with the developers' tools, buys the next and travels there, as a player who
-  // finished the district before would; the timeline's minutes count from the arrival.
+  // 2 for Neon Heights, 3 for Sunset Bay, 4 for Winter Valley: launched into the district before,
+  // the bot first finishes it with the developers' tools, buys the next and travels there, as a
+  // player who finished the district before would; the timeline's minutes count from the arrival.
   int arrive_in = 0;
   // Prints the timeline as it is played, too.
   bool echo = false;
@@ -105,6 +105,8 @@ class BalanceBot {
   bool RunVenues();
   bool RunPlant();
   bool FurnishForPets();
+  bool RunDepots();
+  bool StockShownDepot(bool short_only);
   // The album (balance_bot_book.cpp): stars, the landmarks they win, and the landmarks' pools.
   bool UseTheBook();
   bool BuyStars();
@@ -138,6 +140,8 @@ class BalanceBot {
   std::optional<double> plant_seen_;
   // The rooms whose pets the pet shop had nothing for, and at which level it was looked at.
   std::map<int, int> pets_unserved_;
+  // When the delivery depots were last looked after.
+  std::optional<double> depots_seen_;
   // When the album was last visited, and the cheapest star it offered then, 0 to look again.
   std::optional<double> book_seen_;
   int cheapest_star_ = 0;

@@ -90,6 +90,11 @@ void PlaySunsetBay(benchmark::State& state) {
 }
 BENCHMARK(PlaySunsetBay)->Apply(ThreeSeeds);
 
+void PlayWinterValley(benchmark::State& state) {
+  PlayFromTheDistrictBefore(state, 4, "Winter Valley", "winter-valley");
+}
+BENCHMARK(PlayWinterValley)->Apply(ThreeSeeds);
+
 // From a new game to district 1's last prosperity level, played by the balance bot, once for each
 // seed. Each seed's timeline is printed, and kept in build/balance-timeline-<seed>.txt;
 // docs/balance.md says how to read it.

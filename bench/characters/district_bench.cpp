@@ -52,7 +52,7 @@ BENCHMARK(FindAPathAcrossTheDistrict);
 
 // Ten game days at the given speed, while every game hour something changes in a random shop, as
 // the player would change it from its panel. Each coin is set against the logged changes. Neon
-// Heights and Sunset Bay are held to twice the first district's speed.
+// Heights, Sunset Bay and Winter Valley are held to twice the first district's speed.
 void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(1)));
@@ -68,6 +68,7 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   VisitWatch visits;
   int changes = 0;
   int mended = 0;
+  double restocked = 0;
   int hours_unpowered = 0;
   // How many dance together on the square each time a dance begins.
   std::vector<int> troupes;
@@ -98,6 +99,8 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
       if (!ChangeARandomShop(random).empty()) ++changes;
       // The plant is looked after as the shops are, hour by hour.
       mended += MendThePlant();
+      // And the delivery depots' stock, as the HUD's flag would have the player do.
+      restocked += RestockTheDepots();
       if (const Ref<PowerSystemManager> plant = PowerSystemManager::Instance()) {
         hours_unpowered += plant->BHasPower() ? 0 : 1;
       }
@@ -118,6 +121,7 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   fmt::print("the longest visit{}: {}\n", at, visits.LongestWhere());
   state.counters["changes"] = changes;
   state.counters["machines_mended"] = mended;
+  state.counters["stock_bought"] = restocked;
   state.counters["hours_unpowered"] = hours_unpowered;
   // Arrivals spread out, so a dance that began at the first would mostly be danced alone. Not
   // every district has a square.
@@ -135,7 +139,7 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
 }
 BENCHMARK(LiveTenDaysWithEveryShopBusy)
     ->ArgNames({"speed", "district"})
-    ->ArgsProduct({{1, 5}, {1, 2, 3}})
+    ->ArgsProduct({{1, 5}, {1, 2, 3, 4}})
     ->Iterations(10)
     ->Unit(benchmark::kSecond);
 

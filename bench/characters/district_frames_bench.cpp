@@ -124,7 +124,10 @@ void PanAndOpenPanels(benchmark::State& state) {
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
   const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
+  LetHeavySnowFall();
   TimedHands hands(*engine);
+  hands.Frames(Clock::kStepsPerSecond);
+  CloseTheNews();
   hands.Frames(Clock::kStepsPerSecond);
   hands.TakeFrames();
 
@@ -148,6 +151,7 @@ BENCHMARK(PanAndOpenPanels)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
@@ -158,7 +162,11 @@ BENCHMARK(PanAndOpenPanels)
 void FirstFramesOfTheFullDistrict(benchmark::State& state) {
   const BenchDistrict bench_district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
-  EnterFullDistrict(profile.Path(), bench_district).reset();
+  {
+    // Under heavy snow where there is weather, which the clock's save keeps for the next launch.
+    std::unique_ptr<Engine> full = EnterFullDistrict(profile.Path(), bench_district);
+    LetHeavySnowFall();
+  }
   // From the title screen, as a returning player comes, to the highest district: the load is held
   // while the bar fills.
   LaunchOptions options = LaunchOptions::Repeatable();
@@ -189,6 +197,8 @@ void FirstFramesOfTheFullDistrict(benchmark::State& state) {
     engine = EnterDistrict(profile.Path(), bench_district);
     TimedHands hands(*engine);
     hands.Frames(Clock::kStepsPerSecond);
+    CloseTheNews();
+    hands.Frames(Clock::kStepsPerSecond / 2);
     hands.TakeLongestDraw();
     const size_t before_panels = DrawingsMadeAtOnce();
     if (!OpenPanels(hands)) state.SkipWithError("a panel did not open or close");
@@ -211,6 +221,7 @@ BENCHMARK(FirstFramesOfTheFullDistrict)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -83,6 +83,7 @@ BENCHMARK(HoldTheFullDistrictInMemory)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -115,7 +116,8 @@ void ReportFlat(const std::vector<Sample>& samples, const std::string& over) {
                Rise(samples, [](const Sample& s) { return s.heap_mib; }), 1, "MiB");
 }
 
-// Every room let; a sample at each dawn, after a first day in which caches fill.
+// Every room let; a sample at each dawn, after a first day in which caches fill. The order markers'
+// pool grows to the most orders open at once, which a blizzard brings.
 void LiveThirtyDays(benchmark::State& state) {
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
@@ -127,6 +129,8 @@ void LiveThirtyDays(benchmark::State& state) {
       if (i % (kStepsInADay / GAME_HOURS_OF_DAY) == 0) MendThePlant();
     }
   };
+  // Where there is weather, that first day is a blizzard, on which nearly every tenant orders in.
+  LetHeavySnowFall();
   live_a_day();
   std::vector<Sample> samples;
   for (auto _ : state) {
@@ -142,6 +146,7 @@ BENCHMARK(LiveThirtyDays)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
@@ -165,6 +170,7 @@ BENCHMARK(ReloadTheDistrictFiftyTimes)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 

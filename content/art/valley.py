@@ -124,6 +124,36 @@ def ski_rack():
     return s.drawing()
 
 
+def shrub(width=1.0, color=PINE):
+    """A round evergreen bush in a bed, heaped over with snow, a few berries showing red."""
+    w, h = 70 * width, 84 * width
+    leaves = path(f"M{-w} 0Q{-w * 1.1} {-h * 0.8} {-w * 0.35} {-h * 0.95}Q0 {-h * 1.2} "
+                  f"{w * 0.4} {-h * 0.95}Q{w * 1.1} {-h * 0.8} {w} 0Q0 {h * 0.18} {-w} 0Z",
+                  color, width=2)
+    dark = path(f"M{w * 0.15} {-h * 1.05}Q{w * 0.4} {-h * 0.98} {w * 0.4} {-h * 0.95}Q{w * 1.1} "
+                f"{-h * 0.8} {w} 0Q{w * 0.5} {h * 0.12} {w * 0.15} {h * 0.1}Z", shade(color, 0.8),
+                stroke=None)
+    cap = path(f"M{-w * 0.9} {-h * 0.5}Q{-w * 0.8} {-h * 1.0} {-w * 0.2} {-h * 1.02}Q0 "
+               f"{-h * 1.22} {w * 0.42} {-h * 1.0}Q{w * 0.95} {-h * 0.9} {w * 0.92} {-h * 0.48}Q"
+               f"{w * 0.5} {-h * 0.7} 0 {-h * 0.62}Q{-w * 0.5} {-h * 0.72} {-w * 0.9} {-h * 0.5}Z",
+               SNOW, width=1.4)
+    berries = [circle(x * w, y * h, 5, RED, stroke=None)
+               for x, y in ((-0.55, -0.3), (0.5, -0.32), (0.1, -0.18), (-0.2, -0.42))]
+    return group(_shadow(w * 1.1), leaves, dark, cap, berries)
+
+
+def planter(color=TIMBER):
+    """A timber tub before a door, a little fir in it under snow."""
+    s = Iso()
+    s.shadow(-0.1, -0.1, 1.3, 1.3)
+    with s.together():
+        s.box(0, 0, 0, 1.1, 1.1, 0.6, color)
+        for x in (0.25, 0.55, 0.85):
+            s.front(1.1, [rect(x - 0.02, 0.05, 0.04, 0.5, shade(color, 0.75), stroke=None)])
+        s.box(0.05, 0.05, 0.6, 1.0, 1.0, 0.06, SNOW, top=SNOW)
+    return group(s.drawing(), pine(0.42).move(0, -34))
+
+
 def snow_bank(width=3.0):
     """A low drift heaped at the side of a lane."""
     return group(ellipse(0, 0, width * 26, 16, SNOW_SHADE, stroke=None),

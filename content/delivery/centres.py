@@ -153,10 +153,11 @@ def _courier_rig(name, looks, scooter_color):
 def _courier_template(path, rig):
     return Element(
         "DeliveryStaffStateData",
+        # Over the courier's head, as large as a room's bubbles read.
         Element("SpriteRenderer", name="DeliveringFlagObj", sprite="Delivery/Icons/Carrying",
-                position="0 2.3", layer="Floor0", order="9", active=False),
+                position="0 2.6", scale="1.9", layer="Floor0", order="9", active=False),
         Element("SpriteRenderer", name="GobackingFlagObj", sprite="Delivery/Icons/Returning",
-                position="0 2.3", layer="Floor0", order="9", active=False),
+                position="0 2.6", scale="1.9", layer="Floor0", order="9", active=False),
         Element("AudioEmitter", name="BeginDeliveryEmitter", event="event:/Ambient/Delivery/Center",
                 autoplay="false", active=False),
         Element("AudioEmitter", name="CallEmitter", event="event:/Ambient/Delivery/Doorbell",
@@ -173,8 +174,9 @@ def _centre_template(index, zone):
         Element("SpriteRenderer", name="Center", sprite=f"Delivery/Centre{index}", layer="Floor0",
                 order="2", with_="BoxCollider", size="2.6 3.4", offset="0 -1.1"),
         Element("Object", name="Staff", position=" ".join(map(str, WAIT_SPOT))),
+        # Up on the roof, large enough to be read from across the zone.
         Element("SkeletonAnimation", name="Flag", rig="Rigs/Delivery/CentreFlag", animation="qr",
-                position="0.3 0.9", scale="1.3", layer="Floor0", order="8", active=False),
+                position="0.3 0.9", scale="2.4", layer="Floor0", order="8", active=False),
     ]
     for i, (x, y) in enumerate(MOUNTS, 1):
         children.append(Element("Object", name=f"Mount{i}", position=f"{x} {y}"))

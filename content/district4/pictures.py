@@ -47,6 +47,8 @@ def pictures():
         "LogPile": valley.log_pile, "Sledge": valley.sledge,
         "SledgeBlue": lambda: valley.sledge("#2E86DE"), "SkiRack": valley.ski_rack,
         "Drift": valley.snow_bank, "Stop": valley.bus_stop,
+        "Shrub": valley.shrub, "ShrubSmall": lambda: valley.shrub(0.7, valley.PINE_DARK),
+        "Planter": valley.planter,
         "Station": lambda: valley.chalet(3, 3, 1, valley.STONE, RED),
         "Sheen": valley.frozen_pond_sheen, "Puddle": valley.frozen_puddle,
         "Skaters": valley.skaters, "LoneSkater": valley.lone_skater,

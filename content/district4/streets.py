@@ -7,7 +7,7 @@ import random
 from district4 import ground, pictures, plan
 from district4.ground import Area
 from districts import streets
-from districts.plan import STREET_ORDER, grid_point, moved
+from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a lane's middle: its far pavement.
@@ -102,6 +102,57 @@ def _puddles(chance, solid):
                 yield "Puddle", (round(position[0], 2), round(position[1], 2))
 
 
+# What stands on the swept paving before a chalet's beds, in turn along each face.
+_FRONT_THINGS = ("Planter", "SkiRack", "Sledge", "Planter", "LogPile", "SledgeBlue", "Snowman",
+                 "Planter", "SkiRack", "Drift")
+
+
+def _chalet_fronts(chance):
+    """Before each block, on the two open faces of its front rooms: snow-heaped shrubs along the
+    beds, and on the paving beyond them a tub of little firs, a ski rack, a sledge or a log pile
+    here and there, as a mountain street keeps them by its doors, clear of the ways in and of one
+    another."""
+    bed = BAY + ground.GARDEN / 2  # Cells from a front bay's far corner: the middle of its bed.
+    edge = BAY + ground.GARDEN + 2.5  # The paving beyond the bed.
+    blocked = ground.points_of(ground.ENTRANCES + ground.PLOTS + ground.STATIONS + ground.STREETS
+                               + ground.SUPPLY_ROOMS + ground.LOTS)
+    under = streets.under_blocks(plan.BLOCKS)
+    placed, things = set(), set()
+    turn = 0
+    for block in plan.BLOCKS:
+        for bay in BAYS[:3]:
+            origin = block.bay_origin(bay)
+            for along in (1.5, 4, 6.5, 9, 11.5):
+                for spot in (moved(origin, bed, along), moved(origin, along, bed)):
+                    if streets.free(spot, blocked | placed, 1) and streets.free(spot, under, 0):
+                        yield ("Shrub" if chance.random() < 0.7 else "ShrubSmall"), spot
+                        x, y = grid_point(spot)
+                        placed |= Area(x, y, x, y).grown(1).points()
+    for block in plan.BLOCKS:
+        for bay in BAYS[:3]:
+            origin = block.bay_origin(bay)
+            for along in (3, 9.5):
+                for spot in (moved(origin, edge, along), moved(origin, along, edge)):
+                    if (streets.free(spot, blocked | placed, 2) and streets.free(spot, under, 1)
+                            and streets.free(spot, things, 3)):
+                        yield _FRONT_THINGS[turn % len(_FRONT_THINGS)], spot
+                        turn += 1
+                        x, y = grid_point(spot)
+                        things |= Area(x, y, x, y).grown(1).points()
+
+
+def _front_lanterns():
+    """A lantern at the outer corner of each front room's paving, where the two faces meet."""
+    corner = BAY + ground.GARDEN + 2.5
+    blocked = ground.points_of(ground.ENTRANCES + ground.PLOTS + ground.STATIONS + ground.STREETS
+                               + ground.SUPPLY_ROOMS + ground.LOTS)
+    for block in plan.BLOCKS:
+        for bay in BAYS[:3]:
+            spot = moved(block.bay_origin(bay), corner, corner)
+            if streets.free(spot, blocked, 2) and streets.free(spot, streets.under_blocks(plan.BLOCKS), 1):
+                yield spot
+
+
 def taken_points():
     """What the street's own things may not stand on."""
     return streets.taken_points(ground.STREETS + ground.PLOTS + ground.STATIONS + ground.LOTS
@@ -142,6 +193,8 @@ def scenery_object():
     lodge = next(i for i, (name, _) in enumerate(slopes) if name == "HouseLodge")
     slopes[lodge] = "HouseChapel", slopes[lodge][1]
     root.append(_thing(*each, sortOffset=-1.5) for each in slopes)
+    root.append(_thing(*each, sortOffset=-0.3) for each in _chalet_fronts(random.Random(17)))
+    root.append(_glowing("Lantern", pictures.LAMP_LIGHT, spot) for spot in _front_lanterns())
     lanes = ground.points_of(ground.STREETS + ground.PLAZAS)
     root.append(_thing(*each, layer="Ground", order=60) for each in _puddles(chance, solid | lanes))
     return root

@@ -65,5 +65,10 @@ TEST(Balance, SunsetBayFromTheSecondDistrictFinished) {
   PlayTheFirstHalfHourAfterArriving(3, 13001);
 }
 
+// Winter Valley's lesson of weather and depots comes first.
+TEST(Balance, WinterValleyFromTheThirdDistrictFinished) {
+  PlayTheFirstHalfHourAfterArriving(4, 19001);
+}
+
 }  // namespace
 }  // namespace doorstep

@@ -22,7 +22,7 @@ SHOP = Shop(
     description=("捧一杯热的，手就不冷了。", "Hold a hot one, and your hands stop aching."),
     emblem=valley.milk_tea(),
     theme=Theme("#C98B5B", "#F2C14E", "#9C6B45", "#FFF2E0", "#E4C9A6", "dots", "planks"),
-    prosperity=63, worth=300, hours=(800, 2200),
+    prosperity=63, worth=200, hours=(800, 2200),
     main=Piece(("饮品", "Drinks"), ("越香浓，越想再来一杯。", "The richer, the sooner you want another.")),
     speed=Piece(("煮茶锅", "Tea Boiler"), ("茶煮得快，队排得短。", "Quicker brewing, shorter queues.")),
     goods=[("珍珠奶茶", "Pearl Milk Tea", valley.milk_tea()),

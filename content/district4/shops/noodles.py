@@ -19,7 +19,7 @@ SHOP = Shop(
     description=("门一开，热气就扑到脸上。", "Open the door, and the steam hits your face."),
     emblem=goods.bowl(RED, GOLD, LEAF, True),
     theme=Theme("#B5533C", "#F2C14E", "#7A4E33", "#F6E6D0", "#C9A27A", "bricks", "checks"),
-    prosperity=62, worth=200, hours=(1000, 2300),
+    prosperity=62, worth=200, starter=True, hours=(1000, 2300),
     main=Piece(("菜单", "Menu"), ("汤越浓，客人越舍得花钱。", "The richer the broth, the bigger the bill.")),
     speed=Piece(("汤锅", "Stockpot"), ("汤一直滚着，面马上就来。", "The stock never stops boiling.")),
     goods=[("清汤拉面", "Clear Broth Ramen", goods.bowl(WHITE, CREAM)),

@@ -15,7 +15,7 @@ CAREERS = (
     Career(1077, "Delivery_1", ("外卖骑手", "Courier"), 10, 0, "Low Low",
            "SHOWER1 IceBox SOFA1",
            "2300 sleep, 0700 work, 1300 Noodles, 1430 work, 1900 home, 2000 amenity, "
-           "2130 home", ROAD,
+           "2100 MilkTea, 2200 home", ROAD,
            (("雪天的单子", "Snow-day orders"), ("防滑链", "Snow chains"), ("五星好评", "Five-star reviews"))),
     Career(1079, "Driver_1", ("班车司机", "Bus Driver"), 10, 0.25, "Low Middle",
            "SOFA1 TV KITCHEN1",
@@ -24,11 +24,12 @@ CAREERS = (
            (("山路", "The mountain road"), ("雪铲车", "The snowplough"), ("早班", "The early run"))),
     Career(1071, "UniverityStudent_1", ("滑雪社学生", "Ski Club Student"), 10, 0.5,
            "Middle Low", "DESK1 BookCase Window",
-           "0100 sleep, 0900 home, 1000 work, 1600 MilkTea, 1730 amenity, 1930 home", STUDY,
+           "0100 sleep, 0900 home, 1000 work, 1600 MilkTea, 1730 amenity, 1930 Noodles, "
+           "2100 home", STUDY,
            (("期末考", "Finals"), ("雪道", "The pistes"), ("社团活动", "Club nights"))),
     Career(1073, "Accounting_1", ("山庄会计", "Lodge Accountant"), 10, 0.75, "Middle Middle",
            "DESK1 Shelf Wardrobe",
-           "2230 sleep, 0700 work, 1730 MilkTea, 1900 home, 2000 amenity, 2130 home", LEDGER,
+           "2230 sleep, 0700 work, 1730 MilkTea, 1900 Noodles, 2030 amenity, 2200 home", LEDGER,
            (("年终账", "The year-end books"), ("暖气费", "The heating bill"), ("报税", "Tax returns"))),
     Career(1069, "Dancer_1", ("冰上舞者", "Ice Dancer"), 10, 1, "High Middle",
            "MIRROR SHOWER1 FeatureWall",
@@ -38,8 +39,8 @@ CAREERS = (
 
     Career(1072, "UniverityStudent_2", ("地质系学生", "Geology Student"), 11, 0, "Middle Low",
            "DESK1 BookCase TV",
-           "0100 sleep, 0900 home, 1000 work, 1600 BookStore, 1730 home, 1900 amenity, "
-           "2100 home", STUDY,
+           "0100 sleep, 0900 home, 1000 work, 1600 BookStore, 1730 ConvenienceStore, "
+           "1900 amenity, 2100 home", STUDY,
            (("冰川", "Glaciers"), ("野外实习", "Field trips"), ("论文", "The thesis"))),
     Career(1070, "Dancer_2", ("芭蕾老师", "Ballet Teacher"), 11, 0.25, "Middle Middle",
            "Music MIRROR DressingTable",
@@ -75,12 +76,12 @@ CAREERS = (
            "0100 sleep, 0900 home, 1000 amenity, 1200 Grocery, 1400 home, 1600 work, "
            "2100 home", FASHION,
            (("雪地大片", "Snow shoots"), ("模特", "Models"), ("冷光", "Cold light"))),
-    Career(1063, "Star_1", ("滑雪明星", "Ski Star"), 12, 0.75, "High High",
+    Career(1063, "Star_1", ("滑雪明星", "Ski Star"), 12, 0.5, "High High",
            "MIRROR DressingTable Wardrobe",
            "0000 sleep, 0800 home, 0900 work, 1500 Grocery, 1630 home, 1800 amenity, "
            "2000 home", FAME,
            (("冬奥会", "The Winter Games"), ("代言", "Sponsors"), ("粉丝见面会", "Fan meetings"))),
-    Career(1064, "Star_2", ("偶像歌手", "Pop Idol"), 12, 1, "High High",
+    Career(1064, "Star_2", ("偶像歌手", "Pop Idol"), 12, 0.6, "High High",
            "DressingTable MIRROR TV",
            "0130 sleep, 1000 home, 1100 Grocery, 1230 home, 1400 work, 1900 amenity, "
            "2100 home", FAME,
