@@ -254,8 +254,11 @@ bool BalanceBot::FollowGuide() {
   const int chain = GuideUI::Instance()->CurGuideId() / 1000 * 1000 + 1;
   Note(fmt::format("followed the tutorial's chain {}", chain));
   const std::string shots = (guide_shots / std::to_string(chain)).string();
+  const double before = Coins();
   Lines(guide_shots.empty() ? "follow-guide" : fmt::format("follow-guide \"{}\"", shots));
   timeline_.chains.push_back(chain);
+  // The chain that builds the first new room has the player pay for it.
+  if (Coins() < before) Note(fmt::format("paid {:.0f} in the chain", before - Coins()), true);
   return true;
 }
 

@@ -11,13 +11,15 @@ namespace {
 
 // The first half hour of the balance bot's play from a new game (docs/balance.md), with three
 // seeds: a tenant signs early, and there is always something to buy or claim. The whole district
-// is played by ./check --bench.
+// is played by ./check --bench, in English as here: the tutorial's English lines take longer to
+// come up than the Chinese, and its chains' minutes count in the longest wait.
 TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
   for (const uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     TakeFaults();
     LaunchOptions options = LaunchOptions::Repeatable();
     options.seed = seed;
+    options.language = LanguageType::English;
     const BalanceTimeline timeline = BalanceBot(options).Play(30);
     std::cout << "seed " << seed << ":\n" << timeline.Print();
 
