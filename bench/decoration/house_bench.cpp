@@ -163,7 +163,8 @@ BENCHMARK(CarryOverAFullRoom)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // One of every piece of the catalogue in the backpack at once, every tab paged through to its end
 // and back a page every few frames, every frame drawn at 540 x 960. The panel keeps its eight cells
-// and binds them to each page's pieces.
+// and binds them to each page's pieces; `made_at_once` counts the icons that a frame had to draw
+// itself, with none made ahead.
 void PageThroughTheWholeCatalogue(benchmark::State& state) {
   const TemporaryFolder profile;
   const std::unique_ptr<Engine> engine = EnterHouse(profile, 0);
@@ -182,6 +183,7 @@ void PageThroughTheWholeCatalogue(benchmark::State& state) {
   BackpackUI& backpack = *BackpackUI::Instance();
   std::vector<double> frames;
   int pages = 0;
+  const size_t made_before = DrawingsMadeAtOnce();
   const auto step = [&](int count) {
     for (int frame = 0; frame < count; ++frame) {
       const Timer::time_point start = Timer::now();
@@ -207,6 +209,7 @@ void PageThroughTheWholeCatalogue(benchmark::State& state) {
   }
   state.counters["pieces"] = pieces;
   state.counters["pages"] = pages;
+  state.counters["made_at_once"] = static_cast<double>(DrawingsMadeAtOnce() - made_before);
   std::ranges::sort(frames);
   ReportAtMost("the 99th percentile frame, paging through a backpack of every piece",
                frames[frames.size() * 99 / 100], 16.7, "ms");

@@ -39,11 +39,14 @@ std::vector<Row> NumberedRows(PoRepository<Row> table) {
   return rows;
 }
 
+// Every row of the furniture, by id: while its sets are still drawn the ids have gaps, and the
+// figures come after them.
 std::vector<int> DecorationIds(bool (*keep)(BuildingSystemFurnitureRow)) {
   std::vector<int> ids;
-  for (BuildingSystemFurnitureRow piece : NumberedRows(BuildingSystemFurnitureReps())) {
+  for (BuildingSystemFurnitureRow piece : BuildingSystemFurnitureReps()) {
     if (keep(piece)) ids.push_back(piece.Id());
   }
+  std::ranges::sort(ids);
   return ids;
 }
 

@@ -114,14 +114,16 @@ TEST_F(DerivedLookupTest, RemarksComeFromTheirOwnPoolsOrNotAtAll) {
   EXPECT_EQ(config_.GetLandlordVIPTalk(), -1);
 }
 
-TEST_F(DerivedLookupTest, CataloguesStopAtTheRowCount) {
+// The furniture's lists walk every row, past the gaps of sets still to come; the pets' stop at the
+// row count.
+TEST_F(DerivedLookupTest, FurnitureListsTakeEveryRowAndPetsStopAtTheRowCount) {
   UseTable(TableId::BuildingSystemFurniture,
            "{id: 1, ThemeType: 2}, {id: 2, ClassType: Pet}, {id: 4}, {id: 9, ThemeType: 1}");
   UseTable(TableId::PetFurniture, R"({id: 1, NeedProsperityLv: 8}, {id: 2, NeedProsperityLv: 3},
                                      {id: 4})");
   UseTable(TableId::BuildingSystemScheme,
            "{id: 1, BelongBuildingRoom: 2}, {id: 2, BelongBuildingRoom: 2}");
-  EXPECT_THAT(config_.AllThemeFurnitureList(), ElementsAre(1));
+  EXPECT_THAT(config_.AllThemeFurnitureList(), ElementsAre(1, 9));
   EXPECT_THAT(config_.AllNormalFurnitureList(), ElementsAre(2, 4));
   EXPECT_THAT(config_.AllFriendFurnitureList(), ElementsAre(2));
   EXPECT_THAT(config_.GetPetFurnitureList(),

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "decoration/tag_tool/furniture_property_data_mgr.h"
+#include "decoration/tag_tool/furniture_tool_ui.h"
 #include "platform/base/assets.h"
 #include "platform/storage/spreadsheet.h"
 #include "platform/storage/temporary_folder.h"
@@ -245,6 +246,18 @@ TEST_F(FurnitureTagSheetTest, DamagedRowsAreSkippedAndSaid) {
   FurniturePropertyDataMgr unreadable(folder_.Path());
   EXPECT_FALSE(unreadable.InitData());
   EXPECT_EQ(unreadable.FurnitureDataDic().size(), 3u);
+}
+
+// The tool's arrows walk the table's ids, gaps and all, and go round at either end.
+TEST(FurnitureToolTest, StepsThroughTheIdsThatAreThere) {
+  const std::vector<int> ids = {1, 2, 5, 9, 443};
+  const struct {
+    int from, by, to;
+  } cases[] = {{1, 1, 2},   {2, 1, 5}, {5, -1, 2}, {443, 1, 1}, {1, -1, 443},
+               {9, 1, 443}, {3, 1, 5}, {3, -1, 2}, {600, 1, 1}, {0, -1, 443}};
+  for (const auto& step : cases) {
+    EXPECT_EQ(StepThroughIds(ids, step.from, step.by), step.to) << step.from << " by " << step.by;
+  }
 }
 
 }  // namespace

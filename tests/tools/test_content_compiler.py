@@ -76,6 +76,20 @@ class ContentCompilerTest(unittest.TestCase):
         self.assertEqual(self.units_run(), {"door", "wall"})
         self.assertEqual(self.outputs(), expected)
 
+    def test_a_unit_that_runs_again_makes_only_what_changed(self):
+        shelf = """def build(out):
+    for name, wood in {"left": "%s", "right": "oak"}.items():
+        out.file(name, out.remembered(("plank", wood), lambda: print("made", wood) or wood.upper()))
+"""
+        made = []
+        for wood in ("pine", "ash", "pine"):
+            self.write({"shelf.py": shelf % wood})
+            run = self.compile()
+            self.assertEqual(run.returncode, 0, run.stderr)
+            made.append(sorted(line for line in run.stdout.splitlines() if line.startswith("made")))
+            self.assertEqual(self.outputs()["left"], wood.upper())
+        self.assertEqual(made, [["made oak", "made pine"], ["made ash"], []])
+
     def test_a_mistake_names_its_source_and_changes_nothing(self):
         self.units_run()
         expected = self.outputs()

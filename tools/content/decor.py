@@ -14,8 +14,11 @@ of a table names it; `build_pieces` writes its picture, icon, template and row.
     Decor(7, "小盆栽", "Potted Plant", "OutDoor", (2, 2), 60, district("Plant", 3, "Forest"))
 """
 
+import hashlib
 import math
 from dataclasses import dataclass, field
+from functools import cache
+from pathlib import Path
 from typing import Callable
 
 from drawing import Iso, Picture, group, polygon, project, rect
@@ -175,12 +178,29 @@ def theme_card(pieces, wall, trim, side=(440, 240)):
                            for i, look in enumerate(art)]), side)
 
 
+@cache
+def _kit():
+    """Names the code that turns a piece's drawing into its files: this kit, the drawings' and the
+    markup's."""
+    here = Path(__file__).parent
+    files = [here / "decor.py", here / "markup.py", *sorted((here / "drawing").glob("*.py"))]
+    return hashlib.sha256(b"".join(path.read_bytes() for path in files)).hexdigest()
+
+
+def _files(decor, art):
+    return art.svg(), icon(art).svg(), str(template(decor, art))
+
+
 def build_pieces(out, pieces):
+    """Writes each piece's picture, icon and template, kept by what its drawing comes out as: a set
+    that changes one piece draws all of them again, but pictures only that one."""
     for decor in pieces:
         art = drawing(decor)
-        out.picture(f"{FOLDER}/{decor.prefab}", art)
-        out.picture(icon_path(decor), icon(art))
-        out.template(f"Prefabs/BuildingSystemFurniture/{decor.prefab}", template(decor, art))
+        decides = (_kit(), decor.prefab, decor.figure, repr(art.shapes))
+        picture, small, xml = out.remembered(decides, lambda: _files(decor, art))
+        out.picture(f"{FOLDER}/{decor.prefab}", picture)
+        out.picture(icon_path(decor), small)
+        out.template(f"Prefabs/BuildingSystemFurniture/{decor.prefab}", xml)
     out.rows("BuildingSystemFurniture", [row(decor) for decor in pieces])
 
 

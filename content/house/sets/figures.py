@@ -4,8 +4,11 @@ A figure is its career's or breed's own rig, in its first look, and poses with t
 person stands, sits, works (the career's prop in hand) and enjoys its favourite piece; a pet sits,
 lies, walks, sleeps and plays, in the order of the pose wheel's icons. Each is sold once its career
 reaches its top star, a pet once any career that brings its breed does. The homebody (20) and the
-ginger cat (19) came first, with the house's first pieces; the catalogue numbers the rest after
-every other set's pieces, from 443.
+ginger cat (19) came first, with the house's first pieces; the rest follow every other set's
+pieces, from `FIRST_FIGURE`.
+
+The set imports no other: the catalogue reads the sets, so that a change to one piece runs its own
+set again and none of the others.
 """
 
 from functools import cache
@@ -23,6 +26,7 @@ from pets.breeds import BREEDS, DRAWN_SIZE, pet_id
 from pets.figures import CAT, DOG, base_rig, breed_rig
 from rigs import still
 
+FIRST_FIGURE = 443  # the id after the last of the other sets' pieces
 DISTRICTS = (district1, district2, district3, district4)
 HOMEBODY, GINGER_CAT = 1001, "JuMao"  # whose figures are the first pieces' 20 and 19
 
@@ -105,16 +109,12 @@ def pet(piece, breed, name=None, price=0):
 
 
 def _pieces():
-    pieces = [person(0, career, looks, price=PRICES[district])
-              for district, career, looks in _careers() if career.id != HOMEBODY]
-    pieces += [pet(0, breed, price=PET_PRICE) for breed in BREEDS if breed.name != GINGER_CAT]
-    return pieces
-
-
-def number(first):
-    """Gives the figures their ids, dense from `first`: the catalogue's, once it has the rest."""
-    for piece_id, piece in enumerate(PIECES, first):
-        piece.id, piece.prefab = piece_id, f"Decor{piece_id}"
+    people = [(career, looks, PRICES[district]) for district, career, looks in _careers()
+              if career.id != HOMEBODY]
+    breeds = [breed for breed in BREEDS if breed.name != GINGER_CAT]
+    ids = iter(range(FIRST_FIGURE, FIRST_FIGURE + len(people) + len(breeds)))
+    return ([person(next(ids), career, looks, price=price) for career, looks, price in people] +
+            [pet(next(ids), breed, price=PET_PRICE) for breed in breeds])
 
 
 def first_figures():
@@ -129,5 +129,4 @@ PIECES = _pieces()
 
 
 def build(out):
-    from house import catalogue  # noqa: F401, which numbers the figures
     build_pieces(out, PIECES)

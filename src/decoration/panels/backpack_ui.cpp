@@ -1,5 +1,7 @@
 #include "decoration/panels/backpack_ui.h"
 
+#include <map>
+
 #include "core/language/lang_sensitive.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
@@ -168,13 +170,18 @@ void BackpackUI::Init(bool need_scheme) {
   for (const Ref<BackpackItem>& cell : cells_) {
     if (cell) cell->GetObject().Destroy();
   }
+  for (const Ref<BackpackItem>& cell : ahead_) {
+    if (cell) cell->GetObject().Destroy();
+  }
   cells_.clear();
+  ahead_.clear();
   backpack_item_prefab_->SetActive(false);
-  for (int i = 0; i < _displayCountInPage; ++i) {
+  // Eight cells shown; eight for each of the pages beside them and of the three other tabs' first.
+  for (int i = 0; i < 6 * _displayCountInPage; ++i) {
     const Ref<BackpackItem> cell = Clone(backpack_item_prefab_, backpack_item_parent_);
     cell->GetObject().SetLocalPosition({0, 0});
     cell->GetObject().SetLocalScale(1);
-    cells_.push_back(cell);
+    (i < _displayCountInPage ? cells_ : ahead_).push_back(cell);
   }
 
   RefreshTab(TabType::Furniture);
@@ -239,9 +246,9 @@ void BackpackUI::OnTabClick(TabType tab) {
 
 // The list
 
-bool BackpackUI::Keeps(int furniture_id) const {
+bool BackpackUI::Keeps(int furniture_id, TabType tab) const {
   const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
-  if (!row || !BelongsTo(cur_tab_, row) || !retrieval_module_->Passes(row)) return false;
+  if (!row || !BelongsTo(tab, row) || !retrieval_module_->Passes(row)) return false;
   return !Vals::Instance().debug_mod || row.NeedProsperityLv() <= TestProsperityLevel();
 }
 
@@ -250,8 +257,17 @@ void BackpackUI::RefreshBackpackItems(bool is_init_tab) {
   // TODO(MissionGridBuildingSystem): on a mission's map the friend tab lists its lent figures.
   const BackPackBase& source = GameDataManager::GetBackpackLoadData();
   items_.clear();
+  other_tabs_.clear();
+  std::map<TabType, int> others;
   for (const auto& [id, count] : source.AllBackpackFurniture()) {
-    if (Keeps(id)) items_.push_back({id, count});
+    if (Keeps(id, cur_tab_)) items_.push_back({id, count});
+    for (const TabLook& look : kTabs) {
+      if (look.tab == cur_tab_ || look.tab == TabType::Scheme) continue;
+      if (others[look.tab] < _displayCountInPage && Keeps(id, look.tab)) {
+        ++others[look.tab];
+        other_tabs_.push_back({id, count});
+      }
+    }
   }
   if (is_init_tab || BackPackManager::Instance().backpack_page == 0) {
     cur_page_ = items_.empty() ? 0 : 1;
@@ -270,6 +286,19 @@ void BackpackUI::RefreshItemDisplay() {
     const bool shown = cur_page_ > 0 && entry < items_.size();
     cells_[i]->SetActive(shown);
     if (shown) cells_[i]->InitBackpackItem(items_[entry].id, items_[entry].count);
+  }
+  // The next page's pieces, the previous page's, and the first page of every other tab.
+  std::vector<ItemData> ahead;
+  for (const int page : {cur_page_ + 1, cur_page_ - 1}) {
+    for (int i = 0; i < _displayCountInPage && page > 0; ++i) {
+      const size_t entry = size_t((page - 1) * _displayCountInPage + i);
+      if (entry < items_.size()) ahead.push_back(items_[entry]);
+    }
+  }
+  ahead.insert(ahead.end(), other_tabs_.begin(), other_tabs_.end());
+  for (size_t i = 0; i < ahead_.size(); ++i) {
+    ahead_[i]->SetActive(false);
+    if (i < ahead.size()) ahead_[i]->InitBackpackItem(ahead[i].id, ahead[i].count);
   }
 }
 

@@ -112,7 +112,7 @@ class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
   void ChangeButtonImage(ToolImageType tool, bool is_repeat);
   void TurnOffDestroyMode();
   void SyncGridShowMode();
-  bool Keeps(int furniture_id) const;
+  bool Keeps(int furniture_id, TabType tab) const;
 
   Child<RectTransform> root_bg_{this, "RootBg"};
   Child<RectTransform> tool_top_bg_{this, "ToolTopBg"};
@@ -134,6 +134,10 @@ class BackpackUI final : public ABaseSingletonFloatCanvas<BackpackUI> {
   Child<InputField> test_input_prosperity_level_{this, "TestForProsperityLevel/Field"};
 
   std::vector<Ref<BackpackItem>> cells_;
+  // Switched-off cells bound to the pages beside this one and to the other tabs' first pages, so
+  // that their icons are drawn ahead and a page turn or a tab finds them ready.
+  std::vector<Ref<BackpackItem>> ahead_;
+  std::vector<ItemData> other_tabs_;
   std::vector<ItemData> items_;
   std::vector<Ref<SchemeItemUI>> scheme_cells_;
   Ref<SchemeItemUI> cur_scheme_item_, renaming_item_;

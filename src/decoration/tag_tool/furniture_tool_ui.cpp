@@ -132,7 +132,6 @@ void FurnitureToolUI::BeginShowOneFurniture(int furniture_id) {
     RefreshToggleItemState(type, tags, false);
   }
   cur_furniture_id_ = furniture_id;
-  max_furniture_count_ = static_cast<int>(BuildingSystemFurnitureReps().Count());
   RefreshBaseInfo(furniture_id);
   OneFurnitureData& record = data_mgr_->GetFurnitureData(furniture_id);
   RefreshToggleItemState(record.furniture_type, record.furniture_tags, true);
@@ -201,12 +200,24 @@ void FurnitureToolUI::OnUpdate() {
   }
 }
 
+int StepThroughIds(std::span<const int> ids, int from, int by) {
+  // An id that is not among them (one typed in) stands between its neighbours.
+  const auto at = std::ranges::lower_bound(ids, from);
+  const bool among = at != ids.end() && *at == from;
+  const int count = int(ids.size());
+  const int index = int(at - ids.begin()) + (by > 0 && !among ? by - 1 : by);
+  return ids[size_t((index % count + count) % count)];
+}
+
 void FurnitureToolUI::Step(int by) {
   if (!data_mgr_->SaveToTmpExcel()) ShowTip(Tr("FurnitureToolUI_Unwritable"));
-  int next = cur_furniture_id_ + by;
-  if (next < 1) next = max_furniture_count_;
-  if (next > max_furniture_count_) next = 1;
-  BeginShowOneFurniture(next);
+  // The table's rows, not the ids up to its count: while sets are still drawn the ids have gaps.
+  std::vector<int> ids;
+  for (const BuildingSystemFurnitureRow row : BuildingSystemFurnitureReps()) {
+    ids.push_back(row.Id());
+  }
+  std::ranges::sort(ids);
+  if (!ids.empty()) BeginShowOneFurniture(StepThroughIds(ids, cur_furniture_id_, by));
 }
 
 void FurnitureToolUI::OnGotoButtonClick() {

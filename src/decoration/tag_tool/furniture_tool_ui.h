@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "decoration/tag_tool/furniture_property_data_mgr.h"
@@ -9,6 +10,9 @@
 #include "ui/framework/panel.h"
 
 namespace doorstep {
+
+// The id `by` places from `from` among sorted `ids` (not empty), round from the last to the first.
+int StepThroughIds(std::span<const int> ids, int from, int by);
 
 class FurnitureToolUI;
 class InputField;
@@ -90,7 +94,6 @@ class FurnitureToolUI final : public ABaseSingletonFloatCanvas<FurnitureToolUI> 
   Child<FurnitureTagTool> tag_item_{this, "TagItem"};
 
   int cur_furniture_id_ = 0;
-  int max_furniture_count_ = 0;
   bool has_init_items_ = false;
   std::map<int, Ref<FurnitureTypeTool>> type_items_dic_;
   std::map<int, Ref<FurnitureTagTool>> tag_items_dic_;

@@ -1,8 +1,10 @@
 """The `out` that a unit's build() is given."""
 
+import hashlib
 import json
 import sys
 
+from compiler.cache import Cache
 from compiler.errors import ContentError, shown
 
 
@@ -18,6 +20,7 @@ class Output:
         self.files = {}
         self.table_rows = []
         self.texts = []
+        self._cache = None
 
     def file(self, path, data):
         """Adds a file of bytes or text, at a path below the output folder."""
@@ -35,6 +38,18 @@ class Output:
     def template(self, path, xml):
         """Adds a template, from a markup element or from XML text. The path has no extension."""
         self.file(f"{path}.xml", str(xml))
+
+    def remembered(self, parts, make):
+        """What make() gives, kept by `parts`, whose repr names everything that decides it: a unit
+        that runs again makes only what changed. The result is data (text, bytes, numbers, lists,
+        tuples, dictionaries), never None."""
+        self._cache = self._cache or Cache()
+        key = hashlib.sha256(repr(("remembered", sys.version, parts)).encode()).hexdigest()
+        result = self._cache.load(key)
+        if result is None:
+            result = make()
+            self._cache.store(key, result)
+        return result
 
     def rows(self, table, rows):
         """Adds rows to a table: dictionaries of numbers, strings and lists."""
