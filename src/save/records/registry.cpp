@@ -103,10 +103,7 @@ bool IsBackpackServerDataLoad(bool& all_succeeded) {
   return AllEnded({GetBackpackServerData()}, &Record::IsLoadCompleted, all_succeeded);
 }
 
-Routine ApplyBackpackServerData() {
-  // TODO(GameData): the settings panel's apply tip becomes the text "SettingUI_Warning3".
-  return Apply({GetBackpackServerData()});
-}
+Routine ApplyBackpackServerData() { return Apply({GetBackpackServerData()}); }
 
 Routine ApplyModelServerData() {
   // A piece is in a room or in the backpack, so the two must come from the same copy.
