@@ -7,7 +7,7 @@ import random
 from district4 import ground, pictures, plan
 from district4.ground import Area
 from districts import streets
-from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
+from districts.plan import BAY, BAYS, grid_point, moved
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a lane's middle: its far pavement.
@@ -47,12 +47,8 @@ def _street_things(zone, taken):
 
 
 def lamps_object(taken):
-    """The lanterns, benches and stops, a group for each zone, so that a closed zone's stay dark."""
-    lamps = Element("Object", name="Lamps")
-    for zone in plan.ZONES:
-        zone_lamps, things = _street_things(zone, taken)
-        lamps.add("Object", zone_lamps, things, name=f"Zone{zone.id}")
-    return lamps
+    """The lanterns, benches and stops."""
+    return streets.zone_lamps(plan.ZONES, _street_things, taken)
 
 
 # Where the valley's people are out in the snow between the first lane and the ice.
@@ -161,9 +157,7 @@ def taken_points():
 
 def scenery_object():
     root = Element("Object", name="Scenery")
-    for zone in plan.ZONES:
-        root.append(_thing("Station", corner, sortOffset=-1.2) for corner in zone.stations)
-        root.append(_thing("Bin", moved(corner, 5, 1)) for corner in zone.stations)
+    root.append(streets.stations(plan.ZONES, _thing))
     for area in ground.PLAZAS:
         left, top, right, bottom = area
         for x, y in ((left + 1, top + 1), (right - 3, bottom - 3)):
@@ -201,16 +195,6 @@ def scenery_object():
 
 
 def house_lights(scenery):
-    """The lit windows of the chalets and chapels up the slopes, lamps beside each of them."""
-    lights = Element("Object", name="Windows")
-    houses = [each for each in scenery.children
-              if each.attributes.get("name", "").startswith("House")]
-    for i, house in enumerate(houses):
-        name = house.attributes["name"]
-        light = Element("SpriteRenderer", name="Light",
-                        sprite=f"{pictures.PREFIX}/{pictures.house_light(name, i)}",
-                        # Just in front of its house, which sorts with -1.5.
-                        layer="Floor0", order=STREET_ORDER, sortOffset=-1.51, lit=False,
-                        active=False)
-        lights.add("Object", light, name=name, with_="Lamp", position=house.attributes["position"])
-    return lights
+    """The lit windows of the chalets and chapels up the slopes."""
+    return streets.house_lights(
+        scenery, lambda name, i: f"{pictures.PREFIX}/{pictures.house_light(name, i)}")
