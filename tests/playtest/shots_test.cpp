@@ -267,21 +267,15 @@ const std::vector<FilledPanel>& ListedPanels() {
 
 // Panels that the pictures of their own features show filled: the weather's, the pets' and the
 // house's. A bare picture of one would only stand in for the true one, or overwrite it.
-const std::set<std::string, std::less<>> kShotFilledElsewhere = {"WeatherUI",
-                                                                 "WeatherTipsUI",
-                                                                 "DeliveryEventUI",
-                                                                 "RoomRentUIForPet",
-                                                                 "RoomUpdateUIForPet",
-                                                                 "PetFurnitureShopUI",
-                                                                 "BackpackUI",
-                                                                 "BuildingLayoutController",
-                                                                 "ClearAllFurnitureComfirm",
-                                                                 "FurnitureShopUI",
-                                                                 "FurnitureDescriptionBackpackUI",
-                                                                 "FurnitureRetrievalUI",
-                                                                 "FurnitureOrderUI",
-                                                                 "ReplaceSchemeUI",
-                                                                 "SchemeDescriptionUI"};
+const std::set<std::string, std::less<>> kShotFilledElsewhere = {
+    // The weather's
+    "WeatherUI", "WeatherTipsUI", "DeliveryEventUI",
+    // the pets'
+    "RoomRentUIForPet", "RoomUpdateUIForPet", "PetFurnitureShopUI",
+    // and the house's.
+    "BackpackUI", "BuildingLayoutController", "ClearAllFurnitureComfirm", "FurnitureShopUI",
+    "FurnitureDescriptionBackpackUI", "FurnitureRetrievalUI", "FurnitureOrderUI",
+    "NormalNoticeUI_Close", "ReplaceSchemeUI", "SchemeDescriptionUI"};
 
 // The listed panels in their order, then the declared ones.
 const std::vector<FilledPanel>& FilledPanels() {
