@@ -40,6 +40,8 @@ class RenderList {
       if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderer, bounds);
     }
   }
+  // Goes up with every renderer or group that joins or leaves.
+  uint64_t Members() const { return members_; }
   // The renderers enabled since the last call that are still enabled.
   std::vector<Renderer*> TakeFresh();
   // Whether each Visible that keeps what it found also finds it afresh, and faults if that
