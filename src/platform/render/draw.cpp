@@ -83,11 +83,11 @@ struct LastFrame {
   Color light{0, 0, 0, 0};
   SDL_Color background{0, 0, 0, 0};
   size_t count = 0;
-  // Whether its canvases covered the world, and from what they drew, with the renderers in or out
-  // of the list, the step it was recorded in: while none of it changes, only the world did.
+  // Whether its canvases covered the world, what they drew from, how many came and went, and the
+  // step it was recorded in: while none of it changes, only the world did.
   bool covers = false;
   std::optional<uint64_t> canvas_changes;
-  uint64_t members = 0;
+  uint64_t canvas_members = 0;
   int64_t step = 0;
   std::vector<Renderer*> canvases;
 };
@@ -139,7 +139,7 @@ bool WorldMayWait(Gpu& gpu, const View& view) {
          last.canvas_changes && !gpu.Kept().Invalidated() &&
          Clock::Frame() - last.step < kStepsTheWorldWaits &&
          last.textures == gpu.Textures().Changes() && SameView(last.view, view) &&
-         last.members == RenderList::Get().Members() &&
+         last.canvas_members == RenderList::Get().CanvasMembers() &&
          CanvasChanges(last.canvases) == last.canvas_changes;
 }
 
@@ -311,11 +311,11 @@ void DrawFrame() {
   frame.light = DayCycle::CurrentLight();
   frame.background = Background(DayCycle::CurrentLight());
   frame.count += unchanged ? 0 : 1;
-  frame.members = RenderList::Get().Members();
+  frame.canvas_members = RenderList::Get().CanvasMembers();
   frame.step = Clock::Frame();
   frame.canvases.clear();
   for (const RenderList::Entry* entry : RenderList::Get().Visible(view.WorldRect())) {
-    if (!entry->culled) frame.canvases.push_back(entry->renderer);
+    if (!entry->renderer->JoinsSortingGroups()) frame.canvases.push_back(entry->renderer);
   }
   frame.canvas_changes = CanvasChanges(frame.canvases);
   Recording& recording = kept.Next();

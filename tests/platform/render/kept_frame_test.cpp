@@ -372,6 +372,11 @@ TEST_F(KeptFrameTest, BesideAPanelOverTheWorldTheWorldIsDrawnTenTimesASecond) {
   EXPECT_EQ(At(both, strip), 0xFFFFFF00u);
   ExpectSamePicture(both, CaptureDrawnWhole());
 
+  // So does a tip that comes over the panel.
+  step_and_frame();
+  Make(R"(<Canvas><Image sprite="Probes/Square" color="#FF0000" size="100 100"/></Canvas>)");
+  EXPECT_EQ(At(step_and_frame(), {0, 0}), kRed);
+
   // Without the panel, every change shows in its frame again.
   canvas->SetActive(false);
   step_and_frame();
