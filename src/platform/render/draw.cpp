@@ -246,9 +246,11 @@ void LookAheadAtWhatIsNew(Gpu& gpu, const View& view, bool canvases_changed) {
   const std::vector<Renderer*> fresh = list.TakeFresh();
   const bool all = !looked.done || looked.pixels_per_unit != ahead.PixelsPerUnit() ||
                    looked.screen_size != ahead.screen_size;
-  Painter painter(gpu, ahead, /*looks_ahead=*/true);
+  // Made only for something to look at: most frames over a still screen have nothing.
+  std::optional<Painter> painter;
   auto look = [&](Renderer& renderer) {
-    Guarded("looking ahead", [&] { renderer.Draw(painter); });
+    if (!painter) painter.emplace(gpu, ahead, /*looks_ahead=*/true);
+    Guarded("looking ahead", [&] { renderer.Draw(*painter); });
   };
   // Without a pan nothing came within reach: what reaches past the edge was looked at already.
   const bool moved = world != looked.world;
