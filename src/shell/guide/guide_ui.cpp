@@ -248,8 +248,7 @@ void GuideUI::ShowLine() {
     guide_text_->SetContent("");
     if (IsArabic()) {
       guide_text_->SetContent(typing_line_);
-      text_typing_ = false;
-      dot_->SetActive(true);
+      EndTyping();
     } else {
       const int length = VisibleLength(typing_line_);
       typing_tweener_ =
@@ -259,10 +258,7 @@ void GuideUI::ShowLine() {
                               count >= length ? typing_line_ : VisiblePrefix(typing_line_, count));
                         })
               .SetEase(Ease::kLinear)
-              .OnComplete([this] {
-                text_typing_ = false;
-                dot_->SetActive(true);
-              });
+              .OnComplete([this] { EndTyping(); });
     }
   }
   animating_ = true;
@@ -290,10 +286,13 @@ void GuideUI::SpeedUpTyping() {
                                                               : VisiblePrefix(typing_line_, count));
                     })
           .SetEase(Ease::kLinear)
-          .OnComplete([this] {
-            text_typing_ = false;
-            dot_->SetActive(true);
-          });
+          .OnComplete([this] { EndTyping(); });
+}
+
+// The dot says a tap anywhere goes on, which a step that waits for its finger does not do.
+void GuideUI::EndTyping() {
+  text_typing_ = false;
+  dot_->SetActive(!(cur_guide_item_ && cur_guide_item_->show_finger));
 }
 
 // The steps that show the camera something before the player acts.

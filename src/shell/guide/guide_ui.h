@@ -71,6 +71,7 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   void ShowGuide();
   void ShowLine();
   void SpeedUpTyping();
+  void EndTyping();
   void MoveCameraFor(int step);
   void MoveCameraTo(Vec2 place, float wait, bool at_once);
   void PlaceFinger();
