@@ -305,6 +305,10 @@ void GuideUI::MoveCameraFor(int step) {
     case 10004:
       path = "WaterAndElectricRoom/PowerSystem/powermachineslot";
       break;
+    case 10012:
+      // Back from the plant to the first room, where the first tenant is to be found.
+      path = "Room20000";
+      break;
     case 4011:
       if (const auto panel = RoomUpdateUI::InstanceIsNull() ? nullptr : RoomUpdateUI::Instance()) {
         panel->CloseUpdatableUI(false);
