@@ -179,7 +179,7 @@ def theme_card(pieces, wall, trim, side=(440, 240)):
 
 
 @cache
-def _kit():
+def kit_digest():
     """Names the code that turns a piece's drawing into its files: this kit, the drawings' and the
     markup's."""
     here = Path(__file__).parent
@@ -196,7 +196,7 @@ def build_pieces(out, pieces):
     that changes one piece draws all of them again, but pictures only that one."""
     for decor in pieces:
         art = drawing(decor)
-        decides = (_kit(), decor.prefab, decor.figure, repr(art.shapes))
+        decides = (kit_digest(), decor.prefab, decor.figure, repr(art.shapes))
         picture, small, xml = out.remembered(decides, lambda: _files(decor, art))
         out.picture(f"{FOLDER}/{decor.prefab}", picture)
         out.picture(icon_path(decor), small)
@@ -224,4 +224,4 @@ def flat(draw):
 
 
 __all__ = ["Decor", "build_pieces", "district", "district_size", "drawing", "flat", "floor_marker",
-           "floor_view", "project", "rect", "wall_marker", "wall_view"]
+           "floor_view", "kit_digest", "project", "rect", "wall_marker", "wall_view"]
