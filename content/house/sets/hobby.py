@@ -7,7 +7,7 @@ from art import props
 from decor import face_star, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WATER, WHITE
-from house.sets.joinery import peg_legs, turned_legs
+from house.sets.joinery import peg_legs, tripod, turned_legs
 from house.sets.kit import chest, glow, pieces, planter, write
 
 EBONY, CHERRY, SUNNY, CANVAS = "#2F3038", "#A8553A", "#F4C04E", "#F6F1E4"
@@ -73,8 +73,7 @@ def _grand_piano(s, w, h):
 def _guitar(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.2, 0.2, 0.6, 0.6, 0.3)
-    for x, y in ((0.25, 0.7), (0.75, 0.7), (0.5, 0.25)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.35)], RUBBER, 4)
+    tripod(v, ((0.25, 0.7), (0.75, 0.7), (0.5, 0.25)), 0.35, RUBBER)
     v.rod([(0.5, 0.4, 0.3), (0.5, 0.4, 1.2)], RUBBER, 4)
     v.sprite(0.5, 0.55, 0.05, group(
         path("M0 -130V-60", None, stroke=CHERRY, width=9),
@@ -202,8 +201,7 @@ def _sewing(s, w, h):
 def _dress_form(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.2, 0.2, 0.6, 0.6, 0.3)
-    for x, y in ((0.2, 0.75), (0.8, 0.75), (0.5, 0.2)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.3)], CHERRY, 4)
+    tripod(v, ((0.2, 0.75), (0.8, 0.75), (0.5, 0.2)), 0.3, CHERRY)
     v.rod([(0.5, 0.5, 0.3), (0.5, 0.5, 0.8)], CHERRY, 4)
     v.sprite(0.5, 0.5, 0.78, path("M-22 0Q-30 -40 -18 -60Q-28 -80 -26 -96Q0 -104 26 -96"
                                   "Q28 -80 18 -60Q30 -40 22 0Z", CORAL, width=2.5),
@@ -236,8 +234,7 @@ def _fishbowl(s, w, h):
 def _telescope(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.1, 0.1, 0.8, 0.8, 0.4)
-    for x, y in ((0.15, 0.8), (0.85, 0.8), (0.5, 0.15)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.95)], CHERRY, 5)
+    tripod(v, ((0.15, 0.8), (0.85, 0.8), (0.5, 0.15)), 0.95, CHERRY, 5)
     v.rod([(0.25, 0.75, 0.85), (0.75, 0.25, 1.35)], CHROME, 16)
     v.rod([(0.75, 0.25, 1.35), (0.85, 0.15, 1.45)], SUNNY, 20)
     v.rod([(0.25, 0.75, 0.85), (0.2, 0.8, 0.8)], RUBBER, 7)

@@ -7,6 +7,7 @@ from art import props
 from decor import floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WHITE
+from house.sets.joinery import tripod
 from house.sets.kit import GLOW, glow, shade_cone, pieces, write
 
 IRON, PAPER, BRASS, MILK = "#3A3D44", "#F3EBDA", "#C9A45C", "#F4F1EA"
@@ -62,8 +63,7 @@ def _branch(s, w, h):
 def _tripod_spot(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.1, 0.1, 0.8, 0.8, 0.4)
-    for x, y in ((0.15, 0.8), (0.85, 0.8), (0.5, 0.15)):
-        v.rod([(x, y, 0), (0.5, 0.5, 1.0)], IRON, 4)
+    tripod(v, ((0.15, 0.8), (0.85, 0.8), (0.5, 0.15)), 1.0, IRON)
     v.rod([(0.5, 0.5, 1.0), (0.5, 0.5, 1.3)], IRON, 4)
     v.rod([(0.5, 0.4, 1.35), (0.5, 0.75, 1.45)], IRON, 26)
     v.front(0.9, ellipse(0.5, 1.45, 0.13, 0.13, GLOW, width=2))

@@ -5,8 +5,8 @@ from art import props
 from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, tint
 from drawing.palette import GLASS, INK, WHITE
-from house.sets.joinery import (COUNTER, bar, counter, doors, leafy, panel, pieces, pot,
-                                shine, sink, steam)
+from house.sets.joinery import (COUNTER, bar, counter, cupboards, doors, leafy, panel, pieces,
+                                pot, shine, sink, steam)
 
 MATT, GRAPHITE, OAK = "#F1F2F0", "#555B66", "#DCBD93"
 STEEL, TEAL, BLACK = "#C6CDD5", "#4FB3AA", "#3A3E45"
@@ -19,10 +19,7 @@ def _line(v, w, z=COUNTER - 0.03, y=0.95):
 
 def _base(s, w, h):
     v = floor_view(s, w, h)
-
-    def front(v, y, z0, z1):
-        v.front(y, doors(0, z0, w, z1 - z0, 2, 3, MATT, GRAPHITE, "bar"))
-    counter(v, 0, w, MATT, GRAPHITE, front, plinth=GRAPHITE)
+    cupboards(v, w, MATT, GRAPHITE, 2, 3, MATT, GRAPHITE, "bar", GRAPHITE)
     _line(v, w)
     v.sprite(0.5, 0.45, COUNTER, bottle_pair())
     v.sprite(1.4, 0.5, COUNTER, props.fruit_bowl())
@@ -49,10 +46,7 @@ def _hob(s, w, h):
 
 def _sink_unit(s, w, h):
     v = floor_view(s, w, h)
-
-    def front(v, y, z0, z1):
-        v.front(y, doors(0, z0, w, z1 - z0, 2, 1, MATT, GRAPHITE, "bar"))
-    counter(v, 0, w, MATT, GRAPHITE, front, plinth=GRAPHITE)
+    cupboards(v, w, MATT, GRAPHITE, 2, 1, MATT, GRAPHITE, "bar", GRAPHITE)
     _line(v, w)
     sink(v, 0.3, 0.2, 1.0, 0.65, COUNTER, STEEL)
     v.cylinder(1.55, 0.15, COUNTER, 0.05, 0.05, STEEL)
