@@ -32,23 +32,23 @@ def _peacock_chair(s, w, h):
     v.cylinder(0.5, 0.55, 0, 0.26, 0.05, shade(ROPE, 0.85), 0.2)
     v.cylinder(0.5, 0.55, 0.05, 0.2, 0.3, ROPE, 0.3, top=shade(ROPE, 0.9))
     weave = shade(ROPE, 0.72)
-    rim = [(56 * math.cos(math.radians(a)), -90 - 72 * math.sin(math.radians(a)))
+    wide, tall, middle = 48, 72, -88  # the fan's half width and height, and its centre
+    rim = [(wide * math.cos(math.radians(a)), middle - tall * math.sin(math.radians(a)))
            for a in range(-20, 201, 20)]
     scallops = "".join(
-        f"Q{(x0 + x1) / 2 * 1.2:.1f} {-95 + ((y0 + y1) / 2 + 95) * 1.2:.1f} {x1:.1f} {y1:.1f}"
-        for (x0, y0), (x1, y1) in zip(rim, rim[1:]))
-    outline = (f"M40 -4Q70 -24 {rim[0][0]:.1f} {rim[0][1]:.1f}{scallops}"
-               f"Q-70 -24 -40 -4Z")
+        f"Q{(x0 + x1) / 2 * 1.2:.1f} {middle + ((y0 + y1) / 2 - middle) * 1.2:.1f} "
+        f"{x1:.1f} {y1:.1f}" for (x0, y0), (x1, y1) in zip(rim, rim[1:]))
+    outline = f"M34 -4Q58 -24 {rim[0][0]:.1f} {rim[0][1]:.1f}{scallops}Q-58 -24 -34 -4Z"
+    spokes = [(math.cos(math.radians(a)), math.sin(math.radians(a))) for a in range(-10, 191, 20)]
     fan = group(
         path(outline, ROPE, width=2.5),
-        [path(f"M0 -14Q{62 * math.cos(math.radians(a)) * 0.5:.1f} "
-              f"{-95 - 80 * math.sin(math.radians(a)) * 0.5:.1f} "
-              f"{58 * math.cos(math.radians(a)):.1f} {-95 - 76 * math.sin(math.radians(a)):.1f}",
-              None, stroke=weave, width=1.4) for a in range(-10, 191, 20)],
-        [path(f"M{-r * 0.75:.1f} {-95 + r * 0.25:.1f}Q0 {-95 - r * 1.2:.1f} "
-              f"{r * 0.75:.1f} {-95 + r * 0.25:.1f}", None, stroke=weave, width=1.6)
-         for r in (22, 38, 54)],
-        path("M-40 -4Q-34 -30 -8 -36M40 -4Q34 -30 8 -36", None, stroke=weave, width=2))
+        [path(f"M0 -14Q{wide * 0.5 * dx:.1f} {middle - tall * 0.5 * dz:.1f} "
+              f"{wide * 0.95 * dx:.1f} {middle - tall * 0.95 * dz:.1f}", None, stroke=weave,
+              width=1.4) for dx, dz in spokes],
+        [path(f"M{-r * 0.75:.1f} {middle + r * 0.25:.1f}Q0 {middle - r * 1.2:.1f} "
+              f"{r * 0.75:.1f} {middle + r * 0.25:.1f}", None, stroke=weave, width=1.6)
+         for r in (20, 34, 48)],
+        path("M-34 -4Q-30 -28 -8 -34M34 -4Q30 -28 8 -34", None, stroke=weave, width=2))
     v.sprite(0.5, 0.3, 0.35, fan)
     v.cylinder(0.5, 0.55, 0.33, 0.42, 0.12, ROPE, top=shade(ROPE, 0.95))
     v.front(0.97, [line([(0.12 + i * 0.08, 0.34), (0.16 + i * 0.08, 0.44)], shade(ROPE, 0.7), 1.2)
