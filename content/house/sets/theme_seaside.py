@@ -40,8 +40,11 @@ def _peacock_chair(s, w, h):
         f"{x1:.1f} {y1:.1f}" for (x0, y0), (x1, y1) in zip(rim, rim[1:]))
     outline = f"M34 -4Q58 -24 {rim[0][0]:.1f} {rim[0][1]:.1f}{scallops}Q-58 -24 -34 -4Z"
     spokes = [(math.cos(math.radians(a)), math.sin(math.radians(a))) for a in range(-10, 191, 20)]
+    lattice = [line([(x, 0), (x + k * 120, -170)], tint(ROPE, 0.25), 1.2)
+               for x in range(-150, 151, 12) for k in (-0.7, 0.7)]
     fan = group(
         path(outline, ROPE, width=2.5),
+        clip(group(lattice), path(outline, None)),
         [path(f"M0 -14Q{wide * 0.5 * dx:.1f} {middle - tall * 0.5 * dz:.1f} "
               f"{wide * 0.95 * dx:.1f} {middle - tall * 0.95 * dz:.1f}", None, stroke=weave,
               width=1.4) for dx, dz in spokes],
