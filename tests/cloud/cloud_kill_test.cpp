@@ -61,9 +61,11 @@ void PlayThrough(const fs::path& profile, const std::string& script,
   ASSERT_TRUE(game.WaitForExit(milliseconds(120'000))) << script << game.Printed();
 }
 
-class CloudKillTest : public DistrictTest {};
+// Whether the kills fall in applying a downloaded copy, or else in an upload.
+class CloudKillTest : public DistrictTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
+TEST_P(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
+  const bool applying = GetParam();
   const TemporaryFolder folder;
   const fs::path base = folder.Path() / "base";
   const fs::path round_profile = folder.Path() / "round";
@@ -117,7 +119,6 @@ TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
   int copies = 0;
   for (int round = 0; round < KillsAsked(); ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
-    const bool applying = round % 2 == 1;
     CopyProfile(base, round_profile);
     {
       const std::string script = Concat(applying ? kApply : kUpload, "wait 60\n");
@@ -146,9 +147,14 @@ TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
   }
   if (KillsAsked() >= 10) {
     EXPECT_GT(olds, 0);
-    EXPECT_GT(copies, 0) << "no kill fell after an apply";
+    if (applying) EXPECT_GT(copies, 0) << "no kill fell after an apply";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, CloudKillTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& applying) {
+                           return applying.param ? "Apply" : "Upload";
+                         });
 
 }  // namespace
 }  // namespace doorstep

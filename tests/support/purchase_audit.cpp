@@ -133,8 +133,7 @@ void AddPieces(const PieceKind& kind, const PrefTable& start, const PrefTable& n
   }
 }
 
-// Rooms and amenities are begun, and so bought, once they have an end of construction. The
-// amenities are those of the running district.
+// Rooms and amenities are begun, and so bought, once they have an end of construction.
 double RoomsBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& audit) {
   double coins = 0;
   for (const RoomRow room : RoomReps()) {
@@ -150,15 +149,27 @@ double RoomsBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& a
   return coins;
 }
 
+// By the key of its end of construction, what each amenity that has been seen costs.
+std::map<std::string, double>& AmenityPrices() {
+  static std::map<std::string, double> prices;
+  return prices;
+}
+
 double AmenitiesBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& audit) {
+  NoteTheAmenities();
   double coins = 0;
-  for (const Ref<PublicServiceSlot>& slot : FindAllOfType<PublicServiceSlot>(true)) {
-    const std::string key = CommonSceneData::GetPublicServiceBuildEndTimeKey(
-        GameDataManager::CurrentSceneID(), slot->SlotId());
+  for (const auto& [key, value] : now) {
+    if (!key.ends_with("PublicServiceBuildFacilityEndTime")) continue;
     const bool was = Number(start, key) != 0;
     const bool is = Number(now, key) != 0;
     if (was && !is) audit.faults.push_back(key + " is gone");
-    if (is && !was) coins += PublicServiceReps().GetByPK(slot->PublicServiceID()).NeedMoney();
+    if (!is || was) continue;
+    const auto price = AmenityPrices().find(key);
+    if (price == AmenityPrices().end()) {
+      audit.faults.push_back(key + " is of a district whose amenities were not noted");
+    } else {
+      coins += price->second;
+    }
   }
   return coins;
 }
@@ -265,17 +276,15 @@ double Got(const PrefTable& values, std::string_view reason) {
   return Number(values, fmt::format("{}coins:got:{}", kLedgerPrefix, reason));
 }
 
-// Whether coins changed in more than one district since the start.
-bool SeveralDistricts(const PrefTable& start, const PrefTable& now) {
-  int changed = 0;
-  for (int district = 1; district <= kDistricts; ++district) {
-    const std::string key = fmt::format("scene{}Coin", district);
-    changed += Number(start, key) != Number(now, key);
-  }
-  return changed > 1;
-}
-
 }  // namespace
+
+void NoteTheAmenities() {
+  for (const Ref<PublicServiceSlot>& slot : FindAllOfType<PublicServiceSlot>(true)) {
+    AmenityPrices()[CommonSceneData::GetPublicServiceBuildEndTimeKey(
+        GameDataManager::CurrentSceneID(), slot->SlotId())] =
+        PublicServiceReps().GetByPK(slot->PublicServiceID()).NeedMoney();
+  }
+}
 
 std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now) {
   const bool shops_changed =
@@ -317,12 +326,8 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                     .bought = ShopsBegun(now) - ShopsBegun(start),
                     .exact = !shops_changed});
 
-  // Only the running district's amenities are found: with play in others, only no amenity
-  // without its payment holds.
-  PurchaseAudit& amenities =
-      audits.emplace_back(PurchaseAudit{.goods = "amenities",
-                                        .paid = Spent(now, GoldReason::PublicServiceLock),
-                                        .exact = !SeveralDistricts(start, now)});
+  PurchaseAudit& amenities = audits.emplace_back(
+      PurchaseAudit{.goods = "amenities", .paid = Spent(now, GoldReason::PublicServiceLock)});
   amenities.bought = AmenitiesBegun(start, now, amenities);
 
   // A machine replaced by a new one starts its parts again, and a model raised takes the next
