@@ -1,6 +1,6 @@
 """Round tables under parasols on the boardwalk, two chairs to a table. A guest who sits down
-across from another is greeted, and the two chat a while (`OutdoorCafeConsumePoint`).
-TODO(PetManager): a pet's place beside each chair goes here once pets can sit."""
+across from another is greeted, and the two chat a while (`OutdoorCafeConsumePoint`). A pet
+waits at its tenant's chair, at the district's pet place beside every point."""
 
 from art.themes import Theme
 from art.venues import fittings, seaside

@@ -1,7 +1,9 @@
 """The work that scripts do. Each job has a process to itself, so none can colour another."""
 
+import contextlib
 import importlib
 import importlib.util
+import io
 import multiprocessing
 import multiprocessing.connection
 import os
@@ -27,14 +29,19 @@ def run_link(sources, rows, texts, out):
 
 
 def _work(sources, action, pipe):
+    """Sends what the script printed with its result, so that the lines of scripts running side by
+    side never mix."""
     sys.path[:0] = sources.import_path
     out = Output()
+    printed = io.StringIO()
     try:
-        action(out)
+        with contextlib.redirect_stdout(printed):
+            action(out)
     except Exception as error:
-        pipe.send(describe(error, sources.content_roots))
+        pipe.send((printed.getvalue(), describe(error, sources.content_roots)))
     else:
-        pipe.send({"files": out.files, "rows": out.table_rows, "texts": out.texts})
+        pipe.send((printed.getvalue(), {"files": out.files, "rows": out.table_rows,
+                                        "texts": out.texts}))
 
 
 def run_all(sources, actions):
@@ -53,7 +60,9 @@ def run_all(sources, actions):
         for receiver in multiprocessing.connection.wait(list(running)):
             name, process = running.pop(receiver)
             try:
-                result = receiver.recv()
+                printed, result = receiver.recv()
+                sys.stdout.write(printed)
+                sys.stdout.flush()
             except EOFError:
                 result = f"{name}: error: the script ended without a result"
             process.join()
