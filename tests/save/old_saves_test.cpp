@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "cloud/server_data_helper.h"
 #include "core/session/game_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
@@ -44,6 +45,27 @@ TEST_F(OldSavesTest, TheMidGameSaveLoadsWithItsTenantsAndMoney) {
           tap Room10000
           wait-for RoomUpdateUI
           monkey 100)");
+}
+
+// tests/fixtures/four_districts.archive, the cloud copy of a four-district game that an early
+// version uploaded, taken over a middle game: the player comes back to its district 1.
+TEST_F(OldSavesTest, TheFourDistrictArchiveAppliesAndPlays) {
+  options_.prefs = PrefsFromText(*ReadFile(MidGameSavePath()));
+  Start();
+  const Ref<ServerDataHelper> cloud = ServerDataHelper::Instance();
+  ASSERT_EQ(cloud->ParseGameData(*ReadFile(FixturePath("four_districts.archive"))), 0);
+  ASSERT_TRUE(cloud->ApplyServerGameData());
+  Play("wait-for \"text:存档已恢复，游戏已重新开始\" 5");  // at the title
+  Restart();
+  EXPECT_EQ(GameManager::Instance()->GetCoin(), 98765.5f);
+  EXPECT_EQ(GameDataManager::Diamond(), 321);
+  EXPECT_EQ(GameDataManager::GetMaxSceneID(), 4);
+  int tenants = 0;
+  for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+    tenants += room->GetRenterCount();
+  }
+  EXPECT_GE(tenants, 10);
+  Play("monkey 100");
 }
 
 // Each saved value in turn holds the wrong kind, or text that means nothing.
