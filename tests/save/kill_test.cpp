@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "platform/base/assets.h"
@@ -72,6 +73,18 @@ void ExpectNothingBoughtIsLost(const PrefTable& before, const PrefTable& after) 
   }
 }
 
+// Each piece that the house's rooms hold is saved whole: its kind, its grid, where it stands and
+// which way it faces.
+void ExpectTheHouseWhole(const PrefTable& after) {
+  static const std::regex kPiece("LandlordId[0-9]+Idx[0-9]+(SchemeIdx[0-9]+)?");
+  for (const auto& [key, value] : after) {
+    if (!std::regex_match(key, kPiece)) continue;
+    for (const char* part : {"CfgId", "GridType", "OriPosIndexX", "OriPosIndexY", "Dir"}) {
+      EXPECT_TRUE(after.contains(key + part)) << key << " has no " << part;
+    }
+  }
+}
+
 // Every payment since the start has its goods, and no goods are there without their payment; a
 // reason for spending that nothing audits or excuses is new, and must be looked at.
 void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
@@ -106,18 +119,21 @@ struct KillPlace {
 };
 
 constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 1000000\n";
-// With no server the game says so first, and the landlady may have a word before the HUD is back.
+// With no server the game says so first, and a few moments after, the landlady may have a word
+// before the HUD is back.
+#define DOORSTEP_TO_THE_HUD                                       \
+  "keep-ledger\nprint pref CurrentSceneID\nwait-for NoNetUI 10\n" \
+  "tap NoNetUI/Confirm\nwait 3\nwait-gone GuideUI 30\n"
 // The house is entered as soon as the district is open.
-constexpr char kHousePlay[] =
-    "keep-ledger\nprint pref CurrentSceneID\nwait-for NoNetUI 10\ntap NoNetUI/Confirm\n"
+constexpr char kHousePlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"
     "wait-for Editor 20\nprint pref CurrentSceneID\nmonkey 1000000\n";
 // `{}` is the button towards the district to move to.
-constexpr char kSwitchPlay[] =
-    "keep-ledger\nprint pref CurrentSceneID\nwait-for NoNetUI 10\ntap NoNetUI/Confirm\n"
+constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
     "tap ChangeSceneUI/{}\nwait 1\nprint pref CurrentSceneID\ntap ChangeSceneUI/ChangeSceneBtn\n"
     "wait-for MainUI/TopMenu 60\nmonkey 1000000\n";
+#undef DOORSTEP_TO_THE_HUD
 
 // Districts 2 to 4 start as a player some way into them has them; the house and the switch from the
 // game of four districts.
@@ -150,6 +166,13 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save[fmt::format("scene{}Coin", district)] = PrefValue(5e6f);
     }
     save["PrivacyStatementAndUserAgree"] = PrefValue(1);
+    // The tutorials of the house and of the first shopkeeper were followed long ago: one that a
+    // kill interrupts comes back at the next start, and waits for taps that random play may not
+    // give.
+    save["BuildingSystemCartoonInfo"] = PrefValue(1);
+    save["BuildingHomeGuideInfo"] = PrefValue(4);
+    save["PlaceRenterGuideInfo"] = PrefValue(1);
+    save["LeaderUnlockGuideInfo"] = PrefValue(1);
     return save;
   }
 
@@ -222,6 +245,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     PrefTable after = PrefsFile(profile / "prefs.db").ReadAll();
     SCOPED_TRACE(testing::Message() << place.name << " round " << round);
     ExpectNothingBoughtIsLost(before, after);
+    ExpectTheHouseWhole(after);
     played += round % 2 == 0 && after != before;
     switched += Number(after, "CurrentSceneID") != district;
     saved.push_back(after);
