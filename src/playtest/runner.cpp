@@ -31,6 +31,38 @@ constexpr int kMostGuideTaps = 100;
 constexpr double kLockedSeconds = 20;
 constexpr std::string_view kWaitPanels[] = {"WaitUI", "LoadingUI", "TransitionBlackUI",
                                             "ChangeSceneUI"};
+// Of a hundred of the monkey's actions, how many are errands when it runs them.
+constexpr int kErrandsInAHundred = 4;
+
+// Walks that random taps seldom finish, each played until its first line that does not hold: a
+// district switch, a house visit and its editor, the cloud save and the districts' own panels.
+constexpr std::string_view kErrands[] = {
+    "tap MainUI/Districts \n tap ChangeSceneUI/NextButton \n tap ChangeSceneUI/BuySceneBtn \n"
+    "tap ChangeSceneUI/ChangeSceneBtn",
+    "tap MainUI/Districts \n tap ChangeSceneUI/NextButton \n tap ChangeSceneUI/ChangeSceneBtn",
+    "tap MainUI/Districts \n tap ChangeSceneUI/PreButton \n tap ChangeSceneUI/ChangeSceneBtn",
+    "tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n tap BuildingSystemMainUI/Backpack \n"
+    "drag BackpackUI/BackpackItemParent/*[0] 300,320 \n tap BuildingLayoutController/Place",
+    "tap BuildingSystemMainUI/Shop \n tap FurnitureShopUI/Class1",
+    "tap BuildingSystemMainUI/DecorationCoin/Add",
+    "tap BuildingSystemMainUI/Room",
+    "tap MainUI/Settings \n tap Entries/Account \n tap SignInView/Agree \n tap SignInView/SignIn \n"
+    "wait-gone WaitUI 5",
+    "tap MainUI/Settings \n tap Entries/Account \n tap AccountView/Cloud/Upload \n"
+    "tap UploadConfirm/Choices/Confirm \n wait-gone WaitUI 5",
+    "tap MainUI/Settings \n tap Entries/Account \n tap AccountView/Cloud/Download \n"
+    "tap DownloadConfirm/Choices/Confirm \n wait-gone WaitUI 10",
+    "tap MainUI/Power \n tap PowerMachineUI/Piece/Upgrade",
+    "look PowerMachine1001 \n tap PowerMachine1001 \n tap PowerMachineUI/ReplaceNewBtn",
+    "look Room70000 \n tap Room70000 \n tap RoomUpdateUIForPet/PetTab \n"
+    "tap RoomUpdateUIForPet/PetFurnitureTab",
+    "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n"
+    "tap DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n"
+    "tap DeliveryCenterUI/PurchaseButton",
+    "tap MainUI/Collection \n tap CollectionUI/LandMarkTab",
+    "tap MainUI/AddCoin \n tap BankItemForScene/ExchangeInputField \n type \"5000\\n\" \n"
+    "tap BankItemForScene/ComfirmBtn",
+};
 
 bool WaitPanelIsUp() {
   return std::ranges::any_of(kWaitPanels, [](std::string_view name) {
@@ -94,7 +126,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"look", 1, &Runner::LookAt},
       {"follow-guide", 1, &Runner::FollowGuide},
       {"away", 1, &Runner::Away},
-      {"monkey", 1, &Runner::Monkey},
+      {"monkey", 2, &Runner::Monkey},
       {"keep-ledger", 0, &Runner::KeepLedger},
       {"expect", kAnyLength, &Runner::Expect},
       {"print", 2, &Runner::Print},
@@ -224,7 +256,20 @@ void Runner::FollowGuide(const ScriptLine& line) {
 
 void Runner::Away(const ScriptLine& line) { player_.StayAway(line.Number(1)); }
 
+// Each line in turn, until one does not hold. A fault is not such a line: it fails the script.
+void Runner::RunErrand(std::string_view errand) {
+  for (const std::string& text : Split(errand, '\n')) {
+    try {
+      PlayLine(ScriptLine(text));
+    } catch (const ScriptError&) {
+      return;
+    }
+  }
+}
+
 void Runner::Monkey(const ScriptLine& line) {
+  if (line.Size() > 2 && line.Word(2) != "errands") throw ScriptError("monkey takes errands");
+  const bool errands = line.Size() > 2;
   auto anywhere = [&] {
     return WholeScreen().Size() * Vec2{dice_() % 1000, dice_() % 1000} / 1e3f;
   };
@@ -240,6 +285,12 @@ void Runner::Monkey(const ScriptLine& line) {
                       kLockedSeconds, DescribeUi()));
     }
     const int roll = dice_() % 100;
+    if (errands && roll < kErrandsInAHundred) {
+      RunErrand(kErrands[dice_() % std::size(kErrands)]);
+      // What the errand waited through was its own, not the screen's doing.
+      last_tappable_frame = Clock::Frame();
+      continue;
+    }
     if (roll < 60 && !tappables.empty()) {
       player_.Tap(tappables[dice_() % tappables.size()].point);
     } else if (roll < 75) {
