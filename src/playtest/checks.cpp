@@ -19,6 +19,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/profile.h"
 #include "playtest/script_line.h"
+#include "ui/buttons/hold_button.h"
 
 namespace doorstep {
 namespace {
@@ -124,6 +125,13 @@ std::vector<Tappable> ReachableTappables() {
   for (const Ref<Object>& object : objects) {
     if (const auto point = ReachPoint(*object)) reachable.push_back({object, *point});
   }
+  // Such as a deed's fingerprint, which is all that a paid deed offers.
+  for (const Ref<HoldButton>& hold : FindAllOfType<HoldButton>()) {
+    if (!hold->Enabled()) continue;
+    if (const auto point = ReachPoint(hold->GetObject())) {
+      reachable.push_back({hold->ObjectRef(), *point, true});
+    }
+  }
   return reachable;
 }
 
@@ -142,9 +150,9 @@ std::string DescribeUi() {
                        Replace(label->PlainContent(), "\n", "\\n"),
                        label->Overflows() ? " OVERFLOWS" : "");
   }
-  for (const auto& [object, point] : ReachableTappables()) {
-    out += fmt::format("tap  {} at {:.0f},{:.0f}\n", PathOf(*object), point.x,
-                       Screen::Height() - point.y);
+  for (const auto& [object, point, holds] : ReachableTappables()) {
+    out += fmt::format("{} {} at {:.0f},{:.0f}\n", holds ? "hold" : "tap ", PathOf(*object),
+                       point.x, Screen::Height() - point.y);
   }
   return out;
 }

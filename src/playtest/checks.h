@@ -21,10 +21,11 @@ void ExpectText(const Target& target, const std::string& wanted);
 // a blank.
 void ExpectPicture(const std::string& folder, int count, const Target& framed);
 
-// A control or a collider that a press can reach now, and where.
+// A control or a collider that a press can reach now, and where; `holds` if it asks to be held.
 struct Tappable {
   Ref<Object> object;
   Vec2 point;
+  bool holds = false;
 };
 std::vector<Tappable> ReachableTappables();
 

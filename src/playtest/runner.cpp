@@ -34,8 +34,9 @@ constexpr std::string_view kWaitPanels[] = {"WaitUI", "LoadingUI", "TransitionBl
 // Of a hundred of the monkey's actions, how many are errands when it runs them.
 constexpr int kErrandsInAHundred = 4;
 
-// Walks that random taps seldom finish, each played until its first line that does not hold: a
-// district switch, a house visit and its editor, the cloud save and the districts' own panels.
+// Walks that random taps seldom finish, each played until its first line that does not hold, unless
+// it begins with "maybe": a district switch, a house visit and its editor, the cloud save (signing
+// in first if need be) and the districts' own panels.
 constexpr std::string_view kErrands[] = {
     "tap MainUI/Districts \n tap ChangeSceneUI/NextButton \n tap ChangeSceneUI/BuySceneBtn \n"
     "tap ChangeSceneUI/ChangeSceneBtn",
@@ -46,11 +47,11 @@ constexpr std::string_view kErrands[] = {
     "tap BuildingSystemMainUI/Shop \n tap FurnitureShopUI/Class1",
     "tap BuildingSystemMainUI/DecorationCoin/Add",
     "tap BuildingSystemMainUI/Room",
-    "tap MainUI/Settings \n tap Entries/Account \n tap SignInView/Agree \n tap SignInView/SignIn \n"
-    "wait-gone WaitUI 5",
-    "tap MainUI/Settings \n tap Entries/Account \n tap AccountView/Cloud/Upload \n"
+    "tap MainUI/Settings \n tap Entries/Account \n maybe tap SignInView/Agree \n"
+    "maybe tap SignInView/SignIn \n wait-gone WaitUI 5 \n tap AccountView/Cloud/Upload \n"
     "tap UploadConfirm/Choices/Confirm \n wait-gone WaitUI 5",
-    "tap MainUI/Settings \n tap Entries/Account \n tap AccountView/Cloud/Download \n"
+    "tap MainUI/Settings \n tap Entries/Account \n maybe tap SignInView/Agree \n"
+    "maybe tap SignInView/SignIn \n wait-gone WaitUI 5 \n tap AccountView/Cloud/Download \n"
     "tap DownloadConfirm/Choices/Confirm \n wait-gone WaitUI 10",
     "tap MainUI/Power \n tap PowerMachineUI/Piece/Upgrade",
     "look PowerMachine1001 \n tap PowerMachine1001 \n tap PowerMachineUI/ReplaceNewBtn",
@@ -258,11 +259,15 @@ void Runner::Away(const ScriptLine& line) { player_.StayAway(line.Number(1)); }
 
 // Each line in turn, until one does not hold. A fault is not such a line: it fails the script.
 void Runner::RunErrand(std::string_view errand) {
-  for (const std::string& text : Split(errand, '\n')) {
+  constexpr std::string_view kMaybe = "maybe ";
+  for (std::string text : Split(errand, '\n')) {
+    text = Trim(text);
+    const bool maybe = text.starts_with(kMaybe);
+    if (maybe) text.erase(0, kMaybe.size());
     try {
       PlayLine(ScriptLine(text));
     } catch (const ScriptError&) {
-      return;
+      if (!maybe) return;
     }
   }
 }
@@ -292,7 +297,9 @@ void Runner::Monkey(const ScriptLine& line) {
       continue;
     }
     if (roll < 60 && !tappables.empty()) {
-      player_.Tap(tappables[dice_() % tappables.size()].point);
+      const Tappable& tappable = tappables[dice_() % tappables.size()];
+      // A hold of up to three seconds, let go too soon as often as not.
+      player_.Tap(tappable.point, tappable.holds ? (dice_() % 30 + 1) / 10.0 : 0);
     } else if (roll < 75) {
       player_.Tap(anywhere());
     } else if (roll < 90) {
