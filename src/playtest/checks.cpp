@@ -117,20 +117,28 @@ void ExpectPicture(const std::string& folder, int count, const Target& framed) {
   }
 }
 
-std::vector<Tappable> ReachableTappables() {
-  std::vector<Ref<Object>> objects;
-  for (const auto& control : TappableObjects()) objects.push_back(control);
-  for (const auto& collider : Collider::AllEnabled()) objects.push_back(collider->ObjectRef());
-  std::vector<Tappable> reachable;
-  for (const Ref<Object>& object : objects) {
-    if (const auto point = ReachPoint(*object)) reachable.push_back({object, *point});
-  }
+std::vector<TapCandidate> TapCandidates() {
+  std::vector<TapCandidate> candidates;
+  for (const auto& control : ClickableObjects()) candidates.push_back({control, true});
+  for (const auto& collider : Collider::AllEnabled()) candidates.push_back({collider->ObjectRef()});
   // Such as a deed's fingerprint, which is all that a paid deed offers.
   for (const Ref<HoldButton>& hold : FindAllOfType<HoldButton>()) {
-    if (!hold->Enabled()) continue;
-    if (const auto point = ReachPoint(hold->GetObject())) {
-      reachable.push_back({hold->ObjectRef(), *point, true});
-    }
+    if (hold->Enabled()) candidates.push_back({hold->ObjectRef(), false, true});
+  }
+  return candidates;
+}
+
+std::optional<Tappable> Reach(const TapCandidate& candidate) {
+  if (candidate.control && !IsUncovered(*candidate.object)) return std::nullopt;
+  const std::optional<Vec2> point = ReachPoint(*candidate.object);
+  if (!point) return std::nullopt;
+  return Tappable{candidate.object, *point, candidate.holds};
+}
+
+std::vector<Tappable> ReachableTappables() {
+  std::vector<Tappable> reachable;
+  for (const TapCandidate& candidate : TapCandidates()) {
+    if (const std::optional<Tappable> tappable = Reach(candidate)) reachable.push_back(*tappable);
   }
   return reachable;
 }

@@ -29,6 +29,15 @@ struct Tappable {
 };
 std::vector<Tappable> ReachableTappables();
 
+// What a press might reach, listed without asking whether it does, which is the dear part.
+struct TapCandidate {
+  Ref<Object> object;
+  bool control = false;
+  bool holds = false;
+};
+std::vector<TapCandidate> TapCandidates();
+std::optional<Tappable> Reach(const TapCandidate& candidate);
+
 std::string DescribePref(const std::string& key);
 std::string DescribeUi();
 std::string DescribeStats(const Player::StepTimes& times);

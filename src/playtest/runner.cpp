@@ -281,8 +281,17 @@ void Runner::Monkey(const ScriptLine& line) {
   player_.RefuseQuitting(true);
   int64_t last_tappable_frame = Clock::Frame();
   for (int left = static_cast<int>(line.Amount(1)); left > 0; --left) {
-    const std::vector<Tappable> tappables = ReachableTappables();
-    if (!tappables.empty() || WaitPanelIsUp()) last_tappable_frame = Clock::Frame();
+    // One drawn at random among those a press reaches, found without asking of them all whether
+    // it does: in a full district that costs more than the rest of the action.
+    std::vector<TapCandidate> candidates = TapCandidates();
+    std::optional<Tappable> drawn;
+    while (!drawn && !candidates.empty()) {
+      const size_t index = dice_() % candidates.size();
+      drawn = Reach(candidates[index]);
+      candidates[index] = std::move(candidates.back());
+      candidates.pop_back();
+    }
+    if (drawn || WaitPanelIsUp()) last_tappable_frame = Clock::Frame();
     if (Clock::Frame() - last_tappable_frame > kLockedSeconds * Clock::kStepsPerSecond) {
       throw ScriptError(
           fmt::format("the screen is locked: nothing to tap for {} s, and no wait "
@@ -296,10 +305,9 @@ void Runner::Monkey(const ScriptLine& line) {
       last_tappable_frame = Clock::Frame();
       continue;
     }
-    if (roll < 60 && !tappables.empty()) {
-      const Tappable& tappable = tappables[dice_() % tappables.size()];
+    if (roll < 60 && drawn) {
       // A hold of up to three seconds, let go too soon as often as not.
-      player_.Tap(tappable.point, tappable.holds ? (dice_() % 30 + 1) / 10.0 : 0);
+      player_.Tap(drawn->point, drawn->holds ? (dice_() % 30 + 1) / 10.0 : 0);
     } else if (roll < 75) {
       player_.Tap(anywhere());
     } else if (roll < 90) {
