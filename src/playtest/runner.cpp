@@ -12,6 +12,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
 #include "playtest/checks.h"
+#include "playtest/errands.h"
 #include "playtest/ledger.h"
 #include "playtest/look.h"
 #include "playtest/target.h"
@@ -31,40 +32,6 @@ constexpr int kMostGuideTaps = 100;
 constexpr double kLockedSeconds = 20;
 constexpr std::string_view kWaitPanels[] = {"WaitUI", "LoadingUI", "TransitionBlackUI",
                                             "ChangeSceneUI"};
-// Of a hundred of the monkey's actions, how many are errands when it runs them.
-constexpr int kErrandsInAHundred = 4;
-
-// Walks that random taps seldom finish, each played until its first line that does not hold, unless
-// it begins with "maybe": a district switch, a house visit and its editor, the cloud save (signing
-// in first if need be) and the districts' own panels.
-constexpr std::string_view kErrands[] = {
-    "tap MainUI/Districts \n tap ChangeSceneUI/NextButton \n tap ChangeSceneUI/BuySceneBtn \n"
-    "tap ChangeSceneUI/ChangeSceneBtn",
-    "tap MainUI/Districts \n tap ChangeSceneUI/NextButton \n tap ChangeSceneUI/ChangeSceneBtn",
-    "tap MainUI/Districts \n tap ChangeSceneUI/PreButton \n tap ChangeSceneUI/ChangeSceneBtn",
-    "tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n tap BuildingSystemMainUI/Backpack \n"
-    "drag BackpackUI/BackpackItemParent/*[0] 300,320 \n tap BuildingLayoutController/Place",
-    "tap BuildingSystemMainUI/Shop \n tap FurnitureShopUI/Class1",
-    "tap BuildingSystemMainUI/DecorationCoin/Add",
-    "tap BuildingSystemMainUI/Room",
-    "tap MainUI/Settings \n tap Entries/Account \n maybe tap SignInView/Agree \n"
-    "maybe tap SignInView/SignIn \n wait-gone WaitUI 5 \n tap AccountView/Cloud/Upload \n"
-    "tap UploadConfirm/Choices/Confirm \n wait-gone WaitUI 5",
-    "tap MainUI/Settings \n tap Entries/Account \n maybe tap SignInView/Agree \n"
-    "maybe tap SignInView/SignIn \n wait-gone WaitUI 5 \n tap AccountView/Cloud/Download \n"
-    "tap DownloadConfirm/Choices/Confirm \n wait-gone WaitUI 10",
-    "tap MainUI/Power \n tap PowerMachineUI/Piece/Upgrade",
-    "look PowerMachine1001 \n tap PowerMachine1001 \n tap PowerMachineUI/ReplaceNewBtn",
-    "look Room70000 \n tap Room70000 \n tap RoomUpdateUIForPet/PetTab \n"
-    "tap RoomUpdateUIForPet/PetFurnitureTab",
-    "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n"
-    "tap DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n"
-    "tap DeliveryCenterUI/PurchaseButton",
-    "tap MainUI/Collection \n tap CollectionUI/LandMarkTab",
-    "tap MainUI/AddCoin \n tap BankItemForScene/ExchangeInputField \n type \"5000\\n\" \n"
-    "tap BankItemForScene/ComfirmBtn",
-};
-
 bool WaitPanelIsUp() {
   return std::ranges::any_of(kWaitPanels, [](std::string_view name) {
     return !Target(std::string(name)).Matches().empty();
