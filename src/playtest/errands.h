@@ -22,11 +22,15 @@ inline constexpr std::string_view kErrands[] = {
     "tap BuildingSystemMainUI/Shop \n tap FurnitureShopUI/Class1",
     "tap BuildingSystemMainUI/DecorationCoin/Add",
     "tap BuildingSystemMainUI/Room",
+    // As a player waits for the sign-in's tips to fade and for the server's answers.
     "tap MainUI/Settings \n tap Entries/Account \n maybe tap SignInView/Agree \n"
-    "maybe tap SignInView/SignIn \n wait-gone WaitUI 5 \n tap AccountView/Cloud/Upload \n"
-    "tap UploadConfirm/Choices/Confirm \n wait-gone WaitUI 5",
+    "maybe tap SignInView/SignIn \n wait-for AccountView 3 \n wait-gone WaitUI 5 \n wait 3 \n"
+    "tap AccountView/Cloud/Upload \n wait-for UploadConfirm 3 \n tap UploadConfirm/Choices/Confirm "
+    "\n"
+    "wait-gone WaitUI 5",
     "tap MainUI/Settings \n tap Entries/Account \n maybe tap SignInView/Agree \n"
-    "maybe tap SignInView/SignIn \n wait-gone WaitUI 5 \n tap AccountView/Cloud/Download \n"
+    "maybe tap SignInView/SignIn \n wait-for AccountView 3 \n wait-gone WaitUI 5 \n wait 3 \n"
+    "tap AccountView/Cloud/Download \n wait-for DownloadConfirm 3 \n"
     "tap DownloadConfirm/Choices/Confirm \n wait-gone WaitUI 10",
     "tap MainUI/Power \n tap PowerMachineUI/Piece/Upgrade",
     "look PowerMachine1001 \n tap PowerMachine1001 \n tap PowerMachineUI/ReplaceNewBtn",
