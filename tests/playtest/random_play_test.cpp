@@ -1,7 +1,8 @@
 // Random taps, drags, back keys and errands (district switches, house visits, uploads, downloads
 // and the districts' own panels) from a new, a middle and a full game of each district, and in the
 // house: no fault, no crash and no locked screen. DOORSTEP_RANDOM_PLAY="SEEDS ACTIONS" sets the
-// round, its seeds shared out among the starts; by default each start plays one short seed.
+// round, its seeds shared out among the starts, and a third number plays that seed alone; by
+// default each start plays one short seed.
 // docs/testing.md says where the long one runs.
 
 #include <cstdlib>
@@ -35,13 +36,16 @@ constexpr int kStartCount = std::size(kStarts);
 struct Round {
   int seeds = kStartCount;
   int actions = 250;
+  // If not 0, only this seed of the round is played.
+  int only_seed = 0;
 };
 
 Round RoundAsked() {
   Round round;
   if (const char* asked = std::getenv("DOORSTEP_RANDOM_PLAY")) {
     const std::vector<int> numbers = SplitValidInts(asked, ' ');
-    if (numbers.size() == 2) round = {numbers[0], numbers[1]};
+    if (numbers.size() >= 2) round = {numbers[0], numbers[1]};
+    if (numbers.size() == 3) round.only_seed = numbers[2];
   }
   return round;
 }
@@ -105,6 +109,7 @@ class RandomPlayTest : public FourDistrictTest, public testing::WithParamInterfa
 TEST_P(RandomPlayTest, NeitherFaultsNorLocksTheScreen) {
   const Round round = RoundAsked();
   for (int seed = GetParam(); seed < round.seeds; seed += kStartCount) {
+    if (round.only_seed != 0 && seed + 1 != round.only_seed) continue;
     StartFrom(kStarts[GetParam()], seed + 1);
     Play(fmt::format("monkey {} errands", round.actions));
   }
