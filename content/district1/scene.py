@@ -3,7 +3,8 @@
 from art import structures
 from district1 import ambience, blocks, greenery, ground, landmark_slots, plan, plots, walk_grid
 from district1.homes.objects import blocked_points, room_object
-from districts.scene import anchor_places, anchors, camera, canvases, landlord, points, zone_object
+from districts.scene import (anchor_places, anchors, camera, managers, people, points, stage,
+                             zone_object)
 from landmarks import slots
 from markup import Element
 
@@ -36,11 +37,7 @@ def build(out):
     # Creation hooks run in this order.
     out.template(f"Scenes/Scene{plan.DISTRICT}_new", Element(
         "Scene",
-        camera(plan.ZONES),
-        Element("DayCycle", name="Light"),
-        Element("GameManager"),
-        canvases(),
-        Element("GameApp", light="Light"),
+        stage(camera(plan.ZONES)),
         ground.ground_object(),
         greenery.scenery_object(),
         greenery.lamps_object(),
@@ -48,19 +45,8 @@ def build(out):
         _maps(),
         points(_anchors(), plan.ZONES, plan.ZONES[0].spawn_point,
                plan.ZONES[0].vehicle_point),
-        Element("RenterManager"),
-        Element("RenterTalkingManager"),
-        landlord(plan.ZONES[0]),
+        people(plan.ZONES[0]),
         ambience.cars_object(),
-        Element("RoomManager", map(_zone, plan.ZONES), name="Zones"),
-        Element("MissionManager"),
-        Element("TreeHoleManager"),
-        Element("RichManManager"),
-        Element("Object", map(room_object, supply), name="WaterAndElectricRoom"),
-        Element("FacilityManager"),
-        Element("PublicServiceManager"),
-        Element("EmployeeManager"),
-        Element("ConsumeServiceManager"),
-        *plots.slot_lists(),
-        slots.slots_object(landmark_slots.SLOTS),
+        managers(map(_zone, plan.ZONES), map(room_object, supply), plots.slot_lists(),
+                 slots.slots_object(landmark_slots.SLOTS)),
     ))

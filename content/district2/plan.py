@@ -8,19 +8,15 @@ behind the last.
 
 from typing import NamedTuple
 
-from districts.plan import STREET_WIDTH, Block, Plot, RoomSite, Zone, moved
+from districts import town
+from districts.plan import STREET_WIDTH, Block, RoomSite, moved
 
 DISTRICT = 2  # Its BigScene row, which every row that belongs to it names.
 # The tram's far track runs down the westward lane of the first street, so cars pull up there in a
 # lay-by let into the far pavement, clear of both tracks.
 LAY_BY = -STREET_WIDTH / 2 - 0.4
 
-ZONES = (
-    Zone(4, -50, 16, ((26, -28), (-14, -37)), view=(-58, -58, 58, 18), focus=(22, -12),
-         kerb=LAY_BY),
-    Zone(5, 20, 14, ((40, 36), (-19, 38)), view=(-58, -58, 58, 74), focus=(18, 48)),
-    Zone(6, 78, -14, ((10, 92), (-42, 94)), view=(-58, -58, 58, 130), focus=(-22, 106)),
-)
+ZONES = town.zones((4, 5, 6), bottom=-58, kerb=LAY_BY)
 
 # The rich man's car waits in a lay-by of the first street past the landlord and the tram stop, clear
 # of the taxis' and of the crossings, and he steps out onto the pavement beside it.
@@ -70,35 +66,13 @@ class Plant(NamedTuple):
 POWER_PLANT = Plant(4, (-44, -18), 24, 10, ((8, 5), (14, 5), (20, 5)))
 
 # Slots: shops 1 to 5, amenities 1 to 3, one to a zone.
-SHOPS = {
-    "BBQ": Plot(1, 4, (3, -24), 16),
-    "ConvenienceStore": Plot(2, 4, (-17, -26), 16),
-    "EsportNetBar": Plot(3, 5, (-9, 45), 20),
-    "KTV": Plot(4, 5, (-32, 43), 16),
-    "Club": Plot(5, 6, (26, 102), 16),
-}
-AMENITIES = {
-    "Cinema": Plot(1, 4, (-36, -35), 16),
-    "OutdoorConcert": Plot(2, 5, (-22, 58), 16),
-    "SecretBase": Plot(3, 6, (3, 102), 20),
-}
+SHOPS = town.plots(ZONES, ("BBQ", "ConvenienceStore", "EsportNetBar", "KTV", "Club"),
+                   town.SHOP_LOTS)
+AMENITIES = town.plots(ZONES, ("Cinema", "OutdoorConcert", "SecretBase"), town.AMENITY_LOTS)
 # The public service that each amenity's slot is built with.
 AMENITY_IDS = {"Cinema": 10005, "OutdoorConcert": 10006, "SecretBase": 10007}
 
-# Footpaths, each through world positions. Between two of them a path makes one square turn.
-PATHS = (
-    ((16, -18), (15, -27), (16, -38)),
-    ((-9, -20), (0, -17), (9, -19)),
-    ((-28, -18), (-28, -24), (-26, -34)),
-    ((18, 40), (14, 31)),
-    ((11, 39), (-2, 39), (-22, 43), (-24, 50), (-22, 53)),
-    ((26, 96), (24, 94)),
-    ((16, 102), (10, 102)),
-    ((3, 96), (-2, 90), (-4, 84)),
-)
-
-# Walks that lead straight up the screen from one zone to the next: x, from y, to y.
-WALKS = ((0, -18, 17), (0, 46, 75))
+PATHS, WALKS = town.PATHS, town.WALKS
 # Plazas: squares of paving with a pattern, by far corner, width and depth in cells.
 PLAZAS = (((-4, -36), 14, 10), ((40, 30), 14, 12), ((-46, 84), 14, 12), ((44, 90), 12, 12))
 # The railway runs behind the last zone, along the grid's x: its y in cells, and its width.

@@ -6,7 +6,7 @@ import random
 from district2 import ground, plan, pictures
 from district2.ground import Area
 from districts import streets
-from districts.plan import STREET_ORDER, grid_point, moved
+from districts.plan import STREET_ORDER, grid_point
 from districts.streets import free, glowing, thing, under_blocks
 from markup import Element
 
@@ -55,13 +55,8 @@ def _street_things(zone, taken):
 
 
 def lamps_object(taken):
-    """The street lamps, signs and carts, a group for each zone, so that a closed zone's stay dark;
-    with the other lights of the street."""
-    lamps = Element("Object", name="Lamps")
-    for zone in plan.ZONES:
-        zone_lamps, things = _street_things(zone, taken)
-        lamps.add("Object", zone_lamps, things, name=f"Zone{zone.id}")
-    return lamps
+    """The street lamps, signs and carts, with the other lights of the street."""
+    return streets.zone_lamps(plan.ZONES, _street_things, taken)
 
 
 def _skyline(chance, solid, keep_clear):
@@ -125,9 +120,7 @@ def taken_points():
 
 def scenery_object():
     root = Element("Object", name="Scenery")
-    for zone in plan.ZONES:
-        root.append(_thing("Station", corner, sortOffset=-1.2) for corner in zone.stations)
-        root.append(_thing("Bin", moved(corner, 5, 1)) for corner in zone.stations)
+    root.append(streets.stations(plan.ZONES, _thing))
     first = plan.ZONES[0]
     root.append(_thing("TramStop", first.street_at(x, _FAR - 1), sortOffset=-0.6)
                 for x in (-30, 30))

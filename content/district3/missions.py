@@ -8,7 +8,7 @@ __init__.py).
 
 from district3.homes.catalogue import BY_ID, ELECTRIC_ROOM, WATER_ROOM
 from district3.homes.rows import DISTRICT
-from districts.missions import MAIN, QUEUE, SPEED, Goals, mission_rows
+from districts.missions import MAIN, SPEED, Goals, Middle, middle_zone, mission_rows
 
 WATER, ELECTRIC = WATER_ROOM.id, ELECTRIC_ROOM.id
 _ = Goals(BY_ID, WATER, ELECTRIC)
@@ -39,29 +39,11 @@ MISSIONS = (
     (7, _.shop_piece("PetShop", SPEED, 3), 2500, 0),
     (7, _.build_room(70007), ("diamonds", 40), 0),
 
-    (8, _.room(70008, "Music", 2), 5000, 30),
-    (8, _.recruit(1042), 5000, 0),
-    (8, _.open_shop("PetCakeShop"), 6000, 0),
-    (8, _.build_room(70010), 8000, 0),
-    (8, _.recruit(1044), 8000, 30),
-    (8, _.supply(WATER, "Water3", 3), 9000, 0),
-    (8, _.serve("PetCakeShop", 6), 9000, 0),
-    (8, _.build_room(70011), 10000, 0),
-    (8, _.open_amenity("OutdoorCafe"), ("diamonds", 40), 0),
-    (8, _.recruit(1048), 12000, 40),
-    (8, _.open_shop("PhotoStudio"), 12000, 0),
-    (8, _.supply(ELECTRIC, "Electric2", 3), 12000, 0),
-    (8, _.build_room(70012), 14000, 0),
     # The bakery has one counter, and so one baker.
-    (8, _.hire("PetCakeShop", 1), 14000, 0),
-    (8, _.recruit(1050), 16000, 40),
-    (8, _.amenity_piece("FishingWharf", QUEUE, 3), 16000, 0),
-    (8, _.build_room(70013), 18000, 0),
-    (8, _.serve("PhotoStudio", 6), 18000, 0),
-    (8, _.build_room(70014), 20000, 0),
-    (8, _.recruit(1052), 22000, 40),
-    (8, _.room(70012, "DESK1", 3), 22000, 0),
-    (8, _.build_room(70015), ("diamonds", 50), 0),
+    *middle_zone(8, _, 70000, Middle(careers=(1042, 1044, 1048, 1050, 1052),
+                                     shops=("PetCakeShop", "PhotoStudio"), guests=(6, 6),
+                                     hire=("PetCakeShop", 1), amenity="OutdoorCafe",
+                                     queue_amenity="FishingWharf")),
 
     (9, _.room(70016, "Window", 2), 40000, 50),
     (9, _.recruit(1046), 40000, 0),

@@ -8,15 +8,12 @@ first the water and electric rooms, and the beach and the open sea lie before th
 
 from typing import NamedTuple
 
-from districts.plan import Block, Plot, RoomSite, Zone
+from districts import town
+from districts.plan import Block, Plot, RoomSite
 
 DISTRICT = 3  # Its BigScene row, which every row that belongs to it names.
 
-ZONES = (
-    Zone(7, -50, 16, ((26, -28), (-14, -37)), view=(-58, -74, 58, 18), focus=(22, -12)),
-    Zone(8, 20, 14, ((40, 36), (-19, 38)), view=(-58, -74, 58, 74), focus=(18, 48)),
-    Zone(9, 78, -14, ((10, 92), (-42, 94)), view=(-58, -74, 58, 130), focus=(-22, 106)),
-)
+ZONES = town.zones((7, 8, 9))
 
 # The rich man's boat moors along the first canal's quay past the landlord, clear of the ferries'
 # stop and of the footbridges, and he steps out onto the boardwalk beside it.
@@ -50,38 +47,15 @@ WATER_ROOM = RoomSite(70104, 7, (45, -27), 8, 8)
 ELECTRIC_ROOM = RoomSite(70105, 7, (-40, -20), 8, 8)
 
 # Slots: shops 1 to 6, amenities 1 to 3, one to a zone.
-SHOPS = {
-    "PetShop": Plot(1, 7, (3, -24), 16),
-    "DogBathing": Plot(2, 7, (-17, -26), 16),
-    "PetCakeShop": Plot(3, 8, (-9, 45), 20),
-    "PhotoStudio": Plot(4, 8, (-32, 43), 16),
-    "LuxuryStore": Plot(5, 9, (26, 102), 16),
-    "Spa": Plot(6, 9, (44, 90), 16),
-}
-AMENITIES = {
-    "FishingWharf": Plot(1, 7, (-36, -35), 16),
-    "OutdoorCafe": Plot(2, 8, (-22, 58), 16),
-    "SeagullPark": Plot(3, 9, (3, 102), 20),
-}
+SHOPS = town.plots(ZONES, ("PetShop", "DogBathing", "PetCakeShop", "PhotoStudio", "LuxuryStore"),
+                   town.SHOP_LOTS) | {"Spa": Plot(6, 9, (44, 90), 16)}
+AMENITIES = town.plots(ZONES, ("FishingWharf", "OutdoorCafe", "SeagullPark"), town.AMENITY_LOTS)
 # Where a pet waits beside its tenant at every point of a venue, in cells from the tenant's spot.
 PET_PLACE = (1, 0)
 # The public service that each amenity's slot is built with.
 AMENITY_IDS = {"FishingWharf": 10008, "OutdoorCafe": 10009, "SeagullPark": 10010}
 
-# Footpaths, each through world positions. Between two of them a path makes one square turn.
-PATHS = (
-    ((16, -18), (15, -27), (16, -38)),
-    ((-9, -20), (0, -17), (9, -19)),
-    ((-28, -18), (-28, -24), (-26, -34)),
-    ((18, 40), (14, 31)),
-    ((11, 39), (-2, 39), (-22, 43), (-24, 50), (-22, 53)),
-    ((26, 96), (24, 94)),
-    ((16, 102), (10, 102)),
-    ((3, 96), (-2, 90), (-4, 84)),
-)
-
-# Walks that lead straight up the screen from one zone to the next: x, from y, to y.
-WALKS = ((0, -18, 17), (0, 46, 75))
+PATHS, WALKS = town.PATHS, town.WALKS
 # Squares of decking with a pattern of planks, by far corner, width and depth in cells.
 PLAZAS = (((-4, -36), 14, 10), ((40, 30), 14, 12), ((-46, 84), 14, 12))
 # The shore: the sand reaches this far down the screen, and the sea lies below it.

@@ -8,7 +8,7 @@ import random
 from district3 import ground, pictures, plan
 from district3.ground import Area
 from districts import streets
-from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
+from districts.plan import BAY, BAYS, grid_point, moved
 from districts.streets import free, glowing, thing, under_blocks
 from markup import Element
 
@@ -93,12 +93,8 @@ def _street_things(zone, taken):
 
 
 def lamps_object(taken):
-    """The lanterns, benches and boats, a group for each zone, so that a closed zone's stay dark."""
-    lamps = Element("Object", name="Lamps")
-    for zone in plan.ZONES:
-        zone_lamps, things = _street_things(zone, taken)
-        lamps.add("Object", zone_lamps, things, name=f"Zone{zone.id}")
-    return lamps
+    """The lanterns, benches and boats."""
+    return streets.zone_lamps(plan.ZONES, _street_things, taken)
 
 
 def _beach(chance):
@@ -204,9 +200,7 @@ def taken_points():
 
 def scenery_object():
     root = Element("Object", name="Scenery")
-    for zone in plan.ZONES:
-        root.append(_thing("Station", corner, sortOffset=-1.2) for corner in zone.stations)
-        root.append(_thing("Bin", moved(corner, 5, 1)) for corner in zone.stations)
+    root.append(streets.stations(plan.ZONES, _thing))
     for area in ground.PLAZAS:
         left, top, right, bottom = area
         for x, y in ((left + 1, top + 1), (right - 3, bottom - 3)):
@@ -227,16 +221,6 @@ def scenery_object():
 
 
 def house_lights(scenery):
-    """The lit windows of the houses up the hill, as lamps beside each house."""
-    lights = Element("Object", name="Windows")
-    houses = [each for each in scenery.children
-              if each.attributes.get("name", "").startswith("House")]
-    for i, house in enumerate(houses):
-        name = house.attributes["name"]
-        light = Element("SpriteRenderer", name="Light",
-                        sprite=f"{pictures.PREFIX}/{name}Lights{i % pictures.HOUSE_LIGHTS}",
-                        # Just in front of its house, which sorts with -1.5.
-                        layer="Floor0", order=STREET_ORDER, sortOffset=-1.51, lit=False,
-                        active=False)
-        lights.add("Object", light, name=name, with_="Lamp", position=house.attributes["position"])
-    return lights
+    """The lit windows of the houses up the hill."""
+    return streets.house_lights(
+        scenery, lambda name, i: f"{pictures.PREFIX}/{name}Lights{i % pictures.HOUSE_LIGHTS}")

@@ -9,7 +9,7 @@ __init__.py).
 
 from district4.homes.catalogue import BY_ID, ELECTRIC_ROOM, WATER_ROOM
 from district4.homes.rows import DISTRICT
-from districts.missions import MAIN, QUEUE, SPEED, Goals, mission_rows
+from districts.missions import MAIN, SPEED, Goals, Middle, middle_zone, mission_rows
 
 WATER, ELECTRIC = WATER_ROOM.id, ELECTRIC_ROOM.id
 _ = Goals(BY_ID, WATER, ELECTRIC)
@@ -40,28 +40,10 @@ MISSIONS = (
     (10, _.shop_piece("MilkTea", SPEED, 3), 2500, 0),
     (10, _.build_room(100007), ("diamonds", 40), 0),
 
-    (11, _.room(100008, "Music", 2), 5000, 30),
-    (11, _.recruit(1072), 5000, 0),
-    (11, _.open_shop("BookStore"), 6000, 0),
-    (11, _.build_room(100010), 8000, 0),
-    (11, _.recruit(1070), 8000, 30),
-    (11, _.supply(WATER, "Water3", 3), 9000, 0),
-    (11, _.serve("BookStore", 4), 9000, 0),
-    (11, _.build_room(100011), 10000, 0),
-    (11, _.open_amenity("Park"), ("diamonds", 40), 0),
-    (11, _.recruit(1061), 12000, 40),
-    (11, _.open_shop("ConvenienceStore"), 12000, 0),
-    (11, _.supply(ELECTRIC, "Electric2", 3), 12000, 0),
-    (11, _.build_room(100012), 14000, 0),
-    (11, _.hire("ConvenienceStore", 2), 14000, 0),
-    (11, _.recruit(1067), 16000, 40),
-    (11, _.amenity_piece("SeagullPark", QUEUE, 3), 16000, 0),
-    (11, _.build_room(100013), 18000, 0),
-    (11, _.serve("ConvenienceStore", 2), 18000, 0),
-    (11, _.build_room(100014), 20000, 0),
-    (11, _.recruit(1059), 22000, 40),
-    (11, _.room(100012, "DESK1", 3), 22000, 0),
-    (11, _.build_room(100015), ("diamonds", 50), 0),
+    *middle_zone(11, _, 100000, Middle(careers=(1072, 1070, 1061, 1067, 1059),
+                                       shops=("BookStore", "ConvenienceStore"), guests=(4, 2),
+                                       hire=("ConvenienceStore", 2), amenity="Park",
+                                       queue_amenity="SeagullPark")),
 
     (12, _.room(100016, "Window", 2), 40000, 50),
     (12, _.recruit(1062), 40000, 0),

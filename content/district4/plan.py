@@ -7,15 +7,12 @@ shops, the first the water and electric rooms, and a frozen lake lies below the 
 
 from typing import NamedTuple
 
-from districts.plan import Block, Plot, RoomSite, Zone
+from districts import town
+from districts.plan import Block, RoomSite
 
 DISTRICT = 4  # Its BigScene row, which every row that belongs to it names.
 
-ZONES = (
-    Zone(10, -50, 16, ((26, -28), (-14, -37)), view=(-58, -74, 58, 18), focus=(22, -12)),
-    Zone(11, 20, 14, ((40, 36), (-19, 38)), view=(-58, -74, 58, 74), focus=(18, 48)),
-    Zone(12, 78, -14, ((10, 92), (-42, 94)), view=(-58, -74, 58, 130), focus=(-22, 106)),
-)
+ZONES = town.zones((10, 11, 12))
 
 # The rich man comes on foot: he sets out from the first lane's pavement towards its east end, out
 # past the bus stop, and walks up to his place beside the landlord.
@@ -46,18 +43,9 @@ WATER_ROOM = RoomSite(100104, 10, (45, -27), 8, 8)
 ELECTRIC_ROOM = RoomSite(100105, 10, (-40, -20), 8, 8)
 
 # Slots: shops 1 to 5, amenities 1 to 3, one to a zone.
-SHOPS = {
-    "MilkTea": Plot(1, 10, (3, -24), 16),
-    "Noodles": Plot(2, 10, (-17, -26), 16),
-    "ConvenienceStore": Plot(3, 11, (-9, 45), 20),
-    "BookStore": Plot(4, 11, (-32, 43), 16),
-    "Grocery": Plot(5, 12, (26, 102), 16),
-}
-AMENITIES = {
-    "SeagullPark": Plot(1, 10, (-36, -35), 16),
-    "Park": Plot(2, 11, (-22, 58), 16),
-    "SquareDance": Plot(3, 12, (3, 102), 20),
-}
+SHOPS = town.plots(ZONES, ("MilkTea", "Noodles", "ConvenienceStore", "BookStore", "Grocery"),
+                   town.SHOP_LOTS)
+AMENITIES = town.plots(ZONES, ("SeagullPark", "Park", "SquareDance"), town.AMENITY_LOTS)
 # The public service that each amenity's slot is built with.
 AMENITY_IDS = {"SeagullPark": 10011, "Park": 10012, "SquareDance": 10013}
 
@@ -65,20 +53,7 @@ AMENITY_IDS = {"SeagullPark": 10011, "Park": 10012, "SquareDance": 10013}
 # width and depth in cells, in zone order.
 DELIVERY_LOTS = (((-4, -36), 14, 10), ((14, 23), 14, 10), ((-14, 81), 14, 10))
 
-# Footpaths, each through world positions. Between two of them a path makes one square turn.
-PATHS = (
-    ((16, -18), (15, -27), (16, -38)),
-    ((-9, -20), (0, -17), (9, -19)),
-    ((-28, -18), (-28, -24), (-26, -34)),
-    ((18, 40), (14, 31)),
-    ((11, 39), (-2, 39), (-22, 43), (-24, 50), (-22, 53)),
-    ((26, 96), (24, 94)),
-    ((16, 102), (10, 102)),
-    ((3, 96), (-2, 90), (-4, 84)),
-)
-
-# Walks that lead straight up the screen from one zone to the next: x, from y, to y.
-WALKS = ((0, -18, 17), (0, 46, 75))
+PATHS, WALKS = town.PATHS, town.WALKS
 # Squares of flagstones swept clear of snow, by far corner, width and depth in cells.
 # The two after the first hold the landmarks of the first and second zones.
 PLAZAS = (((44, 90), 12, 12), ((39, -20), 12, 12), ((-46, 35), 12, 12))

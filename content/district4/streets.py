@@ -4,14 +4,18 @@ pines and chalets on the slopes between the zones."""
 
 import random
 
-from district4 import ground, pictures, plan
+from district4 import ground, landmark_slots, pictures, plan
 from district4.ground import Area
 from districts import streets
-from districts.plan import BAY, BAYS, STREET_ORDER, grid_point, moved
+from districts.plan import BAY, BAYS, grid_point, moved
 from markup import Element
 
 _FAR = -ground.HALF - ground.PAVEMENT + 0.5  # Cells from a lane's middle: its far pavement.
 _NEAR = ground.HALF + ground.PAVEMENT - 0.8
+
+
+# Where the landmarks stand: no lantern rises before or behind one.
+_LANDMARKS = {grid_point(foot) for _, foot in landmark_slots.SLOTS.values()}
 
 
 def _thing(name, position, **more):
@@ -27,7 +31,8 @@ def _street_things(zone, taken):
     where the blocks leave room, and the bus stop's post."""
     lamps, things = [], []
     for i, x in enumerate(range(-54, 55, 12)):
-        lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
+        if streets.free(zone.street_at(x, _FAR), _LANDMARKS, 6):
+            lamps.append(_glowing("Lantern", pictures.LAMP_LIGHT, zone.street_at(x, _FAR)))
         between = zone.street_at(x + 6, _FAR)
         if streets.free(between, taken, 2) and i % 2:
             things.append(_thing("Bench", between, sortOffset=-0.4))
@@ -47,12 +52,8 @@ def _street_things(zone, taken):
 
 
 def lamps_object(taken):
-    """The lanterns, benches and stops, a group for each zone, so that a closed zone's stay dark."""
-    lamps = Element("Object", name="Lamps")
-    for zone in plan.ZONES:
-        zone_lamps, things = _street_things(zone, taken)
-        lamps.add("Object", zone_lamps, things, name=f"Zone{zone.id}")
-    return lamps
+    """The lanterns, benches and stops."""
+    return streets.zone_lamps(plan.ZONES, _street_things, taken)
 
 
 # Where the valley's people are out in the snow between the first lane and the ice.
@@ -149,7 +150,9 @@ def _front_lanterns():
     for block in plan.BLOCKS:
         for bay in BAYS[:3]:
             spot = moved(block.bay_origin(bay), corner, corner)
-            if streets.free(spot, blocked, 2) and streets.free(spot, streets.under_blocks(plan.BLOCKS), 1):
+            if (streets.free(spot, blocked, 2)
+                    and streets.free(spot, streets.under_blocks(plan.BLOCKS), 1)
+                    and streets.free(spot, _LANDMARKS, 6)):
                 yield spot
 
 
@@ -161,19 +164,18 @@ def taken_points():
 
 def scenery_object():
     root = Element("Object", name="Scenery")
-    for zone in plan.ZONES:
-        root.append(_thing("Station", corner, sortOffset=-1.2) for corner in zone.stations)
-        root.append(_thing("Bin", moved(corner, 5, 1)) for corner in zone.stations)
+    root.append(streets.stations(plan.ZONES, _thing))
     for area in ground.PLAZAS:
         left, top, right, bottom = area
-        for x, y in ((left + 1, top + 1), (right - 3, bottom - 3)):
-            root.append(_thing("PineSmall", Area(x, y, x, y).corners()[0]))
         root.append(_thing("Snowman", Area(left + 5, top + 1, 0, 0).corners()[0]))
-        # Neighbours round a brazier in the middle, a lantern at the two other corners.
+        # Neighbours round a brazier in the middle, a lantern behind them at the far corner and a
+        # small pine at the near one, low enough not to hide them: the two side corners are the
+        # landmarks'.
         middle = Area((left + right) // 2, (top + bottom) // 2, 0, 0).corners()[0]
         root.append(_glowing("Brazier", pictures.GLOWS["Brazier"], middle, sortOffset=-0.5))
-        for x, y in ((right - 1, top + 1), (left + 1, bottom - 1)):
-            root.append(_glowing("Lantern", pictures.LAMP_LIGHT, Area(x, y, 0, 0).corners()[0]))
+        far, near = Area(left + 1, top + 1, 0, 0), Area(right - 1, bottom - 1, 0, 0)
+        root.append(_glowing("Lantern", pictures.LAMP_LIGHT, far.corners()[0]))
+        root.append(_thing("PineSmall", near.corners()[0]))
 
     built = ground.PLOTS + ground.SUPPLY_ROOMS + ground.STATIONS + ground.LOTS
     under = streets.under_blocks(plan.BLOCKS)
@@ -201,16 +203,6 @@ def scenery_object():
 
 
 def house_lights(scenery):
-    """The lit windows of the chalets and chapels up the slopes, lamps beside each of them."""
-    lights = Element("Object", name="Windows")
-    houses = [each for each in scenery.children
-              if each.attributes.get("name", "").startswith("House")]
-    for i, house in enumerate(houses):
-        name = house.attributes["name"]
-        light = Element("SpriteRenderer", name="Light",
-                        sprite=f"{pictures.PREFIX}/{pictures.house_light(name, i)}",
-                        # Just in front of its house, which sorts with -1.5.
-                        layer="Floor0", order=STREET_ORDER, sortOffset=-1.51, lit=False,
-                        active=False)
-        lights.add("Object", light, name=name, with_="Lamp", position=house.attributes["position"])
-    return lights
+    """The lit windows of the chalets and chapels up the slopes."""
+    return streets.house_lights(
+        scenery, lambda name, i: f"{pictures.PREFIX}/{pictures.house_light(name, i)}")

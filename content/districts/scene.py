@@ -1,5 +1,6 @@
 """Pieces of a district's scene that every district has in the same form."""
 
+from art import structures
 from districts.blocks import stair_points
 from districts.plan import DOOR_X, STREET_ORDER, grid_point, moved
 from districts.walk_grid import STREET, check_reachable, grid_object
@@ -115,3 +116,36 @@ def zone_object(zone, units):
                 name=block.name)
         for shell, block, room_object in units if block.zone == zone.id),
         name=f"Zone{zone.id}", zone=zone.id)
+
+
+def write_rows(out, plan, *tables):
+    """The district's rows, which go with its scene (a district with rooms must list its slots
+    too), and the picture of its empty plots in each of their sizes."""
+    for table in tables:
+        table.write(out)
+    for size in {plot.size for plot in (*plan.SHOPS.values(), *plan.AMENITIES.values())}:
+        out.picture(f"Scene{plan.DISTRICT}/Plot{size}", structures.vacant_plot(size, size))
+
+
+def stage(camera_objects):
+    """What every scene begins with: the camera, the day's light, the session, the panels'
+    canvases and the app."""
+    return [camera_objects, Element("DayCycle", name="Light"), Element("GameManager"), canvases(),
+            Element("GameApp", light="Light")]
+
+
+def people(zone):
+    """The tenants, what they say, and the landlord on the first street."""
+    return [Element("RenterManager"), Element("RenterTalkingManager"), landlord(zone)]
+
+
+def managers(zones, supply_rooms, slot_lists, landmark_slots):
+    """The zones' rooms and what runs the district: its missions, the tree hole, the rich man, the
+    water and electric rooms, the venues and their staff, and the slots of its venues and of its
+    landmarks."""
+    return [Element("RoomManager", zones, name="Zones"), Element("MissionManager"),
+            Element("TreeHoleManager"), Element("RichManManager"),
+            Element("Object", supply_rooms, name="WaterAndElectricRoom"),
+            Element("FacilityManager"), Element("PublicServiceManager"),
+            Element("EmployeeManager"), Element("ConsumeServiceManager"), *slot_lists,
+            landmark_slots]

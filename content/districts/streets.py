@@ -70,3 +70,37 @@ def hillside(chance, solid, keep_clear, view, houses, greens, clearance=7):
         solid |= spot.grown(3).points()
         yield chance.choice(greens), (round(position[0], 2), round(position[1], 2))
 
+
+
+def zone_lamps(zones, street_things, taken):
+    """The street's lamps and things, a group for each zone, so that a closed zone's stay dark.
+    `street_things(zone, taken)` gives a zone's (lamps, things) and grows `taken`."""
+    lamps = Element("Object", name="Lamps")
+    for zone in zones:
+        zone_lamps, things = street_things(zone, taken)
+        lamps.add("Object", zone_lamps, things, name=f"Zone{zone.id}")
+    return lamps
+
+
+def stations(zones, thing):
+    """Each zone's stops, zone by zone, and a bin beside each: `thing(name, position, **more)`
+    draws them in the district's look."""
+    for zone in zones:
+        yield from (thing("Station", corner, sortOffset=-1.2) for corner in zone.stations)
+        yield from (thing("Bin", moved(corner, 5, 1)) for corner in zone.stations)
+
+
+def house_lights(scenery, sprite):
+    """The lit windows of the scenery's houses, as lamps beside each house: `sprite(name, i)` is
+    the picture of the i-th house's lights."""
+    lights = Element("Object", name="Windows")
+    houses = [each for each in scenery.children
+              if each.attributes.get("name", "").startswith("House")]
+    for i, house in enumerate(houses):
+        name = house.attributes["name"]
+        light = Element("SpriteRenderer", name="Light", sprite=sprite(name, i),
+                        # Just in front of its house, which sorts with -1.5.
+                        layer="Floor0", order=STREET_ORDER, sortOffset=-1.51, lit=False,
+                        active=False)
+        lights.add("Object", light, name=name, with_="Lamp", position=house.attributes["position"])
+    return lights

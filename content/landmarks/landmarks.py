@@ -69,7 +69,8 @@ def _row(mark):
             "Rate": []}
 
 
-WORLD_SCALE = 1.25
+# As large as a shop beside it, so that it reads as the zone's landmark from across the street.
+WORLD_SCALE = 2
 
 
 def _body(drawing):
@@ -85,9 +86,9 @@ def _template(mark):
         Element("SpriteRenderer", name="Body", sprite=f"Scene{mark.district}/LandMark/Body_{mark.id}",
                 layer="Floor0", order="3"),
         Element("Object", *points, name="StrollPoints"),
-        Element("Object", name="CoinAt", position="0 3.4"),
-        Element("Object", name="CameraTarget", position="0 1.4"),
-        with_="BoxCollider", size="2.9 3", offset="0 1.5", RenterStrollTrans="StrollPoints",
+        Element("Object", name="CoinAt", position="0 5.2"),
+        Element("Object", name="CameraTarget", position="0 2.2"),
+        with_="BoxCollider", size="4.6 4.8", offset="0 2.4", RenterStrollTrans="StrollPoints",
         CameraFollowTargetTrans="CameraTarget", ShowCoinTrans="CoinAt")
 
 

@@ -9,7 +9,7 @@ from markup import Element
 
 # Where strollers stop before a landmark, in world units from its foot.
 STROLL_POINTS = ((-1.7, -0.7), (1.7, -0.7), (0, -1.3))
-# The two feet on a square, from its middle: a landmark is some three units wide, and its
+# The two feet on a square, from its middle: a landmark is some five units wide, and its
 # visitors stand before it, clear of the street that runs along the square's near side.
 FLANKS = ((-3.5, 1), (3.5, 1))
 

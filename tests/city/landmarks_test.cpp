@@ -11,8 +11,11 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/session/game_manager.h"
 #include "core/wallet/wallet.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/template.h"
 #include "rooms/collection/collection_rules.h"
 #include "rooms/collection/panels/collection_ui.h"
@@ -205,12 +208,24 @@ TEST_F(LandMarksTest, PlacingPansThereAndTakingAnotherDistrictsDownPaysHere) {
   land_marks.PlaceOneLandMark(101);
   EXPECT_FALSE(land_marks.IsPlacing()) << "one the player does not own is never placed";
 
+  // Far enough apart that the two only just fit side by side.
+  Slot(1)->GetObject().SetPosition(Slot(2)->GetObject().Position() - Vec2(14, 0));
   land_marks.PlaceOneLandMark(102);
   Play("wait 2");
   ASSERT_TRUE(Slot(2)->CurLandMarkBuild());
   EXPECT_EQ(Slot(2)->CurLandMarkBuild()->LandMarkId(), 102);
   EXPECT_EQ(CommonSceneData::GetLandMarkSlotBuildInfo(1, 2), 102);
   EXPECT_TRUE(LandMarkManager::IsLandMarkPlaced(102));
+  // The camera frames both of the zone's landmarks, clear of the HUD's side buttons.
+  const Ref<RectTransform> side =
+      MainUI::Instance()->GetObject().Search("Side")->Get<RectTransform>();
+  ASSERT_TRUE(side);
+  for (const int slot : {1, 2}) {
+    const Vec2 seen = Camera::Main()->WorldToScreenPoint(Slot(slot)->ParentPosition() + Vec2(0, 1));
+    EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
+        << slot << " at " << seen.x << ", " << seen.y;
+    EXPECT_FALSE(side->ContainsScreenPoint(seen)) << slot;
+  }
 
   // The Neon Spire stands in the second district; its pool is paid in this one's coins.
   const float before = Coins();

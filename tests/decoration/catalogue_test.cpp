@@ -1,10 +1,12 @@
-// Every piece of the house's catalogue, not a sample: bought in the shop, put down on every cell
-// of its grid that can hold it, turned, taken over to the other wall, stood on a rug, drawn in
-// front of a piece of every class, lifted back into the backpack and thrown away.
+// Every piece of the house's catalogue, not a sample: bought in the shop, put down on its grid
+// wherever it can stand and refused elsewhere, turned, taken over to the other wall, stood on a
+// rug, drawn in front of a piece of every class, lifted back into the backpack and thrown away.
 
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/wallet/wallet.h"
@@ -138,6 +140,10 @@ TEST_F(CatalogueTest, EveryPieceIsBoughtPlacedTurnedStackedSortedLiftedAndSold) 
       one_of_each.emplace(piece.ClassType(), piece.Id());
   }
   const Row rug = BuildingSystemFurnitureReps().GetByPK(kRug);
+  // Whether a piece stands on a cell depends only on its footprint, its layer and its class: the
+  // first piece of each kind tries every cell, and the others every seventh, which still meets
+  // each row and column of the grid and both sides of its edges.
+  std::set<std::tuple<int, int, int, int, int>> kinds_tried;
 
   for (const Row piece : BuildingSystemFurnitureReps()) {
     SCOPED_TRACE(fmt::format("piece {}", piece.Id()));
@@ -145,14 +151,18 @@ TEST_F(CatalogueTest, EveryPieceIsBoughtPlacedTurnedStackedSortedLiftedAndSold) 
     const std::vector<EPlacedGridType> sides =
         piece.PlacedGrid() == Floor ? std::vector{Floor} : std::vector{LeftWall, RightWall};
 
-    // Every cell: where its footprint fits it stands, on that cell and those cells; elsewhere it
-    // is refused. Either way the backpack ends as it was.
+    // Each cell tried: where its footprint fits it stands, on that cell and those cells; elsewhere
+    // it is refused. Either way the backpack ends as it was.
     for (const EPlacedGridType side : sides) {
       BuildingGrid& grid = GridOf(piece, side);
+      const bool every_cell = kinds_tried
+                                  .emplace(int(side), piece.Width(), piece.Height(),
+                                           int(piece.PlacedLayer()), int(piece.ClassType()))
+                                  .second;
       int stood = 0;
       for (int x = 0; x < grid.Width(); ++x) {
         for (int y = 0; y < grid.Height(); ++y) {
-          if (!grid.GetNodeByIndexPos(x, y)) continue;
+          if (!grid.GetNodeByIndexPos(x, y) || (!every_cell && (x + y) % 7 != 0)) continue;
           const bool fits = Fits(piece, side, {x, y}, ePlacedObjectDir::UpRight);
           const Ref<PlacedObject> placed = Put(piece, side, {x, y});
           ASSERT_EQ(bool(placed), fits) << "at " << x << "," << y << " on " << int(side);

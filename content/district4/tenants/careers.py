@@ -14,8 +14,8 @@ ROAD, STUDY, LEDGER, DANCE, DESIGN, STARS, FASHION, FAME = range(22, 30)
 CAREERS = (
     Career(1077, "Delivery_1", ("外卖骑手", "Courier"), 10, 0, "Low Low",
            "SHOWER1 IceBox SOFA1",
-           "2300 sleep, 0700 work, 1300 Noodles, 1430 work, 1900 home, 2000 amenity, "
-           "2100 MilkTea, 2200 home", ROAD,
+           "2300 sleep, 0700 work, 1300 Noodles, 1430 work, 1900 MilkTea, 2030 amenity, "
+           "2200 home", ROAD,
            (("雪天的单子", "Snow-day orders"), ("防滑链", "Snow chains"), ("五星好评", "Five-star reviews"))),
     Career(1079, "Driver_1", ("班车司机", "Bus Driver"), 10, 0.25, "Low Middle",
            "SOFA1 TV KITCHEN1",

@@ -134,6 +134,15 @@ void DeliveryCenterBuild::ShowMarker(const DeliveryOrder& order) const {
 
 // Orders
 
+bool DeliveryCenterBuild::CanServe(EFacilityType type) const {
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  if (!center_cfg_ || !shops || !shops->GetFacilityBuildByFacilityType(type)) return false;
+  const int goods = FacilityManager::GetFacilityCfgByFacilityType(type).DeliveryGoods();
+  return goods > 0 && std::ranges::any_of(purchase_facility_ids_, [goods](int id) {
+           return FacilityReps().GetByPK(id).DeliveryGoods() == goods;
+         });
+}
+
 void DeliveryCenterBuild::GenerateOneOrder(const Ref<RenterStateData>& tenant, EFacilityType type) {
   if (!center_cfg_ || !tenant) return;
   const FacilityRow facility = FacilityManager::GetFacilityCfgByFacilityType(type);

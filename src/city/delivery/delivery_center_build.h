@@ -54,6 +54,9 @@ class DeliveryCenterBuild final : public Component, public GuideTarget {
 
   // Orders
 
+  // It could fill an order of that type: a shop of the type stands, so its goods can be bought
+  // in, and they are goods that this centre stocks.
+  bool CanServe(EFacilityType type) const;
   void GenerateOneOrder(const Ref<RenterStateData>& tenant, EFacilityType type);
   // The tenant has an order that has waited less than two minutes.
   bool HasGenerateOneOrder(const Ref<RenterStateData>& tenant) const;

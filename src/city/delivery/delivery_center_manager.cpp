@@ -52,9 +52,19 @@ int DeliveryCenterManager::OrderChance() {
   return weather ? weather->GetWeatherOrderDeliveryRatio() : kSunnyOrderChance;
 }
 
+Ref<DeliveryCenterBuild> DeliveryCenterManager::CenterOfTenant(
+    const Ref<RenterStateData>& tenant) const {
+  const RoomRow room = tenant ? RoomReps().GetByPK(tenant->RoomID()) : RoomRow();
+  return room ? CenterOfZone(room.Zone()) : nullptr;
+}
+
 bool DeliveryCenterManager::OrderInstead(const Ref<RenterStateData>& tenant, EFacilityType type) {
   if (!tenant) return false;
   if (HasGenerateOneOrder(tenant)) return true;
+  // An order that its centre could never fill, such as one from a shop not yet built, would only
+  // wait and time out: the tenant goes out instead, and finds out for itself.
+  const Ref<DeliveryCenterBuild> centre = CenterOfTenant(tenant);
+  if (centre && !centre->CanServe(type)) return false;
   if (Random::Range(0, 100) >= OrderChance()) return false;
   GenerateOneOrder(tenant, type);
   return true;
@@ -62,15 +72,13 @@ bool DeliveryCenterManager::OrderInstead(const Ref<RenterStateData>& tenant, EFa
 
 void DeliveryCenterManager::GenerateOneOrder(const Ref<RenterStateData>& tenant,
                                              EFacilityType type) {
-  const RoomRow room = RoomReps().GetByPK(tenant->RoomID());
-  if (const Ref<DeliveryCenterBuild> centre = room ? CenterOfZone(room.Zone()) : nullptr) {
+  if (const Ref<DeliveryCenterBuild> centre = CenterOfTenant(tenant)) {
     centre->GenerateOneOrder(tenant, type);
   }
 }
 
 bool DeliveryCenterManager::HasGenerateOneOrder(const Ref<RenterStateData>& tenant) const {
-  const RoomRow room = RoomReps().GetByPK(tenant->RoomID());
-  const Ref<DeliveryCenterBuild> centre = room ? CenterOfZone(room.Zone()) : nullptr;
+  const Ref<DeliveryCenterBuild> centre = CenterOfTenant(tenant);
   return centre && centre->HasGenerateOneOrder(tenant);
 }
 

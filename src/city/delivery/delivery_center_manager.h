@@ -31,8 +31,11 @@ class DeliveryCenterManager final : public SingletonNoNewScript<DeliveryCenterMa
   const OrderedMap<int, Ref<DeliveryCenterBuild>>& AllDeliverCenterInfo() const { return centres_; }
   Ref<DeliveryCenterBuild> CenterOfZone(int zone_id) const;
 
-  // A tenant about to go out to a shop of this type may stay in and order instead. True when it
-  // stays at home.
+  // That of the zone of the tenant's room, if it has one.
+  Ref<DeliveryCenterBuild> CenterOfTenant(const Ref<RenterStateData>& tenant) const;
+
+  // A tenant about to go out to a shop of this type may stay in and order instead, if its centre
+  // could fill the order. True when it stays at home.
   bool OrderInstead(const Ref<RenterStateData>& tenant, EFacilityType type);
   void GenerateOneOrder(const Ref<RenterStateData>& tenant, EFacilityType type);
   bool HasGenerateOneOrder(const Ref<RenterStateData>& tenant) const;

@@ -28,6 +28,9 @@ namespace doorstep {
 namespace {
 
 constexpr float kNearEnough = 0.1f;  // Squared distance in world units.
+// The camera looks this far right of a zone's landmarks, in world units, so that they stand in the
+// middle of what the HUD's column of buttons down the right-hand side leaves free.
+constexpr float kClearOfSideButtons = 1.4f;
 
 int CurrentScene() { return GameDataManager::CurrentSceneID(); }
 
@@ -166,7 +169,7 @@ Routine LandMarkManager::BeginPlaceLandMark(LandMarkRow row, bool change_scene) 
     co_return;
   }
   if (const Ref<CameraMoveController> camera = CameraMoveController::Instance()) {
-    const Vec2 target = slot->ParentPosition();
+    const Vec2 target = ViewOfZone(row.BelongZoneId(), slot);
     const Vec2 from = camera->GetObject().Position();
     if (glm::dot(target - from, target - from) > kNearEnough) {
       camera->MoveToPos(target);
@@ -184,6 +187,21 @@ Routine LandMarkManager::BeginPlaceLandMark(LandMarkRow row, bool change_scene) 
     slot->OnPlaceLandMark(row.Id());
   }
   placing_ = false;
+}
+
+Vec2 LandMarkManager::ViewOfZone(int zone_id, const Ref<LandMarkSlot>& slot) const {
+  Vec2 sum = slot->ParentPosition();
+  int count = 1;
+  const auto zone = land_mark_zone_list_.find(zone_id);
+  for (const int id : zone == land_mark_zone_list_.end() ? std::vector<int>() : zone->second) {
+    const LandMarkRow other = FindLandMark(id);
+    const Ref<LandMarkSlot> beside =
+        other ? GetLandMarkSlotBySlotId(other.BelongSlotId()) : nullptr;
+    if (!beside || beside == slot) continue;
+    sum += beside->ParentPosition();
+    ++count;
+  }
+  return sum / static_cast<float>(count) + Vec2(kClearOfSideButtons, 0);
 }
 
 void LandMarkManager::CancelPlaceOneLandMark(int land_mark_id) {

@@ -57,6 +57,9 @@ class LandMarkManager : public Singleton<LandMarkManager> {
 
  private:
   Routine BeginPlaceLandMark(LandMarkRow row, bool change_scene);
+  // Where the camera looks to show a slot: the middle of the zone's slots in the scene in view,
+  // clear of the HUD's side buttons, so that the other landmark of the zone shows beside it.
+  Vec2 ViewOfZone(int zone_id, const Ref<LandMarkSlot>& slot) const;
   Routine BeginGotoCollectionUI(int renter_type);
   void BuildZoneList();
 

@@ -201,6 +201,37 @@ TEST_F(DeliveryCentreTest, AnUnservedOrderTimesOutAndItsMarkerGoes) {
   EXPECT_FALSE(marker->GetObject().ActiveSelf()) << "back in its pool";
 }
 
+// A tenant orders only what its depot could fill: while the noodle house is not built it goes out,
+// to find it missing, since nobody could ever buy the goods in; once the house stands it orders.
+// Goods that no shop of the zone names are never ordered either.
+TEST_F(DeliveryCentreTest, ATenantOrdersOnlyWhatItsDepotCouldFill) {
+  Start();
+  SaveFullDistrict(1);
+  Restart();
+  AddCentre();
+  ClearOrders();
+  EXPECT_FALSE(centre_->CanServe(EFacilityType::Food));
+  for (int draw = 0; draw < 40; ++draw) {
+    ASSERT_FALSE(manager_->OrderInstead(Tenant(), EFacilityType::Food)) << draw;
+  }
+  EXPECT_FALSE(Order(Tenant()));
+
+  SaveEveryVenue();
+  Restart();
+  StaffEveryVenue();
+  AddCentre();
+  ClearOrders();
+  EXPECT_TRUE(centre_->CanServe(EFacilityType::Food));
+  EXPECT_FALSE(centre_->CanServe(EFacilityType::Grocery)) << "it stands, but delivers nothing";
+  bool ordered = false;
+  for (int draw = 0; draw < 40 && !ordered; ++draw) {
+    ordered = manager_->OrderInstead(Tenant(), EFacilityType::Food);
+  }
+  EXPECT_TRUE(ordered);
+  ASSERT_TRUE(Order(Tenant()));
+  EXPECT_EQ(Order(Tenant())->NeedGoodsId, kGoods);
+}
+
 // A restart mid-delivery brings back every order, courier and unit of stock, and the courier who
 // carried an order sets out with it again.
 TEST_F(DeliveryCentreTest, ARestartBringsEverythingBack) {
