@@ -13,7 +13,7 @@ TOPICS = (
          ("点一间空房，再点招募。选好职业并签约后，租客就会坐车搬来。",
           "Tap an empty room and recruit. Choose a career, sign the contract, and a car brings your "
           "new tenant.")),
-        (("水电不够了怎么办？", "I am short of water or power."),
+        (("水电不够了怎么办？", "What if I am short of water or power?"),
          ("新房间和商店都要用水用电。点屏幕上方的水滴或闪电，升级里面的设备就能增加供应。",
           "New rooms and shops need both. Tap the drop or the bolt at the top of the screen, and "
           "upgrade the machines to raise the supply."), "Power"),
@@ -35,9 +35,10 @@ TOPICS = (
           "In ~/.local/share/doorstep, unless you chose another place. With the game closed, copy the "
           "whole folder to back it up or to move it to another computer.")),
         (("一定要登录吗？", "Must I sign in?"),
-         ("不用。账号只是这台设备上的一串随机编号，不登录也能玩到全部内容。",
-          "No. The account is only a random number kept on this device, and everything can be played "
-          "without it.")))),
+         ("不用。不登录也能玩到全部内容；登录以后，游戏可以把存档上传到服务器，以后再读取，"
+          "也可以把另一个账号的存档迁移过来。",
+          "No. Everything can be played without it. Signed in, the game can keep a copy of itself on "
+          "the server to bring back later, and a game can be moved here from another account.")))),
     ("ShopRelated", "Diamond", ("钻石与商店", "Diamonds and the shop"), (
         (("需要花真钱吗？", "Does anything cost real money?"),
          ("不需要。这个游戏里没有任何付费内容。", "No. Nothing in this game can be bought with money.")),

@@ -51,8 +51,8 @@ void FindAPathAcrossTheDistrict(benchmark::State& state) {
 BENCHMARK(FindAPathAcrossTheDistrict);
 
 // Ten game days at the given speed, while every game hour something changes in a random shop, as
-// the player would change it from its panel. Each coin is set against the logged changes. Neon
-// Heights, Sunset Bay and Winter Valley are held to twice the first district's speed.
+// the player would change it from its panel. Each coin is set against the logged changes. Every
+// district is held to the same speed.
 void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   const int speed = static_cast<int>(state.range(0));
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(1)));
@@ -110,8 +110,8 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   Clock::SetTimeScale(1);
   const std::string at = district.suffix + (speed == 1 ? "" : fmt::format(" at {}x", speed));
   ReportAtLeast("the full district's speed with no window, every shop busy" + at,
-                static_cast<double>(state.iterations() * kSecondsForOneDay) / took.count(),
-                district.id == 1 ? 200 : 400, "x");
+                static_cast<double>(state.iterations() * kSecondsForOneDay) / took.count(), 400,
+                "x");
   ReportAtMost("faults in its ten days" + at, static_cast<double>(TakeFaults().size()), 0, "");
   // A long walk from the far zones and a full line take hours; a stuck visit lasts for days.
   ReportAtMost("its longest visit to a venue" + at, static_cast<double>(visits.Longest()) / 60, 16,

@@ -8,9 +8,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "characters/grid/state_common_pathfinding_points.h"
+#include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
+#include "city/delivery/delivery_center_manager.h"
 #include "city/delivery/events/panels/delivery_event_ui.h"
 #include "city/power/power_system_manager.h"
 #include "city/prosperity/panels/prosperity_level_helper_ui.h"
@@ -23,6 +26,7 @@
 #include "economy/speedup/panels/add_speed_ui.h"
 #include "notices/compensation_ui.h"
 #include "notices/no_net_ui.h"
+#include "notices/privacy_ui.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -74,6 +78,25 @@ constexpr const char* kHearHerOut =
     "wait-for MainUI/TroubleFlag 10 \n tap MainUI/TroubleFlag \n wait 1 \n tap RenterTeacher \n"
     "wait-for TroubleAskUI/Answer 3";
 
+// The landlord's own house, its lessons seen, with the district's second zone open.
+const std::vector<std::pair<std::string, PrefValue>> kAtHome = {
+    {"bFirstEnterGame", 1},           {"GuideInfo", -1},
+    {"scene1open_zone_id", 2},        {"LockZoneGuideInfo", 0},
+    {"BuildingSystemCartoonInfo", 1}, {"BuildingHomeGuideInfo", 4},
+    {"DecorationCoin", 3100},         {"scene1Diamond", 40}};
+// And a tenant figure in its backpack.
+const std::vector<std::pair<std::string, PrefValue>> kWithAFigure = {
+    {"bFirstEnterGame", 1},
+    {"GuideInfo", -1},
+    {"scene1open_zone_id", 2},
+    {"LockZoneGuideInfo", 0},
+    {"BuildingSystemCartoonInfo", 1},
+    {"BuildingHomeGuideInfo", 4},
+    {"InitItem", 1},
+    {"BackpackFurniture20", 1},
+    {"PlaceRenterGuideInfo", 1}};
+#define kIntoTheHouse "wait 2 \n tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1"
+
 const std::vector<FilledPanel>& ListedPanels() {
   static const std::vector<FilledPanel> panels = {
       {"RoomUpdateUI", "RoomUpdateUI",
@@ -81,6 +104,11 @@ const std::vector<FilledPanel>& ListedPanels() {
       {"RoomUpdateUI-tenant", "RoomUpdateUI",
        "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n"
        "tap RoomUpdateUI/TenantTab \n wait 1"},
+      // Before the recruiting below, which lets this room again.
+      {"GazeModelUI", "GazeModelUI",
+       "look Room10000 \n tap Room10000 \n wait-for RoomUpdateUI/Piece \n"
+       "tap RoomUpdateUI/TenantTab \n wait 1 \n tap RoomUpdateUI/Gaze \n wait-gone RoomUpdateUI \n"
+       "wait-for GazeModelUI/Back \n wait 3"},
       {"FacilityUpdateUI", "FacilityUpdateUI",
        "look Shop10001_left \n tap Shop10001_left \n wait-for FacilityUpdateUI 2 \n wait 1"},
       {"FacilityUpdateUI-staff", "FacilityUpdateUI",
@@ -168,6 +196,15 @@ const std::vector<FilledPanel>& ListedPanels() {
        "wait 0.5",
        {},
        kTroubledTeacher},
+      {"TreeHoleResultUI",
+       "TreeHoleResultUI",
+       "{} \n tap TroubleAskUI/Answer \n tap TreeHoleDialogUI/Response2 \n wait 0.3 \n"
+       "tap TreeHoleDialogUI/Response1 \n wait-for TreeHoleDialogUI/EndConsult 3 \n"
+       "tap TreeHoleDialogUI/EndConsult \n wait-for TreeHoleUI 3 \n tap TreeHoleUI/Close \n"
+       "wait-gone TreeHoleUI 3 \n wait 7205 \n tap MainUI/TreeHole \n"
+       "tap TreeHoleUI/TroubleInfoItem/Reward \n wait-for TreeHoleResultUI/Get 3 \n wait 0.5",
+       {},
+       kTroubledTeacher},
       {"FastBuildingUI",
        "FastBuildingUI",
        "tap MainUI/Management \n tap ManagementUI/10000/Build \n wait-gone ManagementUI \n"
@@ -185,11 +222,60 @@ const std::vector<FilledPanel>& ListedPanels() {
         {"scene1Coin", 60000},
         {"10104", "101041003|101041013|101041023|101041033"},
         {"10105", "101051043|101051053|101051063|101051073"}}},
+      {"AdsSkipUI",
+       "AdsSkipUI",
+       "tap MainUI/Shop \n wait 0.6 \n tap ShopUI/DailyDiamond/Free \n wait 0.5 \n"
+       "tap ShopUI/DailyDiamond/Video/Ads \n wait-for AdsSkipUI 2 \n wait 0.5",
+       {},
+       {{"bFirstEnterGame", 1}, {"GuideInfo", -1}, {"AdsSkipTickets", 3}}},
+      {"PrivacyUI", "PrivacyUI", "wait 0.5", [] { PrivacyUI::Instance()->ShowUI({}); }},
+      {"ChangeBuildingSystemRoomUI",
+       "ChangeBuildingSystemRoomUI",
+       kIntoTheHouse " \n tap BuildingSystemMainUI/Room \n wait-for ChangeBuildingSystemRoomUI 2 \n"
+                     "wait 1",
+       {},
+       kAtHome},
+      {"ChangeBuildingSystemRoomUI-for-sale",
+       "ChangeBuildingSystemRoomUI",
+       kIntoTheHouse " \n tap BuildingSystemMainUI/Room \n wait-for ChangeBuildingSystemRoomUI 2 \n"
+                     "wait 1 \n tap ChangeBuildingSystemRoomUI/NextButton \n wait 1",
+       {},
+       kAtHome},
+      {"ShareBuildingSystemUI",
+       "ShareBuildingSystemUI",
+       kIntoTheHouse
+       " \n tap BuildingSystemMainUI/DownMenu/Camera \n"
+       "wait-for ShareBuildingSystemUI 2 \n wait 0.5 \n tap ShareBuildingSystemUI/Editor/Camera \n"
+       "wait-for ShareBuildingSystemUI/Share/Top/Photo 2 \n wait 1",
+       {},
+       kAtHome},
+      {"FriendPoseController",
+       "FriendPoseController",
+       kIntoTheHouse
+       " \n tap BuildingSystemMainUI/Backpack \n wait-for BackpackUI/FriendBtn \n wait 0.7 \n"
+       "tap BackpackUI/FriendBtn \n wait 0.3 \n drag BackpackUI/BackpackItemParent/*[0] 270,330 \n"
+       "wait 0.8 \n tap BuildingLayoutController/Place \n wait-gone BuildingLayoutController \n"
+       "wait 0.5 \n tap BackpackUI/Close \n wait-gone BackpackUI \n wait 1 \n tap Decor20 \n"
+       "wait-for FriendPoseController 2 \n wait 1",
+       {},
+       kWithAFigure},
       {"NoNetUI", "NoNetUI", "wait 0.5", [] { NoNetUI::Instance()->InitUI(); }},
       {"WaitUI", "WaitUI", "wait 0.5", [] { WaitUI::Instance()->InitUI(true); }},
   };
   return panels;
 }
+
+// Panels that the pictures of their own features show filled: the weather's, the pets' and the
+// house's. A bare picture of one would only stand in for the true one, or overwrite it.
+const std::set<std::string, std::less<>> kShotFilledElsewhere = {
+    // The weather's
+    "WeatherUI", "WeatherTipsUI", "DeliveryEventUI",
+    // the pets'
+    "RoomRentUIForPet", "RoomUpdateUIForPet", "PetFurnitureShopUI",
+    // and the house's.
+    "BackpackUI", "BuildingLayoutController", "ClearAllFurnitureComfirm", "FurnitureShopUI",
+    "FurnitureDescriptionBackpackUI", "FurnitureRetrievalUI", "FurnitureOrderUI",
+    "NormalNoticeUI_Close", "ReplaceSchemeUI", "SchemeDescriptionUI"};
 
 // The listed panels in their order, then the declared ones.
 const std::vector<FilledPanel>& FilledPanels() {
@@ -260,6 +346,23 @@ class ShotsTest : public DistrictTest {
     if (DeliveryEventUI::InstanceIsActive()) Play("wait-gone DeliveryEventUI 4");
   }
 
+  // A few tenants of Winter Valley's first zone stay in and order from its depot, as in a
+  // snowfall: tea, noodles and a snack bag.
+  static void OrderFromTheFirstZone() {
+    const Ref<DeliveryCenterManager> depots = DeliveryCenterManager::Instance();
+    const EFacilityType kinds[] = {EFacilityType::MilkTea, EFacilityType::Noodles,
+                                   EFacilityType::ConvenienceStore, EFacilityType::MilkTea};
+    size_t ordered = 0;
+    for (const Ref<RoomInfo>& room : RoomManager::Instance()->Rooms()) {
+      if (room->belong_zone_id != 10) continue;
+      for (const Ref<RenterStateData>& tenant : room->Renters()) {
+        if (ordered == std::size(kinds)) return;
+        if (depots->HasGenerateOneOrder(tenant)) continue;
+        depots->GenerateOneOrder(tenant, kinds[ordered++]);
+      }
+    }
+  }
+
   // Goes on after a picture that cannot be taken, and says why at the end.
   void Try(const std::string& what, const std::function<void()>& take) {
     try {
@@ -303,7 +406,8 @@ class ShotsTest : public DistrictTest {
       if (!file.ends_with(".xml")) continue;
       const std::string path = file.substr(0, file.size() - 4);
       const std::string name = fs::path(path).filename().string();
-      if (std::ranges::find(FilledPanels(), name, &FilledPanel::panel) != FilledPanels().end()) {
+      if (std::ranges::find(FilledPanels(), name, &FilledPanel::panel) != FilledPanels().end() ||
+          kShotFilledElsewhere.contains(name)) {
         continue;
       }
       Try(name, [&] {
@@ -746,6 +850,96 @@ TEST_F(ShotsTest, SecondDistrictStreetLife) {
   }
   std::ofstream(folder_ / "problems-second-life.txt") << problems_;
   EXPECT_EQ(problems_, "") << "also in problems-second-life.txt";
+}
+
+// The later districts full and let, at 10:00: the first zone of each, its missions, Neon
+// Heights' power plant and Winter Valley's depot with its orders, couriers and stock, in both
+// languages.
+TEST_F(ShotsTest, LaterDistrictsPanels) {
+  struct District {
+    int id;
+    const char* scene;
+    const char* name;
+    int last_zone;
+    const char* first_block;
+    std::vector<std::pair<const char*, std::string>> panels;  // file, taps
+  };
+  constexpr const char* kDepot =
+      "DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center";
+  const std::string depot = fmt::format(
+      "look {0} \n tap {0} \n wait-for DeliveryCenterUI/OrderTab 5 \n wait 0.5", kDepot);
+  const std::string missions = "tap MainUI/Missions \n wait-for MissionUI \n wait 0.5";
+  const std::vector<District> districts = {
+      {2,
+       "Scene2_new",
+       "second",
+       6,
+       "TowerA",
+       {{"MissionUI", missions},
+        {"PowerMachineUI", "tap MainUI/Power \n wait-for PowerMachineUI 5 \n wait 1"}}},
+      {3, "Scene3_new", "third", 9, "TerraceA", {{"MissionUI", missions}}},
+      {4,
+       "Scene4_new",
+       "fourth",
+       12,
+       "ChaletA",
+       {{"MissionUI", missions},
+        {"DeliveryCenterUI", depot},
+        {"DeliveryCenterUI-couriers", depot + " \n tap DeliveryCenterUI/StaffTab \n wait 0.5"},
+        {"DeliveryCenterPurchaseUI", depot +
+                                         " \n tap DeliveryCenterUI/PurchaseButton \n"
+                                         "wait-for DeliveryCenterPurchaseUI/Goods 2 \n wait 1"}}},
+  };
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    const std::string prefix = Replace(EnumName(language), "_CHS", "");
+    options_.language = language;
+    for (const District& district : districts) {
+      options_.scene = district.scene;
+      options_.profile = folder_ / ".profile" / fmt::format("{}-{}-panels", prefix, district.name);
+      fs::remove_all(options_.profile);
+      const std::vector<std::pair<std::string, PrefValue>> prefs = {
+          {"bFirstEnterGame", 1},
+          {"GuideInfo", -1},
+          {"CurrentSceneID", district.id},
+          {"GetMaxSceneIDKey", district.id},
+          {fmt::format("scene{}open_zone_id", district.id), district.last_zone},
+          {"Sleepless_CityPowerGuide", 1},
+          {"Sunset_CityGuide", 1},
+          {"WeatherDeliveryGuideInfo", 1},
+          {fmt::format("scene{}Coin", district.id), 200000},
+          // The depot's first courier, hired in its lesson, and a second; some stock bought.
+          {"DCStaff10", "-1|-1"},
+          {"DCAllStock10", "100 6|101 4|102 2"}};
+      options_.prefs = prefs;
+      Start();
+      SaveFullDistrict();
+      SaveEveryVenue();
+      // First the first zone, its rooms let and furnished, as the district looks when full.
+      std::vector<std::pair<const char*, std::string>> shots = {
+          {"furnished",
+           fmt::format("look {}/Floors/Floor1/Enter \n zoom -20 \n wait 1", district.first_block)}};
+      shots.insert(shots.end(), district.panels.begin(), district.panels.end());
+      for (const auto& [file, taps] : shots) {
+        Try(fmt::format("{} {} {}", prefix, district.name, file), [&] {
+          StartDistrictAt(district.id, prefs, "600");
+          FailureOf("wait-for OfflineUI 3 \n tap OfflineUI/Collect \n wait-gone OfflineUI 5");
+          TapThroughTheNews();
+          StaffEveryVenue();
+          // Half an hour of the district's life, for its figures to move.
+          Play("wait 30");
+          TapThroughTheNews();
+          if (district.id == 4) OrderFromTheFirstZone();
+          FailureOf("wait-gone MissionTipsUI 6");
+          Play(fmt::format(
+              "{} \n shot {}", taps,
+              (folder_ / fmt::format("{}-{}-{}.png", prefix, district.name, file)).string()));
+          ExpectFramesAsDrawnWhole(kFramesCompared);
+        });
+      }
+    }
+  }
+  std::ofstream(folder_ / "problems-later-panels.txt") << problems_;
+  EXPECT_EQ(problems_, "") << "also in problems-later-panels.txt";
 }
 
 }  // namespace

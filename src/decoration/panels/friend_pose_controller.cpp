@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/editor/grid_building_system.h"
@@ -35,6 +36,16 @@ constexpr Vec2 BeginPos{-70, 0}, EndPos{70, 0};
 constexpr Color kGregColor{163 / 255.f, 158 / 255.f, 135 / 255.f, 1};
 constexpr Color kGreenColor{52 / 255.f, 192 / 255.f, 52 / 255.f, 1};
 
+// The words under a pose's icon. A pose is named by its clip, which is no word for a player: the
+// basic poses have names of their own, and every further one its number.
+// People stand, sit, work and do what they love best; pets have their five basic poses.
+constexpr int kNamedRenterPoses = 4;
+std::string PoseLabel(bool renter, int index) {
+  const int basic = renter ? kNamedRenterPoses : int(PetPoseSprites.size());
+  if (index < basic) return Tr(Concat(renter ? "FriendPose_Renter" : "FriendPose_Pet", index));
+  return Tr("FriendPose_More", index - basic + 1);
+}
+
 Ref<BuildingSchemeData> CurrentScheme() {
   const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
   return editor ? editor->GetCurrentBuildingSchemeData() : nullptr;
@@ -49,8 +60,8 @@ void PoseItem::InitItem(int index, const BuildingSystemFurnitureRow& cfg) {
   pose_index_ = index;
   const auto poses = cfg.AllPose();
   pose_name_ = index < int(poses.size()) ? std::string(poses[index]) : std::string();
-  pose_text_->SetContent(pose_name_);
   const bool renter = cfg.ClassType() == EBackpackFurnitureType::Renter;
+  pose_text_->SetContent(PoseLabel(renter, index));
   const int basic = renter ? int(RenterPoseSprites.size()) : int(PetPoseSprites.size());
   if (index < basic) {
     pose_icon_->SetSprite(renter ? RenterPoseSprites[index] : PetPoseSprites[index]);

@@ -1,8 +1,12 @@
 #include "platform/render/draw.h"
 
+#include <bit>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <span>
 
+#include "platform/base/clock.h"
 #include "platform/base/fault.h"
 #include "platform/base/per_run.h"
 #include "platform/render/camera.h"
@@ -21,6 +25,17 @@ constexpr int kAllLayers = INT_MAX;
 // The view's width and height times this is what is looked over for drawings to make ahead: half
 // a screen on every side.
 constexpr float kLookAheadScale = 2;
+
+// While a panel covers the world, what changes in the world alone beside it is drawn at most once
+// in so many steps, ten times a second: the strips at the screen's edges are little of what the
+// player looks at, and each frame drawn wakes the driver. What the panel, a tip or the HUD shows
+// anew is drawn in its very frame.
+constexpr int64_t kStepsTheWorldWaits = Clock::kStepsPerSecond / 10;
+
+// Whether the world beside a covering panel waits so: in the window the player sees.
+struct WorldWaitsBesideCovers {
+  bool on = false;
+};
 
 // With this in the environment every frame is drawn whole and shown, and looked ahead of in full,
 // as the game drew before it kept its picture: what the benchmarks compare with.
@@ -68,7 +83,33 @@ struct LastFrame {
   Color light{0, 0, 0, 0};
   SDL_Color background{0, 0, 0, 0};
   size_t count = 0;
+  // Whether its canvases covered the world, what they drew from, how many came and went, and the
+  // step it was recorded in: while none of it changes, only the world did.
+  bool covers = false;
+  std::optional<uint64_t> canvas_changes;
+  uint64_t canvas_members = 0;
+  int64_t step = 0;
+  std::vector<Renderer*> canvases;
 };
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+// All that the canvases draw from, folded: their marks, their places and their order; none if one
+// draws from more than it marks, such as a text whose scale still moves.
+std::optional<uint64_t> CanvasChanges(std::span<Renderer* const> canvases) {
+  uint64_t hash = 0;
+  for (Renderer* canvas : canvases) {
+    if (!canvas->ReportsChanges()) return std::nullopt;
+    const SortKey key = canvas->Key();
+    hash = Mix(Mix(hash, canvas->Changes()), canvas->GetObject().TransformVersion());
+    hash = Mix(Mix(hash, static_cast<uint32_t>(key.layer)), static_cast<uint32_t>(key.order));
+    hash = Mix(Mix(hash, std::bit_cast<uint32_t>(key.nearness)), key.serial);
+  }
+  return hash;
+}
 
 bool SameView(const View& a, const View& b) {
   return a.center == b.center && a.half_height == b.half_height && a.screen_size == b.screen_size;
@@ -87,6 +128,19 @@ bool SameAsLastFrame(Gpu& gpu, const View& view) {
          last.textures == gpu.Textures().Changes() && SameView(last.view, view) &&
          last.light == DayCycle::CurrentLight() &&
          SameColor(last.background, Background(DayCycle::CurrentLight()));
+}
+
+// Whether the frame may show the last one again though the world changed: a panel covered it, and
+// since that frame nothing but the world changed, a tenth of a second has not passed, and the
+// window was not covered.
+bool WorldMayWait(Gpu& gpu, const View& view) {
+  const LastFrame& last = PerRun<LastFrame>();
+  return PerRun<WorldWaitsBesideCovers>().on && last.recorded && last.covers &&
+         last.canvas_changes && !gpu.Kept().Invalidated() &&
+         Clock::Frame() - last.step < kStepsTheWorldWaits &&
+         last.textures == gpu.Textures().Changes() && SameView(last.view, view) &&
+         last.canvas_members == RenderList::Get().CanvasMembers() &&
+         CanvasChanges(last.canvases) == last.canvas_changes;
 }
 
 // Whether every reuse of a renderer's kept steps is checked against drawing it afresh: for tests.
@@ -192,9 +246,11 @@ void LookAheadAtWhatIsNew(Gpu& gpu, const View& view, bool canvases_changed) {
   const std::vector<Renderer*> fresh = list.TakeFresh();
   const bool all = !looked.done || looked.pixels_per_unit != ahead.PixelsPerUnit() ||
                    looked.screen_size != ahead.screen_size;
-  Painter painter(gpu, ahead, /*looks_ahead=*/true);
+  // Made only for something to look at: most frames over a still screen have nothing.
+  std::optional<Painter> painter;
   auto look = [&](Renderer& renderer) {
-    Guarded("looking ahead", [&] { renderer.Draw(painter); });
+    if (!painter) painter.emplace(gpu, ahead, /*looks_ahead=*/true);
+    Guarded("looking ahead", [&] { renderer.Draw(*painter); });
   };
   // Without a pan nothing came within reach: what reaches past the edge was looked at already.
   const bool moved = world != looked.world;
@@ -243,22 +299,31 @@ void DrawFrame() {
   KeptFrame& kept = gpu.Kept();
   LookAheadAtWhatIsNew(gpu, view, kept.CanvasesChanged());
   LookAheadAtHeldScene(gpu);
+  if (WorldMayWait(gpu, view)) return kept.ShowUnchanged();
   const bool unchanged = !PerRun<RecordingWhole>().on && SameAsLastFrame(gpu, view);
   if (unchanged && !checking_kept_steps) return kept.ShowUnchanged();
   // Everything that the frame draws from, as it stands before the drawing: what a renderer marks
   // while it draws is there for the next frame.
   LastFrame& frame = PerRun<LastFrame>();
-  frame = {.recorded = true,
-           .live = false,
-           .scene_changes = Object::SceneChanges(),
-           .textures = gpu.Textures().Changes(),
-           .view = view,
-           .light = DayCycle::CurrentLight(),
-           .background = Background(DayCycle::CurrentLight()),
-           .count = frame.count + (unchanged ? 0 : 1)};
+  frame.recorded = true;
+  frame.live = false;
+  frame.scene_changes = Object::SceneChanges();
+  frame.textures = gpu.Textures().Changes();
+  frame.view = view;
+  frame.light = DayCycle::CurrentLight();
+  frame.background = Background(DayCycle::CurrentLight());
+  frame.count += unchanged ? 0 : 1;
+  frame.canvas_members = RenderList::Get().CanvasMembers();
+  frame.step = Clock::Frame();
+  frame.canvases.clear();
+  for (const RenderList::Entry* entry : RenderList::Get().Visible(view.WorldRect())) {
+    if (!entry->renderer->JoinsSortingGroups()) frame.canvases.push_back(entry->renderer);
+  }
+  frame.canvas_changes = CanvasChanges(frame.canvases);
   Recording& recording = kept.Next();
   Record(gpu, view, recording);
   frame.live = frame.live || recording.HasFilters();
+  frame.covers = CoversTheWorld(recording);
   if (unchanged) {
     if (!kept.NextSameAsLast(Vec2i(view.screen_size))) {
       Fault("A frame in which nothing marked a change drew otherwise than the last");
@@ -271,6 +336,8 @@ void DrawFrame() {
   last = view;
   kept.Show(Vec2i(view.screen_size), moved);
 }
+
+void LetTheWorldWaitBesideCovers(bool on) { PerRun<WorldWaitsBesideCovers>().on = on; }
 
 void CheckKeptSteps(bool on) {
   checking_kept_steps = on;

@@ -14,6 +14,10 @@ namespace doorstep {
 // changed since the last frame is drawn again, and a frame that would look the same as the last is
 // neither drawn nor shown.
 void DrawFrame();
+// Whether, while a panel covers the world but strips at the screen's edges, what changes in the
+// world alone beside it is drawn at most ten times a second; whatever the canvases show anew is
+// drawn in its very frame. On in the game's window; off unless asked for.
+void LetTheWorldWaitBesideCovers(bool on);
 // Has the next frame drawn and shown whole, as when the window has been covered or restored.
 void RedrawWhole();
 // Whether each frame that adds the steps a renderer recorded before, since it marked no change,

@@ -15,6 +15,11 @@ constexpr size_t kMostBoxes = 12;
 // A step larger than so many squares marks all of them: a pan changes every step, the ground's
 // too, and looking at each square of those under every cover would cost more than drawing them.
 constexpr int kMostSquaresLookedAt = 64;
+// A panel covers the world when the canvases paint opaque at least this share of the screen inside
+// strips so wide at its edges: the manager's panel leaves the world beside it at the sides, and
+// between the HUD's pieces above it.
+constexpr float kCoveredShare = 0.75f;
+constexpr float kEdgeStrip = 32;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
@@ -354,6 +359,32 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
   JoinBoxes(boxes);
   for (Rect& box : boxes) box = box.Intersection({{0, 0}, screen_size});
   return boxes;
+}
+
+bool CoversTheWorld(const Recording& recording) {
+  const Vec2 size = recording.size;
+  const Vec2 strip = glm::min(Vec2(kEdgeStrip), size / 4.f);
+  const Rect inner{strip, size - strip};
+  // The squares of the inner part that the canvases paint opaque, wholly.
+  const Vec2i squares = Vec2i(glm::ceil(inner.Size() / static_cast<float>(kSquare)));
+  std::vector<bool> covered(static_cast<size_t>(squares.x) * squares.y);
+  for (size_t i = recording.world_end; i < recording.steps.size(); ++i) {
+    const Recording::Step& step = recording.steps[i];
+    if (step.kind != Recording::Kind::kShape || step.cover.Empty()) continue;
+    const Rect cover = step.cover.Intersection(inner);
+    if (cover.Empty()) continue;
+    // Only the squares that lie wholly inside the cover.
+    const Vec2i low = Vec2i(glm::ceil((cover.min - inner.min) / static_cast<float>(kSquare)));
+    Vec2i high = Vec2i(glm::floor((cover.max - inner.min) / static_cast<float>(kSquare)));
+    // The last squares are cut short by the edge.
+    if (cover.max.x >= inner.max.x) high.x = squares.x;
+    if (cover.max.y >= inner.max.y) high.y = squares.y;
+    for (int y = low.y; y < high.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) covered[static_cast<size_t>(y) * squares.x + x] = true;
+    }
+  }
+  return static_cast<float>(std::ranges::count(covered, true)) >=
+         kCoveredShare * static_cast<float>(covered.size());
 }
 
 }  // namespace doorstep

@@ -126,4 +126,8 @@ Vec2 Shift(const Recording& last, const Recording& now);
 std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
                               bool world_only = false);
 
+// Whether the canvases paint most of the screen opaque, as a panel over the world does, leaving
+// strips of it at the edges: what is left of the world to see is little of the picture.
+bool CoversTheWorld(const Recording& recording);
+
 }  // namespace doorstep

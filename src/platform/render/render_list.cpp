@@ -18,12 +18,14 @@ void RenderList::Add(Renderer& renderer) {
   ++members_;
   renderers_.insert(&renderer);
   fresh_.insert(&renderer);
-  if (!renderer.JoinsSortingGroups()) groups_[&renderer.GetObject()] = {&renderer, true};
+  if (renderer.JoinsSortingGroups()) return;
+  ++canvas_members_;
+  groups_[&renderer.GetObject()] = {&renderer, true};
 }
 
 void RenderList::Remove(Renderer& renderer) {
   ++members_;
-  renderers_.erase(&renderer);
+  if (renderers_.erase(&renderer) && !renderer.JoinsSortingGroups()) ++canvas_members_;
   fresh_.erase(&renderer);
   RemoveGroup(renderer);
 }

@@ -40,6 +40,9 @@ class RenderList {
       if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderer, bounds);
     }
   }
+  // Goes up with every renderer that draws its own tree, such as a canvas (it joins no sorting
+  // group), that joins or leaves.
+  uint64_t CanvasMembers() const { return canvas_members_; }
   // The renderers enabled since the last call that are still enabled.
   std::vector<Renderer*> TakeFresh();
   // Whether each Visible that keeps what it found also finds it afresh, and faults if that
@@ -72,6 +75,7 @@ class RenderList {
   Found found_;
   // Goes up with every renderer or group that joins or leaves.
   uint64_t members_ = 0;
+  uint64_t canvas_members_ = 0;
 };
 
 }  // namespace doorstep

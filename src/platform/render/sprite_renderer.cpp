@@ -22,7 +22,13 @@ Affine SpriteRenderer::PictureToWorld() const {
 }
 
 std::optional<Rect> SpriteRenderer::WorldBounds() const {
-  return PictureToWorld().Bounds(sprite_.Bounds());
+  const uint32_t transform = GetObject().TransformVersion();
+  if (bounds_changes_ != Changes() || bounds_transform_ != transform) {
+    bounds_ = PictureToWorld().Bounds(sprite_.Bounds());
+    bounds_changes_ = Changes();
+    bounds_transform_ = transform;
+  }
+  return bounds_;
 }
 
 void SpriteRenderer::Draw(Painter& painter) {

@@ -44,6 +44,11 @@ class SpriteRenderer : public Renderer {
   }
   Affine PictureToWorld() const;
 
+  // The bounds last worked out, and the changes and transform they were worked out from: what is in
+  // view is found again whenever anything moves, and most sprites stand still.
+  mutable Rect bounds_;
+  mutable uint64_t bounds_changes_ = ~uint64_t{0};
+  mutable uint32_t bounds_transform_ = 0;
   Sprite sprite_;
   Paint paint_;
   const Material* material_ = nullptr;

@@ -112,7 +112,10 @@ bool SettingCloudSave::TooSoonAfterLastClick(std::string_view what) {
 void SettingCloudSave::OnSaveDataBtnClick() {
   if (TooSoonAfterLastClick("OnSaveDataBtnClick")) return;
   SetAllButtonState(false);
-  save_second_comfirm_text_->SetContent(Tr("SettingUI_UploadConfirm", UploadTimeText()));
+  // With no copy on the server there is no time to name.
+  save_second_comfirm_text_->SetContent(Cloud()->GetLastSaveTime() > 0
+                                            ? Tr("SettingUI_UploadConfirm", UploadTimeText())
+                                            : Tr("SettingUI_UploadConfirmFirst"));
   second_save_buttons_->SetActive(true);
   save_second_comfirm_->SetActive(true);
   cloud_save_ui_obj_->SetActive(false);

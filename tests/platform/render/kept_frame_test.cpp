@@ -325,6 +325,65 @@ TEST_F(KeptFrameTest, WhatChangesHalfBehindSomethingOpaqueShowsBesideIt) {
   Frame();
 }
 
+// While a panel covers the world but a strip at the screen's edge, what changes in the world beside
+// it waits to be drawn ten times a second, and is drawn within a tenth of one; a change of the
+// panel itself shows in its very frame, with what the world did meanwhile.
+TEST_F(KeptFrameTest, BesideAPanelOverTheWorldTheWorldIsDrawnTenTimesASecond) {
+  LetTheWorldWaitBesideCovers(true);
+  const Ref<Object> canvas = Make(R"(<Canvas>
+      <Image name="Panel" sprite="Probes/Square" anchor="fill" inset="200 0 0 0"/>
+    </Canvas>)");
+  const Ref<Image> panel = canvas->Search("Panel")->Get<Image>();
+  // The doodle draws from what it does not mark, which would keep every frame recorded.
+  clip_->GetObject().SetActive(false);
+  tenant_->GetObject().SetPosition({-1.8f, 0});
+  auto step_and_frame = [&] {
+    Step();
+    DrawFrame();
+    return CaptureShown();
+  };
+  for (int frame = 0; frame < 10; ++frame) step_and_frame();
+  ExpectSamePicture(CaptureShown(), CaptureDrawnWhole());
+  const Vec2 strip{-1.9f, 0};
+  ASSERT_EQ(At(CaptureShown(), strip), kRed) << "the tenant stands beside the panel";
+  ASSERT_EQ(At(CaptureShown(), {0, 0}), 0xFFFFFFFFu) << "the panel covers the rest";
+
+  // The tenant turns blue just after a frame was drawn (the day's light moves, which the world
+  // shows): the strip shows it within six steps.
+  tenant_->SetColor(Color::Rgb(0x00FF00));
+  const size_t drawn = FramesRecorded();
+  for (int frame = 0; frame < 10 && FramesRecorded() == drawn; ++frame) step_and_frame();
+  const size_t recorded = FramesRecorded();
+  ASSERT_EQ(recorded, drawn + 1);
+  tenant_->SetColor(Color::Rgb(0x0000FF));
+  int steps = 0;
+  while (At(step_and_frame(), strip) != 0xFF0000FFu && steps < 10) ++steps;
+  EXPECT_LT(steps, 6) << "drawn within a tenth of a second";
+  EXPECT_GE(steps, 4) << "not drawn in every frame";
+  EXPECT_EQ(FramesRecorded(), recorded + 1);
+  ExpectSamePicture(CaptureShown(), CaptureDrawnWhole());
+
+  // The panel's own change shows in the very next frame, and what the world did since with it.
+  step_and_frame();
+  tenant_->SetColor(Color::Rgb(0xFFFF00));
+  panel->SetColor(Color::Rgb(0x808080));
+  const Pixels both = step_and_frame();
+  EXPECT_EQ(At(both, {0, 0}), kGrey);
+  EXPECT_EQ(At(both, strip), 0xFFFFFF00u);
+  ExpectSamePicture(both, CaptureDrawnWhole());
+
+  // So does a tip that comes over the panel.
+  step_and_frame();
+  Make(R"(<Canvas><Image sprite="Probes/Square" color="#FF0000" size="100 100"/></Canvas>)");
+  EXPECT_EQ(At(step_and_frame(), {0, 0}), kRed);
+
+  // Without the panel, every change shows in its frame again.
+  canvas->SetActive(false);
+  step_and_frame();
+  tenant_->SetColor(Color::Rgb(0x00FF00));
+  EXPECT_EQ(At(step_and_frame(), strip), 0xFF00FF00u);
+}
+
 // A pan moves the kept picture along by whole pixels and draws the strip that came into view and
 // what moved besides, however little the camera moves each frame: the tenant walks behind the wall
 // and out again meanwhile, and a clipped canvas that follows the camera stays where it is.
