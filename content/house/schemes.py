@@ -7,9 +7,11 @@ layer (a rug's cells take a piece that stands). The card's picture is the room i
 plan's pieces standing where the plan puts them."""
 
 import json
+from functools import cache
+from pathlib import Path
 
 from compiler.errors import ContentError
-from decor import drawing
+from decor import drawing, kit_digest
 from drawing import Picture, group, rect
 from house.catalogue import BY_ID
 from house.room import ROOM1, _fireplace_cells, shell_drawing
@@ -103,6 +105,26 @@ def plan_records(covering, pieces, size):
     return records
 
 
+@cache
+def _art(piece):
+    return drawing(BY_ID[piece])
+
+
+@cache
+def _shell(plan):
+    return shell_drawing(plan)
+
+
+def picture_inputs(covering, pieces, colors, plan):
+    """Everything a scheme's picture is drawn from: the code that draws it, the room, the plan and
+    the drawing and layer of every piece in it. A change to one piece redraws only the schemes
+    that use it."""
+    used = sorted({covering, *(piece for piece, *_ in pieces)})
+    return (kit_digest(), Path(__file__).read_text(), plan.size, repr(_shell(plan).shapes), colors,
+            covering, pieces, [(piece, BY_ID[piece].layer, repr(_art(piece).shapes))
+                               for piece in used])
+
+
 def _at(art, x, y, direction):
     """A piece's drawing where the room's sprite would show it: pivot on its cell's lower corner."""
     art = art.flip() if direction else art
@@ -112,11 +134,11 @@ def _at(art, x, y, direction):
 def room_view(covering, pieces, plan=ROOM1):
     """The room with the plan in it, drawn as the scene stands: the back corner at (0, -500)."""
     size = plan.size
-    parts = [shell_drawing(plan).move(0, -size * 25)]
-    floor = drawing(BY_ID[covering])
+    parts = [_shell(plan).move(0, -size * 25)]
+    floor = _art(covering)
     parts += [_at(floor, x, y, 0) for x in range(0, size, 2) for y in range(0, size, 2)]
     layered = sorted(pieces, key=lambda p: (BY_ID[p[0]].layer != "Middle", -(p[1] + p[2])))
-    parts += [_at(drawing(BY_ID[piece]), x, y, direction) for piece, x, y, direction in layered]
+    parts += [_at(_art(piece), x, y, direction) for piece, x, y, direction in layered]
     return group(parts)
 
 
@@ -141,7 +163,10 @@ def build(out):
         file_name = f"Scheme{scheme_id}"
         out.file(f"BuildingSystem/Plans/{file_name}.json",
                  json.dumps(plan_records(covering, pieces, plan.size)))
-        out.picture(f"Common/SchemeIcon/{file_name}", icon(covering, pieces, colors, plan))
+        # Six furnished rooms take seconds to draw: each is kept by what its picture is made of.
+        picture = out.remembered(picture_inputs(covering, pieces, colors, plan),
+                                 lambda: icon(covering, pieces, colors, plan).svg())
+        out.picture(f"Common/SchemeIcon/{file_name}", picture)
         rows.append({"id": scheme_id, "Name": list(name), "Des": list(describe),
                      "PlanOrigin": list(origin), "SchemeIcon": file_name,
                      "SchemeBgColor": colors[0], "SchemeZsColor": colors[1],

@@ -1,6 +1,6 @@
-// Every piece of the house's catalogue, not a sample: bought in the shop, put down on its grid
-// wherever it can stand and refused elsewhere, turned, taken over to the other wall, stood on a
-// rug, drawn in front of a piece of every class, lifted back into the backpack and thrown away.
+// Every piece of the house's catalogue, not a sample: bought in the shop, put down on every cell
+// of its grid that can hold it, turned, taken over to the other wall, stood on a rug, drawn in
+// front of a piece of every class, lifted back into the backpack and thrown away.
 
 #include <fmt/format.h>
 
@@ -31,6 +31,11 @@ using Row = BuildingSystemFurnitureRow;
 
 constexpr int kRug = 18;          // a Middle piece of 3 x 2, for others to stand on
 constexpr int kNeverSold = 9999;  // the level of a reward, which the shop never sells
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
 
 class CatalogueTest : public DistrictTest {
  protected:
@@ -140,9 +145,10 @@ TEST_F(CatalogueTest, EveryPieceIsBoughtPlacedTurnedStackedSortedLiftedAndSold) 
       one_of_each.emplace(piece.ClassType(), piece.Id());
   }
   const Row rug = BuildingSystemFurnitureReps().GetByPK(kRug);
-  // Whether a piece stands on a cell depends only on its footprint, its layer and its class: the
-  // first piece of each kind tries every cell, and the others every seventh, which still meets
-  // each row and column of the grid and both sides of its edges.
+  // Every piece tries every cell. Under the sanitizers, which run the whole sweep too slowly, only
+  // the first piece of each kind does (whether a piece stands on a cell depends only on its
+  // footprint, its layer and its class), and the others every seventh cell, which still meets each
+  // row and column of the grid and both sides of its edges.
   std::set<std::tuple<int, int, int, int, int>> kinds_tried;
 
   for (const Row piece : BuildingSystemFurnitureReps()) {
@@ -155,10 +161,11 @@ TEST_F(CatalogueTest, EveryPieceIsBoughtPlacedTurnedStackedSortedLiftedAndSold) 
     // it is refused. Either way the backpack ends as it was.
     for (const EPlacedGridType side : sides) {
       BuildingGrid& grid = GridOf(piece, side);
-      const bool every_cell = kinds_tried
-                                  .emplace(int(side), piece.Width(), piece.Height(),
-                                           int(piece.PlacedLayer()), int(piece.ClassType()))
-                                  .second;
+      const bool every_cell =
+          !kUnderSanitizers || kinds_tried
+                                   .emplace(int(side), piece.Width(), piece.Height(),
+                                            int(piece.PlacedLayer()), int(piece.ClassType()))
+                                   .second;
       int stood = 0;
       for (int x = 0; x < grid.Width(); ++x) {
         for (int y = 0; y < grid.Height(); ++y) {

@@ -39,6 +39,17 @@ class HouseShotsTest : public DistrictTest {
 
   static GridBuildingSystem& Editor() { return *GridBuildingSystem::Instance(); }
 
+  // Starts the district in the language and goes into the house; gives the language's name for
+  // the pictures. A figure put down here plays no tutorial over them.
+  std::string EnterHouse(LanguageType language) {
+    options_.language = language;
+    Start();
+    GameDataManager::PlaceRenterGuideInfo.Set(1);
+    MainUI::Instance()->OnEnterGridBuildingSystemScene();
+    Play("wait-for Editor 20 \n wait 1");
+    return Replace(EnumName(language), "_CHS", "");
+  }
+
   void Shot(const std::string& name) {
     Play("wait 1 \n shot " + (folder_ / (name + ".png")).string());
   }
@@ -57,15 +68,11 @@ class HouseShotsTest : public DistrictTest {
   fs::path folder_;
 };
 
+constexpr LanguageType kLanguages[] = {LanguageType::Chinese_CHS, LanguageType::English};
+
 TEST_F(HouseShotsTest, EmptyFurnishedAndMidDrag) {
-  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string name = Replace(EnumName(language), "_CHS", "");
-    options_.language = language;
-    Start();
-    // The cat put down below is a figure; its own tutorial is played elsewhere.
-    GameDataManager::PlaceRenterGuideInfo.Set(1);
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
+  for (const LanguageType language : kLanguages) {
+    const std::string name = EnterHouse(language);
     Shot(name + "-first");
 
     Editor().ClearAllPlacedObj(false);
@@ -116,12 +123,8 @@ TEST_F(HouseShotsTest, EmptyFurnishedAndMidDrag) {
 
 // The filter: the dialog with a type and two tags, the third refused, and the bar over the list.
 TEST_F(HouseShotsTest, TheFilter) {
-  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string name = Replace(EnumName(language), "_CHS", "");
-    options_.language = language;
-    Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
+  for (const LanguageType language : kLanguages) {
+    const std::string name = EnterHouse(language);
     for (int id = 1; id <= 13; ++id)
       GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(id, 2);
     Play(
@@ -150,12 +153,8 @@ TEST_F(HouseShotsTest, TheFilter) {
 
 // The shop: the catalogue, the buy view with three chosen, the success, and a locked figure.
 TEST_F(HouseShotsTest, TheShop) {
-  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string name = Replace(EnumName(language), "_CHS", "");
-    options_.language = language;
-    Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
+  for (const LanguageType language : kLanguages) {
+    const std::string name = EnterHouse(language);
     GameDataManager::GetBackpackLoadData().SetDecorationCoin(500);
     Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI \n wait 0.6");
     Shot(name + "-shop-theme");
@@ -193,12 +192,8 @@ TEST_F(HouseShotsTest, TheShop) {
 // The schemes: the backpack's slots and the rename view, the shop's page before the first scheme,
 // a scheme's detail, its order, the slot choice and its fee.
 TEST_F(HouseShotsTest, TheSchemes) {
-  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string name = Replace(EnumName(language), "_CHS", "");
-    options_.language = language;
-    Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
+  for (const LanguageType language : kLanguages) {
+    const std::string name = EnterHouse(language);
     GameDataManager::GetBackpackLoadData().SetDecorationCoin(2000);
     Play("tap BuildingSystemMainUI/Backpack \n wait 0.7 \n tap BackpackUI/SchemeBtn");
     Shot(name + "-schemes");
@@ -283,11 +278,7 @@ TEST_F(HouseShotsTest, TheCatalogue) {
     ASSERT_TRUE(page.SavePng(folder / name));
   }
 
-  options_.language = LanguageType::English;
-  Start();
-  GameDataManager::PlaceRenterGuideInfo.Set(1);  // no figure tutorial over the pictures
-  MainUI::Instance()->OnEnterGridBuildingSystemScene();
-  Play("wait-for Editor 20 \n wait 1");
+  EnterHouse(LanguageType::English);
   // A fresh start loads the tables again: the rows read above are gone.
   pieces.clear();
   for (const int id : ids) pieces.push_back(BuildingSystemFurnitureReps().GetByPK(id));

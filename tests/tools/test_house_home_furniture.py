@@ -2,23 +2,16 @@
 sets are whole, every piece carries what the shop, the backpack and the filters need, the small
 pieces have low ones to stand on, and each is drawn on its own cells."""
 
-import sys
 import unittest
-from pathlib import Path
 
-sys.dont_write_bytecode = True
-ROOT = Path(__file__).resolve().parents[2]
-sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
+from house_furniture import check_fields, check_own_cells
 
-from decor import HALF, drawing
 from house import catalogue
-from house.pieces import TAGS, TYPES
 from house.sets import bedroom, hobby, lights, nursery, plants, study
 
 SETS = {"bedroom": bedroom, "nursery": nursery, "study": study, "hobby": hobby, "lights": lights,
         "plants": plants}
 IDS = set(range(201, 321))
-PLACES = {("Floor", "Top"), ("Floor", "Middle"), ("LeftWall", "Top")}
 CLASSES = {"BedRoom", "KitchenAndBath", "LivingRoom", "Hobby", "OutDoor", "Decoration"}
 LAMP, PLANT, BED = 12, 6, 3
 
@@ -40,20 +33,9 @@ class WholeSetsTest(unittest.TestCase):
                 decor.draw for decor in every_piece() if decor.id == number))
 
     def test_each_piece_has_what_the_shop_and_the_filters_need(self):
-        types, tags = {row[0] for row in TYPES}, {row[0] for row in TAGS}
+        check_fields(self, every_piece(), CLASSES)
         for decor in every_piece():
-            with self.subTest(decor.id):
-                self.assertTrue(all(decor.name) and all(decor.describe))
-                self.assertNotEqual(decor.describe[0], decor.name[0])
-                self.assertIn(decor.kind, CLASSES)
-                self.assertIn(decor.type, types)
-                self.assertTrue(1 <= len(decor.tags) <= 3 and set(decor.tags) <= tags)
-                self.assertEqual(len(set(decor.tags)), len(decor.tags))
-                self.assertIn((decor.grid, decor.layer), PLACES)
-                self.assertTrue(decor.price > 0 and 1 <= decor.level <= 16)
-                self.assertTrue(all(1 <= side <= 4 for side in decor.size))
-                self.assertEqual(decor.buy_count, -1)
-                self.assertEqual(decor.prefab, f"Decor{decor.id}")
+            self.assertNotEqual(decor.describe[0], decor.name[0], decor.id)
 
     def test_the_rooms_have_beds_lamps_and_plants_of_several_kinds(self):
         pieces = every_piece()
@@ -81,18 +63,7 @@ class WholeSetsTest(unittest.TestCase):
                 self.assertLess(max(early), max(late))
 
     def test_each_piece_is_drawn_on_its_own_cells(self):
-        # A picture wider than its footprint would overlap its neighbours and sort wrongly.
-        for decor in every_piece():
-            with self.subTest(decor.id):
-                left, top, right, bottom = drawing(decor).bounds(0)
-                self.assertGreater(right - left, 10)
-                width, height = decor.size
-                if decor.grid == "Floor":
-                    self.assertGreaterEqual(left, -height * 50 * HALF - 8)
-                    self.assertLessEqual(right, width * 50 * HALF + 8)
-                else:
-                    self.assertGreaterEqual(left, -4)
-                    self.assertLessEqual(right, width * 50 * HALF + 20)
+        check_own_cells(self, every_piece())
 
 
 if __name__ == "__main__":

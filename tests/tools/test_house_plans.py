@@ -1,8 +1,10 @@
 """The house's ready-made plans fit their rooms."""
 
+import dataclasses
 import sys
 import unittest
 from pathlib import Path
+from unittest import mock
 
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(PROJECT / "tools/content"), str(PROJECT / "content")]
@@ -33,6 +35,29 @@ class PlansTest(unittest.TestCase):
         ]:
             with self.subTest(pieces=pieces):
                 self.assertEqual(schemes.misfits(room, pieces), wrong)
+
+    def test_a_scheme_picture_is_drawn_again_when_a_piece_it_shows_changes(self):
+        def inputs():
+            schemes._art.cache_clear()
+            return {scheme[0]: schemes.picture_inputs(
+                scheme[7], scheme[8], scheme[6], schemes.ROOMS[scheme[9] if len(scheme) > 9 else 1])
+                for scheme in schemes.SCHEMES}
+
+        def redraw(scene, width, height):
+            scene.at().box(0, 0, 0, 1, 1, 1, "#123456")
+
+        before = inputs()
+        self.assertEqual(inputs(), before, "the same pieces give the same inputs")
+        for piece in (SOFA, OAK):
+            with self.subTest(piece=piece):
+                showing = {scheme[0] for scheme in schemes.SCHEMES
+                           if piece == scheme[7] or piece in [p for p, *_ in scheme[8]]}
+                changed = dataclasses.replace(schemes.BY_ID[piece], draw=redraw)
+                with mock.patch.dict(schemes.BY_ID, {piece: changed}):
+                    after = inputs()
+                self.assertTrue(showing)
+                self.assertEqual({i for i in before if after[i] != before[i]}, showing)
+        schemes._art.cache_clear()
 
 
 if __name__ == "__main__":

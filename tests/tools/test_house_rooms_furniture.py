@@ -2,23 +2,16 @@
 every piece carries what the shop, the backpack and the filters need, and each is drawn on its own
 cells."""
 
-import sys
 import unittest
-from pathlib import Path
 
-sys.dont_write_bytecode = True
-ROOT = Path(__file__).resolve().parents[2]
-sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
+from house_furniture import check_fields, check_own_cells
 
-from decor import HALF, drawing
 from house import catalogue
-from house.pieces import TAGS, TYPES
 from house.sets import bath, cottage, dining, living, modern, spa
 
 SETS = {"living": living, "dining": dining, "cottage": cottage, "modern": modern, "bath": bath,
         "spa": spa}
 IDS = {living.ARMCHAIR, *range(91, 201)}
-PLACES = {("Floor", "Top"), ("Floor", "Middle"), ("LeftWall", "Top")}
 CLASSES = {"LivingRoom", "KitchenAndBath", "Decoration", "OutDoor"}
 
 
@@ -35,18 +28,7 @@ class WholeSetsTest(unittest.TestCase):
             self.assertIn(number, catalogue.BY_ID)
 
     def test_each_piece_has_what_the_shop_and_the_filters_need(self):
-        types, tags = {row[0] for row in TYPES}, {row[0] for row in TAGS}
-        for decor in every_piece():
-            with self.subTest(decor.id):
-                self.assertTrue(all(decor.name) and all(decor.describe))
-                self.assertIn(decor.kind, CLASSES)
-                self.assertIn(decor.type, types)
-                self.assertTrue(1 <= len(decor.tags) <= 3 and set(decor.tags) <= tags)
-                self.assertEqual(len(set(decor.tags)), len(decor.tags))
-                self.assertIn((decor.grid, decor.layer), PLACES)
-                self.assertTrue(decor.price > 0 and 1 <= decor.level <= 16)
-                self.assertTrue(all(1 <= side <= 4 for side in decor.size))
-                self.assertEqual(decor.buy_count, -1)
+        check_fields(self, every_piece(), CLASSES)
 
     def test_no_two_pieces_share_a_name(self):
         for language in (0, 1):
@@ -76,18 +58,7 @@ class WholeSetsTest(unittest.TestCase):
         self.assertTrue(any(decor.size in ((3, 3), (4, 3), (3, 4)) for decor in large))
 
     def test_each_piece_is_drawn_on_its_own_cells(self):
-        # A picture wider than its footprint would overlap its neighbours and sort wrongly.
-        for decor in every_piece():
-            with self.subTest(decor.id):
-                left, top, right, bottom = drawing(decor).bounds(0)
-                self.assertGreater(right - left, 10)
-                width, height = decor.size
-                if decor.grid == "Floor":
-                    self.assertGreaterEqual(left, -height * 50 * HALF - 8)
-                    self.assertLessEqual(right, width * 50 * HALF + 8)
-                else:
-                    self.assertGreaterEqual(left, -4)
-                    self.assertLessEqual(right, width * 50 * HALF + 20)
+        check_own_cells(self, every_piece())
 
 
 if __name__ == "__main__":

@@ -2,18 +2,12 @@
 theme page with its row and card, each has a ready-made scheme that fits room 1 and one that
 fits room 2, the rewards are never sold, and every piece is drawn on its own cells."""
 
-import sys
 import unittest
-from pathlib import Path
 
-sys.dont_write_bytecode = True
-ROOT = Path(__file__).resolve().parents[2]
-sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
+from house_furniture import check_fields, check_own_cells
 
 from compiler.output import Output
-from decor import HALF, drawing
 from house import catalogue, schemes
-from house.pieces import TAGS, TYPES
 from house.room import ROOM1
 from house.room2 import ROOM2
 from house.sets import (rewards, theme_games_den, theme_seaside, theme_tea_house,
@@ -21,7 +15,6 @@ from house.sets import (rewards, theme_games_den, theme_seaside, theme_tea_house
 from house.sets.themes import NEVER_SOLD
 
 SETS = [theme_tea_house, theme_seaside, theme_winter_lodge, theme_games_den]
-PLACES = {("Floor", "Top"), ("Floor", "Middle"), ("LeftWall", "Top")}
 CLASSES = {"BedRoom", "KitchenAndBath", "LivingRoom", "Hobby", "OutDoor", "Base", "Decoration"}
 
 
@@ -38,19 +31,10 @@ class ThemeSetsTest(unittest.TestCase):
             self.assertIs(catalogue.BY_ID[decor.id], decor)
 
     def test_each_piece_has_what_the_shop_and_the_filters_need(self):
-        types, tags = {row[0] for row in TYPES}, {row[0] for row in TAGS}
-        names = set()
-        for decor in every_piece():
-            with self.subTest(decor.id):
-                self.assertTrue(all(decor.name) and all(decor.describe))
-                self.assertNotIn(decor.name, names, "two pieces share a name")
-                names.add(decor.name)
-                self.assertIn(decor.kind, CLASSES)
-                self.assertIn(decor.type, types)
-                self.assertTrue(1 <= len(decor.tags) <= 3 and set(decor.tags) <= tags)
-                self.assertIn((decor.grid, decor.layer), PLACES)
-                self.assertGreater(decor.price, 0)
-                self.assertTrue(all(1 <= side <= 4 for side in decor.size))
+        # The rewards are never sold, and a set's coverings are bought once: both asked below.
+        check_fields(self, every_piece(), CLASSES, sold=False)
+        names = [decor.name for decor in every_piece()]
+        self.assertEqual(len(names), len(set(names)), "two pieces share a name")
 
     def test_a_set_is_sold_for_diamonds_over_the_levels_and_written_with_its_card(self):
         levels = set()
@@ -91,18 +75,7 @@ class ThemeSetsTest(unittest.TestCase):
             self.assertEqual((decor.level, decor.theme), (NEVER_SOLD, 0))
 
     def test_each_piece_is_drawn_on_its_own_cells(self):
-        # A picture wider than its footprint would overlap its neighbours and sort wrongly.
-        for decor in every_piece():
-            with self.subTest(decor.id):
-                left, top, right, bottom = drawing(decor).bounds(0)
-                self.assertGreater(right - left, 10)
-                width, height = decor.size
-                if decor.grid == "Floor":
-                    self.assertGreaterEqual(left, -height * 50 * HALF - 8)
-                    self.assertLessEqual(right, width * 50 * HALF + 8)
-                else:
-                    self.assertGreaterEqual(left, -4)
-                    self.assertLessEqual(right, width * 50 * HALF + 20)
+        check_own_cells(self, every_piece())
 
 
 if __name__ == "__main__":

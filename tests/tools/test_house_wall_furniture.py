@@ -2,17 +2,11 @@
 piece carries what the shop and the filters need, hangs on the wall or stands on the floor as its
 set says, and is drawn on its own cells."""
 
-import sys
 import unittest
-from pathlib import Path
 
-sys.dont_write_bytecode = True
-ROOT = Path(__file__).resolve().parents[2]
-sys.path[:0] = [str(ROOT / "tools/content"), str(ROOT / "content")]
+from house_furniture import check_fields, check_own_cells
 
-from decor import HALF, drawing
 from house import catalogue
-from house.pieces import TAGS, TYPES
 from house.sets import balcony, gallery, shelves, windows
 
 # Each set, its run of ids and where its pieces go.
@@ -33,20 +27,9 @@ class WallAndBalconySetsTest(unittest.TestCase):
                 self.assertIs(catalogue.BY_ID[decor.id], decor)
 
     def test_each_piece_has_what_the_shop_and_the_filters_need(self):
-        types, tags = {row[0] for row in TYPES}, {row[0] for row in TAGS}
-        names = set()
-        for decor in every_piece():
-            with self.subTest(decor.id):
-                self.assertTrue(all(decor.name) and all(decor.describe))
-                self.assertNotIn(decor.name, names, "two pieces share a name")
-                names.add(decor.name)
-                self.assertIn(decor.kind, CLASSES)
-                self.assertIn(decor.type, types)
-                self.assertTrue(1 <= len(decor.tags) <= 3 and set(decor.tags) <= tags)
-                self.assertEqual(len(set(decor.tags)), len(decor.tags))
-                self.assertTrue(decor.price > 0 and 1 <= decor.level <= 16)
-                self.assertTrue(all(1 <= side <= 4 for side in decor.size))
-                self.assertEqual((decor.buy_count, decor.prefab), (-1, f"Decor{decor.id}"))
+        check_fields(self, every_piece(), CLASSES)
+        names = [decor.name for decor in every_piece()]
+        self.assertEqual(len(names), len(set(names)), "two pieces share a name")
 
     def test_wall_pieces_hang_and_the_balcony_stands_outdoors(self):
         for module, _, grid in SETS:
@@ -70,18 +53,7 @@ class WallAndBalconySetsTest(unittest.TestCase):
         self.assertLess(max(early), min(late))
 
     def test_each_piece_is_drawn_on_its_own_cells(self):
-        # A picture wider than its footprint would overlap its neighbours and sort wrongly.
-        for decor in every_piece():
-            with self.subTest(decor.id):
-                left, top, right, bottom = drawing(decor).bounds(0)
-                width, height = decor.size
-                self.assertGreater(right - left, width * 50 * HALF * 0.4, "drawn too small")
-                if decor.grid == "Floor":
-                    self.assertGreaterEqual(left, -height * 50 * HALF - 8)
-                    self.assertLessEqual(right, width * 50 * HALF + 8)
-                else:
-                    self.assertGreaterEqual(left, -4)
-                    self.assertLessEqual(right, width * 50 * HALF + 20)
+        check_own_cells(self, every_piece(), least=0.4)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ from functools import cache
 from pathlib import Path
 from typing import Callable
 
-from drawing import Iso, Picture, group, polygon, project, rect
+from drawing import Iso, Picture, group, polygon, project, rect, star
 from drawing.palette import WHITE
 from markup import Element
 
@@ -179,7 +179,7 @@ def theme_card(pieces, wall, trim, side=(440, 240)):
 
 
 @cache
-def _kit():
+def kit_digest():
     """Names the code that turns a piece's drawing into its files: this kit, the drawings' and the
     markup's."""
     here = Path(__file__).parent
@@ -196,7 +196,7 @@ def build_pieces(out, pieces):
     that changes one piece draws all of them again, but pictures only that one."""
     for decor in pieces:
         art = drawing(decor)
-        decides = (_kit(), decor.prefab, decor.figure, repr(art.shapes))
+        decides = (kit_digest(), decor.prefab, decor.figure, repr(art.shapes))
         picture, small, xml = out.remembered(decides, lambda: _files(decor, art))
         out.picture(f"{FOLDER}/{decor.prefab}", picture)
         out.picture(icon_path(decor), small)
@@ -216,6 +216,12 @@ def wall_marker():
     return polygon([(0, 12.5), (-25, 0), (-25, -25), (0, -12.5)], WHITE, stroke=None)
 
 
+def face_star(x, z, radius, fill, points=5, inner=0.5, r=0, **style):
+    """A star on a face drawn in (x, z), point up: z runs up a face, where `star` is drawn for a
+    picture whose y runs down."""
+    return star(x, z, radius, fill, points, inner, r, **style).scale(1, -1, about=(x, z))
+
+
 def flat(draw):
     """A drawing in (x, z) on the face of a left-wall piece: a picture, a clock, a shelf's back."""
     def on_wall(scene, width, height):
@@ -223,5 +229,5 @@ def flat(draw):
     return on_wall
 
 
-__all__ = ["Decor", "build_pieces", "district", "district_size", "drawing", "flat", "floor_marker",
-           "floor_view", "project", "rect", "wall_marker", "wall_view"]
+__all__ = ["Decor", "build_pieces", "district", "district_size", "drawing", "face_star", "flat", "floor_marker",
+           "floor_view", "kit_digest", "project", "rect", "wall_marker", "wall_view"]

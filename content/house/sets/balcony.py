@@ -7,6 +7,7 @@ import math
 from decor import floor_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WATER, WHITE
+from house.sets.joinery import tripod
 from house.sets.kit import GLOW, SOIL, glow, pieces, write
 
 TEAK, IRON, TERRACOTTA, CANVAS = "#B98A5E", "#2F5446", "#D9794F", "#F4EEDC"
@@ -101,8 +102,7 @@ def _wheelbarrow(s, w, h):
 def _bird_table(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.2, 0.2, 0.6, 0.6)
-    for x, y in ((0.25, 0.75), (0.75, 0.75), (0.5, 0.25)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.25)], TEAK, 5)
+    tripod(v, ((0.25, 0.75), (0.75, 0.75), (0.5, 0.25)), 0.25, TEAK, 5)
     v.box(0.44, 0.44, 0, 0.12, 0.12, 1.1, TEAK)
     v.box(0.2, 0.2, 1.1, 0.6, 0.6, 0.05, TEAK, 0.01)
     for x, y in ((0.3, 0.3), (0.7, 0.3)):

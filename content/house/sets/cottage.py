@@ -5,7 +5,7 @@ from art import props
 from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, rect, shade, tint
 from drawing.palette import GLASS, INK, SLATE, WHITE
-from house.sets.joinery import (COUNTER, bar, counter, doors, glazing, knob, leafy,
+from house.sets.joinery import (COUNTER, bar, counter, cupboards, doors, glazing, knob, leafy,
                                 panel, pieces, pot, spout, steam)
 
 CREAMWOOD, BLOCK, BUTTER = "#F2E8D0", "#CF9B62", "#F4D27C"
@@ -43,10 +43,7 @@ def _drawer_counter(s, w, h):
 
 def _belfast(s, w, h):
     v = floor_view(s, w, h)
-
-    def front(v, y, z0, z1):
-        v.front(y, doors(0, z0, w, z1 - z0 - 0.3, 2, 1, CREAMWOOD, BRASS, "knob"))
-    counter(v, 0, w, CREAMWOOD, BLOCK, front)
+    cupboards(v, w, CREAMWOOD, BLOCK, 2, 1, CREAMWOOD, BRASS, above=0.3)
     # The deep white sink sits proud of the cupboard, its apron front showing.
     v.box(0.35, 0.15, COUNTER - 0.3, 1.3, 0.9, 0.3, WHITE, 0.05, top=WHITE)
     v.floor(COUNTER + 0.002, rect(0.45, 0.25, 1.1, 0.7, "#9ED9EE", 0.05, stroke=SLATE, width=1.2))

@@ -4,10 +4,10 @@ for the instruments, bright plastics for the games, with a sunny yellow that run
 import math
 
 from art import props
-from decor import floor_view, wall_view
-from drawing import circle, ellipse, group, line, path, polygon, rect, shade, star, tint
+from decor import face_star, floor_view, wall_view
+from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WATER, WHITE
-from house.sets.joinery import peg_legs, turned_legs
+from house.sets.joinery import peg_legs, tripod, turned_legs
 from house.sets.kit import chest, glow, pieces, planter, write
 
 EBONY, CHERRY, SUNNY, CANVAS = "#2F3038", "#A8553A", "#F4C04E", "#F6F1E4"
@@ -73,8 +73,7 @@ def _grand_piano(s, w, h):
 def _guitar(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.2, 0.2, 0.6, 0.6, 0.3)
-    for x, y in ((0.25, 0.7), (0.75, 0.7), (0.5, 0.25)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.35)], RUBBER, 4)
+    tripod(v, ((0.25, 0.7), (0.75, 0.7), (0.5, 0.25)), 0.35, RUBBER)
     v.rod([(0.5, 0.4, 0.3), (0.5, 0.4, 1.2)], RUBBER, 4)
     v.sprite(0.5, 0.55, 0.05, group(
         path("M0 -130V-60", None, stroke=CHERRY, width=9),
@@ -89,7 +88,7 @@ def _drums(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.1, 0.1, 2.8, 1.8, 0.6)
     v.cylinder(1.5, 1.0, 0, 0.5, 0.55, CORAL, top=IVORY)
-    v.front(1.5, circle(1.5, 0.3, 0.25, IVORY, width=1.6), star(1.5, 0.3, 0.1, SUNNY,
+    v.front(1.5, circle(1.5, 0.3, 0.25, IVORY, width=1.6), face_star(1.5, 0.3, 0.1, SUNNY,
                                                                  stroke=None))
     for x, y, r, z in ((0.65, 1.3, 0.3, 0.45), (2.35, 1.3, 0.3, 0.45)):
         for d in (-0.2, 0.2):
@@ -114,7 +113,7 @@ def _console(s, w, h):
             rect(0.45, 0.75, 0.3, 0.1, WEED, stroke=None),
             rect(0.85, 0.95, 0.3, 0.1, WEED, stroke=None),
             rect(1.3, 0.78, 0.3, 0.1, WEED, stroke=None),
-            star(1.9, 1.3, 0.12, SUNNY, stroke=None),
+            face_star(1.9, 1.3, 0.12, SUNNY, stroke=None),
             rect(1.6, 0.86, 0.12, 0.16, CORAL, 0.03, stroke=None),
             [circle(0.5 + i * 0.12, 1.45, 0.03, WHITE, stroke=None) for i in range(3)])
     v.box(1.9, 0.25, 0.5, 0.6, 0.4, 0.1, WHITE, 0.05)
@@ -131,11 +130,11 @@ def _arcade(s, w, h):
     v.box(0.1, 0.15, 1.05, 0.8, 0.45, 0.85, GRAPE, 0.02)
     v.box(0.1, 0.15, 1.9, 0.8, 0.55, 0.2, SUNNY, 0.02)
     v.front(0.6, rect(0.18, 1.15, 0.64, 0.62, "#152238", 0.03, width=2),
-            star(0.5, 1.5, 0.1, SUNNY, stroke=None), rect(0.3, 1.25, 0.1, 0.1, CORAL, stroke=None),
+            face_star(0.5, 1.5, 0.1, SUNNY, stroke=None), rect(0.3, 1.25, 0.1, 0.1, CORAL, stroke=None),
             rect(0.62, 1.3, 0.08, 0.08, TEAL, stroke=None))
     v.front(0.85, rect(0.25, 0.2, 0.5, 0.5, shade(GRAPE, 0.8), 0.04, width=1.4),
             rect(0.42, 0.45, 0.16, 0.08, SUNNY, 0.02, stroke=None),
-            star(0.5, 0.8, 0.06, SUNNY, stroke=None))
+            face_star(0.5, 0.8, 0.06, SUNNY, stroke=None))
     v.sprite(0.35, 0.95, 1.05, line([(0, 0), (0, -12)], INK, 3), circle(0, -14, 5, CORAL,
                                                                         width=1.4))
     v.sprite(0.65, 0.95, 1.05, circle(-5, -3, 4, TEAL, width=1.2), circle(6, -3, 4, SUNNY,
@@ -202,8 +201,7 @@ def _sewing(s, w, h):
 def _dress_form(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.2, 0.2, 0.6, 0.6, 0.3)
-    for x, y in ((0.2, 0.75), (0.8, 0.75), (0.5, 0.2)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.3)], CHERRY, 4)
+    tripod(v, ((0.2, 0.75), (0.8, 0.75), (0.5, 0.2)), 0.3, CHERRY)
     v.rod([(0.5, 0.5, 0.3), (0.5, 0.5, 0.8)], CHERRY, 4)
     v.sprite(0.5, 0.5, 0.78, path("M-22 0Q-30 -40 -18 -60Q-28 -80 -26 -96Q0 -104 26 -96"
                                   "Q28 -80 18 -60Q30 -40 22 0Z", CORAL, width=2.5),
@@ -236,8 +234,7 @@ def _fishbowl(s, w, h):
 def _telescope(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.1, 0.1, 0.8, 0.8, 0.4)
-    for x, y in ((0.15, 0.8), (0.85, 0.8), (0.5, 0.15)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.95)], CHERRY, 5)
+    tripod(v, ((0.15, 0.8), (0.85, 0.8), (0.5, 0.15)), 0.95, CHERRY, 5)
     v.rod([(0.25, 0.75, 0.85), (0.75, 0.25, 1.35)], CHROME, 16)
     v.rod([(0.75, 0.25, 1.35), (0.85, 0.15, 1.45)], SUNNY, 20)
     v.rod([(0.25, 0.75, 0.85), (0.2, 0.8, 0.8)], RUBBER, 7)

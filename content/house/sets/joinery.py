@@ -60,6 +60,12 @@ def bun_feet(s, x, y, w, d, color):
             s.cylinder(u, v, 0, 0.07, 0.08, color, 0.09)
 
 
+def tripod(s, feet, top, color, width=4):
+    """Three legs splayed from their feet on the floor to one point over the cell's middle."""
+    for x, y in feet:
+        s.rod([(x, y, 0), (0.5, 0.5, top)], color, width)
+
+
 LEGS = {"peg": peg_legs, "block": block_legs, "turned": turned_legs}
 
 
@@ -198,6 +204,15 @@ def counter(s, x, w, body, worktop, front, h=COUNTER, d=1.0, plinth=None, lip=0.
     front(s, d - 0.05, foot, h - 0.06)
     s.box(x - lip / 2, 0, h - 0.06, w + lip, d + lip - 0.05, 0.06, worktop, 0.02,
           top=tint(worktop, 0.12))
+
+
+def cupboards(s, w, body, worktop, columns, rows, door, handle, knobs="knob", plinth=None,
+              above=0):
+    """A base unit whose front is a grid of doors or drawers, less `above` at the top where a
+    sink's apron stands over them."""
+    def front(s, y, z0, z1):
+        s.front(y, doors(0, z0, w, z1 - z0 - above, columns, rows, door, handle, knobs))
+    counter(s, 0, w, body, worktop, front, plinth=plinth)
 
 
 def sink(s, x, y, w, d, z, steel, water="#9ED9EE"):

@@ -7,6 +7,7 @@ from art import props
 from decor import floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WHITE
+from house.sets.joinery import tripod
 from house.sets.kit import GLOW, glow, shade_cone, pieces, write
 
 IRON, PAPER, BRASS, MILK = "#3A3D44", "#F3EBDA", "#C9A45C", "#F4F1EA"
@@ -62,8 +63,7 @@ def _branch(s, w, h):
 def _tripod_spot(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.1, 0.1, 0.8, 0.8, 0.4)
-    for x, y in ((0.15, 0.8), (0.85, 0.8), (0.5, 0.15)):
-        v.rod([(x, y, 0), (0.5, 0.5, 1.0)], IRON, 4)
+    tripod(v, ((0.15, 0.8), (0.85, 0.8), (0.5, 0.15)), 1.0, IRON)
     v.rod([(0.5, 0.5, 1.0), (0.5, 0.5, 1.3)], IRON, 4)
     v.rod([(0.5, 0.4, 1.35), (0.5, 0.75, 1.45)], IRON, 26)
     v.front(0.9, ellipse(0.5, 1.45, 0.13, 0.13, GLOW, width=2))
@@ -184,13 +184,27 @@ def _fairy_lights(s, w, h):
 
 
 def _star_lights(s, w, h):
+    """A marquee star: a deep brass outline glowing inside, with bulbs all along its edges."""
     v = wall_view(s, w)
-    from drawing import star
-    v.front(0.01, circle(w / 2, 0.8, 0.5, GLOW, stroke=None, opacity=0.25),
-            star(w / 2, 0.8, 0.42, None, stroke=BRASS, width=5),
-            [circle(w / 2 + 0.42 * math.sin(math.radians(72 * i)),
-                    0.8 - 0.42 * math.cos(math.radians(72 * i)), 0.07, AMBER, width=1.4)
-             for i in range(5)])
+    cx, cz, big = w / 2, 0.78, 0.66
+
+    def corners(size):  # point up: z runs up the wall
+        return [(cx + size * (0.5 if i % 2 else 1) * math.sin(math.radians(36 * i)),
+                 cz + size * (0.5 if i % 2 else 1) * math.cos(math.radians(36 * i)))
+                for i in range(10)]
+    bulbs = []
+    points = corners(big)
+    for i in range(10):
+        (x0, z0), (x1, z1) = points[i], points[(i + 1) % 10]
+        for t in (0.0, 0.5):
+            x, z = x0 + (x1 - x0) * t, z0 + (z1 - z0) * t
+            bulbs += [circle(x, z, 0.075, GLOW, stroke=None, opacity=0.5),
+                      circle(x, z, 0.04, "#FFE9A0", stroke=shade(BRASS, 0.7), width=1.2)]
+    v.front(0.01, polygon(corners(big * 1.12), GLOW, stroke=None, opacity=0.3),
+            polygon(points, "#F7C96A", stroke=shade(BRASS, 0.6), width=7),
+            polygon(points, None, stroke=BRASS, width=4),
+            polygon(corners(big * 0.72), "#FFF1C4", stroke=shade(BRASS, 0.8), width=1.4),
+            *bulbs)
 
 
 def _wall_lantern(s, w, h):

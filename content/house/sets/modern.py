@@ -5,8 +5,8 @@ from art import props
 from decor import build_pieces, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, tint
 from drawing.palette import GLASS, INK, WHITE
-from house.sets.joinery import (COUNTER, bar, counter, doors, leafy, panel, pieces, pot,
-                                shine, sink, steam)
+from house.sets.joinery import (COUNTER, bar, counter, cupboards, doors, leafy, panel, pieces,
+                                pot, shine, sink, steam)
 
 MATT, GRAPHITE, OAK = "#F1F2F0", "#555B66", "#DCBD93"
 STEEL, TEAL, BLACK = "#C6CDD5", "#4FB3AA", "#3A3E45"
@@ -19,10 +19,7 @@ def _line(v, w, z=COUNTER - 0.03, y=0.95):
 
 def _base(s, w, h):
     v = floor_view(s, w, h)
-
-    def front(v, y, z0, z1):
-        v.front(y, doors(0, z0, w, z1 - z0, 2, 3, MATT, GRAPHITE, "bar"))
-    counter(v, 0, w, MATT, GRAPHITE, front, plinth=GRAPHITE)
+    cupboards(v, w, MATT, GRAPHITE, 2, 3, MATT, GRAPHITE, "bar", GRAPHITE)
     _line(v, w)
     v.sprite(0.5, 0.45, COUNTER, bottle_pair())
     v.sprite(1.4, 0.5, COUNTER, props.fruit_bowl())
@@ -49,10 +46,7 @@ def _hob(s, w, h):
 
 def _sink_unit(s, w, h):
     v = floor_view(s, w, h)
-
-    def front(v, y, z0, z1):
-        v.front(y, doors(0, z0, w, z1 - z0, 2, 1, MATT, GRAPHITE, "bar"))
-    counter(v, 0, w, MATT, GRAPHITE, front, plinth=GRAPHITE)
+    cupboards(v, w, MATT, GRAPHITE, 2, 1, MATT, GRAPHITE, "bar", GRAPHITE)
     _line(v, w)
     sink(v, 0.3, 0.2, 1.0, 0.65, COUNTER, STEEL)
     v.cylinder(1.55, 0.15, COUNTER, 0.05, 0.05, STEEL)
@@ -200,18 +194,44 @@ def _knife_strip(s, w, h):
            [rect(x - 3, -14, 6, 12, OAK, 1, width=1.2) for x in (-14, -4, 6, 16)])
 
 
+def _lying_bottle(x, z, color, neck_left):
+    """A wine bottle on its side behind the glass, seen along its length: body, shoulder and neck."""
+    k = -1 if neck_left else 1
+    body = [(x - 0.13 * k, z - 0.045), (x + 0.06 * k, z - 0.045), (x + 0.1 * k, z - 0.02),
+            (x + 0.17 * k, z - 0.02), (x + 0.17 * k, z + 0.02), (x + 0.1 * k, z + 0.02),
+            (x + 0.06 * k, z + 0.045), (x - 0.13 * k, z + 0.045)]
+    return group(polygon(body, color, width=1.1),
+                 rect(min(x - 0.07 * k, x + 0.01 * k), z - 0.035, 0.08, 0.07, "#F1E6CC",
+                      stroke=None),
+                 rect(min(x + 0.15 * k, x + 0.18 * k), z - 0.022, 0.03, 0.044, "#C9A24E",
+                      stroke=None))
+
+
 def _wine_cooler(s, w, h):
+    """Bottles lying on oak racks behind a cool-lit glass door, and a glass poured on top."""
     v = floor_view(s, w, h)
 
     def front(v, y, z0, z1):
-        v.front(y, panel(0.06, z0 + 0.02, 0.88, z1 - z0 - 0.04, BLACK),
-                rect(0.12, z0 + 0.08, 0.76, z1 - z0 - 0.16, "#6E7E8C", 0.02, stroke=None),
-                [ellipse(0.22 + i * 0.19, z0 + 0.18 + j * 0.16, 0.06, 0.06, c, stroke=None)
-                 for i in range(4) for j in range(4)
-                 for c in (("#8E3B46", "#C9D98B", "#8E3B46")[(i + j) % 3],)],
-                rect(0.86, z0 + 0.2, 0.03, 0.4, STEEL, stroke=None))
+        inside = z1 - z0 - 0.16
+        racks = [z0 + 0.1 + inside * (k + 0.5) / 3 for k in range(3)]
+        v.front(y, panel(0.04, z0 + 0.01, 0.92, z1 - z0 - 0.02, STEEL),
+                rect(0.1, z0 + 0.07, 0.72, z1 - z0 - 0.14, "#2E4658", 0.02, width=1.4),
+                rect(0.12, z0 + 0.09, 0.68, inside - 0.02, "#9FD3EA", 0.02, stroke=None,
+                     opacity=0.35),
+                [line([(0.12, z - 0.055), (0.8, z - 0.055)], OAK, 3) for z in racks],
+                [_lying_bottle(0.3 if i % 2 else 0.62, z, c, i % 2 == 0)
+                 for k, z in enumerate(racks)
+                 for i, c in enumerate((("#7A2534", "#3F5B3A"), ("#3F5B3A", "#7A2534"),
+                                        ("#7A2534", "#C9D98B"))[k])],
+                line([(0.16, z1 - 0.12), (0.3, z0 + 0.2)], WHITE, 3, opacity=0.5),
+                rect(0.86, z0 + 0.15, 0.05, z1 - z0 - 0.3, GRAPHITE, 0.02, width=1.2))
     counter(v, 0, w, GRAPHITE, GRAPHITE, front, plinth=BLACK)
     _line(v, w)
+    v.sprite(0.35, 0.45, COUNTER, props.bottle("#7A2534").scale(1.2))
+    v.sprite(0.68, 0.55, COUNTER,
+             path("M-6 -30Q-7 -20 0 -17Q7 -20 6 -30Z", GLASS, width=1.4),
+             path("M-5.5 -25Q0 -23 5.5 -25Q5 -19 0 -18Q-5 -19 -5.5 -25Z", "#9B2335", stroke=None),
+             line([(0, -17), (0, -3)], INK, 1.4), ellipse(0, -2, 6, 2, GLASS, width=1.2))
 
 
 def _toaster(s, w, h):

@@ -1,8 +1,10 @@
 """The child's room: painted white wood in mint, peach and lemon, with round corners and little
 stars on everything."""
 
+import math
+
 from art import props
-from decor import floor_view, wall_view
+from decor import face_star, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, star, tint
 from drawing.palette import INK, WHITE
 from house.sets.joinery import doors, knob, peg_legs
@@ -17,7 +19,7 @@ SEAT, TABLE, BED, STORE, PLANT, ART, RUG, LAMP, ORNAMENT = 1, 2, 3, 4, 6, 7, 10,
 
 def stars(v, y, x, z, w, color, count=3):
     """The set's motif along a front: a few five-pointed stars."""
-    v.front(y, [star(x + w * (i + 0.5) / count, z, 0.07, color, stroke=None)
+    v.front(y, [face_star(x + w * (i + 0.5) / count, z, 0.07, color, stroke=None)
                 for i in range(count)])
 
 
@@ -81,7 +83,7 @@ def _toy_chest(s, w, h):
     v.shadow(0.1, 0.1, 1.8, 0.9)
     v.box(0.1, 0.15, 0, 1.8, 0.8, 0.5, MINT, 0.08, top=tint(MINT, 0.2))
     v.front(0.95, rect(0.2, 0.08, 1.6, 0.34, tint(MINT, 0.15), 0.08, stroke=shade(MINT, 0.7),
-                       width=1.6), star(1.0, 0.26, 0.09, LEMON, width=1.2))
+                       width=1.6), face_star(1.0, 0.26, 0.09, LEMON, width=1.2))
     # The lid stands open and toys peep out.
     v.sheet([(0.1, 0.15, 0.5), (1.9, 0.15, 0.5), (1.9, 0.05, 1.0), (0.1, 0.05, 1.0)], PEACH,
             stroke=INK, width=2)
@@ -111,7 +113,7 @@ def _kid_chair(s, w, h):
     peg_legs(v, 0.2, 0.25, 0.6, 0.6, 0.28, CHALK, 0.03)
     v.box(0.2, 0.25, 0.28, 0.6, 0.6, 0.06, PEACH, 0.12)
     v.slab(0.2, 0.2, 0.34, 0.6, 0.06, 0.42, CHALK, 0.3)
-    v.front(0.26, star(0.5, 0.55, 0.09, LEMON, width=1.2))
+    v.front(0.26, face_star(0.5, 0.55, 0.09, LEMON, width=1.2))
 
 
 def _rocking_horse(s, w, h):
@@ -152,7 +154,7 @@ def _blocks(s, w, h):
     for x, y, z, color in ((0.2, 0.35, 0, BERRY), (0.55, 0.35, 0, SKY), (0.38, 0.4, 0.3, LEMON),
                            (0.3, 0.5, 0.6, GRASS)):
         v.box(x, y, z, 0.3, 0.3, 0.3, color, 0.02)
-    v.front(0.65, star(0.35, 0.15, 0.08, WHITE, stroke=None), circle(0.7, 0.15, 0.07, WHITE,
+    v.front(0.65, face_star(0.35, 0.15, 0.08, WHITE, stroke=None), circle(0.7, 0.15, 0.07, WHITE,
                                                                      stroke=None))
 
 
@@ -217,15 +219,40 @@ def _star_mobile(s, w, h):
 
 
 def _growth_chart(s, w, h):
+    """A painted board of rainbow bands with its ticks, the children's heights marked in pencil
+    and a giraffe beside it, stretching up to the top."""
     v = wall_view(s, w)
-    v.front(0.01, rect(0.3, 0.1, 0.4, 1.85, CHALK, 0.05, width=2),
-            [line([(0.3, 0.25 + i * 0.17), (0.42 if i % 2 else 0.5, 0.25 + i * 0.17)], COCOA, 2)
-             for i in range(10)],
-            polygon([(0.5, 1.05), (0.62, 1.1), (0.5, 1.15)], BERRY, stroke=None),
-            polygon([(0.5, 1.45), (0.62, 1.5), (0.5, 1.55)], SKY, stroke=None),
-            path("M0.5 1.95Q0.55 1.75 0.7 1.95Q0.85 1.75 0.9 1.95", None, stroke=GRASS,
-                 width=3))
-    v.front(0.01, star(0.5, 1.8, 0.1, LEMON, width=1.4))
+    bands = (BERRY, PEACH, LEMON, GRASS, SKY, "#B9A6E0")
+    left, right, low, high = 0.22, 0.8, 0.1, 1.9
+    step = (high - low) / len(bands)
+    ticks = [line([(left, low + i * 0.15), (left + (0.2 if i % 2 else 0.12), low + i * 0.15)],
+                  COCOA, 2) for i in range(1, 12)]
+    marks = [group(line([(left, z), (right - 0.1, z)], INK, 1.6),
+                   polygon([(right - 0.1, z - 0.05), (right, z), (right - 0.1, z + 0.05)], color,
+                           width=1.1)) for z, color in ((0.72, SKY), (1.12, BERRY),
+                                                        (1.42, GRASS))]
+    spots = [ellipse(x, z, 0.05, 0.04, COCOA, stroke=None)
+             for x, z in ((1.2, 0.7), (1.4, 0.76), (1.55, 0.66), (1.3, 0.6), (1.22, 1.0),
+                          (1.26, 1.3), (1.3, 1.55))]
+    giraffe = group(
+        [rect(x, 0.1, 0.07, 0.5, LEMON, 0.02, width=1.4) for x in (1.12, 1.26, 1.48, 1.6)],
+        path("M1.08 0.55Q1.08 0.84 1.3 0.84H1.6Q1.72 0.84 1.72 0.64Q1.72 0.52 1.6 0.52H1.12Z",
+             LEMON, width=1.8),
+        path("M1.14 0.78L1.2 1.72H1.36L1.34 0.78Z", LEMON, width=1.8),
+        path("M1.12 1.68Q1.1 1.84 1.26 1.86Q1.48 1.86 1.5 1.74Q1.46 1.64 1.34 1.64Z", LEMON,
+             width=1.8),
+        line([(1.2, 1.86), (1.18, 1.96)], COCOA, 2.5), line([(1.28, 1.86), (1.3, 1.96)], COCOA,
+                                                            2.5),
+        circle(1.32, 1.78, 0.018, INK, stroke=None), *spots)
+    v.front(0.01, rect(left - 0.04, low - 0.04, right - left + 0.08, high - low + 0.08, CHALK,
+                       0.04, width=2),
+            [rect(left, low + i * step, right - left, step, color, stroke=None)
+             for i, color in enumerate(bands)],
+            rect(left, low, right - left, high - low, None, 0.02, stroke=COCOA, width=1.6),
+            ticks, marks, giraffe)
+    v.front(0.01, face_star((left + right) / 2, high - 0.14, 0.11, WHITE, inner=0.45,
+                            width=1.4))
+
 
 
 def _cloud_shelf(s, w, h):

@@ -33,20 +33,43 @@ def _rubber(s, w, h):
              path("M-2 -126Q2 -138 -1 -146", None, stroke="#B0556A", width=3))
 
 
+def frond(angle, length, color, lift=0.35):
+    """A palm's feathery frond, in the picture's units from its crown: a midrib that arches up and
+    out, then droops, with its leaflets cut into a saw-toothed edge either side."""
+    turn = math.radians(angle)
+    spine = []
+    for i in range(13):
+        t = i / 12
+        out = length * t
+        up = length * (lift * math.sin(math.pi * t * 0.8) - 0.45 * t * t)
+        spine.append((out * math.cos(turn), -up + out * math.sin(turn) * 0.35))
+    edge_a, edge_b = [], []
+    for i, (x, y) in enumerate(spine[1:], 1):
+        px, py = spine[i - 1]
+        dx, dy = x - px, y - py
+        size = math.hypot(dx, dy) or 1
+        nx, ny = -dy / size, dx / size
+        wide = length * 0.16 * math.sin(math.pi * min(i / 12, 0.95)) * (1.0 if i % 2 else 0.55)
+        edge_a.append((x + nx * wide - dx * 0.6, y + ny * wide - dy * 0.6))
+        edge_b.append((x - nx * wide - dx * 0.6, y - ny * wide - dy * 0.6))
+    leaf = polygon([spine[0], *edge_a, spine[-1], *reversed(edge_b)], color, width=1.4)
+    return group(leaf, line(spine, shade(color, 0.7), 1.4))
+
+
 def _palm(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.2, 0.2, 1.6, 1.6, 0.7)
     planter(v, 1.0, 1.0, 0, 0.45, 0.55, BASKET, "taper")
     v.front(1.0, [line([(0.7 + i * 0.12, 0.1), (0.75 + i * 0.12, 0.5)], shade(BASKET, 0.75), 1.4)
                   for i in range(5)])
-    for dx, tall in ((-0.08, 1.8), (0.1, 1.5)):
-        v.rod([(1.0, 1.0, 0.5), (1.0 + dx, 1.0, tall)], BARK, 7)
-        for angle in range(0, 360, 45):
-            x = 1.0 + dx + 0.55 * math.cos(math.radians(angle))
-            y = 1.0 + 0.55 * math.sin(math.radians(angle))
-            v.rod([(1.0 + dx, 1.0, tall), (1.0 + dx + (x - 1.0 - dx) * 0.6,
-                                           1.0 + (y - 1.0) * 0.6, tall + 0.15),
-                   (x, y, tall - 0.25)], LEAF, 9, 30)
+    for dx, tall, size in ((-0.12, 1.8, 78), (0.14, 1.4, 62)):
+        v.rod([(1.0, 1.0, 0.5), (1.0 + dx * 0.5, 1.0, tall * 0.6), (1.0 + dx, 1.0, tall)], BARK,
+              6, 20)
+        # The far fronds first, so that the near ones lie over them.
+        turns = (-150, -30, -110, -70, 180, 0, 150, 30)
+        v.sprite(1.0 + dx, 1.0, tall,
+                 [frond(a, size * (0.85 if a in (-110, -70) else 1.0),
+                        shade(LEAF, 0.86 if a < 0 else 1.0)) for a in turns])
 
 
 def _cactus_trio(s, w, h):

@@ -4,7 +4,7 @@ wood, grander than anything in the shop."""
 
 import math
 
-from decor import flat, floor_view, wall_view
+from decor import face_star, flat, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, star, tint
 from drawing.palette import GLASS, INK, WHITE
 from house.sets.themes import NEVER_SOLD, pieces, write_set
@@ -72,7 +72,7 @@ def _trophy_cabinet(s, w, h):
         (0.27, ((0.45, 0.3), (1.0, 0.4), (1.55, 0.3))), (0.72, ((0.65, 0.32), (1.35, 0.32))),
         (1.17, ((1.0, 0.36),))) for x, size in items])
     v.box(0.12, 0.88, 0.25, w - 0.24, 0.02, 1.35, CRYSTAL, opacity=0.25)
-    v.front(0.92, star(w / 2, 1.82, 0.08, GOLD, width=1.2))
+    v.front(0.92, face_star(w / 2, 1.82, 0.08, GOLD, width=1.2))
 
 
 def _star_lamp(s, w, h):
@@ -320,7 +320,7 @@ def _throne(s, w, h):
     v.front(0.3, path(f"M0.25 0.7V1.3Q{w / 2} 1.7 {w - 0.25} 1.3V0.7Z", VELVET, width=1.5),
             [circle(w / 2 + dx, z, 0.025, GOLD, stroke=None) for dx in (-0.2, 0, 0.2)
              for z in (0.95, 1.2)])
-    v.front(0.32, star(w / 2, 1.55, 0.09, "#FFF6C8", width=1.2))
+    v.front(0.32, face_star(w / 2, 1.55, 0.09, "#FFF6C8", width=1.2))
     for x in (0.1, w - 0.2):
         v.box(x, 0.3, 0.5, 0.1, h - 0.45, 0.35, GOLD, 0.04)
         v.ball(x + 0.05, h - 0.15, 0.88, 0.07, GOLD)

@@ -5,7 +5,7 @@ and white paint, with the cheerful colours of the things on them."""
 import math
 
 from art import props
-from decor import wall_view
+from decor import face_star, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, sector, shade, star, tint
 from drawing.palette import CREAM, GLASS, INK, WHITE
 from house.sets.frames import BLACK, GILT, WALNUT, framed
@@ -185,7 +185,7 @@ def _chalkboard(s, w, h):
                      stroke=chalk, width=2),
                 [path(f"M{x + 1.08 + i * 0.08} {z + 0.9}q0.03 0.05 0 0.1", None, stroke=chalk,
                       width=1.6) for i in range(3)],
-                star(x + 1.95, z + 0.95, 0.12, None, stroke=SUNNY, width=2.2),
+                face_star(x + 1.95, z + 0.95, 0.12, None, stroke=SUNNY, width=2.2),
                 [line([(x + 1.7 + i * 0.07, z + 0.3), (x + 1.7 + i * 0.07, z + 0.55)], chalk, 2)
                  for i in range(4)],
                 line([(x + 1.66, z + 0.34), (x + 2.0, z + 0.52)], chalk, 2),
@@ -299,18 +299,25 @@ def _barometer(s, w, h):
 
 
 def _icicles(s, w, h):
+    """Long frosted icicles of light on a dark cable, each lit from inside and glowing cold
+    around, with a spark at its tip: not flags on a line but drips of ice."""
     v = wall_view(s, w)
-    top = 0.92
-    strands = []
-    for i in range(15):
-        u = 0.15 + (w - 0.3) * i / 14
-        drop = (0.18, 0.34, 0.26, 0.42)[i % 4]
-        strands.append(line([(u, top), (u, top - drop)], "#7E8DA2", 1.6))
-        for j, t in enumerate([top - drop * k / 3 for k in range(1, 4)]):
-            strands.append(circle(u, t, 0.07, GLOW, stroke=None, opacity=0.45))
-            strands.append(circle(u, t, 0.03 + 0.008 * j, "#E6F4FF" if j % 2 else GLOW,
-                                  stroke="#6E9CC4", width=1.2))
-    v.front(0.01, line([(0.1, top), (w - 0.1, top)], "#7E8DA2", 2.2), *strands)
+    top = 0.96
+    halos, icicles = [], []
+    for i in range(11):
+        u = 0.22 + (w - 0.44) * i / 10
+        drop = (0.42, 0.78, 0.56, 0.88, 0.48, 0.7)[i % 6]
+        halos.append(ellipse(u, top - drop * 0.5, 0.13, drop * 0.55, "#CFEFFF", stroke=None,
+                             opacity=0.55))
+        icicles.append(path(f"M{u - 0.06} {top}Q{u - 0.05} {top - drop * 0.6} {u} {top - drop}"
+                            f"Q{u + 0.05} {top - drop * 0.6} {u + 0.06} {top}Z", "#F2FBFF",
+                            stroke="#3F7FB8", width=1.8))
+        icicles.append(line([(u - 0.015, top - 0.05), (u - 0.005, top - drop * 0.7)], "#9FD0F2",
+                            2))
+        icicles += [circle(u, top - drop * k, 0.028, "#FFE79A", stroke="#D9A23E", width=0.8)
+                    for k in (0.2, 0.42, 0.62)]
+        icicles.append(face_star(u, top - drop - 0.05, 0.045, WHITE, 4, 0.3, stroke=None))
+    v.front(0.01, halos, line([(0.1, top), (w - 0.1, top)], "#2F3A4A", 3), *icicles)
 
 
 def _lanterns(s, w, h):

@@ -87,14 +87,27 @@ def _vessel_console(s, w, h):
 
 
 def _wall_toilet(s, w, h):
+    """White china hung on a stone panel, its lid up and the floor clear beneath: the seat's ring,
+    the flush plate and a roll of paper say what it is at a glance."""
     v = floor_view(s, w, h)
-    v.front(0.02, rect(0.1, 0.3, 0.8, 1.0, STONE, 0.03, stroke=shade(STONE, 0.7), width=1.4),
-            rect(0.35, 1.05, 0.3, 0.15, IRON, 0.03, width=1.2))
-    v.box(0.1, 0.02, 0.3, 0.8, 0.1, 1.0, STONE, 0.02)
-    v.shadow(0.25, 0.15, 0.5, 0.7, 0.3)
-    v.box(0.27, 0.12, 0.28, 0.46, 0.68, 0.16, WHITE, 0.22, top=WHITE)
-    v.box(0.25, 0.12, 0.44, 0.5, 0.72, 0.04, IRON, 0.24)
-    v.cylinder(0.5, 0.35, 0.16, 0.12, 0.12, WHITE)
+    v.box(0.08, 0.02, 0, 0.84, 0.1, 1.3, STONE, 0.02, top=tint(STONE, 0.2))
+    v.front(0.12, [line([(0.08, z), (0.92, z)], shade(STONE, 0.85), 1.2) for z in (0.45, 0.9)],
+            rect(0.33, 1.0, 0.34, 0.2, "#C8CDD3", 0.03, stroke=IRON, width=1.4),
+            rect(0.36, 1.03, 0.13, 0.14, WHITE, 0.02, width=1),
+            rect(0.51, 1.03, 0.13, 0.14, WHITE, 0.02, width=1))
+    v.front(0.12, rect(0.26, 0.5, 0.48, 0.42, WHITE, (0.2, 0.2, 0.04, 0.04),
+                       stroke=shade(STONE, 0.6), width=1.6))
+    v.shadow(0.3, 0.2, 0.4, 0.55, 0.3)
+    v.loft([(0.34, 0.12, 0.28), (0.66, 0.12, 0.28), (0.6, 0.5, 0.28), (0.5, 0.58, 0.28),
+            (0.4, 0.5, 0.28)],
+           [(0.27, 0.12, 0.5), (0.73, 0.12, 0.5), (0.7, 0.66, 0.5), (0.5, 0.8, 0.5),
+            (0.3, 0.66, 0.5)], WHITE, top=WHITE)
+    v.floor(0.5, path("M0.3 0.14H0.7L0.68 0.64Q0.5 0.8 0.32 0.64Z", "#F7F7F5",
+                      stroke=shade(STONE, 0.55), width=1.6),
+            path("M0.38 0.2H0.62L0.6 0.58Q0.5 0.68 0.4 0.58Z", WATER,
+                 stroke=shade(STONE, 0.6), width=1.2))
+    v.rod([(0.84, 0.12, 0.72), (0.84, 0.24, 0.72)], IRON, 3)
+    v.cylinder(0.84, 0.22, 0.56, 0.065, 0.15, WHITE, top="#ECE8E0")
 
 
 def _teak_bench(s, w, h):

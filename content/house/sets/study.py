@@ -5,7 +5,7 @@ from art import props
 from decor import floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WHITE
-from house.sets.joinery import bar, knob, panel
+from house.sets.joinery import bar, knob, panel, tripod
 from house.sets.kit import books_row, chest, pieces, write
 
 OAK, LEATHER, BRASS, PAPER = "#6B4A33", "#4F7A5E", "#C9A45C", "#EADBB8"
@@ -109,8 +109,7 @@ def _filing(s, w, h):
 def _floor_globe(s, w, h):
     v = floor_view(s, w, h)
     v.shadow(0.15, 0.15, 0.7, 0.7, 0.35)
-    for x, y in ((0.2, 0.75), (0.8, 0.75), (0.5, 0.2)):
-        v.rod([(x, y, 0), (0.5, 0.5, 0.45)], OAK, 6)
+    tripod(v, ((0.2, 0.75), (0.8, 0.75), (0.5, 0.2)), 0.45, OAK, 6)
     v.cylinder(0.5, 0.5, 0.45, 0.06, 0.1, OAK)
     v.ball(0.5, 0.5, 0.9, 0.34, MAP_SEA)
     v.sprite(0.5, 0.5, 0.9, path("M-22 -14Q-10 -24 2 -18Q8 -6 -6 -2Q-18 4 -22 -14Z", "#9DBA7A",

@@ -3,7 +3,7 @@ lemon, with pixel hearts and stars for its motif: everything here lights up or m
 
 import math
 
-from decor import flat, floor_view, wall_view
+from decor import face_star, flat, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, star, tint
 from drawing.palette import INK, WHITE
 from house.room2 import ROOM2
@@ -111,7 +111,7 @@ def _game_shelf(s, w, h):
                 circle(x + 0.35, 0.14, 0.025, LEMON, stroke=None),
                 circle(x + 0.35, 0.22, 0.025, LEMON, stroke=None))
     v.box(w - 0.55, 0.05, 1.11, 0.3, 0.25, 0.32, CHROME, 0.02)
-    v.front(0.3, star(w - 0.4, 1.3, 0.08, LEMON, inner=0.45, width=1))
+    v.front(0.3, face_star(w - 0.4, 1.3, 0.08, LEMON, inner=0.45, width=1))
 
 
 def _bean_bag(s, w, h):
@@ -196,7 +196,7 @@ def _claw(s, w, h):
                                  width=3),
              rect(-5, -18, 10, 6, CHROME, 1, width=1))
     v.box(0.05, 0.05, 1.6, 0.9, 0.9, 0.2, NIGHT, 0.03)
-    v.front(0.95, star(0.5, 1.7, 0.08, LEMON, inner=0.45, width=1))
+    v.front(0.95, face_star(0.5, 1.7, 0.08, LEMON, inner=0.45, width=1))
 
 
 def _retro_tv(s, w, h):

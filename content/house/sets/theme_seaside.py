@@ -1,8 +1,10 @@
 """The seaside cabin theme set: whitewashed driftwood, navy and white stripes, rope and brass,
 with the sea's own things (shells, starfish, a lighthouse) for its motif."""
 
-from decor import flat, floor_view, wall_view
-from drawing import circle, ellipse, group, line, path, polygon, rect, shade, star, tint
+import math
+
+from decor import face_star, flat, floor_view, wall_view
+from drawing import circle, clip, ellipse, group, line, path, polygon, rect, shade, star, tint
 from drawing.palette import GLASS, INK, WHITE
 from house.room2 import ROOM2
 from house.sets.themes import pieces, write_set
@@ -23,20 +25,40 @@ def _stripes(x, z, w, h, count, color=NAVY, across=False):
 
 
 def _peacock_chair(s, w, h):
+    """The fan back is the chair: wider than the seat, scalloped round its rim and woven in
+    rings and spokes, over a round seat with a striped cushion on an hourglass base."""
     v = floor_view(s, w, h)
-    v.shadow(0.1, 0.1, 0.8, 0.8, 0.35)
-    v.cylinder(0.5, 0.55, 0, 0.3, 0.35, ROPE, 0.22, top=shade(ROPE, 0.9))
-    v.floor(0.35, [ellipse(0.5, 0.55, 0.08 * k, 0.08 * k, None, stroke=shade(ROPE, 0.75),
-                           width=1) for k in (1, 2, 3)])
-    fan = "M0 0Q-48 -10 -50 -70Q-48 -130 0 -140Q48 -130 50 -70Q48 -10 0 0Z"
-    v.sprite(0.5, 0.3, 0.35, path(fan, ROPE, width=2.5),
-             [path(f"M0 -6Q{k * 9} -60 {k * 14} -128", None, stroke=shade(ROPE, 0.75), width=1.5)
-              for k in (-2.4, -1.6, -0.8, 0, 0.8, 1.6, 2.4)],
-             [path(f"M{-r} -70Q0 {-70 - r * 1.1} {r} -70", None, stroke=shade(ROPE, 0.75),
-                   width=1.5) for r in (16, 29, 42)])
-    v.box(0.22, 0.35, 0.35, 0.56, 0.5, 0.1, FOAM, 0.1, top=tint(SEA, 0.5))
-    v.floor(0.45, [rect(0.22 + 0.56 * i / 5, 0.35, 0.56 / 10, 0.5, NAVY, stroke=None)
-                   for i in range(5)])
+    v.shadow(0.05, 0.05, 0.9, 0.9, 0.4)
+    v.cylinder(0.5, 0.55, 0, 0.26, 0.05, shade(ROPE, 0.85), 0.2)
+    v.cylinder(0.5, 0.55, 0.05, 0.2, 0.3, ROPE, 0.3, top=shade(ROPE, 0.9))
+    weave = shade(ROPE, 0.72)
+    wide, tall, middle = 48, 72, -88  # the fan's half width and height, and its centre
+    rim = [(wide * math.cos(math.radians(a)), middle - tall * math.sin(math.radians(a)))
+           for a in range(-20, 201, 20)]
+    scallops = "".join(
+        f"Q{(x0 + x1) / 2 * 1.2:.1f} {middle + ((y0 + y1) / 2 - middle) * 1.2:.1f} "
+        f"{x1:.1f} {y1:.1f}" for (x0, y0), (x1, y1) in zip(rim, rim[1:]))
+    outline = f"M34 -4Q58 -24 {rim[0][0]:.1f} {rim[0][1]:.1f}{scallops}Q-58 -24 -34 -4Z"
+    spokes = [(math.cos(math.radians(a)), math.sin(math.radians(a))) for a in range(-10, 191, 20)]
+    lattice = [line([(x, 0), (x + k * 120, -170)], tint(ROPE, 0.25), 1.2)
+               for x in range(-150, 151, 12) for k in (-0.7, 0.7)]
+    fan = group(
+        path(outline, ROPE, width=2.5),
+        clip(group(lattice), path(outline, None)),
+        [path(f"M0 -14Q{wide * 0.5 * dx:.1f} {middle - tall * 0.5 * dz:.1f} "
+              f"{wide * 0.95 * dx:.1f} {middle - tall * 0.95 * dz:.1f}", None, stroke=weave,
+              width=1.4) for dx, dz in spokes],
+        [path(f"M{-r * 0.75:.1f} {middle + r * 0.25:.1f}Q0 {middle - r * 1.2:.1f} "
+              f"{r * 0.75:.1f} {middle + r * 0.25:.1f}", None, stroke=weave, width=1.6)
+         for r in (20, 34, 48)],
+        path("M-34 -4Q-30 -28 -8 -34M34 -4Q30 -28 8 -34", None, stroke=weave, width=2))
+    v.sprite(0.5, 0.3, 0.35, fan)
+    v.cylinder(0.5, 0.55, 0.33, 0.42, 0.12, ROPE, top=shade(ROPE, 0.95))
+    v.front(0.97, [line([(0.12 + i * 0.08, 0.34), (0.16 + i * 0.08, 0.44)], shade(ROPE, 0.7), 1.2)
+                   for i in range(10)])
+    v.cylinder(0.5, 0.55, 0.45, 0.38, 0.12, FOAM, top=FOAM)
+    v.floor(0.571, clip(group(rect(0.12 + 0.76 * i / 6, 0.1, 0.065, 0.9, NAVY, stroke=None)
+                              for i in range(6)), circle(0.5, 0.55, 0.37, None)))
 
 
 def _drift_table(s, w, h):
@@ -51,16 +73,23 @@ def _drift_table(s, w, h):
 
 
 def _wheel(width, tall):
+    """A helm that fills its wall: eight turned handles through a deep double rim, a brass hub."""
     cx, cz = width / 2, tall / 2
-    spokes = [line([(cx, cz), (cx + 0.55 * dx, cz + 0.55 * dz)], "#8A5A36", 5)
-              for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7),
-                             (0.7, -0.7), (-0.7, -0.7))]
-    knobs = [circle(cx + 0.58 * dx, cz + 0.58 * dz, 0.05, "#A8703F", width=1.2)
-             for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7),
-                            (0.7, -0.7), (-0.7, -0.7))]
-    return [group(spokes), circle(cx, cz, 0.4, None, stroke="#8A5A36", width=7),
-            circle(cx, cz, 0.4, None, stroke="#A8703F", width=4), group(knobs),
-            circle(cx, cz, 0.1, BRASS, width=1.5)]
+    wood, dark = "#A8703F", "#7A4A2A"
+    turns = [(math.cos(math.radians(a)), math.sin(math.radians(a))) for a in range(0, 360, 45)]
+    spokes = [line([(cx, cz), (cx + 0.62 * dx, cz + 0.62 * dz)], dark, 7) for dx, dz in turns]
+    handles = [group(line([(cx + 0.56 * dx, cz + 0.56 * dz), (cx + 0.7 * dx, cz + 0.7 * dz)],
+                          dark, 9),
+                     line([(cx + 0.57 * dx, cz + 0.57 * dz), (cx + 0.69 * dx, cz + 0.69 * dz)],
+                          wood, 6),
+                     circle(cx + 0.72 * dx, cz + 0.72 * dz, 0.045, wood, width=1.4))
+               for dx, dz in turns]
+    return [group(handles), group(spokes), circle(cx, cz, 0.46, None, stroke=dark, width=12),
+            circle(cx, cz, 0.46, None, stroke=wood, width=8),
+            circle(cx, cz, 0.46, None, stroke=BRASS, width=2),
+            circle(cx, cz, 0.34, None, stroke=dark, width=3),
+            circle(cx, cz, 0.13, BRASS, width=1.8), circle(cx, cz, 0.05, shade(BRASS, 0.7),
+                                                           width=1.2)]
 
 
 def _porthole(s, w, h):
@@ -102,9 +131,12 @@ def _rowboat(s, w, h):
             (w - 0.35, 0.85), (0.45, 0.85)]
     v.prism([(x, y) for x, y in hull], 0.0, 0.12, shade(SEA, 0.8))
     v.prism(hull, 0.12, 0.3, SEA, top=tint(DRIFT, 0.1))
+    # Hollow inside: the far half of the planking lies in the hull's shadow.
     v.floor(0.42, polygon([(0.2, 0.5), (0.5, 0.25), (w - 0.38, 0.25), (w - 0.2, 0.35),
                            (w - 0.2, 0.65), (w - 0.38, 0.75), (0.5, 0.75)], "#C9A66B",
                           width=1.2),
+            polygon([(0.2, 0.5), (0.5, 0.25), (w - 0.38, 0.25), (w - 0.2, 0.35), (w - 0.2, 0.45),
+                     (0.5, 0.42)], shade("#C9A66B", 0.7), stroke=None),
             [line([(x, 0.27), (x, 0.73)], shade("#C9A66B", 0.8), 1) for x in
              (0.8, 1.1, 1.4, 1.7, 2.0, 2.3)])
     for x in (0.9, 1.9):
@@ -113,8 +145,7 @@ def _rowboat(s, w, h):
             line([(0.6, 0.22), (w - 0.4, 0.22)], WHITE, 3))
     v.rod([(0.6, 0.35, 0.5), (w - 0.5, 0.55, 0.62)], "#C9A66B", 4)
     v.sprite(w - 0.5, 0.55, 0.62, path("M0 0Q10 -4 16 4Q10 10 0 4Z", "#C9A66B", width=1.2))
-    v.box(1.3, 0.35, 0.44, 0.32, 0.28, 0.16, NAVY, 0.04)
-    v.sprite(1.46, 0.5, 0.6, star(0, -8, 8, CORAL, inner=0.45, width=1))
+    v.sprite(1.0, 0.5, 0.44, star(0, -4, 9, CORAL, inner=0.45, width=1))
 
 
 def _lifebuoy(width, tall):
@@ -172,19 +203,42 @@ def _surfboard(s, w, h):
 
 
 def _net(s, w, h):
+    """A fishing net swagged from a driftwood pole: a diamond mesh of rope that sags between its
+    hooks, with a cork float line, glass floats in their rope cradles and two starfish caught."""
     v = wall_view(s, w)
-    top, bottom = 1.35, 0.35
-    sag = [(0.1 + (w - 0.2) * i / 8, bottom + 0.12 * (1 - (i / 4 - 1) ** 2)) for i in range(9)]
-    knots = [line([(x, top), (x, z)], ROPE, 1.4) for x, z in sag]
-    rows = [path(" ".join(f"{'M' if i == 0 else 'L'}{x} {z + (top - z) * k / 4}"
-                          for i, (x, z) in enumerate(sag)), None, stroke=ROPE, width=1.4)
-            for k in range(5)]
-    v.front(0.01, rows, knots, line([(0.05, top), (w - 0.05, top)], "#8A5A36", 5),
-            star(w * 0.3, 0.85, 0.14, CORAL, inner=0.45, r=0.02, width=1.5),
-            star(w * 0.7, 0.6, 0.1, "#F2B85A", inner=0.45, r=0.02, width=1.5),
-            path(f"M{w * 0.55} 1.05Q{w * 0.62} 1.22 {w * 0.68} 1.05Z", FOAM, width=1.3),
-            ellipse(w * 0.18, 0.55, 0.07, 0.07, GLASS, width=1.3),
-            ellipse(w * 0.84, 1.0, 0.08, 0.08, "#A9DCC2", width=1.3))
+    top, bottom = 1.38, 0.3
+
+    def sag(x, z):  # the mesh hangs lower between the two hooks than at them
+        return z - 0.18 * math.sin(math.pi * (x - 0.15) / (w - 0.3)) * (top - z) / (top - bottom)
+
+    mesh = []
+    cells = 9
+    for k in range(-cells, cells + 1):
+        a = [(0.15 + (w - 0.3) * i / cells, top - (top - bottom) * (i - k) / cells)
+             for i in range(cells + 1)]
+        b = [(0.15 + (w - 0.3) * i / cells, top - (top - bottom) * (k - i + cells) / cells)
+             for i in range(cells + 1)]
+        for run in (a, b):
+            inside = [(x, sag(x, z)) for x, z in run if bottom - 1e-6 <= z <= top + 1e-6]
+            if len(inside) > 1:
+                mesh.append(line(inside, ROPE, 1.8))
+    edge = [(0.15 + (w - 0.3) * i / 12, sag(0.15 + (w - 0.3) * i / 12, bottom))
+            for i in range(13)]
+    corks = [rect(x - 0.05, z - 0.03, 0.1, 0.06, CORAL, 0.02, width=1) for x, z in edge[1:-1:2]]
+    floats = [group(circle(x, z, 0.13, color, width=1.6),
+                    path(f"M{x - 0.05} {z + 0.06}Q{x} {z + 0.1} {x + 0.06} {z + 0.05}", None,
+                         stroke=WHITE, width=2.5, opacity=0.8),
+                    line([(x - 0.13, z), (x + 0.13, z)], shade(ROPE, 0.8), 1.4),
+                    line([(x, z - 0.13), (x, z + 0.13)], shade(ROPE, 0.8), 1.4))
+              for x, z, color in ((w * 0.22, 0.7, "#7CCBB3"), (w * 0.8, 0.95, "#8CC3E8"))]
+    v.front(0.01, line([(0.15, top), (w / 2, top - 0.05), (w - 0.15, top)], shade(ROPE, 0.8),
+                       2.2), line(edge, shade(ROPE, 0.75), 3), *mesh, *corks, *floats,
+            face_star(w * 0.42, 0.95, 0.16, CORAL, inner=0.42, r=0.02, width=1.6),
+            face_star(w * 0.62, 0.6, 0.12, "#F2B85A", inner=0.42, r=0.02, width=1.6),
+            line([(0.02, top + 0.06), (w - 0.02, top + 0.1)], "#8A5A36", 9),
+            line([(0.02, top + 0.06), (w - 0.02, top + 0.1)], "#B08860", 5),
+            circle(0.15, top + 0.07, 0.035, shade(BRASS, 0.8), width=1),
+            circle(w - 0.15, top + 0.09, 0.035, shade(BRASS, 0.8), width=1))
 
 
 def _bunk(s, w, h):

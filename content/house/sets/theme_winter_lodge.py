@@ -1,6 +1,8 @@
 """The winter lodge theme set: honey pine logs, red buffalo plaid, cream wool and black iron,
 with snowflakes and antlers for its motif."""
 
+import math
+
 from decor import flat, floor_view, wall_view
 from drawing import circle, ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import GLASS, INK, WHITE
@@ -59,20 +61,33 @@ def _plaid_chair(s, w, h):
     v.front(h - 0.15, _plaid(0.1, 0.2, w - 0.2, 0.25))
 
 
+def _ring(x, y, z, radius, count=16):
+    return [(x + radius * math.cos(2 * math.pi * i / count),
+             y + radius * math.sin(2 * math.pi * i / count), z) for i in range(count)]
+
+
 def _stove(s, w, h):
+    """A pot belly of black iron on bowed legs, its door aglow, a short flue and a kettle on top."""
     v = floor_view(s, w, h)
-    v.shadow(0.1, 0.1, 0.8, 0.8, 0.4)
-    for x, y in ((0.25, 0.3), (0.75, 0.3), (0.25, 0.75), (0.75, 0.75)):
-        v.rod([(x, y, 0), (x, y, 0.15)], IRON, 5)
-    v.cylinder(0.5, 0.5, 0.15, 0.36, 0.6, IRON, top=shade(IRON, 1.2))
-    v.cylinder(0.5, 0.5, 0.75, 0.38, 0.05, shade(IRON, 1.3))
-    v.rod([(0.5, 0.4, 0.8), (0.5, 0.4, 2.3)], IRON, 14)
-    v.front(0.86, path("M0.32 0.28Q0.32 0.58 0.5 0.6Q0.68 0.58 0.68 0.28Z", "#2A2A2E", width=2),
-            path("M0.38 0.3Q0.4 0.44 0.46 0.4Q0.5 0.52 0.56 0.42Q0.6 0.46 0.62 0.3Z", EMBER,
-                 stroke=None),
-            circle(0.5, 0.36, 0.05, "#FFE27A", stroke=None))
-    v.sprite(0.5, 0.5, 0.8, ellipse(0, 0, 60, 30, EMBER, stroke=None, opacity=0.12))
-    v.cylinder(0.25, 0.55, 0.8, 0.08, 0.12, "#7A7A80", 0.06)
+    v.shadow(0.08, 0.08, 0.84, 0.84, 0.4)
+    for x, y in ((0.28, 0.3), (0.72, 0.3), (0.28, 0.72), (0.72, 0.72)):
+        v.rod([(0.5 + (x - 0.5) * 0.8, 0.5 + (y - 0.5) * 0.8, 0.2), (x, y, 0)], IRON, 5, 8)
+    v.cylinder(0.5, 0.5, 0.14, 0.3, 0.1, shade(IRON, 1.2))
+    v.loft(_ring(0.5, 0.5, 0.24, 0.3), _ring(0.5, 0.5, 0.52, 0.41), IRON)
+    v.loft(_ring(0.5, 0.5, 0.52, 0.41), _ring(0.5, 0.5, 0.8, 0.3), IRON, top=shade(IRON, 1.25))
+    v.cylinder(0.5, 0.5, 0.8, 0.34, 0.05, "#B08A4A")
+    v.cylinder(0.5, 0.5, 0.85, 0.18, 0.1, shade(IRON, 1.2))
+    v.sprite(0.5, 0.9, 0.22, ellipse(0, -34, 26, 24, EMBER, stroke=None, opacity=0.25),
+             path("M-16 -12Q-18 -52 0 -56Q18 -52 16 -12Z", "#2A2A2E", width=2.2),
+             path("M-12 -14Q-12 -30 -5 -34Q-4 -26 0 -40Q5 -28 6 -34Q12 -28 12 -14Z", EMBER,
+                  stroke=None),
+             path("M-6 -14Q-5 -22 0 -28Q5 -22 6 -14Z", "#FFE27A", stroke=None),
+             line([(-16, -12), (16, -12)], "#B08A4A", 3))
+    v.rod([(0.5, 0.5, 0.95), (0.5, 0.5, 1.6), (0.5, 0.2, 1.75)], IRON, 12, 8)
+    v.cylinder(0.3, 0.64, 0.85, 0.1, 0.12, "#B9373A", 0.07, top=shade("#B9373A", 1.1))
+    v.rod([(0.22, 0.64, 0.95), (0.14, 0.64, 1.02)], "#B9373A", 3)
+    v.sprite(0.3, 0.64, 1.02, path("M0 0Q-6 -8 0 -14Q6 -20 0 -28", None, stroke=WOOL, width=3,
+                                   opacity=0.85))
 
 
 def _log_pile(s, w, h):
