@@ -31,8 +31,23 @@ foreach(start New Middle Full)
   set_tests_properties(long.random_play.${start} PROPERTIES LABELS long TIMEOUT 14400
                        ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000")
 endforeach()
-add_test(NAME long.kills COMMAND doorstep-tests --gtest_filter=KillTest.*:CloudKillTest.*)
-set_tests_properties(long.kills PROPERTIES LABELS long TIMEOUT 3600 ENVIRONMENT DOORSTEP_KILLS=200)
+# A thousand kills in all, in pieces that run side by side: busy play in each district, in the
+# house and while moving between districts, an upload, a download's apply, and a transfer.
+foreach(place District1 District2 District3 District4 House Switch)
+  add_test(NAME long.kills.${place}
+           COMMAND doorstep-tests --gtest_filter=Places/KillTest.*/${place})
+  set_tests_properties(long.kills.${place} PROPERTIES LABELS long TIMEOUT 7200
+                       ENVIRONMENT DOORSTEP_KILLS=110)
+endforeach()
+foreach(moment Upload Apply)
+  add_test(NAME long.kills.${moment}
+           COMMAND doorstep-tests --gtest_filter=Moments/CloudKillTest.*/${moment})
+  set_tests_properties(long.kills.${moment} PROPERTIES LABELS long TIMEOUT 7200
+                       ENVIRONMENT DOORSTEP_KILLS=110)
+endforeach()
+add_test(NAME long.kills.Transfer COMMAND doorstep-tests --gtest_filter=TransferKillTest.*)
+set_tests_properties(long.kills.Transfer PROPERTIES LABELS long TIMEOUT 7200
+                     ENVIRONMENT DOORSTEP_KILLS=120)
 
 # The balance bot, which both the benchmarks and a test play.
 doorstep_library(doorstep_balance bench/balance EXCLUDE "_bench\\.cpp$")

@@ -47,55 +47,37 @@ bool IsWatched(const std::string& key) {
   return key == "scene1Diamond" || key.ends_with("BuildInfo") || key.starts_with("LandMarkBuild_");
 }
 
-class CloudKillTest : public DistrictTest {
- protected:
-  // Plays a script on a profile to its end.
-  static void PlayThrough(const fs::path& profile, const std::string& script,
-                          std::vector<std::string> extra = {}) {
-    GameProcess game(Arguments(profile, ScriptFile(profile, script), std::move(extra)));
-    ASSERT_TRUE(game.WaitForExit(milliseconds(120'000))) << script << game.Printed();
-  }
+// No upload by itself, so that the player's is allowed.
+std::vector<std::string> Arguments(const fs::path& profile, const std::string& script,
+                                   std::vector<std::string> extra = {}) {
+  extra.insert(extra.begin(), {"--pref", "AutoSaveOpend=0"});
+  return GameArguments(profile, script, std::move(extra));
+}
 
-  static std::string ScriptFile(const fs::path& profile, const std::string& script) {
-    const fs::path file = profile.parent_path() / (profile.filename().string() + ".play");
-    std::ofstream(file) << script;
-    return file.string();
-  }
+// Plays a script on a profile to its end.
+void PlayThrough(const fs::path& profile, const std::string& script,
+                 std::vector<std::string> extra = {}) {
+  GameProcess game(Arguments(profile, ScriptFile(profile, script), std::move(extra)));
+  ASSERT_TRUE(game.WaitForExit(milliseconds(120'000))) << script << game.Printed();
+}
 
-  static std::vector<std::string> Arguments(const fs::path& profile, const std::string& script,
-                                            std::vector<std::string> extra) {
-    std::vector<std::string> arguments = {"--profile", profile.string(), "--scene", "Scene1_new",
-                                          "--pref", "PrivacyStatementAndUserAgree=1",
-                                          // No upload by itself, so that the player's is allowed.
-                                          "--pref", "AutoSaveOpend=0"};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    arguments.push_back(script);
-    return arguments;
-  }
+// Whether the kills fall in applying a downloaded copy, or else in an upload.
+class CloudKillTest : public DistrictTest, public testing::WithParamInterface<bool> {};
 
-  static PrefTable Saved(const fs::path& profile) {
-    return PrefsFile(profile / "prefs.db").ReadAll();
-  }
-
-  static void CopyProfile(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
-    fs::copy(from, to, fs::copy_options::recursive);
-  }
-};
-
-TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
+TEST_P(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
+  const bool applying = GetParam();
   const TemporaryFolder folder;
   const fs::path base = folder.Path() / "base";
   const fs::path round_profile = folder.Path() / "round";
 
   // A middle game, signed in and uploaded; then the local game moves on from the copy.
   std::vector<std::string> midgame = {"--pref", "AgreeWxLogin=1", "--clock", kUploadedAt};
-  for (const std::string& line : Split(*ReadFile(MidGameSavePath()), '\n')) {
-    if (!line.empty() && !line.starts_with('#')) midgame.insert(midgame.end(), {"--pref", line});
+  for (std::string& argument : PrefArguments(*ReadFile(MidGameSavePath()))) {
+    midgame.push_back(std::move(argument));
   }
   PlayThrough(base, Concat(kSignIn, kUploadTaps), midgame);
   {
-    PrefTable moved_on = Saved(base);
+    PrefTable moved_on = ReadSavedPrefs(base);
     PrefKeys changed;
     for (auto& [key, value] : moved_on) {
       if (key.ends_with("BuildInfo") && value == PrefValue("-1")) {
@@ -108,7 +90,7 @@ TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
     ASSERT_GT(changed.size(), 1u) << "the middle game has rooms built";
     PrefsFile(base / "prefs.db").Write(changed, moved_on);
   }
-  const PrefTable old_save = Saved(base);
+  const PrefTable old_save = ReadSavedPrefs(base);
 
   // The copy as it is once applied in full, and how long the apply and the restart take here: the
   // game runs its frames as fast as it can.
@@ -124,7 +106,7 @@ TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
     applying_for = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - tapped);
   }
-  const PrefTable copy = Saved(round_profile);
+  const PrefTable copy = ReadSavedPrefs(round_profile);
   std::vector<std::string> watched;
   for (const auto& [key, value] : copy) {
     const auto old = old_save.find(key);
@@ -137,7 +119,6 @@ TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
   int copies = 0;
   for (int round = 0; round < KillsAsked(); ++round) {
     SCOPED_TRACE(testing::Message() << "round " << round);
-    const bool applying = round % 2 == 1;
     CopyProfile(base, round_profile);
     {
       const std::string script = Concat(applying ? kApply : kUpload, "wait 60\n");
@@ -148,17 +129,9 @@ TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
       std::this_thread::sleep_for(std::chrono::microseconds(dice() % applying_for.count()));
       ASSERT_TRUE(game.Kill()) << "it ended before it was killed" << game.Printed();
     }
-    const PrefTable after = Saved(round_profile);
-    const auto holds = [&](const PrefTable& save) {
-      return std::ranges::all_of(watched, [&](const std::string& key) {
-        const auto want = save.find(key);
-        const auto got = after.find(key);
-        return (want == save.end()) == (got == after.end()) &&
-               (want == save.end() || want->second == got->second);
-      });
-    };
-    const bool is_old = holds(old_save);
-    const bool is_copy = holds(copy);
+    const PrefTable after = ReadSavedPrefs(round_profile);
+    const bool is_old = HoldsAsIn(watched, old_save, after);
+    const bool is_copy = HoldsAsIn(watched, copy, after);
     EXPECT_TRUE(is_old || is_copy) << "some of each";
     if (!applying) EXPECT_TRUE(is_old) << "an upload never changes the game";
     olds += is_old;
@@ -174,9 +147,14 @@ TEST_F(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
   }
   if (KillsAsked() >= 10) {
     EXPECT_GT(olds, 0);
-    EXPECT_GT(copies, 0) << "no kill fell after an apply";
+    if (applying) EXPECT_GT(copies, 0) << "no kill fell after an apply";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, CloudKillTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& applying) {
+                           return applying.param ? "Apply" : "Upload";
+                         });
 
 }  // namespace
 }  // namespace doorstep

@@ -6,12 +6,38 @@
 #include <csignal>
 
 #include "core/language/language_type.h"
+#include "core/session/game_manager.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "decoration/editor/grid_building_system.h"
 #include "platform/base/assets.h"
 #include "save/values/balances.h"
+#include "save/values/decoration.h"
+#include "save/values/game.h"
+#include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "support/saved_profiles.h"
 
 namespace doorstep {
 namespace {
+
+// A limit on file sizes makes every write fail, as a full disk does, while it stands.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit usual_{};
+  void (*handler_)(int) = nullptr;
+};
 
 class DiskTroubleTest : public DistrictTest {
  protected:
@@ -20,16 +46,12 @@ class DiskTroubleTest : public DistrictTest {
 
 TEST_F(DiskTroubleTest, AFullDiskIsToldAndWhatChangedMeanwhileIsSavedOnceThereIsRoom) {
   Start();
-  // A limit on file sizes makes every write fail, as a full disk does.
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{0, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  GameDataManager::Diamond.Set(41);
-  const std::string failure = FailureOf("wait-for \"NormalNoticeUI/text:check your disk space\" 5");
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  std::string failure;
+  {
+    const FullDisk full;
+    GameDataManager::Diamond.Set(41);
+    failure = FailureOf("wait-for \"NormalNoticeUI/text:check your disk space\" 5");
+  }
   ASSERT_EQ(failure, "");
   Play("wait 3");  // The store tries again, and this time there is room.
   Restart();
@@ -48,6 +70,80 @@ TEST_F(DiskTroubleTest, ADamagedSaveIsToldAndTheBackupTakesItsPlace) {
   Play(R"(wait-for "NormalNoticeUI/text:backup" 5
           expect pref scene1Diamond = 12)");
 }
+
+// The same in each later district and in the house, from a game of four districts. The house keeps
+// its rooms and its backpack in the same saved game as the districts.
+enum class Where { kDistrict2 = 2, kDistrict3, kDistrict4, kHouse };
+
+class DiskTroubleElsewhereTest : public DiskTroubleTest, public testing::WithParamInterface<Where> {
+ protected:
+  int District() const { return GetParam() == Where::kHouse ? 1 : static_cast<int>(GetParam()); }
+
+  void StartThere() {
+    options_.prefs = PrefsFromText(*ReadFile(FixturePath("four_district_game.prefs")));
+    options_.prefs.emplace_back("CurrentSceneID", District());
+    options_.scene = GameDataManager::GetDistrictSceneName(District());
+    Start();
+    Play("wait 1");
+    ASSERT_EQ(GameManager::Instance()->CurSceneID(), District());
+    if (GetParam() == Where::kHouse) {
+      MainUI::Instance()->OnEnterGridBuildingSystemScene();
+      Play("wait-for Editor 20 \n wait 1");
+      ASSERT_TRUE(GridBuildingSystem::Instance());
+    }
+  }
+
+  // Something that the player earns there, and that the save must keep.
+  void Earn(int amount) const {
+    if (GetParam() == Where::kHouse) {
+      GameDataManager::GetBackpackLoadData().SetDecorationCoin(amount);
+    } else {
+      GameDataManager::SetCoin(District(), static_cast<float>(amount));
+    }
+  }
+  std::string Kept(int amount) const {
+    return GetParam() == Where::kHouse
+               ? fmt::format("expect pref DecorationCoin = {}", amount)
+               : fmt::format("expect pref scene{}Coin = {}.0", District(), amount);
+  }
+};
+
+TEST_P(DiskTroubleElsewhereTest, AFullDiskIsToldAndWhatChangedMeanwhileIsSavedOnceThereIsRoom) {
+  StartThere();
+  std::string failure;
+  {
+    const FullDisk full;
+    Earn(4321);
+    failure = FailureOf("wait-for \"NormalNoticeUI/text:check your disk space\" 5");
+  }
+  ASSERT_EQ(failure, "");
+  Play("wait 3");
+  Restart();
+  Play(Kept(4321));
+}
+
+TEST_P(DiskTroubleElsewhereTest, ADamagedSaveIsToldAndTheBackupTakesItsPlace) {
+  StartThere();
+  Earn(1234);
+  const std::filesystem::path profile = options_.profile;
+  options_.profile = profile / "elsewhere";
+  options_.prefs.clear();
+  Start();  // Quitting backs the game up.
+  options_.profile = profile;
+  WriteFile(profile / "prefs.db", "garbage");
+  Start();
+  Play(fmt::format("wait-for \"NormalNoticeUI/text:backup\" 5 \n {}", Kept(1234)));
+}
+
+std::string NameOf(const testing::TestParamInfo<Where>& where) {
+  constexpr const char* kNames[] = {"District2", "District3", "District4", "House"};
+  return kNames[static_cast<int>(where.param) - 2];
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, DiskTroubleElsewhereTest,
+                         testing::Values(Where::kDistrict2, Where::kDistrict3, Where::kDistrict4,
+                                         Where::kHouse),
+                         NameOf);
 
 }  // namespace
 }  // namespace doorstep

@@ -1,6 +1,7 @@
-// The real game, killed at random moments of busy play: every restart boots, the saved game is
-// never damaged, nothing that was bought is lost, and no purchase is saved without its goods or the
-// reverse. DOORSTEP_KILLS sets how many; docs/testing.md says where the long round runs.
+// The real game, killed at random moments of busy play in each district, in the house and while it
+// moves from one district to another: every restart boots, the saved game is never damaged,
+// nothing that was bought is lost, and no purchase is saved without its goods or the reverse.
+// DOORSTEP_KILLS sets how many in each place; docs/testing.md says where the long round runs.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,17 +11,21 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/ledger.h"
+#include "save/values/game.h"
 #include "support/district_test.h"
 #include "support/game_process.h"
 #include "support/purchase_audit.h"
 #include "support/saved_profiles.h"
+#include "support/venues.h"
 
 namespace doorstep {
 namespace {
@@ -45,10 +50,13 @@ double Number(const PrefTable& values, const std::string& key) {
 
 // What was bought before the kill is still there after it, and no balance is below nothing.
 void ExpectNothingBoughtIsLost(const PrefTable& before, const PrefTable& after) {
-  for (const char* balance : {"scene1Coin", "scene1Diamond"}) {
-    EXPECT_GE(Number(after, balance), 0) << balance;
+  EXPECT_GE(Number(after, "scene1Diamond"), 0);
+  for (int district = 1; district <= 4; ++district) {
+    const std::string coins = fmt::format("scene{}Coin", district);
+    const std::string zone = fmt::format("scene{}open_zone_id", district);
+    EXPECT_GE(Number(after, coins), 0) << coins;
+    EXPECT_GE(Number(after, zone), Number(before, zone)) << zone;
   }
-  EXPECT_GE(Number(after, "scene1open_zone_id"), Number(before, "scene1open_zone_id"));
   for (const auto& [key, value] : before) {
     const auto kept = after.find(key);
     if (key.ends_with("BuildInfo") && value == PrefValue("-1")) {
@@ -61,6 +69,18 @@ void ExpectNothingBoughtIsLost(const PrefTable& before, const PrefTable& after) 
     ASSERT_EQ(old_ids.size(), new_ids.size()) << "the furniture of room " << key;
     for (size_t i = 0; i < old_ids.size(); ++i) {
       EXPECT_GE(new_ids[i], old_ids[i]) << "a piece in room " << key;
+    }
+  }
+}
+
+// Each piece that the house's rooms hold is saved whole: its kind, its grid, where it stands and
+// which way it faces.
+void ExpectTheHouseWhole(const PrefTable& after) {
+  static const std::regex kPiece("LandlordId[0-9]+Idx[0-9]+(SchemeIdx[0-9]+)?");
+  for (const auto& [key, value] : after) {
+    if (!std::regex_match(key, kPiece)) continue;
+    for (const char* part : {"CfgId", "GridType", "OriPosIndexX", "OriPosIndexY", "Dir"}) {
+      EXPECT_TRUE(after.contains(key + part)) << key << " has no " << part;
     }
   }
 }
@@ -86,79 +106,199 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
   }
 }
 
-class KillTest : public DistrictTest {};
+enum class Place { kDistrict1, kDistrict2, kDistrict3, kDistrict4, kHouse, kSwitch };
 
-TEST_F(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
+// Where a round plays, from which save, and with which script. Each script prints a line once the
+// district is open; the house's another once it is in the house, and the switch's just before the
+// tap that moves.
+struct KillPlace {
+  const char* name;
+  int district;         // The district the save starts in.
+  bool four_districts;  // From a game of four districts, or else from district 1's middle game.
+  const char* script;
+};
+
+constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 1000000\n";
+// With no server the game says so first, and a few moments after, the landlady may have a word
+// before the HUD is back.
+#define DOORSTEP_TO_THE_HUD                                       \
+  "keep-ledger\nprint pref CurrentSceneID\nwait-for NoNetUI 10\n" \
+  "tap NoNetUI/Confirm\nwait 3\nwait-gone GuideUI 30\n"
+// The house is entered as soon as the district is open.
+constexpr char kHousePlay[] = DOORSTEP_TO_THE_HUD
+    "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"
+    "wait-for Editor 20\nprint pref CurrentSceneID\nmonkey 1000000\n";
+// `{}` is the button towards the district to move to.
+constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
+    "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
+    "tap ChangeSceneUI/{}\nwait 1\nprint pref CurrentSceneID\ntap ChangeSceneUI/ChangeSceneBtn\n"
+    "wait-for MainUI/TopMenu 60\nmonkey 1000000\n";
+#undef DOORSTEP_TO_THE_HUD
+
+// Districts 2 to 4 start as a player some way into them has them; the house and the switch from the
+// game of four districts.
+constexpr KillPlace kPlaces[] = {
+    {"District1", 1, false, kBusyPlay}, {"District2", 2, true, kBusyPlay},
+    {"District3", 3, true, kBusyPlay},  {"District4", 4, true, kBusyPlay},
+    {"House", 1, true, kHousePlay},     {"Switch", 1, true, kSwitchPlay},
+};
+
+const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
+
+class KillTest : public DistrictTest, public testing::WithParamInterface<Place> {
+ protected:
+  // The save a place starts from: district 1's middle game, a later district as a player some way
+  // into it has it, or the game of four districts; with coins to spend.
+  PrefTable StartingSave(const KillPlace& place) {
+    PrefTable save;
+    if (!place.four_districts) {
+      for (auto& [key, value] : PrefsFromText(*ReadFile(MidGameSavePath()))) save[key] = value;
+    } else if (GetParam() >= Place::kDistrict2 && GetParam() <= Place::kDistrict4) {
+      save = MiddleDistrict(place.district);
+    } else {
+      for (auto& [key, value] : PrefsFromText(*ReadFile(FixturePath("four_district_game.prefs")))) {
+        save[key] = value;
+      }
+      save["DecorationCoin"] = PrefValue(5000);
+    }
+    save["CurrentSceneID"] = PrefValue(place.district);
+    for (int district = 1; district <= 4; ++district) {
+      save[fmt::format("scene{}Coin", district)] = PrefValue(5e6f);
+    }
+    save["PrivacyStatementAndUserAgree"] = PrefValue(1);
+    // The tutorials of the house and of the first shopkeeper were followed long ago: one that a
+    // kill interrupts comes back at the next start, and waits for taps that random play may not
+    // give.
+    save["BuildingSystemCartoonInfo"] = PrefValue(1);
+    save["BuildingHomeGuideInfo"] = PrefValue(4);
+    save["PlaceRenterGuideInfo"] = PrefValue(1);
+    save["LeaderUnlockGuideInfo"] = PrefValue(1);
+    return save;
+  }
+
+  // Every district bought, and this one with its first zone built, some rooms furnished and let,
+  // and every shop and amenity standing at its first level.
+  PrefTable MiddleDistrict(int district) {
+    const fs::path profile = options_.profile;
+    options_.profile = profile.parent_path() / (profile.filename().string() + "-made");
+    options_.scene = GameDataManager::GetDistrictSceneName(district);
+    options_.prefs = {{"GuideInfo", -1},
+                      {"bFirstEnterGame", 1},
+                      {"GetMaxSceneIDKey", 4},
+                      {"CurrentSceneID", district},
+                      {"WeatherDeliveryGuideInfo", 1},
+                      {"Sleepless_CityPowerGuide", -1},
+                      {"Sunset_CityGuide", -1}};
+    Start();
+    SaveMiddleDistrict();
+    SaveEveryVenue();
+    const fs::path made = options_.profile;
+    options_.profile = profile.parent_path() / (profile.filename().string() + "-elsewhere");
+    options_.prefs.clear();
+    Start();  // Quits the one that was made.
+    options_.profile = profile;
+    return ReadSavedPrefs(made);
+  }
+};
+
+TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
+  const KillPlace& place = PlaceOf(GetParam());
   const fs::path profile = options_.profile;
-  const fs::path script = profile.parent_path() / (profile.filename().string() + ".play");
-  std::ofstream(script) << "keep-ledger\nprint pref scene1open_zone_id\nmonkey 1000000\n";
-  std::vector<std::string> first_prefs;
-  PrefTable start;
-  for (auto& [key, value] : PrefsFromText(*ReadFile(MidGameSavePath()))) start[key] = value;
-  for (const std::string& line : Split(*ReadFile(MidGameSavePath()), '\n')) {
-    if (!line.empty() && !line.starts_with('#'))
-      first_prefs.insert(first_prefs.end(), {"--pref", line});
+  const PrefTable start = StartingSave(place);
+  fs::create_directories(profile);
+  {
+    PrefKeys keys;
+    for (const auto& [key, value] : start) keys.insert(key);
+    PrefsFile::Create(profile / "prefs.db");
+    PrefsFile(profile / "prefs.db").Write(keys, start);
   }
 
   std::mt19937 dice(7);
-  PrefTable before = {};
+  PrefTable before = start;
   std::vector<PrefTable> saved;  // After each kill, audited once the tables are at hand.
   const int kills = KillsAsked();
   int played = 0;
+  int switched = 0;
   milliseconds boot(500);
   for (int round = 0; round < kills; ++round) {
-    std::vector<std::string> arguments = {
-        "--profile",
-        profile.string(),
-        "--scene",
-        "Scene1_new",
-        "--server",
-        "none",
-        "--seed",
-        ToString(round + 1),
-        "--clock",
-        fmt::format("2027-01-{:02}T{:02}:{:02}:00Z", 4 + round / 144, round / 6 % 24,
-                    round % 6 * 10)};
-    if (round == 0) arguments.insert(arguments.end(), first_prefs.begin(), first_prefs.end());
-    arguments.push_back(script.string());
-    GameProcess game(arguments);
+    const int district = std::clamp(static_cast<int>(Number(before, "CurrentSceneID")), 1, 4);
+    const std::string script =
+        fmt::format(fmt::runtime(place.script), district < 4 ? "NextButton" : "PreButton");
+    GameProcess game({"--profile", profile.string(), "--scene",
+                      GameDataManager::GetDistrictSceneName(district), "--server", "none", "--seed",
+                      ToString(round + 1), "--clock",
+                      fmt::format("2027-01-{:02}T{:02}:{:02}:00Z", 4 + round / 144, round / 6 % 24,
+                                  round % 6 * 10),
+                      ScriptFile(profile, script)});
     // Half the kills may fall while the game boots, and half come while it plays; the moments are
-    // scaled to how long a boot takes on this build.
+    // scaled to how long a boot takes on this build. In the house and the switch, the
+    // half that come in play fall in the house, or while the game moves.
     const auto spawned = std::chrono::steady_clock::now();
     if (round % 2 == 0) {
       game.WaitForTheDistrict();
       boot = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - spawned);
+      if (GetParam() == Place::kHouse || GetParam() == Place::kSwitch) game.WaitForTheDistrict();
     }
     std::this_thread::sleep_for(milliseconds(dice() % (500 + 2 * boot.count())));
     ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
 
     PrefTable after = PrefsFile(profile / "prefs.db").ReadAll();
-    SCOPED_TRACE(testing::Message() << "round " << round);
-    if (round > 0) ExpectNothingBoughtIsLost(before, after);
+    SCOPED_TRACE(testing::Message() << place.name << " round " << round);
+    ExpectNothingBoughtIsLost(before, after);
+    ExpectTheHouseWhole(after);
     played += round % 2 == 0 && after != before;
+    switched += Number(after, "CurrentSceneID") != district;
     saved.push_back(after);
     before = std::move(after);
   }
   // The save need not change in every short spell of random play, but it must in some.
   EXPECT_GT(played, kills / 10) << "the game hardly played before it was killed";
+  if (GetParam() == Place::kSwitch && kills >= 10) {
+    EXPECT_GT(switched, 0) << "no move to another district was saved";
+  }
   for (const auto& entry : fs::directory_iterator(profile)) {
     EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
   }
 
-  // And the game goes on from there, with nothing to tell the player.
+  // And the game goes on from there, with nothing to tell the player. Each district is entered, so
+  // that the audit knows its amenities; play may have moved to any.
+  for (int district = 1; district <= 4; ++district) {
+    options_.scene = GameDataManager::GetDistrictSceneName(district);
+    options_.prefs = {{"CurrentSceneID", district}, {"GetMaxSceneIDKey", 4}};
+    options_.profile =
+        profile.parent_path() / (profile.filename().string() + "-district" + ToString(district));
+    Start();
+    NoteTheAmenities();
+  }
+  options_.profile = profile;
+  options_.prefs.clear();
+  options_.scene = GameDataManager::GetDistrictSceneName(
+      std::clamp(static_cast<int>(Number(before, "CurrentSceneID")), 1, 4));
   Start();
   for (size_t round = 0; round < saved.size(); ++round) {
-    SCOPED_TRACE(testing::Message() << "after kill " << round);
+    SCOPED_TRACE(testing::Message() << place.name << " after kill " << round);
     ExpectPaymentsMatchTheGoods(start, saved[round]);
   }
-  // A short round, under the sanitizers above all, may end before anything is bought.
-  if (kills >= 50) {
+  // A short round, under the sanitizers above all, may end before anything is bought; the switch's
+  // rounds hardly play, and what the house sells is not in the ledger.
+  for (const PurchaseAudit& audit : AuditPurchases(start, saved.back())) {
+    std::cout << place.name << ": " << audit.goods << " paid " << audit.paid << ", priced "
+              << audit.bought << "\n";
+  }
+  if (kills >= 50 && GetParam() != Place::kSwitch && GetParam() != Place::kHouse) {
     EXPECT_TRUE(std::ranges::any_of(AuditPurchases(start, saved.back()),
                                     [](const PurchaseAudit& audit) { return audit.paid > 0; }))
         << "nothing was bought in all that play";
   }
   Play("wait 2 \n wait-gone NormalNoticeUI 1 \n monkey 50");
 }
+
+std::string NameOf(const testing::TestParamInfo<Place>& place) { return PlaceOf(place.param).name; }
+
+INSTANTIATE_TEST_SUITE_P(Places, KillTest,
+                         testing::Values(Place::kDistrict1, Place::kDistrict2, Place::kDistrict3,
+                                         Place::kDistrict4, Place::kHouse, Place::kSwitch),
+                         NameOf);
 
 }  // namespace
 }  // namespace doorstep

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,8 @@
 
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "platform/storage/prefs_file.h"
 
 namespace doorstep {
 
@@ -95,5 +99,53 @@ class GameProcess {
   pid_t pid_ = 0;
   int output_ = -1;
 };
+
+// Writes a play script beside the profile, and gives its path.
+inline std::string ScriptFile(const std::filesystem::path& profile, const std::string& script) {
+  const std::filesystem::path file =
+      profile.parent_path() / (profile.filename().string() + ".play");
+  std::ofstream(file) << script;
+  return file.string();
+}
+
+// The arguments of a game on the profile that plays the script in district 1, with consent to the
+// privacy statement given, and the extra ones before the script.
+inline std::vector<std::string> GameArguments(const std::filesystem::path& profile,
+                                              const std::string& script,
+                                              std::vector<std::string> extra = {}) {
+  std::vector<std::string> arguments = {"--profile", profile.string(),
+                                        "--scene",   "Scene1_new",
+                                        "--pref",    "PrivacyStatementAndUserAgree=1"};
+  arguments.insert(arguments.end(), extra.begin(), extra.end());
+  arguments.push_back(script);
+  return arguments;
+}
+
+// A saved game as text, one `KEY=VALUE` a line (tests/fixtures/*.prefs), as --pref arguments.
+inline std::vector<std::string> PrefArguments(const std::string& text) {
+  std::vector<std::string> arguments;
+  for (const std::string& line : Split(text, '\n')) {
+    if (!line.empty() && !line.starts_with('#'))
+      arguments.insert(arguments.end(), {"--pref", line});
+  }
+  return arguments;
+}
+
+inline void CopyProfile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::remove_all(to);
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+// Whether `after` holds each watched key as `save` does, present or not.
+inline bool HoldsAsIn(const std::vector<std::string>& watched, const PrefTable& save,
+                      const PrefTable& after) {
+  for (const std::string& key : watched) {
+    const auto want = save.find(key);
+    const auto got = after.find(key);
+    if ((want == save.end()) != (got == after.end())) return false;
+    if (want != save.end() && want->second != got->second) return false;
+  }
+  return true;
+}
 
 }  // namespace doorstep

@@ -16,11 +16,17 @@
 #include "playtest/ledger.h"
 #include "rooms/furniture/furniture_list.h"
 #include "save/scene/facilities.h"
+#include "save/scene/power.h"
+#include "save/scene/zones.h"
+#include "save/values/game.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
 #include "tables/furniture_level_up.h"
+#include "tables/pet_furniture.h"
+#include "tables/power_system.h"
+#include "tables/power_system_furniture.h"
 #include "tables/public_service.h"
 #include "tables/public_service_furniture.h"
 #include "tables/room.h"
@@ -29,7 +35,7 @@
 namespace doorstep {
 namespace {
 
-constexpr int kScene = 1;
+constexpr int kDistricts = 4;
 
 double Number(const PrefTable& values, const std::string& key) {
   const auto entry = values.find(key);
@@ -60,36 +66,48 @@ std::vector<int> Ints(FieldList<int> list) { return {list.begin(), list.end()}; 
 
 // A record of pieces, "ID|ID|…", each climbing a chain of levels that the tables price.
 struct PieceKind {
-  std::string_view suffix;  // After the owner's id in the record's key.
+  std::string_view prefix;  // Before the owner's id in the record's key.
+  std::string_view suffix;  // After it.
   std::vector<int> (*first)(int owner);
   int (*next)(int piece);
   double (*price)(int owner, int piece);
 };
 
 const PieceKind kRoomFurniture{
-    "", [](int room) { return SplitValidInts(RoomReps().GetByPK(room).FurnitureList(), '|'); },
+    "", "", [](int room) { return SplitValidInts(RoomReps().GetByPK(room).FurnitureList(), '|'); },
     [](int piece) { return FindFurniture(piece).NextLevel(); },
     [](int room, int piece) -> double {
       const int level = PoRepositoryManager::Instance().GetFurnitureLevelUpTblID(room, piece);
       return FurnitureLevelUpReps().GetByPK(level).NeedCoin();
     }};
 const PieceKind kVenuePieces[] = {
-    {":facility", [](int shop) { return Ints(FacilityReps().GetByPK(shop).FurnitureList()); },
+    {"", ":facility", [](int shop) { return Ints(FacilityReps().GetByPK(shop).FurnitureList()); },
      [](int piece) { return FacilityFurnitureReps().GetByPK(piece).NextLevel(); },
      [](int, int piece) -> double { return FacilityFurnitureReps().GetByPK(piece).NeedCoin(); }},
-    {":publicservice",
+    {"", ":publicservice",
      [](int amenity) { return Ints(PublicServiceReps().GetByPK(amenity).FurnitureList()); },
      [](int piece) { return PublicServiceFurnitureReps().GetByPK(piece).NextLevel(); },
      [](int, int piece) -> double {
        return PublicServiceFurnitureReps().GetByPK(piece).NeedNum();
      }},
 };
+// A machine's parts, by district and machine: "scene{district}{machine}PowerMachineFurnitureInfo".
+std::vector<int> MachineParts(int machine) {
+  return Ints(PowerSystemReps().GetByPK(machine).FurnitureList());
+}
+int NextPart(int part) { return PowerSystemFurnitureReps().GetByPK(part).NextLevel(); }
+double PartPrice(int, int part) { return PowerSystemFurnitureReps().GetByPK(part).NeedCoin(); }
+constexpr std::string_view kParts = "PowerMachineFurnitureInfo";
+const PieceKind kMachineParts[] = {{"scene1", kParts, MachineParts, NextPart, PartPrice},
+                                   {"scene2", kParts, MachineParts, NextPart, PartPrice},
+                                   {"scene3", kParts, MachineParts, NextPart, PartPrice},
+                                   {"scene4", kParts, MachineParts, NextPart, PartPrice}};
 
 // What the levels that the pieces of `kind` have climbed since the start cost.
 void AddPieces(const PieceKind& kind, const PrefTable& start, const PrefTable& now,
                PurchaseAudit& audit) {
   for (const auto& [key, value] : now) {
-    const std::optional<int> owner = NumberBefore(key, "", kind.suffix);
+    const std::optional<int> owner = NumberBefore(key, kind.prefix, kind.suffix);
     const auto* text = std::get_if<std::string>(&value);
     if (!owner || !text) continue;
     const auto was = start.find(key);
@@ -120,34 +138,49 @@ double RoomsBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& a
   double coins = 0;
   for (const RoomRow room : RoomReps()) {
     if (room.OpenTime() < 1) continue;  // It stands from the start.
-    const std::string key = fmt::format("scene{}{}BuildInfo", kScene, room.Id());
-    const bool was = Number(start, key) != 0;
-    const bool is = Number(now, key) != 0;
-    if (was && !is) audit.faults.push_back("room " + ToString(room.Id()) + " is gone");
-    if (is && !was) coins += room.OpenMoney();
+    for (int district = 1; district <= kDistricts; ++district) {
+      const std::string key = fmt::format("scene{}{}BuildInfo", district, room.Id());
+      const bool was = Number(start, key) != 0;
+      const bool is = Number(now, key) != 0;
+      if (was && !is) audit.faults.push_back("room " + ToString(room.Id()) + " is gone");
+      if (is && !was) coins += room.OpenMoney();
+    }
   }
   return coins;
+}
+
+// By the key of its end of construction, what each amenity that has been seen costs.
+std::map<std::string, double>& AmenityPrices() {
+  static std::map<std::string, double> prices;
+  return prices;
 }
 
 double AmenitiesBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& audit) {
+  NoteTheAmenities();
   double coins = 0;
-  for (const Ref<PublicServiceSlot>& slot : FindAllOfType<PublicServiceSlot>(true)) {
-    const std::string key =
-        CommonSceneData::GetPublicServiceBuildEndTimeKey(kScene, slot->SlotId());
+  for (const auto& [key, value] : now) {
+    if (!key.ends_with("PublicServiceBuildFacilityEndTime")) continue;
     const bool was = Number(start, key) != 0;
     const bool is = Number(now, key) != 0;
     if (was && !is) audit.faults.push_back(key + " is gone");
-    if (is && !was) coins += PublicServiceReps().GetByPK(slot->PublicServiceID()).NeedMoney();
+    if (!is || was) continue;
+    const auto price = AmenityPrices().find(key);
+    if (price == AmenityPrices().end()) {
+      audit.faults.push_back(key + " is of a district whose amenities were not noted");
+    } else {
+      coins += price->second;
+    }
   }
   return coins;
 }
 
-// By slot: the shop that stands there, or is being built.
-std::map<int, int> Shops(const PrefTable& values) {
+// By slot: the shop that stands there, or is being built, in a district.
+std::map<int, int> Shops(const PrefTable& values, int district) {
+  const std::string prefix = fmt::format("scene{}", district);
   std::map<int, int> shops;
   for (const auto& [key, value] : values) {
-    const std::optional<int> standing = NumberBefore(key, "scene1", "FacilityId");
-    const std::optional<int> building = NumberBefore(key, "scene1", "SlotBuildingFacilityId");
+    const std::optional<int> standing = NumberBefore(key, prefix, "FacilityId");
+    const std::optional<int> building = NumberBefore(key, prefix, "SlotBuildingFacilityId");
     if (!standing && !building) continue;
     const int id = static_cast<int>(Number(values, key));
     if (standing && id > 0) shops.try_emplace(*standing, id);
@@ -163,11 +196,13 @@ double ShopsBegun(const PrefTable& values) {
     if (row.NextLevel() > 0) earlier[row.NextLevel()] = row.Id();
   }
   double coins = 0;
-  for (auto [slot, id] : Shops(values)) {
-    for (auto before = earlier.find(id); before != earlier.end(); before = earlier.find(id)) {
-      id = before->second;
+  for (int district = 1; district <= kDistricts; ++district) {
+    for (auto [slot, id] : Shops(values, district)) {
+      for (auto before = earlier.find(id); before != earlier.end(); before = earlier.find(id)) {
+        id = before->second;
+      }
+      coins += static_cast<float>(FacilityReps().GetByPK(id).NeedMoney()) * 0.01f;
     }
-    coins += static_cast<float>(FacilityReps().GetByPK(id).NeedMoney()) * 0.01f;
   }
   return coins;
 }
@@ -180,31 +215,82 @@ double LeastPaidFor(const PrefTable& start, const PrefTable& now, std::string_vi
                     FieldList<int> (FacilityRow::*list)() const, PoRepository<Row> rows,
                     FieldList<int> (Row::*prices)() const) {
   double coins = 0;
-  for (const auto& [slot, shop] : Shops(now)) {
-    std::set<std::string> counted;
-    for (const int id : (FacilityReps().GetByPK(shop).*list)()) {
-      const Row row = rows.GetByPK(id);
-      if (!row || row.NeedUnlock() != 1) continue;
-      const std::string key = fmt::format("scene{}{}{}{}", kScene, shop, what,
-                                          row.OriKey() == 1 ? "" : ToString(row.Group()));
-      if (!counted.insert(key).second) continue;
-      const std::vector<int> price = Ints((row.*prices)());
-      for (int count = static_cast<int>(Number(start, key)); count < Number(now, key); ++count) {
-        coins += NextUnitPrice(price, count);
+  for (int district = 1; district <= kDistricts; ++district) {
+    for (const auto& [slot, shop] : Shops(now, district)) {
+      std::set<std::string> counted;
+      for (const int id : (FacilityReps().GetByPK(shop).*list)()) {
+        const Row row = rows.GetByPK(id);
+        if (!row || row.NeedUnlock() != 1) continue;
+        const std::string key = fmt::format("scene{}{}{}{}", district, shop, what,
+                                            row.OriKey() == 1 ? "" : ToString(row.Group()));
+        if (!counted.insert(key).second) continue;
+        const std::vector<int> price = Ints((row.*prices)());
+        for (int count = static_cast<int>(Number(start, key)); count < Number(now, key); ++count) {
+          coins += NextUnitPrice(price, count);
+        }
       }
     }
   }
   return coins;
 }
 
+// The machines that the plants' slots hold now cost more than those they held at the start by the
+// levels between; a slot never saved holds its first model.
+double MachinesRaised(const PrefTable& start, const PrefTable& now, PurchaseAudit& audit) {
+  constexpr int kMostSlots = 16;
+  double coins = 0;
+  for (int district = 1; district <= kDistricts; ++district) {
+    for (int slot = 1; slot <= kMostSlots; ++slot) {
+      const std::string key = CommonSceneData::GetSlotMachineIdKey(slot, district);
+      if (!now.contains(key)) continue;
+      const int from = start.contains(key) ? static_cast<int>(Number(start, key))
+                                           : CommonSceneData::GetDefaultMachineId(slot, district);
+      const int to = static_cast<int>(Number(now, key));
+      for (int model = from; model != to;) {
+        model = PowerSystemReps().GetByPK(model).NextLevel();
+        if (model <= 0 || !PowerSystemReps().GetByPK(model)) {
+          audit.faults.push_back(fmt::format("{} in {} is not an upgrade of {}", to, key, from));
+          break;
+        }
+        coins += PowerSystemReps().GetByPK(model).NeedMoney();
+      }
+    }
+  }
+  return coins;
+}
+
+// The pets' pieces that stand in the rooms' slots and did not stand there at the start.
+double PetPiecesPlaced(const PrefTable& start, const PrefTable& now) {
+  double coins = 0;
+  for (const auto& [key, value] : now) {
+    if (!key.ends_with("petFurnitureId")) continue;
+    const int piece = static_cast<int>(Number(now, key));
+    if (piece > 0 && piece != static_cast<int>(Number(start, key))) {
+      coins += PetFurnitureReps().GetByPK(piece).Price();
+    }
+  }
+  return coins;
+}
+
+double Got(const PrefTable& values, std::string_view reason) {
+  return Number(values, fmt::format("{}coins:got:{}", kLedgerPrefix, reason));
+}
+
 }  // namespace
 
+void NoteTheAmenities() {
+  for (const Ref<PublicServiceSlot>& slot : FindAllOfType<PublicServiceSlot>(true)) {
+    AmenityPrices()[CommonSceneData::GetPublicServiceBuildEndTimeKey(
+        GameDataManager::CurrentSceneID(), slot->SlotId())] =
+        PublicServiceReps().GetByPK(slot->PublicServiceID()).NeedMoney();
+  }
+}
+
 std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now) {
-  const bool shops_changed = Spent(now, GoldReason::UpgradeFacility) > 0 ||
-                             Number(now, fmt::format("{}coins:got:{}", kLedgerPrefix,
-                                                     GoldReason::BuildFacilityRefund)) > 0;
+  const bool shops_changed =
+      Spent(now, GoldReason::UpgradeFacility) > 0 || Got(now, GoldReason::BuildFacilityRefund) > 0;
   std::vector<PurchaseAudit> audits;
-  audits.reserve(8);  // So that each reference below stays good while it is used.
+  audits.reserve(10);  // So that each reference below stays good while it is used.
 
   PurchaseAudit& furniture = audits.emplace_back(PurchaseAudit{.goods = "room furniture"});
   for (const std::string_view reason :
@@ -225,10 +311,14 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
 
   PurchaseAudit& zones = audits.emplace_back(
       PurchaseAudit{.goods = "zones", .paid = Spent(now, GoldReason::UnlockZone)});
-  const std::string zone_key = fmt::format("scene{}open_zone_id", kScene);
-  for (int zone = static_cast<int>(Number(start, zone_key)) + 1; zone <= Number(now, zone_key);
-       ++zone) {
-    zones.bought += SceneReps().GetByPK(zone).UpgradeMoney();
+  for (int district = 1; district <= kDistricts; ++district) {
+    const std::string key = fmt::format("scene{}open_zone_id", district);
+    if (!now.contains(key)) continue;
+    const int first = start.contains(key) ? static_cast<int>(Number(start, key))
+                                          : CommonSceneData::GetFirstZoneIdForScene(district);
+    for (int zone = first + 1; zone <= Number(now, key); ++zone) {
+      zones.bought += SceneReps().GetByPK(zone).UpgradeMoney();
+    }
   }
 
   audits.push_back({.goods = "shops",
@@ -239,6 +329,25 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
   PurchaseAudit& amenities = audits.emplace_back(
       PurchaseAudit{.goods = "amenities", .paid = Spent(now, GoldReason::PublicServiceLock)});
   amenities.bought = AmenitiesBegun(start, now, amenities);
+
+  // A machine replaced by a new one starts its parts again, and a model raised takes the next
+  // model's first parts: the price of the parts it had is lost then.
+  const bool machines_renewed = Spent(now, GoldReason::PowerMachineReplaceNew) > 0 ||
+                                Spent(now, GoldReason::PowerMachineUpgrade) > 0;
+  PurchaseAudit& machines = audits.emplace_back(
+      PurchaseAudit{.goods = "machines", .paid = Spent(now, GoldReason::PowerMachineUpgrade)});
+  machines.bought = MachinesRaised(start, now, machines);
+  PurchaseAudit& parts =
+      audits.emplace_back(PurchaseAudit{.goods = "machines' parts",
+                                        .paid = Spent(now, GoldReason::PowerMachineFurnitureUpdate),
+                                        .exact = !machines_renewed});
+  for (const PieceKind& kind : kMachineParts) AddPieces(kind, start, now, parts);
+
+  // A piece sold gives some of its price back, and the slot may take another.
+  audits.push_back({.goods = "pets' pieces",
+                    .paid = Spent(now, GoldReason::BuyPetFurniture),
+                    .bought = PetPiecesPlaced(start, now),
+                    .exact = Got(now, GoldReason::SellPetFurniture) == 0});
 
   // Wages are paid under the reason that hires, and the price of whatever is let go or taken
   // down is lost: only no goods without their payment holds. A shop raised to the next carries
@@ -261,19 +370,34 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
 }
 
 bool IsAuditedSpending(std::string_view reason) {
-  static constexpr std::string_view kAudited[] = {
-      GoldReason::RoomUpdate,     GoldReason::WaterUpdate,       GoldReason::ElecUpdate,
-      GoldReason::Mission,        GoldReason::RoomLock,          GoldReason::UnlockZone,
-      GoldReason::BuildFacility,  GoldReason::PublicServiceLock, GoldReason::Salary,
-      GoldReason::ConsumeMaintain};
+  static constexpr std::string_view kAudited[] = {GoldReason::RoomUpdate,
+                                                  GoldReason::WaterUpdate,
+                                                  GoldReason::ElecUpdate,
+                                                  GoldReason::Mission,
+                                                  GoldReason::RoomLock,
+                                                  GoldReason::UnlockZone,
+                                                  GoldReason::BuildFacility,
+                                                  GoldReason::PublicServiceLock,
+                                                  GoldReason::Salary,
+                                                  GoldReason::ConsumeMaintain,
+                                                  GoldReason::PowerMachineUpgrade,
+                                                  GoldReason::PowerMachineFurnitureUpdate,
+                                                  GoldReason::BuyPetFurniture};
   return std::ranges::count(kAudited, reason) > 0;
 }
 
 bool IsUnpricedSpending(std::string_view reason) {
   static constexpr std::string_view kUnpriced[] = {
-      GoldReason::RecruitRenter,  GoldReason::UpgradeFacility,
-      DiamondReason::FastBuildUI, DiamondReason::SkipAdsByDiamond,
-      DiamondReason::RenterEXP,   DiamondReason::BuyAdsSkipTickets};
+      GoldReason::RecruitRenter, GoldReason::UpgradeFacility, DiamondReason::FastBuildUI,
+      DiamondReason::SkipAdsByDiamond, DiamondReason::RenterEXP, DiamondReason::BuyAdsSkipTickets,
+      // A repair buys back a machine's life, which the clock runs down again; a replacement, a
+      // new life for the same model.
+      GoldReason::PowerMachineRepair, GoldReason::PowerMachineReplaceNew,
+      // Stock is sold on in the couriers' orders, and a courier's price rises with how many are
+      // hired: neither leaves goods that stand to be priced.
+      GoldReason::BuyStockItem, GoldReason::EmployeeDeliveryStaff,
+      // A draw of shopkeepers gives what chance gives.
+      DiamondReason::GetLeader};
   return std::ranges::count(kUnpriced, reason) > 0;
 }
 

@@ -22,14 +22,23 @@ struct PurchaseAudit {
   std::vector<std::string> faults;
 };
 
-// For furniture, shops' and amenities' pieces, rooms, zones, shops and amenities, and the shops'
-// staff and points, whose price is lost when they are let go: for those only no goods without
-// their payment holds. The amenities are found in the running district.
+// For furniture, shops' and amenities' pieces, rooms, zones, shops and amenities, the power plants'
+// machines and their parts, the pets' pieces, and the shops' staff and points, whose price is lost
+// when they are let go: for those only no goods without their payment holds. Every district's
+// goods are audited; an amenity is priced once its district has been entered (NoteTheAmenities).
+//
+// What the house is bought with, decoration coins and the diamonds that its shop and the banks
+// take, is not spent under a reason, and so is not in the ledger.
 std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now);
+
+// Notes where the running district's amenities stand, and what each costs: the audit prices an
+// amenity of a district only once that has been noted. Every audit notes the running district's.
+void NoteTheAmenities();
 
 // Whether a reason for spending buys nothing that the audit could price: a search's fee, which is
 // never refunded; raising a shop to the next, whose price is less the refund for the one it
-// replaces; speed-ups; and what diamonds buy. A reason that is neither audited nor one of these is
+// replaces; speed-ups; what diamonds buy; machines' repairs and replacements; stock and couriers;
+// and shopkeepers' draws. A reason that is neither audited nor one of these is
 // new, and must join one or the other.
 bool IsUnpricedSpending(std::string_view reason);
 bool IsAuditedSpending(std::string_view reason);

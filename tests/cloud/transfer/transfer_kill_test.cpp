@@ -58,36 +58,16 @@ std::string TextOf(const PrefTable& save, const std::string& key) {
 
 class TransferKillTest : public DistrictTest {
  protected:
+  static std::vector<std::string> Arguments(const fs::path& profile, const std::string& script,
+                                            std::vector<std::string> extra) {
+    extra.insert(extra.begin(), {"--pref", "AgreeWxLogin=1"});
+    return GameArguments(profile, script, std::move(extra));
+  }
+
   static void PlayThrough(const fs::path& profile, const std::string& script,
                           std::vector<std::string> extra) {
     GameProcess game(Arguments(profile, ScriptFile(profile, script), std::move(extra)));
     ASSERT_TRUE(game.WaitForExit(milliseconds(120'000))) << script << game.Printed();
-  }
-
-  static std::string ScriptFile(const fs::path& profile, const std::string& script) {
-    const fs::path file = profile.parent_path() / (profile.filename().string() + ".play");
-    std::ofstream(file) << script;
-    return file.string();
-  }
-
-  static std::vector<std::string> Arguments(const fs::path& profile, const std::string& script,
-                                            std::vector<std::string> extra) {
-    std::vector<std::string> arguments = {"--profile", profile.string(),
-                                          "--scene",   "Scene1_new",
-                                          "--pref",    "PrivacyStatementAndUserAgree=1",
-                                          "--pref",    "AgreeWxLogin=1"};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    arguments.push_back(script);
-    return arguments;
-  }
-
-  static PrefTable Saved(const fs::path& profile) {
-    return PrefsFile(profile / "prefs.db").ReadAll();
-  }
-
-  static void Copy(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
-    fs::copy(from, to, fs::copy_options::recursive);
   }
 
   // Signs in as the owner of A, with A's own secret, and asks for a transfer code.
@@ -133,14 +113,14 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
     }
     PlayThrough(a, Concat(kSignIn, kUpload), midgame);
     PlayThrough(b_base, Concat(kSignIn, "wait 1\n"), {"--server", server.Url()});
-    open_id = TextOf(Saved(a), "UserOpenID");
+    open_id = TextOf(ReadSavedPrefs(a), "UserOpenID");
     ASSERT_FALSE(open_id.empty());
   }
   const std::string secret = Trim(*ReadFile(a / "account-secret"));
-  const PrefTable old_save = Saved(b_base);
+  const PrefTable old_save = ReadSavedPrefs(b_base);
   const auto RunRound = [&](std::optional<std::mt19937::result_type> kill_after_us) {
-    Copy(server_base, server_round);
-    Copy(b_base, b_round);
+    CopyProfile(server_base, server_round);
+    CopyProfile(b_base, b_round);
     const server::GameServer server({.data_dir = server_round, .content_dir = content});
     const std::string code = IssueCode(server.Url(), open_id + "scene1", secret);
     // A round that is to be killed stays on after the move, so that the kill always falls.
@@ -165,7 +145,7 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
 
   // The moved game as it is once applied in full, and how long that takes here.
   const std::chrono::microseconds moving_for = RunRound(std::nullopt);
-  const PrefTable moved = Saved(b_round);
+  const PrefTable moved = ReadSavedPrefs(b_round);
   EXPECT_EQ(moved.at("scene1Diamond"), PrefValue(4321)) << "B took A's game";
   std::vector<std::string> watched;
   for (const auto& [key, value] : moved) {
@@ -178,17 +158,9 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
   int copies = 0;
   const auto KillAndLook = [&](std::mt19937::result_type kill_after_us) {
     RunRound(kill_after_us);
-    const PrefTable after = Saved(b_round);
-    const auto holds = [&](const PrefTable& save) {
-      return std::ranges::all_of(watched, [&](const std::string& key) {
-        const auto want = save.find(key);
-        const auto got = after.find(key);
-        return (want == save.end()) == (got == after.end()) &&
-               (want == save.end() || want->second == got->second);
-      });
-    };
-    const bool is_old = holds(old_save);
-    const bool is_copy = holds(moved);
+    const PrefTable after = ReadSavedPrefs(b_round);
+    const bool is_old = HoldsAsIn(watched, old_save, after);
+    const bool is_copy = HoldsAsIn(watched, moved, after);
     EXPECT_TRUE(is_old || is_copy) << "some of each";
     olds += is_old;
     copies += is_copy;
