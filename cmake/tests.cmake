@@ -25,11 +25,23 @@ add_dependencies(doorstep-tests content test-content doorstep-server doorstep-pl
 gtest_discover_tests(doorstep-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 # The long rounds, which `./check --sanitize` runs and the plain ./check leaves out (docs/testing.md).
-foreach(start New Middle Full)
-  add_test(NAME long.random_play.${start}
-           COMMAND doorstep-tests --gtest_filter=Districts/RandomPlayTest.*/${start})
-  set_tests_properties(long.random_play.${start} PROPERTIES LABELS long TIMEOUT 14400
-                       ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000")
+# Random play: its 20 seeds shared out among the starts in the test's order, each seed an entry of
+# its own so that they run side by side.
+set(random_play_starts)
+foreach(district 1 2 3 4)
+  foreach(from New Middle Full)
+    list(APPEND random_play_starts District${district}${from})
+  endforeach()
+endforeach()
+list(APPEND random_play_starts House)
+list(LENGTH random_play_starts start_count)
+foreach(seed RANGE 1 20)
+  math(EXPR index "(${seed} - 1) % ${start_count}")
+  list(GET random_play_starts ${index} start)
+  add_test(NAME long.random_play.${start}.${seed}
+           COMMAND doorstep-tests --gtest_filter=Starts/RandomPlayTest.*/${start})
+  set_tests_properties(long.random_play.${start}.${seed} PROPERTIES LABELS long TIMEOUT 3600
+                       ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000 ${seed}")
 endforeach()
 # A thousand kills in all, in pieces that run side by side: busy play in each district, in the
 # house and while moving between districts, an upload, a download's apply, and a transfer.

@@ -19,6 +19,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/profile.h"
 #include "playtest/script_line.h"
+#include "ui/buttons/hold_button.h"
 
 namespace doorstep {
 namespace {
@@ -116,13 +117,28 @@ void ExpectPicture(const std::string& folder, int count, const Target& framed) {
   }
 }
 
+std::vector<TapCandidate> TapCandidates() {
+  std::vector<TapCandidate> candidates;
+  for (const auto& control : ClickableObjects()) candidates.push_back({control, true});
+  for (const auto& collider : Collider::AllEnabled()) candidates.push_back({collider->ObjectRef()});
+  // Such as a deed's fingerprint, which is all that a paid deed offers.
+  for (const Ref<HoldButton>& hold : FindAllOfType<HoldButton>()) {
+    if (hold->Enabled()) candidates.push_back({hold->ObjectRef(), false, true});
+  }
+  return candidates;
+}
+
+std::optional<Tappable> Reach(const TapCandidate& candidate) {
+  if (candidate.control && !IsUncovered(*candidate.object)) return std::nullopt;
+  const std::optional<Vec2> point = ReachPoint(*candidate.object);
+  if (!point) return std::nullopt;
+  return Tappable{candidate.object, *point, candidate.holds};
+}
+
 std::vector<Tappable> ReachableTappables() {
-  std::vector<Ref<Object>> objects;
-  for (const auto& control : TappableObjects()) objects.push_back(control);
-  for (const auto& collider : Collider::AllEnabled()) objects.push_back(collider->ObjectRef());
   std::vector<Tappable> reachable;
-  for (const Ref<Object>& object : objects) {
-    if (const auto point = ReachPoint(*object)) reachable.push_back({object, *point});
+  for (const TapCandidate& candidate : TapCandidates()) {
+    if (const std::optional<Tappable> tappable = Reach(candidate)) reachable.push_back(*tappable);
   }
   return reachable;
 }
@@ -142,9 +158,9 @@ std::string DescribeUi() {
                        Replace(label->PlainContent(), "\n", "\\n"),
                        label->Overflows() ? " OVERFLOWS" : "");
   }
-  for (const auto& [object, point] : ReachableTappables()) {
-    out += fmt::format("tap  {} at {:.0f},{:.0f}\n", PathOf(*object), point.x,
-                       Screen::Height() - point.y);
+  for (const auto& [object, point, holds] : ReachableTappables()) {
+    out += fmt::format("{} {} at {:.0f},{:.0f}\n", holds ? "hold" : "tap ", PathOf(*object),
+                       point.x, Screen::Height() - point.y);
   }
   return out;
 }

@@ -21,12 +21,22 @@ void ExpectText(const Target& target, const std::string& wanted);
 // a blank.
 void ExpectPicture(const std::string& folder, int count, const Target& framed);
 
-// A control or a collider that a press can reach now, and where.
+// A control or a collider that a press can reach now, and where; `holds` if it asks to be held.
 struct Tappable {
   Ref<Object> object;
   Vec2 point;
+  bool holds = false;
 };
 std::vector<Tappable> ReachableTappables();
+
+// What a press might reach, listed without asking whether it does, which is the dear part.
+struct TapCandidate {
+  Ref<Object> object;
+  bool control = false;
+  bool holds = false;
+};
+std::vector<TapCandidate> TapCandidates();
+std::optional<Tappable> Reach(const TapCandidate& candidate);
 
 std::string DescribePref(const std::string& key);
 std::string DescribeUi();

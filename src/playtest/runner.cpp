@@ -12,6 +12,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
 #include "playtest/checks.h"
+#include "playtest/errands.h"
 #include "playtest/ledger.h"
 #include "playtest/look.h"
 #include "playtest/target.h"
@@ -31,7 +32,6 @@ constexpr int kMostGuideTaps = 100;
 constexpr double kLockedSeconds = 20;
 constexpr std::string_view kWaitPanels[] = {"WaitUI", "LoadingUI", "TransitionBlackUI",
                                             "ChangeSceneUI"};
-
 bool WaitPanelIsUp() {
   return std::ranges::any_of(kWaitPanels, [](std::string_view name) {
     return !Target(std::string(name)).Matches().empty();
@@ -94,7 +94,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"look", 1, &Runner::LookAt},
       {"follow-guide", 1, &Runner::FollowGuide},
       {"away", 1, &Runner::Away},
-      {"monkey", 1, &Runner::Monkey},
+      {"monkey", 2, &Runner::Monkey},
       {"keep-ledger", 0, &Runner::KeepLedger},
       {"expect", kAnyLength, &Runner::Expect},
       {"print", 2, &Runner::Print},
@@ -224,15 +224,41 @@ void Runner::FollowGuide(const ScriptLine& line) {
 
 void Runner::Away(const ScriptLine& line) { player_.StayAway(line.Number(1)); }
 
+// Each line in turn, until one does not hold. A fault is not such a line: it fails the script.
+void Runner::RunErrand(std::string_view errand) {
+  constexpr std::string_view kMaybe = "maybe ";
+  for (std::string text : Split(errand, '\n')) {
+    text = Trim(text);
+    const bool maybe = text.starts_with(kMaybe);
+    if (maybe) text.erase(0, kMaybe.size());
+    try {
+      PlayLine(ScriptLine(text));
+    } catch (const ScriptError&) {
+      if (!maybe) return;
+    }
+  }
+}
+
 void Runner::Monkey(const ScriptLine& line) {
+  if (line.Size() > 2 && line.Word(2) != "errands") throw ScriptError("monkey takes errands");
+  const bool errands = line.Size() > 2;
   auto anywhere = [&] {
     return WholeScreen().Size() * Vec2{dice_() % 1000, dice_() % 1000} / 1e3f;
   };
   player_.RefuseQuitting(true);
   int64_t last_tappable_frame = Clock::Frame();
   for (int left = static_cast<int>(line.Amount(1)); left > 0; --left) {
-    const std::vector<Tappable> tappables = ReachableTappables();
-    if (!tappables.empty() || WaitPanelIsUp()) last_tappable_frame = Clock::Frame();
+    // One drawn at random among those a press reaches, found without asking of them all whether
+    // it does: in a full district that costs more than the rest of the action.
+    std::vector<TapCandidate> candidates = TapCandidates();
+    std::optional<Tappable> drawn;
+    while (!drawn && !candidates.empty()) {
+      const size_t index = dice_() % candidates.size();
+      drawn = Reach(candidates[index]);
+      candidates[index] = std::move(candidates.back());
+      candidates.pop_back();
+    }
+    if (drawn || WaitPanelIsUp()) last_tappable_frame = Clock::Frame();
     if (Clock::Frame() - last_tappable_frame > kLockedSeconds * Clock::kStepsPerSecond) {
       throw ScriptError(
           fmt::format("the screen is locked: nothing to tap for {} s, and no wait "
@@ -240,8 +266,15 @@ void Runner::Monkey(const ScriptLine& line) {
                       kLockedSeconds, DescribeUi()));
     }
     const int roll = dice_() % 100;
-    if (roll < 60 && !tappables.empty()) {
-      player_.Tap(tappables[dice_() % tappables.size()].point);
+    if (errands && roll < kErrandsInAHundred) {
+      RunErrand(kErrands[dice_() % std::size(kErrands)]);
+      // What the errand waited through was its own, not the screen's doing.
+      last_tappable_frame = Clock::Frame();
+      continue;
+    }
+    if (roll < 60 && drawn) {
+      // A hold of up to three seconds, let go too soon as often as not.
+      player_.Tap(drawn->point, drawn->holds ? (dice_() % 30 + 1) / 10.0 : 0);
     } else if (roll < 75) {
       player_.Tap(anywhere());
     } else if (roll < 90) {

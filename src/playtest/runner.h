@@ -36,6 +36,7 @@ class Runner {
   void FollowGuide(const ScriptLine& line);
   void Away(const ScriptLine& line);
   void Monkey(const ScriptLine& line);
+  void RunErrand(std::string_view errand);
   void KeepLedger(const ScriptLine& line);
   void Expect(const ScriptLine& line);
   void Print(const ScriptLine& line);

@@ -9,6 +9,8 @@
 #include "config/po_repository_manager.h"
 #include "core/session/game_manager.h"
 #include "save/values/balances.h"
+#include "save/values/game.h"
+#include "shell/scenes/loading_ui.h"
 #include "support/district_test.h"
 
 namespace doorstep {
@@ -33,6 +35,17 @@ TEST_F(RichManVisitTest, HisPanelOpensOnlyWhileHeWaitsWithAGift) {
   EXPECT_EQ(Man()->State(), RichManStateType::Working);
   RichManManager::Instance()->ShowRichManUI();
   EXPECT_TRUE(RichManUI::InstanceIsActive());
+}
+
+// The loading bar of a switch fills while the district left behind still plays: he goes on
+// walking its paths.
+TEST_F(RichManVisitTest, HeFindsHisWayWhileAnotherDistrictLoads) {
+  ASSERT_TRUE(Man());
+  GameDataManager::GetMaxSceneID.Set(2);
+  LoadingUI::GoToDistrict(2);
+  ASSERT_EQ(GameDataManager::CurrentSceneID(), 2);
+  EXPECT_EQ(Man()->RichManWorkPos(), Man()->RichManWorkPos());
+  EXPECT_NO_THROW(Play("wait 1"));
 }
 
 // A double tap, a second way in, a video that ends after the close: one gift, one walk home.

@@ -1,12 +1,16 @@
-// Random taps, drags and back keys from a new, a middle and a full district: no fault, no crash
-// and no locked screen. DOORSTEP_RANDOM_PLAY="SEEDS ACTIONS" sets the round, shared out among the
-// three starts; by default it is a short one. docs/testing.md says where the long one runs.
+// Random taps, drags, back keys and errands (district switches, house visits, uploads, downloads
+// and the districts' own panels) from a new, a middle and a full game of each district, and in the
+// house: no fault, no crash and no locked screen. DOORSTEP_RANDOM_PLAY="SEEDS ACTIONS" sets the
+// round, its seeds shared out among the starts, and a third number plays that seed alone; by
+// default each start plays one short seed.
+// docs/testing.md says where the long one runs.
 
 #include <cstdlib>
 
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
-#include "support/district_test.h"
+#include "save/values/game.h"
+#include "support/four_districts.h"
 #include "support/full_district.h"
 #include "support/saved_profiles.h"
 
@@ -14,36 +18,88 @@ namespace doorstep {
 namespace {
 
 enum class From { kNew, kMiddle, kFull };
-constexpr int kStarts = 3;
+
+struct Opening {
+  // 0 is the house, entered from a full district 1.
+  int district;
+  From from;
+};
+
+constexpr Opening kStarts[] = {
+    {1, From::kNew},    {1, From::kMiddle}, {1, From::kFull},   {2, From::kNew},
+    {2, From::kMiddle}, {2, From::kFull},   {3, From::kNew},    {3, From::kMiddle},
+    {3, From::kFull},   {4, From::kNew},    {4, From::kMiddle}, {4, From::kFull},
+    {0, From::kFull},
+};
+constexpr int kStartCount = std::size(kStarts);
 
 struct Round {
-  int seeds = 3;
-  int actions = 300;
+  int seeds = kStartCount;
+  int actions = 250;
+  // If not 0, only this seed of the round is played.
+  int only_seed = 0;
 };
 
 Round RoundAsked() {
   Round round;
   if (const char* asked = std::getenv("DOORSTEP_RANDOM_PLAY")) {
     const std::vector<int> numbers = SplitValidInts(asked, ' ');
-    if (numbers.size() == 2) round = {numbers[0], numbers[1]};
+    if (numbers.size() >= 2) round = {numbers[0], numbers[1]};
+    if (numbers.size() == 3) round.only_seed = numbers[2];
   }
   return round;
 }
 
-class RandomPlayTest : public DistrictTest, public testing::WithParamInterface<From> {
+// The house is open and its lessons behind the player.
+const std::vector<std::pair<std::string, PrefValue>> kHouseOpen = {{"LockZoneGuideInfo", 0},
+                                                                   {"BuildingSystemCartoonInfo", 1},
+                                                                   {"BuildingHomeGuideInfo", 4},
+                                                                   {"DecorationCoin", 20000}};
+
+class RandomPlayTest : public FourDistrictTest, public testing::WithParamInterface<int> {
  protected:
-  void StartFrom(From start, int seed) {
+  void StartFrom(const Opening& start, int seed) {
     options_.seed = seed;
     options_.profile = folder_ / ToString(seed);
     options_.prefs.clear();
-    if (start == From::kMiddle) {
-      options_.prefs = PrefsFromText(*ReadFile(MidGameSavePath()));
+    if (start.district == 0) return StartInTheHouse();
+    if (start.from == From::kFull) return StartFull(start.district);
+    if (start.district == 1) {
+      options_.scene = "Scene1_new";
+      if (start.from == From::kMiddle) {
+        options_.prefs = PrefsFromText(*ReadFile(MidGameSavePath()));
+      }
+      return PlayTest::Start();
     }
+    // A later district just bought, past the tutorial of the first; its own lessons come.
+    options_.scene = GameDataManager::GetDistrictSceneName(start.district);
+    options_.prefs = {{"GuideInfo", -1},
+                      {"bFirstEnterGame", 1},
+                      {"GetMaxSceneIDKey", start.district},
+                      {"CurrentSceneID", start.district}};
     PlayTest::Start();
-    if (start == From::kFull) {
-      SaveFullDistrict();
+    if (start.from == From::kMiddle) {
+      SaveMiddleDistrict();
       Restart();
     }
+  }
+
+  // Every district full, the game in the one asked for.
+  void StartFull(int district) {
+    StartFourDistricts();
+    if (district == 1) return;
+    GameDataManager::CurrentSceneID.Set(district);
+    options_.scene = GameDataManager::GetDistrictSceneName(district);
+    Restart();
+  }
+
+  void StartInTheHouse() {
+    options_.scene = "Scene1_new";
+    options_.prefs = kHouseOpen;
+    PlayTest::Start();
+    SaveFullDistrict();
+    Restart();
+    Play("tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
   }
 
   // Under the test's own profile, which outlives the game.
@@ -52,19 +108,21 @@ class RandomPlayTest : public DistrictTest, public testing::WithParamInterface<F
 
 TEST_P(RandomPlayTest, NeitherFaultsNorLocksTheScreen) {
   const Round round = RoundAsked();
-  for (int seed = static_cast<int>(GetParam()); seed < round.seeds; seed += kStarts) {
-    StartFrom(GetParam(), seed + 1);
-    Play(fmt::format("monkey {}", round.actions));
+  for (int seed = GetParam(); seed < round.seeds; seed += kStartCount) {
+    if (round.only_seed != 0 && seed + 1 != round.only_seed) continue;
+    StartFrom(kStarts[GetParam()], seed + 1);
+    Play(fmt::format("monkey {} errands", round.actions));
   }
 }
 
-std::string NameOf(const testing::TestParamInfo<From>& start) {
-  constexpr const char* kNames[] = {"New", "Middle", "Full"};
-  return kNames[static_cast<int>(start.param)];
+std::string NameOf(const testing::TestParamInfo<int>& index) {
+  constexpr const char* kFrom[] = {"New", "Middle", "Full"};
+  const Opening start = kStarts[index.param];
+  if (start.district == 0) return "House";
+  return fmt::format("District{}{}", start.district, kFrom[static_cast<int>(start.from)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Districts, RandomPlayTest,
-                         testing::Values(From::kNew, From::kMiddle, From::kFull), NameOf);
+INSTANTIATE_TEST_SUITE_P(Starts, RandomPlayTest, testing::Range(0, kStartCount), NameOf);
 
 }  // namespace
 }  // namespace doorstep

@@ -9,6 +9,7 @@
 #include "platform/storage/prefs_file.h"
 #include "shell/boot/command_line.h"
 #include "support/play_test.h"
+#include "ui/buttons/hold_button.h"
 
 namespace doorstep {
 namespace {
@@ -115,6 +116,21 @@ TEST_F(RunnerTest, TheMonkeyFailsOnALockedScreenButWaitsOutAWaitPanel) {
   wait->Destroy();
   Template::FromXml(Replace(cover, "%s", "Mask")).Instantiate();
   EXPECT_THAT(FailureOf("monkey 400"), HasSubstr("the screen is locked"));
+}
+
+// A paid deed offers only its fingerprint, signed by a hold: a screen the monkey can leave.
+TEST_F(RunnerTest, TheMonkeyHoldsWhatAsksToBeHeld) {
+  Start();
+  const Ref<Object> deed =
+      Template::FromXml(
+          R"(<Canvas><RectTransform name="Deed" anchor="fill"><Dim/></RectTransform></Canvas>)")
+          .Instantiate();
+  const Ref<HoldButton> print = deed->Search("Deed")->Add<HoldButton>();
+  print->SetHoldTime(1);
+  bool signed_by_now = false;
+  print->on_hold_click = [&] { signed_by_now = true; };
+  Play("monkey 400");
+  EXPECT_TRUE(signed_by_now);
 }
 
 // What the kill round audits: each change is in the file with the frame that made it.

@@ -1,12 +1,17 @@
 #include "characters/grid/state_common_pathfinding_points.h"
 
+#include "core/session/game_manager.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
 
 namespace doorstep {
 
+// The running district's, which is not yet the saved one while a switch's loading bar fills.
 int StateCommonPathfindingPoints::ZoneIndex(int zone_id) {
-  return zone_id - CommonSceneData::GetFirstZoneIdForScene(GameDataManager::CurrentSceneID());
+  const Ref<GameManager> district = GameManager::Instance();
+  return zone_id -
+         (district ? district->GetFirstZoneIdForScene()
+                   : CommonSceneData::GetFirstZoneIdForScene(GameDataManager::CurrentSceneID()));
 }
 
 const std::vector<Ref<Object>>& StateCommonPathfindingPoints::RenterWorkTrans(int zone_id) const {

@@ -41,17 +41,27 @@ std::vector<Ref<Text>> VisibleTexts() {
   return texts;
 }
 
-std::vector<Ref<Object>> TappableObjects() {
-  std::vector<Ref<Object>> tappable;
+std::vector<Ref<Object>> ClickableObjects() {
+  std::vector<Ref<Object>> clickable;
   for (const Ref<ClickHandler>& handler : FindAllOfType<ClickHandler>()) {
     const Ref<Component> component = handler.As<Component>();
     const Ref<Object> object = component->ObjectRef();
     if (!component->Enabled() || !IsShown(*object)) continue;
-    if (!tappable.empty() && tappable.back() == object) continue;
-    const Rect visible = VisibleScreenRectOf(*object);
-    const Ref<Object> top = visible.Empty() ? nullptr : EventSystem::Get().TopHit(visible.Center());
-    if (top && top->IsInside(*object)) tappable.push_back(object);
+    if (!clickable.empty() && clickable.back() == object) continue;
+    clickable.push_back(object);
   }
+  return clickable;
+}
+
+bool IsUncovered(const Object& object) {
+  const Rect visible = VisibleScreenRectOf(object);
+  const Ref<Object> top = visible.Empty() ? nullptr : EventSystem::Get().TopHit(visible.Center());
+  return top && top->IsInside(object);
+}
+
+std::vector<Ref<Object>> TappableObjects() {
+  std::vector<Ref<Object>> tappable = ClickableObjects();
+  std::erase_if(tappable, [](const Ref<Object>& object) { return !IsUncovered(*object); });
   return tappable;
 }
 

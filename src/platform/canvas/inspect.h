@@ -24,5 +24,9 @@ bool IsShown(const Object& object);
 std::vector<Ref<Text>> VisibleTexts();
 // The objects in sight that take clicks and that nothing covers.
 std::vector<Ref<Object>> TappableObjects();
+// The shown objects that take clicks, covered or not: quicker to list, for a pick among them.
+std::vector<Ref<Object>> ClickableObjects();
+// Whether what is pressed at the middle of its visible part is the object or inside it.
+bool IsUncovered(const Object& object);
 
 }  // namespace doorstep
