@@ -30,6 +30,7 @@
 #include "rooms/recruiting/panels/room_rent_ui.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
+#include "save/values/game.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/pet_furniture.h"
 #include "tables/profession.h"
@@ -118,6 +119,38 @@ std::string BalanceTimeline::Print() const {
   return out;
 }
 
+std::string CareerTimeline::Print() const {
+  std::string out;
+  for (size_t i = 0; i < districts.size(); ++i) {
+    const BalanceTimeline& district = districts[i];
+    for (const BalanceTimeline::Event& event : district.events) {
+      out += fmt::format("{:>9}  district {}  level {:>2}  {:>8}  {}\n",
+                         Stamp(arrived[i] + event.minute), district.district, event.level,
+                         Stamp(event.minute), event.what);
+    }
+  }
+  for (size_t i = 0; i < districts.size(); ++i) {
+    const BalanceTimeline& district = districts[i];
+    out += fmt::format(
+        "\ndistrict {}: arrived {}, last level {} ({} there), slowest mission {} took {:.1f} min, "
+        "longest stretch with nothing bought or claimed {:.1f} min ({:.1f} in the first half "
+        "hour), lowest coins {:.0f}",
+        district.district, Stamp(arrived[i]),
+        district.last_level ? Stamp(arrived[i] + *district.last_level) : "never",
+        district.last_level ? Stamp(*district.last_level) : "-", district.slowest_mission,
+        district.slowest_mission_minutes, district.longest_idle,
+        district.longest_idle_first_half_hour, district.lowest_coins);
+    if (district.next_bought && district.last_level) {
+      out += fmt::format("; the next bought {:.1f} min after the last level",
+                         *district.next_bought - *district.last_level);
+    }
+  }
+  out += fmt::format(
+      "\nthe whole career: {}; longest stretch with nothing bought or claimed {:.1f} min\n",
+      finished ? Stamp(*finished) : "unfinished", longest_idle);
+  return out;
+}
+
 BalanceBot::BalanceBot(LaunchOptions options) : options_(std::move(options)) {}
 
 BalanceBot::~BalanceBot() {
@@ -141,7 +174,7 @@ double BalanceBot::Minute() const { return (Clock::RealNow() - start_) / 60; }
 void BalanceBot::Note(std::string what, bool spent_or_claimed) {
   if (spent_or_claimed) Acted();
   if (echo) fmt::print("{:>8}  {}\n", Stamp(Minute()), what);
-  timeline_.events.push_back({Minute(), std::move(what)});
+  timeline_.events.push_back({Minute(), level_, std::move(what)});
 }
 
 bool BalanceBot::Reachable(const std::string& target) const {
@@ -296,6 +329,7 @@ void BalanceBot::Look() {
   const int level = ProsperityLevelManager::Instance()->CurProsperityLevel();
   if (level > level_ && level_ > 0) {
     timeline_.levels.push_back(Minute());
+    level_ = level;
     Note(fmt::format("prosperity level {}", level));
   }
   level_ = std::max(level_, level);
@@ -1009,7 +1043,8 @@ bool BalanceBot::RunDepots() {
   return did;
 }
 
-BalanceTimeline BalanceBot::Play(double most_minutes) {
+// Launches the game, at the title screen for a new player or in the district before.
+void BalanceBot::Start() {
   if (arrive_in > 0) {
     const int before = arrive_in - 1;
     options_.scene = fmt::format("Scene{}_new", before);
@@ -1037,13 +1072,43 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
   if (new_player_) Welcome();
   if (arrive_in > 0) ArriveFromTheDistrictBefore();
   Lines("wait-for MainUI 30\nwait 1");
+}
+
+// What the bot knew of the district it left is no use in the next.
+void BalanceBot::ResetDistrictState() {
+  tenants_ = 0;
+  level_ = 0;
+  zone_ = 0;
+  given_.clear();
+  out_of_reach_.clear();
+  supply_wanted_ = 0;
+  cheapest_short_.reset();
+  saving_for_ = 0;
+  saving_since_ = 0;
+  gave_up_on_ = 0;
+  refused_.clear();
+  plant_seen_.reset();
+  pets_unserved_.clear();
+  depots_seen_.reset();
+  book_seen_.reset();
+  cheapest_star_ = 0;
+}
+
+// The district's minutes count from now.
+void BalanceBot::BeginDistrict() {
   start_ = Clock::RealNow();
   timeline_ = {};
+  timeline_.district = GameDataManager::CurrentSceneID();
   timeline_.lowest_coins = Coins();
-  Note(fmt::format("a new game, with {:.0f} coins", Coins()));
+  Note(timeline_.district == 1
+           ? fmt::format("a new game, with {:.0f} coins", Coins())
+           : fmt::format("arrived in district {}, with {:.0f} coins", timeline_.district, Coins()));
   Look();
   last_action_ = 0;
   BackToDistrict();
+}
+
+void BalanceBot::PlayDistrict(double most_minutes) {
   while (Minute() < most_minutes && !timeline_.last_level && !(enough && enough(timeline_))) {
     // Each step says whether it did anything, which the timeline measures on its own.
     for (bool (BalanceBot::*step)() :
@@ -1058,6 +1123,10 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
     BackToDistrict();
     Lines(fmt::format("wait {}", kPause));
   }
+}
+
+// The district's figures, as the play stands.
+void BalanceBot::EndDistrict() {
   const double now = Minute();
   timeline_.longest_idle = std::max(timeline_.longest_idle, now - last_action_);
   if (last_action_ < 30) {
@@ -1083,7 +1152,93 @@ BalanceTimeline BalanceBot::Play(double most_minutes) {
       timeline_.slowest_mission_minutes = now - given->second;
     }
   }
+}
+
+BalanceTimeline BalanceBot::Play(double most_minutes) {
+  Start();
+  BeginDistrict();
+  PlayDistrict(most_minutes);
+  EndDistrict();
   return timeline_;
+}
+
+// At a district's last level the map's marker shows the next district for sale. A player who wants
+// it puts the coins by, claiming and letting as before but buying nothing, until its price is at
+// hand; then buys it from the district panel and travels there. Whether it was bought.
+bool BalanceBot::BuyNextDistrict(double most_minutes) {
+  const int here = GameDataManager::CurrentSceneID();
+  const auto open_next = [this] {
+    BackToDistrict();
+    if (!TryTap("MainUI/Districts")) return false;
+    Lines("wait-for ChangeSceneUI 2\nwait 1\ntap ChangeSceneUI/NextButton\nwait 1");
+    return Reachable("ChangeSceneUI/CanBuyGo");
+  };
+  // The price, as the shown page tells it.
+  std::optional<double> price;
+  for (int looks = 0; !price && looks < 60 && Minute() < most_minutes; ++looks) {
+    if (open_next()) {
+      for (const Ref<Object>& label : Target("ChangeSceneUI/BuyNeedCoin").Matches()) {
+        const Ref<Text> text = label->Get<Text>();
+        if (text && IsShown(*label)) price = ParsePrice(text->PlainContent());
+      }
+    }
+    BackToDistrict();
+    if (!price) Lines("wait 10");
+  }
+  if (!price) {
+    Note("the next district never came up for sale");
+    return false;
+  }
+  Note(fmt::format("saving up {:.0f} for the next district", *price));
+  const double since = Minute();
+  while (Coins() < *price && Minute() < most_minutes) {
+    ClaimMissions();
+    FindTenants();
+    Look();
+    BackToDistrict();
+    Lines(fmt::format("wait {}", kPause));
+  }
+  if (Coins() < *price || !open_next()) return false;
+  Lines("tap ChangeSceneUI/BuySceneBtn\nwait 0.5");
+  if (GameDataManager::GetMaxSceneID() <= here) {
+    Note("the next district's purchase was refused");
+    return false;
+  }
+  timeline_.next_bought = Minute();
+  Note(fmt::format("bought the next district for {:.0f}, after saving {:.1f} min", *price,
+                   Minute() - since),
+       true);
+  Lines(
+      "tap ChangeSceneUI/ChangeSceneBtn\nwait-for LoadingUI/SceneIcon 1\nwait-gone LoadingUI 10\n"
+      "wait-for MainUI 30\nwait 1");
+  return GameDataManager::CurrentSceneID() > here;
+}
+
+CareerTimeline BalanceBot::PlayCareer(double most_minutes) {
+  CareerTimeline career;
+  Start();
+  double arrived = 0;
+  for (;;) {
+    ResetDistrictState();
+    BeginDistrict();
+    career.arrived.push_back(arrived);
+    const double left = most_minutes - arrived;
+    PlayDistrict(left);
+    EndDistrict();
+    // Once the player has been through the tutorial, each district's lessons come as they come.
+    new_player_ = false;
+    const bool last = level_ >= ProsperityLevelManager::MaxProsperityLevel();
+    // The district's figures end at its last level; the career's take in the saving after it.
+    const double idle = timeline_.longest_idle;
+    const bool bought = timeline_.last_level && !last && BuyNextDistrict(left);
+    career.longest_idle = std::max(career.longest_idle, timeline_.longest_idle);
+    timeline_.longest_idle = idle;
+    if (timeline_.last_level && last) career.finished = arrived + *timeline_.last_level;
+    career.districts.push_back(timeline_);
+    if (!bought) break;
+    arrived += Minute();
+  }
+  return career;
 }
 
 }  // namespace doorstep

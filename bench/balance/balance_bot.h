@@ -21,8 +21,10 @@ class Runner;
 struct BalanceTimeline {
   struct Event {
     double minute = 0;
+    int level = 0;  // The prosperity level at the time.
     std::string what;
   };
+  int district = 1;
   std::vector<Event> events;
   std::optional<double> first_tenant;
   std::vector<double> zone_opened;  // The second zone first.
@@ -39,7 +41,23 @@ struct BalanceTimeline {
   double played = 0;
   // The first step of each tutorial chain followed to its end, in the order played.
   std::vector<int> chains;
+  // In a career: the minute the next district was bought, after saving for it from the last level.
+  std::optional<double> next_bought;
 
+  std::string Print() const;
+};
+
+// A whole career, from an empty profile to the last district's last level: each district's
+// timeline, its minutes counted from its arrival, and when it was arrived in, from the new game.
+struct CareerTimeline {
+  std::vector<BalanceTimeline> districts;
+  std::vector<double> arrived;
+  // The whole game to the last district's last level, and the longest stretch of it with nothing
+  // bought or claimed, the saving for each next district included.
+  std::optional<double> finished;
+  double longest_idle = 0;
+
+  // One line a step: minutes of play, district, level, what was done.
   std::string Print() const;
 };
 
@@ -57,6 +75,9 @@ class BalanceBot {
   // Plays until the district's last prosperity level, this many minutes or `enough`, whichever
   // comes first.
   BalanceTimeline Play(double most_minutes);
+  // Plays a new player's whole career, district after district, each bought and travelled to in
+  // the game once its last level is reached, for at most this many minutes of play in all.
+  CareerTimeline PlayCareer(double most_minutes);
 
   // 2 for Neon Heights, 3 for Sunset Bay, 4 for Winter Valley: launched into the district before,
   // the bot first finishes it with the developers' tools, buys the next and travels there, as a
@@ -70,6 +91,12 @@ class BalanceBot {
   std::filesystem::path guide_shots;
 
  private:
+  void Start();
+  void BeginDistrict();
+  void PlayDistrict(double most_minutes);
+  void EndDistrict();
+  bool BuyNextDistrict(double most_minutes);
+  void ResetDistrictState();
   double Minute() const;
   void Note(std::string what, bool spent_or_claimed = false);
   void Acted();

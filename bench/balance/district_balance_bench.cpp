@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "bench/balance/balance_bot.h"
@@ -11,14 +12,12 @@ namespace doorstep {
 namespace {
 
 // Holds one play of the district to every target, each figure named with its seed.
-void ReportTimeline(const BalanceTimeline& timeline, int seed) {
+void ReportTimeline(const BalanceTimeline& timeline, std::string_view who) {
   const auto minutes = [](std::optional<double> minute) { return minute.value_or(1e9); };
   const auto zone = [&](size_t index) {
     return index < timeline.zone_opened.size() ? timeline.zone_opened[index] : 1e9;
   };
-  const auto what = [seed](std::string_view figure) {
-    return fmt::format("seed {}: {}", seed, figure);
-  };
+  const auto what = [who](std::string_view figure) { return fmt::format("{}: {}", who, figure); };
   ReportAtMost(what("minutes to the first tenant"), minutes(timeline.first_tenant), 2, "min");
   ReportAtMost(what("longest with nothing to buy or claim, first 30 min"),
                timeline.longest_idle_first_half_hour, 1, "min");
@@ -37,10 +36,8 @@ void ReportTimeline(const BalanceTimeline& timeline, int seed) {
 }
 
 // A district's figures from its arrival, each named with the district and the seed.
-void ReportArrival(const BalanceTimeline& timeline, std::string_view district, int seed) {
-  const auto what = [&](std::string_view figure) {
-    return fmt::format("{}, seed {}: {}", district, seed, figure);
-  };
+void ReportArrival(const BalanceTimeline& timeline, std::string_view who) {
+  const auto what = [who](std::string_view figure) { return fmt::format("{}: {}", who, figure); };
   const double last = timeline.last_level.value_or(1e9);
   ReportAtMost(what("minutes to the first tenant"), timeline.first_tenant.value_or(1e9), 2, "min");
   ReportAtMost(what("longest with nothing to buy or claim, first 30 min"),
@@ -52,7 +49,6 @@ void ReportArrival(const BalanceTimeline& timeline, std::string_view district, i
   ReportAtMost(what("longest stretch with nothing bought or claimed"), timeline.longest_idle, 10,
                "min");
   ReportAtLeast(what("lowest coins"), timeline.lowest_coins, 0, "");
-  ReportAtMost(what("faults in the bot's play"), static_cast<double>(TakeFaults().size()), 0, "");
 }
 
 // From the district before finished to this one's last prosperity level, once for each seed; its
@@ -72,7 +68,9 @@ void PlayFromTheDistrictBefore(benchmark::State& state, int district, std::strin
   }
   std::ofstream(Assets::ProgramDir() / fmt::format("balance-{}-{}.txt", file, seed))
       << timeline.Print();
-  ReportArrival(timeline, name, seed);
+  ReportArrival(timeline, fmt::format("{}, seed {}", name, seed));
+  ReportAtMost(fmt::format("{}, seed {}: faults in the bot's play", name, seed),
+               static_cast<double>(TakeFaults().size()), 0, "");
 }
 
 // Each district after the first is played once with each of three seeds.
@@ -112,19 +110,56 @@ void PlayDistrictOne(benchmark::State& state) {
   }
   const std::string printed = timeline.Print();
   std::ofstream(Assets::ProgramDir() / fmt::format("balance-timeline-{}.txt", seed)) << printed;
-  ReportTimeline(timeline, seed);
+  ReportTimeline(timeline, fmt::format("seed {}", seed));
   ReportAtMost(fmt::format("seed {}: faults in the bot's play", seed),
                static_cast<double>(TakeFaults().size()), 0, "");
 }
-BENCHMARK(PlayDistrictOne)
-    ->ArgName("seed")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
-    ->Arg(5)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+void FiveSeeds(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("seed")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Iterations(1)->Unit(
+      benchmark::kSecond);
+}
+BENCHMARK(PlayDistrictOne)->Apply(FiveSeeds);
+
+// The whole game from a new game, in one profile: the tutorial, district 1, and each later
+// district bought in the game once the one before reaches its last level, each played to its own
+// last level. Each district is held to its own targets, counted from its arrival, and the whole
+// to 25-40 hours; its timeline is kept in build/balance-career-<seed>.txt.
+void PlayTheWholeCareer(benchmark::State& state) {
+  const int seed = static_cast<int>(state.range(0));
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.seed = seed;
+  options.language = LanguageType::English;
+  CareerTimeline career;
+  for (auto _ : state) {
+    BalanceBot bot(options);
+    bot.echo = true;
+    career = bot.PlayCareer(50 * 60);
+  }
+  std::ofstream(Assets::ProgramDir() / fmt::format("balance-career-{}.txt", seed))
+      << career.Print();
+  constexpr std::string_view kNames[] = {"", "", "Neon Heights", "Sunset Bay", "Winter Valley"};
+  for (const BalanceTimeline& district : career.districts) {
+    if (district.district == 1) {
+      ReportTimeline(district, fmt::format("career, seed {}", seed));
+    } else {
+      ReportArrival(district, fmt::format("career, {}, seed {}", kNames[district.district], seed));
+    }
+  }
+  const auto what = [seed](std::string_view figure) {
+    return fmt::format("career, seed {}: {}", seed, figure);
+  };
+  ReportAtLeast(what("districts played to their last level"),
+                static_cast<double>(std::ranges::count_if(
+                    career.districts, [](const auto& d) { return d.last_level.has_value(); })),
+                4, "");
+  const double hours = career.finished.value_or(1e9) / 60;
+  ReportAtLeast(what("hours of the whole game"), hours, 25, "h");
+  ReportAtMost(what("hours of the whole game "), hours, 40, "h");
+  ReportAtMost(what("longest stretch with nothing bought or claimed, saving included"),
+               career.longest_idle, 10, "min");
+  ReportAtMost(what("faults in the bot's play"), static_cast<double>(TakeFaults().size()), 0, "");
+}
+BENCHMARK(PlayTheWholeCareer)->Apply(FiveSeeds);
 
 }  // namespace
 }  // namespace doorstep

@@ -21,6 +21,7 @@
 #include "support/district_test.h"
 #include "support/full_district.h"
 #include "support/test_tables.h"
+#include "tables/big_scene.h"
 
 namespace doorstep {
 namespace {
@@ -59,7 +60,9 @@ TEST_F(SceneSwitchTest, ADistrictIsBoughtAndEnteredWithItsOwnClockAndCoins) {
   EXPECT_EQ(GameDataManager::GetMaxSceneID(), 1);
   Play("back \n wait-gone ChangeSceneUI");
 
-  GameManager::Instance()->SetCoin(500'100);
+  // The price and 100 over.
+  GameManager::Instance()->SetCoin(static_cast<float>(BigSceneReps().GetByPK(2).LockNeedMoney()) +
+                                   100);
   ChangeSceneUI::Instance()->Init();
   Play(R"(tap ChangeSceneUI/NextButton
           wait 1
