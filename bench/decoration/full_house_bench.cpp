@@ -66,6 +66,9 @@ void CountThePieces(benchmark::State& state) {
       static_cast<double>(GridBuildingSystem::Instance()->GetAllPlacedObjectList().size());
 }
 
+// Every case runs in both of the house's rooms.
+void InEachRoom(benchmark::internal::Benchmark* b) { b->ArgName("room")->Arg(1)->Arg(2); }
+
 // The house stepped with no drawing, its figures playing: game seconds over wall seconds.
 void LiveInTheFullHouse(benchmark::State& state) {
   const int room = RoomOf(state);
@@ -84,12 +87,7 @@ void LiveInTheFullHouse(benchmark::State& state) {
   ReportAtMost("faults in its days" + HouseSuffix(room), static_cast<double>(TakeFaults().size()),
                0, "");
 }
-BENCHMARK(LiveInTheFullHouse)
-    ->ArgName("room")
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(2)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(LiveInTheFullHouse)->Apply(InEachRoom)->Iterations(2)->Unit(benchmark::kSecond);
 
 // Opens the backpack and its figures' tab, the shop and its schemes, and the rooms; each closed.
 bool OpenTheHousePanels(TimedHands& hands) {
@@ -159,9 +157,7 @@ void CarryAndOpenPanelsInTheFullHouse(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames.size());
 }
 BENCHMARK(CarryAndOpenPanelsInTheFullHouse)
-    ->ArgName("room")
-    ->Arg(1)
-    ->Arg(2)
+    ->Apply(InEachRoom)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
@@ -210,9 +206,7 @@ void FirstFramesOfTheFullHouse(benchmark::State& state) {
                panels_ms, 50, "ms");
 }
 BENCHMARK(FirstFramesOfTheFullHouse)
-    ->ArgName("room")
-    ->Arg(1)
-    ->Arg(2)
+    ->Apply(InEachRoom)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
@@ -234,9 +228,7 @@ void HoldTheFullHouseInMemory(benchmark::State& state) {
                120, "MiB");
 }
 BENCHMARK(HoldTheFullHouseInMemory)
-    ->ArgName("room")
-    ->Arg(1)
-    ->Arg(2)
+    ->Apply(InEachRoom)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -257,9 +249,7 @@ void LiveThirtyDaysInTheFullHouse(benchmark::State& state) {
                static_cast<double>(TakeFaults().size()), 0, "");
 }
 BENCHMARK(LiveThirtyDaysInTheFullHouse)
-    ->ArgName("room")
-    ->Arg(1)
-    ->Arg(2)
+    ->Apply(InEachRoom)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
@@ -286,9 +276,7 @@ void ReloadTheFullHouseFiftyTimes(benchmark::State& state) {
                0, "");
 }
 BENCHMARK(ReloadTheFullHouseFiftyTimes)
-    ->ArgName("room")
-    ->Arg(1)
-    ->Arg(2)
+    ->Apply(InEachRoom)
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 
