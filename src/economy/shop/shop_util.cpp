@@ -11,7 +11,7 @@
 #include "platform/scene/template.h"
 #include "rooms/income.h"
 #include "save/values/balances.h"
-#include "shell/hud/balance_label.h"
+#include "ui/widgets/balance_label.h"
 
 namespace doorstep {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "economy/rewards/reward_info.h"
 #include "platform/scene/parts.h"
-#include "shell/hud/balance_label.h"
+#include "ui/widgets/balance_label.h"
 
 namespace doorstep {
 

@@ -4,8 +4,8 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
-#include "shell/hud/balance_label.h"
 #include "tables/enums.h"
+#include "ui/widgets/balance_label.h"
 
 namespace doorstep {
 

@@ -1,4 +1,4 @@
-#include "shell/hud/balance_label.h"
+#include "ui/widgets/balance_label.h"
 
 #include "platform/base/format.h"
 
