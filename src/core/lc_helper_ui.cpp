@@ -1,5 +1,6 @@
 // The helpers that deal with the pointer and with panels.
 
+#include "core/framework/hud_answers.h"
 #include "core/language/language_ui_txt.h"
 #include "core/lc_helper.h"
 #include "core/vals.h"
@@ -12,9 +13,6 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
-#include "shell/app/game_app.h"
-#include "shell/guide/guide_ui.h"
-#include "shell/hud/building_system_main_ui.h"
 #include "ui/buttons/ui_click_animation.h"
 #include "ui/dialogs/second_confirm_ui.h"
 
@@ -84,9 +82,7 @@ void SetRenterAnimForUI(RenterType renter, Ref<SkeletonGraphic> figure, std::str
 }
 
 void ExitGame() {
-  // TODO(BuildingSystemMissionMainUI): a mission's map counts as a running game too.
-  const bool running = GameApp::Instance() || BuildingSystemMainUI::Instance();
-  if (!running || GuideUI::IsOpen()) return;
+  if (!InPlay() || TutorialShowing()) return;
   SecondConfirmUI::Instance()->InitUI(ConfirmMessageType::ConfirmCancel,
                                       Tr("CancelAccountUI_Step5_Btn2"), Tr("ExitGame_Tip"),
                                       Tr("Common_Comfirm"), Tr("Common_Cancel"), ExitGameCallBack);

@@ -7,10 +7,12 @@ namespace {
 
 struct Signals {
   Signal<> build_state_changed;
+  Signal<> zone_opened;
 };
 
 }  // namespace
 
 Signal<>& BuildStateChanged() { return PerRun<Signals>().build_state_changed; }
+Signal<>& ZoneOpened() { return PerRun<Signals>().zone_opened; }
 
 }  // namespace doorstep::RoomEvents

@@ -8,5 +8,7 @@ namespace doorstep::RoomEvents {
 
 // A room has been built or furnished, so what can be built next may differ.
 Signal<>& BuildStateChanged();
+// The player has just opened the district's next zone.
+Signal<>& ZoneOpened();
 
 }  // namespace doorstep::RoomEvents

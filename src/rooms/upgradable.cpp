@@ -4,6 +4,7 @@
 #include "city/power/power_system_manager.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "events/missions/mission_manager.h"
@@ -14,7 +15,6 @@
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "tables/room.h"
 #include "ui/feedback/effect_obj_show.h"
 
@@ -104,7 +104,7 @@ void Upgradable::OnCompleteBuild() {
 // over the world. Whether a canvas is under the finger the engine has asked already: the press
 // would not have reached the room.
 bool Upgradable::TakesTaps() const {
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return false;
+  if (InGazeMode()) return false;
   return !GuideUI::PanelBlocksWorld();
 }
 

@@ -1,12 +1,14 @@
 #include "settings/redemption.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/currency_reasons.h"
+#include "economy/rewards/reward_info.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/base/json.h"
@@ -19,7 +21,6 @@
 #include "save/values/decoration.h"
 #include "save/values/settings.h"
 #include "shell/debug/gm_scene_data.h"
-#include "shell/hud/main_ui.h"
 #include "tables/building_system_furniture.h"
 #include "tables/scene.h"
 #include "ui/dialogs/normal_notice_ui.h"
@@ -149,9 +150,7 @@ class Grant {
 
  private:
   void FlyIn(RewardType type) const {
-    if (const Ref<MainUI> hud = MainUI::Instance()) {
-      hud->PlayGetMoneyEffect(type, View::Current().ScreenToWorld(screen_position_));
-    }
+    FlyRewardToHud(type, View::Current().ScreenToWorld(screen_position_));
   }
 
   Ref<GameManager> game_ = GameManager::Instance();

@@ -3,6 +3,7 @@
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "config/po_repository_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/template.h"
 #include "rooms/tenants/renter_manager.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 #include "tables/global.h"
 #include "tables/renter_comment.h"
 
@@ -77,7 +77,7 @@ void GazeModelUI::OnLateUpdate() {
 
 void GazeModelUI::BackButtonButtonClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
-  MainUI::Instance()->EnterOrQuitGazeModel(false);
+  QuitGazeMode();
 }
 
 void GazeModelUI::CreateMarkers() {

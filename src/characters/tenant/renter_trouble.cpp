@@ -1,6 +1,7 @@
 // A tenant with a trouble, and the taps on it.
 
 #include "characters/tenant/renter_home_states.h"
+#include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "platform/animation/tween.h"
 #include "platform/render/collider.h"
@@ -9,7 +10,6 @@
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -49,8 +49,7 @@ void RenterStateData::SetColliderState(bool show) { renter_collider_->SetEnabled
 
 bool RenterStateData::CanResponseClick() const {
   if (GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) return false;
-  const Ref<MainUI> hud = MainUI::Instance();
-  return !hud || !hud->IsGazeModel();
+  return !InGazeMode();
 }
 
 void RenterStateData::OnPress() {

@@ -7,6 +7,7 @@
 #include "city/delivery/delivery_staff.h"
 #include "city/delivery/panels/delivery_center_ui.h"
 #include "city/delivery/panels/room_delivery_state_show.h"
+#include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -26,7 +27,6 @@
 #include "rooms/tenants/renter_spawn_data.h"
 #include "save/scene/delivery.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "tables/delivery_goods.h"
 #include "tables/facility.h"
 #include "tables/room.h"
@@ -454,7 +454,7 @@ void DeliveryCenterBuild::OnRelease() {
   const Ref<GameManager> session = GameManager::Instance();
   if (session && session->CurSceneOpenedZoneID() < belong_zone_id_) return;
   if (LC_Helper::IsOverUIGameObject()) return;
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return;
+  if (InGazeMode()) return;
   if (glm::distance(Input::PointerPosition(), mouse_position_) > kTapSlack) return;
   OpenDeliveryCenterUI();
 }

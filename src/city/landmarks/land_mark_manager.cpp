@@ -10,6 +10,7 @@
 #include "core/session/game_manager.h"
 #include "core/util/engine_helper.h"
 #include "economy/currency_reasons.h"
+#include "economy/rewards/reward_info.h"
 #include "platform/android/analytics.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -229,7 +230,7 @@ void LandMarkManager::GainPLaceLandMarkCoin(int scene_id, int slot_id) {
   };
   const Ref<LandMarkSlot> slot =
       scene_id == CurrentScene() ? GetLandMarkSlotBySlotId(slot_id) : Ref<LandMarkSlot>();
-  FlyCoinsToHud(slot ? slot->ParentPosition() : Vec2(0), pay);
+  FlyRewardToHud(RewardType::Coin, slot ? slot->ParentPosition() : Vec2(0), pay);
 }
 
 void LandMarkManager::GotoCollectionUI(int renter_type) {

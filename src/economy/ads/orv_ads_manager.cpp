@@ -2,6 +2,7 @@
 
 #include "bridges/parent_pack_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/framework/hud_answers.h"
 #include "economy/ads/android_union_native_unified_sdk.h"
 #include "economy/ads/android_union_reward_video_sdk.h"
 #include "economy/daily/daily_reset.h"
@@ -9,7 +10,6 @@
 #include "platform/base/format.h"
 #include "save/values/daily.h"
 #include "shell/app/game_app.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -81,7 +81,7 @@ void OnAdsBtnClick(AdsPlacementIdType placement) {
 
 void ShowRewardAds(AdsPlacementIdType placement, Action on_finish) {
   if (Debug()) {
-    if (MainUI::Instance()) AddWatchAdsCount();
+    if (HudUp()) AddWatchAdsCount();
     return Call(on_finish);
   }
   SetAdsShowing(true);

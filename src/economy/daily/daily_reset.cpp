@@ -23,6 +23,8 @@ constexpr SavedInt kDailyCounters[] = {DailyAdsCount,
 
 struct Signals {
   Signal<> counted;
+  Signal<bool> free_diamonds_checked;
+  Signal<> team_rewards_claimed;
 };
 
 }  // namespace
@@ -54,5 +56,7 @@ void AddWatchAdsCount() {
 }
 
 Signal<>& OnWatchAdsCounted() { return PerRun<Signals>().counted; }
+Signal<bool>& OnFreeDiamondsChecked() { return PerRun<Signals>().free_diamonds_checked; }
+Signal<>& OnTeamRewardsClaimed() { return PerRun<Signals>().team_rewards_claimed; }
 
 }  // namespace doorstep

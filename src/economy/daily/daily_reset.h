@@ -14,5 +14,9 @@ void AddWatchAdsCount();
 
 // A video has been counted, so a milestone may be due. It lasts for the run.
 Signal<>& OnWatchAdsCounted();
+// A panel has read the day's free diamonds: whether they still wait to be claimed.
+Signal<bool>& OnFreeDiamondsChecked();
+// The videos' milestones have been claimed, so none is due.
+Signal<>& OnTeamRewardsClaimed();
 
 }  // namespace doorstep

@@ -5,10 +5,22 @@
 
 #include "core/session/time_manager.h"
 #include "platform/base/format.h"
+#include "platform/base/per_run.h"
 #include "rooms/room_manager.h"
 #include "save/values/game.h"
 
-namespace doorstep::LC_Helper {
+namespace doorstep {
+namespace {
+
+struct Signals {
+  Signal<> offline_panel_closing;
+};
+
+}  // namespace
+
+Signal<>& OnOfflinePanelClosing() { return PerRun<Signals>().offline_panel_closing; }
+
+namespace LC_Helper {
 namespace {
 
 constexpr float kLeastWorth = 100;
@@ -47,4 +59,6 @@ void GetOfflineRes(float& offline_coin, int& offline_pet_comment_count, float cu
   }
 }
 
-}  // namespace doorstep::LC_Helper
+}  // namespace LC_Helper
+
+}  // namespace doorstep

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/base/signal.h"
+
 namespace doorstep {
+
+// The panel of the time away is closing, so the HUD's icon shows what is left in the pool. It lasts
+// for the run.
+Signal<>& OnOfflinePanelClosing();
 
 // What a district's offline pool is worth.
 namespace LC_Helper {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "config/enum_names.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/rewards/reward_info.h"
 #include "events/missions/mission_events.h"
 #include "events/missions/panels/mission_tips_ui.h"
 #include "platform/android/analytics.h"
@@ -13,7 +15,6 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/saved.h"
 #include "save/scene/zones.h"
-#include "shell/hud/main_ui.h"
 #include "tables/mission.h"
 
 namespace doorstep {
@@ -182,8 +183,7 @@ void MissionManager::ShowMissionCompleteState() {
 }
 
 void MissionManager::ShowMissionTips(const MissionInfo& mission) {
-  const Ref<MainUI> hud = MainUI::Instance();
-  if (hud && hud->IsGazeModel()) return;
+  if (InGazeMode()) return;
   if (const Ref<MissionTipsUI> tip = MissionTipsUI::Create()) {
     tip->Init(mission.GetMissionDes(), ++cur_misstion_tip_count_);
   }
@@ -225,10 +225,7 @@ std::optional<int> MissionManager::Claim(int mission_id, Vec2 fly_from) {
   const MissionInfo* mission = Find(mission_id);
   if (!mission || !mission->CheckMissionIsCompleted()) return std::nullopt;
   const Ref<GameManager> game = GameManager::Instance();
-  const Ref<MainUI> hud = MainUI::Instance();
-  const auto fly = [&](RewardType type) {
-    if (hud) hud->PlayGetMoneyEffect(type, fly_from);
-  };
+  const auto fly = [&](RewardType type) { FlyRewardToHud(type, fly_from); };
   if (mission->mission_reward_type == 0) {
     game->RefreshCoin(mission->mission_reward_num, GoldReason::Mission);
     fly(RewardType::Coin);

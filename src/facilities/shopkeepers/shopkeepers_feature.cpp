@@ -1,12 +1,12 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/framework/feature.h"
+#include "core/framework/hud_answers.h"
 #include "core/framework/hud_buttons.h"
 #include "core/session/time_manager.h"
 #include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/shopkeepers/leader_lottery.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -21,9 +21,9 @@ void CheckNewVideoDay() {
 
 // The HUD's button shows from prosperity 6, and follows every change of level.
 void RefreshLeaderButton() {
-  const Ref<MainUI> hud = MainUI::Instance();
+  const Ref<Object> hud = HudObject();
   if (!hud) return;
-  if (const Ref<Object> button = hud->GetObject().Search(kHudButton)) {
+  if (const Ref<Object> button = hud->Search(kHudButton)) {
     button->SetActive(LeaderCollectionSystem::IsOpen());
   }
 }
@@ -31,7 +31,7 @@ void RefreshLeaderButton() {
 // Heard for as long as the district's HUD stands.
 void FollowTheLevel() {
   const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
-  const Ref<MainUI> hud = MainUI::Instance();
+  const Ref<Object> hud = HudObject();
   if (!prosperity || !hud) return;
   prosperity->OnLevelChangedHandles.Add(hud, [] { RefreshLeaderButton(); });
   RefreshLeaderButton();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "facilities/level_look.h"
 #include "facilities/points/consume_point_base.h"
@@ -16,7 +17,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/input.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -208,7 +208,7 @@ void VenueBuild::OnRelease() {
   if (Input::PointerCancelled() || GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) {
     return;
   }
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return;
+  if (InGazeMode()) return;
   if (glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) OpenPanel();
 }
 

@@ -2,9 +2,9 @@
 // and follows every change of the experience.
 
 #include "core/framework/feature.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/wallet/wallet.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -12,17 +12,17 @@ namespace {
 constexpr std::string_view kHudButton = "Collection";
 
 void RefreshRenterCollectionButtonState() {
-  const Ref<MainUI> hud = MainUI::Instance();
+  const Ref<Object> hud = HudObject();
   const Ref<GameManager> session = GameManager::Instance();
   if (!hud || !session) return;
-  if (const Ref<Object> button = hud->GetObject().Search(kHudButton)) {
+  if (const Ref<Object> button = hud->Search(kHudButton)) {
     button->SetActive(session->CanShowRenterCollection());
   }
 }
 
 // Heard for as long as the district's HUD stands.
 void FollowRenterExp() {
-  const Ref<MainUI> hud = MainUI::Instance();
+  const Ref<Object> hud = HudObject();
   if (!hud) return;
   Wallet::Instance().renter_exp_changed.Add(hud,
                                             [](int, int) { RefreshRenterCollectionButtonState(); });

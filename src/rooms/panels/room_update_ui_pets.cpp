@@ -5,6 +5,7 @@
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/po_repository_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
@@ -19,7 +20,6 @@
 #include "rooms/room_info.h"
 #include "save/values/game.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 #include "tables/pet_furniture.h"
 #include "tables/room.h"
 #include "ui/dialogs/second_confirm_ui.h"
@@ -240,7 +240,7 @@ void RoomUpdateUI::SellPetFurniture() {
   if (const PetFurnitureRow row = PetFurnitureReps().GetByPK(sold)) {
     GameManager::Instance()->RefreshCoin(static_cast<float>(row.RecyclePrice()),
                                          GoldReason::SellPetFurniture);
-    if (const auto hud = MainUI::Instance()) hud->RefreshTopUI();
+    RedrawHudTopBar();
   }
   if (cur_select_item_) {
     cur_select_item_->RefreshItem(cur_select_slot_id_, cur_select_item_->NeedProsperityLevel(),

@@ -9,9 +9,9 @@
 #include "events/missions/mission_manager.h"
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
+#include "rooms/room_events.h"
 #include "rooms/room_manager.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -76,7 +76,7 @@ void ZoneUpgradeInfo::OnClickUnlockZone() {
 
   CameraMoveController::Instance()->InitCameraBoundsPointForZone(next.Id());
   RefreshSceneEnv();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->OnLockArea();
+  RoomEvents::ZoneOpened().Emit();
   if (const auto missions = MissionManager::Instance()) missions->OnNewZoneOpen();
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
   LC_Helper::SendGameKeyPointLog(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/tenant/renter_state_data.h"
+#include "core/framework/hud_answers.h"
 #include "core/framework/hud_buttons.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
@@ -23,7 +24,6 @@
 #include "rooms/troubles/trouble_events.h"
 #include "rooms/troubles/trouble_rules.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 #include "tables/tree_hole.h"
 
 namespace doorstep {
@@ -178,7 +178,7 @@ void TreeHoleManager::RefreshANewTrouble() {
       TreeHoleDialogUI::InstanceIsActive()) {
     return;
   }
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return;
+  if (InGazeMode()) return;
   const int limit = Vals::Instance().debug_mod ? TreeHoleReps().Count() : DailyMaxTrouble;
   if (DailyTroubleFinishCount() >= limit) {
     LogError("今日次数已达上限");

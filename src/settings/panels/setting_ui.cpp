@@ -18,9 +18,9 @@
 #include "settings/panels/setting_account.h"
 #include "settings/panels/setting_cloud_save.h"
 #include "settings/redemption.h"
+#include "settings/settings_events.h"
 #include "shell/app/game_app.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 #include "wire/system_code.h"
@@ -249,7 +249,7 @@ void SettingUI::OnPeronalisedAdsClick() {
 
 void SettingUI::TestUISwitch() {
   Vals::Instance().debug_mod_is_show = !Vals::Instance().debug_mod_is_show;
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTestUI();
+  SettingsEvents::DebugControlsSwitched().Emit();
 }
 
 void SettingUI::SetApplyDataTip(std::string tip) {

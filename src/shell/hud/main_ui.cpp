@@ -12,6 +12,7 @@
 #include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
+#include "economy/speedup/speedup_events.h"
 #include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
@@ -23,8 +24,10 @@
 #include "rooms/hourly_rent.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
+#include "rooms/room_events.h"
 #include "save/client/net_dao.h"
 #include "save/values/tutorial.h"
+#include "settings/settings_events.h"
 #include "shell/debug/panels/debug_ui.h"
 #include "shell/hud/reward_fly_ins.h"
 #include "shell/hud/speed_up_gauge.h"
@@ -54,6 +57,9 @@ void MainUI::OnCreate() {
   ListenToFeatures();
   RentPaid().Add(this, &MainUI::ShowRent);
   DailyCostsPaid().Add(this, &MainUI::ShowDailyCosts);
+  RoomEvents::ZoneOpened().Add(this, &MainUI::OnLockArea);
+  SpeedUpEvents::GaugeBought().Add(this, &MainUI::FillDoubleSpeedFillAmount);
+  SettingsEvents::DebugControlsSwitched().Add(this, &MainUI::RefreshTestUI);
 }
 
 void MainUI::OnStart() {

@@ -69,7 +69,10 @@ void MainUI::ListenToFeatures() {
   PowerEvents::FlagChanged().Add(this, &MainUI::ShowOrHideOutageFlag);
   DeliveryEvents::GoodsFlagChanged().Add(this, &MainUI::ShowOrHideNotEnoughGoodsFlag);
   OnWatchAdsCounted().Add(this, &MainUI::CheckTeamRewardState);
+  OnTeamRewardsClaimed().Add(this, [this] { SetTeamRewardState(false); });
+  OnFreeDiamondsChecked().Add(this, &MainUI::SetFreeDiamondRedPoint);
   TimeManager::Instance().OnOfflinePoolCleared.Add(this, &MainUI::RefreshOfflinePoolIconState);
+  OnOfflinePanelClosing().Add(this, &MainUI::RefreshOfflinePoolIconState);
   ProsperityEvents::LevelChecked().Add(this, [this](bool rose) {
     if (rose) {
       RefreshCanBuildState();

@@ -3,15 +3,16 @@
 #include "characters/rich_man/rich_man_manager.h"
 #include "characters/rich_man/rich_man_state_data.h"
 #include "core/framework/delay.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "economy/rewards/reward_info.h"
 #include "platform/android/analytics.h"
 #include "platform/canvas/image.h"
 #include "save/values/daily.h"
 #include "save/values/economy_events.h"
-#include "shell/hud/main_ui.h"
 #include "ui/feedback/effect_money_bomb_num.h"
 
 namespace doorstep {
@@ -37,8 +38,7 @@ void RichManUI::Init() {
   image_reward_icon_->GetObject().SetLocalScale(diamonds ? kDiamondScale : 1);
   video_->Init(AdsPlacementIdType::RichMan, Bind(this, &RichManUI::AdsOver),
                [this] { return !bGet && !closed_; });
-  const Ref<MainUI> hud = MainUI::Instance();
-  diamond_button_->SetActive(hud && hud->IsShowRichManDiamondButton());
+  diamond_button_->SetActive(RichManOffersDiamonds());
   text_diamond_consume_->SetContent(ToString(DiamondConsume));
   GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::RichMan);
   RefreshDiamondButtonState();
@@ -64,17 +64,16 @@ void RichManUI::OnDiamondGetRewardButtonClick() {
 void RichManUI::AdsOver() {
   if (GetObject().Doomed() || std::exchange(bGet, true) || closed_) return;
   GameManager& game = *GameManager::Instance();
-  const Ref<MainUI> hud = MainUI::Instance();
   const Vec2 from = video_->GetObject().Position();
   if (m_Reward.m_type == RichmanRewardType::Diamond) {
     const int diamonds = static_cast<int>(m_Reward.m_Amount);
     game.RefreshDiamond(diamonds, DiamondReason::Richman);
     GameDataManager::RichManDailyHandselDiamond.Add(diamonds);
-    if (hud) hud->PlayGetMoneyEffect(RewardType::Diamond, from);
+    FlyRewardToHud(RewardType::Diamond, from);
   } else {
     game.RefreshCoin(m_Reward.m_Amount, GoldReason::RichMan);
     EffectMoneyBombNum::ShowAt(from)->Init(m_Reward.m_Amount);
-    if (hud) hud->PlayGetMoneyEffect(RewardType::Coin, from);
+    FlyRewardToHud(RewardType::Coin, from);
   }
   DelayCallExtention::Delay(this, Bind(this, &RichManUI::OnCloseButtonClick), kCloseDelay);
   SoundManager::PlaySound("NPCs/NPC_richman_smile");

@@ -2,9 +2,8 @@
 
 #include "city/delivery/events/delivery_event_choice.h"
 #include "city/delivery/events/panels/delivery_event_ui.h"
+#include "core/framework/hud_answers.h"
 #include "platform/base/per_run.h"
-#include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
@@ -27,7 +26,7 @@ void StepEventNews(DeliveryEventState& state) {
     state.show_event_ui = false;
     return;
   }
-  if (FloatCanvasEvent::IsShowingCanvas() || !MainUI::Instance() || GuideUI::IsOpen()) return;
+  if (FloatCanvasEvent::IsShowingCanvas() || !HudUp() || TutorialShowing()) return;
   DeliveryEventUI::Instance()->InitUI();
   state.show_event_ui = false;
 }

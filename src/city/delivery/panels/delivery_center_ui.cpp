@@ -4,6 +4,7 @@
 #include "city/delivery/delivery_rules.h"
 #include "city/delivery/delivery_staff.h"
 #include "city/delivery/panels/delivery_center_purchase_ui.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/video_offer.h"
@@ -13,7 +14,6 @@
 #include "rooms/tenants/renter_manager.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "tables/delivery_goods.h"
 #include "tables/facility.h"
 #include "tables/room.h"
@@ -145,8 +145,7 @@ bool DeliveryOrderInfoItem::IsOrderUrgent() const {
 
 void DeliveryOrderInfoItem::EnterGazeModelButton() {
   if (!DeliveryCenterUI::InstanceIsNull()) DeliveryCenterUI::Instance()->OnCloseButtonClick();
-  const Ref<MainUI> hud = MainUI::Instance();
-  if (order_ && order_->StaffData && hud) hud->EnterOrQuitGazeModel(true, order_->StaffData);
+  if (order_ && order_->StaffData) EnterGazeMode(order_->StaffData);
 }
 
 // A couriers' row

@@ -3,11 +3,11 @@
 #include "city/delivery/delivery_center_build.h"
 #include "city/delivery/delivery_rules.h"
 #include "city/delivery/delivery_staff.h"
+#include "core/framework/hud_answers.h"
 #include "core/language/tr.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/hud/main_ui.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {
@@ -55,10 +55,9 @@ void RoomDeliveryStateShow::Refresh() {
 
 void RoomDeliveryStateShow::OnGazeButtonClick() {
   if (!order_) return;
-  const Ref<MainUI> hud = MainUI::Instance();
-  if (hud) hud->EnterOrQuitGazeModel(false, nullptr);
-  if (order_->StaffData && hud) {
-    hud->EnterOrQuitGazeModel(true, order_->StaffData);
+  QuitGazeMode();
+  if (order_->StaffData && HudUp()) {
+    EnterGazeMode(order_->StaffData);
   } else if (const Ref<CameraMoveController> camera = CameraMoveController::Instance();
              camera && order_->BelongDeliveryCenterBuild) {
     camera->SetFollower(order_->BelongDeliveryCenterBuild->ObjectRef());

@@ -1,15 +1,17 @@
 #include "economy/daily/panels/diamond_ui.h"
 
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "economy/daily/daily_reset.h"
+#include "economy/rewards/reward_info.h"
 #include "platform/canvas/rect_transform.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -51,7 +53,7 @@ void DiamondUI::RefreshInfo() {
     GameDataManager::VideoGetDiamondCount.Set(0);
   }
   const int claims = GameDataManager::VideoGetDiamondCount();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->SetFreeDiamondRedPoint(claims <= 0);
+  OnFreeDiamondsChecked().Emit(claims <= 0);
   m_FreeBtn->SetActive(claims == 0);
   m_AdsBtn->SetActive(claims > 0 && claims < kMostClaims);
   m_LeftTime->SetActive(claims >= kMostClaims);
@@ -83,10 +85,7 @@ void DiamondUI::Claim(std::string_view reason) {
   GameManager::Instance()->RefreshDiamond(kDiamonds, reason);
   GameDataManager::VideoGetDiamondCount.Add(1);
   RefreshInfo();
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    hud->PlayGetMoneyEffect(RewardType::Diamond,
-                            m_FreeBtn->Get<RectTransform>()->WorldRect().Center());
-  }
+  FlyRewardToHud(RewardType::Diamond, m_FreeBtn->Get<RectTransform>()->WorldRect().Center());
 }
 
 void DiamondUI::OnPurchaseAdsSkipTicket() {

@@ -1,16 +1,17 @@
 #include "economy/daily/panels/receive_award.h"
 
 #include "cloud/server_data_helper.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/rewards/reward_info.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
 #include "rooms/income.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
-#include "shell/hud/main_ui.h"
 #include "tables/big_scene.h"
 
 namespace doorstep {
@@ -66,10 +67,8 @@ void ReceiveAward::CloseButtonClick() {
   game.RefreshCoin(static_cast<float>(GetTotalOutputWithMinutes(kMinutes)), GoldReason::IAP);
   game.RefreshDiamond(kDiamonds, DiamondReason::IAP);
   game.RefreshAdsSkipTickets(kTickets, AdsSkipReason::IAP);
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    hud->PlayGetMoneyEffect(RewardType::Coin, CentreOf(GameObj_Coin));
-    hud->PlayGetMoneyEffect(RewardType::Diamond, CentreOf(GameObj_Diamond));
-  }
+  FlyRewardToHud(RewardType::Coin, CentreOf(GameObj_Coin));
+  FlyRewardToHud(RewardType::Diamond, CentreOf(GameObj_Diamond));
   if (const auto cloud = ServerDataHelper::Instance()) cloud->SaveDataByAuto();
   PlayClickSound();
   Tweens::After(this, kCloseSeconds, [this] { Close(); }).SetUnscaled(true);

@@ -1,14 +1,15 @@
 #include "economy/daily/panels/team_reward_ui.h"
 
+#include "core/framework/hud_answers.h"
 #include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
 #include "economy/daily/daily_reset.h"
 #include "economy/daily/milestones.h"
+#include "economy/rewards/reward_info.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
 #include "save/values/daily.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -62,7 +63,6 @@ void TeamRewardUI::ResetButton() {
 void TeamRewardUI::OnGetAllButtonClick() {
   if (GetObject().Doomed()) return;
   GameManager& game = *GameManager::Instance();
-  const Ref<MainUI> hud = MainUI::Instance();
   const int watched = GameDataManager::DailyAdsCount();
   for (size_t i = 0; i < kAdsMilestones.size(); ++i) {
     const AdsMilestone& milestone = kAdsMilestones[i];
@@ -73,11 +73,9 @@ void TeamRewardUI::OnGetAllButtonClick() {
     const Ref<Object> chest = m_Rewards[i]->Search("Chest");
     chest->SetLocalScale(1.3f);
     Tweens::Scale(chest, 1, kPopSeconds).SetEase(Ease::kOutBack);
-    if (hud)
-      hud->PlayGetMoneyEffect(RewardType::Diamond,
-                              m_Button->Get<RectTransform>()->WorldRect().Center());
+    FlyRewardToHud(RewardType::Diamond, m_Button->Get<RectTransform>()->WorldRect().Center());
   }
-  if (hud) hud->SetTeamRewardState(false);
+  OnTeamRewardsClaimed().Emit();
   ShowMilestones();
   ResetButton();
 }

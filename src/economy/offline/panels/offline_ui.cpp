@@ -2,19 +2,20 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "economy/daily/panels/diamond_ui.h"
 #include "economy/offline/offline_res.h"
+#include "economy/rewards/reward_info.h"
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
 #include "platform/canvas/rect_transform.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
 #include "shell/app/game_app.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -76,9 +77,7 @@ void OfflineUI::GiveBonus(bool is_double, Ref<Object> from) {
   if (is_double) coins *= 2;
   GameManager::Instance()->RefreshCoin(coins, GoldReason::Offline);
   TryGivePetComment(pets, is_double);
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    hud->PlayGetMoneyEffect(RewardType::Coin, from->Get<RectTransform>()->WorldRect().Center());
-  }
+  FlyRewardToHud(RewardType::Coin, from->Get<RectTransform>()->WorldRect().Center());
 }
 
 void OfflineUI::TryGivePetComment(int pets, bool is_double) {
@@ -99,14 +98,14 @@ void OfflineUI::CloseOfflineUI(bool folder) {
   closing_ = true;
   PlayClickSound();
   TimeManager::Instance().SaveCurrentTime();
-  const Ref<MainUI> hud = MainUI::Instance();
-  if (hud) hud->RefreshOfflinePoolIconState();
+  OnOfflinePanelClosing().Emit();
   const auto done = [panel = Ref<OfflineUI>(this)] {
     if (panel) panel->Close();
     if (const Ref<GameApp> app = GameApp::Instance()) app->OpenNextUI();
   };
+  const Ref<Object> hud = HudObject();
   if (!folder || !hud) return done();
-  const Ref<Object> icon = hud->GetObject().Search("OfflinePool");
+  const Ref<Object> icon = hud->Search("OfflinePool");
   Tweens::Fade(grey_bg_, 0, kFoldSeconds).SetEase(Ease::kOutCubic);
   Tweens::Move(root_, icon->Position(), kFoldSeconds).SetEase(Ease::kOutCubic);
   Tweens::Scale(root_, 0, kFoldSeconds).SetEase(Ease::kOutCubic).OnComplete(done);

@@ -1,5 +1,6 @@
 #include "economy/rewards/panels/reward_gain_ui.h"
 
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -9,7 +10,6 @@
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/canvas/canvas.h"
 #include "save/values/decoration.h"
-#include "shell/hud/main_ui.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
@@ -92,10 +92,10 @@ RewardGainUI& RewardGainUI::SetConfig(bool no_wait, bool no_effect, bool no_get)
 void RewardGainUI::OnCloseButtonClick() {
   if (!std::exchange(open_, false)) return;
   no_effect_ ? GetAtOnce() : Get();
-  if (const Ref<MainUI> hud = MainUI::Instance(); hud && !no_effect_) {
+  if (!no_effect_) {
     for (size_t i = 0; i < rewards_.size(); ++i) {
       // TODO(CloudActivityButton): dice must not fly from here, once they have a counter.
-      hud->PlayGetMoneyEffect(rewards_[i].reward_type, cells_[i]->Position());
+      FlyRewardToHud(rewards_[i].reward_type, cells_[i]->Position());
     }
   }
   // TODO(CollectionCardSystemManager): ShowPackageAnimation, unless no_effect_.

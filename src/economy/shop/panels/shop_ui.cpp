@@ -20,7 +20,6 @@
 #include "save/values/balances.h"
 #include "save/values/codecs.h"
 #include "save/values/daily.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -125,7 +124,7 @@ void ShopUI::RefreshDiamondButtonState() {
   const int claims = GameDataManager::VideoGetDiamondCount();
   const bool first_of_day = claims == 0;
   red_point_->SetActive(first_of_day);
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->SetFreeDiamondRedPoint(first_of_day);
+  OnFreeDiamondsChecked().Emit(first_of_day);
   SetDiamondButtonState(
       DailyDiamondState(claims, GameDataManager::TodayGetDiamondTimesFromRemoveAds(),
                         OrvADSManager::IsRewardAdsLoaded(AdsPlacementIdType::WatchVideo) ||

@@ -3,12 +3,12 @@
 #include "core/session/game_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "economy/speedup/speedup_events.h"
 #include "economy/speedup/speedup_rules.h"
 #include "platform/android/analytics.h"
 #include "save/values/codecs.h"
 #include "save/values/economy_events.h"
 #include "shell/app/game_app.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -50,7 +50,7 @@ void AddSpeedUI::OnDiamondGetRewardButtonClick() {
 void AddSpeedUI::AdsOver() {
   if (GetObject().Doomed()) return;
   // The HUD saves the full gauge as it fills it.
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->FillDoubleSpeedFillAmount();
+  SpeedUpEvents::GaugeBought().Emit();
   OnCloseButtonClick();
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/framework/hud_answers.h"
 #include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -19,7 +20,6 @@
 #include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "save/values/balances.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -140,7 +140,7 @@ void LeaderLotteryShopUI::Pay(bool is_db, bool is_ten) {
   }
   LeaderLotteryUI::OpenUI();
   InitUI();
-  if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
+  RedrawHudTopBar();
   board_mask_->SetActive(false);
 }
 

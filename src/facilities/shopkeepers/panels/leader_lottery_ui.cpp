@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/framework/hud_answers.h"
 #include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -15,7 +16,6 @@
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/balances.h"
-#include "shell/hud/main_ui.h"
 #include "tables/leader.h"
 
 namespace doorstep {
@@ -307,7 +307,7 @@ void LeaderLotteryUI::OnAgainButtonClick(bool is_db, bool is_ten) {
     }
     LeaderLotteryUI::OpenUI();
     if (!LeaderLotteryShopUI::InstanceIsNull()) LeaderLotteryShopUI::Instance()->RefreshTop();
-    if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
+    RedrawHudTopBar();
   });
 }
 

@@ -1,13 +1,13 @@
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/pets/panels/pet_attribute_list_ui.h"
 #include "rooms/room_info.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 namespace {
@@ -92,7 +92,7 @@ void PetFurnitureShopItemUI::OnBuyPetFurnitureBtnClick() {
   const Ref<RoomUpdateUI> panel = RoomUpdateUI::Instance();
   if (!panel->CanPlacePetFurniture()) return;
   session->RefreshCoin(static_cast<float>(-price), GoldReason::BuyPetFurniture);
-  if (const auto hud = MainUI::Instance()) hud->RefreshTopUI();
+  RedrawHudTopBar();
   panel->BuyPetFurnitureBack(cur_pet_furniture_cfg_.Id());
   RefreshUI(false);
   SoundManager::PlaySound("UI/UI_click_upgrade");

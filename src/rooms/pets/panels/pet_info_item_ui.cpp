@@ -2,11 +2,11 @@
 
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
+#include "core/framework/hud_answers.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/pets/panels/pet_attribute_list_ui.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_spawn_data.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -36,10 +36,9 @@ void PetInfoItemUI::RefreshPetAttribute() {
 }
 
 void PetInfoItemUI::EnterGazeModelButton() {
-  const Ref<MainUI> hud = MainUI::Instance();
-  if (!pet_state_data_ || !hud) return;
+  if (!pet_state_data_ || !HudUp()) return;
   if (!RoomUpdateUI::InstanceIsNull()) RoomUpdateUI::Instance()->CloseUpdatableUI(false);
-  hud->EnterOrQuitGazeModel(true, pet_state_data_);
+  EnterGazeMode(pet_state_data_);
 }
 
 REGISTER_COMPONENT(PetInfoItemUI);

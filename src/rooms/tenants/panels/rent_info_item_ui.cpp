@@ -1,12 +1,12 @@
 #include "rooms/tenants/panels/rent_info_item_ui.h"
 
 #include "characters/tenant/renter_state_data.h"
+#include "core/framework/hud_answers.h"
 #include "rooms/career_lookups.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/tenants/panels/career_views.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
-#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -29,10 +29,9 @@ void RentInfoItemUI::SetRenterBaseInfo(Ref<RenterStateData> renter) {
 }
 
 void RentInfoItemUI::EnterGazeModelButton() {
-  const Ref<MainUI> hud = MainUI::Instance();
-  if (!renter_info_ || !hud) return;
+  if (!renter_info_ || !HudUp()) return;
   if (!RoomUpdateUI::InstanceIsNull()) RoomUpdateUI::Instance()->CloseUpdatableUI(false);
-  hud->EnterOrQuitGazeModel(true, renter_info_);
+  EnterGazeMode(renter_info_);
   // TODO(ActivityMissionManager): OnTriggerOneMission(GazeRenter, {career, 1}).
 }
 

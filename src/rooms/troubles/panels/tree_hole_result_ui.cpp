@@ -2,14 +2,15 @@
 
 #include "bridges/wx_sdk.h"
 #include "cloud/server_data_helper.h"
+#include "core/framework/hud_answers.h"
 #include "core/language/hardcore_manager.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/rewards/reward_info.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "rooms/troubles/panels/tree_hole_dialog_ui.h"
 #include "rooms/troubles/trouble_events.h"
-#include "shell/hud/main_ui.h"
 #include "tables/room.h"
 #include "tables/tree_hole.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -66,9 +67,7 @@ void TreeHoleResultUI::RefreshTroubleInfo(TreeHoleManager::Answered answered) {
 }
 
 void TreeHoleResultUI::FlyFromButton(RewardType type) const {
-  if (const Ref<MainUI> hud = MainUI::Instance()) {
-    hud->PlayGetMoneyEffect(type, get_button_->GetObject().Position());
-  }
+  FlyRewardToHud(type, get_button_->GetObject().Position());
 }
 
 void TreeHoleResultUI::OnShareButtonClick() {
