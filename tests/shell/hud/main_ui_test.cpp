@@ -1,12 +1,16 @@
 #include "shell/hud/main_ui.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "economy/daily/daily_reset.h"
+#include "economy/offline/offline_res.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
+#include "economy/speedup/speedup_events.h"
 #include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
@@ -19,10 +23,12 @@
 #include "platform/scene/scene_manager.h"
 #include "playtest/target.h"
 #include "rooms/hourly_rent.h"
+#include "rooms/room_events.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
+#include "settings/settings_events.h"
 #include "shell/camera/camera_move_controller.h"
 #include "support/district_test.h"
 
@@ -209,6 +215,61 @@ TEST_F(MainUITest, TheMarkersFollowTheirFeatures) {
   Part("Level/Number")->Get<Text>()->SetContent("?");
   prosperity->CheckCanUpgradeProsperityLevel();
   Play(Format("expect text Level/Number {0}", prosperity->CurProsperityLevel()));
+
+  OnFreeDiamondsChecked().Emit(true);
+  EXPECT_TRUE(Part("Shop/RedDot")->ActiveSelf());
+  OnFreeDiamondsChecked().Emit(false);
+  EXPECT_FALSE(Part("Shop/RedDot")->ActiveSelf());
+  OnTeamRewardsClaimed().Emit();
+  EXPECT_FALSE(Part("TeamReward/RedDot")->ActiveSelf());
+
+  float coins = 0;
+  int pets = 0;
+  LC_Helper::GetOfflineRes(coins, pets, 30);
+  OnOfflinePanelClosing().Emit();
+  EXPECT_TRUE(Part("OfflinePool")->ActiveSelf());
+}
+
+// What the features tell the HUD besides its markers, and what they ask of it: answered in a
+// district, and quiet where no HUD stands.
+TEST_F(MainUITest, TheFeaturesReachTheHudWithoutNamingIt) {
+  StartWithGauge(0.2f);
+  Play("wait 0.5");
+  EXPECT_EQ(HudObject(), Hud()->ObjectRef());
+  SpeedUpEvents::GaugeBought().Emit();
+  EXPECT_EQ(Gauge(), 1);
+  Vals::Instance().debug_mod = true;
+  for (const bool shown : {true, false}) {
+    Vals::Instance().debug_mod_is_show = shown;
+    SettingsEvents::DebugControlsSwitched().Emit();
+    EXPECT_EQ(Part("TestUI")->ActiveSelf(), shown);
+  }
+
+  Hud()->EnterOrQuitGazeModel(true);
+  EXPECT_TRUE(InGazeMode());
+  EXPECT_TRUE(WorldTapsHeld());
+  QuitGazeMode();
+  EXPECT_FALSE(InGazeMode());
+  EXPECT_TRUE(Part("TopMenu")->ActiveSelf());
+
+  bool landed = false;
+  FlyRewardToHud(RewardType::Diamond, View::Current().center, [&] { landed = true; });
+  EXPECT_FALSE(landed) << "it lands with its flight";
+  Play("wait 1.5");
+  EXPECT_TRUE(landed);
+
+  GameManager::Instance()->SetCurSceneOpenedZoneID(2);
+  CameraMoveController::Instance()->InitCameraBoundsPointForZone(2);
+  RoomEvents::ZoneOpened().Emit();
+  EXPECT_TRUE(Hud()->IsOnUnlockAnim());
+
+  SceneManager::Load("Empty");
+  Play("wait 0.5");
+  EXPECT_FALSE(HudUp());
+  EXPECT_FALSE(InGazeMode());
+  landed = false;
+  FlyRewardToHud(RewardType::Coin, {}, [&] { landed = true; });
+  EXPECT_TRUE(landed) << "with no HUD a reward lands at once";
 }
 
 // The rooms and the staff pay and tell of it; the HUD hears and shows a tip for each sum.
