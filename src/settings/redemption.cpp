@@ -2,7 +2,6 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/framework/hud_answers.h"
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/wallet/wallet.h"
@@ -23,6 +22,7 @@
 #include "shell/debug/gm_scene_data.h"
 #include "tables/building_system_furniture.h"
 #include "tables/scene.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 #include "wire/system_code.h"

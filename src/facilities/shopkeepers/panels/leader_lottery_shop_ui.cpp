@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/framework/hud_answers.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/video_offer.h"
@@ -20,6 +19,7 @@
 #include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "save/values/balances.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/framework/hud_answers.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/shopkeepers/leader_lottery.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/template.h"
 #include "save/values/balances.h"
 #include "tables/leader.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 
