@@ -13,12 +13,13 @@
 #include "facilities/public/public_service_slot.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
-#include "playtest/ledger.h"
 #include "rooms/furniture/furniture_list.h"
 #include "save/scene/facilities.h"
 #include "save/scene/power.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
+#include "support/house_audit.h"
+#include "support/saved_numbers.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
@@ -37,18 +38,8 @@ namespace {
 
 constexpr int kDistricts = 4;
 
-double Number(const PrefTable& values, const std::string& key) {
-  const auto entry = values.find(key);
-  if (entry == values.end()) return 0;
-  if (const auto* text = std::get_if<std::string>(&entry->second)) {
-    return TryParseDouble(*text).value_or(0);
-  }
-  if (const float* real = std::get_if<float>(&entry->second)) return *real;
-  return std::get<int>(entry->second);
-}
-
 double Spent(const PrefTable& values, std::string_view reason) {
-  return Number(values, fmt::format("{}coins:spent:{}", kLedgerPrefix, reason));
+  return LedgerSum(values, "coins", "spent", reason);
 }
 
 // The number before `suffix` in a key that is nothing else.
@@ -140,8 +131,8 @@ double RoomsBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& a
     if (room.OpenTime() < 1) continue;  // It stands from the start.
     for (int district = 1; district <= kDistricts; ++district) {
       const std::string key = fmt::format("scene{}{}BuildInfo", district, room.Id());
-      const bool was = Number(start, key) != 0;
-      const bool is = Number(now, key) != 0;
+      const bool was = SavedNumber(start, key) != 0;
+      const bool is = SavedNumber(now, key) != 0;
       if (was && !is) audit.faults.push_back("room " + ToString(room.Id()) + " is gone");
       if (is && !was) coins += room.OpenMoney();
     }
@@ -160,8 +151,8 @@ double AmenitiesBegun(const PrefTable& start, const PrefTable& now, PurchaseAudi
   double coins = 0;
   for (const auto& [key, value] : now) {
     if (!key.ends_with("PublicServiceBuildFacilityEndTime")) continue;
-    const bool was = Number(start, key) != 0;
-    const bool is = Number(now, key) != 0;
+    const bool was = SavedNumber(start, key) != 0;
+    const bool is = SavedNumber(now, key) != 0;
     if (was && !is) audit.faults.push_back(key + " is gone");
     if (!is || was) continue;
     const auto price = AmenityPrices().find(key);
@@ -182,7 +173,7 @@ std::map<int, int> Shops(const PrefTable& values, int district) {
     const std::optional<int> standing = NumberBefore(key, prefix, "FacilityId");
     const std::optional<int> building = NumberBefore(key, prefix, "SlotBuildingFacilityId");
     if (!standing && !building) continue;
-    const int id = static_cast<int>(Number(values, key));
+    const int id = static_cast<int>(SavedNumber(values, key));
     if (standing && id > 0) shops.try_emplace(*standing, id);
     if (building && id > 0) shops[*building] = id;
   }
@@ -225,7 +216,8 @@ double LeastPaidFor(const PrefTable& start, const PrefTable& now, std::string_vi
                                             row.OriKey() == 1 ? "" : ToString(row.Group()));
         if (!counted.insert(key).second) continue;
         const std::vector<int> price = Ints((row.*prices)());
-        for (int count = static_cast<int>(Number(start, key)); count < Number(now, key); ++count) {
+        for (int count = static_cast<int>(SavedNumber(start, key)); count < SavedNumber(now, key);
+             ++count) {
           coins += NextUnitPrice(price, count);
         }
       }
@@ -243,9 +235,9 @@ double MachinesRaised(const PrefTable& start, const PrefTable& now, PurchaseAudi
     for (int slot = 1; slot <= kMostSlots; ++slot) {
       const std::string key = CommonSceneData::GetSlotMachineIdKey(slot, district);
       if (!now.contains(key)) continue;
-      const int from = start.contains(key) ? static_cast<int>(Number(start, key))
+      const int from = start.contains(key) ? static_cast<int>(SavedNumber(start, key))
                                            : CommonSceneData::GetDefaultMachineId(slot, district);
-      const int to = static_cast<int>(Number(now, key));
+      const int to = static_cast<int>(SavedNumber(now, key));
       for (int model = from; model != to;) {
         model = PowerSystemReps().GetByPK(model).NextLevel();
         if (model <= 0 || !PowerSystemReps().GetByPK(model)) {
@@ -264,8 +256,8 @@ double PetPiecesPlaced(const PrefTable& start, const PrefTable& now) {
   double coins = 0;
   for (const auto& [key, value] : now) {
     if (!key.ends_with("petFurnitureId")) continue;
-    const int piece = static_cast<int>(Number(now, key));
-    if (piece > 0 && piece != static_cast<int>(Number(start, key))) {
+    const int piece = static_cast<int>(SavedNumber(now, key));
+    if (piece > 0 && piece != static_cast<int>(SavedNumber(start, key))) {
       coins += PetFurnitureReps().GetByPK(piece).Price();
     }
   }
@@ -273,7 +265,7 @@ double PetPiecesPlaced(const PrefTable& start, const PrefTable& now) {
 }
 
 double Got(const PrefTable& values, std::string_view reason) {
-  return Number(values, fmt::format("{}coins:got:{}", kLedgerPrefix, reason));
+  return LedgerSum(values, "coins", "got", reason);
 }
 
 }  // namespace
@@ -314,9 +306,9 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
   for (int district = 1; district <= kDistricts; ++district) {
     const std::string key = fmt::format("scene{}open_zone_id", district);
     if (!now.contains(key)) continue;
-    const int first = start.contains(key) ? static_cast<int>(Number(start, key))
+    const int first = start.contains(key) ? static_cast<int>(SavedNumber(start, key))
                                           : CommonSceneData::GetFirstZoneIdForScene(district);
-    for (int zone = first + 1; zone <= Number(now, key); ++zone) {
+    for (int zone = first + 1; zone <= SavedNumber(now, key); ++zone) {
       zones.bought += SceneReps().GetByPK(zone).UpgradeMoney();
     }
   }
@@ -366,6 +358,7 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                                 CommonQueueConsumeReps(), &CommonQueueConsumeRow::ConsumUnlockCost),
          .exact = false});
   }
+  for (PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) audits.push_back(std::move(audit));
   return audits;
 }
 
@@ -382,7 +375,14 @@ bool IsAuditedSpending(std::string_view reason) {
                                                   GoldReason::ConsumeMaintain,
                                                   GoldReason::PowerMachineUpgrade,
                                                   GoldReason::PowerMachineFurnitureUpdate,
-                                                  GoldReason::BuyPetFurniture};
+                                                  GoldReason::BuyPetFurniture,
+                                                  GoldReason::BuyHouseFurniture,
+                                                  GoldReason::BuyHouseRoom,
+                                                  GoldReason::UnlockScheme,
+                                                  GoldReason::DecorationBank,
+                                                  GoldReason::DistrictBank,
+                                                  DiamondReason::BuyThemeFurniture,
+                                                  DiamondReason::UnlockThemeSlot};
   return std::ranges::count(kAudited, reason) > 0;
 }
 
@@ -397,7 +397,10 @@ bool IsUnpricedSpending(std::string_view reason) {
       // hired: neither leaves goods that stand to be priced.
       GoldReason::BuyStockItem, GoldReason::EmployeeDeliveryStaff,
       // A draw of shopkeepers gives what chance gives.
-      DiamondReason::GetLeader};
+      DiamondReason::GetLeader,
+      // A new theme offer is another draw; a plan laid out is the work of laying it, its pieces
+      // bought before; and the fraction of a balance that a bank's trade drops buys nothing.
+      DiamondReason::RenewThemeOffer, GoldReason::LayOutPlan, GoldReason::ExchangeFraction};
   return std::ranges::count(kUnpriced, reason) > 0;
 }
 
