@@ -93,8 +93,13 @@ std::string MaxIdxKey(int room, int scheme) {
   return fmt::format("LandlordId{}MaxIdxKey{}", room, scheme > 0 ? std::to_string(scheme) : "");
 }
 
-// By piece, how many the player holds: in the backpack, and standing in any slot of any room,
-// less those of a room's first layout that a slot laid out since `start` was given.
+bool FirstPieceGiven(const PrefTable& values) {
+  return SavedNumber(values, std::string(BackpackLocalData::InitItem.Key())) == 1;
+}
+
+// By piece, how many the player holds: in the backpack, and standing in any slot of any room;
+// less what was given since `start`: the piece of a new backpack, and those of a room's first
+// layout in each slot laid out since.
 std::map<int, int> PiecesHeld(const PrefTable& values, const PrefTable& start) {
   static const std::regex kRecord("LandlordId([0-9]+)Idx([0-9]+)(?:SchemeIdx([0-9]+))?");
   static const std::regex kBackpack("BackpackFurniture([0-9]+)");
@@ -114,6 +119,7 @@ std::map<int, int> PiecesHeld(const PrefTable& values, const PrefTable& start) {
     }
     ++held[static_cast<int>(SavedNumber(values, key + "CfgId"))];
   }
+  if (FirstPieceGiven(values) && !FirstPieceGiven(start)) --held[BackpackLocalData::kFirstPiece];
   for (const BuildingSystemRoomRow room : BuildingSystemRoomReps()) {
     for (int scheme = 0; scheme < BuildingSystemLocalData::kMaxSchemeCount; ++scheme) {
       const std::string key = MaxIdxKey(room.Id(), scheme);
