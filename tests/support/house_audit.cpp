@@ -11,6 +11,7 @@
 #include "decoration/schemes/building_save_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/currency_reasons.h"
+#include "playtest/ledger.h"
 #include "save/values/decoration.h"
 #include "support/saved_numbers.h"
 #include "tables/big_scene.h"
@@ -223,11 +224,27 @@ void AuditBank(const Bank& bank, const PrefTable& start, const PrefTable& now,
   audits.push_back(std::move(counts));
 }
 
+// Every change of the decoration coins goes through the wallet with its reason: the balance is
+// the start's and what the ledger says came and went.
+PurchaseAudit DecorationCoins(const PrefTable& start, const PrefTable& now) {
+  const std::string balance(BackpackLocalData::DecorationCoin.Key());
+  PurchaseAudit audit{.goods = "the decoration coins held, by the ledger",
+                      .paid = SavedNumber(start, balance),
+                      .bought = SavedNumber(now, balance)};
+  const std::string got = fmt::format("{}decoration:got:", kLedgerPrefix);
+  const std::string spent = fmt::format("{}decoration:spent:", kLedgerPrefix);
+  for (const auto& [key, value] : now) {
+    if (key.starts_with(got)) audit.paid += SavedNumber(now, key);
+    if (key.starts_with(spent)) audit.paid -= SavedNumber(now, key);
+  }
+  return audit;
+}
+
 }  // namespace
 
 std::vector<PurchaseAudit> AuditTheHouseAndBanks(const PrefTable& start, const PrefTable& now) {
   std::vector<PurchaseAudit> audits = {Rooms(start, now), SchemeSlots(start, now),
-                                       ThemeOfferSlots(start, now)};
+                                       ThemeOfferSlots(start, now), DecorationCoins(start, now)};
   PurchaseAudit decoration{.goods = "the house's pieces",
                            .paid = Spent(now, "decoration", GoldReason::BuyHouseFurniture)};
   PurchaseAudit themes{.goods = "the house's theme pieces",

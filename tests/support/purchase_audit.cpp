@@ -14,6 +14,7 @@
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "rooms/furniture/furniture_list.h"
+#include "save/scene/delivery.h"
 #include "save/scene/facilities.h"
 #include "save/scene/power.h"
 #include "save/scene/zones.h"
@@ -22,6 +23,7 @@
 #include "support/saved_numbers.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
+#include "tables/delivery_center.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
 #include "tables/furniture_level_up.h"
@@ -264,6 +266,31 @@ double PetPiecesPlaced(const PrefTable& start, const PrefTable& now) {
   return coins;
 }
 
+// The couriers hired since the start, each at its price by how many the depot had: a depot's
+// record lists one entry a courier, "-1" for one with no order, and none is ever let go.
+double CouriersHired(const PrefTable& start, const PrefTable& now, PurchaseAudit& audit) {
+  double coins = 0;
+  for (const DeliveryCenterRow depot : DeliveryCenterPoReps()) {
+    const std::string key = CommonSceneData::GetDeliveryCenterStaffInfo.Key(depot.ZoneLevel());
+    auto count = [&](const PrefTable& values) {
+      const auto entry = values.find(key);
+      const auto* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+      return text ? static_cast<int>(SplitNonEmpty(*text, '|').size()) : 0;
+    };
+    const std::vector<int> prices = Ints(depot.EmployeeMoney());
+    const int to = count(now);
+    if (to < count(start)) audit.faults.push_back(key + " lost couriers");
+    for (int hired = count(start); hired < to; ++hired) {
+      if (hired >= static_cast<int>(prices.size())) {
+        audit.faults.push_back(fmt::format("{} has a courier past its prices", key));
+        break;
+      }
+      coins += prices[hired];
+    }
+  }
+  return coins;
+}
+
 double Got(const PrefTable& values, std::string_view reason) {
   return LedgerSum(values, "coins", "got", reason);
 }
@@ -358,6 +385,10 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                                 CommonQueueConsumeReps(), &CommonQueueConsumeRow::ConsumUnlockCost),
          .exact = false});
   }
+  PurchaseAudit couriers{.goods = "couriers",
+                         .paid = Spent(now, GoldReason::EmployeeDeliveryStaff)};
+  couriers.bought = CouriersHired(start, now, couriers);
+  audits.push_back(std::move(couriers));
   for (PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) audits.push_back(std::move(audit));
   return audits;
 }
@@ -376,6 +407,7 @@ bool IsAuditedSpending(std::string_view reason) {
                                                   GoldReason::PowerMachineUpgrade,
                                                   GoldReason::PowerMachineFurnitureUpdate,
                                                   GoldReason::BuyPetFurniture,
+                                                  GoldReason::EmployeeDeliveryStaff,
                                                   GoldReason::BuyHouseFurniture,
                                                   GoldReason::BuyHouseRoom,
                                                   GoldReason::UnlockScheme,
@@ -393,9 +425,8 @@ bool IsUnpricedSpending(std::string_view reason) {
       // A repair buys back a machine's life, which the clock runs down again; a replacement, a
       // new life for the same model.
       GoldReason::PowerMachineRepair, GoldReason::PowerMachineReplaceNew,
-      // Stock is sold on in the couriers' orders, and a courier's price rises with how many are
-      // hired: neither leaves goods that stand to be priced.
-      GoldReason::BuyStockItem, GoldReason::EmployeeDeliveryStaff,
+      // Stock is sold on in the couriers' orders, and what they took of it is saved nowhere.
+      GoldReason::BuyStockItem,
       // A draw of shopkeepers gives what chance gives.
       DiamondReason::GetLeader,
       // A new theme offer is another draw; a plan laid out is the work of laying it, its pieces

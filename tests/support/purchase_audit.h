@@ -23,7 +23,8 @@ struct PurchaseAudit {
 };
 
 // For furniture, shops' and amenities' pieces, rooms, zones, shops and amenities, the power plants'
-// machines and their parts, the pets' pieces, and the shops' staff and points, whose price is lost
+// machines and their parts, the pets' pieces, the depots' couriers, and the shops' staff and
+// points, whose price is lost
 // when they are let go: for those only no goods without their payment holds. Every district's
 // goods are audited; an amenity is priced once its district has been entered (NoteTheAmenities).
 //
@@ -39,7 +40,7 @@ void NoteTheAmenities();
 
 // Whether a reason for spending buys nothing that the audit could price: a search's fee, which is
 // never refunded; raising a shop to the next, whose price is less the refund for the one it
-// replaces; speed-ups; what diamonds buy; machines' repairs and replacements; stock and couriers;
+// replaces; speed-ups; what diamonds buy; machines' repairs and replacements; the depots' stock;
 // shopkeepers' draws; a new theme offer, a plan laid out in a house's slot, and the fraction that a
 // bank's trade drops. A reason that is neither audited nor one of these is
 // new, and must join one or the other.

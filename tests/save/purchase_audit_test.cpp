@@ -1,7 +1,8 @@
-// The audit of the house's goods and of the banks' trades, on saved values made by hand: what each
-// purchase costs by the tables, what was given rather than bought, and what a bank's day forgets.
+// The purchase audit of the house's goods, the banks' trades and the depots' couriers, on saved
+// values made by hand: what each purchase costs by the tables, what was given rather than bought,
+// and what a bank's day forgets.
 
-#include "support/house_audit.h"
+#include "support/purchase_audit.h"
 
 #include <algorithm>
 
@@ -124,6 +125,26 @@ const Case kCases[] = {
      8,
      3,
      false},
+    {"decoration coins that came and went by the ledger",
+     {{"DecorationCoin", 100}},
+     {{"DecorationCoin", 97},
+      {"ledger:decoration:got:DecorationBank_Exchange", "3"},
+      {"ledger:decoration:spent:UnlockScheme_Consume", "6"}},
+     "the decoration coins held, by the ledger",
+     97,
+     97},
+    {"decoration coins written with no reason",
+     {{"DecorationCoin", 100}},
+     {{"DecorationCoin", 150}},
+     "the decoration coins held, by the ledger",
+     100,
+     150},
+    {"two more couriers at the first depot",
+     {{"DCStaff10", "-1"}},
+     {{"DCStaff10", "-1|-1|7"}, {"ledger:coins:spent:EmployeeDeliveryStaff_Consume", "7500"}},
+     "couriers",
+     7500,
+     7500},
     {"Neon Heights' coins at 20 of Doorstep Court's",
      {},
      {{"ExchangeCoinDailyCount2", 500},
@@ -135,13 +156,13 @@ const Case kCases[] = {
      10000},
 };
 
-class HouseAuditTest : public DistrictTest {};
+class PurchaseAuditTest : public DistrictTest {};
 
-TEST_F(HouseAuditTest, PricesEachPurchaseByTheTablesAndKnowsWhatWasGiven) {
+TEST_F(PurchaseAuditTest, PricesEachPurchaseByTheTablesAndKnowsWhatWasGiven) {
   Start();
   for (const Case& each : kCases) {
     SCOPED_TRACE(each.what);
-    const std::vector<PurchaseAudit> audits = AuditTheHouseAndBanks(each.start, each.now);
+    const std::vector<PurchaseAudit> audits = AuditPurchases(each.start, each.now);
     const auto audit = std::ranges::find(audits, std::string(each.goods), &PurchaseAudit::goods);
     ASSERT_NE(audit, audits.end());
     EXPECT_DOUBLE_EQ(audit->paid, each.paid);
@@ -151,7 +172,7 @@ TEST_F(HouseAuditTest, PricesEachPurchaseByTheTablesAndKnowsWhatWasGiven) {
   }
 }
 
-TEST_F(HouseAuditTest, NamesGoodsThatAreGone) {
+TEST_F(PurchaseAuditTest, NamesGoodsThatAreGone) {
   Start();
   const PrefTable start = {{"LandlordId2HasBuyKey", 1},
                            {"InitItem", 1},
@@ -159,7 +180,7 @@ TEST_F(HouseAuditTest, NamesGoodsThatAreGone) {
                            {"ThemeSlotCount", 10}};
   const PrefTable now = {{"InitItem", 1}, {"BackpackFurniture2", 1}, {"ThemeSlotCount", 9}};
   std::vector<std::string> faults;
-  for (const PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) {
+  for (const PurchaseAudit& audit : AuditPurchases(start, now)) {
     for (const std::string& fault : audit.faults) faults.push_back(audit.goods + ": " + fault);
   }
   EXPECT_THAT(faults,
