@@ -60,7 +60,8 @@ const Case kCases[] = {
       {"ledger:decoration:spent:BuyHouseFurniture_Consume", "180"}},
      "the house's pieces",
      180,
-     180},
+     180,
+     false},
     {"a chair put down is still held, once",
      {{"InitItem", 1}, {"BackpackFurniture2", 1}, {"LandlordId1MaxIdxKey", 6}},
      {{"InitItem", 1},
@@ -69,7 +70,8 @@ const Case kCases[] = {
       {"LandlordId1Idx7CfgId", 2}},
      "the house's pieces",
      0,
-     0},
+     0,
+     false},
     {"a cleared record holds nothing",
      {{"InitItem", 1}, {"BackpackFurniture2", 1}, {"LandlordId1MaxIdxKey", 7}},
      {{"InitItem", 1},
@@ -79,19 +81,22 @@ const Case kCases[] = {
       {"LandlordId1Idx7CfgId", 2}},
      "the house's pieces",
      0,
-     0},
+     0,
+     false},
     {"the piece of a new backpack is given",
      {},
      {{"InitItem", 1}, {"BackpackFurniture1", 1}},
      "the house's pieces",
      0,
-     0},
+     0,
+     false},
     {"a chair from nowhere",
      {{"InitItem", 1}},
      {{"InitItem", 1}, {"BackpackFurniture2", 1}},
      "the house's pieces",
      0,
-     60},
+     60,
+     false},
     {"three decoration coins at 200 coins each",
      {{"ExchangeDecorationTime", 100}},
      {{"ExchangeDecorationTime", 100},
@@ -172,13 +177,16 @@ TEST_F(PurchaseAuditTest, PricesEachPurchaseByTheTablesAndKnowsWhatWasGiven) {
   }
 }
 
-TEST_F(PurchaseAuditTest, NamesGoodsThatAreGone) {
+TEST_F(PurchaseAuditTest, NamesGoodsThatAreGoneButNotAPieceThrownAway) {
   Start();
+  // A chair thrown out of the backpack is gone with its price, and is no fault.
   const PrefTable start = {{"LandlordId2HasBuyKey", 1},
                            {"InitItem", 1},
                            {"BackpackFurniture2", 2},
-                           {"ThemeSlotCount", 10}};
-  const PrefTable now = {{"InitItem", 1}, {"BackpackFurniture2", 1}, {"ThemeSlotCount", 9}};
+                           {"ThemeSlotCount", 10},
+                           {"DCStaff10", "-1|-1"}};
+  const PrefTable now = {
+      {"InitItem", 1}, {"BackpackFurniture2", 1}, {"ThemeSlotCount", 9}, {"DCStaff10", "-1"}};
   std::vector<std::string> faults;
   for (const PurchaseAudit& audit : AuditPurchases(start, now)) {
     for (const std::string& fault : audit.faults) faults.push_back(audit.goods + ": " + fault);
@@ -186,7 +194,7 @@ TEST_F(PurchaseAuditTest, NamesGoodsThatAreGone) {
   EXPECT_THAT(faults,
               testing::UnorderedElementsAre("the house's rooms: LandlordId2HasBuyKey is gone",
                                             "the theme offer's slots: theme slots are gone",
-                                            "the house's pieces: 1 of piece 2 are gone"));
+                                            "couriers: DCStaff10 lost couriers"));
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ std::map<int, int> PiecesHeld(const PrefTable& values, const PrefTable& start) {
 }
 
 // What the pieces held now cost more than those held at the start: one sold for any number is
-// held once, however many times it stands.
+// held once, however many times it stands. A piece thrown out of the backpack is gone with its
+// price, so that only no piece without its payment holds.
 void AddPieces(const PrefTable& start, const PrefTable& now, PurchaseAudit& decoration,
                PurchaseAudit& themes) {
   const std::map<int, int> before = PiecesHeld(start, start);
@@ -153,11 +154,7 @@ void AddPieces(const PrefTable& start, const PrefTable& now, PurchaseAudit& deco
       continue;  // Not sold: only given.
     }
     PurchaseAudit& audit = row.ThemeType() > 0 ? themes : decoration;
-    if (to < from) {
-      audit.faults.push_back(fmt::format("{} of piece {} are gone", from - to, id));
-    } else {
-      audit.bought += double(to - from) * row.NeedDecorationCoins();
-    }
+    if (to > from) audit.bought += double(to - from) * row.NeedDecorationCoins();
   }
 }
 
@@ -246,9 +243,11 @@ std::vector<PurchaseAudit> AuditTheHouseAndBanks(const PrefTable& start, const P
   std::vector<PurchaseAudit> audits = {Rooms(start, now), SchemeSlots(start, now),
                                        ThemeOfferSlots(start, now), DecorationCoins(start, now)};
   PurchaseAudit decoration{.goods = "the house's pieces",
-                           .paid = Spent(now, "decoration", GoldReason::BuyHouseFurniture)};
+                           .paid = Spent(now, "decoration", GoldReason::BuyHouseFurniture),
+                           .exact = false};
   PurchaseAudit themes{.goods = "the house's theme pieces",
-                       .paid = Spent(now, "diamonds", DiamondReason::BuyThemeFurniture)};
+                       .paid = Spent(now, "diamonds", DiamondReason::BuyThemeFurniture),
+                       .exact = false};
   AddPieces(start, now, decoration, themes);
   audits.push_back(std::move(decoration));
   audits.push_back(std::move(themes));

@@ -28,10 +28,11 @@ struct PurchaseAudit {
 // when they are let go: for those only no goods without their payment holds. Every district's
 // goods are audited; an amenity is priced once its district has been entered (NoteTheAmenities).
 //
-// The house too (house_audit.h): its rooms, scheme slots and theme offer's slots, and the pieces
-// held in its backpack and standing in its rooms, paid in decoration coins or diamonds; and both
-// banks, whose coins taken must be what they sold at their rates, and whose counts of the day what
-// they sold that day.
+// The house too (house_audit.h): its rooms, scheme slots and theme offer's slots; and the pieces
+// held in its backpack and standing in its rooms, paid in decoration coins or diamonds, of which
+// the player may throw some away, so that only no piece without its payment holds. Both banks'
+// coins taken must be what they sold at their rates, and their counts of the day what they sold
+// that day; and the decoration coins held are what the ledger says came and went.
 std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now);
 
 // Notes where the running district's amenities stand, and what each costs: the audit prices an
