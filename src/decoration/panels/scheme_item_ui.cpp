@@ -1,6 +1,5 @@
 #include "decoration/panels/scheme_item_ui.h"
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -14,6 +13,7 @@
 #include "platform/base/format.h"
 #include "save/values/decoration.h"
 #include "tables/building_system_room.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 
