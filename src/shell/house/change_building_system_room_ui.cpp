@@ -14,8 +14,8 @@
 #include "platform/canvas/text.h"
 #include "platform/render/particle_system.h"
 #include "save/values/decoration.h"
+#include "scenes/loading_ui.h"
 #include "shell/house/building_system_room_info_item.h"
-#include "shell/scenes/loading_ui.h"
 #include "tables/building_system_room.h"
 #include "ui/buttons/hold_button.h"
 

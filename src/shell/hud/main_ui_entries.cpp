@@ -7,9 +7,9 @@
 #include "notices/no_net_ui.h"
 #include "platform/canvas/button.h"
 #include "save/values/tutorial.h"
+#include "scenes/change_scene_ui.h"
 #include "settings/panels/setting_ui.h"
 #include "shell/hud/main_ui.h"
-#include "shell/scenes/change_scene_ui.h"
 
 namespace doorstep {
 namespace {
