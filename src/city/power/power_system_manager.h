@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "city/power/power_machine.h"
-#include "city/supply/electric_system.h"
 #include "core/framework/singleton.h"
+#include "core/session/electric_system.h"
 #include "platform/base/signal.h"
 
 namespace doorstep {
