@@ -3,6 +3,7 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
 #include "core/framework/hud_answers.h"
+#include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/ads/video_offer.h"
@@ -15,7 +16,6 @@
 #include "platform/canvas/rect_transform.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "shell/app/game_app.h"
 
 namespace doorstep {
 namespace {
@@ -101,7 +101,7 @@ void OfflineUI::CloseOfflineUI(bool folder) {
   OnOfflinePanelClosing().Emit();
   const auto done = [panel = Ref<OfflineUI>(this)] {
     if (panel) panel->Close();
-    if (const Ref<GameApp> app = GameApp::Instance()) app->OpenNextUI();
+    OpenNextPopUp();
   };
   const Ref<Object> hud = HudObject();
   if (!folder || !hud) return done();
