@@ -6,6 +6,7 @@
 #include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
 #include "config/districts.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/currency_reasons.h"
@@ -16,7 +17,6 @@
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
 
 namespace doorstep {

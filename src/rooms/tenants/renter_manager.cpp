@@ -2,6 +2,7 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/tenant/renter_state_data.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "platform/android/analytics.h"
@@ -11,7 +12,6 @@
 #include "rooms/career_lookups.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/pet.h"
 

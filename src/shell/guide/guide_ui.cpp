@@ -5,6 +5,7 @@
 #include "characters/rich_man/rich_man_manager.h"
 #include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/framework/guide_target.h"
 #include "core/language/language_manager.h"
 #include "core/language/tr.h"
@@ -36,7 +37,6 @@
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
 #include "save/values/decoration.h"
 #include "save/values/tutorial.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/building_system_main_ui.h"
 #include "shell/hud/main_ui.h"
 

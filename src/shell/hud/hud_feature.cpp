@@ -1,3 +1,4 @@
+#include "core/camera/camera_move_controller.h"
 #include "core/framework/feature.h"
 #include "core/framework/hud_answers.h"
 #include "economy/rewards/reward_info.h"
@@ -33,6 +34,10 @@ void AnswerFeatures() {
                    return GuideUI::PanelBlocksWorld() || (hud && hud->IsGazeModel());
                  },
              .tutorial_showing = [] { return GuideUI::IsOpen(); }});
+  CameraMoveController::AnswerGazing([] {
+    const Ref<MainUI> hud = MainUI::Instance();
+    return hud && hud->IsGazeModel();
+  });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/guide/guide_ui.h"
 
 #include "config/po_repository_manager.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "platform/base/format.h"
@@ -9,7 +10,6 @@
 #include "platform/render/screen.h"
 #include "platform/scene/stage.h"
 #include "save/values/tutorial.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/comic/chapter.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/hud/main_ui.h"

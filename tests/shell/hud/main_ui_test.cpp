@@ -1,6 +1,7 @@
 #include "shell/hud/main_ui.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -23,7 +24,6 @@
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
-#include "shell/camera/camera_move_controller.h"
 #include "support/district_test.h"
 
 namespace doorstep {
