@@ -6,6 +6,7 @@
 #include "city/power/power_system_manager.h"
 #include "config/guide_moments.h"
 #include "core/camera/camera_move_controller.h"
+#include "core/framework/hud_answers.h"
 #include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -19,7 +20,6 @@
 #include "rooms/room_manager.h"
 #include "save/scene/power.h"
 #include "save/values/tutorial.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
 #include "ui/dialogs/normal_notice_ui.h"
@@ -399,7 +399,7 @@ void PowerMachineUI::OnCloseUIClick() {
 }
 
 void PowerMachineUI::OnPhysicsExitClick() {
-  if (GuideUI::IsOpen()) return;
+  if (TutorialShowing()) return;
   upgrade_ui_->ActiveSelf() ? OnCancelUpgradeBtnClick() : OnCloseUIClick();
 }
 
