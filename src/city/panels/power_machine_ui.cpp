@@ -7,7 +7,6 @@
 #include "config/guide_moments.h"
 #include "core/camera/camera_move_controller.h"
 #include "core/framework/hud_answers.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "events/missions/mission_manager.h"
@@ -22,6 +21,7 @@
 #include "save/values/tutorial.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {

@@ -4,7 +4,6 @@
 #include "characters/tenant/renter_state_data.h"
 #include "core/camera/camera_move_controller.h"
 #include "core/framework/guide_answers.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/fault.h"
@@ -14,6 +13,7 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
 #include "tables/pet.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

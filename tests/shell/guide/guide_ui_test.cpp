@@ -5,7 +5,6 @@
 #include "core/camera/camera_move_controller.h"
 #include "core/framework/guide_answers.h"
 #include "core/framework/hud_answers.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "platform/base/format.h"
 #include "platform/canvas/inspect.h"
@@ -17,6 +16,7 @@
 #include "shell/guide/arrow_ui.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "ui/base/tr.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {

@@ -4,10 +4,10 @@
 #include "city/delivery/delivery_rules.h"
 #include "city/delivery/delivery_staff.h"
 #include "core/camera/camera_move_controller.h"
-#include "core/language/tr.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "shell/hud/main_ui.h"
+#include "ui/base/tr.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {
