@@ -11,7 +11,7 @@
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
 #include "save/scene/power.h"
-#include "shell/scenes/loading_ui.h"
+#include "scenes/loading_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
 

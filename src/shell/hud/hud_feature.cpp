@@ -33,7 +33,8 @@ void AnswerFeatures() {
                    const Ref<MainUI> hud = MainUI::Instance();
                    return GuideUI::PanelBlocksWorld() || (hud && hud->IsGazeModel());
                  },
-             .tutorial_showing = [] { return GuideUI::IsOpen(); }});
+             .tutorial_showing = [] { return GuideUI::IsOpen(); },
+             .up = [] { return bool(MainUI::Instance()); }});
   CameraMoveController::AnswerGazing([] {
     const Ref<MainUI> hud = MainUI::Instance();
     return hud && hud->IsGazeModel();
