@@ -104,6 +104,7 @@ void BalanceBot::ResetDistrictState() {
   level_ = 0;
   zone_ = 0;
   given_.clear();
+  mission_careers_.clear();
   out_of_reach_.clear();
   supply_wanted_ = 0;
   cheapest_short_.reset();

@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "bench/balance/balance_bot_reading.h"
+#include "characters/tenant/renter_state_data.h"
 #include "events/missions/mission_info.h"
 #include "events/missions/mission_manager.h"
 #include "platform/canvas/inspect.h"
@@ -100,6 +102,7 @@ bool BalanceBot::Recruit(int career, bool or_any) {
   Lines(fmt::format("wait-for {0}/Sign 20\ntap {0}/Sign\nwait 1", rent));
   // A room with a bed to spare asks whether to look for a room-mate first; its second answer signs.
   if (TryTap("SecondConfirmUI/Cancel")) Lines("wait 1");
+  if (chosen) mission_careers_.insert(career);
   Note(fmt::format("signed a tenant{}", chosen ? fmt::format(" ({})", career) : ""), true);
   return true;
 }
@@ -204,6 +207,14 @@ bool BalanceBot::MakeRoomForMission() {
     }
     // A free room is for FindTenants.
     if (std::ranges::any_of(rooms, [](const auto& room) { return room->RoomIdle(); })) continue;
+    // A tenant signed for a mission before goes last: a shop's guest mission may wait for that
+    // career, and it may be the only one of its guests living there yet.
+    const auto signed_for_a_mission = [this](const Ref<RoomInfo>& room) {
+      return std::ranges::any_of(room->Renters(), [this](const Ref<RenterStateData>& renter) {
+        return renter && mission_careers_.contains(renter->Career());
+      });
+    };
+    std::ranges::stable_partition(rooms, std::not_fn(signed_for_a_mission));
     for (const Ref<RoomInfo>& room : rooms) {
       if (room->max_renter_num != 1) continue;
       const std::string name = fmt::format("Room{}", room->RoomID());
