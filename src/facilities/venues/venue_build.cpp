@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/framework/guide_answers.h"
 #include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "facilities/level_look.h"
@@ -16,7 +17,6 @@
 #include "platform/animation/tween.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/input.h"
-#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -205,7 +205,7 @@ Ref<Object> VenueBuild::GetCameraFollowQueue() const {
 void VenueBuild::OnPress() { mouse_position_ = Input::PointerPosition(); }
 
 void VenueBuild::OnRelease() {
-  if (Input::PointerCancelled() || GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) {
+  if (Input::PointerCancelled() || PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) {
     return;
   }
   if (InGazeMode()) return;

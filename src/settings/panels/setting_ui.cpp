@@ -2,6 +2,7 @@
 
 #include "cloud/server_data_helper.h"
 #include "cloud/transfer/data_transfer_attention_ui.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/language/hardcore_manager.h"
 #include "core/session/district_answers.h"
 #include "core/sound/sound_manager.h"
@@ -19,7 +20,6 @@
 #include "settings/panels/setting_cloud_save.h"
 #include "settings/redemption.h"
 #include "settings/settings_events.h"
-#include "shell/camera/camera_move_controller.h"
 #include "ui/base/delay.h"
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/feedback/common_tips_ui.h"

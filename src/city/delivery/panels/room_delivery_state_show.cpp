@@ -3,10 +3,10 @@
 #include "city/delivery/delivery_center_build.h"
 #include "city/delivery/delivery_rules.h"
 #include "city/delivery/delivery_staff.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/framework/hud_answers.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
-#include "shell/camera/camera_move_controller.h"
 #include "ui/base/tr.h"
 #include "ui/framework/ui_roots.h"
 

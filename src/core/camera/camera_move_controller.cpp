@@ -1,5 +1,7 @@
-#include "shell/camera/camera_move_controller.h"
+#include "core/camera/camera_move_controller.h"
 
+#include "core/camera/camera_bounds.h"
+#include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "platform/animation/tween.h"
@@ -8,9 +10,6 @@
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
 #include "save/values/settings.h"
-#include "shell/camera/camera_bounds.h"
-#include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {
@@ -37,11 +36,6 @@ constexpr float kArrived = 0.2f;
 constexpr float kAtEdge = 0.002f;
 
 float Squared(Vec2 vector) { return glm::dot(vector, vector); }
-
-bool InGazeMode() {
-  const Ref<MainUI> hud = MainUI::Instance();
-  return hud && hud->IsGazeModel();
-}
 
 void PickCorner(Ref<Object>& corner, const std::vector<Ref<Object>>& markers, int index) {
   if (index >= 0 && index < std::ssize(markers)) corner = markers[index];
@@ -169,7 +163,7 @@ float CameraMoveController::Limited(float size) const {
 
 bool CameraMoveController::IsShowingPanel() const {
   if (ignore_ui_) return false;
-  if (GuideUI::IsOpen()) return true;
+  if (TutorialShowing()) return true;
   return !locked_ui_ && LC_Helper::IsOverUIGameObject();
 }
 
