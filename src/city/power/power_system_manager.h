@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "city/power/power_machine.h"
-#include "city/supply/electric_system.h"
-#include "core/framework/singleton.h"
+#include "core/session/electric_system.h"
 #include "platform/base/signal.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
@@ -14,9 +13,10 @@
 #include "platform/canvas/text.h"
 #include "platform/render/particle_system.h"
 #include "save/values/decoration.h"
+#include "scenes/loading_ui.h"
 #include "shell/house/building_system_room_info_item.h"
-#include "shell/scenes/loading_ui.h"
 #include "tables/building_system_room.h"
+#include "ui/base/tr.h"
 #include "ui/buttons/hold_button.h"
 
 namespace doorstep {

@@ -2,7 +2,6 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/canvas/image.h"
@@ -13,15 +12,16 @@
 #include "save/values/balances.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
+#include "scenes/change_scene_ui.h"
+#include "scenes/loading_ui.h"
+#include "scenes/transition_black_ui.h"
 #include "shell/app/game_app.h"
 #include "shell/hud/main_ui.h"
-#include "shell/scenes/change_scene_ui.h"
-#include "shell/scenes/loading_ui.h"
-#include "shell/scenes/transition_black_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
 #include "support/test_tables.h"
 #include "tables/big_scene.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {
