@@ -10,6 +10,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
@@ -52,8 +53,8 @@ std::string GetNextRefreshThemeFurnitureTime(DateTime now) {
   return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 
-void FurnitureShopUI::PayDiamonds(int price, std::string_view event) {
-  Wallet::Instance().SetDiamond(Wallet::Instance().GetDiamond() - price);
+void FurnitureShopUI::PayDiamonds(int price, std::string_view reason, std::string_view event) {
+  Wallet::Instance().RefreshDiamond(-price, reason);
   GameDataManager::GAPoint_DiamondPoint(false, event, price);
   if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
     if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
@@ -121,7 +122,7 @@ Routine FurnitureShopUI::CountDownRefreshTime() {
 void FurnitureShopUI::OnRefreshImmediatelyClick() {
   if (Wallet::Instance().GetDiamond() < RefreshDiamondCount) return;
   CommonTipsUIPool::Instance()->ShowAtPos({0, 650}, Tr("CommonTip_24"));
-  PayDiamonds(RefreshDiamondCount, "RefreshThemeFurniture");
+  PayDiamonds(RefreshDiamondCount, DiamondReason::RenewThemeOffer, "RefreshThemeFurniture");
   // A new offer; the stamp stays, so the next renewal still comes at 03:00 or 15:00.
   Backpack().RefreshThemeFurnitureId();
   SoundManager::PlaySound("UI/UI_furniturestore_refresh");
@@ -147,7 +148,7 @@ void FurnitureShopUI::OnlcokBtnClick() {
   if (Wallet::Instance().GetDiamond() < lock_price_ || !AnyPieceLeft()) return;
   CommonTipsUIPool::Instance()->ShowAtPos({0, 450}, Tr("CommonTip_1"));
   lock_slot_ui_->SetActive(false);
-  PayDiamonds(lock_price_, "BuyFurniture");
+  PayDiamonds(lock_price_, DiamondReason::UnlockThemeSlot, "BuyFurniture");
   Backpack().AddThemeSlotCount();
   const int id = Backpack().RefreshOneThemeFurnitureId();
   const int unlocked = Backpack().GetThemeSlotCount();
@@ -159,6 +160,15 @@ void FurnitureShopUI::OnlcokBtnClick() {
     theme_cells_[size_t(unlocked)]->SetCurrentCanLockSlot(SlotPrice(unlocked) && AnyPieceLeft());
   }
   SoundManager::PlaySound("UI/UI_furniture_purchase");
+}
+
+// The slots open one at a time, in order.
+void FurnitureShopUI::ExplainLockedSlot(const FurnitureShopItem& slot) const {
+  const auto at =
+      std::ranges::find(theme_cells_, &slot, [](const auto& cell) { return cell.Get(); });
+  if (at - theme_cells_.begin() <= Backpack().GetThemeSlotCount()) return;
+  SoundManager::PlaySound("UI/UI_click_invalid");
+  ShowTip(Tr("FurnitureShopUI_LockOrder"));
 }
 
 void FurnitureShopUI::OnCloselockSlotUI() {

@@ -44,6 +44,8 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   void RefreshThemeFurnitureShopUI();
   void OnRefreshImmediatelyClick();
   void InitLockSlotUI();
+  // A tap on a slot that is locked and not the next to unlock.
+  void ExplainLockedSlot(const FurnitureShopItem& slot) const;
   void OnlcokBtnClick();
   void OnCloselockSlotUI();
   void OnTestBtnClick();
@@ -93,7 +95,8 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   int64_t Balance() const;
   Routine CountDownRefreshTime();
   void RefreshRenewButton();
-  void PayDiamonds(int price, std::string_view event);
+  // `event` names the payment in the diamonds' own analytics point.
+  void PayDiamonds(int price, std::string_view reason, std::string_view event);
 
   Child<FurnitureShopItem> furniture_shop_item_prefab_{this, "FurnitureShopItemPrefab"};
   Child<Object> normal_list_{this, "NormalFurnitureUI/Content"};
