@@ -1,6 +1,6 @@
+#include "config/reward_info.h"
 #include "core/framework/feature.h"
 #include "core/framework/hud_answers.h"
-#include "economy/rewards/reward_info.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 
