@@ -5,6 +5,7 @@
 #include "core/framework/delay.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "platform/android/analytics.h"
@@ -40,7 +41,7 @@ void RichManUI::Init() {
   const Ref<MainUI> hud = MainUI::Instance();
   diamond_button_->SetActive(hud && hud->IsShowRichManDiamondButton());
   text_diamond_consume_->SetContent(ToString(DiamondConsume));
-  GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::RichMan);
+  OrvADSManager::OnAdsPanelOpen(AdsPlacementIdType::RichMan);
   RefreshDiamondButtonState();
   SoundManager::PlaySound("NPCs/NPC_richman_click");
 }

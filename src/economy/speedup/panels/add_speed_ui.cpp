@@ -1,6 +1,7 @@
 #include "economy/speedup/panels/add_speed_ui.h"
 
 #include "core/session/game_manager.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "economy/speedup/speedup_rules.h"
@@ -22,7 +23,7 @@ void AddSpeedUI::Init() {
   video_->Init(
       AdsPlacementIdType::DoubleSpeed, [this] { AdsOver(); },
       [this] { return !GetObject().Doomed(); });
-  GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::DoubleSpeed);
+  OrvADSManager::OnAdsPanelOpen(AdsPlacementIdType::DoubleSpeed);
   if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
   diamond_consume_->SetContent(ToString(kGaugeDiamonds));
   RefreshDiamondButtonState();
