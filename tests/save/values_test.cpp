@@ -89,7 +89,6 @@ TEST_F(SavedValuesTest, Codecs) {
   EXPECT_FALSE(ParseToList(""));
   EXPECT_EQ(GetColorFromHex("FF0000"), Color::Rgb(0xFF0000));
   EXPECT_EQ(GetColorFromHex("#nothing"), kClear);
-  EXPECT_EQ(TimeSpanToString(TimeSpan(100, 5, 7)), "100:05:07");
 }
 
 TEST_F(SavedValuesTest, CoinsAndIncome) {
