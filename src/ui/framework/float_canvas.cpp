@@ -3,8 +3,8 @@
 #include "core/framework/delay.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
+#include "platform/base/per_run.h"
 #include "platform/canvas/button.h"
-#include "save/values/game.h"
 #include "ui/framework/float_canvas_event.h"
 #include "ui/framework/my_graphic_raycaster.h"
 #include "ui/framework/ui_panel_ani.h"
@@ -13,6 +13,10 @@ namespace doorstep {
 namespace {
 
 // Makes its button a close button of the panel that it is on.
+struct SecondPanels {
+  std::function<bool()> shown;
+};
+
 class ClosesPanel final : public Component {
   void OnCreate() override {
     button_->OnClick(this, [this] {
@@ -27,8 +31,14 @@ class ClosesPanel final : public Component {
 
 REGISTER_COMPONENT(ClosesPanel, Button);
 
+void AnswerSecondPanels(std::function<bool()> shows_second) {
+  PerRun<SecondPanels>().shown = std::move(shows_second);
+}
+
 std::string_view PathAttribute::Path() const {
-  return !path2.empty() && GameDataManager::UsesSecondPanels() ? path2 : path;
+  if (path2.empty()) return path;
+  const std::function<bool()>& shown = PerRun<SecondPanels>().shown;
+  return shown && shown() ? path2 : path;
 }
 
 void AFloatCanvas::PlayClickSound() { SoundManager::PlaySound("UI/UI_click_normal"); }
