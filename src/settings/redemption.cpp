@@ -16,7 +16,6 @@
 #include "platform/scene/routine.h"
 #include "save/client/net_dao.h"
 #include "save/values/balances.h"
-#include "save/values/decoration.h"
 #include "save/values/settings.h"
 #include "shell/debug/gm_scene_data.h"
 #include "shell/hud/main_ui.h"

@@ -12,7 +12,6 @@
 #include "save/values/balances.h"
 #include "save/values/codecs.h"
 #include "save/values/daily.h"
-#include "save/values/decoration.h"
 #include "save/values/economy_events.h"
 #include "save/values/game.h"
 #include "save/values/links.h"
