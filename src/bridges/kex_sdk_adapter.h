@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/framework/singleton.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

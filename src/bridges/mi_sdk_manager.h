@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "bridges/user_info.h"
-#include "core/framework/singleton.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "bridges/user_info.h"
-#include "core/framework/singleton.h"
 #include "platform/net/http.h"
 #include "platform/render/pixels.h"
 #include "platform/scene/parts.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -5,10 +5,10 @@
 #include "characters/grid/game_map.h"
 #include "characters/path_finding.h"
 #include "characters/tenant/renter_state_data.h"
-#include "core/framework/delay.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "ui/base/delay.h"
 
 namespace doorstep {
 namespace {

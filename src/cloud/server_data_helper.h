@@ -7,10 +7,10 @@
 
 #include "bridges/user_info.h"
 #include "cloud/archive/game_data.h"
-#include "core/framework/singleton.h"
 #include "platform/base/signal.h"
 #include "platform/scene/routine.h"
 #include "platform/storage/saved.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -1,10 +1,10 @@
 #include "config/global_config.h"
 
-#include "core/language/tr.h"
 #include "platform/base/assets.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

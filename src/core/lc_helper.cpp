@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "platform/android/java.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
@@ -10,6 +9,7 @@
 #include "platform/base/per_run.h"
 #include "tables/big_scene.h"
 #include "tables/building_system_furniture.h"
+#include "ui/base/tr.h"
 
 namespace doorstep::LC_Helper {
 namespace {

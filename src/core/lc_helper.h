@@ -9,6 +9,7 @@
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "tables/enums.h"
+#include "ui/base/dressing.h"
 
 namespace doorstep {
 
@@ -40,10 +41,8 @@ Vec2 GetMouseWorldPosition();
 // With no camera, the main one.
 void ShowClickFx(Ref<Camera> ui_camera, Ref<ParticleSystem> click_fx);
 
-// Dressing panels. The first two reach everything under the object, active or not.
+// Dressing panels: SetFont and SetButton are in ui/base/dressing.h.
 
-void SetFont(const Object& object);
-void SetButton(const Object& object);
 void SetGrey(Ref<Image> image, bool grey);
 void SetRenterAnimForUI(RenterType renter, Ref<SkeletonGraphic> figure, std::string_view skin,
                         std::string_view animation);

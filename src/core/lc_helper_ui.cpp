@@ -15,7 +15,6 @@
 #include "shell/app/game_app.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/building_system_main_ui.h"
-#include "ui/buttons/ui_click_animation.h"
 #include "ui/dialogs/second_confirm_ui.h"
 
 namespace doorstep::LC_Helper {
@@ -52,22 +51,6 @@ void ShowClickFx(Ref<Camera> ui_camera, Ref<ParticleSystem> click_fx) {
   if (!ui_camera || !click_fx) return;
   click_fx->SetPosition(ui_camera->ScreenToWorldPoint(Input::PointerPosition()));
   click_fx->Play();
-}
-
-// A label with no font of its own uses the language's, and follows when that changes.
-void SetFont(const Object& object) {
-  for (const Ref<Text>& text : object.GetAllInChildren<Text>(true)) {
-    if (!text->Get<LanguageUseDefaultFont>()) text->SetFont("");
-  }
-}
-
-void SetButton(const Object& object) {
-  for (const Ref<Button>& button : object.GetAllInChildren<Button>(true)) {
-    if (button->Get<NoClickAnimation>() || button->Get<UIClickAnimation>()) continue;
-    const Ref<UIClickAnimation> animation = button->GetObject().Add<UIClickAnimation>();
-    animation->owner_button = button;
-    animation->origin_scale = button->GetObject().LocalScale();
-  }
 }
 
 void SetGrey(Ref<Image> image, bool grey) {

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "core/language/tr.h"
 #include "rooms/district_state.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "tables/enums.h"
 #include "tables/fqa.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

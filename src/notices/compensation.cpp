@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "config/po_repository_manager.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/schemes/building_system_local_data.h"
@@ -19,6 +18,7 @@
 #include "tables/big_scene.h"
 #include "tables/building_system_furniture.h"
 #include "tables/mission.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -1,9 +1,9 @@
 #include "notices/store_notice.h"
 
-#include "core/language/tr.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
 #include "shell/scenes/loading_ui.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {

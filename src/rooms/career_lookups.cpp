@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/language/tr.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "tables/public_service.h"
 #include "tables/room.h"
+#include "ui/base/tr.h"
 
 namespace doorstep::LC_Helper {
 namespace {

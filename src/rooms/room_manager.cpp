@@ -5,7 +5,6 @@
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "rooms/district_state.h"
 #include "rooms/furniture/furniture_list.h"
@@ -15,6 +14,7 @@
 #include "save/values/game.h"
 #include "tables/room.h"
 #include "tables/scene.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "platform/base/ordered_map.h"
 #include "rooms/building_zone.h"
 #include "rooms/room_info.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -1,7 +1,6 @@
 #include "settings/redemption.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/wallet/wallet.h"
@@ -21,6 +20,7 @@
 #include "shell/hud/main_ui.h"
 #include "tables/building_system_furniture.h"
 #include "tables/scene.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 #include "wire/system_code.h"

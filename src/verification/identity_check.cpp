@@ -1,11 +1,11 @@
 #include "verification/identity_check.h"
 
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/vals.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "save/client/net_dao.h"
+#include "ui/base/tr.h"
 #include "verification/id_card_validation.h"
 #include "verification/veify.h"
 #include "wire/system_code.h"

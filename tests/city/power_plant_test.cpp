@@ -6,7 +6,6 @@
 
 #include "city/panels/power_machine_ui.h"
 #include "city/power/power_system_manager.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
@@ -18,6 +17,7 @@
 #include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "core/language/tr.h"
 #include "decoration/backpack/back_pack_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/building_ghost.h"
@@ -21,6 +20,7 @@
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/language/tr.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/bank/bank_rules.h"
@@ -14,6 +13,7 @@
 #include "save/values/decoration.h"
 #include "support/district_test.h"
 #include "support/panel_shots.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -1,4 +1,3 @@
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
@@ -7,6 +6,7 @@
 #include "support/test_tables.h"
 #include "tables/facility.h"
 #include "tables/public_service.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -1,7 +1,6 @@
 // What tenants say of a shopkeeper: about three times in ten, always praise, with no face.
 #include <set>
 
-#include "core/language/tr.h"
 #include "rooms/recruiting/contract.h"
 #include "rooms/remarks/renter_talking_manager.h"
 #include "rooms/room_info.h"
@@ -9,6 +8,7 @@
 #include "support/district_test.h"
 #include "tables/leader.h"
 #include "tables/leader_comment.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

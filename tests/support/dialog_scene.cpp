@@ -1,13 +1,13 @@
 // The scene "Dialogs": a button for each common dialog. The answers go to the saved value "Said".
 
-#include "core/framework/delay.h"
+#include "core/framework/physics_exit_support.h"
 #include "platform/storage/prefs.h"
+#include "ui/base/delay.h"
 #include "ui/dialogs/bubble_tip_ui.h"
 #include "ui/dialogs/normal_notice_ui.h"
 #include "ui/dialogs/second_confirm_delete_ui.h"
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/dialogs/wait_ui.h"
-#include "ui/framework/physics_exit_support.h"
 
 namespace doorstep {
 namespace {

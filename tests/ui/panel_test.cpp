@@ -1,3 +1,4 @@
+#include "core/framework/physics_exit_support.h"
 #include "core/lc_helper.h"
 #include "platform/base/log.h"
 #include "platform/canvas/canvas_test.h"
@@ -9,7 +10,6 @@
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/dialogs/wait_ui.h"
 #include "ui/framework/float_canvas_event.h"
-#include "ui/framework/physics_exit_support.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {

@@ -1,3 +1,4 @@
+#include "core/language/language_ui_txt.h"
 #include "platform/canvas/canvas_test.h"
 #include "platform/canvas/rect_transform.h"
 #include "shell/guide/guide_system.h"

@@ -3,7 +3,6 @@
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "config/po_repository_manager.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/random.h"
@@ -13,6 +12,7 @@
 #include "shell/hud/main_ui.h"
 #include "tables/global.h"
 #include "tables/renter_comment.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "characters/grid/map_grid.h"
-#include "core/framework/singleton.h"
 #include "platform/render/tilemap.h"
 #include "platform/scene/parts.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "platform/scene/parts.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -5,7 +5,7 @@
 #include "characters/rich_man/rich_man_boat.h"
 #include "characters/rich_man/rich_man_car.h"
 #include "characters/rich_man/rich_man_rules.h"
-#include "core/framework/singleton.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -4,8 +4,8 @@
 
 #include "city/delivery/delivery_center_build.h"
 #include "city/delivery/events/delivery_event_for_weather.h"
-#include "core/framework/singleton.h"
 #include "platform/base/ordered_map.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/framework/singleton.h"
 #include "platform/scene/parts.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

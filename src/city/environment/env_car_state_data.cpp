@@ -3,7 +3,7 @@
 #include "characters/grid/game_map.h"
 #include "characters/grid/map_grid.h"
 #include "city/environment/env_car_manager.h"
-#include "core/framework/delay.h"
+#include "ui/base/delay.h"
 
 namespace doorstep {
 

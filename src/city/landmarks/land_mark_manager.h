@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/ref.h"
 #include "platform/scene/routine.h"
 #include "tables/land_mark.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

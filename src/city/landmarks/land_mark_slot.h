@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/pool.h"
 #include "platform/canvas/text.h"
 #include "platform/render/collider.h"
 #include "platform/scene/parts.h"
 #include "tables/land_mark.h"
+#include "ui/base/pool.h"
 
 namespace doorstep {
 

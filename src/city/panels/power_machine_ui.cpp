@@ -5,7 +5,6 @@
 #include "city/power/power_rules.h"
 #include "city/power/power_system_manager.h"
 #include "config/guide_moments.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "events/missions/mission_manager.h"
@@ -22,6 +21,7 @@
 #include "shell/guide/guide_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {

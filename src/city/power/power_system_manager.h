@@ -5,8 +5,8 @@
 
 #include "city/power/power_machine.h"
 #include "city/supply/electric_system.h"
-#include "core/framework/singleton.h"
 #include "platform/base/signal.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "city/prosperity/prosperity_level_info.h"
-#include "core/framework/singleton.h"
 #include "platform/base/signal.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

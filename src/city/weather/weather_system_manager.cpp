@@ -7,8 +7,8 @@
 #include "city/weather/weather_events.h"
 #include "city/weather/weather_rules.h"
 #include "city/weather/weather_system_element.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "platform/render/sprite.h"
 #include "tables/weather.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

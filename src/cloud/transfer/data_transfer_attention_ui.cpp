@@ -1,9 +1,9 @@
 #include "cloud/transfer/data_transfer_attention_ui.h"
 
 #include "cloud/transfer/data_transfer_ui.h"
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -1,9 +1,9 @@
 #include "cloud/transfer/data_transfer_ui.h"
 
 #include "cloud/transfer/server_data_transfer_helper.h"
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/strings.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_ui.h"
 
 namespace doorstep {

@@ -1,8 +1,8 @@
 #include "cloud/transfer/server_data_transfer_helper.h"
 
-#include "core/language/tr.h"
 #include "platform/base/log.h"
 #include "save/client/net_dao.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cloud/server_data_helper.h"
-#include "core/framework/singleton.h"
 #include "save/client/net_dao.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "platform/base/signal.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

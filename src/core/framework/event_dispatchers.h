@@ -4,8 +4,8 @@
 #include <span>
 #include <typeindex>
 
-#include "core/framework/singleton.h"
 #include "platform/base/signal.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -62,14 +62,11 @@ std::span<const EnumEntry> EnumEntries(LanguageType) {
   return kEntries;
 }
 
-std::string Tr(std::string_view key) {
-  return LanguageManager::Instance().GetContentByLanguageKey(key);
-}
-
-std::optional<std::string> TryTr(std::string_view key) {
+// Tr and TryTr, in the current language.
+[[maybe_unused]] static const bool texts_answered = AnswerTexts([](std::string_view key) {
   LanguageManager& languages = LanguageManager::Instance();
   return languages.FindContent(key, languages.CurLanguageType());
-}
+});
 
 LanguageManager& LanguageManager::Instance() { return PerRun<LanguageManager>(); }
 

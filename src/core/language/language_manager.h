@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 #include "core/language/language_type.h"
-#include "core/language/tr.h"
 #include "platform/base/per_run.h"
 #include "platform/base/signal.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -1,15 +1,17 @@
 #include "core/language/language_ui_txt.h"
 
+#include "core/language/language_manager.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
 
 namespace doorstep {
 
+REGISTER_COMPONENT(ShrinkText, RectTransform);
+REGISTER_COMPONENT(RotateText);
 REGISTER_COMPONENT(LanguageUITxt, Text);
 REGISTER_COMPONENT(LanguageUITxtFontSize);
 REGISTER_COMPONENT(LanguageUITxtLinespacing, Text);
-REGISTER_COMPONENT(LanguageUseDefaultFont);
 
 namespace {
 
@@ -139,6 +141,46 @@ void LanguageUITxtFontSize::TestRefreshTextFontSize(Ref<Text> text) const {
 
 void LanguageUITxtLinespacing::Refresh() {
   text_->SetLineSpacing(fonts_->Current().value_or(*default_));
+}
+
+void ShrinkText::Load(const Attributes& attributes) {
+  Text::Load(attributes);
+  text_key = Key();
+}
+
+void ShrinkText::OnEnable() {
+  Text::OnEnable();
+  RefreshText();
+}
+
+void ShrinkText::RefreshText() {
+  LanguageManager& languages = LanguageManager::Instance();
+  SetFont(languages.GetFont(languages.CurLanguageType()));
+  if (text_key.empty()) return;
+  const std::string text = Tr(text_key);
+  SetContent(on_refresh ? on_refresh(text) : auto_wrap_ ? BreakAtPlaceholders(text) : text);
+}
+
+void RotateText::Load(const Attributes& attributes) {
+  fit_mode_ = attributes.Choice("fitMode", FitMode::None,
+                                {{"None", FitMode::None},
+                                 {"BestFit", FitMode::BestFit},
+                                 {"HorizontalFit", FitMode::HorizontalFit},
+                                 {"VerticalFit", FitMode::VerticalFit}});
+}
+
+void RotateText::OnCreate() {
+  if (!std::ranges::count(*language_types_, LanguageManager::Instance().CurLanguageType())) return;
+  RectTransform& rect = text_->GetRectTransform();
+  rect.SetSize({rect.Height(), rect.Width()});
+  GetObject().SetLocalRotation(GetObject().LocalRotation() + rotate_angle_);
+  if (fit_mode_ == FitMode::HorizontalFit) rect.SetFitsContent(kHorizontal, true);
+  if (fit_mode_ == FitMode::VerticalFit) rect.SetFitsContent(kVertical, true);
+  if (fit_mode_ == FitMode::BestFit) {
+    text_->SetBestFitRange(1, text_->FontSize());
+    text_->SetBestFit(true);
+  }
+  if (image_fitter_text_) image_fitter_text_->SetAutoFit(true);
 }
 
 }  // namespace doorstep

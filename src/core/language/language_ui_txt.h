@@ -5,10 +5,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/language/language_type.h"
 #include "core/language/per_language.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
+#include "ui/widgets/text_fitting.h"
 
 namespace doorstep {
 
@@ -107,7 +111,39 @@ class LanguageUITxtLinespacing : public Component {
   Value<float> default_{this, "defaultSpacing", 1};
 };
 
-// Marks a label that keeps its own font when LC_Helper::SetFont dresses a panel.
-class LanguageUseDefaultFont : public Component {};
+// A label that looks its key up each time it is shown, and can rework the text on the way. With
+// autoWrap, {0}, {1} and so on are line breaks. Like any Text, it shrinks until it fits.
+class ShrinkText final : public Text {
+ public:
+  std::string text_key;
+  std::function<std::string(std::string)> on_refresh;
+
+  void RefreshText();
+  // For a label with no key.
+  void SetText(std::string_view content) { SetContent(content); }
+
+ private:
+  void Load(const Attributes& attributes) override;
+  void OnEnable() override;
+  void OnStart() override { RefreshText(); }
+
+  Value<bool> auto_wrap_{this, "autoWrap"};
+};
+
+// Lays the text on its object on its side, in the languages that cannot be written downwards.
+class RotateText final : public Component {
+ public:
+  enum class FitMode { None, BestFit, HorizontalFit, VerticalFit };
+
+ private:
+  void Load(const Attributes& attributes) override;
+  void OnCreate() override;
+
+  Child<Text> text_{this, "."};
+  Link<ImageFitterText> image_fitter_text_{this, "imageFitter"};
+  Value<std::vector<LanguageType>> language_types_{this, "languages"};
+  Value<float> rotate_angle_{this, "rotateAngle"};
+  FitMode fit_mode_ = FitMode::None;
+};
 
 }  // namespace doorstep

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/framework/singleton.h"
 #include "platform/base/signal.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -1,6 +1,7 @@
 #include "core/sound/sound_manager.h"
 
 #include "save/values/settings.h"
+#include "ui/base/sounds.h"
 
 namespace doorstep {
 namespace {
@@ -16,6 +17,9 @@ std::string EventPath(std::string_view name) { return std::string("event:/").app
 }  // namespace
 
 REGISTER_COMPONENT(SoundManager);
+
+// The panel kit's taps and page turns.
+[[maybe_unused]] static const bool kit_sounds_answered = AnswerUiSounds(&SoundManager::PlaySound);
 
 void SoundManager::OnCreate() {
   if (Cached() && Cached().Get() != this) return DestroyObject();

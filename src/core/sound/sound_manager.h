@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/framework/singleton.h"
 #include "platform/audio/audio.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -1,11 +1,11 @@
 #include "decoration/editor/brush_btn_script.h"
 
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "decoration/editor/grid_building_system.h"
 #include "platform/render/collider.h"
 #include "platform/scene/input.h"
 #include "save/values/tutorial.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_ui.h"
 
 namespace doorstep {

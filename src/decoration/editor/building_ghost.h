@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/framework/singleton.h"
 #include "platform/scene/parts.h"
 #include "platform/scene/template.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

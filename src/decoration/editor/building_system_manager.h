@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "core/framework/singleton.h"
 #include "decoration/schemes/building_save_data.h"
 #include "platform/scene/parts.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

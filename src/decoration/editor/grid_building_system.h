@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "decoration/editor/building_grid_map.h"
 #include "decoration/editor/topology_sort_manager.h"
 #include "decoration/schemes/building_save_data.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
 #include "tables/building_system_furniture.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

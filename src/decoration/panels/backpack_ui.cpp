@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/language/lang_sensitive.h"
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
@@ -22,6 +21,7 @@
 #include "platform/scene/template.h"
 #include "platform/storage/saved.h"
 #include "save/values/decoration.h"
+#include "ui/base/tr.h"
 #include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {

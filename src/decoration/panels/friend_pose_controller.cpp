@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/editor/grid_building_system.h"
@@ -13,6 +12,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "ui/base/tr.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/panels/backpack_ui.h"
 #include "platform/base/format.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_delete_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 

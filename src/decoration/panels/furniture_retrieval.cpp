@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/editor/editor_shell.h"
 #include "platform/scene/template.h"
 #include "tables/building_system_furniture_tag.h"
 #include "tables/building_system_furniture_type.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {

@@ -1,6 +1,5 @@
 #include "decoration/panels/replace_scheme_ui.h"
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/building_system_manager.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/template.h"
 #include "platform/storage/prefs.h"
 #include "save/values/decoration.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/wait_ui.h"
 
 namespace doorstep {

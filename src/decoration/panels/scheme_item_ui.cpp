@@ -1,6 +1,5 @@
 #include "decoration/panels/scheme_item_ui.h"
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
@@ -11,6 +10,7 @@
 #include "platform/base/format.h"
 #include "save/values/decoration.h"
 #include "tables/building_system_room.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

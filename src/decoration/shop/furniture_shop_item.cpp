@@ -2,7 +2,6 @@
 
 #include "city/landmarks/land_mark_manager.h"
 #include "config/po_repository_manager.h"
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/vals.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -11,6 +10,7 @@
 #include "rooms/tenants/renter_star_manager.h"
 #include "tables/pet.h"
 #include "tables/profession.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 #include "ui/dialogs/second_confirm_ui.h"
 

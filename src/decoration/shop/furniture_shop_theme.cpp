@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "config/po_repository_manager.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
@@ -16,6 +15,7 @@
 #include "save/values/economy_events.h"
 #include "tables/building_furniture_theme.h"
 #include "tables/global.h"
+#include "ui/base/tr.h"
 #include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {

@@ -6,7 +6,6 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
@@ -22,6 +21,7 @@
 #include "save/values/economy_events.h"
 #include "save/values/tutorial.h"
 #include "tables/building_system_scheme.h"
+#include "ui/base/tr.h"
 #include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {

@@ -1,6 +1,5 @@
 #include "decoration/shop/scheme_shop_item.h"
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/editor/building_system_manager.h"
 #include "decoration/panels/replace_scheme_ui.h"
@@ -11,6 +10,7 @@
 #include "platform/canvas/button.h"
 #include "tables/building_system_room.h"
 #include "tables/building_system_scheme.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

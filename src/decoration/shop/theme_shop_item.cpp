@@ -1,6 +1,5 @@
 #include "decoration/shop/theme_shop_item.h"
 
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -9,6 +8,7 @@
 #include "platform/base/format.h"
 #include "tables/building_furniture_theme.h"
 #include "tables/building_system_furniture.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/framework/singleton.h"
 #include "core/vals.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/framework/singleton.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -2,7 +2,6 @@
 
 #include "bridges/parent_pack_manager.h"
 #include "bridges/tessivo_manager.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/ad_position_id.h"
@@ -14,6 +13,7 @@
 #include "platform/base/log.h"
 #include "save/values/daily.h"
 #include "save/values/settings.h"
+#include "ui/base/tr.h"
 #include "ui/feedback/common_tips_ui.h"
 #include "ui/framework/ui_roots.h"
 

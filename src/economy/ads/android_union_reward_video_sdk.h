@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/framework/singleton.h"
 #include "economy/ads/orv_ads_manager.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -6,7 +6,6 @@
 #include "city/supply/supply_rooms.h"
 #include "config/enum_names.h"
 #include "config/po_repository_manager.h"
-#include "core/language/tr.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
 #include "facilities/public/public_service_build.h"
@@ -23,6 +22,7 @@
 #include "tables/power_system.h"
 #include "tables/public_service.h"
 #include "tables/room.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "events/missions/mission_info.h"
 #include "platform/base/math.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "events/missions/mission_manager.h"
@@ -35,6 +34,7 @@
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "tables/common_queue_consume.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

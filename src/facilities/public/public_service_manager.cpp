@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/districts.h"
-#include "core/language/tr.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_slot.h"
 #include "facilities/registry/facility_manager.h"
@@ -12,6 +11,7 @@
 #include "rooms/district_state.h"
 #include "save/scene/facilities.h"
 #include "tables/public_service.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

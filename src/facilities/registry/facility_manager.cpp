@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
@@ -14,6 +13,7 @@
 #include "save/scene/facilities.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "facilities/registry/facility_stage_data.h"
 #include "facilities/venues/venue_manager.h"
 #include "platform/render/sprite.h"
 #include "tables/enums.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

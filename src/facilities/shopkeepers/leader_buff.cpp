@@ -1,7 +1,6 @@
 #include "facilities/shopkeepers/leader_buff.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/language/tr.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/shopkeepers/leader_display.h"
@@ -11,6 +10,7 @@
 #include "platform/base/log.h"
 #include "tables/facility.h"
 #include "tables/leader.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

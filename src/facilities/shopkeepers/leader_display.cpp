@@ -1,6 +1,5 @@
 #include "facilities/shopkeepers/leader_display.h"
 
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
@@ -14,6 +13,7 @@
 #include "tables/leader.h"
 #include "tables/leader_comment.h"
 #include "tables/renter_comment.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

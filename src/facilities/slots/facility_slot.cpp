@@ -1,7 +1,6 @@
 #include "facilities/slots/facility_slot.h"
 
 #include "cloud/server_data_helper.h"
-#include "core/framework/pool.h"
 #include "core/lc_helper.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
@@ -13,6 +12,7 @@
 #include "rooms/panels/management_ui.h"
 #include "save/scene/facilities.h"
 #include "tables/facility.h"
+#include "ui/base/pool.h"
 
 namespace doorstep {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/framework/singleton.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/framework/singleton.h"
 #include "tables/enums.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

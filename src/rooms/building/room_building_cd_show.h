@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "core/framework/pool.h"
 #include "platform/audio/audio.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
+#include "ui/base/pool.h"
 
 namespace doorstep {
 

@@ -1,7 +1,6 @@
 #include "rooms/panels/room_rank_item.h"
 
 #include "characters/tenant/renter_state_data.h"
-#include "core/language/tr.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
 #include "rooms/career_lookups.h"
@@ -9,6 +8,7 @@
 #include "rooms/room_info.h"
 #include "tables/facility.h"
 #include "tables/room.h"
+#include "ui/base/tr.h"
 #include "ui/widgets/color_define.h"
 
 namespace doorstep {

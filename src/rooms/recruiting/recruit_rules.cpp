@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "platform/base/strings.h"
 #include "rooms/district_state.h"
 #include "tables/area.h"
 #include "tables/scene.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/framework/pool.h"
 #include "platform/render/sprite.h"
 #include "rooms/remarks/overhead_widget.h"
+#include "ui/base/pool.h"
 
 namespace doorstep {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/framework/pool.h"
 #include "rooms/remarks/overhead_widget.h"
+#include "ui/base/pool.h"
 
 namespace doorstep {
 

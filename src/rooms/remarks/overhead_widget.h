@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/framework/pool_obj.h"
 #include "platform/scene/parts.h"
+#include "ui/base/pool_obj.h"
 
 namespace doorstep {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/language/tr.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "config/facility_un_satisfy_talking_type.h"
-#include "core/framework/singleton.h"
 #include "rooms/remarks/talking_comment_info.h"
 #include "tables/enums.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

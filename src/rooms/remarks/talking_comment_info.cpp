@@ -1,11 +1,11 @@
 #include "rooms/remarks/talking_comment_info.h"
 
-#include "core/language/tr.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/saved.h"
 #include "rooms/tenants/renter_manager.h"
 #include "save/values/game.h"
 #include "tables/room.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

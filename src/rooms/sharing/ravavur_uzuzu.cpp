@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/language/tr.h"
 #include "platform/android/analytics.h"
 #include "platform/base/per_run.h"
 #include "platform/base/strings.h"
+#include "ui/base/tr.h"
 #include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep::RavavurUzuzu {

@@ -2,7 +2,6 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/tenant/renter_state_data.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/fault.h"
@@ -14,6 +13,7 @@
 #include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/pet.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

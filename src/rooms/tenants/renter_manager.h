@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/framework/singleton.h"
 #include "platform/base/ordered_map.h"
 #include "rooms/tenants/renter_spawn_data.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

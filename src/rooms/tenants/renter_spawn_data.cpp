@@ -1,6 +1,5 @@
 #include "rooms/tenants/renter_spawn_data.h"
 
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "platform/base/random.h"
 #include "platform/storage/saved.h"
@@ -9,6 +8,7 @@
 #include "rooms/tenants/renter_names.h"
 #include "tables/enums.h"
 #include "tables/profession.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/framework/singleton.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

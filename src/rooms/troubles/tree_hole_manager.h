@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/framework/singleton.h"
 #include "platform/base/date_time.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -2,7 +2,6 @@
 
 #include "cloud/server_data_helper.h"
 #include "cloud/transfer/data_transfer_attention_ui.h"
-#include "core/framework/delay.h"
 #include "core/language/hardcore_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
@@ -21,6 +20,7 @@
 #include "shell/app/game_app.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
+#include "ui/base/delay.h"
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 #include "wire/system_code.h"

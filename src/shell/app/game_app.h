@@ -4,10 +4,10 @@
 #include <deque>
 #include <string>
 
-#include "core/framework/singleton.h"
 #include "platform/base/signal.h"
 #include "platform/render/day_cycle.h"
 #include "platform/scene/parts.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

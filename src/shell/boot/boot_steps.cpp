@@ -1,6 +1,7 @@
 #include "shell/boot/boot_steps.h"
 
 #include "bridges/mi_sdk_manager.h"
+#include "core/framework/physics_exit_support.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/schemes/building_system_local_data.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/template.h"
 #include "shell/app/game_app.h"
-#include "ui/framework/physics_exit_support.h"
 
 namespace doorstep {
 namespace {

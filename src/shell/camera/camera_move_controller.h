@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "core/framework/singleton.h"
 #include "platform/scene/parts.h"
 #include "platform/scene/routine.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

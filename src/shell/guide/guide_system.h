@@ -3,9 +3,9 @@
 #include <array>
 #include <functional>
 
-#include "core/framework/singleton.h"
 #include "platform/scene/parts.h"
 #include "shell/guide/guide_flow.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -7,7 +7,6 @@
 #include "config/po_repository_manager.h"
 #include "core/framework/guide_target.h"
 #include "core/language/language_manager.h"
-#include "core/language/tr.h"
 #include "core/lc_helper.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -39,6 +38,7 @@
 #include "shell/camera/camera_move_controller.h"
 #include "shell/hud/building_system_main_ui.h"
 #include "shell/hud/main_ui.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -1,7 +1,6 @@
 #include "shell/house/building_system_room_info_item.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/schemes/building_system_local_data.h"
@@ -14,6 +13,7 @@
 #include "shell/hud/building_system_main_ui.h"
 #include "shell/scenes/loading_ui.h"
 #include "tables/building_system_room.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
@@ -17,6 +16,7 @@
 #include "shell/house/building_system_room_info_item.h"
 #include "shell/scenes/loading_ui.h"
 #include "tables/building_system_room.h"
+#include "ui/base/tr.h"
 #include "ui/buttons/hold_button.h"
 
 namespace doorstep {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/framework/guide_target.h"
-#include "core/framework/singleton.h"
 #include "decoration/editor/grid_building_system.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 

@@ -5,7 +5,6 @@
 #include "city/supply/supply_rooms.h"
 #include "city/weather/panels/weather_ui.h"
 #include "config/guide_moments.h"
-#include "core/framework/delay.h"
 #include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -30,6 +29,7 @@
 #include "shell/hud/speed_up_gauge.h"
 #include "shell/hud/top_bar.h"
 #include "shell/hud/zone_unlock_show.h"
+#include "ui/base/delay.h"
 
 namespace doorstep {
 namespace {

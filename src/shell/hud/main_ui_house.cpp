@@ -1,7 +1,6 @@
 // The HUD's way into the landlord's house.
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/format.h"
@@ -9,6 +8,7 @@
 #include "save/values/game.h"
 #include "shell/hud/main_ui.h"
 #include "shell/scenes/loading_ui.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {

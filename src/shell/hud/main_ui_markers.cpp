@@ -8,8 +8,6 @@
 #include "city/power/power_system_manager.h"
 #include "city/prosperity/prosperity_events.h"
 #include "config/districts.h"
-#include "core/framework/delay.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/daily/daily_reset.h"
@@ -30,6 +28,8 @@
 #include "rooms/troubles/trouble_events.h"
 #include "save/values/daily.h"
 #include "shell/hud/main_ui.h"
+#include "ui/base/delay.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/pool.h"
 #include "platform/animation/clip_player.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
+#include "ui/base/pool.h"
 
 namespace doorstep {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/framework/pool.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/parts.h"
+#include "ui/base/pool.h"
 
 namespace doorstep {
 

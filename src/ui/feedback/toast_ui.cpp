@@ -1,8 +1,8 @@
-#include "core/framework/delay.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/input.h"
 #include "platform/scene/parts.h"
+#include "ui/base/delay.h"
 #include "ui/screen/mouse_event_manager.h"
 
 namespace doorstep {

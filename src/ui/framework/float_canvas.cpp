@@ -1,10 +1,10 @@
 #include "ui/framework/float_canvas.h"
 
-#include "core/framework/delay.h"
-#include "core/lc_helper.h"
-#include "core/sound/sound_manager.h"
 #include "platform/base/per_run.h"
 #include "platform/canvas/button.h"
+#include "ui/base/delay.h"
+#include "ui/base/dressing.h"
+#include "ui/base/sounds.h"
 #include "ui/framework/float_canvas_event.h"
 #include "ui/framework/my_graphic_raycaster.h"
 #include "ui/framework/ui_panel_ani.h"
@@ -41,7 +41,7 @@ std::string_view PathAttribute::Path() const {
   return shown && shown() ? path2 : path;
 }
 
-void AFloatCanvas::PlayClickSound() { SoundManager::PlaySound("UI/UI_click_normal"); }
+void AFloatCanvas::PlayClickSound() { PlayUiSound("UI/UI_click_normal"); }
 
 void AFloatCanvas::OnCloseButtonClick() {
   Close();

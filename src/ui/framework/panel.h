@@ -2,9 +2,9 @@
 
 // What nearly every panel and cell is written with.
 
-#include "core/language/tr.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "ui/base/tr.h"
 #include "ui/framework/float_canvas.h"
 #include "ui/framework/ui_item_base.h"

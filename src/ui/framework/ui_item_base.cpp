@@ -1,6 +1,6 @@
 #include "ui/framework/ui_item_base.h"
 
-#include "core/lc_helper.h"
+#include "ui/base/dressing.h"
 
 namespace doorstep {
 

@@ -1,9 +1,9 @@
 #include "ui/framework/ui_panel_ani.h"
 
-#include "core/framework/delay.h"
 #include "platform/animation/clip_player.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/graphic.h"
+#include "ui/base/delay.h"
 
 namespace doorstep::UIPanelAni {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
 #include "platform/scene/template.h"
+#include "ui/base/sounds.h"
 
 namespace doorstep {
 
@@ -54,7 +54,7 @@ void FlipPageCircularScrollView::TurnTo(int page) {
 }
 
 void FlipPageCircularScrollView::TurnByArrow(int direction) {
-  SoundManager::PlaySound("UI/UI_tab_switch");
+  PlayUiSound("UI/UI_tab_switch");
   SetToPageIndex(now_index_ + direction);
 }
 

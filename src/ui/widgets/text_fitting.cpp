@@ -1,7 +1,5 @@
 #include "ui/widgets/text_fitting.h"
 
-#include "config/enum_names.h"
-#include "core/language/language_manager.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -9,41 +7,9 @@
 
 namespace doorstep {
 
-REGISTER_COMPONENT(ShrinkText, RectTransform);
 REGISTER_COMPONENT(SameTextSize);
 REGISTER_COMPONENT(RichText);
 REGISTER_COMPONENT(ImageFitterText, Image);
-REGISTER_COMPONENT(RotateText);
-
-namespace {
-
-std::string BreakAtPlaceholders(std::string text) {
-  for (int index = 0;; ++index) {
-    const std::string placeholder = fmt::format("{{{}}}", index);
-    if (!Contains(text, placeholder)) return text;
-    text = Replace(text, placeholder, "\n");
-  }
-}
-
-}  // namespace
-
-void ShrinkText::Load(const Attributes& attributes) {
-  Text::Load(attributes);
-  text_key = Key();
-}
-
-void ShrinkText::OnEnable() {
-  Text::OnEnable();
-  RefreshText();
-}
-
-void ShrinkText::RefreshText() {
-  LanguageManager& languages = LanguageManager::Instance();
-  SetFont(languages.GetFont(languages.CurLanguageType()));
-  if (text_key.empty()) return;
-  const std::string text = Tr(text_key);
-  SetContent(on_refresh ? on_refresh(text) : auto_wrap_ ? BreakAtPlaceholders(text) : text);
-}
 
 float SameTextSize::LargestOf(const Ref<Text>& label) {
   std::erase_if(largest_, [](const auto& entry) { return !entry.first; });
@@ -101,28 +67,6 @@ void ImageFitterText::Refresh() {
 
 void ImageFitterText::OnUpdate() {
   if (auto_fit_ && target_text_ && target_text_->PreferredSize() != last_text_size_) Refresh();
-}
-
-void RotateText::Load(const Attributes& attributes) {
-  fit_mode_ = attributes.Choice("fitMode", FitMode::None,
-                                {{"None", FitMode::None},
-                                 {"BestFit", FitMode::BestFit},
-                                 {"HorizontalFit", FitMode::HorizontalFit},
-                                 {"VerticalFit", FitMode::VerticalFit}});
-}
-
-void RotateText::OnCreate() {
-  if (!std::ranges::count(*language_types_, LanguageManager::Instance().CurLanguageType())) return;
-  RectTransform& rect = text_->GetRectTransform();
-  rect.SetSize({rect.Height(), rect.Width()});
-  GetObject().SetLocalRotation(GetObject().LocalRotation() + rotate_angle_);
-  if (fit_mode_ == FitMode::HorizontalFit) rect.SetFitsContent(kHorizontal, true);
-  if (fit_mode_ == FitMode::VerticalFit) rect.SetFitsContent(kVertical, true);
-  if (fit_mode_ == FitMode::BestFit) {
-    text_->SetBestFitRange(1, text_->FontSize());
-    text_->SetBestFit(true);
-  }
-  if (image_fitter_text_) image_fitter_text_->SetAutoFit(true);
 }
 
 }  // namespace doorstep

@@ -4,29 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/language/language_type.h"
 #include "platform/canvas/text.h"
 
 namespace doorstep {
-
-// A label that looks its key up each time it is shown, and can rework the text on the way. With
-// autoWrap, {0}, {1} and so on are line breaks. Like any Text, it shrinks until it fits.
-class ShrinkText final : public Text {
- public:
-  std::string text_key;
-  std::function<std::string(std::string)> on_refresh;
-
-  void RefreshText();
-  // For a label with no key.
-  void SetText(std::string_view content) { SetContent(content); }
-
- private:
-  void Load(const Attributes& attributes) override;
-  void OnEnable() override;
-  void OnStart() override { RefreshText(); }
-
-  Value<bool> auto_wrap_{this, "autoWrap"};
-};
 
 // The labels of the buttons under it shrink together, as far as the one that needs it most, so that
 // a longer word does not read as a lesser answer. Labels of different sizes keep their proportions.
@@ -64,22 +44,6 @@ class ImageFitterText final : public Component {
   Value<bool> use_text_scale_{this, "useTextScale", true};
   Vec2 text_scale_{1};
   Vec2 last_text_size_{0};
-};
-
-// Lays the text on its object on its side, in the languages that cannot be written downwards.
-class RotateText final : public Component {
- public:
-  enum class FitMode { None, BestFit, HorizontalFit, VerticalFit };
-
- private:
-  void Load(const Attributes& attributes) override;
-  void OnCreate() override;
-
-  Child<Text> text_{this, "."};
-  Link<ImageFitterText> image_fitter_text_{this, "imageFitter"};
-  Value<std::vector<LanguageType>> language_types_{this, "languages"};
-  Value<float> rotate_angle_{this, "rotateAngle"};
-  FitMode fit_mode_ = FitMode::None;
 };
 
 }  // namespace doorstep

@@ -1,7 +1,7 @@
 #include "ui/widgets/ui_element_tag_group.h"
 
-#include "core/lc_helper.h"
 #include "platform/scene/template.h"
+#include "ui/base/dressing.h"
 
 namespace doorstep {
 namespace {

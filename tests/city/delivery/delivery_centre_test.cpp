@@ -11,7 +11,6 @@
 #include "city/delivery/panels/delivery_center_ui.h"
 #include "city/delivery/panels/room_delivery_state_show.h"
 #include "core/framework/feature.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/ads/orv_ads_manager.h"
@@ -30,6 +29,7 @@
 #include "support/venues.h"
 #include "tables/delivery_goods.h"
 #include "tables/facility.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -3,8 +3,8 @@
 #include "city/delivery/events/panels/delivery_event_ui.h"
 #include "city/delivery/events/delivery_event_news.h"
 #include "city/weather/weather_stage.h"
-#include "core/language/tr.h"
 #include "platform/base/strings.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

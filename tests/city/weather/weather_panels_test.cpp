@@ -6,9 +6,9 @@
 #include "city/weather/panels/weather_item.h"
 #include "city/weather/panels/weather_ui.h"
 #include "city/weather/weather_stage.h"
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "platform/scene/template.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

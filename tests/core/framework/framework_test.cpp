@@ -1,13 +1,13 @@
-#include "core/framework/delay.h"
 #include "core/framework/easy_event.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/framework/fsm.h"
 #include "core/framework/manager.h"
-#include "core/framework/pool.h"
 #include "core/framework/timers.h"
 #include "platform/base/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "support/engine_test.h"
+#include "ui/base/delay.h"
+#include "ui/base/pool.h"
 #include "ui/lists/pool_recyclable.h"
 
 namespace doorstep {

@@ -1,10 +1,10 @@
 #include <regex>
 
-#include "core/language/tr.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "support/engine_test.h"
 #include "support/test_tables.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -2,7 +2,6 @@
 // takings, and taking it off again; the assignment and figure come back after a restart.
 #include <cstdlib>
 
-#include "core/language/tr.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/shopkeepers/leader_buff.h"
@@ -14,6 +13,7 @@
 #include "support/district_test.h"
 #include "support/venues.h"
 #include "tables/facility.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

@@ -1,7 +1,6 @@
 #include "shell/guide/guide_ui.h"
 
 #include "config/po_repository_manager.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "platform/base/format.h"
 #include "platform/canvas/inspect.h"
@@ -14,6 +13,7 @@
 #include "shell/guide/arrow_ui.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "ui/base/tr.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {

@@ -2,7 +2,6 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "platform/canvas/image.h"
@@ -22,6 +21,7 @@
 #include "support/full_district.h"
 #include "support/test_tables.h"
 #include "tables/big_scene.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

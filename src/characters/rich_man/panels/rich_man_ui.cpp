@@ -2,7 +2,6 @@
 
 #include "characters/rich_man/rich_man_manager.h"
 #include "characters/rich_man/rich_man_state_data.h"
-#include "core/framework/delay.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/orv_ads_manager.h"
@@ -13,6 +12,7 @@
 #include "save/values/daily.h"
 #include "save/values/economy_events.h"
 #include "shell/hud/main_ui.h"
+#include "ui/base/delay.h"
 #include "ui/feedback/effect_money_bomb_num.h"
 
 namespace doorstep {

@@ -1,8 +1,8 @@
 #include "city/delivery/events/delivery_event_for_weather.h"
 
-#include "core/language/tr.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

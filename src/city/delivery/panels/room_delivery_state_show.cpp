@@ -3,11 +3,11 @@
 #include "city/delivery/delivery_center_build.h"
 #include "city/delivery/delivery_rules.h"
 #include "city/delivery/delivery_staff.h"
-#include "core/language/tr.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
+#include "ui/base/tr.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {

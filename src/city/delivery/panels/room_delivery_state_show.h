@@ -3,10 +3,10 @@
 #include <string>
 
 #include "city/delivery/delivery_order.h"
-#include "core/framework/pool.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
+#include "ui/base/pool.h"
 
 namespace doorstep {
 

@@ -4,7 +4,6 @@
 
 #include "city/landmarks/land_mark_manager.h"
 #include "city/landmarks/landmark_rules.h"
-#include "core/language/tr.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
@@ -14,6 +13,7 @@
 #include "save/values/game.h"
 #include "tables/big_scene.h"
 #include "tables/scene.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_ui.h"
 
 namespace doorstep {

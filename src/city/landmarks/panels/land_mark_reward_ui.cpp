@@ -1,8 +1,6 @@
 #include "city/landmarks/panels/land_mark_reward_ui.h"
 
 #include "city/landmarks/land_mark_manager.h"
-#include "core/framework/delay.h"
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/tween.h"
@@ -10,6 +8,8 @@
 #include "rooms/collection/panels/collection_ui.h"
 #include "rooms/tenants/panels/renter_upgrade_ui.h"
 #include "tables/land_mark.h"
+#include "ui/base/delay.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

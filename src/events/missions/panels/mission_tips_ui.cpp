@@ -1,9 +1,9 @@
 #include "events/missions/panels/mission_tips_ui.h"
 
-#include "core/framework/delay.h"
 #include "core/sound/sound_manager.h"
 #include "platform/canvas/canvas.h"
 #include "platform/scene/template.h"
+#include "ui/base/delay.h"
 
 namespace doorstep {
 namespace {

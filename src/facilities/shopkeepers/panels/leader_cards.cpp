@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/shopkeepers/leader_buff.h"
@@ -17,6 +16,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "tables/facility.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_ui.h"
 
 namespace doorstep {

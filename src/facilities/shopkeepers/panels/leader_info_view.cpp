@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/panels/facility_update_ui.h"
 #include "facilities/shopkeepers/leader_buff.h"
@@ -14,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/template.h"
 #include "tables/facility.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

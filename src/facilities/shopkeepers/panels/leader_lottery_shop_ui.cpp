@@ -4,7 +4,6 @@
 #include <numeric>
 #include <vector>
 
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/video_offer.h"
@@ -20,6 +19,7 @@
 #include "platform/base/random.h"
 #include "save/values/balances.h"
 #include "shell/hud/main_ui.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/language/tr.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/shopkeepers/leader_lottery.h"
@@ -17,6 +16,7 @@
 #include "save/values/balances.h"
 #include "shell/hud/main_ui.h"
 #include "tables/leader.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -1,6 +1,5 @@
 #include "facilities/shopkeepers/panels/leader_pool_ui.h"
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/shopkeepers/leader_config.h"
 #include "facilities/shopkeepers/leader_manager.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/template.h"
 #include "tables/global.h"
 #include "tables/leader.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

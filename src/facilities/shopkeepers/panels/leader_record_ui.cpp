@@ -1,6 +1,5 @@
 #include "facilities/shopkeepers/panels/leader_record_ui.h"
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/shopkeepers/leader_config.h"
 #include "facilities/shopkeepers/leader_lottery.h"
@@ -9,6 +8,7 @@
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "tables/leader.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -1,6 +1,5 @@
 #include "facilities/shopkeepers/panels/leader_shop_ui.h"
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/shopkeepers/leader_config.h"
 #include "facilities/shopkeepers/leader_exchange.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/template.h"
 #include "tables/leader.h"
 #include "tables/leader_shop.h"
+#include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 

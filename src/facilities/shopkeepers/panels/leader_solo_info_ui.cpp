@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "facilities/shopkeepers/leader_buff.h"
@@ -13,6 +12,7 @@
 #include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
 #include "rooms/collection/panels/collection_ui.h"
 #include "tables/facility.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -5,7 +5,6 @@
 #include "city/landmarks/land_mark_manager.h"
 #include "city/landmarks/landmark_rules.h"
 #include "city/landmarks/panels/land_mark_info_ui.h"
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/base/format.h"
@@ -19,6 +18,7 @@
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
 #include "tables/scene.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

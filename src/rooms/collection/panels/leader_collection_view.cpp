@@ -2,7 +2,6 @@
 
 #include "city/landmarks/landmark_rules.h"
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/language/tr.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/shopkeepers/leader_buff.h"
 #include "facilities/shopkeepers/leader_manager.h"
@@ -11,6 +10,7 @@
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "rooms/collection/panels/collection_ui.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "characters/pet/pet_rules.h"
-#include "core/language/tr.h"
 #include "rooms/room_info.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {

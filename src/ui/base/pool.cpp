@@ -1,4 +1,4 @@
-#include "core/framework/pool.h"
+#include "ui/base/pool.h"
 
 #include <algorithm>
 

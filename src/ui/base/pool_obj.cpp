@@ -1,6 +1,6 @@
-#include "core/framework/pool_obj.h"
+#include "ui/base/pool_obj.h"
 
-#include "core/lc_helper.h"
+#include "ui/base/dressing.h"
 
 namespace doorstep {
 

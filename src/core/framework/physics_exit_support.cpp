@@ -1,4 +1,4 @@
-#include "ui/framework/physics_exit_support.h"
+#include "core/framework/physics_exit_support.h"
 
 #include "core/lc_helper.h"
 #include "platform/android/rewarded_video.h"

@@ -1,4 +1,4 @@
-#include "core/framework/delay.h"
+#include "ui/base/delay.h"
 
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"

@@ -25,4 +25,8 @@ std::string Tr(std::string_view key, const First& first, const Rest&... rest) {
 // For a key that may have no text, such as a message from the server.
 std::optional<std::string> TryTr(std::string_view key);
 
+// The game's languages (core/language) answer for the whole program; until they do, no key has a
+// text. Returns true, so that it can initialise a static.
+bool AnswerTexts(std::optional<std::string> (*find)(std::string_view key));
+
 }  // namespace doorstep

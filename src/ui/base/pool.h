@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "core/framework/asyn_resource_loader.h"
-#include "core/framework/pool_obj.h"
-#include "core/framework/singleton.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
+#include "ui/base/asyn_resource_loader.h"
+#include "ui/base/pool_obj.h"
+#include "ui/base/singleton.h"
 
 namespace doorstep {
 
