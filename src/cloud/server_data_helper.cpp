@@ -8,6 +8,7 @@
 #include "city/landmarks/land_mark_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/language/hardcore_manager.h"
+#include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"
 #include "facilities/shopkeepers/leader_manager.h"
@@ -24,7 +25,6 @@
 #include "save/values/links.h"
 #include "save/values/settings.h"
 #include "settings/panels/setting_ui.h"
-#include "shell/app/game_app.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -250,7 +250,7 @@ void ServerDataHelper::RestartGame() {
   // An apply has already left the district: leaving again would write its state over the copy.
   if (!GameDataManager::DoubleSpeedForChangeScene()) GameDataManager::OnReloadGame();
   GameDataManager::OnRestartGame2LoginScene();
-  if (const Ref<GameApp> app = GameApp::Instance()) app->DestroyObject();
+  CloseDistrict();
   ProsperityLevelManager::Instance()->SetNeedCalProsperityLevel(true);
   // TODO(ActivityMissionManager): Reset.
   LandMarkManager::Instance().Release();

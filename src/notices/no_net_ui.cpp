@@ -1,8 +1,8 @@
 #include "notices/no_net_ui.h"
 
+#include "core/session/district_answers.h"
 #include "core/vals.h"
 #include "platform/android/analytics.h"
-#include "shell/app/game_app.h"
 
 namespace doorstep {
 
@@ -14,7 +14,7 @@ void NoNetUI::InitUI() {
 
 void NoNetUI::OnCloseButtonClick() {
   AFloatCanvas::OnCloseButtonClick();
-  if (const Ref<GameApp> app = GameApp::Instance()) app->OpenNextUI();
+  OpenNextPopUp();
 }
 
 }  // namespace doorstep

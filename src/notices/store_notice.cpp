@@ -2,7 +2,7 @@
 
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
-#include "shell/scenes/loading_ui.h"
+#include "scenes/loading_ui.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 

@@ -1,6 +1,7 @@
 // The rooms: restored on entering a district, paid for by the hour, and kept in the archive.
 
 #include "core/framework/feature.h"
+#include "core/session/supply_shares.h"
 #include "platform/base/json.h"
 #include "rooms/hourly_rent.h"
 #include "rooms/room_furniture_data.h"
@@ -35,7 +36,17 @@ void ReadRooms(int scene_id, const Json& section) {
   }
 }
 
+// What the rooms use, built or being built.
+SupplyShare RoomsUse() {
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  if (!rooms) return {};
+  return {.water = -(rooms->GetAllRoomUseWater() + rooms->GetAllRoomBuildUseWater()),
+          .electric = -(rooms->GetAllRoomUseElectric() + rooms->GetAllRoomBuildUseElectric())};
+}
+
 }  // namespace
+
+DOORSTEP_SUPPLY_SHARE(Rooms, &RoomsUse);
 
 // The rooms come back after the clock is zeroed and before the missions that count them; the rent
 // is paid first thing on the hour.

@@ -10,7 +10,7 @@
 #include "core/session/game_manager.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "shell/scenes/loading_ui.h"
+#include "scenes/loading_ui.h"
 #include "support/district_test.h"
 
 namespace doorstep {

@@ -2,11 +2,11 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "city/environment/env_car_state_data.h"
+#include "core/session/district_answers.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "platform/scene/template.h"
-#include "shell/app/game_app.h"
 
 namespace doorstep {
 
@@ -54,7 +54,7 @@ void EnvCarManager::SetUpCar(int route) {
 }
 
 void EnvCarManager::ChangeDayAndNight() {
-  intervel_spwan_time_ = GameApp::Instance()->IsDay() ? kDayInterval : kNightInterval;
+  intervel_spwan_time_ = IsDaytime() ? kDayInterval : kNightInterval;
 }
 
 Ref<EnvCarStateData> EnvCarManager::GetEnvCarFromPool() {

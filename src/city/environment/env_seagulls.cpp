@@ -2,6 +2,7 @@
 
 #include "city/weather/weather_system_manager.h"
 #include "core/framework/event_dispatchers.h"
+#include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
 #include "core/util/ut_helper.h"
 #include "facilities/public/public_service_build.h"
@@ -10,7 +11,6 @@
 #include "facilities/queue/queue_messages.h"
 #include "platform/base/random.h"
 #include "save/values/settings.h"
-#include "shell/app/game_app.h"
 #include "tables/public_service.h"
 
 namespace doorstep {
@@ -20,11 +20,6 @@ constexpr int kQuietPark = 3;  // Visitors being served, at most, for a few gull
 constexpr int kCryChance = 20;
 constexpr std::string_view kCry =
     "event:/Ambient/Building/Region_WinterValley_1/Ambience_Seagull_cry";
-
-bool IsDay() {
-  const Ref<GameApp> app = GameApp::Instance();
-  return app && app->IsDay();
-}
 
 }  // namespace
 
@@ -70,7 +65,7 @@ bool EnvSeagullIManager::CanAppearOneSeagull(bool is_ground) {
     ++cur_fencing_seagull_count_;
     return true;
   }
-  if (!IsDay() || cur_ground_seagull_count_ > ground_seagull_count_) return false;
+  if (!IsDaytime() || cur_ground_seagull_count_ > ground_seagull_count_) return false;
   ++cur_ground_seagull_count_;
   return true;
 }

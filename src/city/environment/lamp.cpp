@@ -1,7 +1,7 @@
 #include "city/environment/lamp.h"
 
+#include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
-#include "shell/app/game_app.h"
 
 namespace doorstep {
 
@@ -15,10 +15,7 @@ void Lamp::OnStart() {
   ChangeLamp();
 }
 
-void Lamp::ChangeLamp() {
-  const Ref<GameApp> app = GameApp::Instance();
-  light_go_->SetActive(app && !app->IsDay());
-}
+void Lamp::ChangeLamp() { light_go_->SetActive(IsNighttime()); }
 
 void Lamp::CloseLamp() { light_go_->SetActive(false); }
 

@@ -1,11 +1,11 @@
 #include "city/environment/tram_animation.h"
 
+#include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/random.h"
 #include "save/values/settings.h"
-#include "shell/app/game_app.h"
 
 namespace doorstep {
 namespace {
@@ -65,9 +65,7 @@ void TramAnimation::OnStart() {
     tram_ani_->on_complete.Add(this, &TramAnimation::OnAnimationComplete);
     tram_ani_->on_event.Add(this, &TramAnimation::OnAnimationEvent);
   }
-  if (const Ref<GameApp> app = GameApp::Instance()) {
-    app->OnVolChang.Add(this, &TramAnimation::OnVolumeChange);
-  }
+  VolumesChanged().Add(this, &TramAnimation::OnVolumeChange);
   Set3DMusicState(false);
   CheckTramWork();
 }
@@ -126,9 +124,7 @@ void TramAnimation::OnVolumeChange() { Set3DMusicVol(SoundVolume()); }
 // The train
 
 void TrainAnimation::OnStart() {
-  if (const Ref<GameApp> app = GameApp::Instance()) {
-    app->OnVolChang.Add(this, &TrainAnimation::OnVolumeChange);
-  }
+  VolumesChanged().Add(this, &TrainAnimation::OnVolumeChange);
   Set3DMusicState(true);
 }
 

@@ -7,6 +7,7 @@
 #include "city/landmarks/panels/land_mark_reward_ui.h"
 #include "cloud/server_data_helper.h"
 #include "core/framework/hud_answers.h"
+#include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/util/engine_helper.h"
 #include "economy/currency_reasons.h"
@@ -19,9 +20,8 @@
 #include "save/scene/landmarks.h"
 #include "save/values/activities.h"
 #include "save/values/game.h"
-#include "shell/app/game_app.h"
+#include "scenes/loading_ui.h"
 #include "shell/camera/camera_move_controller.h"
-#include "shell/scenes/loading_ui.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
@@ -37,7 +37,7 @@ int CurrentScene() { return GameDataManager::CurrentSceneID(); }
 Routine ReachDistrict(int scene_id) {
   LoadingUI::GoToDistrict(scene_id);
   co_await Until(LoadingUI::InstanceIsNull);
-  co_await Until([] { return GameApp::Instance() && GameApp::Instance()->InitFinished(); });
+  co_await Until(DistrictReady);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "city/power/power_system_manager.h"
 #include "core/framework/feature.h"
 #include "core/framework/hud_buttons.h"
+#include "core/session/supply_shares.h"
 
 namespace doorstep {
 namespace {
@@ -20,5 +21,10 @@ DOORSTEP_HUD_BUTTON(OutageFlag, "OutageFlag", [] {
 });
 
 DOORSTEP_FEATURE(PowerPlant, {.leave = {250, &KeepWearTimers}});
+
+[[maybe_unused]] static const bool answered = AnswerPowerPlant({
+    .stands = [] { return bool(PowerSystemManager::Instance()); },
+    .has_power = [] { return PowerSystemManager::Instance()->BHasPower(); },
+});
 
 }  // namespace doorstep

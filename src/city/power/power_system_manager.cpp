@@ -10,9 +10,9 @@
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
 #include "save/scene/power.h"
+#include "scenes/loading_ui.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/scenes/loading_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
 

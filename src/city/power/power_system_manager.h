@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "city/power/power_machine.h"
-#include "city/supply/electric_system.h"
+#include "core/session/electric_system.h"
 #include "platform/base/signal.h"
 #include "ui/base/singleton.h"
 

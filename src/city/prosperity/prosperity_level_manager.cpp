@@ -154,6 +154,11 @@ int ProsperityLevelManager::GetSceneOpenedProsperityLevel(int scene_id) {
   return FirstLevel(ProsperityLevelMap(), opens, 0);
 }
 
+bool ProsperityLevelManager::CanChangeSceneStateShow() {
+  const ProsperityLevelInfo* info = GetProsperityLevelInfo(CurProsperityLevel());
+  return info && info->new_scene_id > 0;
+}
+
 int ProsperityLevelManager::GetRoomFurnitureTotalLevel(int level, int room_id) {
   const RoomRow room = RoomReps().GetByPK(room_id);
   if (!room) return 0;

@@ -50,6 +50,8 @@ class ProsperityLevelManager final
   int GetProsperityLevelFromSystemType(ESystemType type);
   int GetNextZoneOpenLevel(int zone_id);
   int GetSceneOpenedProsperityLevel(int scene_id);
+  // Whether the present level lets a new district be bought.
+  bool CanChangeSceneStateShow();
   // The sum of the furniture levels that a room may reach.
   int GetRoomFurnitureTotalLevel(int level, int room_id);
 

@@ -1,12 +1,12 @@
 // Taking the player to where a level's condition can be worked on.
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/session/district_answers.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/room_manager.h"
-#include "shell/app/game_app.h"
-#include "shell/scenes/change_scene_ui.h"
-#include "shell/scenes/loading_ui.h"
+#include "scenes/change_scene_ui.h"
+#include "scenes/loading_ui.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
@@ -44,7 +44,7 @@ void Open(Target target) {
 Routine TravelAndOpen(int district, Target target) {
   LoadingUI::GoToDistrict(district);
   co_await Until(LoadingUI::InstanceIsNull);
-  co_await Until([] { return GameApp::Instance() && GameApp::Instance()->InitFinished(); });
+  co_await Until(DistrictReady);
   co_await While(FloatCanvasEvent::IsShowingCanvas);
   Open(target);
 }

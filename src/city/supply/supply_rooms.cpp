@@ -3,6 +3,7 @@
 #include "city/panels/supply_update_ui.h"
 #include "config/po_repository_manager.h"
 #include "core/framework/hud_buttons.h"
+#include "core/session/supply_shares.h"
 #include "platform/base/strings.h"
 #include "tables/furniture_level_up.h"
 #include "tables/room.h"
@@ -50,5 +51,12 @@ void ElectricRoomInfo::ShowUpdateUI() {
 
 REGISTER_COMPONENT(WaterRoomInfo);
 REGISTER_COMPONENT(ElectricRoomInfo);
+
+// The water room's supply. The electric system's, a room's or a power plant's, the game manager
+// asks of it directly (core/session/electric_system.h).
+DOORSTEP_SUPPLY_SHARE(WaterRoom, [] {
+  const Ref<WaterRoomInfo> water = FindOfType<WaterRoomInfo>();
+  return SupplyShare{.water = water ? water->GetSupplyWater() : 0};
+});
 
 }  // namespace doorstep

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "city/supply/electric_system.h"
 #include "core/framework/guide_target.h"
+#include "core/session/electric_system.h"
 #include "rooms/upgradable.h"
 
 namespace doorstep {

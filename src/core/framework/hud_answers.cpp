@@ -29,4 +29,9 @@ bool TutorialShowing() {
   return hud.tutorial_showing && hud.tutorial_showing();
 }
 
+bool HudUp() {
+  const HudAnswers& hud = PerRun<HudAnswers>();
+  return hud.up && hud.up();
+}
+
 }  // namespace doorstep

@@ -18,6 +18,8 @@ struct HudAnswers {
   // tutorial's is open.
   std::function<bool()> world_taps_held;
   std::function<bool()> tutorial_showing;
+  // Whether a district's HUD is up at all.
+  std::function<bool()> up;
 };
 
 void AnswerHud(HudAnswers answers);
@@ -27,5 +29,6 @@ void ShowHudMenus(bool show);
 void FlyCoinsToHud(Vec2 world, Action landed);
 bool WorldTapsHeld();
 bool TutorialShowing();
+bool HudUp();
 
 }  // namespace doorstep

@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
-#include "city/power/power_system_manager.h"
-#include "city/prosperity/prosperity_level_manager.h"
-#include "city/supply/supply_rooms.h"
 #include "config/districts.h"
 #include "core/framework/event_dispatchers.h"
+#include "core/session/district_answers.h"
+#include "core/session/electric_system.h"
+#include "core/session/supply_shares.h"
 #include "core/session/time_manager.h"
 #include "core/wallet/wallet.h"
-#include "facilities/public/public_service_manager.h"
-#include "facilities/registry/facility_manager.h"
 #include "platform/base/clock.h"
 #include "platform/scene/input.h"
-#include "rooms/room_manager.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
-#include "shell/app/game_app.h"
 #include "tables/scene.h"
 
 namespace doorstep {
@@ -58,12 +54,6 @@ int GameManager::GetFirstZoneIdForScene() const {
   return CommonSceneData::GetFirstZoneIdForScene(cur_scene_id_);
 }
 
-bool GameManager::CanChangeSceneStateShow() const {
-  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
-  const auto* info = prosperity->GetProsperityLevelInfo(prosperity->CurProsperityLevel());
-  return info && info->new_scene_id > 0;
-}
-
 // Water and electricity
 
 void GameManager::InitWaterAndElectricForStart() {
@@ -72,25 +62,13 @@ void GameManager::InitWaterAndElectricForStart() {
   int zone_water = 0;
   int zone_electric = 0;
   GetSceneOpenedCost(zone_water, zone_electric);
-  cur_water_ = -zone_water;
-  cur_energy_ = -zone_electric;
-  const auto water = FindOfType<WaterRoomInfo>();
-  const auto electric = FindOfType<IElectricSystem>();
-  if (water) cur_water_ += water->GetSupplyWater();
-  if (electric) cur_energy_ += electric->GetSupplyElectric();
-  if (const Ref<RoomManager> rooms = RoomManager::Instance()) {
-    cur_water_ -= rooms->GetAllRoomUseWater() + rooms->GetAllRoomBuildUseWater();
-    cur_energy_ -= rooms->GetAllRoomUseElectric() + rooms->GetAllRoomBuildUseElectric();
+  const SupplyShare shares = SumSupplyShares();
+  cur_water_ = shares.water - zone_water;
+  cur_energy_ = shares.electric - zone_electric;
+  if (const auto electric = FindOfType<IElectricSystem>()) {
+    cur_energy_ += electric->GetSupplyElectric();
+    electric->SetPowerState(cur_energy_ >= 0);
   }
-  if (const Ref<FacilityManager> shops = FacilityManager::Instance()) {
-    cur_water_ -= shops->GetAllFacilityUseWater();
-    cur_energy_ -= shops->GetAllFacilityUseElectric();
-  }
-  if (const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance()) {
-    cur_water_ -= amenities->GetAllPublicServiceUseWater();
-    cur_energy_ -= amenities->GetAllPublicServiceUseElectric();
-  }
-  if (electric) electric->SetPowerState(cur_energy_ >= 0);
   first_init_water_and_electric_ = true;
   EventDispatchers::DispatchEvent<ElectAndWaterChanged>(GameMessageCenter::Instance());
 }
@@ -120,14 +98,11 @@ int GameManager::GetWater() const { return std::max(cur_water_, 0); }
 int GameManager::GetElectric() const {
   // Where a power plant may run short, the shortfall shows.
   const BigSceneRow district = FindDistrict(cur_scene_id_);
-  const bool plant = PowerSystemManager::Instance() || (district && district.HasPowerPlant());
+  const bool plant = PowerPlantStands() || (district && district.HasPowerPlant());
   return plant ? cur_energy_ : std::max(cur_energy_, 0);
 }
 
-bool GameManager::HasPower() const {
-  const Ref<PowerSystemManager> plant = PowerSystemManager::Instance();
-  return !plant || plant->BHasPower();
-}
+bool GameManager::HasPower() const { return PowerPlantHasPower(); }
 
 // Idleness
 
@@ -155,9 +130,7 @@ void GameManager::WatchForIdleness() {
   }
 }
 
-void GameManager::OnNoOperationEvent() {
-  if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
-}
+void GameManager::OnNoOperationEvent() { SaveSession(); }
 
 void GameManager::ResumeOperationEvent() {
   TimeManager::Instance().RequestServerTimeForPause(false);

@@ -24,8 +24,6 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   void SaveSceneOpenedZoneId() const;
   int GetSceneOpenedZoneId(int scene_id) const;
   int GetFirstZoneIdForScene() const;
-  // Whether the present prosperity level lets a new district be bought.
-  bool CanChangeSceneStateShow() const;
 
   // Currencies, as the wallet has them (core/wallet/wallet.h), in this district's coins.
 
@@ -46,7 +44,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // Hears the district's id at every change of coins. It is the wallet's, and lasts for the run.
   static Signal<int>& DataChangedCallback();
 
-  // Water and electricity: supply less use. They are not saved, but worked out on each entry.
+  // Water and electricity: supply less use. They are not saved, but worked out on each entry from
+  // the zones open, the electric system's supply and every feature's share (supply_shares.h).
 
   // Only the first call counts.
   void InitWaterAndElectricForStart();

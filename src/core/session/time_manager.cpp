@@ -5,11 +5,9 @@
 #include "config/districts.h"
 #include "core/framework/feature.h"
 #include "core/framework/launch_step.h"
+#include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"
-#include "economy/offline/offline_res.h"
-#include "economy/offline/panels/offline_ui.h"
-#include "notices/no_net_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
@@ -19,9 +17,6 @@
 #include "save/values/daily.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
-#include "shell/app/game_app.h"
-#include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "wire/protocol.h"
 
 namespace doorstep {
@@ -63,6 +58,12 @@ std::optional<DateTime> LeavingTime(int scene_id) {
   }
 }
 
+// Written once, as the program starts, like the components' registry.
+TimeManager::AbsenceAnswer& Absence() {
+  static TimeManager::AbsenceAnswer answer = nullptr;
+  return answer;
+}
+
 }  // namespace
 
 TimeManager& TimeManager::Instance() { return PerRun<TimeManager>(); }
@@ -94,7 +95,7 @@ void TimeManager::PassMinute() {
   last_server_date_time_ = now;
 
   if (time_.minute % kSaveEveryMinutes == 0 && !GameManager::PlayerIsIdle()) {
-    if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
+    SaveSession();
   }
 }
 
@@ -228,12 +229,13 @@ void TimeManager::RequestServerTimeForPause(bool normal) {
   });
 }
 
+bool TimeManager::AnswerAbsence(AbsenceAnswer answer) {
+  Absence() = answer;
+  return true;
+}
+
 void TimeManager::SettleAbsence(bool normal) {
-  if (get_server_time_success_) {
-    OpenOfflineUI(normal);
-  } else if (!GuideUI::IsOpen()) {
-    NoNetUI::Instance()->InitUI();
-  }
+  if (const AbsenceAnswer settle = Absence()) settle(get_server_time_success_, normal);
   OnAbsenceSettled.Emit();
 
   // The stamp moves in the frame that credits the absence, so that it is never credited again.
@@ -247,27 +249,6 @@ int64_t TimeManager::GetOfflineTimeSpan(TimeType type, int scene_id) const {
                        : type == TimeType::Minute ? TimeSpan::kTicksPerMinute
                                                   : TimeSpan::kTicksPerSecond;
   return (GetServerDateTime() - *left).Ticks() / unit;
-}
-
-void TimeManager::OpenOfflineUI(bool normal) {
-  if (real_time_when_get_time_ == 0) return;
-  // A clock that has been set back takes nothing out of the pool.
-  const auto minutes =
-      static_cast<float>(std::max<int64_t>(GetOfflineTimeSpan(TimeType::Minute), 0));
-  float coins = 0;
-  int pets = 0;
-  LC_Helper::GetOfflineRes(coins, pets, minutes);
-  SetOfflinePoolMoney(coins);
-  SetOfflinePoolPet(pets);
-  if (!MainUI::Instance()) return;  // Outside a district the pool only fills.
-  if (OfflineUI::InstanceIsActive() && coins > 0) {
-    // An open panel shows what the pool is worth now.
-    return OfflineUI::Instance()->InitUI(coins, pets, GetOfflinePoolMinute(), normal);
-  }
-  if (GameDataManager::BaseGuideInfo() <= 0 && coins > 0 && !GuideUI::IsOpen()) {
-    return OfflineUI::Instance()->InitUI(coins, pets, GetOfflinePoolMinute(), normal);
-  }
-  if (const Ref<GameApp> app = GameApp::Instance()) app->OpenNextUI();
 }
 
 float TimeManager::GetOfflinePoolCap() {

@@ -40,9 +40,15 @@ class TimeManager : public Tracked {
   void ResetTime(bool first_enter_game);
   bool HasInitTime() const { return has_init_time_; }
   void SaveCurrentTime();
-  // Credits the time away to the pool and offers what it holds, or says that there is no network;
-  // then moves the stamp, so that the same absence is never credited twice.
+  // Has the time away settled, as the offline pool answers, then moves the stamp, so that the same
+  // absence is never credited twice.
   void SettleAbsence(bool normal);
+  // What the time away comes to is the offline pool's to say (economy/offline), which stands above
+  // the clock and answers once for the program: with `counted`, the server's time came, and the
+  // pool is credited and offered; without it, the player hears that there is no network. With no
+  // answer the time away is only stamped. Returns true, so that it can initialise a static.
+  using AbsenceAnswer = void (*)(bool counted, bool normal);
+  static bool AnswerAbsence(AbsenceAnswer answer);
 
   // Game time
 
@@ -80,6 +86,8 @@ class TimeManager : public Tracked {
   // After a pause or the end of idling: also offers the earnings of the time away.
   void RequestServerTimeForPause(bool normal);
   bool IsGetServerTime() const { return get_server_time_success_; }
+  // Whether any reply has come, whatever it said.
+  bool HeardFromServer() const { return real_time_when_get_time_ != 0; }
   DateTime GetServerDateTime() const;
   // Year x 1000 + day of the year.
   int GetRealYearDays() const { return GetServerDateTime().DayStamp(); }
@@ -107,8 +115,6 @@ class TimeManager : public Tracked {
 
   // Whole units since the district was left; negative if the clock has gone back.
   int64_t GetOfflineTimeSpan(TimeType type, int scene_id = kCurrentScene) const;
-  // Credits the time away to the pool and offers what it holds.
-  void OpenOfflineUI(bool normal);
   // The most minutes that a pool holds.
   static float GetOfflinePoolCap();
   // Gives the minutes that fitted.

@@ -2,13 +2,13 @@
 
 #include "bridges/parent_pack_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/session/district_answers.h"
 #include "economy/ads/android_union_native_unified_sdk.h"
 #include "economy/ads/android_union_reward_video_sdk.h"
 #include "economy/daily/daily_reset.h"
 #include "platform/android/analytics.h"
 #include "platform/base/format.h"
 #include "save/values/daily.h"
-#include "shell/app/game_app.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {
@@ -28,8 +28,7 @@ struct AdsState {
 
 // None while the server has not allowed them.
 Ref<AndroidUnionNativeUnifiedSDK> NativeAds() {
-  const Ref<GameApp> app = GameApp::Instance();
-  return app && app->IsShowNativeUnifiedAD() ? AndroidUnionNativeUnifiedSDK::Instance() : nullptr;
+  return NativeAdsShown() ? AndroidUnionNativeUnifiedSDK::Instance() : nullptr;
 }
 
 bool HasReached(int level) {

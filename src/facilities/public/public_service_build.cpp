@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/session/district_answers.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/panels/public_service_update_ui.h"
 #include "facilities/public/public_service_slot.h"
@@ -15,7 +16,6 @@
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
 #include "save/values/settings.h"
-#include "shell/app/game_app.h"
 #include "tables/common_queue_employee.h"
 #include "tables/public_service.h"
 #include "tables/public_service_furniture.h"
@@ -102,9 +102,7 @@ void PublicServiceBuild::InitPublicServiceBuild(Ref<PublicServiceSlot> slot,
   SetPublicServiceStage(CommonSceneData::GetPublicServiceStageInfo(template_public_service_id_));
   SetRenterQueueVisibleState(false, false);
   OnSoundVolChange();
-  if (const Ref<GameApp> app = GameApp::Instance()) {
-    app->OnVolChang.Add(this, &PublicServiceBuild::OnSoundVolChange);
-  }
+  VolumesChanged().Add(this, &PublicServiceBuild::OnSoundVolChange);
   SetPublicServiceFestivalState(false);  // TODO(FestivalManager): bFestivalTime.
   InitNewQueueInfo();
 }

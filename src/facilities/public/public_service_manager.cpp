@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/districts.h"
+#include "core/session/supply_shares.h"
 #include "facilities/public/public_service_build.h"
 #include "facilities/public/public_service_slot.h"
 #include "facilities/registry/facility_manager.h"
@@ -23,6 +24,13 @@ PublicServiceRow Row(int id) {
 }  // namespace
 
 REGISTER_COMPONENT(PublicServiceManager);
+
+DOORSTEP_SUPPLY_SHARE(Amenities, [] {
+  const Ref<PublicServiceManager> amenities = PublicServiceManager::Instance();
+  if (!amenities) return SupplyShare{};
+  return SupplyShare{.water = -amenities->GetAllPublicServiceUseWater(),
+                     .electric = -amenities->GetAllPublicServiceUseElectric()};
+});
 
 Ref<PublicServiceSlot> PublicServiceManager::GetPublicServiceSlotBySlotId(int slot_id) const {
   return SlotById(slot_id).As<PublicServiceSlot>();

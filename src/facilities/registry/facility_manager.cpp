@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/session/game_manager.h"
+#include "core/session/supply_shares.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
 #include "facilities/registry/row_of_kind.h"
@@ -32,6 +33,13 @@ constexpr int kRefundedPieces[] = {1, 2, 3};
 }  // namespace
 
 REGISTER_COMPONENT(FacilityManager);
+
+DOORSTEP_SUPPLY_SHARE(Shops, [] {
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  if (!shops) return SupplyShare{};
+  return SupplyShare{.water = -shops->GetAllFacilityUseWater(),
+                     .electric = -shops->GetAllFacilityUseElectric()};
+});
 
 std::string FurnitureListText(const std::vector<int>& ids) { return Join(ids, "|"); }
 

@@ -1,6 +1,7 @@
 #include "facilities/staff/staff_state_data.h"
 
 #include "config/enum_names.h"
+#include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/panels/facility_update_ui.h"
@@ -11,7 +12,6 @@
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/random.h"
 #include "save/values/settings.h"
-#include "shell/app/game_app.h"
 #include "tables/common_queue_employee.h"
 
 namespace doorstep {
@@ -41,9 +41,7 @@ void StaffStateData::OnCreate() {
       if (name == "cj") hudong_anim_->SetSortingOrder(kOverlayOrderAfterCut);
     });
   }
-  if (const Ref<GameApp> app = GameApp::Instance()) {
-    app->OnVolChang.Add(this, &StaffStateData::Set3DMusicVol);
-  }
+  VolumesChanged().Add(this, &StaffStateData::Set3DMusicVol);
   Set3DMusicVol();
 }
 

@@ -1,12 +1,12 @@
 #include "rooms/building/room_building_cd_show.h"
 
+#include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
 #include "economy/speedup/panels/fast_building_ui.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "rooms/room_manager.h"
 #include "save/values/settings.h"
-#include "shell/app/game_app.h"
 #include "tables/facility.h"
 #include "tables/public_service.h"
 #include "tables/room.h"
@@ -42,7 +42,7 @@ void RoomBuildingCdShow::Show(int building_id, BuildingCdShowType type) {
   mask_img_->SetFillAmount(0);
   SetActive(true);
   FollowMute();
-  GameApp::Instance()->OnVolChang.Add(this, &RoomBuildingCdShow::ChangeVol);
+  VolumesChanged().Add(this, &RoomBuildingCdShow::ChangeVol);
 }
 
 bool RoomBuildingCdShow::Shows(int building_id, BuildingCdShowType type) const {
@@ -52,7 +52,7 @@ bool RoomBuildingCdShow::Shows(int building_id, BuildingCdShowType type) const {
 void RoomBuildingCdShow::Release() {
   if (std::exchange(has_release_, true)) return;
   if (const Ref<FastBuildingUI> panel = std::exchange(fast_building_ui_, nullptr)) panel->Close();
-  GameApp::Instance()->OnVolChang.RemoveAll(this);
+  VolumesChanged().RemoveAll(this);
   event_emitter_.Stop(StopMode::kFadeOut);
   CommonPoolObj::Release();
 }

@@ -3,6 +3,7 @@
 #include "cloud/server_data_helper.h"
 #include "cloud/transfer/data_transfer_attention_ui.h"
 #include "core/language/hardcore_manager.h"
+#include "core/session/district_answers.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "faq/panels/fqa_directory_ui.h"
@@ -17,7 +18,6 @@
 #include "settings/panels/setting_account.h"
 #include "settings/panels/setting_cloud_save.h"
 #include "settings/redemption.h"
-#include "shell/app/game_app.h"
 #include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "ui/base/delay.h"
@@ -157,7 +157,7 @@ void SettingUI::OnSoundToggleClick(bool is_on) {
 }
 
 void SettingUI::OnMusicVolChange() {
-  if (!GameApp::Instance()) return;
+  if (!DistrictStands()) return;
   const float volume = slider_music_->GetValue();
   text_music_vol_->SetContent(Percent(volume));
   MusicVolumes.Set(volume);
@@ -165,13 +165,13 @@ void SettingUI::OnMusicVolChange() {
 }
 
 void SettingUI::OnSoundVolChange() {
-  if (!GameApp::Instance()) return;
+  if (!DistrictStands()) return;
   const float volume = slider_sound_->GetValue();
   text_sound_vol_->SetContent(Percent(volume));
   SoundVolumes.Set(volume);
   SoundManager::Instance()->SetInteractSoundsVolume(volume);
   SoundManager::Instance()->SetMutexVolume(volume);
-  GameApp::Instance()->ChangeVoL();
+  VolumesChanged().Emit();
 }
 
 void SettingUI::OnVisionModeToggleClick(bool is_on) {

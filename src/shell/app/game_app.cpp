@@ -25,11 +25,11 @@
 #include "save/values/game.h"
 #include "save/values/settings.h"
 #include "save/values/tutorial.h"
+#include "scenes/loading_ui.h"
 #include "shell/boot/launch.h"
 #include "shell/comic/chapter.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
-#include "shell/scenes/loading_ui.h"
 
 namespace doorstep {
 

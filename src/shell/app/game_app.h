@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "core/session/district_answers.h"
 #include "platform/base/signal.h"
 #include "platform/render/day_cycle.h"
 #include "platform/scene/parts.h"
@@ -44,12 +45,11 @@ class GameApp final : public SingletonNoNewScript<GameApp> {
   // The ambient loop: that of a time of day, or one by its number, where 0 or less is silence.
   void ChangeMutexAmbientSound(const TimeData& time);
   static void ChangeMutexAmbientSound(int index);
-  void ChangeVoL() const { OnVolChang.Emit(); }
+  // Tells the features that the saved volumes have been applied (VolumesChanged).
+  void ChangeVoL() const { VolumesChanged().Emit(); }
 
   // Hears IsDay whenever it is set.
   Signal<bool> DayChangedHandler;
-  // The saved volumes have been applied.
-  Signal<> OnVolChang;
 
  private:
   // Opens a pop-up if it is due, and says whether the next must wait for it to close.

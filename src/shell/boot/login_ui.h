@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/scenes/loading_bar.h"
+#include "scenes/loading_bar.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {

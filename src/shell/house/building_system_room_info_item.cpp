@@ -9,9 +9,9 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "save/values/decoration.h"
+#include "scenes/loading_ui.h"
 #include "shell/house/change_building_system_room_ui.h"
 #include "shell/hud/building_system_main_ui.h"
-#include "shell/scenes/loading_ui.h"
 #include "tables/building_system_room.h"
 #include "ui/base/tr.h"
 

@@ -22,10 +22,10 @@
 #include "save/values/decoration.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
+#include "scenes/loading_ui.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/house/change_building_system_room_ui.h"
-#include "shell/scenes/loading_ui.h"
 
 namespace doorstep {
 

@@ -32,7 +32,8 @@ void AnswerFeatures() {
                    const Ref<MainUI> hud = MainUI::Instance();
                    return GuideUI::PanelBlocksWorld() || (hud && hud->IsGazeModel());
                  },
-             .tutorial_showing = [] { return GuideUI::IsOpen(); }});
+             .tutorial_showing = [] { return GuideUI::IsOpen(); },
+             .up = [] { return bool(MainUI::Instance()); }});
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void MainUI::RefreshTopUI() {
   game->InitWaterAndElectricForStart();
   top_bar_->RefreshBalances();
   RefreshCanBuildState();
-  SetCanChangeSceneState(game->CanChangeSceneStateShow());
+  SetCanChangeSceneState(ProsperityLevelManager::Instance()->CanChangeSceneStateShow());
 }
 
 void MainUI::ListenToBalances() {

@@ -4,12 +4,13 @@
 
 #include "core/framework/hud_buttons.h"
 #include "core/session/time_manager.h"
+#include "economy/offline/time_away.h"
 #include "notices/no_net_ui.h"
 #include "platform/canvas/button.h"
 #include "save/values/tutorial.h"
+#include "scenes/change_scene_ui.h"
 #include "settings/panels/setting_ui.h"
 #include "shell/hud/main_ui.h"
-#include "shell/scenes/change_scene_ui.h"
 
 namespace doorstep {
 namespace {
@@ -61,7 +62,7 @@ void MainUI::ClickOfflinePoolIcon() {
   TimeManager& time = TimeManager::Instance();
   if (time.GetOfflinePoolMinute() <= 0) return RefreshOfflinePoolIconState();
   if (time.IsGetServerTime()) {
-    time.OpenOfflineUI(true);
+    OpenOfflineUI(true);
     // The stamp moves with the credit, so that no minute is counted twice.
     return time.SaveCurrentTime();
   }

@@ -6,8 +6,8 @@
 #include "platform/base/format.h"
 #include "save/values/decoration.h"
 #include "save/values/game.h"
+#include "scenes/loading_ui.h"
 #include "shell/hud/main_ui.h"
-#include "shell/scenes/loading_ui.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 

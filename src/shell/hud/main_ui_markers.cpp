@@ -7,6 +7,7 @@
 #include "city/power/power_events.h"
 #include "city/power/power_system_manager.h"
 #include "city/prosperity/prosperity_events.h"
+#include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -73,7 +74,7 @@ void MainUI::ListenToFeatures() {
   ProsperityEvents::LevelChecked().Add(this, [this](bool rose) {
     if (rose) {
       RefreshCanBuildState();
-      SetCanChangeSceneState(GameManager::Instance()->CanChangeSceneStateShow());
+      SetCanChangeSceneState(ProsperityLevelManager::Instance()->CanChangeSceneStateShow());
     }
     RefreshProsperityLevelInfo();
     RefreshEnterBuildingSystemBtnState(true);

@@ -1,3 +1,4 @@
+#include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -12,6 +13,7 @@
 #include "save/values/tutorial.h"
 #include "shell/app/game_app.h"
 #include "support/district_test.h"
+#include "support/engine_test.h"
 #include "support/test_tables.h"
 
 namespace doorstep {
@@ -72,9 +74,13 @@ TEST_F(SessionTest, AnIdlePlayerGainsNothingUntilTheNextTapCreditsTheTime) {
 TEST_F(SessionTest, NightFallsAndIsStillThereAfterARestart) {
   Start();
   EXPECT_EQ(Light(), 0.5f);
+  EXPECT_TRUE(DistrictReady());
+  EXPECT_TRUE(IsDaytime());
   TimeManager::Instance().SetTime({.hour = 19, .minute = 58});
   Play("wait 6");
   EXPECT_FALSE(GameApp::Instance()->IsDay());
+  EXPECT_TRUE(IsNighttime());
+  EXPECT_FALSE(IsDaytime());
   EXPECT_THAT(Light(), testing::AllOf(testing::Gt(0.5f), testing::Lt(0.75f)));
   EXPECT_EQ(SoundManager::Instance()->Music().Parameter(), 0);
   Play("wait 31");
@@ -84,6 +90,22 @@ TEST_F(SessionTest, NightFallsAndIsStillThereAfterARestart) {
   Restart(60);
   EXPECT_EQ(TimeManager::Instance().Time().hour, 23);
   EXPECT_EQ(Light(), 1);
+}
+
+using NoDistrictTest = EngineTest;
+
+// What the features ask of the district's root holds with no district: it is neither day nor night,
+// and what would be done is not.
+TEST_F(NoDistrictTest, EveryAnswerIsTheQuietOne) {
+  EXPECT_FALSE(DistrictStands());
+  EXPECT_FALSE(DistrictReady());
+  EXPECT_FALSE(IsDaytime());
+  EXPECT_FALSE(IsNighttime());
+  EXPECT_FALSE(NativeAdsShown());
+  OpenNextPopUp();
+  SaveSession();
+  CloseDistrict();
+  Step();
 }
 
 TEST_F(SessionTest, AResumeCreditsTheAbsenceOnceAndLeavesTheClock) {

@@ -2,6 +2,7 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
+#include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/ads/video_offer.h"
@@ -13,7 +14,6 @@
 #include "platform/canvas/rect_transform.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "shell/app/game_app.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {
@@ -103,7 +103,7 @@ void OfflineUI::CloseOfflineUI(bool folder) {
   if (hud) hud->RefreshOfflinePoolIconState();
   const auto done = [panel = Ref<OfflineUI>(this)] {
     if (panel) panel->Close();
-    if (const Ref<GameApp> app = GameApp::Instance()) app->OpenNextUI();
+    OpenNextPopUp();
   };
   if (!folder || !hud) return done();
   const Ref<Object> icon = hud->GetObject().Search("OfflinePool");

@@ -1,5 +1,6 @@
 #include "economy/speedup/panels/add_speed_ui.h"
 
+#include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
@@ -8,7 +9,6 @@
 #include "platform/android/analytics.h"
 #include "save/values/codecs.h"
 #include "save/values/economy_events.h"
-#include "shell/app/game_app.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {
@@ -24,7 +24,7 @@ void AddSpeedUI::Init() {
       AdsPlacementIdType::DoubleSpeed, [this] { AdsOver(); },
       [this] { return !GetObject().Doomed(); });
   OrvADSManager::OnAdsPanelOpen(AdsPlacementIdType::DoubleSpeed);
-  if (const Ref<GameApp> app = GameApp::Instance()) app->SaveSomeData();
+  SaveSession();
   diamond_consume_->SetContent(ToString(kGaugeDiamonds));
   RefreshDiamondButtonState();
   PlayClickSound();

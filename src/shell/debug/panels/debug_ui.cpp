@@ -12,9 +12,9 @@
 #include "platform/canvas/toggle.h"
 #include "platform/scene/input.h"
 #include "platform/storage/saved.h"
+#include "rooms/gm_scene_data.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "shell/debug/debug_rules.h"
-#include "shell/debug/gm_scene_data.h"
 #include "shell/hud/main_ui.h"
 #include "ui/feedback/common_tips_ui.h"
 

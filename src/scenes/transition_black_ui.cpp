@@ -1,4 +1,4 @@
-#include "shell/scenes/transition_black_ui.h"
+#include "scenes/transition_black_ui.h"
 
 namespace doorstep {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/scenes/loading_bar.h"
+#include "scenes/loading_bar.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {

@@ -1,4 +1,4 @@
-#include "shell/scenes/scene_info_item.h"
+#include "scenes/scene_info_item.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "rooms/income.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
-#include "shell/scenes/change_scene_ui.h"
-#include "shell/scenes/loading_ui.h"
+#include "scenes/change_scene_ui.h"
+#include "scenes/loading_ui.h"
 #include "tables/big_scene.h"
 
 namespace doorstep {

@@ -1,4 +1,4 @@
-#include "shell/scenes/loading_bar.h"
+#include "scenes/loading_bar.h"
 
 #include "platform/scene/scene_manager.h"
 

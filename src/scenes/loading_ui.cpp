@@ -1,4 +1,4 @@
-#include "shell/scenes/loading_ui.h"
+#include "scenes/loading_ui.h"
 
 #include "platform/scene/scene_manager.h"
 #include "save/values/decoration.h"

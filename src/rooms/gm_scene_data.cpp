@@ -1,4 +1,4 @@
-#include "shell/debug/gm_scene_data.h"
+#include "rooms/gm_scene_data.h"
 
 #include <algorithm>
 #include <vector>

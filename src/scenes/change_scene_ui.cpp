@@ -1,10 +1,10 @@
-#include "shell/scenes/change_scene_ui.h"
+#include "scenes/change_scene_ui.h"
 
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
 #include "save/values/game.h"
-#include "shell/scenes/scene_info_item.h"
+#include "scenes/scene_info_item.h"
 #include "tables/big_scene.h"
 
 namespace doorstep {
