@@ -60,6 +60,18 @@ inline constexpr char MailReward[] = "MailReward";
 inline constexpr char DeliveryOrder[] = "DeliveryOrder";
 inline constexpr char EmployeeDeliveryStaff[] = "EmployeeDeliveryStaff_Consume";
 inline constexpr char BuyStockItem[] = "BuyStockItem";
+// The house, paid in decoration coins: its shop's pieces, a room, a scheme slot, and a plan laid
+// out in a slot.
+inline constexpr char BuyHouseFurniture[] = "BuyHouseFurniture_Consume";
+inline constexpr char BuyHouseRoom[] = "BuyHouseRoom_Consume";
+inline constexpr char UnlockScheme[] = "UnlockScheme_Consume";
+inline constexpr char LayOutPlan[] = "LayOutPlan_Consume";
+// The banks: a district's coins spent, and the decoration coins, or the next district's coins,
+// that they buy.
+inline constexpr char DecorationBank[] = "DecorationBank_Exchange";
+inline constexpr char DistrictBank[] = "DistrictBank_Exchange";
+// A bank takes whole coins: the fraction of the paying balance goes with the trade.
+inline constexpr char ExchangeFraction[] = "ExchangeFraction_Consume";
 }  // namespace GoldReason
 
 // Diamonds.
@@ -97,6 +109,10 @@ inline constexpr char ChristmasActivitySignRepair[] = "ChristmasActivitySignRepa
 inline constexpr char RenterEXP[] = "RenterEXP_Consume";
 inline constexpr char GetLeader[] = "ManagerDraw_Consume";
 inline constexpr char GetCollectionCard[] = "CollectionCardReward_Consume";
+// The house's shop: theme pieces, a new offer, and one more slot of the offer.
+inline constexpr char BuyThemeFurniture[] = "BuyThemeFurniture_Consume";
+inline constexpr char RenewThemeOffer[] = "RenewThemeOffer_Consume";
+inline constexpr char UnlockThemeSlot[] = "UnlockThemeSlot_Consume";
 }  // namespace DiamondReason
 
 // Tenant experience.

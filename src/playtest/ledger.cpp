@@ -23,6 +23,8 @@ struct Currency {
 constexpr Currency kCurrencies[] = {
     {"coins", "gold_get:", "gold_Consume:", "gold_change_amount"},
     {"diamonds", "diamond_get:", "diamond_consume:", "diamond_change_amount"},
+    // The decoration coins' amounts go under the diamonds' name.
+    {"decoration", "decorationCoin_get:", "decorationCoin_consume:", "diamond_change_amount"},
 };
 
 // Reads a change as its two events come.

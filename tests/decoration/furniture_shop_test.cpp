@@ -1,6 +1,7 @@
 // The house's furniture shop, played by taps: a piece bought with the stepper, a figure locked by
 // its career's stars, and what was bought kept over a restart.
 
+#include <algorithm>
 #include <limits>
 
 #include "core/language/language_manager.h"
@@ -14,6 +15,7 @@
 #include "save/values/tutorial.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "tables/building_system_furniture.h"
 #include "tables/pet.h"
 #include "tables/profession.h"
 
@@ -98,6 +100,26 @@ TEST_F(FurnitureShopTest, ThreeBoughtWithTheStepperAndKept) {
   Restart();
   EXPECT_EQ(BackpackLocalData::DecorationCoin(), 10);
   EXPECT_EQ(Held(kBedsideTable), before + 3);
+}
+
+// A covering, sold once and never used up, was shown for sale before one came into the backpack by
+// another way: the buy pays nothing for what would not come.
+TEST_F(FurnitureShopTest, APieceSoldOnceIsNotPaidForAgain) {
+  EnterHouse(10000);
+  const auto rows = BuildingSystemFurnitureReps();
+  const auto covering = std::ranges::find_if(rows, [](const BuildingSystemFurnitureRow& row) {
+    return row.BuyCount() == 1 && row.ThemeType() == 0 && row.NeedDecorationCoins() > 0;
+  });
+  ASSERT_NE(covering, rows.end());
+  const int id = (*covering).Id();
+  ASSERT_EQ(Held(id), 0);
+  Play("tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 0.6");
+  const Ref<FurnitureShopUI> shop = FurnitureShopUI::Instance();
+  shop->InitBuyUI(id, nullptr);
+  Backpack().AddFurnitureIntoBackPack(id, 1);
+  shop->OnBuyButtonClick();
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 10000);
+  EXPECT_EQ(Held(id), 1);
 }
 
 // Once the shop's chain has run, the first purchase that leaves 50 decoration coins or fewer starts

@@ -99,6 +99,22 @@ TEST_F(HouseSchemesTest, ASlotIsPaidWithTheBalanceOfTheTap) {
   EXPECT_EQ(BackpackUI::Instance()->SchemeItems().size(), 4U);
 }
 
+// The third slot's cell was drawn locked, and the slot bought since by another panel: its tap pays
+// nothing and opens no fourth slot at the third's price; the cell shows the slot as open.
+TEST_F(HouseSchemesTest, ACellDrawnBeforeItsSlotWasBoughtBuysNothing) {
+  EnterHouse(5000);
+  Play("tap BuildingSystemMainUI/Backpack \n wait-for BackpackUI 2 \n wait 0.7");
+  Play("tap BackpackUI/SchemeBtn \n wait 0.4");
+  const Ref<SchemeItemUI> locked = BackpackUI::Instance()->SchemeItems().at(2);
+  ASSERT_EQ(locked->State(), Lock);
+  Room().AddUnlockSchemeCount();
+  locked->OnBuySchemeButtonClick();
+  Play("wait 0.3");
+  EXPECT_EQ(BackpackLocalData::DecorationCoin(), 5000);
+  EXPECT_EQ(GameDataManager::GetUnLockedSchemeCount(1), 3);
+  EXPECT_EQ(locked->State(), Unuse);
+}
+
 // The order was opened with the coins for it, which were spent before the tap: nothing is bought,
 // nothing paid, and no slot is asked for.
 TEST_F(HouseSchemesTest, AnOrderIsPaidWithTheBalancesOfTheTap) {

@@ -124,10 +124,13 @@ constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 100
 #define DOORSTEP_TO_THE_HUD                                       \
   "keep-ledger\nprint pref CurrentSceneID\nwait-for NoNetUI 10\n" \
   "tap NoNetUI/Confirm\nwait 3\nwait-gone GuideUI 30\n"
-// The house is entered as soon as the district is open.
+// The house is entered as soon as the district is open, and its bank trades first.
 constexpr char kHousePlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"
-    "wait-for Editor 20\nprint pref CurrentSceneID\nmonkey 1000000\n";
+    "wait-for Editor 20\nprint pref CurrentSceneID\n"
+    "tap BuildingSystemMainUI/DecorationCoin/Add\nwait-for BankUI 2\n"
+    "tap BankItemUI1/ExchangeInputField\ntype \"2\\n\"\ntap BankItemUI1/ComfirmBtn\n"
+    "tap BankUI/Close\nwait-gone BankUI\nmonkey 1000000\n";
 // `{}` is the button towards the district to move to.
 constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
@@ -279,13 +282,13 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     SCOPED_TRACE(testing::Message() << place.name << " after kill " << round);
     ExpectPaymentsMatchTheGoods(start, saved[round]);
   }
-  // A short round, under the sanitizers above all, may end before anything is bought; the switch's
-  // rounds hardly play, and what the house sells is not in the ledger.
+  // A short round, under the sanitizers above all, may end before anything is bought, and the
+  // switch's rounds hardly play.
   for (const PurchaseAudit& audit : AuditPurchases(start, saved.back())) {
     std::cout << place.name << ": " << audit.goods << " paid " << audit.paid << ", priced "
               << audit.bought << "\n";
   }
-  if (kills >= 50 && GetParam() != Place::kSwitch && GetParam() != Place::kHouse) {
+  if (kills >= 50 && GetParam() != Place::kSwitch) {
     EXPECT_TRUE(std::ranges::any_of(AuditPurchases(start, saved.back()),
                                     [](const PurchaseAudit& audit) { return audit.paid > 0; }))
         << "nothing was bought in all that play";

@@ -13,14 +13,17 @@
 #include "facilities/public/public_service_slot.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
-#include "playtest/ledger.h"
 #include "rooms/furniture/furniture_list.h"
+#include "save/scene/delivery.h"
 #include "save/scene/facilities.h"
 #include "save/scene/power.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
+#include "support/house_audit.h"
+#include "support/saved_numbers.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
+#include "tables/delivery_center.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
 #include "tables/furniture_level_up.h"
@@ -37,18 +40,8 @@ namespace {
 
 constexpr int kDistricts = 4;
 
-double Number(const PrefTable& values, const std::string& key) {
-  const auto entry = values.find(key);
-  if (entry == values.end()) return 0;
-  if (const auto* text = std::get_if<std::string>(&entry->second)) {
-    return TryParseDouble(*text).value_or(0);
-  }
-  if (const float* real = std::get_if<float>(&entry->second)) return *real;
-  return std::get<int>(entry->second);
-}
-
 double Spent(const PrefTable& values, std::string_view reason) {
-  return Number(values, fmt::format("{}coins:spent:{}", kLedgerPrefix, reason));
+  return LedgerSum(values, "coins", "spent", reason);
 }
 
 // The number before `suffix` in a key that is nothing else.
@@ -140,8 +133,8 @@ double RoomsBegun(const PrefTable& start, const PrefTable& now, PurchaseAudit& a
     if (room.OpenTime() < 1) continue;  // It stands from the start.
     for (int district = 1; district <= kDistricts; ++district) {
       const std::string key = fmt::format("scene{}{}BuildInfo", district, room.Id());
-      const bool was = Number(start, key) != 0;
-      const bool is = Number(now, key) != 0;
+      const bool was = SavedNumber(start, key) != 0;
+      const bool is = SavedNumber(now, key) != 0;
       if (was && !is) audit.faults.push_back("room " + ToString(room.Id()) + " is gone");
       if (is && !was) coins += room.OpenMoney();
     }
@@ -160,8 +153,8 @@ double AmenitiesBegun(const PrefTable& start, const PrefTable& now, PurchaseAudi
   double coins = 0;
   for (const auto& [key, value] : now) {
     if (!key.ends_with("PublicServiceBuildFacilityEndTime")) continue;
-    const bool was = Number(start, key) != 0;
-    const bool is = Number(now, key) != 0;
+    const bool was = SavedNumber(start, key) != 0;
+    const bool is = SavedNumber(now, key) != 0;
     if (was && !is) audit.faults.push_back(key + " is gone");
     if (!is || was) continue;
     const auto price = AmenityPrices().find(key);
@@ -182,7 +175,7 @@ std::map<int, int> Shops(const PrefTable& values, int district) {
     const std::optional<int> standing = NumberBefore(key, prefix, "FacilityId");
     const std::optional<int> building = NumberBefore(key, prefix, "SlotBuildingFacilityId");
     if (!standing && !building) continue;
-    const int id = static_cast<int>(Number(values, key));
+    const int id = static_cast<int>(SavedNumber(values, key));
     if (standing && id > 0) shops.try_emplace(*standing, id);
     if (building && id > 0) shops[*building] = id;
   }
@@ -225,7 +218,8 @@ double LeastPaidFor(const PrefTable& start, const PrefTable& now, std::string_vi
                                             row.OriKey() == 1 ? "" : ToString(row.Group()));
         if (!counted.insert(key).second) continue;
         const std::vector<int> price = Ints((row.*prices)());
-        for (int count = static_cast<int>(Number(start, key)); count < Number(now, key); ++count) {
+        for (int count = static_cast<int>(SavedNumber(start, key)); count < SavedNumber(now, key);
+             ++count) {
           coins += NextUnitPrice(price, count);
         }
       }
@@ -243,9 +237,9 @@ double MachinesRaised(const PrefTable& start, const PrefTable& now, PurchaseAudi
     for (int slot = 1; slot <= kMostSlots; ++slot) {
       const std::string key = CommonSceneData::GetSlotMachineIdKey(slot, district);
       if (!now.contains(key)) continue;
-      const int from = start.contains(key) ? static_cast<int>(Number(start, key))
+      const int from = start.contains(key) ? static_cast<int>(SavedNumber(start, key))
                                            : CommonSceneData::GetDefaultMachineId(slot, district);
-      const int to = static_cast<int>(Number(now, key));
+      const int to = static_cast<int>(SavedNumber(now, key));
       for (int model = from; model != to;) {
         model = PowerSystemReps().GetByPK(model).NextLevel();
         if (model <= 0 || !PowerSystemReps().GetByPK(model)) {
@@ -264,16 +258,41 @@ double PetPiecesPlaced(const PrefTable& start, const PrefTable& now) {
   double coins = 0;
   for (const auto& [key, value] : now) {
     if (!key.ends_with("petFurnitureId")) continue;
-    const int piece = static_cast<int>(Number(now, key));
-    if (piece > 0 && piece != static_cast<int>(Number(start, key))) {
+    const int piece = static_cast<int>(SavedNumber(now, key));
+    if (piece > 0 && piece != static_cast<int>(SavedNumber(start, key))) {
       coins += PetFurnitureReps().GetByPK(piece).Price();
     }
   }
   return coins;
 }
 
+// The couriers hired since the start, each at its price by how many the depot had: a depot's
+// record lists one entry a courier, "-1" for one with no order, and none is ever let go.
+double CouriersHired(const PrefTable& start, const PrefTable& now, PurchaseAudit& audit) {
+  double coins = 0;
+  for (const DeliveryCenterRow depot : DeliveryCenterPoReps()) {
+    const std::string key = CommonSceneData::GetDeliveryCenterStaffInfo.Key(depot.ZoneLevel());
+    auto count = [&](const PrefTable& values) {
+      const auto entry = values.find(key);
+      const auto* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+      return text ? static_cast<int>(SplitNonEmpty(*text, '|').size()) : 0;
+    };
+    const std::vector<int> prices = Ints(depot.EmployeeMoney());
+    const int to = count(now);
+    if (to < count(start)) audit.faults.push_back(key + " lost couriers");
+    for (int hired = count(start); hired < to; ++hired) {
+      if (hired >= static_cast<int>(prices.size())) {
+        audit.faults.push_back(fmt::format("{} has a courier past its prices", key));
+        break;
+      }
+      coins += prices[hired];
+    }
+  }
+  return coins;
+}
+
 double Got(const PrefTable& values, std::string_view reason) {
-  return Number(values, fmt::format("{}coins:got:{}", kLedgerPrefix, reason));
+  return LedgerSum(values, "coins", "got", reason);
 }
 
 }  // namespace
@@ -314,9 +333,9 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
   for (int district = 1; district <= kDistricts; ++district) {
     const std::string key = fmt::format("scene{}open_zone_id", district);
     if (!now.contains(key)) continue;
-    const int first = start.contains(key) ? static_cast<int>(Number(start, key))
+    const int first = start.contains(key) ? static_cast<int>(SavedNumber(start, key))
                                           : CommonSceneData::GetFirstZoneIdForScene(district);
-    for (int zone = first + 1; zone <= Number(now, key); ++zone) {
+    for (int zone = first + 1; zone <= SavedNumber(now, key); ++zone) {
       zones.bought += SceneReps().GetByPK(zone).UpgradeMoney();
     }
   }
@@ -366,6 +385,11 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                                 CommonQueueConsumeReps(), &CommonQueueConsumeRow::ConsumUnlockCost),
          .exact = false});
   }
+  PurchaseAudit couriers{.goods = "couriers",
+                         .paid = Spent(now, GoldReason::EmployeeDeliveryStaff)};
+  couriers.bought = CouriersHired(start, now, couriers);
+  audits.push_back(std::move(couriers));
+  for (PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) audits.push_back(std::move(audit));
   return audits;
 }
 
@@ -382,7 +406,15 @@ bool IsAuditedSpending(std::string_view reason) {
                                                   GoldReason::ConsumeMaintain,
                                                   GoldReason::PowerMachineUpgrade,
                                                   GoldReason::PowerMachineFurnitureUpdate,
-                                                  GoldReason::BuyPetFurniture};
+                                                  GoldReason::BuyPetFurniture,
+                                                  GoldReason::EmployeeDeliveryStaff,
+                                                  GoldReason::BuyHouseFurniture,
+                                                  GoldReason::BuyHouseRoom,
+                                                  GoldReason::UnlockScheme,
+                                                  GoldReason::DecorationBank,
+                                                  GoldReason::DistrictBank,
+                                                  DiamondReason::BuyThemeFurniture,
+                                                  DiamondReason::UnlockThemeSlot};
   return std::ranges::count(kAudited, reason) > 0;
 }
 
@@ -393,11 +425,13 @@ bool IsUnpricedSpending(std::string_view reason) {
       // A repair buys back a machine's life, which the clock runs down again; a replacement, a
       // new life for the same model.
       GoldReason::PowerMachineRepair, GoldReason::PowerMachineReplaceNew,
-      // Stock is sold on in the couriers' orders, and a courier's price rises with how many are
-      // hired: neither leaves goods that stand to be priced.
-      GoldReason::BuyStockItem, GoldReason::EmployeeDeliveryStaff,
+      // Stock is sold on in the couriers' orders, and what they took of it is saved nowhere.
+      GoldReason::BuyStockItem,
       // A draw of shopkeepers gives what chance gives.
-      DiamondReason::GetLeader};
+      DiamondReason::GetLeader,
+      // A new theme offer is another draw; a plan laid out is the work of laying it, its pieces
+      // bought before; and the fraction of a balance that a bank's trade drops buys nothing.
+      DiamondReason::RenewThemeOffer, GoldReason::LayOutPlan, GoldReason::ExchangeFraction};
   return std::ranges::count(kUnpriced, reason) > 0;
 }
 

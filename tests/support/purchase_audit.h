@@ -23,12 +23,16 @@ struct PurchaseAudit {
 };
 
 // For furniture, shops' and amenities' pieces, rooms, zones, shops and amenities, the power plants'
-// machines and their parts, the pets' pieces, and the shops' staff and points, whose price is lost
+// machines and their parts, the pets' pieces, the depots' couriers, and the shops' staff and
+// points, whose price is lost
 // when they are let go: for those only no goods without their payment holds. Every district's
 // goods are audited; an amenity is priced once its district has been entered (NoteTheAmenities).
 //
-// What the house is bought with, decoration coins and the diamonds that its shop and the banks
-// take, is not spent under a reason, and so is not in the ledger.
+// The house too (house_audit.h): its rooms, scheme slots and theme offer's slots; and the pieces
+// held in its backpack and standing in its rooms, paid in decoration coins or diamonds, of which
+// the player may throw some away, so that only no piece without its payment holds. Both banks'
+// coins taken must be what they sold at their rates, and their counts of the day what they sold
+// that day; and the decoration coins held are what the ledger says came and went.
 std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now);
 
 // Notes where the running district's amenities stand, and what each costs: the audit prices an
@@ -37,8 +41,9 @@ void NoteTheAmenities();
 
 // Whether a reason for spending buys nothing that the audit could price: a search's fee, which is
 // never refunded; raising a shop to the next, whose price is less the refund for the one it
-// replaces; speed-ups; what diamonds buy; machines' repairs and replacements; stock and couriers;
-// and shopkeepers' draws. A reason that is neither audited nor one of these is
+// replaces; speed-ups; what diamonds buy; machines' repairs and replacements; the depots' stock;
+// shopkeepers' draws; a new theme offer, a plan laid out in a house's slot, and the fraction that a
+// bank's trade drops. A reason that is neither audited nor one of these is
 // new, and must join one or the other.
 bool IsUnpricedSpending(std::string_view reason);
 bool IsAuditedSpending(std::string_view reason);

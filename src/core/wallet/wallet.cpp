@@ -60,7 +60,11 @@ void Wallet::SetCoin(float coin, int scene_id) {
 
 void Wallet::RefreshCoin(float amount, std::string_view reason) {
   if (amount > 0 && GameManager::PlayerIsIdle()) return;
-  SetCoin(GetCoin() + amount);
+  ChangeCoinOf(District(), amount, reason);
+}
+
+void Wallet::ChangeCoinOf(int scene_id, float amount, std::string_view reason) {
+  SetCoin(GetCoin(scene_id) + amount, scene_id);
   Report(kCoinEvents, amount, reason);
 }
 

@@ -30,6 +30,9 @@ class Wallet {
   void SetCoin(float coin, int scene_id = kCurrentDistrict);
   // A gain is dropped while the player is idle.
   void RefreshCoin(float amount, std::string_view reason);
+  // A named district's coins, reported as RefreshCoin's are, but never dropped: a bank's trade
+  // pays with one district's coins and may buy another's.
+  void ChangeCoinOf(int scene_id, float amount, std::string_view reason);
 
   int GetDiamond() const;
   // Not reported, like SetCoin.

@@ -1,12 +1,14 @@
 #include "decoration/panels/replace_scheme_ui.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/building_system_manager.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/canvas/layout.h"
 #include "platform/scene/template.h"
@@ -155,8 +157,7 @@ Routine ReplaceScheme(int scheme_id, int slot, int fee) {
   const BuildingSystemSchemeRow plan = BuildingSystemSchemeReps().GetByPK(scheme_id);
   if (!plan) co_return;
   CommitHold hold;
-  GameDataManager::GetBackpackLoadData().SetDecorationCoin(BackpackLocalData::DecorationCoin() -
-                                                           fee);
+  Wallet::Instance().RefreshDecorationCoin(-fee, GoldReason::LayOutPlan);
   RefreshEditorTop();
 
   const int landlord_id = plan.BelongBuildingRoom();

@@ -1,12 +1,15 @@
 #include "decoration/panels/scheme_item_ui.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/panels/replace_scheme_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "decoration/schemes/scheme_slots.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "save/values/decoration.h"
 #include "tables/building_system_room.h"
@@ -120,15 +123,19 @@ void SchemeItemUI::OnBuySchemeButtonClick() {
   // The balance of the tap, not of the drawing: coins spent since then must not come back.
   ShowPrice();
   if (have_decoration_ < need_decoration_) return;
-  GameDataManager::GetBackpackLoadData().SetDecorationCoin(have_decoration_ - need_decoration_);
+  // What is paid is this slot's price, and what is bought the next slot: a card drawn before
+  // another panel unlocked it would pay for one slot and open another, or none.
+  const int unlocked = GameDataManager::GetUnLockedSchemeCount(landlord_id_);
+  if (scheme_index_ != unlocked || unlocked >= BuildingSystemLocalData::kMaxSchemeCount) {
+    return RefreshSchemeItem(SchemeStateOf(scheme_index_, unlocked, local_data_->UseSchemeIndex()));
+  }
+  Wallet::Instance().RefreshDecorationCoin(-need_decoration_, GoldReason::UnlockScheme);
   RefreshBalances();
-  if (local_data_->UnLockedSchemeCount() < BuildingSystemLocalData::kMaxSchemeCount) {
-    local_data_->AddUnlockSchemeCount();
-    if (backpack_ui_) backpack_ui_->RefreshSchemeItems();
-    if (replace_scheme_ui_) {
-      RefreshSchemeItem(SchemeState::Unuse);
-      replace_scheme_ui_->RefreshSchemeItems();
-    }
+  local_data_->AddUnlockSchemeCount();
+  if (backpack_ui_) backpack_ui_->RefreshSchemeItems();
+  if (replace_scheme_ui_) {
+    RefreshSchemeItem(SchemeState::Unuse);
+    replace_scheme_ui_->RefreshSchemeItems();
   }
   if (backpack_ui_) backpack_ui_->RefreshPageInfo();
   if (replace_scheme_ui_) replace_scheme_ui_->RefreshPageInfo();

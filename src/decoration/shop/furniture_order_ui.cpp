@@ -8,6 +8,7 @@
 #include "decoration/panels/replace_scheme_ui.h"
 #include "decoration/schemes/scheme_slots.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
@@ -82,10 +83,11 @@ bool FurnitureOrderUI::ShowAffordable() {
 void FurnitureOrderUI::OnOrderButtonClick() {
   // The balances of the tap, not of the opening: what was spent since must not come back.
   if (!ShowAffordable()) return;
-  Wallet::Instance().SetDiamond(Wallet::Instance().GetDiamond() - need_furniture_diamond_);
+  Wallet& wallet = Wallet::Instance();
+  wallet.RefreshDiamond(-need_furniture_diamond_, DiamondReason::BuyThemeFurniture);
   GameDataManager::GAPoint_DiamondPoint(false, "BuyFurniture", need_furniture_diamond_);
+  wallet.RefreshDecorationCoin(-need_furniture_decoration_, GoldReason::BuyHouseFurniture);
   BackpackLocalData& backpack = GameDataManager::GetBackpackLoadData();
-  backpack.SetDecorationCoin(BackpackLocalData::DecorationCoin() - need_furniture_decoration_);
   if (!FurnitureShopUI::InstanceIsNull()) {
     FurnitureShopUI::Instance()->RefreshDecorationNumAndDaimondNum();
   }

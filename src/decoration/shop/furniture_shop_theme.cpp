@@ -10,6 +10,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/economy_events.h"
@@ -51,8 +52,8 @@ std::string GetNextRefreshThemeFurnitureTime(DateTime now) {
   return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 
-void FurnitureShopUI::PayDiamonds(int price, std::string_view event) {
-  Wallet::Instance().SetDiamond(Wallet::Instance().GetDiamond() - price);
+void FurnitureShopUI::PayDiamonds(int price, std::string_view reason, std::string_view event) {
+  Wallet::Instance().RefreshDiamond(-price, reason);
   GameDataManager::GAPoint_DiamondPoint(false, event, price);
   if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
     if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
@@ -120,7 +121,7 @@ Routine FurnitureShopUI::CountDownRefreshTime() {
 void FurnitureShopUI::OnRefreshImmediatelyClick() {
   if (Wallet::Instance().GetDiamond() < RefreshDiamondCount) return;
   CommonTipsUIPool::Instance()->ShowAtPos({0, 650}, Tr("CommonTip_24"));
-  PayDiamonds(RefreshDiamondCount, "RefreshThemeFurniture");
+  PayDiamonds(RefreshDiamondCount, DiamondReason::RenewThemeOffer, "RefreshThemeFurniture");
   // A new offer; the stamp stays, so the next renewal still comes at 03:00 or 15:00.
   Backpack().RefreshThemeFurnitureId();
   SoundManager::PlaySound("UI/UI_furniturestore_refresh");
@@ -146,7 +147,7 @@ void FurnitureShopUI::OnlcokBtnClick() {
   if (Wallet::Instance().GetDiamond() < lock_price_ || !AnyPieceLeft()) return;
   CommonTipsUIPool::Instance()->ShowAtPos({0, 450}, Tr("CommonTip_1"));
   lock_slot_ui_->SetActive(false);
-  PayDiamonds(lock_price_, "BuyFurniture");
+  PayDiamonds(lock_price_, DiamondReason::UnlockThemeSlot, "BuyFurniture");
   Backpack().AddThemeSlotCount();
   const int id = Backpack().RefreshOneThemeFurnitureId();
   const int unlocked = Backpack().GetThemeSlotCount();

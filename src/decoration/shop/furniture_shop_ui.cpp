@@ -15,6 +15,7 @@
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/bank/panels/bank_ui.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
@@ -409,11 +410,16 @@ void FurnitureShopUI::OnBuyButtonClick() {
   // The balance is read at the tap, not when the view was drawn.
   const int64_t balance = Balance();
   if (balance < total) return;
+  // A piece bought once is never bought again: it would be paid for and not come.
+  if (LC_Helper::IsUnLimitItemFurniture(row) &&
+      BackpackLocalData::GetBackpackFurnitureCountByID(row.Id()) > 0) {
+    return RefreshBuyUI(row);
+  }
   if (IsTheme(row)) {
-    Wallet::Instance().SetDiamond(int(balance - total));
+    Wallet::Instance().RefreshDiamond(-int(total), DiamondReason::BuyThemeFurniture);
     GameDataManager::GAPoint_DiamondPoint(false, "BuyFurniture", int(total));
   } else {
-    GameDataManager::GetBackpackLoadData().SetDecorationCoin(int(balance - total));
+    Wallet::Instance().RefreshDecorationCoin(-int(total), GoldReason::BuyHouseFurniture);
   }
   GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(row.Id(), buy_count_);
 

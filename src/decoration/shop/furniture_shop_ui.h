@@ -93,7 +93,8 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   int64_t Balance() const;
   Routine CountDownRefreshTime();
   void RefreshRenewButton();
-  void PayDiamonds(int price, std::string_view event);
+  // `event` names the payment in the diamonds' own analytics point.
+  void PayDiamonds(int price, std::string_view reason, std::string_view event);
 
   Child<FurnitureShopItem> furniture_shop_item_prefab_{this, "FurnitureShopItemPrefab"};
   Child<Object> normal_list_{this, "NormalFurnitureUI/Content"};

@@ -11,11 +11,13 @@
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/placed_object.h"
 #include "decoration/shop/furniture_shop_ui.h"
 #include "economy/ads/adjust_sdk_manager.h"
+#include "economy/currency_reasons.h"
 #include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
@@ -545,8 +547,7 @@ void GuideUI::ReachLastStep(const GuideItem& last) {
     }
   }
   if (last.guide_id == 8007) {
-    BackpackLocalData& backpack = GameDataManager::GetBackpackLoadData();
-    backpack.SetDecorationCoin(BackpackLocalData::DecorationCoin() + kHouseGuideCoins);
+    Wallet::Instance().RefreshDecorationCoin(kHouseGuideCoins, DiamondReason::Guide);
     if (const Ref<BuildingSystemMainUI> hud = BuildingSystemMainUI::Instance()) hud->RefreshTopUI();
     if (!FurnitureShopUI::InstanceIsNull())
       FurnitureShopUI::Instance()->RefreshDecorationNumAndDaimondNum();

@@ -2,8 +2,10 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -93,7 +95,7 @@ void BuildingSystemRoomInfoItem::OnBuyButtonClick() {
   if (balance < price || room.HasBuy()) return RefreshInfoItem();
   room.SetHasBuy(true);
   GameDataManager::CurrentLandlordID.Set(landlord_id_);
-  GameDataManager::GetBackpackLoadData().SetDecorationCoin(balance - price);
+  Wallet::Instance().RefreshDecorationCoin(-price, GoldReason::BuyHouseRoom);
   RefreshInfoItem();
   const Ref<ChangeBuildingSystemRoomUI> panel = ChangeBuildingSystemRoomUI::Instance();
   panel->RefreshDecorationNumAndDaimondNum();

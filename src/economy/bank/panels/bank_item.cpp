@@ -1,8 +1,11 @@
 #include "economy/bank/panels/bank_item.h"
 
+#include <cmath>
+
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "economy/bank/bank_rules.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/canvas/input_field.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -17,6 +20,13 @@ void BankItem::FinishSetUp() {
 
 void BankItem::ReadSceneCoin() {
   cur_scene_coin_ = WholeCoins(Wallet::Instance().GetCoin(scene_id_));
+}
+
+void BankItem::PayCoins(std::string_view reason) const {
+  Wallet& wallet = Wallet::Instance();
+  const float balance = wallet.GetCoin(scene_id_);
+  wallet.ChangeCoinOf(scene_id_, std::trunc(balance) - balance, GoldReason::ExchangeFraction);
+  wallet.ChangeCoinOf(scene_id_, -static_cast<float>(need_coin_), reason);
 }
 
 void BankItem::RefreshTodayExchangeTimes() {

@@ -55,6 +55,9 @@ class BankItem : public UIItemBase {
   void Confirm();
   // The paying district's whole coins, as the game holds them now.
   void ReadSceneCoin();
+  // Takes the price from the paying district's coins under `reason`, after their fraction, which
+  // a bank does not count.
+  void PayCoins(std::string_view reason) const;
 
   Child<Text> daily_limit_num_{this, "DailyLimitNum"};
   Child<Text> daily_have_exchange_num_{this, "DailyHaveExchangeNum"};

@@ -8,6 +8,7 @@
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/canvas/canvas.h"
 #include "platform/scene/template.h"
@@ -60,10 +61,10 @@ void BankItemUI::RefreshBankUI() {
                                           "</color>", Tr("BankUI_Yuan")));
 }
 
-// The balances are written as they stand, with no reason: a bank moves money, it earns none.
+// The coins paid and the decoration coins bought are both changed under the bank's reason.
 void BankItemUI::Pay(int num) {
-  Backpack().SetDecorationCoin(BackpackLocalData::DecorationCoin() + num);
-  Wallet::Instance().SetCoin(static_cast<float>(cur_scene_coin_), scene_id_);
+  PayCoins(GoldReason::DecorationBank);
+  Wallet::Instance().RefreshDecorationCoin(num, GoldReason::DecorationBank);
   if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
     // The house's HUD refreshes the open room switcher with its own counters.
     if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();

@@ -3,6 +3,7 @@
 #include "config/districts.h"
 #include "core/framework/hud_buttons.h"
 #include "core/wallet/wallet.h"
+#include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "save/values/balances.h"
 #include "tables/big_scene.h"
@@ -51,11 +52,11 @@ void BankItemForScene::RefreshBankUI() {
                                           "</color>", Tr("BankUI_Yuan")));
 }
 
-// Both balances are written as they stand, with no reason; the HUD hears the wallet and redraws.
+// Both balances change under the bank's reason; the HUD hears the wallet and redraws.
 void BankItemForScene::Pay(int num) {
-  Wallet& wallet = Wallet::Instance();
-  wallet.SetCoin(wallet.GetCoin(target_scene_id_) + static_cast<float>(num), target_scene_id_);
-  wallet.SetCoin(static_cast<float>(cur_scene_coin_), scene_id_);
+  Wallet::Instance().ChangeCoinOf(target_scene_id_, static_cast<float>(num),
+                                  GoldReason::DistrictBank);
+  PayCoins(GoldReason::DistrictBank);
 }
 
 // The panel

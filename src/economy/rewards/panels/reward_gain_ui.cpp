@@ -130,7 +130,7 @@ void RewardGainUI::Process(const RewardInfo& reward) const {
     case RewardType::RenterExp:
       return game.RefreshRenterExp(reward.value, reason_);
     case RewardType::DecorationCoin:
-      return backpack.SetDecorationCoin(BackpackLocalData::DecorationCoin() + reward.value);
+      return game.RefreshDecorationCoin(reward.value, reason_);
     case RewardType::LeaderDB:
       return game.RefreshLeaderdb(reward.value, reason_);
     case RewardType::Furniture:

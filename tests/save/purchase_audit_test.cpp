@@ -1,0 +1,201 @@
+// The purchase audit of the house's goods, the banks' trades and the depots' couriers, on saved
+// values made by hand: what each purchase costs by the tables, what was given rather than bought,
+// and what a bank's day forgets.
+
+#include "support/purchase_audit.h"
+
+#include <algorithm>
+
+#include "support/district_test.h"
+
+namespace doorstep {
+namespace {
+
+struct Case {
+  const char* what;
+  PrefTable start;
+  PrefTable now;
+  const char* goods;
+  double paid;
+  double bought;
+  bool exact = true;
+};
+
+// The Easy Chair, sold any number of times at 60 decoration coins.
+const Case kCases[] = {
+    {"the second room, paid",
+     {},
+     {{"LandlordId2HasBuyKey", 1}, {"ledger:decoration:spent:BuyHouseRoom_Consume", "3000"}},
+     "the house's rooms",
+     3000,
+     3000},
+    {"the second room, never paid",
+     {},
+     {{"LandlordId2HasBuyKey", 1}},
+     "the house's rooms",
+     0,
+     3000},
+    {"the first room, which is the player's from the start",
+     {},
+     {{"LandlordId1HasBuyKey", 1}},
+     "the house's rooms",
+     0,
+     0},
+    {"two scheme slots after the two free ones",
+     {},
+     {{"SchemeUnlockCount1", 4}, {"ledger:decoration:spent:UnlockScheme_Consume", "1500"}},
+     "the house's scheme slots",
+     1500,
+     1500},
+    {"the tenth slot of the theme offer",
+     {{"ThemeSlotCount", 9}},
+     {{"ThemeSlotCount", 10}, {"ledger:diamonds:spent:UnlockThemeSlot_Consume", "300"}},
+     "the theme offer's slots",
+     300,
+     300},
+    {"three chairs bought",
+     {{"InitItem", 1}, {"BackpackFurniture2", 1}},
+     {{"InitItem", 1},
+      {"BackpackFurniture2", 4},
+      {"ledger:decoration:spent:BuyHouseFurniture_Consume", "180"}},
+     "the house's pieces",
+     180,
+     180,
+     false},
+    {"a chair put down is still held, once",
+     {{"InitItem", 1}, {"BackpackFurniture2", 1}, {"LandlordId1MaxIdxKey", 6}},
+     {{"InitItem", 1},
+      {"LandlordId1MaxIdxKey", 7},
+      {"LandlordId1Idx7", 7},
+      {"LandlordId1Idx7CfgId", 2}},
+     "the house's pieces",
+     0,
+     0,
+     false},
+    {"a cleared record holds nothing",
+     {{"InitItem", 1}, {"BackpackFurniture2", 1}, {"LandlordId1MaxIdxKey", 7}},
+     {{"InitItem", 1},
+      {"BackpackFurniture2", 1},
+      {"LandlordId1MaxIdxKey", 7},
+      {"LandlordId1Idx7", 0},
+      {"LandlordId1Idx7CfgId", 2}},
+     "the house's pieces",
+     0,
+     0,
+     false},
+    {"the piece of a new backpack is given",
+     {},
+     {{"InitItem", 1}, {"BackpackFurniture1", 1}},
+     "the house's pieces",
+     0,
+     0,
+     false},
+    {"a chair from nowhere",
+     {{"InitItem", 1}},
+     {{"InitItem", 1}, {"BackpackFurniture2", 1}},
+     "the house's pieces",
+     0,
+     60,
+     false},
+    {"three decoration coins at 200 coins each",
+     {{"ExchangeDecorationTime", 100}},
+     {{"ExchangeDecorationTime", 100},
+      {"ExchangeDecorationDailyCount", 3},
+      {"ledger:coins:spent:DecorationBank_Exchange", "600"},
+      {"ledger:decoration:got:DecorationBank_Exchange", "3"}},
+     "the decoration bank's trades",
+     600,
+     600},
+    {"the bank's count of the day agrees",
+     {{"ExchangeDecorationTime", 100}, {"ExchangeDecorationDailyCount2", 10}},
+     {{"ExchangeDecorationTime", 100},
+      {"ExchangeDecorationDailyCount", 3},
+      {"ExchangeDecorationDailyCount2", 10},
+      {"ledger:decoration:got:DecorationBank_Exchange", "3"}},
+     "the decoration bank's trades, as counted in their day",
+     3,
+     3},
+    {"a count the bank kept without its trade",
+     {{"ExchangeDecorationTime", 100}},
+     {{"ExchangeDecorationTime", 100}, {"ExchangeDecorationDailyCount", 3}},
+     "the decoration bank's trades, as counted in their day",
+     0,
+     3},
+    {"a new day counts only its own trades",
+     {{"ExchangeDecorationTime", 99}, {"ExchangeDecorationDailyCount", 5}},
+     {{"ExchangeDecorationTime", 100},
+      {"ExchangeDecorationDailyCount", 3},
+      {"ledger:decoration:got:DecorationBank_Exchange", "8"}},
+     "the decoration bank's trades, as counted in their day",
+     8,
+     3,
+     false},
+    {"decoration coins that came and went by the ledger",
+     {{"DecorationCoin", 100}},
+     {{"DecorationCoin", 97},
+      {"ledger:decoration:got:DecorationBank_Exchange", "3"},
+      {"ledger:decoration:spent:UnlockScheme_Consume", "6"}},
+     "the decoration coins held, by the ledger",
+     97,
+     97},
+    {"decoration coins written with no reason",
+     {{"DecorationCoin", 100}},
+     {{"DecorationCoin", 150}},
+     "the decoration coins held, by the ledger",
+     100,
+     150},
+    {"two more couriers at the first depot",
+     {{"DCStaff10", "-1"}},
+     {{"DCStaff10", "-1|-1|7"}, {"ledger:coins:spent:EmployeeDeliveryStaff_Consume", "7500"}},
+     "couriers",
+     7500,
+     7500},
+    {"Neon Heights' coins at 20 of Doorstep Court's",
+     {},
+     {{"ExchangeCoinDailyCount2", 500},
+      {"ExchangeSceneCoinTime2", 100},
+      {"ledger:coins:spent:DistrictBank_Exchange", "10000"},
+      {"ledger:coins:got:DistrictBank_Exchange", "500"}},
+     "the district bank's trades",
+     10000,
+     10000},
+};
+
+class PurchaseAuditTest : public DistrictTest {};
+
+TEST_F(PurchaseAuditTest, PricesEachPurchaseByTheTablesAndKnowsWhatWasGiven) {
+  Start();
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.what);
+    const std::vector<PurchaseAudit> audits = AuditPurchases(each.start, each.now);
+    const auto audit = std::ranges::find(audits, std::string(each.goods), &PurchaseAudit::goods);
+    ASSERT_NE(audit, audits.end());
+    EXPECT_DOUBLE_EQ(audit->paid, each.paid);
+    EXPECT_DOUBLE_EQ(audit->bought, each.bought);
+    EXPECT_EQ(audit->exact, each.exact);
+    EXPECT_THAT(audit->faults, testing::IsEmpty());
+  }
+}
+
+TEST_F(PurchaseAuditTest, NamesGoodsThatAreGoneButNotAPieceThrownAway) {
+  Start();
+  // A chair thrown out of the backpack is gone with its price, and is no fault.
+  const PrefTable start = {{"LandlordId2HasBuyKey", 1},
+                           {"InitItem", 1},
+                           {"BackpackFurniture2", 2},
+                           {"ThemeSlotCount", 10},
+                           {"DCStaff10", "-1|-1"}};
+  const PrefTable now = {
+      {"InitItem", 1}, {"BackpackFurniture2", 1}, {"ThemeSlotCount", 9}, {"DCStaff10", "-1"}};
+  std::vector<std::string> faults;
+  for (const PurchaseAudit& audit : AuditPurchases(start, now)) {
+    for (const std::string& fault : audit.faults) faults.push_back(audit.goods + ": " + fault);
+  }
+  EXPECT_THAT(faults,
+              testing::UnorderedElementsAre("the house's rooms: LandlordId2HasBuyKey is gone",
+                                            "the theme offer's slots: theme slots are gone",
+                                            "couriers: DCStaff10 lost couriers"));
+}
+
+}  // namespace
+}  // namespace doorstep
