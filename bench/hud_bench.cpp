@@ -1,7 +1,7 @@
 #include "bench/targets.h"
+#include "core/camera/camera_move_controller.h"
 #include "platform/scene/engine.h"
 #include "shell/boot/launch.h"
-#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {

@@ -91,28 +91,41 @@ class BalanceBot {
   std::filesystem::path guide_shots;
 
  private:
+  // The play (balance_bot.cpp): the launch, a district's rounds, the saving for the next district.
   void Start();
+  void Welcome();
+  void ArriveFromTheDistrictBefore();
+  void ResetDistrictState();
   void BeginDistrict();
   void PlayDistrict(double most_minutes);
   void EndDistrict();
   bool BuyNextDistrict(double most_minutes);
-  void ResetDistrictState();
+
+  // The timeline (balance_bot_timeline.cpp).
   double Minute() const;
   void Note(std::string what, bool spent_or_claimed = false);
   void Acted();
   void Look();
+
+  // The taps (balance_bot_taps.cpp).
   bool Reachable(const std::string& target) const;
   bool TryTap(const std::string& target);
   bool TryLook(const std::string& target);
   bool AwaitPanel(const std::string& panel);
   void Lines(const std::string& script);
-  void Welcome();
-  void ArriveFromTheDistrictBefore();
   bool FollowGuide();
-  bool Taught(int chain) const;
   void BackToDistrict();
   double Coins() const;
+  // The tutorial's chains about building, the water and the power, and happy tenants and shops,
+  // which a new player waits for. One who has not met the last by this level builds shops all the
+  // same.
+  static constexpr int kFirstRoomChain = 3001;
+  static constexpr int kSupplyChain = 5001;
+  static constexpr int kHappyTenantsChain = 4001;
+  static constexpr int kLevelShopsWait = 3;
+  bool Taught(int chain) const;
 
+  // The missions and the tenants (balance_bot_missions.cpp).
   bool ClaimMissions();
   bool FollowMissions();
   bool FindTenants();
@@ -120,20 +133,25 @@ class BalanceBot {
   // Signs a tenant of that career, or of any when it is 0, or when `or_any` and the map has none.
   bool Recruit(int career, bool or_any = false);
   int WantedCareer() const;
-  bool BuildCheapest();
   void SaveForMissionBuild();
   bool Saving();
+
+  // Building and furnishing (balance_bot_building.cpp).
+  bool BuildCheapest();
   bool OpenNextZone();
   bool RaiseSupplies();
   bool FurnishCheapest();
   bool UpgradeShownPieces(int most);
+  bool FurnishForPets();
+
+  // The shops and amenities, the power plant and the depots (balance_bot_venues.cpp).
   bool StaffShownShop();
   bool GrowShownShop();
   bool RunVenues();
   bool RunPlant();
-  bool FurnishForPets();
   bool RunDepots();
   bool StockShownDepot(bool short_only);
+
   // The album (balance_bot_book.cpp): stars, the landmarks they win, and the landmarks' pools.
   bool UseTheBook();
   bool BuyStars();
@@ -153,6 +171,8 @@ class BalanceBot {
   int zone_ = 0;
   // Current missions and when they came.
   std::vector<std::pair<int, double>> given_;
+  // The careers signed for the missions that asked for them.
+  std::set<int> mission_careers_;
   std::set<std::string> out_of_reach_;
   double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.
   // The cheapest build on offer that the coins did not reach, at the last look at the build list.

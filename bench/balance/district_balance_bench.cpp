@@ -51,47 +51,61 @@ void ReportArrival(const BalanceTimeline& timeline, std::string_view who) {
   ReportAtLeast(what("lowest coins"), timeline.lowest_coins, 0, "");
 }
 
-// From the district before finished to this one's last prosperity level, once for each seed; its
-// timeline is kept in build/balance-<file>-<seed>.txt.
-void PlayFromTheDistrictBefore(benchmark::State& state, int district, std::string_view name,
-                               std::string_view file) {
-  const int seed = static_cast<int>(state.range(0));
+// The districts after the first, each played from the one before finished: the benchmark, the
+// name its figures go by, and the name of its timeline's file.
+struct LaterDistrict {
+  int district;
+  const char* benchmark;
+  const char* name;
+  const char* file;
+};
+constexpr LaterDistrict kLaterDistricts[] = {
+    {2, "PlayNeonHeights", "Neon Heights", "neon-heights"},
+    {3, "PlaySunsetBay", "Sunset Bay", "sunset-bay"},
+    {4, "PlayWinterValley", "Winter Valley", "winter-valley"},
+};
+
+// A play in English with the seed, repeatable.
+LaunchOptions EnglishOptions(int seed) {
   LaunchOptions options = LaunchOptions::Repeatable();
   options.seed = seed;
   options.language = LanguageType::English;
+  return options;
+}
+
+// From the district before finished to this one's last prosperity level, once for each seed; its
+// timeline is kept in build/balance-<file>-<seed>.txt.
+void PlayFromTheDistrictBefore(benchmark::State& state, const LaterDistrict& district) {
+  const int seed = static_cast<int>(state.range(0));
   BalanceTimeline timeline;
   for (auto _ : state) {
-    BalanceBot bot(options);
-    bot.arrive_in = district;
+    BalanceBot bot(EnglishOptions(seed));
+    bot.arrive_in = district.district;
     bot.echo = true;
     timeline = bot.Play(14 * 60);
   }
-  std::ofstream(Assets::ProgramDir() / fmt::format("balance-{}-{}.txt", file, seed))
+  std::ofstream(Assets::ProgramDir() / fmt::format("balance-{}-{}.txt", district.file, seed))
       << timeline.Print();
-  ReportArrival(timeline, fmt::format("{}, seed {}", name, seed));
-  ReportAtMost(fmt::format("{}, seed {}: faults in the bot's play", name, seed),
+  ReportArrival(timeline, fmt::format("{}, seed {}", district.name, seed));
+  ReportAtMost(fmt::format("{}, seed {}: faults in the bot's play", district.name, seed),
                static_cast<double>(TakeFaults().size()), 0, "");
 }
 
+// Seeds 1 to `count`, each played once.
+template <int count>
+void Seeds(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("seed")->DenseRange(1, count)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
 // Each district after the first is played once with each of three seeds.
-void ThreeSeeds(benchmark::internal::Benchmark* bench) {
-  bench->ArgName("seed")->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
-}
-
-void PlayNeonHeights(benchmark::State& state) {
-  PlayFromTheDistrictBefore(state, 2, "Neon Heights", "neon-heights");
-}
-BENCHMARK(PlayNeonHeights)->Apply(ThreeSeeds);
-
-void PlaySunsetBay(benchmark::State& state) {
-  PlayFromTheDistrictBefore(state, 3, "Sunset Bay", "sunset-bay");
-}
-BENCHMARK(PlaySunsetBay)->Apply(ThreeSeeds);
-
-void PlayWinterValley(benchmark::State& state) {
-  PlayFromTheDistrictBefore(state, 4, "Winter Valley", "winter-valley");
-}
-BENCHMARK(PlayWinterValley)->Apply(ThreeSeeds);
+[[maybe_unused]] const bool kLaterDistrictsRegistered = [] {
+  for (const LaterDistrict& district : kLaterDistricts) {
+    benchmark::RegisterBenchmark(district.benchmark, [&district](benchmark::State& state) {
+      PlayFromTheDistrictBefore(state, district);
+    })->Apply(Seeds<3>);
+  }
+  return true;
+}();
 
 // From a new game to district 1's last prosperity level, played by the balance bot, once for each
 // seed. Each seed's timeline is printed, and kept in build/balance-timeline-<seed>.txt;
@@ -99,12 +113,9 @@ BENCHMARK(PlayWinterValley)->Apply(ThreeSeeds);
 void PlayDistrictOne(benchmark::State& state) {
   // A new player's: from the title screen and an empty profile, through the tutorial.
   const int seed = static_cast<int>(state.range(0));
-  LaunchOptions options = LaunchOptions::Repeatable();
-  options.seed = seed;
-  options.language = LanguageType::English;
   BalanceTimeline timeline;
   for (auto _ : state) {
-    BalanceBot bot(options);
+    BalanceBot bot(EnglishOptions(seed));
     bot.echo = true;
     timeline = bot.Play(12 * 60);
   }
@@ -114,11 +125,7 @@ void PlayDistrictOne(benchmark::State& state) {
   ReportAtMost(fmt::format("seed {}: faults in the bot's play", seed),
                static_cast<double>(TakeFaults().size()), 0, "");
 }
-void FiveSeeds(benchmark::internal::Benchmark* bench) {
-  bench->ArgName("seed")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Iterations(1)->Unit(
-      benchmark::kSecond);
-}
-BENCHMARK(PlayDistrictOne)->Apply(FiveSeeds);
+BENCHMARK(PlayDistrictOne)->Apply(Seeds<5>);
 
 // The whole game from a new game, in one profile: the tutorial, district 1, and each later
 // district bought in the game once the one before reaches its last level, each played to its own
@@ -126,23 +133,21 @@ BENCHMARK(PlayDistrictOne)->Apply(FiveSeeds);
 // to 25-40 hours; its timeline is kept in build/balance-career-<seed>.txt.
 void PlayTheWholeCareer(benchmark::State& state) {
   const int seed = static_cast<int>(state.range(0));
-  LaunchOptions options = LaunchOptions::Repeatable();
-  options.seed = seed;
-  options.language = LanguageType::English;
   CareerTimeline career;
   for (auto _ : state) {
-    BalanceBot bot(options);
+    BalanceBot bot(EnglishOptions(seed));
     bot.echo = true;
     career = bot.PlayCareer(50 * 60);
   }
   std::ofstream(Assets::ProgramDir() / fmt::format("balance-career-{}.txt", seed))
       << career.Print();
-  constexpr std::string_view kNames[] = {"", "", "Neon Heights", "Sunset Bay", "Winter Valley"};
   for (const BalanceTimeline& district : career.districts) {
-    if (district.district == 1) {
+    const auto later =
+        std::ranges::find(kLaterDistricts, district.district, &LaterDistrict::district);
+    if (later == std::end(kLaterDistricts)) {
       ReportTimeline(district, fmt::format("career, seed {}", seed));
     } else {
-      ReportArrival(district, fmt::format("career, {}, seed {}", kNames[district.district], seed));
+      ReportArrival(district, fmt::format("career, {}, seed {}", later->name, seed));
     }
   }
   const auto what = [seed](std::string_view figure) {
@@ -159,7 +164,7 @@ void PlayTheWholeCareer(benchmark::State& state) {
                career.longest_idle, 10, "min");
   ReportAtMost(what("faults in the bot's play"), static_cast<double>(TakeFaults().size()), 0, "");
 }
-BENCHMARK(PlayTheWholeCareer)->Apply(FiveSeeds);
+BENCHMARK(PlayTheWholeCareer)->Apply(Seeds<5>);
 
 }  // namespace
 }  // namespace doorstep

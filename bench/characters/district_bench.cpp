@@ -15,6 +15,7 @@
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "city/power/power_system_manager.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_data.h"
 #include "facilities/public/public_service_build.h"
@@ -29,7 +30,6 @@
 #include "platform/storage/temporary_folder.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
-#include "shell/camera/camera_move_controller.h"
 #include "support/venues.h"
 
 namespace doorstep {

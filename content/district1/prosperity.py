@@ -14,7 +14,7 @@ from districts.prosperity import Ladder, level_rows
 COMPLETION = {1: (40, 70), 2: (55, 80), 3: (60, 90)}
 # The district's last level asks for nearly everything: the top pieces of zone 3 are its last hour,
 # and no mission waits on that level.
-LAST_COMPLETION = 98
+LAST_COMPLETION = 99
 # Tenants confide in the landlord from the first day, so the tree hole comes with the first level.
 SYSTEMS = {1: ["Mission", "TreeHole"], 5: ["BuildingSystem"], 6: ["Leader"]}
 

@@ -51,11 +51,13 @@ MISSIONS = (
     (9, _.supply(ELECTRIC, "ElectricMechine", 5), 45000, 0),
     (9, _.build_room(70018), 50000, 0),
     (9, _.recruit(1053), 60000, 50),
-    (9, _.serve("Spa", 6), 50000, 0),
     (9, _.supply(WATER, "WaterMechine", 5), 60000, 0),
     (9, _.open_shop("LuxuryStore"), ("diamonds", 50), 0),
     (9, _.build_room(70019), 70000, 0),
     (9, _.recruit(1054), 80000, 50),
+    # The spa's guests are the skipper, the estate agent and the two bloggers, each once a day: with
+    # the skipper alone, six guests took 45 minutes.
+    (9, _.serve("Spa", 6), 50000, 0),
     (9, _.open_amenity("SeagullPark"), ("diamonds", 60), 0),
     (9, _.build_room(70020), 90000, 0),
     (9, _.hire("Spa", 2), 90000, 0),

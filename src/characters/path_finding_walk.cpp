@@ -18,6 +18,8 @@ constexpr float kNodeReachSquared = 0.05f;
 // Less than this along an axis says nothing about which way to face.
 constexpr float kFacingSlack = 0.1f;
 constexpr float kPauseAfterFailure = 1;
+// Cells, each way.
+constexpr int kFarthestOffTheGrid = 6;
 
 }  // namespace
 
@@ -93,7 +95,10 @@ bool PathFinding::RunTo(Vec2 point) {
     LogError("{} path endNode为null", name);
     return false;
   }
+  // One left where nobody walks, as a pet still in the spa's pool when its visit ends, first steps
+  // onto the nearest walkable cell.
   GridNode* start = grid.GetNearestNodeByWorldPos(cur_role_data_->Position(), 0);
+  if (!start) start = grid.GetNearestNodeWithin(cur_role_data_->Position(), kFarthestOffTheGrid);
   if (!start) {
     LogError("startNode is null : {}", cur_renter_data_ ? cur_renter_data_->RenterName() : name);
     return false;

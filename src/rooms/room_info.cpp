@@ -9,6 +9,7 @@
 #include "characters/pet/pet_rules.h"
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
+#include "core/framework/guide_answers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "platform/animation/tween.h"
@@ -25,7 +26,6 @@
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/game.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/pet_furniture.h"
 #include "tables/room.h"
 
@@ -130,7 +130,7 @@ void RoomInfo::OnTap() {
 
 // The tutorial, the list of rooms and the panel's arrows come here, and look for themselves.
 void RoomInfo::ShowUpdateUI() {
-  if (!GuideUI::PanelBlocksWorld()) {
+  if (!PanelBlocksWorld()) {
     const TenantUnderTap tenant =
         TenantAmong(Collider::At(LC_Helper::GetMouseWorldPosition(), kMostCollidersAtAPoint));
     if (tenant.any) return AnswerTenant(tenant);

@@ -4,6 +4,7 @@
 #include "city/power/power_system_manager.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/framework/guide_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "events/missions/mission_manager.h"
@@ -13,7 +14,6 @@
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
-#include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 #include "tables/room.h"
 #include "ui/feedback/effect_obj_show.h"
@@ -105,7 +105,7 @@ void Upgradable::OnCompleteBuild() {
 // would not have reached the room.
 bool Upgradable::TakesTaps() const {
   if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return false;
-  return !GuideUI::PanelBlocksWorld();
+  return !PanelBlocksWorld();
 }
 
 // A tap is decided as it begins, and ends on what lay under the finger then.

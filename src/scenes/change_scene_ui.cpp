@@ -40,6 +40,11 @@ void ChangeSceneUI::Turn(int pages) {
 void ChangeSceneUI::RefreshButtonState() {
   pre_button_->SetActive(current_scene_node_ > 0);
   next_button_->SetActive(current_scene_node_ + 1 < max_scene_node_);
+  bool for_sale_further = false;
+  for (int page = current_scene_node_ + 1; page < max_scene_node_; ++page) {
+    for_sale_further |= IsDistrictForSale(page + 1);
+  }
+  next_red_dot_->SetActive(for_sale_further);
 }
 
 }  // namespace doorstep

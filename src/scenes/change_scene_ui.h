@@ -25,6 +25,8 @@ class ChangeSceneUI final : public ABaseSingletonFloatCanvas<ChangeSceneUI> {
   Child<FlipPageCircularScrollView> flip_scroll_view_{this, "Districts"};
   Child<Button> pre_button_{this, "PreButton"};
   Child<Button> next_button_{this, "NextButton"};
+  // A district further on can be bought.
+  Child<Object> next_red_dot_{this, "NextButton/RedDot"};
   int current_scene_node_ = 0;
   int max_scene_node_ = 0;
 };

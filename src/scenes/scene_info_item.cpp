@@ -47,7 +47,27 @@ std::string TimeAwayText(int scene_id) {
       std::clamp(static_cast<float>(seconds), 0.f, TimeManager::GetOfflinePoolCap() * 60));
 }
 
+struct Standing {
+  int level;  // The prosperity level that opens it.
+  bool exists;
+  bool locked;
+  bool for_sale;
+};
+
+Standing StandingOf(int scene_id) {
+  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
+  const int level = prosperity->GetSceneOpenedProsperityLevel(scene_id);
+  // The boot opens the highest district bought, so one that has no scene must never be sold; nor
+  // one that no prosperity level opens, whose scene is still being built.
+  const bool exists =
+      SceneManager::Exists(GameDataManager::GetDistrictSceneName(scene_id)) && level > 0;
+  const bool locked = scene_id > FirstDistrictId() && scene_id > GetMaxSceneID();
+  return {level, exists, locked, locked && exists && prosperity->CurProsperityLevel() >= level};
+}
+
 }  // namespace
+
+bool IsDistrictForSale(int scene_id) { return StandingOf(scene_id).for_sale; }
 
 void SceneInfoItem::OnCreate() {
   buy_scene_btn_->OnClick(this, &SceneInfoItem::OnBuyButtonClick);
@@ -65,14 +85,7 @@ void SceneInfoItem::InitItem(int scene_id) {
 }
 
 void SceneInfoItem::RefreshSceneInfoItem() {
-  const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
-  const int level = prosperity->GetSceneOpenedProsperityLevel(scene_id_);
-  // The boot opens the highest district bought, so one that has no scene must never be sold; nor
-  // one that no prosperity level opens, whose scene is still being built.
-  const bool exists =
-      SceneManager::Exists(GameDataManager::GetDistrictSceneName(scene_id_)) && level > 0;
-  const bool locked = scene_id_ > FirstDistrictId() && scene_id_ > GetMaxSceneID();
-  const bool for_sale = locked && exists && prosperity->CurProsperityLevel() >= level;
+  const auto [level, exists, locked, for_sale] = StandingOf(scene_id_);
   const bool here = scene_id_ == CurrentSceneID();
 
   padlock_->SetActive(locked);

@@ -4,6 +4,9 @@
 
 namespace doorstep {
 
+// Whether the district can be bought now: its level reached, and its scene built.
+bool IsDistrictForSale(int scene_id);
+
 // One district's page in ChangeSceneUI: its picture, and a way to buy it or to go there.
 class SceneInfoItem final : public UIItemBase {
  public:

@@ -95,6 +95,21 @@ TEST_F(WalkGridTest, StraightLinesStopAtGapsAndSpecialTiles) {
   EXPECT_EQ(grid.GetNearestNodeByWorldPos({1000, 1000}, 0), nullptr);
 }
 
+// As a pet left swimming in the spa's pool: three cells past the rows' ends, the nearest cell (by
+// the world's measure, on this slanted grid) is found within three cells' reach, and none within
+// two.
+TEST_F(WalkGridTest, OneWhereNobodyWalksFindsTheNearestCellWithinReach) {
+  Template::FromXml(kMaps).Instantiate();
+  const MapGrid& grid = GameMapManager::Instance()->GetGameMap(GameMapType::eRole)->Grid();
+  const Vec2 in_the_water = grid.GetCellCenterWorld({8, 1});
+  EXPECT_EQ(grid.GetNearestNodeByWorldPos(in_the_water, 0), nullptr);
+  ASSERT_NE(grid.GetNearestNodeWithin(in_the_water, 3), nullptr);
+  EXPECT_EQ(grid.GetNearestNodeWithin(in_the_water, 3)->ToString(), "5,0");
+  EXPECT_EQ(grid.GetNearestNodeWithin(in_the_water, 2), nullptr);
+  // On the grid it is the position's own cell.
+  EXPECT_EQ(grid.GetNearestNodeWithin(grid.GetCellCenterWorld({4, 2}), 3)->ToString(), "4,2");
+}
+
 TEST_F(WalkGridTest, APatchComesAndGoesAndTakesRememberedPathsWithIt) {
   const Ref<Object> patch = Template::FromXml(kMaps).Instantiate()->Find("Patch");
   MapGrid& grid = GameMapManager::Instance()->GetGameMap(GameMapType::eRole)->Grid();

@@ -6,6 +6,7 @@
 
 #include "city/panels/power_machine_ui.h"
 #include "city/power/power_system_manager.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/session/game_manager.h"
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
@@ -14,7 +15,6 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "save/scene/power.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "ui/base/tr.h"

@@ -3,6 +3,7 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "city/supply/supply_rooms.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/session/game_manager.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/button.h"
@@ -22,7 +23,6 @@
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
 #include "rooms/troubles/can_consult_info.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/test_tables.h"

@@ -114,6 +114,31 @@ GridNode* MapGrid::GetNearestNodeByWorldPos(Vec2 position, int offset) const {
   return nullptr;
 }
 
+// Ring by ring outwards. The ring after the first with a node may still hold a nearer one, past the
+// first's corners, so it is looked at too.
+GridNode* MapGrid::GetNearestNodeWithin(Vec2 position, int reach) const {
+  const Vec2i centre = GetGridNodeIndex(position);
+  GridNode* nearest = nullptr;
+  float best = 0;
+  int found_at = -1;
+  for (int ring = 0; ring <= reach && (found_at < 0 || ring <= found_at + 1); ++ring) {
+    for (int dy = -ring; dy <= ring; ++dy) {
+      for (int dx = -ring; dx <= ring; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+        GridNode* node = GetWalkableNodeByIndexPos(centre + Vec2i(dx, dy));
+        if (!node) continue;
+        const float distance = glm::distance(GetCellCenterWorld(node->Index()), position);
+        if (!nearest || distance < best) {
+          nearest = node;
+          best = distance;
+          if (found_at < 0) found_at = ring;
+        }
+      }
+    }
+  }
+  return nearest;
+}
+
 Vec2 MapGrid::GetCellCenterWorld(Vec2i index) const {
   return tilemap_->GetCellCenterWorld(left_bottom_cell_pos_ + index) -
          Vec2(0, tilemap_->CellSize().y / 2);

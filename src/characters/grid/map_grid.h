@@ -74,6 +74,9 @@ class MapGrid {
   GridNode* GetNodeByWorldPos(Vec2 position) const;
   // The node `offset` cells up from the position's, or else one of the eight as far around it.
   GridNode* GetNearestNodeByWorldPos(Vec2 position, int offset) const;
+  // The walkable node nearest the position within `reach` cells each way, for one who stands where
+  // nobody walks, as a swimmer in a pool; none past that.
+  GridNode* GetNearestNodeWithin(Vec2 position, int reach) const;
   // Where walkers stand: half a cell below its middle.
   Vec2 GetCellCenterWorld(Vec2i index) const;
 

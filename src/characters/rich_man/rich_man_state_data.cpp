@@ -7,6 +7,7 @@
 #include "characters/rich_man/rich_man_events.h"
 #include "characters/rich_man/rich_man_manager.h"
 #include "config/districts.h"
+#include "core/framework/guide_answers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -18,7 +19,6 @@
 #include "platform/scene/input.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "save/values/daily.h"
-#include "shell/guide/guide_ui.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
@@ -185,7 +185,7 @@ void RichManStateData::OnRelease() {
   if (m_kCurRichManState != RichManStateType::Working) return;
   const Vec2 moved = Input::PointerPosition() - mouse_position_;
   if (glm::dot(moved, moved) > 0.01f) return;
-  if (FloatCanvasEvent::IsShowingCanvas() && !GuideUI::IsOpen()) return;
+  if (PanelBlocksWorld()) return;
   if (LC_Helper::IsOverUIGameObject()) return;
   ShowRichManUI();
 }

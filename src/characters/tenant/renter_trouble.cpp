@@ -1,6 +1,7 @@
 // A tenant with a trouble, and the taps on it.
 
 #include "characters/tenant/renter_home_states.h"
+#include "core/framework/guide_answers.h"
 #include "core/lc_helper.h"
 #include "platform/animation/tween.h"
 #include "platform/render/collider.h"
@@ -8,7 +9,6 @@
 #include "platform/storage/saved.h"
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
-#include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {
@@ -48,7 +48,7 @@ void RenterStateData::SetHasRefreshTroubleID(int value) {
 void RenterStateData::SetColliderState(bool show) { renter_collider_->SetEnabled(show); }
 
 bool RenterStateData::CanResponseClick() const {
-  if (GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) return false;
+  if (PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) return false;
   const Ref<MainUI> hud = MainUI::Instance();
   return !hud || !hud->IsGazeModel();
 }

@@ -7,6 +7,7 @@
 #include "city/delivery/delivery_staff.h"
 #include "city/delivery/panels/delivery_center_ui.h"
 #include "city/delivery/panels/room_delivery_state_show.h"
+#include "core/framework/guide_answers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -25,7 +26,6 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_spawn_data.h"
 #include "save/scene/delivery.h"
-#include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 #include "tables/delivery_goods.h"
 #include "tables/facility.h"
@@ -450,7 +450,7 @@ void DeliveryCenterBuild::OnGuideTargetClick(int step) {
 void DeliveryCenterBuild::OnPress() { mouse_position_ = Input::PointerPosition(); }
 
 void DeliveryCenterBuild::OnRelease() {
-  if (Input::PointerCancelled() || GuideUI::PanelBlocksWorld()) return;
+  if (Input::PointerCancelled() || PanelBlocksWorld()) return;
   const Ref<GameManager> session = GameManager::Instance();
   if (session && session->CurSceneOpenedZoneID() < belong_zone_id_) return;
   if (LC_Helper::IsOverUIGameObject()) return;

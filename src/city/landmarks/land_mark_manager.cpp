@@ -6,6 +6,7 @@
 #include "city/landmarks/landmark_rules.h"
 #include "city/landmarks/panels/land_mark_reward_ui.h"
 #include "cloud/server_data_helper.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/framework/hud_answers.h"
 #include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
@@ -21,7 +22,6 @@
 #include "save/values/activities.h"
 #include "save/values/game.h"
 #include "scenes/loading_ui.h"
-#include "shell/camera/camera_move_controller.h"
 #include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {

@@ -5,6 +5,8 @@
 #include "city/power/power_rules.h"
 #include "city/power/power_system_manager.h"
 #include "config/guide_moments.h"
+#include "core/camera/camera_move_controller.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "events/missions/mission_manager.h"
@@ -17,8 +19,6 @@
 #include "rooms/room_manager.h"
 #include "save/scene/power.h"
 #include "save/values/tutorial.h"
-#include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
 #include "ui/base/tr.h"
@@ -399,7 +399,7 @@ void PowerMachineUI::OnCloseUIClick() {
 }
 
 void PowerMachineUI::OnPhysicsExitClick() {
-  if (GuideUI::IsOpen()) return;
+  if (TutorialShowing()) return;
   upgrade_ui_->ActiveSelf() ? OnCancelUpgradeBtnClick() : OnCloseUIClick();
 }
 

@@ -3,6 +3,7 @@
 #include "city/panels/power_machine_ui.h"
 #include "city/power/power_events.h"
 #include "city/power/power_system_manager.h"
+#include "core/framework/guide_answers.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/log.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/input.h"
 #include "platform/scene/template.h"
 #include "save/scene/power.h"
-#include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
@@ -169,7 +169,7 @@ void PowerMachine::OpenUpdatePowerMachineUI() { PowerMachineUI::Instance()->Init
 void PowerMachine::OnPress() { press_position_ = Input::PointerPosition(); }
 
 void PowerMachine::OnRelease() {
-  if (Input::PointerCancelled() || GuideUI::PanelBlocksWorld()) return;
+  if (Input::PointerCancelled() || PanelBlocksWorld()) return;
   if (LC_Helper::IsOverUIGameObject()) return;
   if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return;
   if (glm::distance(Input::PointerPosition(), press_position_) > kTapSlack) return;

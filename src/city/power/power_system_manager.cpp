@@ -6,13 +6,13 @@
 #include "city/power/power_system_data.h"
 #include "config/districts.h"
 #include "config/guide_moments.h"
+#include "core/camera/camera_move_controller.h"
+#include "core/framework/guide_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/clock.h"
 #include "save/scene/power.h"
 #include "scenes/loading_ui.h"
-#include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/power_system.h"
 #include "tables/power_system_furniture.h"
 
@@ -75,7 +75,7 @@ void PowerSystemManager::WearStep(float seconds) {
     timer += seconds;
     if (timer < reduce_time_) continue;
     // The tutorial holds the wear that falls due, and the slots after it wait too.
-    if (GuideUI::IsOpen() && IsGuideMoment("PowerPlantLesson", GuideUI::Instance()->CurGuideId())) {
+    if (TutorialAt("PowerPlantLesson")) {
       return;
     }
     timer = 0;

@@ -11,6 +11,7 @@
 #include "platform/android/analytics.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "rooms/furniture/furniture_list.h"
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
 #include "save/values/balances.h"
@@ -44,9 +45,10 @@ bool IsBuiltHome(RoomRow room) {
   return CommonSceneData::GetRoomUpdateRemainTime(end) == 0;
 }
 
-int SavedFurnitureTotal(int room_id) {
+// A district bought but not entered has saved no furniture: its rooms have what they start with.
+int FurnitureTotal(int room_id) {
   int total = 0;
-  for (int id : SplitValidInts(CommonSceneData::GetRoomFurnitureInfo(room_id), '|')) {
+  for (int id : SplitValidInts(FurnitureListOf(room_id), '|')) {
     if (const FurnitureRow piece = FurnitureReps().GetByPK(id)) total += piece.Level();
   }
   return total;
@@ -179,7 +181,7 @@ const std::map<int, int>& ProsperityLevelManager::GetOpenedRoomInfo() {
   std::map<int, int> rooms;
   const int zone = NewestZone();
   for (RoomRow room : RoomReps()) {
-    if (room.Zone() == zone && IsBuiltHome(room)) rooms[room.Id()] = SavedFurnitureTotal(room.Id());
+    if (room.Zone() == zone && IsBuiltHome(room)) rooms[room.Id()] = FurnitureTotal(room.Id());
   }
   return opened_rooms_.emplace(std::move(rooms));
 }

@@ -125,7 +125,8 @@ void FurnitureShopItem::RefreshShopItem(int current_furniture_id,
 
 void FurnitureShopItem::OnShopItemClick() {
   if (furniture_id_ <= 0) {
-    if (can_lock_ && shop_) shop_->InitLockSlotUI();
+    if (!shop_) return;
+    can_lock_ ? shop_->InitLockSlotUI() : shop_->ExplainLockedSlot(*this);
     return;
   }
   const BuildingSystemFurnitureRow& row = cur_furniture_item_cfg_;

@@ -161,6 +161,15 @@ void FurnitureShopUI::OnlcokBtnClick() {
   SoundManager::PlaySound("UI/UI_furniture_purchase");
 }
 
+// The slots open one at a time, in order.
+void FurnitureShopUI::ExplainLockedSlot(const FurnitureShopItem& slot) const {
+  const auto at =
+      std::ranges::find(theme_cells_, &slot, [](const auto& cell) { return cell.Get(); });
+  if (at - theme_cells_.begin() <= Backpack().GetThemeSlotCount()) return;
+  SoundManager::PlaySound("UI/UI_click_invalid");
+  ShowTip(Tr("FurnitureShopUI_LockOrder"));
+}
+
 void FurnitureShopUI::OnCloselockSlotUI() {
   lock_slot_ui_->SetActive(false);
   SoundManager::PlaySound("UI/UI_click_normal");

@@ -44,6 +44,8 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   void RefreshThemeFurnitureShopUI();
   void OnRefreshImmediatelyClick();
   void InitLockSlotUI();
+  // A tap on a slot that is locked and not the next to unlock.
+  void ExplainLockedSlot(const FurnitureShopItem& slot) const;
   void OnlcokBtnClick();
   void OnCloselockSlotUI();
   void OnTestBtnClick();

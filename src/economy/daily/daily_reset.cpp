@@ -1,11 +1,11 @@
 #include "economy/daily/daily_reset.h"
 
+#include "core/framework/hud_answers.h"
 #include "core/session/time_manager.h"
 #include "notices/no_net_ui.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
 #include "save/values/daily.h"
-#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -30,7 +30,7 @@ struct Signals {
 void RefreshWatchAdsRewardTime() {
   LogDebug("刷新处理了");
   const TimeManager& clock = TimeManager::Instance();
-  if (!clock.IsGetServerTime() && !GuideUI::IsOpen()) {
+  if (!clock.IsGetServerTime() && !TutorialShowing()) {
     NoNetUI::Instance()->InitUI();
     return;
   }

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/facility_types.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/scene/template.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/facility.h"
 
 namespace doorstep {
@@ -65,7 +65,7 @@ void FacilityBuildUI::InitBuildUI(Ref<FacilitySlot> slot) {
 }
 
 void FacilityBuildUI::OnPhysicsExitClick() {
-  if (GuideUI::InstanceIsNull()) OnCloseButtonClick();
+  if (!TutorialShowing()) OnCloseButtonClick();
 }
 
 void FacilityTypeItemUI::InitUI(EFacilityType type, const std::vector<int>& ids) {

@@ -1,6 +1,7 @@
 #include "facilities/panels/facility_item_ui.h"
 
 #include "cloud/server_data_helper.h"
+#include "core/camera/camera_move_controller.h"
 #include "economy/currency_reasons.h"
 #include "facilities/facility_types.h"
 #include "facilities/public/public_service_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/base/format.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/panels/management_ui.h"
-#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 

@@ -1,11 +1,11 @@
 #include "facilities/panels/venue_update_ui.h"
 
+#include "core/camera/camera_move_controller.h"
 #include "core/sound/sound_manager.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/clock.h"
 #include "platform/base/strings.h"
 #include "save/values/game.h"
-#include "shell/camera/camera_move_controller.h"
 #include "ui/base/tr.h"
 
 namespace doorstep {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/framework/guide_answers.h"
 #include "core/lc_helper.h"
 #include "facilities/level_look.h"
 #include "facilities/points/consume_point_base.h"
@@ -15,7 +16,6 @@
 #include "platform/animation/tween.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/input.h"
-#include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {
@@ -205,7 +205,7 @@ Ref<Object> VenueBuild::GetCameraFollowQueue() const {
 void VenueBuild::OnPress() { mouse_position_ = Input::PointerPosition(); }
 
 void VenueBuild::OnRelease() {
-  if (Input::PointerCancelled() || GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) {
+  if (Input::PointerCancelled() || PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) {
     return;
   }
   if (const Ref<MainUI> hud = MainUI::Instance(); hud && hud->IsGazeModel()) return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/framework/guide_answers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/template.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/district_state.h"
-#include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 #include "ui/feedback/effect_obj_show.h"
 
@@ -97,7 +97,7 @@ void VenueSlot::Celebrate() const {
 
 bool VenueSlot::CanTap() const {
   if (Input::PointerCancelled() || OpenedZoneID() < belong_to_zone_) return false;
-  if (GuideUI::PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) return false;
+  if (PanelBlocksWorld() || LC_Helper::IsOverUIGameObject()) return false;
   const Ref<MainUI> hud = MainUI::Instance();
   return !hud || !hud->IsGazeModel();
 }

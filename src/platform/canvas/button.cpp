@@ -34,16 +34,19 @@ void Control::ShowInteractable() {
   }
 }
 
-bool Control::Responds() const {
+bool Control::InIgnoringGroup() const {
   for (Ref<Object> each = ObjectRef(); each; each = each->Parent()) {
     const Ref<CanvasGroup> group = each->Get<CanvasGroup>();
-    if (group && group->Enabled() && !group->Interactable()) return false;
+    if (group && group->Enabled() && !group->Interactable()) return true;
   }
-  return interactable_;
+  return false;
 }
 
+bool Control::Responds() const { return interactable_ && !InIgnoringGroup(); }
+
 void Button::OnPointerClick(const PointerEvent&) {
-  if (Responds()) clicked_.Emit();
+  if (InIgnoringGroup()) return;
+  (Interactable() ? clicked_ : refused_).Emit();
 }
 
 }  // namespace doorstep

@@ -17,6 +17,8 @@ class Control : public CanvasElement, public PressHandler {
   void SetInteractable(bool interactable);
   // Interactable, and not inside a group that is not.
   bool Responds() const;
+  // Inside a group that is not interactable, as while its panel comes and goes.
+  bool InIgnoringGroup() const;
 
  protected:
   void Load(const Attributes& attributes) override;
@@ -39,11 +41,17 @@ class Button : public Control, public ClickHandler {
     return clicked_.Add(owner, std::move(listener));
   }
   Signal<>& Clicked() { return clicked_; }
+  // A click while it is not interactable itself, so that a greyed button can say why.
+  template <class OwnerType, class Listener>
+  ListenerId OnRefusedClick(OwnerType owner, Listener listener) {
+    return refused_.Add(owner, std::move(listener));
+  }
 
   void OnPointerClick(const PointerEvent&) override;
 
  private:
   Signal<> clicked_;
+  Signal<> refused_;
 };
 
 }  // namespace doorstep

@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "core/camera/camera_move_controller.h"
 #include "platform/animation/tween.h"
 #include "platform/render/sprite_renderer.h"
-#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {

@@ -1,5 +1,6 @@
 #include "rooms/panels/build_info_item.h"
 
+#include "core/camera/camera_move_controller.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -7,7 +8,6 @@
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_events.h"
-#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {

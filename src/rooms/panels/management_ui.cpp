@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "characters/tenant/renter_state_data.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/android/analytics.h"
@@ -22,7 +23,6 @@
 #include "rooms/panels/zone_upgrade_info.h"
 #include "rooms/remarks/satisfy_manager.h"
 #include "rooms/room_manager.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/public_service.h"
 
 namespace doorstep {
@@ -90,7 +90,7 @@ void ManagementUI::InitUI(EnterType enter_type, int enter_id) {
 }
 
 void ManagementUI::OnPhysicsExitClick() {
-  if (GuideUI::IsOpen()) return;
+  if (TutorialShowing()) return;
   OnClickCloseButton();
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "cloud/server_data_helper.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/lc_helper.h"
 #include "economy/currency_reasons.h"
 #include "platform/android/analytics.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
-#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 

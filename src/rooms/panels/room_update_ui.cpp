@@ -5,6 +5,8 @@
 #include "characters/tenant/renter_state_data.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/guide_moments.h"
+#include "core/framework/guide_answers.h"
+#include "core/framework/hud_answers.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "economy/currency_reasons.h"
@@ -24,7 +26,6 @@
 #include "rooms/tenants/renter_spawn_data.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/profession.h"
 #include "tables/room.h"
 #include "ui/dialogs/normal_notice_ui.h"
@@ -38,9 +39,8 @@ constexpr SavedInt kRenterCannotAffordTips{"RenterCannotAffordTips"};
 void ExplainRentCapOnce() {
   if (kRenterCannotAffordTips() != 0) return;
   kRenterCannotAffordTips.Set(1);
-  NormalNoticeUI::Instance()->InitUI(
-      Tr("NormalNoticeUI_Title2"), Tr("NormalNoticeUI_Content2"),
-      [] { GuideUI::Instance()->StartGuide(GuideMomentStart("RentCapLesson")); });
+  NormalNoticeUI::Instance()->InitUI(Tr("NormalNoticeUI_Title2"), Tr("NormalNoticeUI_Content2"),
+                                     [] { StartTutorial(GuideMomentStart("RentCapLesson")); });
 }
 
 // What a piece earns, and in green what its next level adds.
@@ -98,7 +98,7 @@ void RoomUpdateUI::InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) 
   UpdatableUI::InitUI(room_id, room_info, conduct);
   // The tutorial is about to ask for an upgrade: a piece that cannot have one would leave the
   // player tapping a locked button.
-  if (GuideUI::IsOpen() && IsGuideMoment("UpgradeLesson", GuideUI::Instance()->CurGuideId())) {
+  if (TutorialAt("UpgradeLesson")) {
     ChooseUpgradablePiece();
   }
   fast_up_debug_btn_->SetActive(Vals::Instance().ShowsDebugControls());
@@ -293,7 +293,7 @@ void RoomUpdateUI::OnNextButtonClick() {
 }
 
 void RoomUpdateUI::OnPhysicsExitClick() {
-  if (GuideUI::IsOpen()) return;
+  if (TutorialShowing()) return;
   comfirm_leave_go_->ActiveSelf() ? OnCancelRenterLevel() : CloseUpdatableUI(true);
 }
 

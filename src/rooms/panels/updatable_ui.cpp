@@ -2,6 +2,8 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/po_repository_manager.h"
+#include "core/camera/camera_move_controller.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -12,8 +14,6 @@
 #include "rooms/panels/furniture_item.h"
 #include "rooms/panels/scroll_to_row.h"
 #include "rooms/upgradable.h"
-#include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/room.h"
 #include "ui/widgets/color_define.h"
 
@@ -238,7 +238,7 @@ void UpdatableUI::OnBgClick() {
 }
 
 void UpdatableUI::OnPhysicsExitClick() {
-  if (GuideUI::IsOpen()) return;
+  if (TutorialShowing()) return;
   CloseUpdatableUI(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "city/environment/env_manager.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/framework/event_dispatchers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
@@ -10,7 +11,6 @@
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {

@@ -6,6 +6,9 @@
 #include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
 #include "config/districts.h"
+#include "core/camera/camera_move_controller.h"
+#include "core/framework/guide_answers.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/currency_reasons.h"
@@ -16,8 +19,6 @@
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_names.h"
-#include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -86,7 +87,7 @@ void Contract::GenerateOnePlayer() const {
   if (!car) return;
   const int zone_id = room_->belong_zone_id;
   car->SetPosition(points->take_renter_vehicle_trans.at(points->ZoneIndex(zone_id))->Position());
-  if (GuideUI::IsOpen() && !GuideUI::Instance()->m_bSatisfyGuide) {
+  if (TutorialShowing() && !TutorialOnSatisfactionChain()) {
     CameraMoveController::Instance()->SetGuideFollow(car->CarFollowBone(), 21, false);
   }
   car->Init(zone_id);

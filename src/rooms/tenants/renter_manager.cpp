@@ -2,6 +2,8 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/tenant/renter_state_data.h"
+#include "core/camera/camera_move_controller.h"
+#include "core/framework/guide_answers.h"
 #include "core/session/time_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/fault.h"
@@ -10,8 +12,6 @@
 #include "rooms/career_lookups.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_recruit_info.h"
-#include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/pet.h"
 #include "ui/base/tr.h"
 
@@ -106,7 +106,7 @@ void RenterManager::SpawnOneRenterCheckIn(int /*renter_id*/, Ref<RenterStateData
   renter->SetFirstInit(false);
   renter->check_in = true;
   renter->Init();
-  if (GuideUI::IsOpen() && GuideUI::Instance()->m_bRecruitGuide) {
+  if (TutorialOnRecruitingChain()) {
     CameraMoveController::Instance()->SetGuideFollow(renter->ObjectRef(), 21, true);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/tenant/renter_state_data.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/framework/hud_buttons.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
@@ -22,7 +23,6 @@
 #include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/trouble_events.h"
 #include "rooms/troubles/trouble_rules.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "tables/tree_hole.h"
 

@@ -1,7 +1,6 @@
 #include "settings/panels/setting_account.h"
 
 #include "cloud/server_data_helper.h"
-#include "core/language/hardcore_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "platform/android/device.h"
@@ -35,6 +34,7 @@ void SettingAccount::OnCreate() {
   sl_button_->OnClick(this, &SettingAccount::OpenCloudSaveUI);
   copy_id_->OnClick(this, &SettingAccount::OnCopyUserOpenid);
   wx_login_button_->OnClick(this, &SettingAccount::OnLoginWXBtnClick);
+  wx_login_button_->OnRefusedClick(this, [] { ShowTip(Tr("SettingUI_AgreeFirst")); });
   agree_privacy_wx_login_toggle_->OnChange(this, &SettingAccount::OnAgreeToggleChange);
   log_out_button_->OnClick(this, [this] { Click(), log_out_pop_up_obj_->SetActive(true); });
   confirm_log_out_->OnClick(this, &SettingAccount::LogOut);
@@ -161,10 +161,8 @@ void SettingAccount::OnWXLoginCallback() {
 void SettingAccount::OnCopyUserOpenid() {
   const auto& user = ServerDataHelper::GetUserInfo();
   const std::string id = user ? user->openid : GameDataManager::UserOpenID();
-  if (id.empty()) {
-    ShowTip(HardcoreManager::RemoveHardCoreChannelBanWord(Tr("CommonTip_22")));
-    return;
-  }
+  // With no account there is no id yet: the way to one is the sign-in.
+  if (id.empty()) return OpenCloudSaveUI();
   Device::CopyToClipboard(id);
   ShowTip(Tr("CommonTip_12"));
 }

@@ -2,6 +2,7 @@
 
 #include "cloud/server_data_helper.h"
 #include "cloud/transfer/data_transfer_attention_ui.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/language/hardcore_manager.h"
 #include "core/session/district_answers.h"
 #include "core/sound/sound_manager.h"
@@ -18,7 +19,6 @@
 #include "settings/panels/setting_account.h"
 #include "settings/panels/setting_cloud_save.h"
 #include "settings/redemption.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "ui/base/delay.h"
 #include "ui/dialogs/second_confirm_ui.h"

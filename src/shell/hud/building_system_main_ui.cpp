@@ -75,10 +75,12 @@ void BuildingSystemMainUI::OnCreate() {
       .Search("DownMenu/Room")
       ->Get<Button>()
       ->OnClick(this, &BuildingSystemMainUI::OnChangeRoomButtonClick);
-  GetObject()
-      .Search("DecorationCoin/Add")
-      ->Get<Button>()
-      ->OnClick(this, &BuildingSystemMainUI::OnAddDecorationCoinClick);
+  for (const std::string_view opens_bank : {"TopMenu/DecorationCoin", "DecorationCoin/Add"}) {
+    GetObject()
+        .Search(opens_bank)
+        ->Get<Button>()
+        ->OnClick(this, &BuildingSystemMainUI::OnAddDecorationCoinClick);
+  }
   using Handler = void (BuildingSystemMainUI::*)();
   for (const auto& [name, handler] : std::initializer_list<std::pair<std::string_view, Handler>>{
            {"AddDecoration", &BuildingSystemMainUI::OnAddDecorationTestBtn},

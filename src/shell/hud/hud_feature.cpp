@@ -1,4 +1,5 @@
 #include "config/reward_info.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/framework/feature.h"
 #include "core/framework/hud_answers.h"
 #include "shell/guide/guide_ui.h"
@@ -34,6 +35,10 @@ void AnswerFeatures() {
                  },
              .tutorial_showing = [] { return GuideUI::IsOpen(); },
              .up = [] { return bool(MainUI::Instance()); }});
+  CameraMoveController::AnswerGazing([] {
+    const Ref<MainUI> hud = MainUI::Instance();
+    return hud && hud->IsGazeModel();
+  });
 }
 
 }  // namespace

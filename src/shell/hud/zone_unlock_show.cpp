@@ -1,10 +1,10 @@
 #include "shell/hud/zone_unlock_show.h"
 
 #include "characters/grid/state_common_pathfinding_points.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/animation/tween.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/hud/main_ui.h"
 #include "ui/feedback/effect_obj_show.h"
 

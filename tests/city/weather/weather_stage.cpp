@@ -1,9 +1,9 @@
 #include "city/weather/weather_stage.h"
 
 #include "city/weather/panels/weather_tips_ui.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/session/time_manager.h"
 #include "platform/scene/template.h"
-#include "shell/camera/camera_move_controller.h"
 #include "support/test_tables.h"
 #include "tables/weather.h"
 

@@ -1,6 +1,10 @@
 #include "shell/guide/guide_ui.h"
 
+#include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
+#include "core/camera/camera_move_controller.h"
+#include "core/framework/guide_answers.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "platform/base/format.h"
 #include "platform/canvas/inspect.h"
@@ -8,7 +12,6 @@
 #include "platform/render/screen.h"
 #include "platform/scene/stage.h"
 #include "save/values/tutorial.h"
-#include "shell/camera/camera_move_controller.h"
 #include "shell/comic/chapter.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/hud/main_ui.h"
@@ -230,6 +233,39 @@ TEST_F(GuideUITest, TheUpgradeLessonOpensOnAPieceThatCanBeUpgraded) {
   Play("wait 2 \n tap GuideUI/Finger \n wait 1");
   ASSERT_EQ(Guide()->CurGuideId(), 2008);
   EXPECT_TRUE(upgrade()->Interactable());
+}
+
+// The features below the tutorial ask it through the base, and the district's shell answers.
+TEST_F(GuideUITest, TheFeaturesHearWhatTheTutorialShows) {
+  Start();
+  Play("wait 0.5");
+  if (GuideUI::IsOpen()) Guide()->Close();
+  Play("wait 0.1");
+  EXPECT_FALSE(TutorialShowing());
+  EXPECT_FALSE(PanelBlocksWorld());
+  Play("tap MainUI/Management \n wait 1");
+  EXPECT_TRUE(PanelBlocksWorld());
+  Play("tap ManagementUI/Close \n wait 1");
+
+  StartTutorial(2001);
+  Play("wait 0.1");
+  EXPECT_TRUE(TutorialShowing());
+  EXPECT_FALSE(PanelBlocksWorld());  // The tutorial's own panel holds nothing back.
+  EXPECT_FALSE(TutorialAt("UpgradeLesson"));
+  Advance(2);
+  EXPECT_TRUE(TutorialAt("UpgradeLesson"));
+  EXPECT_FALSE(TutorialOnSatisfactionChain());
+  Guide()->Close();
+  Play("wait 0.1");
+
+  StartSatisfactionTutorial(GuideMomentStart("SatisfactionLesson"), 10000);
+  Play("wait 0.1");
+  EXPECT_TRUE(TutorialOnSatisfactionChain());
+  EXPECT_FALSE(TutorialOnRecruitingChain());
+  Guide()->Close();
+  Play("wait 0.1");
+  EXPECT_FALSE(TutorialOnSatisfactionChain());
+  EXPECT_FALSE(TutorialAt("SatisfactionLesson"));
 }
 
 // The room that the chain builds was built by the player first: the chain is given up, and the

@@ -1,6 +1,7 @@
 #include "shell/hud/main_ui.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -23,7 +24,6 @@
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "save/values/game.h"
-#include "shell/camera/camera_move_controller.h"
 #include "support/district_test.h"
 
 namespace doorstep {
@@ -227,6 +227,26 @@ TEST_F(MainUITest, TheHoursRentAndTheDaysCostsShowAsTheyArePaid) {
 }
 
 // With every entry on show, each can still be reached and no label overflows.
+// The camera, below the HUD, asks it whether it watches one character: then the wheel zooms in on
+// whom the camera follows, which it otherwise leaves alone.
+TEST_F(MainUITest, InGazeModeTheWheelZoomsOnWhomTheCameraFollows) {
+  Start();
+  const Ref<CameraMoveController> camera = CameraMoveController::Instance();
+  camera->SetFollower(Find("Room10000"));
+  Play("wait 0.5");
+  const float size = camera->Size();
+  const auto wheel = [this] {
+    Input::FeedMove(Screen::Size() / 2.f);
+    Input::FeedWheel(1);
+    Play("wait 0.1");
+  };
+  wheel();
+  EXPECT_EQ(camera->Size(), size);
+  Hud()->EnterOrQuitGazeModel(true);
+  wheel();
+  EXPECT_LT(camera->Size(), size);
+}
+
 TEST_F(MainUITest, EverythingFitsOnEveryScreen) {
   options_.prefs = {{"scene1Coin", 12345678.f}, {"scene1Diamond", 12850}};
   Start();

@@ -7,6 +7,7 @@
 #include "city/delivery/panels/delivery_center_ui.h"
 #include "city/weather/panels/chart_axis_items.h"
 #include "city/weather/weather_system_manager.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -15,7 +16,6 @@
 #include "facilities/registry/facility_manager.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/template.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/delivery_goods.h"
 #include "ui/feedback/common_tips_ui.h"
 
@@ -299,7 +299,7 @@ void DeliveryCenterPurchaseUI::OnDestroy() {
 }
 
 void DeliveryCenterPurchaseUI::OnPhysicsExitClick() {
-  if (GuideUI::IsOpen()) return;
+  if (TutorialShowing()) return;
   OnCloseButtonClick();
 }
 

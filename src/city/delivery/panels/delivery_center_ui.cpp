@@ -4,6 +4,8 @@
 #include "city/delivery/delivery_rules.h"
 #include "city/delivery/delivery_staff.h"
 #include "city/delivery/panels/delivery_center_purchase_ui.h"
+#include "core/camera/camera_move_controller.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/video_offer.h"
@@ -11,8 +13,6 @@
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/clock.h"
 #include "rooms/tenants/renter_manager.h"
-#include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_ui.h"
 #include "shell/hud/main_ui.h"
 #include "tables/delivery_goods.h"
 #include "tables/facility.h"
@@ -379,7 +379,7 @@ void DeliveryCenterUI::OnDestroy() {
 }
 
 void DeliveryCenterUI::OnPhysicsExitClick() {
-  if (GuideUI::IsOpen()) return;
+  if (TutorialShowing()) return;
   OnCloseButtonClick();
 }
 

@@ -5,12 +5,12 @@
 #include "city/weather/panels/weather_item.h"
 #include "city/weather/weather_system_manager.h"
 #include "config/guide_moments.h"
+#include "core/framework/hud_answers.h"
 #include "core/framework/hud_buttons.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/facility_types.h"
 #include "platform/scene/template.h"
-#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 
@@ -105,7 +105,7 @@ void WeatherUI::OnClickCloseButton() {
 }
 
 void WeatherUI::OnPhysicsExitClick() {
-  if (GuideUI::IsOpen()) return;
+  if (TutorialShowing()) return;
   OnClickCloseButton();
 }
 

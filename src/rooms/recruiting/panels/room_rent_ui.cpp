@@ -9,6 +9,9 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
 #include "config/guide_moments.h"
+#include "core/camera/camera_move_controller.h"
+#include "core/framework/guide_answers.h"
+#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/ut_helper.h"
@@ -31,8 +34,6 @@
 #include "save/values/daily.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
-#include "shell/camera/camera_move_controller.h"
-#include "shell/guide/guide_ui.h"
 #include "tables/area.h"
 #include "tables/profession.h"
 #include "tables/room.h"
@@ -75,7 +76,7 @@ void RoomRentUI::OnCreate() {
 
 void RoomRentUI::OnDestroy() {
   const auto camera = FindOfType<CameraMoveController>();
-  if (camera && !GuideUI::IsOpen()) camera->SetFollower(nullptr);
+  if (camera && !TutorialShowing()) camera->SetFollower(nullptr);
   PlayClickSound();
 }
 
@@ -100,7 +101,7 @@ void RoomRentUI::InitUI(int room_id, Ref<RoomInfo> room) {
 }
 
 bool RoomRentUI::CanGuideSatisfy() const {
-  if (GameDataManager::SatisfyGuideInfo() != 0 || GuideUI::IsOpen()) return false;
+  if (GameDataManager::SatisfyGuideInfo() != 0 || TutorialShowing()) return false;
   const AreaRow area = AreaReps().GetByPK(kSatisfyGuideArea);
   const int career = area && !area.AreaCarrer().empty() ? area.AreaCarrer()[0] : 0;
   const ProfessionRow first = career > 0 ? ProfessionReps().GetByPK(career) : ProfessionRow();
@@ -119,11 +120,8 @@ bool RoomRentUI::CanGuideSatisfy() const {
 }
 
 void RoomRentUI::StartSatisfyGuide() {
-  const Ref<GuideUI> guide = GuideUI::Instance();
-  guide->m_bSatisfyGuide = true;
-  guide->m_SatisfyGuideRoomId = room_id_;
   GameDataManager::SatisfyGuideInfo.Set(1);
-  guide->StartGuide(GuideMomentStart("SatisfactionLesson"));
+  StartSatisfactionTutorial(GuideMomentStart("SatisfactionLesson"), room_id_);
 }
 
 void RoomRentUI::OnGuideTargetClick(int step) {
@@ -140,7 +138,7 @@ void RoomRentUI::OnCloseButtonClick() {
 }
 
 void RoomRentUI::OnPhysicsExitClick() {
-  if (!GuideUI::IsOpen()) OnCloseButtonClick();
+  if (!TutorialShowing()) OnCloseButtonClick();
 }
 
 // Choosing
@@ -186,7 +184,7 @@ void RoomRentUI::ShowAreaRenterInfo(int career) {
   unlock_info_go_->SetActive(unlocked);
 
   // The satisfaction chain's search is on the house.
-  const bool free = GuideUI::IsOpen() && GuideUI::Instance()->m_bSatisfyGuide;
+  const bool free = TutorialOnSatisfactionChain();
   zhao_mu_num_ =
       free ? 0 : RecruitPrice(row.ZhaoMuPriceFactor(), RenterManager::GetZhaoMuTotalNum(career));
   zhao_mu_cost_->SetContent(ToString(zhao_mu_num_, "N0"));

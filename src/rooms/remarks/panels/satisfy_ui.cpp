@@ -1,5 +1,6 @@
 #include "rooms/remarks/panels/satisfy_ui.h"
 
+#include "core/framework/hud_answers.h"
 #include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
@@ -9,7 +10,6 @@
 #include "rooms/remarks/renter_talking_manager.h"
 #include "rooms/remarks/satisfy_manager.h"
 #include "save/values/game.h"
-#include "shell/guide/guide_ui.h"
 
 namespace doorstep {
 namespace {
@@ -119,7 +119,7 @@ void SatisfyUI::OnFilterToggleBtnClick(CommentFilter filter) {
 }
 
 void SatisfyUI::OnPhysicsExitClick() {
-  if (!GuideUI::IsOpen()) OnClickCloseButton();
+  if (!TutorialShowing()) OnClickCloseButton();
 }
 
 }  // namespace doorstep

@@ -1,10 +1,10 @@
 #include "rooms/remarks/panels/talking_comment_item.h"
 
+#include "core/camera/camera_move_controller.h"
 #include "core/session/game_manager.h"
 #include "rooms/remarks/panels/satisfy_ui.h"
 #include "rooms/remarks/talking_comment_info.h"
 #include "rooms/room_manager.h"
-#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 

@@ -1,16 +1,16 @@
-#include "shell/camera/camera_move_controller.h"
+#include "core/camera/camera_move_controller.h"
 
+#include "core/camera/camera_bounds.h"
+#include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/base/clock.h"
+#include "platform/base/per_run.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
 #include "save/values/settings.h"
-#include "shell/camera/camera_bounds.h"
-#include "shell/guide/guide_ui.h"
-#include "shell/hud/main_ui.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {
@@ -38,9 +38,13 @@ constexpr float kAtEdge = 0.002f;
 
 float Squared(Vec2 vector) { return glm::dot(vector, vector); }
 
+struct GazeAnswer {
+  std::function<bool()> gazing;
+};
+
 bool InGazeMode() {
-  const Ref<MainUI> hud = MainUI::Instance();
-  return hud && hud->IsGazeModel();
+  const GazeAnswer& answer = PerRun<GazeAnswer>();
+  return answer.gazing && answer.gazing();
 }
 
 void PickCorner(Ref<Object>& corner, const std::vector<Ref<Object>>& markers, int index) {
@@ -50,6 +54,10 @@ void PickCorner(Ref<Object>& corner, const std::vector<Ref<Object>>& markers, in
 }  // namespace
 
 REGISTER_COMPONENT(CameraMoveController);
+
+void CameraMoveController::AnswerGazing(std::function<bool()> gazing) {
+  PerRun<GazeAnswer>().gazing = std::move(gazing);
+}
 
 void CameraMoveController::OnCreate() {
   camera_ = Get<Camera>() ? Get<Camera>() : Camera::Main();
@@ -169,7 +177,7 @@ float CameraMoveController::Limited(float size) const {
 
 bool CameraMoveController::IsShowingPanel() const {
   if (ignore_ui_) return false;
-  if (GuideUI::IsOpen()) return true;
+  if (TutorialShowing()) return true;
   return !locked_ui_ && LC_Helper::IsOverUIGameObject();
 }
 

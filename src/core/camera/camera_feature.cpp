@@ -1,6 +1,6 @@
+#include "core/camera/camera_move_controller.h"
 #include "core/framework/feature.h"
 #include "core/session/game_manager.h"
-#include "shell/camera/camera_move_controller.h"
 
 namespace doorstep {
 namespace {

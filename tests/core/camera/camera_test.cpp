@@ -1,3 +1,4 @@
+#include "core/camera/camera_move_controller.h"
 #include "platform/canvas/event_system.h"
 #include "platform/render/draw.h"
 #include "platform/render/screen.h"
@@ -5,7 +6,6 @@
 #include "platform/scene/input.h"
 #include "platform/scene/template.h"
 #include "save/values/settings.h"
-#include "shell/camera/camera_move_controller.h"
 #include "support/play_test.h"
 #include "ui/screen/mouse_event_manager.h"
 

@@ -1,4 +1,4 @@
-#include "shell/camera/camera_radius_blur.h"
+#include "core/camera/camera_radius_blur.h"
 
 #include <limits>
 

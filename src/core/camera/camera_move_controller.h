@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/scene/parts.h"
@@ -17,6 +18,10 @@ class CameraMoveController final : public SingletonScript<CameraMoveController> 
  public:
   // As a size: the one that the camera had before it began to follow.
   static constexpr float kSizeBeforeFollowing = -1;
+
+  // The HUD, above, says whether it is watching one character: the camera then keeps up faster,
+  // and the player may zoom while it follows. Until the shell answers for the run, it is not.
+  static void AnswerGazing(std::function<bool()> gazing);
 
   // Following
 
