@@ -60,20 +60,13 @@ void PanAndOpenPanels(benchmark::State& state) {
   hands.Frames(Clock::kStepsPerSecond);
   hands.TakeFrames();
 
-  std::vector<double> frames;
   for (auto _ : state) {
     for (const Vec2 pan : {Vec2{-300, 0}, Vec2{0, 400}, Vec2{300, 0}, Vec2{0, -400}}) {
       hands.Pan(pan.x, pan.y);
       if (!OpenPanels(hands)) state.SkipWithError("a panel did not open or close");
     }
-    std::ranges::copy(hands.TakeFrames(), std::back_inserter(frames));
   }
-  std::ranges::sort(frames);
-  ReportAtMost("the 99th percentile frame, panning and opening panels" + district.suffix,
-               frames[frames.size() * 99 / 100], 16.7, "ms");
-  ReportAtMost("the longest frame, panning and opening panels" + district.suffix, frames.back(), 50,
-               "ms");
-  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["frames"] = hands.ReportFrames("panning and opening panels" + district.suffix);
 }
 BENCHMARK(PanAndOpenPanels)
     ->ArgName("district")

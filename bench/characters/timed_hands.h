@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/targets.h"
 #include "platform/base/clock.h"
 #include "platform/render/draw.h"
 #include "platform/scene/engine.h"
@@ -73,6 +74,17 @@ class TimedHands {
   }
 
   std::vector<double> TakeFrames() { return std::exchange(frames_, {}); }
+  // Reports the 99th percentile and the longest of the frames since the last take, held to a
+  // sixtieth of a second and to 50 ms; `doing` says what the frames did. Returns how many.
+  double ReportFrames(const std::string& doing) {
+    std::vector<double> frames = TakeFrames();
+    if (frames.empty()) return 0;
+    std::ranges::sort(frames);
+    ReportAtMost("the 99th percentile frame, " + doing, frames[frames.size() * 99 / 100], 16.7,
+                 "ms");
+    ReportAtMost("the longest frame, " + doing, frames.back(), 50, "ms");
+    return static_cast<double>(frames.size());
+  }
   // The longest time a frame took to draw since the last call, whatever its step took.
   double TakeLongestDraw() { return std::exchange(longest_draw_, 0); }
 

@@ -123,7 +123,6 @@ void CarryAndOpenPanelsInTheFullHouse(benchmark::State& state) {
   hands.Frames(Clock::kStepsPerSecond);
   hands.TakeFrames();
 
-  std::vector<double> frames;
   for (auto _ : state) {
     for (int round = 0; round < 2; ++round) {
       GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(4, 1);
@@ -146,14 +145,9 @@ void CarryAndOpenPanelsInTheFullHouse(benchmark::State& state) {
       hands.Frames(10);
       if (!OpenTheHousePanels(hands)) state.SkipWithError("a panel did not open or close");
     }
-    std::ranges::copy(hands.TakeFrames(), std::back_inserter(frames));
   }
-  std::ranges::sort(frames);
-  ReportAtMost("the 99th percentile frame, carrying a piece and opening panels" + HouseSuffix(room),
-               frames[frames.size() * 99 / 100], 16.7, "ms");
-  ReportAtMost("the longest frame, carrying a piece and opening panels" + HouseSuffix(room),
-               frames.back(), 50, "ms");
-  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["frames"] =
+      hands.ReportFrames("carrying a piece and opening panels" + HouseSuffix(room));
 }
 BENCHMARK(CarryAndOpenPanelsInTheFullHouse)
     ->Apply(InEachRoom)

@@ -121,7 +121,9 @@ TEST_P(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
     SCOPED_TRACE(testing::Message() << "round " << round);
     CopyProfile(base, round_profile);
     {
-      const std::string script = Concat(applying ? kApply : kUpload, "wait 60\n");
+      // The kill falls within the apply's time, which an upload takes less of: the wait after it
+      // outlasts any kill moment, however fast the game runs its frames.
+      const std::string script = Concat(applying ? kApply : kUpload, "wait 900\n");
       GameProcess game(
           Arguments(round_profile, ScriptFile(round_profile, script), {"--clock", kLaterOn}));
       game.WaitForTheDistrict();

@@ -69,11 +69,6 @@ struct Text::Fitted {
   Sprite picture{};
   Ink ink{};
   float picture_scale = 0;
-  // The scale of the last frame that drew it, and of this one: every draw of a frame gives the
-  // same picture, as a kept frame compared with one drawn whole needs.
-  float last_scale = 0;
-  float frame_scale = 0;
-  int64_t scale_frame = -1;
   int margin = 0;
 };
 
@@ -218,11 +213,11 @@ void Text::Draw(Painter& painter, const Affine& to_world, const Paint& paint) {
   const float scale =
       std::min(painter.PixelScale(to_world), kLongestPicture / std::max(size.x, size.y));
   if (scale <= 0) return;
-  if (fitted.scale_frame != Clock::Frame()) {
-    fitted.last_scale = std::exchange(fitted.frame_scale, scale);
-    fitted.scale_frame = Clock::Frame();
+  if (scale_frame_ != Clock::Frame()) {
+    last_scale_ = std::exchange(frame_scale_, scale);
+    scale_frame_ = Clock::Frame();
   }
-  const bool at_rest = std::abs(fitted.last_scale / scale - 1) < 0.001f;
+  const bool at_rest = std::abs(last_scale_ / scale - 1) < 0.001f;
   moving_ = !at_rest;
   const float error = std::abs(fitted.picture_scale / scale - 1);
   if (error > (at_rest ? 0.001f : 0.25f) || ink != fitted.ink) {

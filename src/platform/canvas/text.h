@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,12 @@ class Text : public Graphic {
   bool may_overflow_ = false;
   bool outline_enabled_ = true;
   bool moving_ = false;
+  // The scale of the last frame that drew the text, and of this one: every draw of a frame gives
+  // the same picture, as a kept frame compared with one drawn whole needs. They outlive the fitted
+  // content, so that a label given new words at rest is not taken for one whose scale moves.
+  float last_scale_ = 0;
+  float frame_scale_ = 0;
+  int64_t scale_frame_ = -1;
   mutable std::unique_ptr<Fitted> fitted_;
 };
 

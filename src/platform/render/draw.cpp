@@ -308,7 +308,6 @@ void DrawFrame() {
   frame.recorded = true;
   frame.live = false;
   frame.scene_changes = Object::SceneChanges();
-  frame.textures = gpu.Textures().Changes();
   frame.view = view;
   frame.light = DayCycle::CurrentLight();
   frame.background = Background(DayCycle::CurrentLight());
@@ -322,6 +321,9 @@ void DrawFrame() {
   frame.canvas_changes = CanvasChanges(frame.canvases);
   Recording& recording = kept.Next();
   Record(gpu, view, recording);
+  // The pictures that the recording itself made or sent are those it drew from: they change
+  // nothing that it drew, and the next frame need not be recorded for them.
+  frame.textures = gpu.Textures().Changes();
   frame.live = frame.live || recording.HasFilters();
   frame.covers = CoversTheWorld(recording);
   if (unchanged) {

@@ -197,7 +197,8 @@ TEST_F(KeptFrameTest, WhatIsInViewIsFoundAgainOnlyWhenSomethingMoved) {
 }
 
 // A canvas is recorded again only when something in its tree marked a change; a frame in which
-// nothing did is not recorded at all, and each change shows in the very next frame.
+// nothing did is not recorded at all, and each change shows in the very next frame and costs that
+// frame alone: a label given new words, and the picture made of them, are not recorded again.
 TEST_F(KeptFrameTest, ACanvasIsRecordedOnlyWhenSomethingInItChanged) {
   const Ref<Object> canvas = Make(R"(<Canvas>
       <Column name="List" anchor="fill" gap="20">
@@ -244,7 +245,9 @@ TEST_F(KeptFrameTest, ACanvasIsRecordedOnlyWhenSomethingInItChanged) {
     change();
     const Pixels after = step_and_frame();
     EXPECT_NE(after.data, before.data) << what;
-    EXPECT_GT(FramesRecorded(), recorded_before) << what;
+    EXPECT_EQ(FramesRecorded(), recorded_before + 1) << what;
+    step_and_frame();
+    EXPECT_EQ(FramesRecorded(), recorded_before + 1) << what << ", the frame after";
     before = after;
   }
 }
