@@ -25,7 +25,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/temporary_folder.h"
-#include "save/values/decoration.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {

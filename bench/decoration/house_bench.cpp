@@ -23,7 +23,6 @@
 #include "platform/scene/input.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/temporary_folder.h"
-#include "save/values/decoration.h"
 #include "shell/boot/launch.h"
 #include "shell/hud/building_system_main_ui.h"
 #include "shell/hud/main_ui.h"

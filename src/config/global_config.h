@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 #include "platform/render/sprite.h"
 
 namespace doorstep {

@@ -14,7 +14,6 @@
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "save/scene/zones.h"
-#include "save/values/decoration.h"
 #include "save/values/tutorial.h"
 #include "tables/big_scene.h"
 #include "tables/building_system_furniture.h"

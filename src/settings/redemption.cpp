@@ -18,7 +18,6 @@
 #include "rooms/gm_scene_data.h"
 #include "save/client/net_dao.h"
 #include "save/values/balances.h"
-#include "save/values/decoration.h"
 #include "save/values/settings.h"
 #include "tables/building_system_furniture.h"
 #include "tables/scene.h"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "city/power/power_rules.h"
+#include "city/power/power_system_data.h"
+#include "platform/base/json.h"
+#include "support/engine_test.h"
+#include "support/test_tables.h"
 
 namespace doorstep {
 namespace {
@@ -60,6 +64,26 @@ TEST(PowerRulesTest, SavedPartsKeepWhatReads) {
   EXPECT_EQ(ParseMachineParts("null", own), std::vector<int>(std::begin(own), std::end(own)));
   EXPECT_EQ(ParseMachineParts("1001102|x|1001201", own), (std::vector<int>{1001102, 1001201}));
   EXPECT_TRUE(ParseMachineParts("", own).empty());
+}
+
+using PowerSavesTest = EngineTest;
+
+TEST_F(PowerSavesTest, TheMachinesTravelAsJson) {
+  UseTable(TableId::BigScene,
+           "{id: 2, PowerSystemSlotIdList: [1, 2], PowerMachineIdList: [1001, 1004, 1007]}");
+  const std::string untouched =
+      R"({"SlotId":2,"MachineId":1004,"Furniture":"null","LifeCount":-99})";
+  const std::string changed = R"({"SlotId":1,"MachineId":1002,"Furniture":"1|2","LifeCount":5})";
+  const std::string fresh = GetPowerSystemPropertyInfo(2);
+  SetPowerSystemPropertyInfo(2, "[" + changed + R"(,{"SlotId":2},)" +
+                                    R"({"SlotId":2,"MachineId":9,"Furniture":"","LifeCount":0}])");
+  EXPECT_THROW(SetPowerSystemPropertyInfo(2, "[{"), JsonError);
+  // A model that the tables lack would leave its slot empty.
+  SetPowerSystemPropertyInfo(2, R"([{"SlotId":1,"MachineId":4242,"Furniture":"","LifeCount":0}])");
+  EXPECT_EQ(GetPowerSystemPropertyInfo(2), "[" + changed + "," + untouched + "]");
+  SetPowerSystemPropertyInfo(2, "");
+  EXPECT_EQ(GetPowerSystemPropertyInfo(2), fresh);
+  EXPECT_EQ(GetPowerSystemPropertyInfo(3), "");
 }
 
 }  // namespace

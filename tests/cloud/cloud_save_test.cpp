@@ -17,7 +17,6 @@
 #include "platform/storage/temporary_folder.h"
 #include "save/client/kex_gzip.h"
 #include "save/client/net_dao.h"
-#include "save/records/registry.h"
 #include "save/scene/landmarks.h"
 #include "save/scene/rooms.h"
 #include "save/values/activities.h"

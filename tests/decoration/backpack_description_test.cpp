@@ -7,7 +7,6 @@
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/panels/furniture_description_backpack_ui.h"
 #include "platform/base/format.h"
-#include "save/values/decoration.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 

@@ -16,7 +16,6 @@
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
 #include "platform/scene/stage.h"
-#include "save/values/decoration.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"

@@ -2,7 +2,6 @@
 
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/building_system_manager.h"
-#include "save/values/decoration.h"
 #include "support/server_test.h"
 #include "support/test_tables.h"
 

@@ -1,3 +1,4 @@
+#include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/assets.h"
 #include "platform/base/json.h"
 #include "support/decoration_test.h"

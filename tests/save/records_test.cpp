@@ -1,6 +1,8 @@
 #include "core/session/time_manager.h"
 #include "decoration/backpack/backpack_server_data.h"
+#include "decoration/house_records.h"
 #include "decoration/schemes/building_server_data.h"
+#include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/json.h"
 #include "save/client/kex_gzip.h"
 #include "save/records/registry.h"

@@ -1,5 +1,4 @@
 #include "core/session/time_manager.h"
-#include "platform/base/json.h"
 #include "platform/base/per_run.h"
 #include "platform/storage/preference_store.h"
 #include "save/scene/facilities.h"
@@ -54,24 +53,6 @@ TEST_F(SceneDataTest, BuildTimes) {
   EXPECT_EQ(GetRemainTime(GetBuildEndTime(1, 2)), 30);
   EXPECT_EQ(GetRemainTime(GetBuildEndTime(1, 3)), -1);
   EXPECT_EQ(GetRemainTime(now - 1), 0);
-}
-
-TEST_F(SceneDataTest, PowerMachinesTravelAsJson) {
-  UseTable(TableId::BigScene,
-           "{id: 2, PowerSystemSlotIdList: [1, 2], PowerMachineIdList: [1001, 1004, 1007]}");
-  const std::string untouched =
-      R"({"SlotId":2,"MachineId":1004,"Furniture":"null","LifeCount":-99})";
-  const std::string changed = R"({"SlotId":1,"MachineId":1002,"Furniture":"1|2","LifeCount":5})";
-  const std::string fresh = GetPowerSystemPropertyInfo(2);
-  SetPowerSystemPropertyInfo(2, "[" + changed + R"(,{"SlotId":2},)" +
-                                    R"({"SlotId":2,"MachineId":9,"Furniture":"","LifeCount":0}])");
-  EXPECT_THROW(SetPowerSystemPropertyInfo(2, "[{"), JsonError);
-  // A model that the tables lack would leave its slot empty.
-  SetPowerSystemPropertyInfo(2, R"([{"SlotId":1,"MachineId":4242,"Furniture":"","LifeCount":0}])");
-  EXPECT_EQ(GetPowerSystemPropertyInfo(2), "[" + changed + "," + untouched + "]");
-  SetPowerSystemPropertyInfo(2, "");
-  EXPECT_EQ(GetPowerSystemPropertyInfo(2), fresh);
-  EXPECT_EQ(GetPowerSystemPropertyInfo(3), "");
 }
 
 TEST_F(SceneDataTest, ARemovedFacilityForgetsWhatThePlayerBought) {

@@ -12,7 +12,6 @@
 #include "save/values/balances.h"
 #include "save/values/codecs.h"
 #include "save/values/daily.h"
-#include "save/values/decoration.h"
 #include "save/values/economy_events.h"
 #include "save/values/game.h"
 #include "save/values/links.h"
@@ -89,7 +88,6 @@ TEST_F(SavedValuesTest, Codecs) {
   EXPECT_FALSE(ParseToList(""));
   EXPECT_EQ(GetColorFromHex("FF0000"), Color::Rgb(0xFF0000));
   EXPECT_EQ(GetColorFromHex("#nothing"), kClear);
-  EXPECT_EQ(TimeSpanToString(TimeSpan(100, 5, 7)), "100:05:07");
 }
 
 TEST_F(SavedValuesTest, CoinsAndIncome) {

@@ -4,7 +4,6 @@
 
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/schemes/building_system_local_data.h"
-#include "save/values/decoration.h"
 #include "support/server_test.h"
 #include "support/test_tables.h"
 

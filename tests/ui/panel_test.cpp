@@ -65,8 +65,10 @@ TEST_F(PanelTest, AHidingPanelSwallowsTapsAndShowingCancelsTheHide) {
   EXPECT_TRUE(answered);
 }
 
-TEST_F(PanelTest, ThePetDistrictTakesTheSecondTemplate) {
+TEST_F(PanelTest, ThePetDistrictTakesTheSecondTemplateOnceTheGameSaysSo) {
   GameDataManager::CurrentSceneID.Set(3);
+  EXPECT_EQ((PathAttribute{"Room", "PetRoom"}.Path()), "Room");
+  AnswerSecondPanels(&GameDataManager::UsesSecondPanels);
   EXPECT_EQ((PathAttribute{"Room", "PetRoom"}.Path()), "PetRoom");
   EXPECT_EQ(PathAttribute{"Shop"}.Path(), "Shop");
   GameDataManager::CurrentSceneID.Set(2);

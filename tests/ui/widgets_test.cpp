@@ -84,6 +84,7 @@ TEST_F(WidgetsTest, ACountdownTextTicksOnlyWhileShown) {
   EXPECT_EQ(The<Text>("Long")->Content(), "26:05:07");
   The("Long")->SetActive(true);
   EXPECT_EQ(The<Text>("Long")->Content(), "00:00:59");
+  EXPECT_EQ(TimeSpanToString(TimeSpan(100, 5, 7)), "100:05:07");
 }
 
 TEST_F(WidgetsTest, ATurnedTextTakesItsImageAlong) {

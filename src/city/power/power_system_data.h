@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/json.h"
 #include "save/scene/power.h"
@@ -20,5 +21,11 @@ struct PowerSystemData {
   // Logs a missing or wrong member and returns false.
   bool ParseGameData(const Json& json);
 };
+
+// All of a district's machines as a JSON array, as the cloud copy and the archive carry them.
+// Setting the empty text resets them; setting one that is no JSON array throws JsonError and
+// changes nothing.
+std::string GetPowerSystemPropertyInfo(int scene_id);
+void SetPowerSystemPropertyInfo(int scene_id, std::string_view property_info);
 
 }  // namespace doorstep

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/power/power_events.h"
+#include "city/power/power_system_data.h"
 #include "config/districts.h"
 #include "config/guide_moments.h"
 #include "core/camera/camera_move_controller.h"
@@ -109,12 +110,10 @@ void PowerSystemManager::OpenUpdateUI() {
   if (weakest) weakest->ShowPowerMachineUI();
 }
 
-std::string PowerSystemManager::GetPropertyInfo() {
-  return CommonSceneData::GetPowerSystemPropertyInfo(SceneId());
-}
+std::string PowerSystemManager::GetPropertyInfo() { return GetPowerSystemPropertyInfo(SceneId()); }
 
 void PowerSystemManager::SetPropertyInfo(const std::string& property_info) {
-  CommonSceneData::SetPowerSystemPropertyInfo(SceneId(), property_info);
+  SetPowerSystemPropertyInfo(SceneId(), property_info);
 }
 
 void PowerSystemManager::SetPowerState(bool has_power) {

@@ -1,5 +1,6 @@
 #include "cloud/archive/scene_section.h"
 
+#include "city/power/power_system_data.h"
 #include "cloud/archive/archive_json.h"
 #include "cloud/archive/tree_hole_data.h"
 #include "facilities/public/public_service_data.h"
@@ -65,7 +66,7 @@ std::string DistrictSection::GetWaterFurnitureInfo() const {
 
 // District 2's supply is its power plant, whose state travels here in the electric room's place.
 std::string DistrictSection::GetElectricFurnitureInfo() const {
-  if (SceneId == 2) return CommonSceneData::GetPowerSystemPropertyInfo(2);
+  if (SceneId == 2) return GetPowerSystemPropertyInfo(2);
   const int electric = CommonSceneData::GetElectricRoomID(SceneId);
   return electric > 0 ? CommonSceneData::GetRoomFurnitureInfo(electric) : "";
 }

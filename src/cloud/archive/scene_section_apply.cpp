@@ -3,6 +3,7 @@
 // not of this district are passed over, so a copy can never write into another district's keys.
 #include <set>
 
+#include "city/power/power_system_data.h"
 #include "cloud/archive/scene_section.h"
 #include "cloud/archive/tree_hole_data.h"
 #include "facilities/public/public_service_data.h"

@@ -7,6 +7,7 @@
 #include "decoration/backpack/back_pack_base.h"
 #include "platform/base/date_time.h"
 #include "platform/storage/saved.h"
+#include "save/values/decoration.h"
 
 namespace doorstep {
 
@@ -23,7 +24,7 @@ class BackpackLocalData : public BackPackBase {
   static constexpr int kFirstPiece = 1;
 
   static constexpr SavedInt InitItem{"InitItem", -1};  // 1 once the first piece has been given
-  static constexpr SavedInt DecorationCoin{"DecorationCoin"};
+  static constexpr const SavedInt& DecorationCoin = GameDataManager::DecorationCoin;
   static constexpr SavedInt CompensationDiamondCode{"CompensationDiamondCode"};
   static constexpr SavedInt ThemeSlotCount{"ThemeSlotCount", kFreeThemeSlots};
   static constexpr SavedInt RefreshThemeFurnitureTime{"RefreshThemeFurnitureTime"};
@@ -80,3 +81,10 @@ int ThemeStamp(DateTime time);
 bool IsSameThemeWindow(int stamp, DateTime now);
 
 }  // namespace doorstep
+
+namespace doorstep::GameDataManager {
+
+// Good for the whole run (decoration/house_records.cpp).
+BackpackLocalData& GetBackpackLoadData();
+
+}  // namespace doorstep::GameDataManager

@@ -21,3 +21,10 @@ class BackpackServerData : public ServerSaveDataBase {
 };
 
 }  // namespace doorstep
+
+namespace doorstep::GameDataManager {
+
+// Made when first asked for, and forgotten at a sign-in.
+std::shared_ptr<BackpackServerData> GetBackpackServerData();
+
+}  // namespace doorstep::GameDataManager

@@ -4,9 +4,8 @@
 
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/schemes/building_server_data.h"
 #include "decoration/schemes/building_system_local_data.h"
-#include "save/records/registry.h"
-#include "save/values/decoration.h"
 #include "tables/building_system_furniture.h"
 #include "tables/building_system_scheme.h"
 

@@ -7,7 +7,6 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/panels/backpack_ui.h"
 #include "platform/base/format.h"
-#include "save/values/decoration.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_delete_ui.h"
 #include "ui/feedback/common_tips_ui.h"

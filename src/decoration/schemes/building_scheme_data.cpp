@@ -7,7 +7,6 @@
 #include "decoration/panels/backpack_ui.h"
 #include "platform/base/fault.h"
 #include "platform/storage/saved.h"
-#include "save/values/decoration.h"
 #include "tables/building_system_room.h"
 #include "tables/building_system_scheme.h"
 

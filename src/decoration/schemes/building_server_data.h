@@ -24,3 +24,10 @@ class BuildingServerData : public ServerSaveDataBase {
 };
 
 }  // namespace doorstep
+
+namespace doorstep::GameDataManager {
+
+// Made when first asked for, and forgotten at a sign-in.
+std::shared_ptr<BuildingServerData> GetBuildingServerData(int landlord_id);
+
+}  // namespace doorstep::GameDataManager

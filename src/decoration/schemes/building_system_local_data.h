@@ -89,3 +89,13 @@ class MissionBuildingSystemLocalData {
 };
 
 }  // namespace doorstep
+
+namespace doorstep::GameDataManager {
+
+// Good for the whole run (decoration/house_records.cpp). A room has no slots until it has been
+// asked for with `reset_init`, as the boot does; they then load over the next frames.
+BuildingSystemLocalData& GetBuildingLocalData(int landlord_id, bool reset_init = false);
+// Whether it stands in the scheme in use of any room.
+bool GetFurnitureIsPlaced(int furniture_id);
+
+}  // namespace doorstep::GameDataManager

@@ -13,7 +13,6 @@
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
-#include "save/values/decoration.h"
 #include "save/values/economy_events.h"
 #include "tables/building_furniture_theme.h"
 #include "tables/global.h"

@@ -8,7 +8,6 @@
 #include "decoration/shop/furniture_shop_ui.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
-#include "save/values/decoration.h"
 #include "tables/building_system_room.h"
 #include "tables/building_system_scheme.h"
 #include "ui/base/tr.h"

@@ -78,6 +78,12 @@ void OnAdsBtnClick(AdsPlacementIdType placement) {
   Analytics::NewDesignEvent(Concat("ADS:ads_RV_click:", name));
 }
 
+void OnAdsPanelOpen(AdsPlacementIdType placement) {
+  Analytics::NewDesignEvent("UI:UIOpen:" + EnumName(placement));
+  if (IsRewardAdsLoaded(placement)) return;
+  Analytics::NewDesignEvent("ADS:OpenUINoADS_New:" + EnumName(placement));
+}
+
 void ShowRewardAds(AdsPlacementIdType placement, Action on_finish) {
   if (Debug()) {
     if (HudUp()) AddWatchAdsCount();

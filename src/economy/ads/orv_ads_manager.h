@@ -44,6 +44,8 @@ bool IsRewardAdsLoading(AdsPlacementIdType placement);
 void LoadRewardAds(AdsPlacementIdType placement);
 // Only reports the press.
 void OnAdsBtnClick(AdsPlacementIdType placement);
+// Reports that a panel offering a video opened, and whether it had one to offer.
+void OnAdsPanelOpen(AdsPlacementIdType placement);
 // `on_finish` is the grant. It runs in a later frame, once, and only if the video was watched to
 // its reward; there is no word of a failure. It outlives panels, so Bind it to its owner.
 void ShowRewardAds(AdsPlacementIdType placement, Action on_finish);

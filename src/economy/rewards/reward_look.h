@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 
 namespace doorstep {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 #include "platform/base/date_time.h"
 #include "platform/scene/parts.h"
 

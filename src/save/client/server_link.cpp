@@ -1,38 +1,35 @@
 #include "save/client/server_link.h"
 
-#include <optional>
 #include <stdexcept>
 
-#include "platform/base/assets.h"
-#include "platform/base/clock.h"
 #include "platform/base/fault.h"
-#include "platform/base/per_run.h"
 #include "platform/net/http.h"
 #include "save/client/data_net_config.h"
-#include "server/game_server.h"
 
 namespace doorstep {
 namespace {
 
-std::string StartEmbeddedServer(const std::filesystem::path& profile) {
-  const auto clock = [ticks = Clock::SharedUtcTicks()] {
-    const int64_t seconds = (ticks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond;
-    return server::Time(std::chrono::seconds(seconds));
-  };
-  const server::ServerOptions options{.data_dir = profile / "server",
-                                      .content_dir = Assets::ProgramDir() / "content" / "server",
-                                      .clock = clock};
-  return PerRun<std::optional<server::GameServer>>().emplace(options).Url();
+// Offered once, as the program starts, and kept for all its runs.
+constinit OwnServerStart own_server = nullptr;
+
+std::string StartOffered(const std::filesystem::path& profile) {
+  if (!own_server) throw std::logic_error("this program has no server of its own");
+  return own_server(profile);
 }
 
 }  // namespace
+
+bool OfferOwnServer(OwnServerStart start) {
+  own_server = start;
+  return true;
+}
 
 void ConnectToServer(const std::string& choice, const std::filesystem::path& profile) {
   if (choice == "none") return;
   std::string url = choice;
   if (choice.empty()) {
     // The game can be played without it.
-    if (!Guarded("starting the server", [&] { url = StartEmbeddedServer(profile); })) return;
+    if (!Guarded("starting the server", [&] { url = StartOffered(profile); })) return;
   } else if (!choice.starts_with("http://") && !choice.starts_with("https://")) {
     throw std::invalid_argument("--server takes an http or https address, or \"none\"");
   }

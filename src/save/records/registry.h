@@ -1,44 +1,29 @@
-// The keyed records of the signed-in account, and the batches that the cloud save steps through.
-// Each record is made when it is first asked for.
+// The keyed records of the signed-in account. Each is made when it is first asked for, by the
+// feature whose record it is, and forgotten at a sign-in.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
-#include "platform/scene/routine.h"
-
-namespace doorstep {
-class BackpackServerData;
-class BuildingServerData;
-}  // namespace doorstep
+#include "save/records/server_save_data_base.h"
 
 namespace doorstep::GameDataManager {
 
-std::shared_ptr<BuildingServerData> GetBuildingServerData(int landlord_id);
-std::shared_ptr<BackpackServerData> GetBackpackServerData();
+using MakeRecord = std::function<std::shared_ptr<ServerSaveDataBase>()>;
 
-// Each family has the same six operations. Save and Load only start the work. The two checks are
-// polled: they return whether it has ended, and then `all_succeeded` says how. Default declares
-// that the server holds nothing.
+// The record under `key`, which `make` makes if there is none. A key is always of the same kind:
+//   RecordFor<BackpackServerData>(BackpackServerSaveKey, [] { return ...; })
+std::shared_ptr<ServerSaveDataBase> RecordFor(const std::string& key, const MakeRecord& make);
 
-void SaveLandlordData();
-bool IsAllLandlordDataSaved(bool& all_succeeded);
-void DefaultLandlordData();
-void LoadLandlordData();
-bool IsAllLandlordDataLoad(bool& all_succeeded);
-Routine ApplyLandlordData();
+template <class Kind, class Make>
+std::shared_ptr<Kind> RecordFor(const std::string& key, Make make) {
+  return std::static_pointer_cast<Kind>(RecordFor(key, MakeRecord(std::move(make))));
+}
 
-void SaveBackpackServerData();
-bool IsBackpackServerDataSaved(bool& all_succeeded);
-void DefaultBackpackServerData();
-void LoadBackpackServerData();
-bool IsBackpackServerDataLoad(bool& all_succeeded);
-Routine ApplyBackpackServerData();
-
+// The landlord's rooms and the backpack are the decoration's (decoration/house_records.h).
 // The forced records of districts 2 to 4 are the cloud save's (cloud/district_server_data.h).
 // The missions' records are the cloud save's too (cloud/mission_building_server_data.h).
-
-// Applies every family but the missions, all or nothing.
-Routine ApplyModelServerData();
 
 // For a sign-in: forgets the records and what was synced. A batch that is running ends as failed.
 void ClearCacheData();

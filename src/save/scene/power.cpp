@@ -1,8 +1,5 @@
 #include "save/scene/power.h"
 
-#include <vector>
-
-#include "city/power/power_system_data.h"
 #include "config/districts.h"
 #include "tables/power_system.h"
 
@@ -49,38 +46,5 @@ void SetRemainLifeCount(int scene_id, int machine_id, int value) {
 }
 
 void SetReduceTimer(int scene_id, float timer, int id) { GetReduceTimer.Set(scene_id, id, timer); }
-
-std::string GetPowerSystemPropertyInfo(int scene_id) {
-  const BigSceneRow scene = BigSceneReps().GetByPK(scene_id);
-  if (!scene) return "";
-  Json machines = Json::Array();
-  for (const int slot_id : scene.PowerSystemSlotIdList()) {
-    PowerSystemData machine;
-    machine.FillSaveData(scene_id, slot_id);
-    machines.Add(machine.WriteData());
-  }
-  return machines.Dump();
-}
-
-void SetPowerSystemPropertyInfo(int scene_id, std::string_view property_info) {
-  const BigSceneRow scene = BigSceneReps().GetByPK(scene_id);
-  if (!scene) return;
-  const FieldList<int> slots = scene.PowerSystemSlotIdList();
-  if (property_info.empty()) {
-    for (const int slot_id : slots) {
-      PowerSystemData{slot_id, GetDefaultMachineId(slot_id, scene_id)}.ApplyServerGameData(
-          scene_id);
-    }
-    return;
-  }
-  const std::vector<Json> entries = Json::Parse(property_info).Items();
-  for (int i = 0; i < std::ssize(entries) && i < slots.size(); ++i) {
-    PowerSystemData machine;
-    // A half-read entry would empty its slot, and a model that the tables lack would find none.
-    if (machine.ParseGameData(entries[i]) && IsMachineModel(machine.machine_id)) {
-      machine.ApplyServerGameData(scene_id);
-    }
-  }
-}
 
 }  // namespace doorstep::CommonSceneData

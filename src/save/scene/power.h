@@ -32,9 +32,4 @@ void SetRemainLifeCount(int scene_id, int machine_id, int value);
 inline constexpr SavedFor<float, int, int> GetReduceTimer{"PowerSystemReduceTimer{0}{1}"};
 void SetReduceTimer(int scene_id, float timer, int id);
 
-// All of a district's machines as a JSON array. Setting the empty text resets them; setting one
-// that is no JSON array throws JsonError and changes nothing.
-std::string GetPowerSystemPropertyInfo(int scene_id);
-void SetPowerSystemPropertyInfo(int scene_id, std::string_view property_info);
-
 }  // namespace doorstep::CommonSceneData

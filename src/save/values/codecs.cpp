@@ -36,9 +36,4 @@ Color GetColorFromHex(std::string_view text) {
   return color.value_or(kClear);
 }
 
-std::string TimeSpanToString(TimeSpan span) {
-  return Format("{0:D2}:{1:D2}:{2:D2}", TruncateToInt(span.TotalHours()), span.Minutes(),
-                span.Seconds());
-}
-
 }  // namespace doorstep::GameDataManager

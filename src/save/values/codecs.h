@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/date_time.h"
 #include "platform/base/math.h"
 
 namespace doorstep::GameDataManager {
@@ -22,8 +21,5 @@ std::optional<std::vector<int>> ParseToList(std::string_view text);
 
 // "RRGGBB" or "RRGGBBAA", with or without "#". Anything else is logged and gives clear black.
 Color GetColorFromHex(std::string_view text);
-
-// "26:05:07"
-std::string TimeSpanToString(TimeSpan span);
 
 }  // namespace doorstep::GameDataManager

@@ -1,14 +1,10 @@
-// The decoration editor's own values, and the way to its rooms and its backpack.
+// The decoration editor's own values. Its rooms and its backpack are the decoration's own
+// (decoration/house_records.h).
 #pragma once
 
 #include <string>
 
 #include "platform/storage/saved.h"
-
-namespace doorstep {
-class BackpackLocalData;
-class BuildingSystemLocalData;
-}  // namespace doorstep
 
 namespace doorstep::GameDataManager {
 
@@ -26,16 +22,12 @@ void SetUnlockedSchemeCount(int landlord_id, int count);
 inline constexpr SavedString CurBuildingMissionKey{"CurBuildingMissionKey"};
 inline constexpr SavedInt BuildingMissionChangeRoomTip{"BuildingMissionChangeRoomTip"};
 
-// Both references are good for the whole run. A room has no slots until it has been asked for with
-// `reset_init`, as the boot does; they then load over the next frames.
-BuildingSystemLocalData& GetBuildingLocalData(int landlord_id, bool reset_init = false);
-BackpackLocalData& GetBackpackLoadData();
 // The decoration coins, which the backpack keeps and the cloud save stamps. Change them through the
 // wallet.
-int DecorationCoin();
+inline constexpr SavedInt DecorationCoin{"DecorationCoin"};
 void SetDecorationCoin(int coin);
-
-// Whether it stands in the scheme in use of any room.
-bool GetFurnitureIsPlaced(int furniture_id);
+// The backpack, which stands above, says how it keeps them, once, at namespace scope; until it
+// does only the saved value changes. Returns true, so that it can initialise a static.
+bool KeepDecorationCoinsWith(void (*set)(int coin));
 
 }  // namespace doorstep::GameDataManager

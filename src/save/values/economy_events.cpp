@@ -3,8 +3,6 @@
 #include <span>
 
 #include "core/language/language_manager.h"
-#include "economy/ads/orv_ads_manager.h"
-#include "economy/ads_placement_id_type.h"
 #include "platform/android/analytics.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
@@ -50,12 +48,6 @@ void GAPoint_DiamondPointFromReason(std::string_view reason) {
        {"IAP", "TeamReward", "Mission", "RedemptionCode", "DailyFree", "WatchAds"}) {
     if (reason == Concat(source, "_Get")) GAPoint_DiamondPoint(true, source, 0);
   }
-}
-
-void GAPoint_OpenUI(AdsPlacementIdType placement) {
-  Analytics::NewDesignEvent("UI:UIOpen:" + EnumName(placement));
-  if (OrvADSManager::IsRewardAdsLoaded(placement)) return;
-  Analytics::NewDesignEvent("ADS:OpenUINoADS_New:" + EnumName(placement));
 }
 
 void GAPoint_RenterExp(bool is_get, std::string_view reason) {

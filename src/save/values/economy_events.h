@@ -4,18 +4,12 @@
 #include <string>
 #include <string_view>
 
-namespace doorstep {
-enum class AdsPlacementIdType : int;
-}
-
 namespace doorstep::GameDataManager {
 
 // An amount other than 0 adds its bracket to the event.
 void GAPoint_DiamondPoint(bool is_get, std::string_view event, int diamond);
 // Only the main sources of diamonds are reported.
 void GAPoint_DiamondPointFromReason(std::string_view reason);
-// For a panel that offers a rewarded video.
-void GAPoint_OpenUI(AdsPlacementIdType placement);
 void GAPoint_RenterExp(bool is_get, std::string_view reason);
 void GAPoint_LeaderDB(bool is_get, std::string_view reason, int count);
 // How rich the player is on reaching a prosperity level.

@@ -8,7 +8,6 @@
 #include "economy/ads/orv_ads_manager.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/template.h"
-#include "save/values/decoration.h"
 #include "shell/app/game_app.h"
 
 namespace doorstep {

@@ -1,18 +1,35 @@
 #include "shell/boot/launch.h"
 
+#include "config/global_config.h"
 #include "core/language/language_manager.h"
+#include "core/session/time_manager.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/profile.h"
 #include "save/client/server_link.h"
+#include "save/values/game.h"
 #include "save/values/tutorial.h"
 #include "shell/boot/boot_steps.h"
+#include "ui/framework/float_canvas.h"
+#include "ui/pickers/ui_pickers.h"
 
 namespace doorstep {
 namespace {
 
 constexpr int kMostBootSteps = 600;
+
+// What the panel kit asks of the game, which stands above it.
+void AnswerKit() {
+  AnswerSecondPanels(&GameDataManager::UsesSecondPanels);
+  AnswerPickers({.today =
+                     [] {
+                       // Until the server has answered, its clock is in the year 1.
+                       const TimeManager& time = TimeManager::Instance();
+                       return time.IsGetServerTime() ? time.GetServerDateTime() : DateTime::Now();
+                     },
+                 .regions = [] { return GlobalConfig::Instance().GetAllRegion(); }});
+}
 
 }  // namespace
 
@@ -26,6 +43,7 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
       .windowed = options.windowed,
   });
   SetLaunchedWith(options);
+  AnswerKit();
   for (const auto& [key, value] : options.prefs) Prefs::Set(key, value);
   LanguageManager::Instance().InitLanguageType();
   ConnectToServer(options.server, Profile::Dir());

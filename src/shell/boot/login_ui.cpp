@@ -19,7 +19,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "save/client/net_dao.h"
-#include "save/values/decoration.h"
 #include "save/values/game.h"
 #include "save/values/settings.h"
 #include "save/values/tutorial.h"

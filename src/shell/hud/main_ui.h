@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/reward_info.h"
 #include "core/framework/guide_target.h"
 #include "economy/coin_type.h"
-#include "economy/rewards/reward_info.h"
 #include "platform/scene/parts.h"
 #include "ui/framework/ui_item_base.h"
 

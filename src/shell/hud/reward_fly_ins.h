@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 #include "platform/scene/parts.h"
 #include "ui/widgets/balance_label.h"
 

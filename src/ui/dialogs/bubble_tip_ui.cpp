@@ -1,12 +1,10 @@
 #include "ui/dialogs/bubble_tip_ui.h"
 
-#include "city/prosperity/panels/prosperity_unlock_tip_ui.h"
 #include "platform/render/view.h"
 
 namespace doorstep {
 
 REGISTER_COMPONENT(BubbleTipUI);
-REGISTER_COMPONENT(Bubble_Tips);
 
 BubbleTipUIArrowPos BubbleTipUI::ArrowFor(float screen_fraction) {
   if (screen_fraction < 0.33f) return BubbleTipUIArrowPos::left;
@@ -32,15 +30,6 @@ void BubbleTipUI::Init(Vec2 pos, std::string_view content, BubbleTipUIArrowPos t
 void BubbleTipUI::Init(Vec2 pos, std::string_view content, Color color, bool is_attention) {
   const View view = View::Current();
   Init(pos, content, ArrowFor(view.WorldToScreen(pos).x / view.screen_size.x), color, is_attention);
-}
-
-void Bubble_Tips::Init() {
-  const Vec2 at = pos_ ? pos_->Position() : GetObject().Position();
-  ProsperityUnlockTipUI::Instance()->Init(at, Tr(*str_title_), Tr(*str_des_), true);
-}
-
-void Bubble_Tips::OnPointerUp(const PointerEvent&) {
-  if (!ProsperityUnlockTipUI::InstanceIsNull()) ProsperityUnlockTipUI::Instance()->Destroy();
 }
 
 }  // namespace doorstep

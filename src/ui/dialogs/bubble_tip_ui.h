@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,19 +30,6 @@ class BubbleTipUI final : public ABaseSingletonFloatCanvas<BubbleTipUI> {
   Child<Text> content_{this, "Content"};
   Children<Image> arrows_{this, "Arrows"};
   Value<std::vector<Vec2>> pivot_pos_{this, "pivots"};
-};
-
-// Explains its object for as long as it is pressed. `title` and `description` are text keys.
-class Bubble_Tips final : public UIItemBase, public PressHandler {
- public:
-  void Init();
-  void OnPointerDown(const PointerEvent&) override { Init(); }
-  void OnPointerUp(const PointerEvent&) override;
-
- private:
-  Value<std::string> str_title_{this, "title"};
-  Value<std::string> str_des_{this, "description"};
-  Link<Object> pos_{this, "tipAt"};
 };
 
 }  // namespace doorstep

@@ -1,7 +1,7 @@
 #include "ui/framework/float_canvas.h"
 
+#include "platform/base/per_run.h"
 #include "platform/canvas/button.h"
-#include "save/values/game.h"
 #include "ui/base/delay.h"
 #include "ui/base/dressing.h"
 #include "ui/base/sounds.h"
@@ -13,6 +13,10 @@ namespace doorstep {
 namespace {
 
 // Makes its button a close button of the panel that it is on.
+struct SecondPanels {
+  std::function<bool()> shown;
+};
+
 class ClosesPanel final : public Component {
   void OnCreate() override {
     button_->OnClick(this, [this] {
@@ -27,8 +31,14 @@ class ClosesPanel final : public Component {
 
 REGISTER_COMPONENT(ClosesPanel, Button);
 
+void AnswerSecondPanels(std::function<bool()> shows_second) {
+  PerRun<SecondPanels>().shown = std::move(shows_second);
+}
+
 std::string_view PathAttribute::Path() const {
-  return !path2.empty() && GameDataManager::UsesSecondPanels() ? path2 : path;
+  if (path2.empty()) return path;
+  const std::function<bool()>& shown = PerRun<SecondPanels>().shown;
+  return shown && shown() ? path2 : path;
 }
 
 void AFloatCanvas::PlayClickSound() { PlayUiSound("UI/UI_click_normal"); }

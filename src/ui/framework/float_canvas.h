@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/base/per_run.h"
@@ -71,7 +72,7 @@ class AFloatCanvas : public Component, public ICanvas {
 // Where a panel's template lies.
 struct PathAttribute {
   std::string_view path;
-  // Used instead in the pet district.
+  // Used instead where the game says so (AnswerSecondPanels): in the pet district.
   std::string_view path2 = {};
   // The panel is made switched off.
   bool no_active = false;
@@ -80,6 +81,10 @@ struct PathAttribute {
   // The panel's object is named after its template.
   std::string_view Name() const { return Path().substr(Path().rfind('/') + 1); }
 };
+
+// Whether the panels that have a second template show it, which is the district's to say: the game
+// answers for the run, and until it does every panel shows its first.
+void AnswerSecondPanels(std::function<bool()> shows_second);
 
 // A panel of which there is one at most. T declares `static constexpr PathAttribute kPath`. Panels
 // that share their workings keep them in a Base of their own.

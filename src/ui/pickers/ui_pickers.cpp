@@ -1,7 +1,6 @@
 #include "ui/pickers/ui_pickers.h"
 
-#include "config/global_config.h"
-#include "core/session/time_manager.h"
+#include "platform/base/per_run.h"
 
 namespace doorstep {
 
@@ -19,12 +18,14 @@ std::vector<std::string> Numbers(int first, int last) {
   return numbers;
 }
 
+PickerAnswers& Answers() { return PerRun<PickerAnswers>(); }
+
 }  // namespace
 
+void AnswerPickers(PickerAnswers answers) { Answers() = std::move(answers); }
+
 void UIDatePicker::OnCreate() {
-  // Until the server has answered, its clock is in the year 1.
-  const TimeManager& time = TimeManager::Instance();
-  const int year = (time.IsGetServerTime() ? time.GetServerDateTime() : DateTime::Now()).Year();
+  const int year = (Answers().today ? Answers().today() : DateTime::Now()).Year();
   year_scroll_center_->Init(Numbers(kStartYear, year - 1), *font_size_curve_);
   month_scroll_center_->Init(Numbers(1, 12), *font_size_curve_, [this](int month, const auto&) {
     day_scroll_center_->ResetItemCount(kMonthDays[month]);
@@ -55,7 +56,8 @@ int UIDatePicker::GetChosenIndex(int roll_index) const {
 }
 
 void UIRegionPicker::OnCreate() {
-  region_scroll_center_->Init(GlobalConfig::Instance().GetAllRegion(), *font_size_curve_);
+  region_scroll_center_->Init(Answers().regions ? Answers().regions() : std::vector<std::string>(),
+                              *font_size_curve_);
 }
 
 }  // namespace doorstep

@@ -1,10 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/base/date_time.h"
 #include "ui/pickers/ui_element_scroll_center.h"
 
 namespace doorstep {
+
+// What the pickers ask of the game: the day that ends the dates, and the regions in the player's
+// language. The game answers for the run; until it does, the day is the device's and there are no
+// regions.
+struct PickerAnswers {
+  std::function<DateTime()> today;
+  std::function<std::vector<std::string>()> regions;
+};
+
+void AnswerPickers(PickerAnswers answers);
 
 // A choice made on one or more wheels, which are counted from 0.
 template <class T>

@@ -1,14 +1,19 @@
 #include "ui/widgets/count_down_text.h"
 
 #include "core/util/engine_helper.h"
-#include "save/values/codecs.h"
+#include "platform/base/format.h"
 
 namespace doorstep {
 
 REGISTER_COMPONENT(CountDownText);
 REGISTER_COMPONENT(CountDownText_Day);
 
-void CountDownText::RefreshCountdown() { Write(GameDataManager::TimeSpanToString); }
+std::string TimeSpanToString(TimeSpan span) {
+  return Format("{0:D2}:{1:D2}:{2:D2}", TruncateToInt(span.TotalHours()), span.Minutes(),
+                span.Seconds());
+}
+
+void CountDownText::RefreshCountdown() { Write(TimeSpanToString); }
 
 void CountDownText_Day::RefreshCountdown() { Write(Engine_Helper::GetRemainTimeString); }
 

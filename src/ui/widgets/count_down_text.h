@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/base/date_time.h"
 #include "platform/canvas/text.h"
@@ -28,6 +29,9 @@ class CountDownText : public Component {
   std::function<TimeSpan()> func_;
   RoutineHandle refreshing_;
 };
+
+// "26:05:07": the hours run on past a day.
+std::string TimeSpanToString(TimeSpan span);
 
 // The same in the two largest units: 1d2h.
 class CountDownText_Day : public CountDownText {

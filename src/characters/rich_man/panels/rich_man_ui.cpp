@@ -5,6 +5,7 @@
 #include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "economy/rewards/reward_info.h"
@@ -40,7 +41,7 @@ void RichManUI::Init() {
                [this] { return !bGet && !closed_; });
   diamond_button_->SetActive(RichManOffersDiamonds());
   text_diamond_consume_->SetContent(ToString(DiamondConsume));
-  GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::RichMan);
+  OrvADSManager::OnAdsPanelOpen(AdsPlacementIdType::RichMan);
   RefreshDiamondButtonState();
   SoundManager::PlaySound("NPCs/NPC_richman_click");
 }

@@ -3,6 +3,7 @@
 namespace doorstep {
 
 REGISTER_COMPONENT(ProsperityUnlockTipUI);
+REGISTER_COMPONENT(Bubble_Tips);
 
 void ProsperityUnlockTipUI::Init(Vec2 pos, std::string_view title, std::string_view content,
                                  bool attention) {
@@ -14,6 +15,15 @@ void ProsperityUnlockTipUI::Init(Vec2 pos, std::string_view title, std::string_v
   root_->GetObject().SetLocalScale(flip);
   title_->GetObject().SetLocalScale(flip);
   content_->GetObject().SetLocalScale(flip);
+}
+
+void Bubble_Tips::Init() {
+  const Vec2 at = pos_ ? pos_->Position() : GetObject().Position();
+  ProsperityUnlockTipUI::Instance()->Init(at, Tr(*str_title_), Tr(*str_des_), true);
+}
+
+void Bubble_Tips::OnPointerUp(const PointerEvent&) {
+  if (!ProsperityUnlockTipUI::InstanceIsNull()) ProsperityUnlockTipUI::Instance()->Destroy();
 }
 
 }  // namespace doorstep

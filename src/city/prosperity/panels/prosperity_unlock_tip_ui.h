@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ui/framework/panel.h"
@@ -20,6 +21,20 @@ class ProsperityUnlockTipUI final : public ABaseSingletonFloatCanvas<ProsperityU
   Child<RectTransform> root_{this, "Root"};
   Child<Text> title_{this, "Root/Title"};
   Child<Text> content_{this, "Root/Content"};
+};
+
+// Explains its object with the card, mirrored, for as long as it is pressed. `title` and
+// `description` are text keys.
+class Bubble_Tips final : public UIItemBase, public PressHandler {
+ public:
+  void Init();
+  void OnPointerDown(const PointerEvent&) override { Init(); }
+  void OnPointerUp(const PointerEvent&) override;
+
+ private:
+  Value<std::string> str_title_{this, "title"};
+  Value<std::string> str_des_{this, "description"};
+  Link<Object> pos_{this, "tipAt"};
 };
 
 }  // namespace doorstep

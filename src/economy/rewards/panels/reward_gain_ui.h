@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {

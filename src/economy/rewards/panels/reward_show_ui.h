@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {

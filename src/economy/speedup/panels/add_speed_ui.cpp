@@ -2,6 +2,7 @@
 
 #include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "economy/speedup/speedup_events.h"
@@ -22,7 +23,7 @@ void AddSpeedUI::Init() {
   video_->Init(
       AdsPlacementIdType::DoubleSpeed, [this] { AdsOver(); },
       [this] { return !GetObject().Doomed(); });
-  GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::DoubleSpeed);
+  OrvADSManager::OnAdsPanelOpen(AdsPlacementIdType::DoubleSpeed);
   SaveSession();
   diamond_consume_->SetContent(ToString(kGaugeDiamonds));
   RefreshDiamondButtonState();

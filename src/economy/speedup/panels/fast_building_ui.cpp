@@ -1,6 +1,7 @@
 #include "economy/speedup/panels/fast_building_ui.h"
 
 #include "core/session/game_manager.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "economy/speedup/speedup_rules.h"
@@ -66,7 +67,7 @@ void FastBuildingUI::Open(int room_id, BuildingCdShowType show_type) {
   video_->Init(
       AdsPlacementIdType::ReduceBuildTime, [this] { AdsOver(); },
       [this] { return !GetObject().Doomed(); });
-  GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::ReduceBuildTime);
+  OrvADSManager::OnAdsPanelOpen(AdsPlacementIdType::ReduceBuildTime);
 }
 
 void FastBuildingUI::OnUpdate() {

@@ -15,6 +15,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/ut_helper.h"
+#include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/ads_placement_id_type.h"
 #include "economy/currency_reasons.h"
@@ -31,7 +32,6 @@
 #include "rooms/room_info.h"
 #include "rooms/tenants/renter_manager.h"
 #include "save/values/daily.h"
-#include "save/values/economy_events.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
 #include "tables/area.h"
@@ -97,7 +97,7 @@ void RoomRentUI::InitUI(int room_id, Ref<RoomInfo> room) {
   video_->Init(
       AdsPlacementIdType::FreeRecruit, [this] { AdsOver(); },
       [this] { return !GetObject().Doomed(); });
-  GameDataManager::GAPoint_OpenUI(AdsPlacementIdType::FreeRecruit);
+  OrvADSManager::OnAdsPanelOpen(AdsPlacementIdType::FreeRecruit);
 }
 
 bool RoomRentUI::CanGuideSatisfy() const {

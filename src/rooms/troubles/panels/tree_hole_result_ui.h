@@ -4,7 +4,7 @@
 
 #include "platform/scene/routine.h"
 
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "ui/framework/panel.h"
 

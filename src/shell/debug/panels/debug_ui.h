@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {

@@ -1,4 +1,4 @@
-#include "economy/rewards/reward_info.h"
+#include "config/reward_info.h"
 
 #include <gmock/gmock.h>
 

@@ -1,0 +1,28 @@
+// The game's own server, as the programs that play the game start it for a run: on a free loopback
+// port, with its data in the profile and on the game's clock. It stops with the run.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/base/assets.h"
+#include "platform/base/clock.h"
+#include "platform/base/per_run.h"
+#include "server/game_server.h"
+
+namespace doorstep {
+
+inline std::string StartOwnServer(const std::filesystem::path& profile) {
+  const auto clock = [ticks = Clock::SharedUtcTicks()] {
+    const int64_t seconds = (ticks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond;
+    return server::Time(std::chrono::seconds(seconds));
+  };
+  const server::ServerOptions options{.data_dir = profile / "server",
+                                      .content_dir = Assets::ProgramDir() / "content" / "server",
+                                      .clock = clock};
+  return PerRun<std::optional<server::GameServer>>().emplace(options).Url();
+}
+
+}  // namespace doorstep
