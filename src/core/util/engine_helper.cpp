@@ -2,6 +2,7 @@
 
 #include "core/session/time_manager.h"
 #include "platform/base/format.h"
+#include "ui/widgets/count_down_text.h"
 
 namespace doorstep::Engine_Helper {
 namespace {
@@ -33,14 +34,7 @@ void HideAllChild(Ref<Object> parent) {
   }
 }
 
-std::string GetRemainTimeString(TimeSpan left) {
-  left = std::max(left, TimeSpan());
-  if (left.Days() > 0) return Format("{0}d{1}h", left.Days(), left.Hours());
-  if (left.Hours() > 0) return Format("{0}h{1}min", left.Hours(), left.Minutes());
-  return Format("{0}min{1}s", left.Minutes(), left.Seconds());
-}
-
-std::string GetRemainTimeString(DateTime target) { return GetRemainTimeString(TimeUntil(target)); }
+std::string GetRemainTimeString(DateTime target) { return TwoUnitsOfTime(TimeUntil(target)); }
 
 std::string GetRemainTimeString_ShowDetailed(DateTime target) {
   const TimeSpan left = TimeUntil(target);

@@ -23,9 +23,8 @@ void HideAllChild(Ref<Object> parent);
 // The empty sprite if there is no such picture.
 inline Sprite LoadSprite(std::string_view path) { return Sprite::Find(path); }
 
-// "1d5h", "2h0min" or "0min59s", in every language. A target is in server time, and one that has
+// "1d5h", "2h0min" or "0min59s" until a target in server time (TwoUnitsOfTime); one that has
 // passed leaves zero.
-std::string GetRemainTimeString(TimeSpan left);
 std::string GetRemainTimeString(DateTime target);
 // "29:03:00"
 std::string GetRemainTimeString_ShowDetailed(DateTime target);

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "config/enum_names.h"
+#include "config/reward_info.h"
 #include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/currency_reasons.h"
-#include "economy/rewards/reward_info.h"
 #include "events/missions/mission_events.h"
 #include "events/missions/panels/mission_tips_ui.h"
 #include "platform/android/analytics.h"

@@ -1,14 +1,7 @@
-<<<<<<< HEAD
-#include "core/framework/feature.h"
-#include "core/framework/hud_answers.h"
-#include "economy/rewards/reward_info.h"
-#include "shell/app/game_app.h"
-=======
 #include "config/reward_info.h"
-#include "core/camera/camera_move_controller.h"
 #include "core/framework/feature.h"
 #include "core/framework/hud_answers.h"
->>>>>>> base
+#include "shell/app/game_app.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/building_system_main_ui.h"
 #include "shell/hud/main_ui.h"

@@ -1,6 +1,7 @@
 #include "ui/widgets/count_down_text.h"
 
-#include "core/util/engine_helper.h"
+#include <algorithm>
+
 #include "platform/base/format.h"
 
 namespace doorstep {
@@ -13,9 +14,16 @@ std::string TimeSpanToString(TimeSpan span) {
                 span.Seconds());
 }
 
+std::string TwoUnitsOfTime(TimeSpan left) {
+  left = std::max(left, TimeSpan());
+  if (left.Days() > 0) return Format("{0}d{1}h", left.Days(), left.Hours());
+  if (left.Hours() > 0) return Format("{0}h{1}min", left.Hours(), left.Minutes());
+  return Format("{0}min{1}s", left.Minutes(), left.Seconds());
+}
+
 void CountDownText::RefreshCountdown() { Write(TimeSpanToString); }
 
-void CountDownText_Day::RefreshCountdown() { Write(Engine_Helper::GetRemainTimeString); }
+void CountDownText_Day::RefreshCountdown() { Write(TwoUnitsOfTime); }
 
 void CountDownText::Write(std::string (*spell)(TimeSpan)) {
   if (!func_) return;

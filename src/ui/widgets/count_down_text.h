@@ -32,6 +32,8 @@ class CountDownText : public Component {
 
 // "26:05:07": the hours run on past a day.
 std::string TimeSpanToString(TimeSpan span);
+// "1d5h", "2h0min" or "0min59s", in every language; a span below zero is zero.
+std::string TwoUnitsOfTime(TimeSpan left);
 
 // The same in the two largest units: 1d2h.
 class CountDownText_Day : public CountDownText {

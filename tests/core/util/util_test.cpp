@@ -5,6 +5,7 @@
 #include "core/util/string_utility.h"
 #include "core/util/ut_helper.h"
 #include "support/engine_test.h"
+#include "ui/widgets/count_down_text.h"
 
 namespace doorstep {
 namespace {
@@ -49,9 +50,9 @@ TEST_F(UtilTest, TimeTextsAndStamps) {
   using Engine_Helper::GetRemainTimeString;
   EXPECT_EQ(DateUtil::ToMSShowStr(6000.9f), "100:00");
   EXPECT_EQ(DateUtil::ToHMSShowStr(36549), "10:09:09");
-  EXPECT_EQ(GetRemainTimeString(TimeSpan(29, 3, 0)), "1d5h");
-  EXPECT_EQ(GetRemainTimeString(TimeSpan(2, 0, 59)), "2h0min");
-  EXPECT_EQ(GetRemainTimeString(TimeSpan(0, 0, -5)), "0min0s");
+  EXPECT_EQ(TwoUnitsOfTime(TimeSpan(29, 3, 0)), "1d5h");
+  EXPECT_EQ(TwoUnitsOfTime(TimeSpan(2, 0, 59)), "2h0min");
+  EXPECT_EQ(TwoUnitsOfTime(TimeSpan(0, 0, -5)), "0min0s");
   TimeManager::Instance().RequestServerTime();
   Step(2);
   const DateTime now = TimeManager::Instance().GetServerDateTime();

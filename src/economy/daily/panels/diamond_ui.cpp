@@ -1,5 +1,6 @@
 #include "economy/daily/panels/diamond_ui.h"
 
+#include "config/reward_info.h"
 #include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
@@ -8,7 +9,6 @@
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "economy/daily/daily_reset.h"
-#include "economy/rewards/reward_info.h"
 #include "platform/canvas/rect_transform.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"

@@ -1,11 +1,11 @@
 #include "economy/daily/panels/receive_award.h"
 
 #include "cloud/server_data_helper.h"
+#include "config/reward_info.h"
 #include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/currency_reasons.h"
-#include "economy/rewards/reward_info.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
 #include "rooms/income.h"

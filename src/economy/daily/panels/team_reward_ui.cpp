@@ -1,12 +1,12 @@
 #include "economy/daily/panels/team_reward_ui.h"
 
+#include "config/reward_info.h"
 #include "core/framework/hud_answers.h"
 #include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
 #include "economy/daily/daily_reset.h"
 #include "economy/daily/milestones.h"
-#include "economy/rewards/reward_info.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/rect_transform.h"
 #include "save/values/daily.h"

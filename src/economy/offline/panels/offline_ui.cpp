@@ -2,6 +2,7 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
+#include "config/reward_info.h"
 #include "core/framework/hud_answers.h"
 #include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
@@ -10,7 +11,6 @@
 #include "economy/currency_reasons.h"
 #include "economy/daily/panels/diamond_ui.h"
 #include "economy/offline/offline_res.h"
-#include "economy/rewards/reward_info.h"
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
 #include "platform/canvas/rect_transform.h"

@@ -2,11 +2,11 @@
 
 #include "bridges/wx_sdk.h"
 #include "cloud/server_data_helper.h"
+#include "config/reward_info.h"
 #include "core/framework/hud_answers.h"
 #include "core/language/hardcore_manager.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
-#include "economy/rewards/reward_info.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "rooms/troubles/panels/tree_hole_dialog_ui.h"
