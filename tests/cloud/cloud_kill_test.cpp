@@ -36,7 +36,7 @@ const std::string kUpload = Concat(kSignedIn,
 const std::string kApply = Concat(kSignedIn,
                                   "tap AccountView/Cloud/Download\nwait-for DownloadConfirm\n"
                                   "print pref scene1Diamond\ntap DownloadConfirm/Choices/Confirm\n"
-                                  "wait-for MainUI 30\nwait 1\n");
+                                  "wait-for MainUI 30\nprint pref scene1Diamond\nwait 1\n");
 
 // An hour after the upload, so that the upload may be made again.
 constexpr char kUploadedAt[] = "2027-01-04T01:00:00Z";
@@ -102,9 +102,10 @@ TEST_P(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
     game.WaitForTheDistrict();
     game.WaitForTheDistrict();
     const auto tapped = std::chrono::steady_clock::now();
-    ASSERT_TRUE(game.WaitForExit(milliseconds(120'000))) << game.Printed();
+    game.WaitForTheDistrict();  // the copy's district, open again
     applying_for = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - tapped);
+    ASSERT_TRUE(game.WaitForExit(milliseconds(120'000))) << game.Printed();
   }
   const PrefTable copy = ReadSavedPrefs(round_profile);
   std::vector<std::string> watched;
@@ -147,7 +148,9 @@ TEST_P(CloudKillTest, AGameKilledInAnUploadOrAnApplyBootsWithOneWholeSave) {
         Arguments(round_profile, ScriptFile(round_profile, "wait 1\n"), {"--clock", kLaterOn}));
     EXPECT_TRUE(again.WaitForExit(milliseconds(60'000)));
   }
-  if (KillsAsked() >= 10) {
+  // Where in the apply's time its copy is committed depends on the machine's load: only a long
+  // round is sure to see kills on both sides of it.
+  if (KillsAsked() >= 100) {
     EXPECT_GT(olds, 0);
     if (applying) EXPECT_GT(copies, 0) << "no kill fell after an apply";
   }
