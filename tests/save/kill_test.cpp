@@ -24,6 +24,7 @@
 #include "support/district_test.h"
 #include "support/game_process.h"
 #include "support/purchase_audit.h"
+#include "support/saved_numbers.h"
 #include "support/saved_profiles.h"
 #include "support/venues.h"
 
@@ -38,24 +39,14 @@ bool IsFurnitureRecord(const std::string& key) {
   return !key.empty() && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-double Number(const PrefTable& values, const std::string& key) {
-  const auto entry = values.find(key);
-  if (entry == values.end()) return 0;
-  if (const auto* text = std::get_if<std::string>(&entry->second)) {
-    return TryParseDouble(*text).value_or(0);
-  }
-  if (const float* real = std::get_if<float>(&entry->second)) return *real;
-  return std::get<int>(entry->second);
-}
-
 // What was bought before the kill is still there after it, and no balance is below nothing.
 void ExpectNothingBoughtIsLost(const PrefTable& before, const PrefTable& after) {
-  EXPECT_GE(Number(after, "scene1Diamond"), 0);
+  EXPECT_GE(SavedNumber(after, "scene1Diamond"), 0);
   for (int district = 1; district <= 4; ++district) {
     const std::string coins = fmt::format("scene{}Coin", district);
     const std::string zone = fmt::format("scene{}open_zone_id", district);
-    EXPECT_GE(Number(after, coins), 0) << coins;
-    EXPECT_GE(Number(after, zone), Number(before, zone)) << zone;
+    EXPECT_GE(SavedNumber(after, coins), 0) << coins;
+    EXPECT_GE(SavedNumber(after, zone), SavedNumber(before, zone)) << zone;
   }
   for (const auto& [key, value] : before) {
     const auto kept = after.find(key);
@@ -224,7 +215,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   int switched = 0;
   milliseconds boot(500);
   for (int round = 0; round < kills; ++round) {
-    const int district = std::clamp(static_cast<int>(Number(before, "CurrentSceneID")), 1, 4);
+    const int district = std::clamp(static_cast<int>(SavedNumber(before, "CurrentSceneID")), 1, 4);
     const std::string script =
         fmt::format(fmt::runtime(place.script), district < 4 ? "NextButton" : "PreButton");
     GameProcess game({"--profile", profile.string(), "--scene",
@@ -250,7 +241,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     ExpectNothingBoughtIsLost(before, after);
     ExpectTheHouseWhole(after);
     played += round % 2 == 0 && after != before;
-    switched += Number(after, "CurrentSceneID") != district;
+    switched += SavedNumber(after, "CurrentSceneID") != district;
     saved.push_back(after);
     before = std::move(after);
   }
@@ -276,7 +267,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   options_.profile = profile;
   options_.prefs.clear();
   options_.scene = GameDataManager::GetDistrictSceneName(
-      std::clamp(static_cast<int>(Number(before, "CurrentSceneID")), 1, 4));
+      std::clamp(static_cast<int>(SavedNumber(before, "CurrentSceneID")), 1, 4));
   Start();
   for (size_t round = 0; round < saved.size(); ++round) {
     SCOPED_TRACE(testing::Message() << place.name << " after kill " << round);
