@@ -30,6 +30,14 @@ constexpr double kLongestSaving = 7;
 // How long a recruit mission waits for a free room before the player makes one, in minutes.
 constexpr double kWaitBeforeSendingAway = 15;
 
+// The career of a single room's tenant, 0 when it stands empty.
+int CareerIn(const RoomInfo& room) {
+  for (const Ref<RenterStateData>& renter : room.Renters()) {
+    if (renter) return renter->Career();
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool BalanceBot::ClaimMissions() {
@@ -223,9 +231,12 @@ bool BalanceBot::MakeRoomForMission() {
       if (!TryLook(name) || !TryTap(name) || !AwaitPanel(panel)) continue;
       if (!TryTap(panel + "/TenantTab")) continue;
       Lines("wait 0.3");
+      // Read before the tenant goes, so that the timeline tells whom each mission cost.
+      const int leaving = CareerIn(*room);
       if (!TryTap(panel + "/Evict")) continue;
       Lines(fmt::format("tap {0}/Notice/Confirm\nwait-for {0}/Recruit 60", panel));
-      Note(fmt::format("sent the tenant of {} away for mission {}", name, id));
+      Note(fmt::format("sent the tenant of {} ({}) away for mission {} (career {})", name, leaving,
+                       id, career));
       Recruit(career, true);
       BackToDistrict();
       return true;
