@@ -105,6 +105,7 @@ void BalanceBot::ResetDistrictState() {
   zone_ = 0;
   given_.clear();
   mission_careers_.clear();
+  spared_.clear();
   out_of_reach_.clear();
   supply_wanted_ = 0;
   cheapest_short_.reset();

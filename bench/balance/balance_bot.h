@@ -173,6 +173,8 @@ class BalanceBot {
   std::vector<std::pair<int, double>> given_;
   // The careers signed for the missions that asked for them.
   std::set<int> mission_careers_;
+  // The rooms whose tenant was kept for a shop's guest mission, with the tenant's career, as noted.
+  std::set<std::pair<int, int>> spared_;
   std::set<std::string> out_of_reach_;
   double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.
   // The cheapest build on offer that the coins did not reach, at the last look at the build list.

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "bench/balance/balance_bot_reading.h"
 #include "characters/tenant/renter_state_data.h"
+#include "config/enum_names.h"
 #include "events/missions/mission_info.h"
 #include "events/missions/mission_manager.h"
 #include "platform/canvas/inspect.h"
@@ -29,6 +31,31 @@ namespace {
 constexpr double kLongestSaving = 7;
 // How long a recruit mission waits for a free room before the player makes one, in minutes.
 constexpr double kWaitBeforeSendingAway = 15;
+
+// The careers whose day takes them to the shop of an open guest mission, as its card shows, each
+// with that mission: a player who sends one of them away puts the mission off until another moves
+// in.
+std::map<int, int> CareersGuestMissionsWaitFor() {
+  std::map<EFacilityType, int> shops;
+  for (int id : MissionManager::Instance()->CurMissionIDs()) {
+    const MissionInfo* mission = MissionManager::Instance()->Find(id);
+    EFacilityType shop{};
+    if (mission && mission->mission_type == MissionType::Reception &&
+        !mission->CheckMissionIsCompleted() && ParseValue(mission->FirstParam(), shop)) {
+      shops.emplace(shop, id);
+    }
+  }
+  std::map<int, int> careers;
+  if (shops.empty()) return careers;
+  for (const ProfessionRow row : ProfessionReps()) {
+    for (const EFacilityType shop : row.NeedFacilityType()) {
+      if (const auto guest = shops.find(shop); guest != shops.end()) {
+        careers.emplace(row.Id(), guest->second);
+      }
+    }
+  }
+  return careers;
+}
 
 // The career of a single room's tenant, 0 when it stands empty.
 int CareerIn(const RoomInfo& room) {
@@ -223,8 +250,17 @@ bool BalanceBot::MakeRoomForMission() {
       });
     };
     std::ranges::stable_partition(rooms, std::not_fn(signed_for_a_mission));
+    // A shop's guests are spared outright: once its mission is done they may go.
+    const std::map<int, int> guests = CareersGuestMissionsWaitFor();
     for (const Ref<RoomInfo>& room : rooms) {
       if (room->max_renter_num != 1) continue;
+      if (const auto guest = guests.find(CareerIn(*room)); guest != guests.end()) {
+        if (spared_.emplace(room->RoomID(), guest->first).second) {
+          Note(fmt::format("kept the tenant of Room{} ({}) from mission {}: a guest of mission {}",
+                           room->RoomID(), guest->first, id, guest->second));
+        }
+        continue;
+      }
       const std::string name = fmt::format("Room{}", room->RoomID());
       const std::string panel = RoomPanel();
       BackToDistrict();
