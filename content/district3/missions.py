@@ -28,7 +28,7 @@ MISSIONS = (
     (7, _.room(70002, "DESK1", 3), 1000, 0),
     (7, _.hire("PetShop", 1), 1000, 0),
     (7, _.open_shop("DogBathing"), 1200, 0),
-    (7, _.build_room(70005), 1200, 0),
+    (7, _.build_room(70005), 2000, 0),
     (7, _.recruit(1049), 1500, 30),
     (7, _.open_amenity("FishingWharf"), ("diamonds", 30), 0),
     (7, _.serve("DogBathing", 2), 1800, 0),

@@ -28,7 +28,7 @@ MISSIONS = (
     (10, _.build_room(100004), 1200, 0),
     (10, _.room(100002, "DESK1", 3), 1300, 0),
     (10, _.hire("Noodles", 1), 1000, 0),
-    (10, _.open_shop("MilkTea"), 1200, 0),
+    (10, _.open_shop("MilkTea"), 2000, 0),
     (10, _.build_room(100005), 1200, 0),
     (10, _.recruit(1073), 1500, 30),
     (10, _.open_amenity("SeagullPark"), ("diamonds", 30), 0),
@@ -51,7 +51,7 @@ MISSIONS = (
     (12, _.supply(ELECTRIC, "ElectricMechine", 5), 45000, 0),
     (12, _.build_room(100018), 50000, 0),
     (12, _.recruit(1068), 60000, 50),
-    (12, _.serve("Grocery", 3), 50000, 0),
+    (12, _.serve("Grocery", 2), 50000, 0),
     (12, _.supply(WATER, "WaterMechine", 5), 60000, 0),
     (12, _.build_room(100019), 70000, 0),
     (12, _.recruit(1060), 80000, 50),
@@ -64,7 +64,7 @@ MISSIONS = (
     (12, _.shop_piece("Grocery", SPEED, 4), 120000, 0),
     (12, _.recruit(1064), 140000, 60),
     (12, _.build_room(100022), 120000, 0),
-    (12, _.serve("Grocery", 3), 80000, 0),
+    (12, _.serve("Grocery", 2), 80000, 0),
     (12, _.build_room(100023), ("diamonds", 60), 0),
 )
 
