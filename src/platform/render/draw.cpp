@@ -170,7 +170,9 @@ void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) 
     return;
   }
   const uint64_t stop_gaps = painter.StopGaps();
+  painter.NotePictures();
   const bool drawn = draw();
+  std::vector<PictureDrawn> pictures = painter.TakeNotedPictures();
   // What was drawn from a stand-in picture is drawn again once the right one is made.
   if (!drawn || painter.StopGaps() != stop_gaps || !KeptSteps::CanKeep(recording, first)) {
     PerRun<LastFrame>().live = true;
@@ -179,7 +181,7 @@ void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) 
   }
   recording.Measure(first);
   kept.Keep(recording, first);
-  painter.FillContext(kept, changes, transform);
+  painter.FillContext(kept, changes, transform, std::move(pictures));
 }
 
 // Into `recording`, if given, each step marked with whether its renderer is culled.

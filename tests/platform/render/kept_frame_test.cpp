@@ -47,6 +47,21 @@ class Counted : public Renderer {
   Color color{0, 0, 1, 1};
 };
 
+// A picture in the world that reports its changes and counts how often it is asked to draw.
+class Pictured : public Renderer {
+ public:
+  std::optional<Rect> WorldBounds() const override {
+    return GetObject().ToWorld().Bounds({{-0.5f, -0.5f}, {0.5f, 0.5f}});
+  }
+  void Draw(Painter& painter) override {
+    ++draws;
+    painter.DrawSprite(sprite, GetObject().ToWorld());
+  }
+  bool ReportsChanges() const override { return true; }
+  Sprite sprite = Sprite::Load("Probes/Square");
+  int draws = 0;
+};
+
 // A figure whose pose moves every frame within its reach, as a skeleton's does, drawn where `at`
 // says; it counts how often its bounds are asked for.
 class Posed : public Renderer {
@@ -250,6 +265,23 @@ TEST_F(KeptFrameTest, ACanvasIsRecordedOnlyWhenSomethingInItChanged) {
     EXPECT_EQ(FramesRecorded(), recorded_before + 1) << what << ", the frame after";
     before = after;
   }
+
+  // A picture in the world draws from its own rasters alone: one made for a label's new words
+  // leaves it as it was. (A frame compared with one drawn whole draws it again.)
+  CheckKeptSteps(false);
+  const Ref<Pictured> piece = Object::Create("Piece")->Add<Pictured>();
+  find("Label")->SetActive(true);
+  for (int frame = 0; frame < 3; ++frame) step_and_frame();
+  const int piece_draws = piece->draws;
+  find("Label")->Get<Text>()->SetContent("Hey");
+  // The frames after are recorded for the tenant walking.
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    tenant_->GetObject().SetPosition({0.1f * frame, -0.3f});
+    DrawFrame();
+  }
+  EXPECT_EQ(piece->draws, piece_draws);
+  step_and_frame();
 }
 
 TEST_F(KeptFrameTest, EachChangeShowsInTheNextFrame) {
