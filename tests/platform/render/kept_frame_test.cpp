@@ -361,9 +361,9 @@ TEST_F(KeptFrameTest, WhatChangesHalfBehindSomethingOpaqueShowsBesideIt) {
 }
 
 // While a panel covers the world but a strip at the screen's edge, what changes in the world beside
-// it waits to be drawn ten times a second, and is drawn within a tenth of one; a change of the
+// it waits to be drawn five times a second, and is drawn within a fifth of one; a change of the
 // panel itself shows in its very frame, with what the world did meanwhile.
-TEST_F(KeptFrameTest, BesideAPanelOverTheWorldTheWorldIsDrawnTenTimesASecond) {
+TEST_F(KeptFrameTest, BesideAPanelOverTheWorldTheWorldIsDrawnFiveTimesASecond) {
   LetTheWorldWaitBesideCovers(true);
   const Ref<Object> canvas = Make(R"(<Canvas>
       <Image name="Panel" sprite="Probes/Square" anchor="fill" inset="200 0 0 0"/>
@@ -384,17 +384,17 @@ TEST_F(KeptFrameTest, BesideAPanelOverTheWorldTheWorldIsDrawnTenTimesASecond) {
   ASSERT_EQ(At(CaptureShown(), {0, 0}), 0xFFFFFFFFu) << "the panel covers the rest";
 
   // The tenant turns blue just after a frame was drawn (the day's light moves, which the world
-  // shows): the strip shows it within six steps.
+  // shows): the strip shows it within twelve steps.
   tenant_->SetColor(Color::Rgb(0x00FF00));
   const size_t drawn = FramesRecorded();
-  for (int frame = 0; frame < 10 && FramesRecorded() == drawn; ++frame) step_and_frame();
+  for (int frame = 0; frame < 20 && FramesRecorded() == drawn; ++frame) step_and_frame();
   const size_t recorded = FramesRecorded();
   ASSERT_EQ(recorded, drawn + 1);
   tenant_->SetColor(Color::Rgb(0x0000FF));
   int steps = 0;
-  while (At(step_and_frame(), strip) != 0xFF0000FFu && steps < 10) ++steps;
-  EXPECT_LT(steps, 6) << "drawn within a tenth of a second";
-  EXPECT_GE(steps, 4) << "not drawn in every frame";
+  while (At(step_and_frame(), strip) != 0xFF0000FFu && steps < 20) ++steps;
+  EXPECT_LT(steps, 12) << "drawn within a fifth of a second";
+  EXPECT_GE(steps, 10) << "not drawn in every frame";
   EXPECT_EQ(FramesRecorded(), recorded + 1);
   ExpectSamePicture(CaptureShown(), CaptureDrawnWhole());
 
