@@ -21,6 +21,10 @@ StateBehaviour* Animator::CurrentBehaviour() const {
   return current_ == kNoState ? nullptr : states_[current_].behaviour.get();
 }
 
+std::string Animator::Describe() const {
+  return fmt::format("\"{}\" in its state '{}'", ObjectName(), StateName());
+}
+
 void Animator::Step() {
   if (!triggers_.empty()) {
     const int next = triggers_.front();

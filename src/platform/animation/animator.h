@@ -64,6 +64,7 @@ class Animator : public Component, private Stepped {
   };
 
   void Step() override;
+  std::string Describe() const override;
   void Enter(int state);
   int Require(std::string_view name) const;
 

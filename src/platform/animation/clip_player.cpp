@@ -38,6 +38,10 @@ void ClipPlayer::OnEnable() {
   }
 }
 
+std::string ClipPlayer::Describe() const {
+  return fmt::format("\"{}\" playing '{}'", ObjectName(), *authored_);
+}
+
 void ClipPlayer::Step() {
   time_ += (unscaled_ ? Clock::UnscaledDelta() : Clock::Delta()) * std::max(*speed_, 0.f);
   while (time_ + kClipSlack >= clip_->length) {

@@ -47,6 +47,7 @@ class ClipPlayer : public Component, private Stepped {
 
  private:
   void Step() override;
+  std::string Describe() const override;
   // Returns whether the clip is still the one playing.
   bool ShowAndAnnounce();
   void Show();

@@ -237,6 +237,10 @@ int Skeleton::RequireSlot(std::string_view name) const {
   return slot;
 }
 
+std::string Skeleton::Describe() const {
+  return fmt::format("the rig '{}' playing '{}'", rig_ ? rig_->Path() : "", AnimationName(0));
+}
+
 void Skeleton::ReportMissing(std::string_view kind, std::string_view name) const {
   Fault("The rig '{}' has no {} '{}'", rig_ ? rig_->Path() : "", kind, name);
 }

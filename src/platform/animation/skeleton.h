@@ -123,6 +123,7 @@ class Skeleton : private Stepped {
   };
 
   void Step() override;
+  std::string Describe() const override;
   // Returns whether the skeleton still exists.
   bool Advance(Track& track, float seconds);
   void Begin(Track& track, Queued next);

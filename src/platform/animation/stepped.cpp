@@ -37,7 +37,13 @@ void StepAnimations(AnimationPhase phase) {
     for (size_t i = 0; i < list.size(); ++i) list[i]->index_ = static_cast<int>(i);
   }
   for (size_t i = 0, count = list.size(); i < count; ++i) {
-    if (Stepped* item = list[i]) Guarded("animation", [item] { item->Step(); });
+    Stepped* item = list[i];
+    if (!item) continue;
+    try {
+      item->Step();
+    } catch (...) {
+      ReportException(fmt::format("animation of {}", item->Describe()));
+    }
   }
 }
 

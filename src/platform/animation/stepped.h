@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace doorstep {
 
 // The moments of a frame at which the engine moves animations on.
@@ -27,6 +29,8 @@ class Stepped {
   friend void StepAnimations(AnimationPhase phase);
 
   virtual void Step() = 0;
+  // What a fault out of Step names: the object, and where it was.
+  virtual std::string Describe() const = 0;
 
   AnimationPhase phase_;
   int index_ = -1;

@@ -27,10 +27,10 @@ constexpr int kAllLayers = INT_MAX;
 constexpr float kLookAheadScale = 2;
 
 // While a panel covers the world, what changes in the world alone beside it is drawn at most once
-// in so many steps, ten times a second: the strips at the screen's edges are little of what the
-// player looks at, and each frame drawn wakes the driver. What the panel, a tip or the HUD shows
-// anew is drawn in its very frame.
-constexpr int64_t kStepsTheWorldWaits = Clock::kStepsPerSecond / 10;
+// in so many steps, five times a second: the strips at the screen's edges are little of what the
+// player looks at, and each frame drawn wakes all the driver's threads, whatever it draws. What
+// the panel, a tip or the HUD shows anew is drawn in its very frame.
+constexpr int64_t kStepsTheWorldWaits = Clock::kStepsPerSecond / 5;
 
 // Whether the world beside a covering panel waits so: in the window the player sees.
 struct WorldWaitsBesideCovers {
@@ -131,7 +131,7 @@ bool SameAsLastFrame(Gpu& gpu, const View& view) {
 }
 
 // Whether the frame may show the last one again though the world changed: a panel covered it, and
-// since that frame nothing but the world changed, a tenth of a second has not passed, and the
+// since that frame nothing but the world changed, a fifth of a second has not passed, and the
 // window was not covered.
 bool WorldMayWait(Gpu& gpu, const View& view) {
   const LastFrame& last = PerRun<LastFrame>();
@@ -170,7 +170,9 @@ void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) 
     return;
   }
   const uint64_t stop_gaps = painter.StopGaps();
+  painter.NotePictures();
   const bool drawn = draw();
+  std::vector<PictureDrawn> pictures = painter.TakeNotedPictures();
   // What was drawn from a stand-in picture is drawn again once the right one is made.
   if (!drawn || painter.StopGaps() != stop_gaps || !KeptSteps::CanKeep(recording, first)) {
     PerRun<LastFrame>().live = true;
@@ -179,7 +181,7 @@ void RecordRenderer(Painter& painter, Renderer& renderer, Recording& recording) 
   }
   recording.Measure(first);
   kept.Keep(recording, first);
-  painter.FillContext(kept, changes, transform);
+  painter.FillContext(kept, changes, transform, std::move(pictures));
 }
 
 // Into `recording`, if given, each step marked with whether its renderer is culled.

@@ -15,7 +15,7 @@ namespace doorstep {
 // neither drawn nor shown.
 void DrawFrame();
 // Whether, while a panel covers the world but strips at the screen's edges, what changes in the
-// world alone beside it is drawn at most ten times a second; whatever the canvases show anew is
+// world alone beside it is drawn at most five times a second; whatever the canvases show anew is
 // drawn in its very frame. On in the game's window; off unless asked for.
 void LetTheWorldWaitBesideCovers(bool on);
 // Has the next frame drawn and shown whole, as when the window has been covered or restored.

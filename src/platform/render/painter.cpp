@@ -271,7 +271,7 @@ KeptSteps::Context ContextOf(Batch& batch, const View& view, Vec2 origin, uint64
           .size = view.screen_size,
           .clip = batch.Clip(),
           .light = batch.Light(),
-          .textures = batch.Textures().Changes(),
+          .textures = batch.Textures().ChangesForEvery(),
           .changes = changes,
           .transform = transform};
 }
@@ -279,7 +279,8 @@ KeptSteps::Context ContextOf(Batch& batch, const View& view, Vec2 origin, uint64
 }  // namespace
 
 bool Painter::CanReuse(const KeptSteps& kept, uint64_t changes, uint32_t transform) {
-  if (!kept.held || kept.context != ContextOf(*batch_, view_, Origin(), changes, transform)) {
+  if (!kept.held || kept.context != ContextOf(*batch_, view_, Origin(), changes, transform) ||
+      !std::ranges::all_of(kept.pictures, &PictureDrawn::Unchanged)) {
     return false;
   }
   for (const Recording::Step& step : kept.steps) {
@@ -288,8 +289,14 @@ bool Painter::CanReuse(const KeptSteps& kept, uint64_t changes, uint32_t transfo
   return true;
 }
 
-void Painter::FillContext(KeptSteps& kept, uint64_t changes, uint32_t transform) {
+void Painter::NotePictures() { batch_->Textures().StartNoting(); }
+
+std::vector<PictureDrawn> Painter::TakeNotedPictures() { return batch_->Textures().TakeNoted(); }
+
+void Painter::FillContext(KeptSteps& kept, uint64_t changes, uint32_t transform,
+                          std::vector<PictureDrawn> pictures) {
   kept.context = ContextOf(*batch_, view_, Origin(), changes, transform);
+  kept.pictures = std::move(pictures);
 }
 
 uint64_t Painter::StopGaps() { return batch_->Textures().StopGaps(); }

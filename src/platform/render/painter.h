@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
@@ -15,6 +16,7 @@ class Batch;
 class Gpu;
 struct Recording;
 struct KeptSteps;
+struct PictureDrawn;
 
 // How something is coloured.
 struct Paint {
@@ -83,8 +85,12 @@ class Painter {
   // For one that records. Whether a renderer's kept steps were drawn as it would draw them now,
   // itself and its transform unchanged: the same view, clip, light and pictures.
   bool CanReuse(const KeptSteps& kept, uint64_t changes, uint32_t transform);
+  // The pictures drawn from now on are noted, until TakeNotedPictures.
+  void NotePictures();
+  std::vector<PictureDrawn> TakeNotedPictures();
   // What a renderer that drew from nothing else just drew from.
-  void FillContext(KeptSteps& kept, uint64_t changes, uint32_t transform);
+  void FillContext(KeptSteps& kept, uint64_t changes, uint32_t transform,
+                   std::vector<PictureDrawn> pictures);
   // Goes up whenever a picture was drawn from a stand-in, or not at all for want of one, until
   // the right one is made: what was drawn then will be drawn otherwise.
   uint64_t StopGaps();

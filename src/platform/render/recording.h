@@ -11,6 +11,7 @@
 
 #include "platform/base/math.h"
 #include "platform/render/pixels.h"
+#include "platform/render/sprite_data.h"
 
 namespace doorstep {
 
@@ -85,7 +86,7 @@ struct Recording {
 // What one renderer recorded, kept to be added again to later recordings while nothing it draws
 // from has changed: the steps from `first` on, which hold no filter.
 struct KeptSteps {
-  // All that the steps were drawn from, outside the renderer itself.
+  // All that the steps were drawn from, outside the renderer itself, but the pictures.
   struct Context {
     Vec2 origin{0, 0};
     float pixels_per_unit = 0;
@@ -108,6 +109,8 @@ struct KeptSteps {
 
   bool held = false;
   Context context;
+  // Each once.
+  std::vector<PictureDrawn> pictures;
   std::vector<Recording::Step> steps;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;

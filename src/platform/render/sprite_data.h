@@ -33,6 +33,22 @@ struct Raster {
 // An SVG drawing at `width` pixels across. Safe on any thread.
 Pixels RasteriseDrawing(std::string_view svg, int width);
 
+struct SpriteData;
+
+// A picture that something was drawn from, as its rasters stood then.
+struct PictureDrawn {
+  // Whether the picture is still there and has been sent no raster since.
+  bool Unchanged() const;
+
+  const SpriteData* sprite = nullptr;
+  std::weak_ptr<const SpriteData> alive;
+  uint64_t uploads = 0;
+
+  bool operator==(const PictureDrawn& other) const {
+    return sprite == other.sprite && uploads == other.uploads;
+  }
+};
+
 struct SpriteData : std::enable_shared_from_this<SpriteData> {
   bool IsDrawing() const { return !svg.empty(); }
   // The drawing at `width` pixels across. Safe on any thread.
@@ -48,10 +64,16 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
   Pixels pixels;
 
   std::vector<Raster> rasters;
+  // Goes up whenever a raster is sent for it: what it is drawn from may then be another.
+  uint64_t uploads = 0;
   // The raster being made for it on another thread, if any: its job, width and greyness.
   uint64_t job = 0;
   int job_width = 0;
   bool job_grey = false;
 };
+
+inline bool PictureDrawn::Unchanged() const {
+  return !alive.expired() && sprite->uploads == uploads;
+}
 
 }  // namespace doorstep

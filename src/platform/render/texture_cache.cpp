@@ -177,7 +177,27 @@ int TextureCache::WidthFor(const SpriteData& sprite, float scale) const {
   return std::max(2, static_cast<int>(std::lround(sprite.size.x * std::min(stepped, largest))));
 }
 
+void TextureCache::StartNoting() {
+  noting_ = true;
+  noted_.clear();
+}
+
+std::vector<PictureDrawn> TextureCache::TakeNoted() {
+  noting_ = false;
+  std::ranges::sort(noted_, {}, &PictureDrawn::sprite);
+  const auto [end, _] = std::ranges::unique(noted_);
+  noted_.erase(end, noted_.end());
+  return std::exchange(noted_, {});
+}
+
 const Raster* TextureCache::Get(SpriteData& sprite, float scale, bool grey) {
+  const Raster* raster = Choose(sprite, scale, grey);
+  // Noted after the choice, which may have sent a raster for it.
+  if (noting_) noted_.push_back({&sprite, sprite.weak_from_this(), sprite.uploads});
+  return raster;
+}
+
+const Raster* TextureCache::Choose(SpriteData& sprite, float scale, bool grey) {
   const int width = WidthFor(sprite, scale);
   // A raster that is too coarse looks worse than one that is too fine.
   auto misfit = [&](const Raster& r) {
@@ -252,6 +272,7 @@ TextureCache::Counts TextureCache::GetCounts() const {
 const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int width, bool grey) {
   if (pixels.Empty()) return nullptr;
   ++uploads_;
+  ++sprite.uploads;
   Pixels padded = WithMargin(pixels);
   if (grey) std::ranges::transform(padded.data, padded.data.begin(), Grey);
   if (blend_mode_ == SDL_BLENDMODE_BLEND) {
@@ -333,6 +354,7 @@ void TextureCache::Evict() {
   if (static_cast<size_t>(std::ranges::count_if(pages_, holds_pixels)) > kMostPixelPages) {
     pages_.erase(std::ranges::find_if(pages_, holds_pixels));
     ++page_changes_;
+    ++page_drops_;
   }
   while (Bytes() > kMemoryBudget) {
     const auto stalest = std::ranges::min_element(pages_, {}, &TexturePage::last_used);
@@ -340,6 +362,7 @@ void TextureCache::Evict() {
     if ((*stalest)->last_used == frame_ && Bytes() < 2 * kMemoryBudget) break;
     pages_.erase(stalest);
     ++page_changes_;
+    ++page_drops_;
   }
 }
 

@@ -74,6 +74,13 @@ class TextureCache {
   // Goes up whenever Get might answer otherwise than before for a picture already drawn: a page
   // made or dropped, a raster sent, another resolution or exactness asked for.
   uint64_t Changes() const { return page_changes_ + uploads_ + settings_changes_; }
+  // The same for every picture: a page dropped, another resolution or exactness asked for. A raster
+  // sent changes the answer only for its own picture (`SpriteData::uploads`), and a page made for
+  // it for none, since nothing is drawn over a raster where it stands.
+  uint64_t ChangesForEvery() const { return page_drops_ + settings_changes_; }
+  // From now on each picture that Get is asked for is noted with its uploads, until TakeNoted.
+  void StartNoting();
+  std::vector<PictureDrawn> TakeNoted();
   // Goes up whenever Get answers with none or with a raster of another resolution than it wants,
   // which it answers otherwise once the right one is made.
   uint64_t StopGaps() const { return stop_gaps_; }
@@ -90,6 +97,7 @@ class TextureCache {
   };
 
   int WidthFor(const SpriteData& sprite, float scale) const;
+  const Raster* Choose(SpriteData& sprite, float scale, bool grey);
   const Raster* Upload(SpriteData& sprite, const Pixels& pixels, int width, bool grey);
   std::shared_ptr<TexturePage> FindRoom(TexturePage::Kind kind, SDL_Rect& place);
   const Raster* TakeAhead(SpriteData& sprite, int width, bool grey);
@@ -102,9 +110,12 @@ class TextureCache {
   std::vector<std::shared_ptr<TexturePage>> pages_;
   uint64_t frame_ = 0;
   uint64_t page_changes_ = 0;
+  uint64_t page_drops_ = 0;
   uint64_t uploads_ = 0;
   uint64_t settings_changes_ = 0;
   uint64_t stop_gaps_ = 0;
+  bool noting_ = false;
+  std::vector<PictureDrawn> noted_;
   bool exact_ = false;
   float canvas_scale_ = 1;
 

@@ -81,7 +81,7 @@ Window::Window(Engine& engine, const std::string& title) : engine_(engine) {
     throw std::runtime_error("Cannot open a window: there is no display");
   }
   SDL_SetWindowMinimumSize(SdlWindow(), kSmallestSize.x, kSmallestSize.y);
-  // Beside a panel over the world, the strips of it left are drawn ten times a second.
+  // Beside a panel over the world, the strips of it left are drawn five times a second.
   LetTheWorldWaitBesideCovers(true);
   SDL_StopTextInput();
   FitDesktop();

@@ -44,5 +44,22 @@ TEST_F(AnimatorTest, TriggersLatchAndActOneAnUpdate) {
   ExpectFault("Dance");
 }
 
+// What goes wrong in a state is told with whose state it was, and the others go on.
+TEST_F(AnimatorTest, AFaultInAStateNamesItsObjectAndState) {
+  class Faulty : public StateBehaviour {
+    void OnStateUpdate(Animator&) override { (void)std::vector<int>(3).at(4); }
+  };
+  std::string text;
+  const Ref<Animator> broken = Object::Create("Courier")->Add<Animator>();
+  broken->AddState<Faulty>("Deliver");
+  broken->SetDefaultState("Deliver");
+  const Ref<Animator> other = Object::Create("Tenant")->Add<Animator>();
+  other->AddState<Diary>("Idle", "Idle", text);
+  other->SetDefaultState("Idle");
+  Step(2);
+  ExpectFault("animation of \"Courier\" in its state 'Deliver'");
+  EXPECT_EQ(text, "+Idle.");
+}
+
 }  // namespace
 }  // namespace doorstep

@@ -47,6 +47,21 @@ class Counted : public Renderer {
   Color color{0, 0, 1, 1};
 };
 
+// A picture in the world that reports its changes and counts how often it is asked to draw.
+class Pictured : public Renderer {
+ public:
+  std::optional<Rect> WorldBounds() const override {
+    return GetObject().ToWorld().Bounds({{-0.5f, -0.5f}, {0.5f, 0.5f}});
+  }
+  void Draw(Painter& painter) override {
+    ++draws;
+    painter.DrawSprite(sprite, GetObject().ToWorld());
+  }
+  bool ReportsChanges() const override { return true; }
+  Sprite sprite = Sprite::Load("Probes/Square");
+  int draws = 0;
+};
+
 // A figure whose pose moves every frame within its reach, as a skeleton's does, drawn where `at`
 // says; it counts how often its bounds are asked for.
 class Posed : public Renderer {
@@ -250,6 +265,23 @@ TEST_F(KeptFrameTest, ACanvasIsRecordedOnlyWhenSomethingInItChanged) {
     EXPECT_EQ(FramesRecorded(), recorded_before + 1) << what << ", the frame after";
     before = after;
   }
+
+  // A picture in the world draws from its own rasters alone: one made for a label's new words
+  // leaves it as it was. (A frame compared with one drawn whole draws it again.)
+  CheckKeptSteps(false);
+  const Ref<Pictured> piece = Object::Create("Piece")->Add<Pictured>();
+  find("Label")->SetActive(true);
+  for (int frame = 0; frame < 3; ++frame) step_and_frame();
+  const int piece_draws = piece->draws;
+  find("Label")->Get<Text>()->SetContent("Hey");
+  // The frames after are recorded for the tenant walking.
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    tenant_->GetObject().SetPosition({0.1f * frame, -0.3f});
+    DrawFrame();
+  }
+  EXPECT_EQ(piece->draws, piece_draws);
+  step_and_frame();
 }
 
 TEST_F(KeptFrameTest, EachChangeShowsInTheNextFrame) {
@@ -329,9 +361,9 @@ TEST_F(KeptFrameTest, WhatChangesHalfBehindSomethingOpaqueShowsBesideIt) {
 }
 
 // While a panel covers the world but a strip at the screen's edge, what changes in the world beside
-// it waits to be drawn ten times a second, and is drawn within a tenth of one; a change of the
+// it waits to be drawn five times a second, and is drawn within a fifth of one; a change of the
 // panel itself shows in its very frame, with what the world did meanwhile.
-TEST_F(KeptFrameTest, BesideAPanelOverTheWorldTheWorldIsDrawnTenTimesASecond) {
+TEST_F(KeptFrameTest, BesideAPanelOverTheWorldTheWorldIsDrawnFiveTimesASecond) {
   LetTheWorldWaitBesideCovers(true);
   const Ref<Object> canvas = Make(R"(<Canvas>
       <Image name="Panel" sprite="Probes/Square" anchor="fill" inset="200 0 0 0"/>
@@ -352,17 +384,17 @@ TEST_F(KeptFrameTest, BesideAPanelOverTheWorldTheWorldIsDrawnTenTimesASecond) {
   ASSERT_EQ(At(CaptureShown(), {0, 0}), 0xFFFFFFFFu) << "the panel covers the rest";
 
   // The tenant turns blue just after a frame was drawn (the day's light moves, which the world
-  // shows): the strip shows it within six steps.
+  // shows): the strip shows it within twelve steps.
   tenant_->SetColor(Color::Rgb(0x00FF00));
   const size_t drawn = FramesRecorded();
-  for (int frame = 0; frame < 10 && FramesRecorded() == drawn; ++frame) step_and_frame();
+  for (int frame = 0; frame < 20 && FramesRecorded() == drawn; ++frame) step_and_frame();
   const size_t recorded = FramesRecorded();
   ASSERT_EQ(recorded, drawn + 1);
   tenant_->SetColor(Color::Rgb(0x0000FF));
   int steps = 0;
-  while (At(step_and_frame(), strip) != 0xFF0000FFu && steps < 10) ++steps;
-  EXPECT_LT(steps, 6) << "drawn within a tenth of a second";
-  EXPECT_GE(steps, 4) << "not drawn in every frame";
+  while (At(step_and_frame(), strip) != 0xFF0000FFu && steps < 20) ++steps;
+  EXPECT_LT(steps, 12) << "drawn within a fifth of a second";
+  EXPECT_GE(steps, 10) << "not drawn in every frame";
   EXPECT_EQ(FramesRecorded(), recorded + 1);
   ExpectSamePicture(CaptureShown(), CaptureDrawnWhole());
 
