@@ -69,7 +69,8 @@ CAREERS = (
            (("木结构", "Timber frames"), ("落地窗", "Picture windows"), ("雪荷载", "Snow loads"))),
     Career(1068, "Astronomer_2", ("天文学家", "Astronomer"), 12, 0.25, "High Middle",
            "Astronomy BookCase DESK1",
-           "0800 sleep, 1500 home, 1600 Grocery, 1730 amenity, 1930 work, 0400 home", STARS,
+           "0800 sleep, 1500 home, 1600 Grocery, 1730 amenity, 1830 Grocery, 1930 work, "
+           "0400 home", STARS,
            (("极光", "The aurora"), ("彗星", "The comet"), ("观测台", "The observatory"))),
     Career(1060, "FashionMan_2", ("时尚摄影师", "Fashion Photographer"), 12, 0.5, "High Middle",
            "Photography MIRROR Wardrobe",
