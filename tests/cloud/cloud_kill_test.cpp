@@ -28,7 +28,9 @@ constexpr char kUploadTaps[] =
     "tap AccountView/Cloud/Upload\nwait-for UploadConfirm\ntap UploadConfirm/Choices/Confirm\n"
     "wait-gone UploadConfirm 5\nwait 1\n";
 
-// Each prints a line just before the tap that starts what is to be killed.
+// Each prints a line just before the tap that starts what is to be killed; the apply prints
+// another once the copy's district is open again, after the title: the HUD stays up while the
+// copy is applied, so it must be seen to go first.
 const std::string kUpload = Concat(kSignedIn,
                                    "tap AccountView/Cloud/Upload\nwait-for UploadConfirm\n"
                                    "print pref scene1Diamond\ntap UploadConfirm/Choices/Confirm\n"
@@ -36,7 +38,8 @@ const std::string kUpload = Concat(kSignedIn,
 const std::string kApply = Concat(kSignedIn,
                                   "tap AccountView/Cloud/Download\nwait-for DownloadConfirm\n"
                                   "print pref scene1Diamond\ntap DownloadConfirm/Choices/Confirm\n"
-                                  "wait-for MainUI 30\nprint pref scene1Diamond\nwait 1\n");
+                                  "wait-gone MainUI 30\nwait-for MainUI 30\n"
+                                  "print pref scene1Diamond\nwait 1\n");
 
 // An hour after the upload, so that the upload may be made again.
 constexpr char kUploadedAt[] = "2027-01-04T01:00:00Z";
