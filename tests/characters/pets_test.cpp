@@ -24,6 +24,7 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_spawn_data.h"
 #include "support/district_test.h"
+#include "support/shots_folder.h"
 #include "support/test_tables.h"
 #include "support/venues.h"
 #include "tables/pet_furniture.h"
@@ -438,10 +439,8 @@ TEST_F(PetPanelsTest, TheCardsShowEachPlacesPetAndForgetOneThatIsGone) {
 class PetShotsTest : public PetPanelsTest {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("DOORSTEP_SHOTS");
-    if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-    folder_ = std::filesystem::absolute(folder);
-    std::filesystem::create_directories(folder_);
+    folder_ = ShotsFolder();
+    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
   }
   void Shot(const std::string& name) {
     Play(Concat("wait 1 \n shot ", (folder_ / (name + ".png")).string()));

@@ -18,6 +18,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "support/district_test.h"
+#include "support/weather_days.h"
 
 namespace doorstep {
 namespace {
@@ -43,19 +44,7 @@ class FourthDistrictTest : public DistrictTest {
     return nullptr;
   }
   // Moves the clock on to the next day of the cycle with this weather, and lets it change.
-  static void WeatherTurns(EWeatherType weather) {
-    int days = 1;
-    while (WeatherSystemManager::GetWeatherConfig(days).WeatherType() != weather) {
-      ASSERT_LT(++days, 30) << "the cycle has that weather";
-    }
-    TimeData time = TimeManager::Instance().Time();
-    const int64_t day = time.GetTotalDay() + days;
-    time.month = day / GAME_DAYS_OF_MONTH;
-    time.day = day % GAME_DAYS_OF_MONTH;
-    TimeManager::Instance().SetTime(time);
-    WeatherSystemManager::Instance()->ChangeWeather();
-    ASSERT_EQ(WeatherSystemManager::Instance()->CurrentWeatherType(), weather);
-  }
+  static void WeatherTurns(EWeatherType weather) { TurnTheWeatherTo(weather, 1); }
 };
 
 TEST_F(FourthDistrictTest, HasItsRoomsSupplyRoomsBusStopsAndACentreLotInEachZone) {

@@ -17,6 +17,7 @@
 #include "save/scene/power.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "support/shots_folder.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
@@ -280,9 +281,8 @@ TEST_F(NeonHeightsPlantTest, TheHudsFlagPopsInBobsAndPopsOutBeforeItHides) {
 
 // Pictures of the panel and of the HUD's flag, into the folder that DOORSTEP_SHOTS names.
 TEST_F(PowerPlantTest, Pictures) {
-  const char* folder = std::getenv("DOORSTEP_SHOTS");
-  if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-  std::filesystem::create_directories(folder);
+  const std::string folder = ShotsFolder().string();
+  if (folder.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     const std::string name = language == LanguageType::English ? "English" : "Chinese";
     options_.language = language;
@@ -312,9 +312,8 @@ TEST_F(PowerPlantTest, Pictures) {
 
 // The plant in its yard, its flag and its panel, into the folder that DOORSTEP_SHOTS names.
 TEST_F(NeonHeightsPlantTest, Pictures) {
-  const char* folder = std::getenv("DOORSTEP_SHOTS");
-  if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-  std::filesystem::create_directories(folder);
+  const std::string folder = ShotsFolder().string();
+  if (folder.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     const std::string name = language == LanguageType::English ? "English" : "Chinese";
     options_.language = language;

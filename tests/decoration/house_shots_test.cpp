@@ -21,6 +21,7 @@
 #include "save/values/tutorial.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "support/shots_folder.h"
 #include "tables/building_system_furniture.h"
 
 namespace doorstep {
@@ -31,9 +32,9 @@ namespace fs = std::filesystem;
 class HouseShotsTest : public DistrictTest {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("DOORSTEP_SHOTS");
-    if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-    folder_ = fs::absolute(folder) / "house";
+    const fs::path shots = ShotsFolder();
+    if (shots.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
+    folder_ = shots / "house";
     fs::create_directories(folder_);
   }
 

@@ -14,6 +14,7 @@
 #include "city/delivery/events/panels/delivery_event_ui.h"
 #include "platform/base/clock.h"
 #include "support/district_test.h"
+#include "support/shots_folder.h"
 
 namespace doorstep {
 
@@ -24,10 +25,8 @@ inline constexpr int kFramesCompared = 8;
 class ShotsTest : public DistrictTest {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("DOORSTEP_SHOTS");
-    if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-    folder_ = std::filesystem::absolute(folder);
-    std::filesystem::create_directories(folder_);
+    folder_ = ShotsFolder();
+    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
   }
 
   // Starts again on the same profile, at this many seconds past midnight of the district's day.

@@ -4,13 +4,12 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/vehicle/car_state_data.h"
-#include "city/weather/weather_system_manager.h"
 #include "core/language/language_manager.h"
-#include "core/session/time_manager.h"
 #include "platform/base/strings.h"
 #include "playtest/shots.h"
 #include "support/full_district.h"
 #include "support/venues.h"
+#include "support/weather_days.h"
 
 namespace doorstep {
 namespace {
@@ -81,17 +80,8 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
     Start();
     TapThroughTheNews();
     Try(fmt::format("{} heavy snow", prefix), [&] {
-      int days = 0;
-      while (WeatherSystemManager::GetWeatherConfig(days).WeatherType() != EWeatherType::BigSnow) {
-        ASSERT_LT(++days, 30) << "the cycle has a day of heavy snow";
-      }
-      TimeData time = TimeManager::Instance().Time();
-      const int64_t day = time.GetTotalDay() + days;
-      time.month = day / GAME_DAYS_OF_MONTH;
-      time.day = day % GAME_DAYS_OF_MONTH;
-      TimeManager::Instance().SetTime(time);
-      WeatherSystemManager::Instance()->ChangeWeather();
-      ASSERT_EQ(WeatherSystemManager::Instance()->CurrentWeatherType(), EWeatherType::BigSnow);
+      TurnTheWeatherTo(EWeatherType::BigSnow, 0);
+      if (HasFatalFailure()) return;
       TapThroughTheNews();
       for (const auto& [zone, chalet] :
            {std::pair{10, "ChaletA"}, {11, "ChaletB"}, {12, "ChaletC"}}) {

@@ -25,6 +25,7 @@
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
+#include "support/shots_folder.h"
 #include "support/test_tables.h"
 #include "support/venues.h"
 #include "tables/delivery_goods.h"
@@ -480,9 +481,8 @@ TEST_F(DeliveryCentreTest, StockIsBoughtAtTheDaysPrice) {
 
 // Pictures of the panels, filled in, into the folder that DOORSTEP_SHOTS names.
 TEST_F(DeliveryCentreTest, Pictures) {
-  const char* folder = std::getenv("DOORSTEP_SHOTS");
-  if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-  std::filesystem::create_directories(folder);
+  const std::string folder = ShotsFolder().string();
+  if (folder.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     const std::string name = language == LanguageType::English ? "English" : "Chinese";
     options_.language = language;

@@ -17,6 +17,7 @@
 #include "platform/scene/template.h"
 #include "platform/storage/temporary_folder.h"
 #include "support/district_test.h"
+#include "support/shots_folder.h"
 #include "support/test_tables.h"
 #include "tables/weather.h"
 
@@ -41,10 +42,8 @@ class WeatherShotsTest : public DistrictTest {
     options_.content.push_back(tables_.Path());
   }
   void SetUp() override {
-    const char* folder = std::getenv("DOORSTEP_SHOTS");
-    if (!folder) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-    folder_ = fs::absolute(folder);
-    fs::create_directories(folder_);
+    folder_ = ShotsFolder();
+    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
   }
   // Starts the valley at ten on that day of its clock.
   void StartOn(int64_t total_day, const std::string& language) {
