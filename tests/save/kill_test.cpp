@@ -107,6 +107,9 @@ struct KillPlace {
   int district;         // The district the save starts in.
   bool four_districts;  // From a game of four districts, or else from district 1's middle game.
   const char* script;
+  // The script opens what only its own district has: elsewhere, after random play moved there, the
+  // round plays busily.
+  bool only_at_home = false;
 };
 
 constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 1000000\n";
@@ -127,13 +130,23 @@ constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
     "tap ChangeSceneUI/{}\nwait 1\nprint pref CurrentSceneID\ntap ChangeSceneUI/ChangeSceneBtn\n"
     "wait-for MainUI/TopMenu 60\nmonkey 1000000\n";
+// The valley's busy play begins at its first depot, buying one of each of the first two shops'
+// goods: random taps seldom find the purchase, and its payment and stock are saved apart.
+constexpr char kDepotPlay[] = DOORSTEP_TO_THE_HUD
+    "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center\n"
+    "tap DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center\n"
+    "wait-for DeliveryCenterUI/OrderTab 5\ntap DeliveryCenterUI/PurchaseButton\n"
+    "wait-for DeliveryCenterPurchaseUI/Goods 2\n"
+    "tap DeliveryCenterPurchaseUI/DeliveryPurchaseItemObj[1]/BuyButton\n"
+    "tap DeliveryCenterPurchaseUI/DeliveryPurchaseItemObj[2]/BuyButton\n"
+    "back\nwait 0.3\nback\nmonkey 1000000\n";
 #undef DOORSTEP_TO_THE_HUD
 
 // Districts 2 to 4 start as a player some way into them has them; the house and the switch from the
 // game of four districts.
 constexpr KillPlace kPlaces[] = {
     {"District1", 1, false, kBusyPlay}, {"District2", 2, true, kBusyPlay},
-    {"District3", 3, true, kBusyPlay},  {"District4", 4, true, kBusyPlay},
+    {"District3", 3, true, kBusyPlay},  {"District4", 4, true, kDepotPlay, true},
     {"House", 1, true, kHousePlay},     {"Switch", 1, true, kSwitchPlay},
 };
 
@@ -171,7 +184,7 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
   }
 
   // Every district bought, and this one with its first zone built, some rooms furnished and let,
-  // and every shop and amenity standing at its first level.
+  // and every shop and amenity standing at its first level, the shops with their staff.
   PrefTable MiddleDistrict(int district) {
     const fs::path profile = options_.profile;
     options_.profile = profile.parent_path() / (profile.filename().string() + "-made");
@@ -186,6 +199,8 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
     Start();
     SaveMiddleDistrict();
     SaveEveryVenue();
+    Restart();
+    StaffEveryVenue();
     const fs::path made = options_.profile;
     options_.profile = profile.parent_path() / (profile.filename().string() + "-elsewhere");
     options_.prefs.clear();
@@ -216,8 +231,10 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   milliseconds boot(500);
   for (int round = 0; round < kills; ++round) {
     const int district = std::clamp(static_cast<int>(SavedNumber(before, "CurrentSceneID")), 1, 4);
+    const char* played_here =
+        place.only_at_home && district != place.district ? kBusyPlay : place.script;
     const std::string script =
-        fmt::format(fmt::runtime(place.script), district < 4 ? "NextButton" : "PreButton");
+        fmt::format(fmt::runtime(played_here), district < 4 ? "NextButton" : "PreButton");
     GameProcess game({"--profile", profile.string(), "--scene",
                       GameDataManager::GetDistrictSceneName(district), "--server", "none", "--seed",
                       ToString(round + 1), "--clock",

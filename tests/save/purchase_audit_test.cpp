@@ -1,6 +1,6 @@
-// The purchase audit of the house's goods, the banks' trades and the depots' couriers, on saved
-// values made by hand: what each purchase costs by the tables, what was given rather than bought,
-// and what a bank's day forgets.
+// The purchase audit of the house's goods, the banks' trades and the depots' couriers and stock, on
+// saved values made by hand: what each purchase costs by the tables, what was given rather than
+// bought, and what a bank's day forgets.
 
 #include "support/purchase_audit.h"
 
@@ -150,6 +150,28 @@ const Case kCases[] = {
      "couriers",
      7500,
      7500},
+    // Bubble tea at the valley's first depot: a quarter of the milk tea shop's least price, 200.
+    {"five bubble teas stocked",
+     {{"DCAllStock10", "100 2|101 4"}},
+     {{"DCAllStock10", "100 7|101 4"}, {"ledger:coins:spent:BuyStockItem", "400"}},
+     "the depots' stock",
+     400,
+     250,
+     false},
+    {"noodles sold on in orders, and bought again",
+     {{"DCAllStock10", "101 4"}},
+     {{"DCAllStock10", "101 1"}, {"ledger:coins:spent:BuyStockItem", "120"}},
+     "the depots' stock",
+     120,
+     0,
+     false},
+    {"stock from nowhere",
+     {},
+     {{"DCAllStock10", "100 3"}},
+     "the depots' stock",
+     0,
+     150,
+     false},
     {"Neon Heights' coins at 20 of Doorstep Court's",
      {},
      {{"ExchangeCoinDailyCount2", 500},

@@ -9,6 +9,8 @@
 
 #include "config/po_repository_manager.h"
 #include "economy/currency_reasons.h"
+#include "city/delivery/delivery_rules.h"
+#include "city/weather/weather_rules.h"
 #include "facilities/panels/facility_panel_rules.h"
 #include "facilities/public/public_service_slot.h"
 #include "platform/base/format.h"
@@ -291,6 +293,55 @@ double CouriersHired(const PrefTable& start, const PrefTable& now, PurchaseAudit
   return coins;
 }
 
+// The least a unit of a depot's goods can have cost: at the price of the cheapest stage of the shop
+// that sells it, with its cheapest pieces, on the cheapest day's weather.
+double LeastUnitPrice(int goods) {
+  constexpr int kLongestChain = 100;  // Past this, a chain of pieces runs in a circle.
+  std::optional<int> least;
+  for (const FacilityRow shop : FacilityReps()) {
+    if (shop.DeliveryGoods() != goods) continue;
+    int price = 0;
+    for (const int first : shop.FurnitureList()) {
+      int cheapest = FacilityFurnitureReps().GetByPK(first).CoinPerPeson();
+      int piece = first;
+      for (int step = 0; step < kLongestChain && piece > 0; ++step) {
+        const FacilityFurnitureRow row = FacilityFurnitureReps().GetByPK(piece);
+        if (!row) break;
+        cheapest = std::min(cheapest, row.CoinPerPeson());
+        piece = row.NextLevel();
+      }
+      price += cheapest;
+    }
+    least = std::min(least.value_or(price), price);
+  }
+  float factor = LookOf(EWeatherType::Sun).factor;
+  for (const EWeatherType weather : {EWeatherType::SmallSnow, EWeatherType::BigSnow}) {
+    factor = std::min(factor, LookOf(weather).factor);
+  }
+  return least.value_or(0) * static_cast<double>(factor);
+}
+
+// The depots' goods that stand now beyond what stood at the start, each unit at the least it can
+// have cost: orders take stock away and nothing saves what they took, so only no stock without its
+// payment holds.
+double StockGained(const PrefTable& start, const PrefTable& now) {
+  double coins = 0;
+  for (const DeliveryCenterRow depot : DeliveryCenterPoReps()) {
+    const std::string key = CommonSceneData::GetDeliveryCenterStock.Key(depot.ZoneLevel());
+    auto stock = [&](const PrefTable& values) {
+      const auto entry = values.find(key);
+      const auto* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+      return text ? ParseDeliveryStock(*text) : DeliveryStock{};
+    };
+    const DeliveryStock was = stock(start);
+    for (const auto& [goods, count] : stock(now)) {
+      const int gained = count - StockCount(was, goods);
+      if (gained > 0) coins += gained * LeastUnitPrice(goods);
+    }
+  }
+  return coins;
+}
+
 double Got(const PrefTable& values, std::string_view reason) {
   return LedgerSum(values, "coins", "got", reason);
 }
@@ -389,6 +440,10 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                          .paid = Spent(now, GoldReason::EmployeeDeliveryStaff)};
   couriers.bought = CouriersHired(start, now, couriers);
   audits.push_back(std::move(couriers));
+  audits.push_back({.goods = "the depots' stock",
+                    .paid = Spent(now, GoldReason::BuyStockItem),
+                    .bought = StockGained(start, now),
+                    .exact = false});
   for (PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) audits.push_back(std::move(audit));
   return audits;
 }
@@ -408,6 +463,7 @@ bool IsAuditedSpending(std::string_view reason) {
                                                   GoldReason::PowerMachineFurnitureUpdate,
                                                   GoldReason::BuyPetFurniture,
                                                   GoldReason::EmployeeDeliveryStaff,
+                                                  GoldReason::BuyStockItem,
                                                   GoldReason::BuyHouseFurniture,
                                                   GoldReason::BuyHouseRoom,
                                                   GoldReason::UnlockScheme,
@@ -425,8 +481,6 @@ bool IsUnpricedSpending(std::string_view reason) {
       // A repair buys back a machine's life, which the clock runs down again; a replacement, a
       // new life for the same model.
       GoldReason::PowerMachineRepair, GoldReason::PowerMachineReplaceNew,
-      // Stock is sold on in the couriers' orders, and what they took of it is saved nowhere.
-      GoldReason::BuyStockItem,
       // A draw of shopkeepers gives what chance gives.
       DiamondReason::GetLeader,
       // A new theme offer is another draw; a plan laid out is the work of laying it, its pieces

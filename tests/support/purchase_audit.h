@@ -23,9 +23,9 @@ struct PurchaseAudit {
 };
 
 // For furniture, shops' and amenities' pieces, rooms, zones, shops and amenities, the power plants'
-// machines and their parts, the pets' pieces, the depots' couriers, and the shops' staff and
-// points, whose price is lost
-// when they are let go: for those only no goods without their payment holds. Every district's
+// machines and their parts, the pets' pieces, the depots' couriers and stock, and the shops' staff
+// and points. The price of staff and points is lost when they are let go, and orders take stock
+// away unrecorded: for those only no goods without their payment holds. Every district's
 // goods are audited; an amenity is priced once its district has been entered (NoteTheAmenities).
 //
 // The house too (house_audit.h): its rooms, scheme slots and theme offer's slots; and the pieces
@@ -41,8 +41,8 @@ void NoteTheAmenities();
 
 // Whether a reason for spending buys nothing that the audit could price: a search's fee, which is
 // never refunded; raising a shop to the next, whose price is less the refund for the one it
-// replaces; speed-ups; what diamonds buy; machines' repairs and replacements; the depots' stock;
-// shopkeepers' draws; a new theme offer, a plan laid out in a house's slot, and the fraction that a
+// replaces; speed-ups; what diamonds buy; machines' repairs and replacements; shopkeepers'
+// draws; a new theme offer, a plan laid out in a house's slot, and the fraction that a
 // bank's trade drops. A reason that is neither audited nor one of these is
 // new, and must join one or the other.
 bool IsUnpricedSpending(std::string_view reason);
