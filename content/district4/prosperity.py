@@ -9,7 +9,7 @@ from district4.homes.rows import DISTRICT
 from districts.prosperity import Ladder, level_rows
 
 # By zone: per cent of what is allowed asked at its second level, and at its last.
-COMPLETION = {10: (45, 72), 11: (58, 82), 12: (56, 90)}
+COMPLETION = {10: (45, 72), 11: (58, 82), 12: (56, 80)}
 LAST_COMPLETION = 98
 
 LADDER = Ladder(DISTRICT, PRICING.zone_prosperity, PRICING.top_prosperity, COMPLETION,

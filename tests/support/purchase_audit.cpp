@@ -7,10 +7,10 @@
 #include <optional>
 #include <set>
 
-#include "config/po_repository_manager.h"
-#include "economy/currency_reasons.h"
 #include "city/delivery/delivery_rules.h"
 #include "city/weather/weather_rules.h"
+#include "config/po_repository_manager.h"
+#include "economy/currency_reasons.h"
 #include "facilities/panels/facility_panel_rules.h"
 #include "facilities/public/public_service_slot.h"
 #include "platform/base/format.h"
