@@ -1,6 +1,6 @@
-// The purchase audit of the house's goods, the banks' trades and the depots' couriers and stock, on
-// saved values made by hand: what each purchase costs by the tables, what was given rather than
-// bought, and what a bank's day forgets.
+// The purchase audit of the house's goods, the banks' trades, the depots' couriers and stock, and
+// the machines' parts, on saved values made by hand: what each purchase costs by the tables, what
+// was given rather than bought, and what a bank's day forgets.
 
 #include "support/purchase_audit.h"
 
@@ -166,6 +166,12 @@ const Case kCases[] = {
      0,
      false},
     {"stock from nowhere", {}, {{"DCAllStock10", "100 3"}}, "the depots' stock", 0, 150, false},
+    {"a machine raised to its next model, with that model's first parts",
+     {},
+     {{"scene21005PowerMachineFurnitureInfo", "null"}},
+     "machines' parts",
+     0,
+     0},
     {"Neon Heights' coins at 20 of Doorstep Court's",
      {},
      {{"ExchangeCoinDailyCount2", 500},

@@ -105,11 +105,16 @@ void AddPieces(const PieceKind& kind, const PrefTable& start, const PrefTable& n
     const std::optional<int> owner = NumberBefore(key, kind.prefix, kind.suffix);
     const auto* text = std::get_if<std::string>(&value);
     if (!owner || !text) continue;
+    // A record that lists no piece stands for the owner's first pieces: a machine raised to its
+    // next model has its parts written "null".
+    auto pieces = [&](const std::string& record) {
+      std::vector<int> listed = SplitValidInts(record, '|');
+      return listed.empty() ? kind.first(*owner) : listed;
+    };
     const auto was = start.find(key);
-    const std::vector<int> from = was != start.end()
-                                      ? SplitValidInts(std::get<std::string>(was->second), '|')
-                                      : kind.first(*owner);
-    const std::vector<int> to = SplitValidInts(*text, '|');
+    const auto* was_text = was != start.end() ? std::get_if<std::string>(&was->second) : nullptr;
+    const std::vector<int> from = was_text ? pieces(*was_text) : kind.first(*owner);
+    const std::vector<int> to = pieces(*text);
     if (from.size() != to.size()) {
       audit.faults.push_back(fmt::format("the pieces of {} changed in number", key));
       continue;
