@@ -111,9 +111,8 @@ void AddPieces(const PieceKind& kind, const PrefTable& start, const PrefTable& n
       std::vector<int> listed = SplitValidInts(record, '|');
       return listed.empty() ? kind.first(*owner) : listed;
     };
-    const auto was = start.find(key);
-    const auto* was_text = was != start.end() ? std::get_if<std::string>(&was->second) : nullptr;
-    const std::vector<int> from = was_text ? pieces(*was_text) : kind.first(*owner);
+    const std::string* was = SavedText(start, key);
+    const std::vector<int> from = was ? pieces(*was) : kind.first(*owner);
     const std::vector<int> to = pieces(*text);
     if (from.size() != to.size()) {
       audit.faults.push_back(fmt::format("the pieces of {} changed in number", key));
@@ -280,8 +279,7 @@ double CouriersHired(const PrefTable& start, const PrefTable& now, PurchaseAudit
   for (const DeliveryCenterRow depot : DeliveryCenterPoReps()) {
     const std::string key = CommonSceneData::GetDeliveryCenterStaffInfo.Key(depot.ZoneLevel());
     auto count = [&](const PrefTable& values) {
-      const auto entry = values.find(key);
-      const auto* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+      const std::string* text = SavedText(values, key);
       return text ? static_cast<int>(SplitNonEmpty(*text, '|').size()) : 0;
     };
     const std::vector<int> prices = Ints(depot.EmployeeMoney());
@@ -334,8 +332,7 @@ double StockGained(const PrefTable& start, const PrefTable& now) {
   for (const DeliveryCenterRow depot : DeliveryCenterPoReps()) {
     const std::string key = CommonSceneData::GetDeliveryCenterStock.Key(depot.ZoneLevel());
     auto stock = [&](const PrefTable& values) {
-      const auto entry = values.find(key);
-      const auto* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+      const std::string* text = SavedText(values, key);
       return text ? ParseDeliveryStock(*text) : DeliveryStock{};
     };
     const DeliveryStock was = stock(start);

@@ -17,6 +17,11 @@ double SavedNumber(const PrefTable& values, const std::string& key) {
   return std::get<int>(entry->second);
 }
 
+const std::string* SavedText(const PrefTable& values, const std::string& key) {
+  const auto entry = values.find(key);
+  return entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+}
+
 double LedgerSum(const PrefTable& values, std::string_view currency, std::string_view side,
                  std::string_view reason) {
   return SavedNumber(values, fmt::format("{}{}:{}:{}", kLedgerPrefix, currency, side, reason));
