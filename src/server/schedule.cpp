@@ -47,9 +47,9 @@ std::optional<std::chrono::year_month_day> ParseDate(std::string_view text) {
 }
 
 Day ReadEpoch(const Json& json) {
-  const std::string text = json.is_string() ? json.get<std::string>() : json.dump();
-  const auto date = ParseDate(text);
-  if (!date) Refuse("\"epoch\" " + text + " is no day of the calendar written year-month-day");
+  const auto date = json.is_string() ? ParseDate(json.get<std::string>()) : std::nullopt;
+  if (!date)
+    Refuse("\"epoch\" " + json.dump() + " is no day of the calendar written year-month-day");
   return *date;
 }
 
