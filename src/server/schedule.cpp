@@ -143,8 +143,8 @@ void RefuseWindowsThatMeet(const ScheduleRule& rule) {
     for (size_t j = i + 1; j < rule.slots.size(); ++j) {
       if (rule.slots[i].type != rule.slots[j].type) continue;
       const Window first = WindowOf(rule.slots[i]);
+      const Window other = WindowOf(rule.slots[j]);
       for (int64_t k = -3; k <= 3; ++k) {
-        const Window other = WindowOf(rule.slots[j]);
         const Window shifted{other.from + k * cycle, other.to + k * cycle};
         if (!Meet(first, shifted)) continue;
         Refuse(fmt::format(
