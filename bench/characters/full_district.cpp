@@ -93,20 +93,24 @@ double RestockTheDepots() {
   return spent;
 }
 
-void LetHeavySnowFall() {
+void TurnTheWeatherTo(EWeatherType sky) {
   const Ref<WeatherSystemManager> weather = WeatherSystemManager::Instance();
   const int rows = WeatherPoReps().Count();
   if (!weather || rows == 0) return;
   TimeManager& clock = TimeManager::Instance();
   int64_t day = clock.GetTotalDayOfGame() + 1;
-  while (WeatherPoReps().Item(static_cast<int>(day % rows)).WeatherType() != EWeatherType::BigSnow)
-    ++day;
+  for (int tried = 0; WeatherPoReps().Item(static_cast<int>(day % rows)).WeatherType() != sky;
+       ++tried, ++day) {
+    if (tried == rows) return;
+  }
   TimeData time = clock.Time();
   time.month = day / GAME_DAYS_OF_MONTH;
   time.day = day % GAME_DAYS_OF_MONTH;
   clock.SetTime(time);
   weather->ChangeWeather();
 }
+
+void LetHeavySnowFall() { TurnTheWeatherTo(EWeatherType::BigSnow); }
 
 void CloseTheNews() {
   if (DeliveryEventUI::InstanceIsActive()) DeliveryEventUI::Instance()->DestroyUI();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/engine.h"
+#include "tables/enums.h"
 
 namespace doorstep {
 
@@ -33,8 +34,11 @@ std::unique_ptr<Engine> EnterFullDistrict(const std::filesystem::path& profile,
 // day's price as its stock panel charges; the coins spent.
 double RestockTheDepots();
 
-// Turns the day to the next with heavy snow, at its hour, and lets the snow fall: the frames of a
-// district with weather are timed under its busiest sky. Nothing where there is no weather.
+// Turns the day to the next with this weather, at its hour, and lets it begin. Nothing where there
+// is no weather.
+void TurnTheWeatherTo(EWeatherType weather);
+
+// The same for heavy snow: the frames of a district with weather are timed under its busiest sky.
 void LetHeavySnowFall();
 
 // A day's delivery news, if it opened, closed as its last tap closes it: the frames' benchmarks

@@ -17,6 +17,7 @@
 #include "bench/characters/full_district.h"
 #include "bench/targets.h"
 #include "platform/base/assets.h"
+#include "platform/base/clock.h"
 #include "platform/storage/temporary_folder.h"
 
 extern char** environ;
@@ -210,6 +211,44 @@ void CostOfTheGameInAWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(CostOfTheGameInAWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// Each full district as it opens, its tenants about and the camera still, under each of its skies,
+// beside the same with every frame drawn whole: what moves there of itself, the valley's snow, the
+// signs' neon and the bay's water, is drawn where it moves.
+void CostOfEachFullDistrictInAWindow(benchmark::State& state) {
+  const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
+  const auto sky = static_cast<EWeatherType>(state.range(1));
+  const VirtualDisplay display;
+  if (display.Name().empty()) return state.SkipWithError("Xvfb did not start");
+  const TemporaryFolder full;
+  {
+    const std::unique_ptr<Engine> engine = EnterFullDistrict(full.Path(), district);
+    TurnTheWeatherTo(sky);
+    for (int i = 0; i < Clock::kStepsPerSecond; ++i) engine->Step();
+  }
+  constexpr std::string_view kSkies[] = {"", ", light snow falling", ", heavy snow falling"};
+  const Play still{district.scene, "540x960", &full.Path(), "still"};
+  for (auto _ : state) {
+    const auto now = Measure(display, still, kMeasured, false);
+    const auto before = Measure(display, still, kMeasuredBefore, true);
+    if (!now || !before) return state.SkipWithError("the game did not run in its window");
+    ReportAtMost(fmt::format("CPU per second, the full district{}{}, the camera still (before: "
+                             "{:.0f})",
+                             district.suffix, kSkies[static_cast<int>(sky) % 3], before->cpu),
+                 now->cpu, 20, "%");
+  }
+}
+BENCHMARK(CostOfEachFullDistrictInAWindow)
+    ->ArgNames({"district", "weather"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Args({4, 2})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace doorstep

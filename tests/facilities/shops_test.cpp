@@ -240,6 +240,29 @@ TEST_F(ShopsTest, ARestartKeepsTheWaterAndPowerThatABuildAndAnUpgradeLeft) {
   EXPECT_TRUE(Shop(kSupermarket));
 }
 
+// A shop asks every step whether it lacks staff, and keeps the answer while no saved value changes:
+// a count saved in the same step must show at once, whichever count it is.
+TEST_F(ShopsTest, WhetherAShopLacksStaffFollowsItsSavedCountsInTheSameStep) {
+  StartWithNoodleHouse();
+  Staff();
+  const Ref<FacilityBuild> shop = Shop(kNoodleHouse);
+  const CommonQueueEmployeeRow waiter = CommonQueueEmployeeReps().GetByPK(kWaiter);
+  const CommonQueueConsumeRow tables = CommonQueueConsumeReps().GetByPK(kTables);
+  ASSERT_TRUE(waiter && tables);
+  ASSERT_FALSE(shop->NoEmployeeStateNew());
+  const int scene = GameManager::Instance()->CurSceneID();
+  const bool waiter_key = waiter.OriKey() == 1;
+  const bool tables_key = tables.OriKey() == 1;
+  EmployeeManager::SaveEmployeeCount(kNoodleHouse, waiter.Group(), 0, waiter_key);
+  EXPECT_TRUE(shop->NoEmployeeStateNew());
+  EmployeeManager::SaveEmployeeCount(kNoodleHouse, waiter.Group(), 1, waiter_key);
+  EXPECT_FALSE(shop->NoEmployeeStateNew());
+  CommonSceneData::SaveConsumeCount(scene, kNoodleHouse, tables.Group(), 0, tables_key);
+  EXPECT_TRUE(shop->NoEmployeeStateNew());
+  CommonSceneData::SaveConsumeCount(scene, kNoodleHouse, tables.Group(), 1, tables_key);
+  EXPECT_FALSE(shop->NoEmployeeStateNew());
+}
+
 TEST_F(ShopsTest, DismissingAWorkerOrUpgradingTheShopLeavesNobodyBehind) {
   StartWithNoodleHouse();
   Staff();

@@ -4,6 +4,7 @@
 #include "characters/tenant/renter_state_data.h"
 #include "city/supply/supply_rooms.h"
 #include "core/camera/camera_move_controller.h"
+#include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/button.h"
@@ -352,6 +353,41 @@ TEST_F(RoomsTest, ABubbleKeepsClearOfTheHudsButtons) {
     bubble->RealRelease();
     speaker->Destroy();
   }
+}
+
+// The HUD keeps its buttons' areas while nothing under it changes and the view stands: a button
+// hidden, shown again or moved is seen in the next step's areas.
+TEST_F(RoomsTest, TheHudsButtonAreasFollowItsButtons) {
+  Start();
+  Ref<Object> button;
+  for (const Ref<Button>& each : MainUI::Instance()->GetObject().GetAllInChildren<Button>()) {
+    if (each->GetObject().Name() == "TeamReward") button = each->ObjectRef();
+  }
+  ASSERT_TRUE(button);
+  const auto area_of = [&] {
+    const std::optional<Rect> area = ScreenRectOf(*button);
+    return Rect{glm::min(area->min, area->max), glm::max(area->min, area->max)};
+  };
+  const auto listed = [](const Rect& area) {
+    return std::ranges::any_of(HudButtonAreas(), [&](const Rect& each) {
+      return glm::all(glm::lessThan(glm::abs(each.min - area.min), Vec2(0.5f))) &&
+             glm::all(glm::lessThan(glm::abs(each.max - area.max), Vec2(0.5f)));
+    });
+  };
+  Play("wait 0.1");
+  const Rect at_first = area_of();
+  EXPECT_TRUE(listed(at_first));
+  button->SetActive(false);
+  Play("wait 0.1");
+  EXPECT_FALSE(listed(at_first));
+  button->SetActive(true);
+  Play("wait 0.1");
+  EXPECT_TRUE(listed(at_first));
+  button->Get<RectTransform>()->SetAnchoredX(button->Get<RectTransform>()->AnchoredPosition().x -
+                                             40);
+  Play("wait 0.1");
+  EXPECT_FALSE(listed(at_first));
+  EXPECT_TRUE(listed(area_of()));
 }
 
 TEST_F(RoomsTest, RoomMatesCleanDifferentPoints) {

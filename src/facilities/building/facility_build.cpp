@@ -24,6 +24,7 @@
 #include "platform/base/strings.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
+#include "platform/storage/prefs.h"
 #include "rooms/landlord/landlord_talking_manager.h"
 #include "rooms/remarks/renter_talking_manager.h"
 #include "save/scene/facilities.h"
@@ -201,6 +202,19 @@ eFacilityShowStateType FacilityBuild::GetFacilityOpenTimeState() const {
 }
 
 bool FacilityBuild::NoEmployeeStateNew() const {
+  const uint64_t saved_changes = Prefs::Changes();
+  if (unstaffed_.known && unstaffed_.venue_id == venue_id_ &&
+      unstaffed_.saved_changes == saved_changes) {
+    return unstaffed_.value;
+  }
+  unstaffed_ = {.known = true,
+                .value = WorkOutUnstaffed(),
+                .venue_id = venue_id_,
+                .saved_changes = saved_changes};
+  return unstaffed_.value;
+}
+
+bool FacilityBuild::WorkOutUnstaffed() const {
   const FacilityRow facility = FacilityReps().GetByPK(venue_id_);
   if (!facility || venue_id_ <= 0) return false;
   for (const int id : facility.EmployeeList()) {

@@ -114,6 +114,7 @@ class FacilityBuild final : public VenueBuild {
   void OpenPanel() override { OpenUpdateFacilityUI(); }
   void OnUpdate() override;
   std::vector<int> LoadFurnitureList() const;
+  bool WorkOutUnstaffed() const;
 
   Links<Object> seat_objs_{this, "SeatObjs"};
   Link<Object> facility_close_state_{this, "FacilityCloseState"};
@@ -135,6 +136,15 @@ class FacilityBuild final : public VenueBuild {
   int64_t close_time_for_seconds_ = 0;
   bool leader_is_working_ = false;
   std::vector<int> newest_furniture_id_list_;
+  // NoEmployeeStateNew, asked by every shop in every step, reads only the tables and the saved
+  // counts: it is kept while no saved value changes.
+  struct Unstaffed {
+    bool known = false;
+    bool value = false;
+    int venue_id = 0;
+    uint64_t saved_changes = 0;
+  };
+  mutable Unstaffed unstaffed_;
 };
 
 // A time of day written as hours × 100 + minutes, in minutes.

@@ -43,6 +43,7 @@ bool PreferenceStore::TryLoad() {
   try {
     if (!fs::exists(path_) || fs::is_empty(path_)) return false;
     values_ = file_.emplace(path_).ReadAll();
+    ++changes_;
     return true;
   } catch (const PrefsFileError& error) {
     file_.reset();
@@ -94,9 +95,11 @@ void PreferenceStore::Erase(std::string_view key) {
 void PreferenceStore::Clear() {
   for (const auto& [key, value] : values_) NoteChange(key, &value);
   values_.clear();
+  ++changes_;
 }
 
 void PreferenceStore::NoteChange(std::string_view key, const PrefValue* old_value) {
+  ++changes_;
   if (file_ && !pending_.contains(key)) pending_.emplace(key);
   if (holds_ == 0) return;
   const auto [entry, first] = before_hold_.try_emplace(std::string(key));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -27,6 +28,8 @@ class PreferenceStore {
 
   const PrefValue* Find(std::string_view key) const;
   const PrefTable& Values() const { return values_; }
+  // Goes up with every value written, erased or read in anew.
+  uint64_t Changes() const { return changes_; }
   void Set(std::string_view key, PrefValue value);
   void Erase(std::string_view key);
   void Clear();
@@ -49,6 +52,7 @@ class PreferenceStore {
   std::filesystem::path BackupPath() const { return path_.string() + ".backup"; }
 
   PrefTable values_;
+  uint64_t changes_ = 0;
   PrefKeys pending_;
   std::deque<StoreNotice> notices_;
 

@@ -31,6 +31,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 }
 
 const PrefValue* Prefs::Find(std::string_view key) { return Store().Find(key); }
+uint64_t Prefs::Changes() { return Store().Changes(); }
 void Prefs::Set(std::string_view key, PrefValue value) { Store().Set(key, std::move(value)); }
 void Prefs::DeleteKey(std::string_view key) { Store().Erase(key); }
 void Prefs::DeleteAll() { Store().Clear(); }

@@ -31,6 +31,9 @@ class Prefs {
   static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
   // Valid until the next write.
   static const PrefValue* Find(std::string_view key);
+  // Goes up with every write that changed a value: what is worked out from saved values alone
+  // can be kept while it stands.
+  static uint64_t Changes();
 
   static void SetInt(std::string_view key, int value) { Set(key, value); }
   static void SetFloat(std::string_view key, float value) { Set(key, value); }

@@ -19,6 +19,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/view.h"
 #include "rooms/collection/panels/collection_ui.h"
 #include "rooms/hourly_rent.h"
 #include "rooms/panels/management_ui.h"
@@ -39,6 +40,14 @@ namespace {
 
 // The rooms restore themselves in the first frames, and the supply is worked out from them.
 constexpr float kFirstRefreshDelay = 0.1f;
+
+// The HUD's buttons' areas on the screen, and what they were worked out from.
+struct KeptButtonAreas {
+  bool known = false;
+  uint32_t changes = 0;
+  View view;
+  std::vector<Rect> areas;
+};
 
 }  // namespace
 
@@ -68,16 +77,25 @@ void MainUI::OnStart() {
   RefreshTestUI();
   show_or_hide_btn_->SetActive(Vals::Instance().debug_mod);
   StartMarkers();
-  AnswerHudButtonAreas([hud = Ref<MainUI>(this)] {
-    std::vector<Rect> areas;
-    if (!hud || !IsShown(hud->GetObject())) return areas;
+  AnswerHudButtonAreas([hud = Ref<MainUI>(this), kept = KeptButtonAreas{}]() mutable {
+    if (!hud || !IsShown(hud->GetObject())) return std::vector<Rect>{};
+    // Walking the whole HUD for its buttons in every step that a speech bubble shows cost the
+    // full district a fifth of its time; they stand while nothing under the HUD changes and the
+    // view stands.
+    const View view = View::Current();
+    const uint32_t changes = hud->GetObject().TreeChanges();
+    if (kept.known && kept.changes == changes && kept.view.center == view.center &&
+        kept.view.half_height == view.half_height && kept.view.screen_size == view.screen_size) {
+      return kept.areas;
+    }
+    kept = {.known = true, .changes = changes, .view = view};
     for (const Ref<Button>& button : hud->GetObject().GetAllInChildren<Button>()) {
       if (!button->Enabled() || !IsShown(button->GetObject())) continue;
       if (const std::optional<Rect> area = ScreenRectOf(button->GetObject())) {
-        areas.push_back({glm::min(area->min, area->max), glm::max(area->min, area->max)});
+        kept.areas.push_back({glm::min(area->min, area->max), glm::max(area->min, area->max)});
       }
     }
-    return areas;
+    return kept.areas;
   });
   GameConfigDao::Load("IsShowRichManUIDiamond", Bind(this, [this](int code, std::string_view text) {
                         is_show_rich_man_diamond_button_ =

@@ -190,6 +190,29 @@ TEST_F(PreferenceStoreTest, AHeldChangeIsAllOrNothing) {
   EXPECT_EQ(OnDisk(), (PrefTable{{"a", 3}, {"c", 3}}));
 }
 
+// What is worked out from saved values is kept by this count: every write that changes a value, an
+// erase, a wiped game and a held change undone must move it, and a write of the same value need
+// not.
+TEST_F(PreferenceStoreTest, TheCountOfChangesMovesWithEveryValueThatChanged) {
+  Prefs::SetInt("a", 1);
+  const auto moves = [](const auto& change) {
+    const uint64_t before = Prefs::Changes();
+    change();
+    return Prefs::Changes() != before;
+  };
+  EXPECT_FALSE(moves([] { Prefs::SetInt("a", 1); }));
+  EXPECT_FALSE(moves([] { Prefs::DeleteKey("never written"); }));
+  EXPECT_TRUE(moves([] { Prefs::SetInt("a", 2); }));
+  EXPECT_TRUE(moves([] { Prefs::SetString("b", "new"); }));
+  EXPECT_TRUE(moves([] { Prefs::DeleteKey("b"); }));
+  EXPECT_TRUE(moves([] {
+    const CommitHold undone;
+    Prefs::SetInt("a", 3);
+  }));
+  EXPECT_EQ(Prefs::GetInt("a"), 2);
+  EXPECT_TRUE(moves([] { Prefs::DeleteAll(); }));
+}
+
 TEST_F(PreferenceStoreTest, RefusesASecondInstanceAndAnUnusableFolder) {
   using testing::HasSubstr;
   using testing::ThrowsMessage;
