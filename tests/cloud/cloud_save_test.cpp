@@ -1,22 +1,30 @@
 // The cloud save's three sequences on the game's own server: a four-district game uploaded, changed
 // everywhere, downloaded and applied comes back as it was uploaded, and what must be refused is.
 
+#include <cstdlib>
+#include <fstream>
+
+#include "city/delivery/delivery_order.h"
 #include "cloud/archive/game_data.h"
 #include "cloud/archive/tree_hole_data.h"
 #include "cloud/building_mission_info.h"
 #include "cloud/mission_building_server_data.h"
 #include "cloud/server_data_helper.h"
+#include "core/session/time_manager.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "platform/base/strings.h"
 #include "platform/canvas/button.h"
 #include "platform/net/http.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/saved.h"
 #include "platform/storage/temporary_folder.h"
 #include "save/client/kex_gzip.h"
 #include "save/client/net_dao.h"
+#include "save/scene/delivery.h"
 #include "save/scene/landmarks.h"
 #include "save/scene/rooms.h"
 #include "save/values/activities.h"
@@ -27,6 +35,8 @@
 #include "server/game_server.h"
 #include "support/four_districts.h"
 #include "support/panel_shots.h"
+#include "support/saved_profiles.h"
+#include "tables/room.h"
 #include "tables/tree_hole.h"
 #include "ui/dialogs/wait_ui.h"
 #include "wire/system_code.h"
@@ -153,6 +163,84 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
   EXPECT_EQ(GameDataManager::CanGuildRenterStar(), 0);
   EXPECT_EQ(GameDataManager::WatchCartoon(), 1);
   EXPECT_FALSE(ServerDataHelper::LastSaveAccount().empty());
+}
+
+// What a four-district game sends up, the archive and each district's record, is the text that
+// tests/fixtures/four_districts_upload.txt holds, member for member and in order: the server and
+// older builds read it. A change that means to change it writes the file again with
+// DOORSTEP_WRITE_FIXTURES=1, and the diff shows what changed.
+TEST_F(CloudSaveTest, AFourDistrictGameGoesUpAsTheTextItAlwaysHas) {
+  StartFourDistricts();
+  // What only some districts keep: the plant's and the pets' guides, praise, and the depots' stock,
+  // couriers, orders and event, counted in the district's own time.
+  GameDataManager::Sleepless_CityPowerGuide.Set(2);
+  GameDataManager::Sunset_CityGuide.Set(1);
+  GameDataManager::SetTotalPetPositiveCommentCount(3, 8, 5);
+  CommonSceneData::SetDeliveryCenterStock(11, "102 4|103 1");
+  CommonSceneData::SetDeliveryCenterStaffInfo(11, "1|-1");
+  CommonSceneData::SetDeliveryCenterTmpStaffTimeInfo(11, "1 5 -1");
+  CommonSceneData::SetDeliveryCenterAllOrderList(11, "41|42");
+  CommonSceneData::SetDeliveryEventInfo(4, "3|120");
+  for (const auto& [id, state] : {std::pair{"41", DeliveryOrderState::WaitingDelivery},
+                                  {"42", DeliveryOrderState::Delivery}}) {
+    DeliveryOrderInfo{.OrderId = id,
+                      .RenterCareerType = 1003,
+                      .State = state,
+                      .LeftTime = 90,
+                      .NeedGoodsId = 102,
+                      .NeedGoodsCount = 2,
+                      .RoomId = 100001,
+                      .Price = 300,
+                      .UniqueId = 7}
+        .SaveInfo();
+  }
+  SavedInt64(TimeManager::GetOfflineTotalSecondKey(4)).Set(5000);
+  // A room pulled down goes up as none.
+  int pulled_down = 0;
+  for (const RoomRow room : RoomReps()) {
+    if (room.Scene() == 2 && room.OpenTime() >= 1 && room.RoomType() < 6) pulled_down = room.Id();
+  }
+  ASSERT_NE(CommonSceneData::GetBuildEndTime(2, pulled_down), 0);
+  CommonSceneData::SetBuildEndTime(2, pulled_down, 0);
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  std::string sent;
+  const Tracked waiting;
+  ArchiveNetDao::Load(Bind(&waiting, [&](int code, const auto& archive) {
+    ASSERT_EQ(code, SystemCode::SUCCESS);
+    ASSERT_TRUE(archive);
+    sent += Concat("archive\t", archive->data, "\n");
+  }));
+  Play("wait 0.2");
+  for (const char* key : {"Scene2ServerData", "Scene3ServerData", "Scene4ServerData"}) {
+    DataNetDao::Load(key, Bind(&waiting, [&, key](int code, const auto& record) {
+                       ASSERT_EQ(code, SystemCode::SUCCESS) << key;
+                       ASSERT_TRUE(record) << key;
+                       sent += Concat(key, "\t", record->content, "\n");
+                     }));
+    Play("wait 0.2");
+  }
+
+  const std::filesystem::path stored = FixturePath("four_districts_upload.txt");
+  if (std::getenv("DOORSTEP_WRITE_FIXTURES")) std::ofstream(stored) << sent;
+  const std::optional<std::string> before = ReadFile(stored);
+  ASSERT_TRUE(before) << stored;
+  const std::vector<std::string> was = Split(*before, '\n');
+  const std::vector<std::string> is = Split(sent, '\n');
+  ASSERT_EQ(is.size(), was.size());
+  for (size_t line = 0; line < is.size(); ++line) {
+    if (is[line] == was[line]) continue;
+    // Name the first member that differs, or the first out of its place.
+    const Json old_text = Json::Parse(was[line].substr(was[line].find('\t') + 1));
+    const Json new_text = Json::Parse(is[line].substr(is[line].find('\t') + 1));
+    const auto& a = old_text.Members();
+    const auto& b = new_text.Members();
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    ADD_FAILURE() << was[line].substr(0, was[line].find('\t')) << " differs at member " << at
+                  << ": was " << (at < a.size() ? a[at].first + " " + a[at].second.Dump() : "none")
+                  << ", is " << (at < b.size() ? b[at].first + " " + b[at].second.Dump() : "none");
+  }
 }
 
 TEST_F(CloudSaveTest, AnAccountThatNeverUploadedIsNotApplied) {
