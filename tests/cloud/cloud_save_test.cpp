@@ -126,8 +126,10 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
   GameDataManager::Diamond.Set(1);
   GameDataManager::Mails.Set("");
   GameDataManager::TeachMissionId.Set(0);
-  ASSERT_FALSE(uploaded.SceneData.RoomFurnitureList.empty());
-  const int room = uploaded.SceneData.RoomFurnitureList.front()["RoomId"].AsInt();
+  const Json rooms =
+      Json::Parse(uploaded.SceneData.FeatureSections["Rooms"]["RoomFurniture"].AsString());
+  ASSERT_GT(rooms.Size(), 0);
+  const int room = rooms[0]["RoomId"].AsInt();
   CommonSceneData::SetBuildEndTime(1, room, 0);
   CommonSceneData::SetLandMarkSlotBuildInfo(1, 1, 0);
   GameDataManager::CanGuildRenterStar.Set(1001);
@@ -237,9 +239,13 @@ TEST_F(CloudSaveTest, AFourDistrictGameGoesUpAsTheTextItAlwaysHas) {
     const auto& b = new_text.Members();
     size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const auto shown = [](const auto& members, size_t at) {
+      return at < members.size()
+                 ? Concat(members[at].first, " ", members[at].second.Dump().substr(0, 80))
+                 : std::string("none");
+    };
     ADD_FAILURE() << was[line].substr(0, was[line].find('\t')) << " differs at member " << at
-                  << ": was " << (at < a.size() ? a[at].first + " " + a[at].second.Dump() : "none")
-                  << ", is " << (at < b.size() ? b[at].first + " " + b[at].second.Dump() : "none");
+                  << ": was " << shown(a, at) << ", is " << shown(b, at);
   }
 }
 
