@@ -142,7 +142,19 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
             : districts[scene - 2].LandMarkList[0]["SoltId"].AsInt(),
         0);
   }
+  // What the districts' own features keep: the plant's guide, praise, a depot's stock and the
+  // time played with it, and a room.
+  GameDataManager::Sleepless_CityPowerGuide.Set(7);
+  GameDataManager::SetTotalPetPositiveCommentCount(3, 8, 9);
+  CommonSceneData::SetDeliveryCenterStock(11, "102 9");
+  SavedInt64(TimeManager::GetOfflineTotalSecondKey(4)).Set(9000);
+  CommonSceneData::SetBuildEndTime(3, 70001, 0);
   ASSERT_NE(Comparable(FillGameData()), Comparable(uploaded));
+  for (int scene = 2; scene <= 4; ++scene) {
+    DistrictSection changed(scene);
+    changed.FillSaveData();
+    ASSERT_NE(changed.FeatureSections, districts[scene - 2].FeatureSections) << scene;
+  }
 
   ASSERT_EQ(Download(), SystemCode::SUCCESS);
   ASSERT_TRUE(Cloud()->ApplyServerGameData());
@@ -246,6 +258,78 @@ TEST_F(CloudSaveTest, AFourDistrictGameGoesUpAsTheTextItAlwaysHas) {
     };
     ADD_FAILURE() << was[line].substr(0, was[line].find('\t')) << " differs at member " << at
                   << ": was " << shown(a, at) << ", is " << shown(b, at);
+  }
+}
+
+// A district's record whose features' members do not read fails the load, and the copy stays.
+TEST_F(CloudSaveTest, ADistrictRecordThatAFeatureCannotReadFailsTheLoad) {
+  StartFourDistricts();
+  GameDataManager::SetTotalPetPositiveCommentCount(3, 8, 5);
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  ASSERT_EQ(Download(), SystemCode::SUCCESS);
+  const GameData newest = *Cloud()->NewestServerData();
+  const auto stored = [&](const std::string& key) {
+    std::string content;
+    const Tracked waiting;
+    DataNetDao::Load(key, Bind(&waiting, [&](int, const auto& record) {
+                       if (record) content = record->content;
+                     }));
+    Play("wait 0.2");
+    return content;
+  };
+  const auto put = [&](const std::string& key, const std::string& content) {
+    int code = -1;
+    const Tracked waiting;
+    DataNetDao::Save(key, content, Bind(&waiting, [&](int reply) { code = reply; }));
+    Play("wait 0.2");
+    ASSERT_EQ(code, SystemCode::SUCCESS);
+  };
+  const struct {
+    const char* key;
+    const char* from;
+    const char* to;
+  } kSpoilt[] = {
+      {"Scene2ServerData", R"("CityPowerGuide":)", R"("CityPowerGuides":)"},
+      {"Scene2ServerData", R"("ElectricFurniture":"[)", R"("ElectricFurniture":"{[)"},
+      {"Scene3ServerData", R"("PetPositiveComment8":5)", R"("PetPositiveComment8":"5")"},
+      {"Scene3ServerData", R"("RoomFurniture":)", R"("RoomFurnitures":)"},
+      {"Scene4ServerData", R"("DOList":"[)", R"("DOList":"{[)"},
+  };
+  for (const auto& [key, from, to] : kSpoilt) {
+    SCOPED_TRACE(to);
+    const std::string good = stored(key);
+    const size_t at = good.find(from);
+    ASSERT_NE(at, std::string::npos);
+    put(key, std::string(good).replace(at, std::string_view(from).size(), to));
+    EXPECT_EQ(Download(), SystemCode::FAILED);
+    EXPECT_EQ(*Cloud()->NewestServerData(), newest);
+    put(key, good);
+  }
+}
+
+// A record that the server does not hold writes a district of nothing saved: each feature's own
+// members, as the first builds wrote them.
+TEST_F(CloudSaveTest, ARecordOfNothingSavedHoldsEachFeaturesEmptyMembers) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  const struct {
+    int scene;
+    std::vector<Json::Member> after_the_tenants;
+  } kDistricts[] = {
+      {1, {{"RoomFurniture", "[]"}}},
+      {2, {{"RoomFurniture", "[]"}, {"CityPowerGuide", 0}}},
+      {3, {{"RoomFurniture", "[]"}, {"Scene3Guide", 0}}},
+      {4, {{"RoomFurniture", "[]"}, {"GameTotalTime", ""}}},
+  };
+  for (const auto& [scene, members] : kDistricts) {
+    std::vector<Json::Member> written;
+    DistrictSection(scene).OnGetGameData(written);
+    const auto tenants = std::ranges::find(written, "RenterData", &Json::Member::first);
+    ASSERT_NE(tenants, written.end());
+    EXPECT_EQ(std::vector<Json::Member>(tenants + 1, written.end()), members) << scene;
+    EXPECT_EQ(std::ranges::find(written, "ElectricFurniture", &Json::Member::first)->second, "")
+        << scene;
   }
 }
 
