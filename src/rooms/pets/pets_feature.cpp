@@ -1,5 +1,5 @@
-// The pets' place in the district's comings and goings: where they live, their praise of each zone
-// and the district's room tutorial travel in its section of the cloud copy.
+// The pets' section of the cloud copy, in the district where they live: their praise of each of its
+// zones, and the step of its tutorial of rooms, which the pets' room teaches.
 #include "config/districts.h"
 #include "core/framework/feature.h"
 #include "platform/base/strings.h"
