@@ -18,13 +18,12 @@ namespace {
 
 constexpr int kWaterRoomType = 6;
 constexpr int kElectricRoomType = 7;
+// The rooms go to the cloud copy as one list of their records, as the text of a JSON array.
+constexpr char kRoomFurniture[] = "RoomFurniture";
 
 void RestoreRooms() {
   if (const Ref<RoomManager> rooms = RoomManager::Instance()) rooms->Init();
 }
-
-// The rooms go to the cloud copy as one list of their records, as the text of a JSON array.
-constexpr char kRoomFurniture[] = "RoomFurniture";
 
 // The supply rooms travel as their furniture alone, in the district's own members.
 bool IsSupplyRoom(const RoomRow& room) {
@@ -54,23 +53,21 @@ Json ParseRooms(int /*scene_id*/, const Json& district) {
 }
 
 // The copy's rooms replace the district's: a room built here but not in the copy is not built,
-// though its furniture record stays. No section at all changes nothing.
+// though its furniture record stays. A section without a list changes nothing.
 void ReadRooms(int scene_id, const Json& section) {
-  if (!section.IsObject()) return;
+  const Json* list = section.Find(kRoomFurniture);
+  const std::optional<Json> items =
+      list && list->IsString() ? Json::TryParse(list->AsString()) : std::nullopt;
+  if (!items || !items->IsArray()) return;
   std::set<int> unlisted;
   for (const RoomRow room : RoomReps()) {
     if (room.Scene() == scene_id && !IsSupplyRoom(room)) unlisted.insert(room.Id());
   }
-  const Json* list = section.Find(kRoomFurniture);
-  const std::optional<Json> items =
-      list && list->IsString() ? Json::TryParse(list->AsString()) : std::nullopt;
-  if (items && items->IsArray()) {
-    for (const Json& each : items->Items()) {
-      RoomFurnitureData record;
-      if (!record.ParseGameData(each) || !unlisted.contains(record.room_id)) continue;
-      record.ApplyServerGameData(scene_id);
-      unlisted.erase(record.room_id);
-    }
+  for (const Json& each : items->Items()) {
+    RoomFurnitureData record;
+    if (!record.ParseGameData(each) || !unlisted.contains(record.room_id)) continue;
+    record.ApplyServerGameData(scene_id);
+    unlisted.erase(record.room_id);
   }
   for (const int room : unlisted) CommonSceneData::SetBuildEndTime(scene_id, room, 0);
 }
