@@ -60,7 +60,7 @@ struct FeatureSteps {
   FeatureStep day;         // each game day, where the shell hears the clock's day signal
   FeatureStep leave;       // leaving the district, or reloading the whole game
   FeaturePopUp pop_up;     // one of the pop-ups that greet the player on entering a district
-  FeatureArchive archive;  // its section of the whole-game archive
+  FeatureArchive archive;  // its section of each district's cloud copy
 };
 
 // The clock-set steps below it run before the listeners of the clock's reset signal hear it, and
