@@ -1,7 +1,9 @@
-// The records of districts 2 to 4: each district's section, as district 1's stands in the archive,
-// and what only that district has. They go up and come down at every save and load, whatever
-// their stamps say.
+// The records of the districts after the first: each district's section, as the first district's
+// stands in the archive, with the sections of its features. They go up and come down at every save
+// and load, whatever their stamps say.
 #pragma once
+
+#include <vector>
 
 #include "save/records/server_save_data_base.h"
 
@@ -9,7 +11,7 @@ namespace doorstep {
 
 class DistrictServerData final : public ServerSaveDataBase {
  public:
-  // 2, 3 or 4.
+  // A district after the first.
   explicit DistrictServerData(int scene_id);
 
   int SceneId() const { return scene_id_; }
@@ -25,14 +27,18 @@ class DistrictServerData final : public ServerSaveDataBase {
 
 namespace doorstep::GameDataManager {
 
-// District 2, 3 or 4's record, made when first asked for and forgotten at each sign-in.
+// The districts that have a record of their own: every one after the first, whose section stands
+// in the whole-game archive. In the table's order.
+std::vector<int> RecordedDistrictIds();
+
+// A district's record, made when first asked for and forgotten at each sign-in.
 std::shared_ptr<DistrictServerData> GetSceneServerData(int scene_id);
 void SaveSceneServerData(int scene_id);
 bool IsSceneServerDataSaved(int scene_id, bool& succeeded);
 void LoadSceneServerData(int scene_id);
 bool IsSceneServerDataLoad(int scene_id, bool& succeeded);
 void DefaultSceneServerData(int scene_id);
-// Districts 2, 3 and 4 in turn.
+// Each recorded district in turn.
 Routine ApplySceneServerData();
 void ClearSceneServerData();
 

@@ -1,6 +1,8 @@
 // The three sequences that move the game between the device and the server: saving (the records,
 // then the archive), loading (the archive, then the records it names) and applying a downloaded
 // copy, which ends in a restart at the title.
+#include <functional>
+
 #include "cloud/district_server_data.h"
 #include "cloud/mission_building_server_data.h"
 #include "cloud/server_data_helper.h"
@@ -23,7 +25,7 @@ namespace doorstep {
 namespace {
 
 using namespace GameDataManager;
-using Check = bool (*)(bool&);
+using Check = std::function<bool(bool&)>;
 
 // How long a save waits for the missions' layouts to load and go up.
 constexpr double kMissionStepSeconds = 10;
@@ -35,27 +37,34 @@ Routine WaitFor(Check check, std::shared_ptr<bool> succeeded) {
   *succeeded = ok;
 }
 
-// The records of a save, in the order they go up.
+// The records of a save, or of a load, in the order they go.
 struct Family {
-  void (*begin)();
+  std::function<void()> begin;
   Check check;
 };
 
-const Family kSaveFamilies[] = {
-    {&GameDataManager::SaveLandlordData, &GameDataManager::IsAllLandlordDataSaved},
-    {&GameDataManager::SaveBackpackServerData, &GameDataManager::IsBackpackServerDataSaved},
-    {[] { SaveSceneServerData(2); }, [](bool& ok) { return IsSceneServerDataSaved(2, ok); }},
-    {[] { SaveSceneServerData(3); }, [](bool& ok) { return IsSceneServerDataSaved(3, ok); }},
-    {[] { SaveSceneServerData(4); }, [](bool& ok) { return IsSceneServerDataSaved(4, ok); }},
-};
+// The house's rooms, its backpack, then each district after the first.
+std::vector<Family> SaveFamilies() {
+  std::vector<Family> families = {
+      {&GameDataManager::SaveLandlordData, &GameDataManager::IsAllLandlordDataSaved},
+      {&GameDataManager::SaveBackpackServerData, &GameDataManager::IsBackpackServerDataSaved}};
+  for (const int scene : RecordedDistrictIds()) {
+    families.push_back({[scene] { SaveSceneServerData(scene); },
+                        [scene](bool& ok) { return IsSceneServerDataSaved(scene, ok); }});
+  }
+  return families;
+}
 
-const Family kLoadFamilies[] = {
-    {&GameDataManager::LoadLandlordData, &GameDataManager::IsAllLandlordDataLoad},
-    {&GameDataManager::LoadBackpackServerData, &GameDataManager::IsBackpackServerDataLoad},
-    {[] { LoadSceneServerData(2); }, [](bool& ok) { return IsSceneServerDataLoad(2, ok); }},
-    {[] { LoadSceneServerData(3); }, [](bool& ok) { return IsSceneServerDataLoad(3, ok); }},
-    {[] { LoadSceneServerData(4); }, [](bool& ok) { return IsSceneServerDataLoad(4, ok); }},
-};
+std::vector<Family> LoadFamilies() {
+  std::vector<Family> families = {
+      {&GameDataManager::LoadLandlordData, &GameDataManager::IsAllLandlordDataLoad},
+      {&GameDataManager::LoadBackpackServerData, &GameDataManager::IsBackpackServerDataLoad}};
+  for (const int scene : RecordedDistrictIds()) {
+    families.push_back({[scene] { LoadSceneServerData(scene); },
+                        [scene](bool& ok) { return IsSceneServerDataLoad(scene, ok); }});
+  }
+  return families;
+}
 
 // A download as text: plain, or compressed by an older build. Throws on one that does not decode.
 std::string PlainArchive(const std::string& text) {
@@ -71,7 +80,7 @@ int64_t ServerDataHelper::GetLastSaveTime() const {
 void ServerDataHelper::DefaultOtherData() {
   GameDataManager::DefaultLandlordData();
   GameDataManager::DefaultBackpackServerData();
-  for (int scene = 2; scene <= 4; ++scene) GameDataManager::DefaultSceneServerData(scene);
+  for (const int scene : RecordedDistrictIds()) GameDataManager::DefaultSceneServerData(scene);
 }
 
 void ServerDataHelper::EndSequence() {
@@ -94,7 +103,7 @@ void ServerDataHelper::SaveData() {
 }
 
 Routine ServerDataHelper::StartSaveData(int serial) {
-  for (const Family& family : kSaveFamilies) {
+  for (const Family& family : SaveFamilies()) {
     family.begin();
     const auto succeeded = std::make_shared<bool>(false);
     co_await WaitFor(family.check, succeeded);
@@ -195,7 +204,7 @@ Routine ServerDataHelper::StartLoadData(int serial) {
     co_return;
   }
   GameDataManager::ParseLoadJsonData(Json::Parse(plain));
-  for (const Family& family : kLoadFamilies) {
+  for (const Family& family : LoadFamilies()) {
     family.begin();
     const auto succeeded = std::make_shared<bool>(false);
     co_await WaitFor(family.check, succeeded);

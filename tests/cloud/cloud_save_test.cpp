@@ -1,22 +1,30 @@
 // The cloud save's three sequences on the game's own server: a four-district game uploaded, changed
 // everywhere, downloaded and applied comes back as it was uploaded, and what must be refused is.
 
+#include <cstdlib>
+#include <fstream>
+
+#include "city/delivery/delivery_order.h"
 #include "cloud/archive/game_data.h"
 #include "cloud/archive/tree_hole_data.h"
 #include "cloud/building_mission_info.h"
 #include "cloud/mission_building_server_data.h"
 #include "cloud/server_data_helper.h"
+#include "core/session/time_manager.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "platform/base/strings.h"
 #include "platform/canvas/button.h"
 #include "platform/net/http.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/saved.h"
 #include "platform/storage/temporary_folder.h"
 #include "save/client/kex_gzip.h"
 #include "save/client/net_dao.h"
+#include "save/scene/delivery.h"
 #include "save/scene/landmarks.h"
 #include "save/scene/rooms.h"
 #include "save/values/activities.h"
@@ -27,6 +35,8 @@
 #include "server/game_server.h"
 #include "support/four_districts.h"
 #include "support/panel_shots.h"
+#include "support/saved_profiles.h"
+#include "tables/room.h"
 #include "tables/tree_hole.h"
 #include "ui/dialogs/wait_ui.h"
 #include "wire/system_code.h"
@@ -116,8 +126,10 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
   GameDataManager::Diamond.Set(1);
   GameDataManager::Mails.Set("");
   GameDataManager::TeachMissionId.Set(0);
-  ASSERT_FALSE(uploaded.SceneData.RoomFurnitureList.empty());
-  const int room = uploaded.SceneData.RoomFurnitureList.front()["RoomId"].AsInt();
+  const Json rooms =
+      Json::Parse(uploaded.SceneData.FeatureSections["Rooms"]["RoomFurniture"].AsString());
+  ASSERT_GT(rooms.Size(), 0);
+  const int room = rooms[0]["RoomId"].AsInt();
   CommonSceneData::SetBuildEndTime(1, room, 0);
   CommonSceneData::SetLandMarkSlotBuildInfo(1, 1, 0);
   GameDataManager::CanGuildRenterStar.Set(1001);
@@ -130,7 +142,19 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
             : districts[scene - 2].LandMarkList[0]["SoltId"].AsInt(),
         0);
   }
+  // What the districts' own features keep: the plant's guide, praise, a depot's stock and the
+  // time played with it, and a room.
+  GameDataManager::Sleepless_CityPowerGuide.Set(7);
+  GameDataManager::SetTotalPetPositiveCommentCount(3, 8, 9);
+  CommonSceneData::SetDeliveryCenterStock(11, "102 9");
+  SavedInt64(TimeManager::GetOfflineTotalSecondKey(4)).Set(9000);
+  CommonSceneData::SetBuildEndTime(3, 70001, 0);
   ASSERT_NE(Comparable(FillGameData()), Comparable(uploaded));
+  for (int scene = 2; scene <= 4; ++scene) {
+    DistrictSection changed(scene);
+    changed.FillSaveData();
+    ASSERT_NE(changed.FeatureSections, districts[scene - 2].FeatureSections) << scene;
+  }
 
   ASSERT_EQ(Download(), SystemCode::SUCCESS);
   ASSERT_TRUE(Cloud()->ApplyServerGameData());
@@ -153,6 +177,160 @@ TEST_F(CloudSaveTest, AFourDistrictGameUploadedChangedAndDownloadedComesBackAsUp
   EXPECT_EQ(GameDataManager::CanGuildRenterStar(), 0);
   EXPECT_EQ(GameDataManager::WatchCartoon(), 1);
   EXPECT_FALSE(ServerDataHelper::LastSaveAccount().empty());
+}
+
+// What a four-district game sends up, the archive and each district's record, is the text that
+// tests/fixtures/four_districts_upload.txt holds, member for member and in order: the server and
+// older builds read it. A change that means to change it writes the file again with
+// DOORSTEP_WRITE_FIXTURES=1, and the diff shows what changed.
+TEST_F(CloudSaveTest, AFourDistrictGameGoesUpAsTheTextItAlwaysHas) {
+  StartFourDistricts();
+  // What only some districts keep: the plant's and the pets' guides, praise, and the depots' stock,
+  // couriers, orders and event, counted in the district's own time.
+  GameDataManager::Sleepless_CityPowerGuide.Set(2);
+  GameDataManager::Sunset_CityGuide.Set(1);
+  GameDataManager::SetTotalPetPositiveCommentCount(3, 8, 5);
+  CommonSceneData::SetDeliveryCenterStock(11, "102 4|103 1");
+  CommonSceneData::SetDeliveryCenterStaffInfo(11, "1|-1");
+  CommonSceneData::SetDeliveryCenterTmpStaffTimeInfo(11, "1 5 -1");
+  CommonSceneData::SetDeliveryCenterAllOrderList(11, "41|42");
+  CommonSceneData::SetDeliveryEventInfo(4, "3|120");
+  for (const auto& [id, state] : {std::pair{"41", DeliveryOrderState::WaitingDelivery},
+                                  {"42", DeliveryOrderState::Delivery}}) {
+    DeliveryOrderInfo{.OrderId = id,
+                      .RenterCareerType = 1003,
+                      .State = state,
+                      .LeftTime = 90,
+                      .NeedGoodsId = 102,
+                      .NeedGoodsCount = 2,
+                      .RoomId = 100001,
+                      .Price = 300,
+                      .UniqueId = 7}
+        .SaveInfo();
+  }
+  SavedInt64(TimeManager::GetOfflineTotalSecondKey(4)).Set(5000);
+  // A room pulled down goes up as none.
+  int pulled_down = 0;
+  for (const RoomRow room : RoomReps()) {
+    if (room.Scene() == 2 && room.OpenTime() >= 1 && room.RoomType() < 6) pulled_down = room.Id();
+  }
+  ASSERT_NE(CommonSceneData::GetBuildEndTime(2, pulled_down), 0);
+  CommonSceneData::SetBuildEndTime(2, pulled_down, 0);
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  std::string sent;
+  const Tracked waiting;
+  ArchiveNetDao::Load(Bind(&waiting, [&](int code, const auto& archive) {
+    ASSERT_EQ(code, SystemCode::SUCCESS);
+    ASSERT_TRUE(archive);
+    sent += Concat("archive\t", archive->data, "\n");
+  }));
+  Play("wait 0.2");
+  for (const char* key : {"Scene2ServerData", "Scene3ServerData", "Scene4ServerData"}) {
+    DataNetDao::Load(key, Bind(&waiting, [&, key](int code, const auto& record) {
+                       ASSERT_EQ(code, SystemCode::SUCCESS) << key;
+                       ASSERT_TRUE(record) << key;
+                       sent += Concat(key, "\t", record->content, "\n");
+                     }));
+    Play("wait 0.2");
+  }
+
+  const std::filesystem::path stored = FixturePath("four_districts_upload.txt");
+  if (std::getenv("DOORSTEP_WRITE_FIXTURES")) std::ofstream(stored) << sent;
+  const std::optional<std::string> before = ReadFile(stored);
+  ASSERT_TRUE(before) << stored;
+  const std::vector<std::string> was = Split(*before, '\n');
+  const std::vector<std::string> is = Split(sent, '\n');
+  ASSERT_EQ(is.size(), was.size());
+  for (size_t line = 0; line < is.size(); ++line) {
+    if (is[line] == was[line]) continue;
+    // Name the first member that differs, or the first out of its place.
+    const Json old_text = Json::Parse(was[line].substr(was[line].find('\t') + 1));
+    const Json new_text = Json::Parse(is[line].substr(is[line].find('\t') + 1));
+    const auto& a = old_text.Members();
+    const auto& b = new_text.Members();
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const auto shown = [](const auto& members, size_t at) {
+      return at < members.size()
+                 ? Concat(members[at].first, " ", members[at].second.Dump().substr(0, 80))
+                 : std::string("none");
+    };
+    ADD_FAILURE() << was[line].substr(0, was[line].find('\t')) << " differs at member " << at
+                  << ": was " << shown(a, at) << ", is " << shown(b, at);
+  }
+}
+
+// A district's record whose features' members do not read fails the load, and the copy stays.
+TEST_F(CloudSaveTest, ADistrictRecordThatAFeatureCannotReadFailsTheLoad) {
+  StartFourDistricts();
+  GameDataManager::SetTotalPetPositiveCommentCount(3, 8, 5);
+  SignIn();
+  ASSERT_EQ(Upload(), SystemCode::SUCCESS);
+  ASSERT_EQ(Download(), SystemCode::SUCCESS);
+  const GameData newest = *Cloud()->NewestServerData();
+  const auto stored = [&](const std::string& key) {
+    std::string content;
+    const Tracked waiting;
+    DataNetDao::Load(key, Bind(&waiting, [&](int, const auto& record) {
+                       if (record) content = record->content;
+                     }));
+    Play("wait 0.2");
+    return content;
+  };
+  const auto put = [&](const std::string& key, const std::string& content) {
+    int code = -1;
+    const Tracked waiting;
+    DataNetDao::Save(key, content, Bind(&waiting, [&](int reply) { code = reply; }));
+    Play("wait 0.2");
+    ASSERT_EQ(code, SystemCode::SUCCESS);
+  };
+  const struct {
+    const char* key;
+    const char* from;
+    const char* to;
+  } kSpoilt[] = {
+      {"Scene2ServerData", R"("CityPowerGuide":)", R"("CityPowerGuides":)"},
+      {"Scene2ServerData", R"("ElectricFurniture":"[)", R"("ElectricFurniture":"{[)"},
+      {"Scene3ServerData", R"("PetPositiveComment8":5)", R"("PetPositiveComment8":"5")"},
+      {"Scene3ServerData", R"("RoomFurniture":)", R"("RoomFurnitures":)"},
+      {"Scene4ServerData", R"("DOList":"[)", R"("DOList":"{[)"},
+  };
+  for (const auto& [key, from, to] : kSpoilt) {
+    SCOPED_TRACE(to);
+    const std::string good = stored(key);
+    const size_t at = good.find(from);
+    ASSERT_NE(at, std::string::npos);
+    put(key, std::string(good).replace(at, std::string_view(from).size(), to));
+    EXPECT_EQ(Download(), SystemCode::FAILED);
+    EXPECT_EQ(*Cloud()->NewestServerData(), newest);
+    put(key, good);
+  }
+}
+
+// A record that the server does not hold writes a district of nothing saved: each feature's own
+// members, as the first builds wrote them.
+TEST_F(CloudSaveTest, ARecordOfNothingSavedHoldsEachFeaturesEmptyMembers) {
+  options_.prefs = {{"GuideInfo", -1}};
+  Start();
+  const struct {
+    int scene;
+    std::vector<Json::Member> after_the_tenants;
+  } kDistricts[] = {
+      {1, {{"RoomFurniture", "[]"}}},
+      {2, {{"RoomFurniture", "[]"}, {"CityPowerGuide", 0}}},
+      {3, {{"RoomFurniture", "[]"}, {"Scene3Guide", 0}}},
+      {4, {{"RoomFurniture", "[]"}, {"GameTotalTime", ""}}},
+  };
+  for (const auto& [scene, members] : kDistricts) {
+    std::vector<Json::Member> written;
+    DistrictSection(scene).OnGetGameData(written);
+    const auto tenants = std::ranges::find(written, "RenterData", &Json::Member::first);
+    ASSERT_NE(tenants, written.end());
+    EXPECT_EQ(std::vector<Json::Member>(tenants + 1, written.end()), members) << scene;
+    EXPECT_EQ(std::ranges::find(written, "ElectricFurniture", &Json::Member::first)->second, "")
+        << scene;
+  }
 }
 
 TEST_F(CloudSaveTest, AnAccountThatNeverUploadedIsNotApplied) {

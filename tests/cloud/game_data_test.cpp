@@ -203,7 +203,8 @@ TEST_F(GameDataTest, TheFourDistrictArchiveOfAnEarlyVersionLoadsKeyByKey) {
   EXPECT_EQ(copy.TeachMissionId, 102);
   EXPECT_EQ(copy.MissionItemProgressDic.size(), 2u);
   EXPECT_GT(copy.SceneData.RenterList.size(), 10u);
-  EXPECT_GT(copy.SceneData.RoomFurnitureList.size(), 5u);
+  EXPECT_GT(Json::Parse(copy.SceneData.FeatureSections["Rooms"]["RoomFurniture"].AsString()).Size(),
+            5);
   EXPECT_EQ(copy.SceneData.RenterZhaomuCountDic.size(), 80u);
 
   const Json written = Json::Parse(text);

@@ -1,16 +1,17 @@
 #include "cloud/archive/scene_section.h"
 
-#include "city/power/power_system_data.h"
-#include "cloud/archive/archive_json.h"
+#include <algorithm>
+
 #include "cloud/archive/tree_hole_data.h"
+#include "core/framework/feature.h"
 #include "facilities/public/public_service_data.h"
 #include "facilities/registry/facility_data.h"
+#include "platform/base/fault.h"
 #include "platform/base/strings.h"
 #include "platform/storage/saved.h"
-#include "rooms/room_furniture_data.h"
 #include "rooms/tenants/renter_data.h"
+#include "save/records/archive_json.h"
 #include "save/scene/landmarks.h"
-#include "save/scene/power.h"
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
 #include "save/values/balances.h"
@@ -24,8 +25,6 @@ using namespace ArchiveJson;
 
 constexpr int kFirstRenterType = 1001;
 constexpr int kLastRenterType = 1080;
-constexpr int kWaterRoom = 6;
-constexpr int kElectricRoom = 7;
 
 std::string StoredText(const std::string& key) { return SavedString(key)(); }
 
@@ -34,7 +33,8 @@ std::string StoredText(const std::string& key) { return SavedString(key)(); }
 DistrictSection::DistrictSection(int scene_id)
     : SceneId(scene_id),
       Coin(GameDataManager::GetDefaultCoin(scene_id)),
-      LockZoneID(CommonSceneData::GetFirstZoneIdForScene(scene_id)) {}
+      LockZoneID(CommonSceneData::GetFirstZoneIdForScene(scene_id)),
+      FeatureSections(ParseFeatureArchive(scene_id, Json())) {}
 
 void DistrictSection::FillSaveData() {
   using namespace CommonSceneData;
@@ -55,8 +55,8 @@ void DistrictSection::FillSaveData() {
   FillPublicServiceSaveData();
   FillTreeHoleListData();
   FillRenterListData();
-  FillRoomFurnitureListData();
   FillLandMarkSaveData();
+  FeatureSections = WriteFeatureArchive(SceneId);
 }
 
 std::string DistrictSection::GetWaterFurnitureInfo() const {
@@ -64,9 +64,9 @@ std::string DistrictSection::GetWaterFurnitureInfo() const {
   return water > 0 ? CommonSceneData::GetRoomFurnitureInfo(water) : "";
 }
 
-// District 2's supply is its power plant, whose state travels here in the electric room's place.
+// Where a district has a power plant in place of an electric room, the plant's section writes its
+// state under this member.
 std::string DistrictSection::GetElectricFurnitureInfo() const {
-  if (SceneId == 2) return GetPowerSystemPropertyInfo(2);
   const int electric = CommonSceneData::GetElectricRoomID(SceneId);
   return electric > 0 ? CommonSceneData::GetRoomFurnitureInfo(electric) : "";
 }
@@ -116,21 +116,6 @@ void DistrictSection::FillRenterListData() {
   }
 }
 
-// The supply rooms travel as their furniture alone; a room never built is left out.
-void DistrictSection::FillRoomFurnitureListData() {
-  RoomFurnitureList.clear();
-  for (const RoomRow room : RoomReps()) {
-    if (room.Scene() != SceneId || room.RoomType() == kWaterRoom ||
-        room.RoomType() == kElectricRoom) {
-      continue;
-    }
-    if (CommonSceneData::GetBuildEndTime(SceneId, room.Id()) == 0) continue;
-    RoomFurnitureData record;
-    record.FillSaveData(SceneId, room.Id());
-    RoomFurnitureList.push_back(record.WriteData());
-  }
-}
-
 // Every landmark slot of the district, empty ones too.
 void DistrictSection::FillLandMarkSaveData() {
   LandMarkList.clear();
@@ -165,7 +150,22 @@ void DistrictSection::OnGetGameData(std::vector<Json::Member>& object) const {
   object.emplace_back(DataPublicServiceInfoKey, ListText(PublicServiceList));
   object.emplace_back(DataTreeHoleInfoKey, ListText(TreeHoleList));
   object.emplace_back(DataRenterDataKey, ListText(RenterList));
-  object.emplace_back(DataRoomFurnitureDataKey, ListText(RoomFurnitureList));
+  if (!FeatureSections.IsObject()) return;
+  for (const auto& [feature, section] : FeatureSections.Members()) {
+    if (section.IsNull()) continue;
+    if (!section.IsObject()) {
+      Fault("The archive section of {} is not an object", feature);
+      continue;
+    }
+    for (const auto& [name, value] : section.Members()) {
+      const auto same = std::ranges::find(object, name, &Json::Member::first);
+      if (same != object.end()) {
+        same->second = value;
+      } else {
+        object.emplace_back(name, value);
+      }
+    }
+  }
 }
 
 void DistrictSection::ParseGameData(const Json& object) {
@@ -186,7 +186,8 @@ void DistrictSection::ParseGameData(const Json& object) {
   if (const Json* water = object.Find(DataWaterFurnitureInfoKey)) {
     WaterFurnitureInfo = ReadText(*water, DataWaterFurnitureInfoKey);
   }
-  if (const Json* electric = object.Find(DataElectricFurnitureInfoKey)) {
+  const Json* electric = object.Find(DataElectricFurnitureInfoKey);
+  if (electric && CommonSceneData::GetElectricRoomID(SceneId) > 0) {
     ElectricFurnitureInfo = ReadText(*electric, DataElectricFurnitureInfoKey);
   }
   RenterZhaomuCountDic.clear();
@@ -212,8 +213,7 @@ void DistrictSection::ParseGameData(const Json& object) {
       ReadList(Required(object, DataPublicServiceInfoKey), DataPublicServiceInfoKey);
   TreeHoleList = ReadList(Required(object, DataTreeHoleInfoKey), DataTreeHoleInfoKey);
   RenterList = ReadList(Required(object, DataRenterDataKey), DataRenterDataKey);
-  RoomFurnitureList =
-      ReadList(Required(object, DataRoomFurnitureDataKey), DataRoomFurnitureDataKey);
+  FeatureSections = ParseFeatureArchive(SceneId, object);
 }
 
 }  // namespace doorstep

@@ -1,6 +1,7 @@
 // One district's part of the cloud copy: its balances, zones, supply rooms, mission, and the lists
-// of its plots, landmarks, services, finished talks, tenants and rooms. District 1's stands inside
-// the whole-game archive; the others' inside their own records.
+// of its plots, landmarks, services, finished talks and tenants; then the sections that features
+// register for their own (`FeatureSteps::archive`): the rooms, the power plant, the pets, the
+// depots. District 1's stands inside the whole-game archive; the others' inside their own records.
 #pragma once
 
 #include <string>
@@ -30,18 +31,21 @@ class DistrictSection {
   static constexpr char DataPublicServiceInfoKey[] = "PublicServiceInfo";
   static constexpr char DataTreeHoleInfoKey[] = "TreeHoleInfo";
   static constexpr char DataRenterDataKey[] = "RenterData";
-  static constexpr char DataRoomFurnitureDataKey[] = "RoomFurniture";
 
+  // A section of nothing saved, as a record that the server does not hold applies it.
   explicit DistrictSection(int scene_id);
 
   // From the saved game, which holds every change the live district has made by the frame's end.
   void FillSaveData();
-  // Appends the section's members to an object that the enclosing writer has opened.
+  // Appends the section's members to an object that the enclosing writer has opened, the features'
+  // after its own. A feature's member that has the name of one of the section's stands in its
+  // place.
   void OnGetGameData(std::vector<Json::Member>& object) const;
   // Throws on a required member that is missing or of the wrong type; what was read stays.
   void ParseGameData(const Json& object);
-  // Writes the section into the saved game over six frames; the district's lists replace what it
-  // holds. The caller holds the commit and has stopped the district.
+  // Writes the section into the saved game over six frames, and the features' sections after it;
+  // the district's lists replace what it holds. The caller holds the commit and has stopped the
+  // district.
   Routine ApplyServerGameData() const;
 
   int SceneId = 0;
@@ -52,7 +56,7 @@ class DistrictSection {
   OrderedMap<int, int> RenterZhaomuCountDic;
   OrderedMap<int, int> ZoneMaxOccupancyRateDic;
   std::string WaterFurnitureInfo;
-  std::string ElectricFurnitureInfo;
+  std::string ElectricFurnitureInfo;  // where the district has an electric room
   std::string Mission;
   int MaxMissionId = 0;
   // Each element is the record's own object, as its owner writes and reads it.
@@ -61,7 +65,8 @@ class DistrictSection {
   std::vector<Json> PublicServiceList;
   std::vector<Json> TreeHoleList;
   std::vector<Json> RenterList;
-  std::vector<Json> RoomFurnitureList;
+  // By feature, as `WriteFeatureArchive` gives them; null for a feature that has nothing here.
+  Json FeatureSections;
 
   bool operator==(const DistrictSection&) const = default;
 
@@ -73,14 +78,13 @@ class DistrictSection {
   void FillPublicServiceSaveData();
   void FillTreeHoleListData();
   void FillRenterListData();
-  void FillRoomFurnitureListData();
   void FillLandMarkSaveData();
 
   void ApplyValues() const;
   void ApplyFacilities() const;
   void ApplyPublicServices() const;
   void ApplyRenters() const;
-  void ApplyLandMarksAndRooms() const;
+  void ApplyLandMarks() const;
 };
 
 }  // namespace doorstep

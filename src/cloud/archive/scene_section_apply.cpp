@@ -1,19 +1,18 @@
-// Writing a downloaded district back into the saved game, one part a frame. What the section
-// lists replaces the district's plots, amenities, tenants, landmarks and rooms whole; ids that are
-// not of this district are passed over, so a copy can never write into another district's keys.
+// Writing a downloaded district back into the saved game, one part a frame, and then the features'
+// sections. What the section lists replaces the district's plots, amenities, tenants and landmarks
+// whole; ids that are not of this district are passed over, so a copy can never write into another
+// district's keys.
 #include <set>
 
-#include "city/power/power_system_data.h"
 #include "cloud/archive/scene_section.h"
 #include "cloud/archive/tree_hole_data.h"
+#include "core/framework/feature.h"
 #include "facilities/public/public_service_data.h"
 #include "facilities/registry/facility_data.h"
 #include "platform/base/strings.h"
 #include "platform/storage/saved.h"
-#include "rooms/room_furniture_data.h"
 #include "rooms/tenants/renter_data.h"
 #include "save/scene/landmarks.h"
-#include "save/scene/power.h"
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
 #include "save/values/balances.h"
@@ -26,8 +25,6 @@ namespace {
 
 constexpr int kFirstRenterType = 1001;
 constexpr int kLastRenterType = 1080;
-constexpr int kWaterRoom = 6;
-constexpr int kElectricRoom = 7;
 
 bool IsRoomOf(int scene_id, int room_id) {
   const RoomRow room = RoomReps().GetByPK(room_id);
@@ -51,10 +48,8 @@ void DistrictSection::ApplyValues() const {
   // An empty record keeps the local one: the furniture save never stores an empty text.
   const int water = GetWaterRoomID(SceneId);
   if (water > 0 && !WaterFurnitureInfo.empty()) SaveRoomFurnitureInfo(water, WaterFurnitureInfo);
-  if (SceneId == 2) {
-    SetPowerSystemPropertyInfo(2, ElectricFurnitureInfo);
-  } else if (const int electric = GetElectricRoomID(SceneId);
-             electric > 0 && !ElectricFurnitureInfo.empty()) {
+  const int electric = GetElectricRoomID(SceneId);
+  if (electric > 0 && !ElectricFurnitureInfo.empty()) {
     SaveRoomFurnitureInfo(electric, ElectricFurnitureInfo);
   }
   SavedString(GetMissionSaveKey(SceneId)).Set(Mission);
@@ -111,7 +106,7 @@ void DistrictSection::ApplyRenters() const {
   }
 }
 
-void DistrictSection::ApplyLandMarksAndRooms() const {
+void DistrictSection::ApplyLandMarks() const {
   const BigSceneRow district = BigSceneReps().GetByPK(SceneId);
   if (!district) return;
   std::set<int> landmark_slots;
@@ -130,22 +125,6 @@ void DistrictSection::ApplyLandMarksAndRooms() const {
     CommonSceneData::SetLandMarkCoin(SceneId, slot->AsInt(),
                                      coins && coins->IsInteger() ? coins->AsInt() : 0);
   }
-
-  std::set<int> unlisted;
-  for (const RoomRow room : RoomReps()) {
-    if (room.Scene() == SceneId && room.RoomType() != kWaterRoom &&
-        room.RoomType() != kElectricRoom) {
-      unlisted.insert(room.Id());
-    }
-  }
-  for (const Json& item : RoomFurnitureList) {
-    RoomFurnitureData record;
-    if (!record.ParseGameData(item) || !unlisted.contains(record.room_id)) continue;
-    record.ApplyServerGameData(SceneId);
-    unlisted.erase(record.room_id);
-  }
-  // A room built here but not in the copy is not built; its furniture record stays.
-  for (const int room : unlisted) CommonSceneData::SetBuildEndTime(SceneId, room, 0);
 }
 
 Routine DistrictSection::ApplyServerGameData() const {
@@ -164,7 +143,8 @@ Routine DistrictSection::ApplyServerGameData() const {
   co_await NextFrame();
   ApplyRenters();
   co_await NextFrame();
-  ApplyLandMarksAndRooms();
+  ApplyLandMarks();
+  ReadFeatureArchive(SceneId, FeatureSections);
 }
 
 }  // namespace doorstep

@@ -1,7 +1,7 @@
 #include "cloud/archive/tree_hole_data.h"
 
-#include "cloud/archive/archive_json.h"
 #include "platform/base/log.h"
+#include "save/records/archive_json.h"
 #include "tables/tree_hole.h"
 
 namespace doorstep {

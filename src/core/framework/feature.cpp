@@ -67,6 +67,16 @@ Json WriteFeatureArchive(int scene_id) {
   return Json::Object(std::move(sections));
 }
 
+Json ParseFeatureArchive(int scene_id, const Json& district) {
+  std::vector<Json::Member> sections;
+  for (const Feature* feature : FeaturesWith(&FeatureSteps::archive)) {
+    const FeatureArchive& section = feature->steps.archive;
+    sections.emplace_back(std::string(feature->name),
+                          section.parse ? section.parse(scene_id, district) : Json());
+  }
+  return Json::Object(std::move(sections));
+}
+
 void ReadFeatureArchive(int scene_id, const Json& archive) {
   for (const Feature* feature : FeaturesWith(&FeatureSteps::archive)) {
     const FeatureArchive& section = feature->steps.archive;

@@ -30,11 +30,17 @@ struct FeaturePopUp {
   explicit operator bool() const { return open != nullptr; }
 };
 
-// A feature's section of the whole-game archive: what it saved of one district, as JSON, and back.
+// A feature's section of the cloud copy of one district: what it saved there, as JSON, and back.
+// The cloud copy stands its members among the district's own, so a section is an object, or none
+// where the district has nothing of the feature's (ask the district's row). `parse` picks the
+// section out of a downloaded district's object, as `write` gave it, and throws JsonError on a
+// member that cannot be read, so that the download is refused before anything is written; `read`
+// writes what `parse` picked back into the saved game.
 struct FeatureArchive {
   Priority priority = 0;
   Json (*write)(int scene_id) = nullptr;
   void (*read)(int scene_id, const Json& section) = nullptr;
+  Json (*parse)(int scene_id, const Json& district) = nullptr;
 
   explicit operator bool() const { return write != nullptr; }
 };
@@ -54,7 +60,7 @@ struct FeatureSteps {
   FeatureStep day;         // each game day, where the shell hears the clock's day signal
   FeatureStep leave;       // leaving the district, or reloading the whole game
   FeaturePopUp pop_up;     // one of the pop-ups that greet the player on entering a district
-  FeatureArchive archive;  // its section of the whole-game archive
+  FeatureArchive archive;  // its section of each district's cloud copy
 };
 
 // The clock-set steps below it run before the listeners of the clock's reset signal hear it, and
@@ -99,10 +105,12 @@ void RunFeatureSteps(FeatureStep FeatureSteps::*step, const StepGuard& guard,
 // The same, each step guarded as a fault that leaves the others to run.
 void RunFeatureSteps(FeatureStep FeatureSteps::*step, Priorities range = {});
 
-// The whole-game archive of one district: an object with a member for each feature that has a
-// section, by the feature's name. Reading hands each section to its feature, in order; a section
-// that is missing is handed on as null.
+// The features' sections of one district: an object with a member for each feature that has a
+// section, by the feature's name. Parsing asks each feature for its section of a downloaded
+// district's object, and lets a JsonError through; a feature without `parse` gets none. Reading
+// hands each section to its feature, in order; a section that is missing is handed on as null.
 Json WriteFeatureArchive(int scene_id);
+Json ParseFeatureArchive(int scene_id, const Json& district);
 void ReadFeatureArchive(int scene_id, const Json& archive);
 
 }  // namespace doorstep

@@ -25,6 +25,7 @@ constexpr int kFirstRoom = 10000;
 // What the visitor and the real features around it did, in order.
 struct Visits {
   Names notes;
+  bool archiving = false;  // Else the visitor keeps nothing in the archive.
 };
 void Note(std::string what) { PerRun<Visits>().notes.push_back(std::move(what)); }
 Names& Notes() { return PerRun<Visits>().notes; }
@@ -44,7 +45,11 @@ DOORSTEP_FEATURE(Visitor,
                              Note(app && app->IsDay() ? "hour by day" : "hour by night");
                            }},
                   .day = {150, [] { Note("day"); }},
-                  .archive = {150, [](int scene) { return Json(scene * 10); },
+                  .archive = {150,
+                              [](int scene) {
+                                if (!PerRun<Visits>().archiving) return Json();
+                                return Json::Object({{"Visited", scene * 10}});
+                              },
                               [](int scene, const Json& section) {
                                 Note(Concat("read ", section.Dump(), " of ", scene, " after ",
                                             CommonSceneData::GetRoomFurnitureInfo(kFirstRoom)));
@@ -71,7 +76,7 @@ TEST_F(DistrictFeaturesTest, ATestFeatureTakesItsDeclaredPlaceAmongTheGamesOwn) 
   EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::hour)), (Names{"Rooms", "Visitor", "DayAndNight"}));
   EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::day)), (Names{"Staff", "Visitor", "Troubles"}));
   EXPECT_EQ(Around(FeaturesWith(&FeatureSteps::archive)),
-            (Names{"Rooms", "Visitor", "Deliveries"}));
+            (Names{"Rooms", "Visitor", "PowerPlant"}));
 }
 
 TEST_F(DistrictFeaturesTest, ADistrictAsksATestFeatureForEachStepInItsPlace) {
@@ -90,18 +95,20 @@ TEST_F(DistrictFeaturesTest, ADistrictAsksATestFeatureForEachStepInItsPlace) {
   EXPECT_EQ(Notes(), (Names{"rent", "hour by day", "wages", "day", "rent", "hour by night"}));
 
   // The rooms' section is read back before the visitor's.
+  PerRun<Visits>().archiving = true;
   Json archive = WriteFeatureArchive(1);
   ASSERT_TRUE(archive.Find("Rooms") && archive.Find("Visitor")) << archive.Dump();
-  EXPECT_EQ(archive["Visitor"].Dump(), "10");
+  EXPECT_EQ(archive["Visitor"].Dump(), R"({"Visited":10})");
   Json rooms = Json::Array();
-  for (Json record : archive["Rooms"].Items()) {
+  const Json written = Json::Parse(archive["Rooms"]["RoomFurniture"].AsString());
+  for (Json record : written.Items()) {
     if (record["RoomId"].AsInt() == kFirstRoom) record.Set("Furniture", "from the archive");
     rooms.Add(std::move(record));
   }
-  archive.Set("Rooms", std::move(rooms));
+  archive.Set("Rooms", Json::Object({{"RoomFurniture", rooms.Dump()}}));
   Notes().clear();
   ReadFeatureArchive(1, archive);
-  EXPECT_EQ(Notes(), (Names{"read 10 of 1 after from the archive"}));
+  EXPECT_EQ(Notes(), (Names{R"(read {"Visited":10} of 1 after from the archive)"}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 // What the test features were asked to do, in order.
 struct Calls {
   std::vector<std::string> made;
+  bool archiving = false;  // Else the late one keeps nothing in the archive.
 };
 void Note(const char* what) { PerRun<Calls>().made.emplace_back(what); }
 
@@ -23,10 +24,20 @@ void Note(const char* what) { PerRun<Calls>().made.emplace_back(what); }
 DOORSTEP_FEATURE(TestLate,
                  {.restore = {900, [] { Note("late restore"); }},
                   .hour = {-5, [] { Note("late hour"); }},
-                  .archive = {1, [](int scene) { return Json(scene * 10); },
+                  .archive = {1,
+                              [](int scene) {
+                                if (!PerRun<Calls>().archiving) return Json();
+                                return Json::Object({{"TestLate", scene * 10}});
+                              },
                               [](int scene, const Json& section) {
                                 Note(section.IsNull() ? "late read nothing" : "late read");
                                 (void)scene;
+                              },
+                              [](int, const Json& district) {
+                                if (!PerRun<Calls>().archiving) return Json();
+                                const Json* mine = district.Find("TestLate");
+                                if (mine && !mine->IsInteger()) throw JsonError("not a number");
+                                return Json::Object({{"TestLate", mine ? *mine : Json(0)}});
                               }}});
 DOORSTEP_FEATURE(TestEarly, {.restore = {-900, [] { Note("early restore"); }},
                              .hour = {-5, [] { Note("early hour"); }},
@@ -64,14 +75,26 @@ TEST(FeatureTest, RunningAStepGoesThroughTheCallersGuardInOrder) {
 
 TEST(FeatureTest, TheArchiveHasASectionForEachFeatureThatKeepsOne) {
   PerRun<Calls>().made.clear();
+  PerRun<Calls>().archiving = true;
   const Json archive = WriteFeatureArchive(3);
   ASSERT_TRUE(archive.Find("TestLate"));
-  EXPECT_EQ(archive.Find("TestLate")->Dump(), "30");
+  EXPECT_EQ(archive.Find("TestLate")->Dump(), R"({"TestLate":30})");
   EXPECT_FALSE(archive.Find("TestEarly"));
 
   ReadFeatureArchive(3, archive);
   ReadFeatureArchive(3, Json::Object());
   EXPECT_EQ(PerRun<Calls>().made, (std::vector<std::string>{"late read", "late read nothing"}));
+
+  // A download is parsed feature by feature, each picking its own out of the district's members,
+  // and one that a feature cannot read stops the parse.
+  // The game's own features are asked too: the rooms' list is one that must be there.
+  const auto district = [](Json late) {
+    return Json::Object({{"Coin", 5}, {"TestLate", std::move(late)}, {"RoomFurniture", "[]"}});
+  };
+  const Json parsed = ParseFeatureArchive(3, district(40));
+  EXPECT_EQ(parsed["TestLate"].Dump(), R"({"TestLate":40})");
+  EXPECT_FALSE(parsed.Find("TestEarly"));
+  EXPECT_THROW(ParseFeatureArchive(3, district("forty")), JsonError);
   EndRun();
 }
 
