@@ -12,7 +12,6 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
-#include "decoration/editor/grid_building_system.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "economy/currency_reasons.h"
@@ -425,10 +424,6 @@ void FurnitureShopUI::OnBuyButtonClick() {
 
   RefreshBuyUI(row);
   if (buy_item_) buy_item_->RefreshShopItem(row.Id(), row);
-  RefreshDecorationNumAndDaimondNum();
-  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
-  }
   buy_ui_->SetActive(false);
   buy_success_ui_->SetActive(true);
   const bool figure = LC_Helper::CheckFurnitureIsFriendClassType(row);
