@@ -13,7 +13,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/schemes/building_system_local_data.h"
-#include "economy/bank/panels/bank_ui.h"
+#include "economy/bank/open_bank.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
@@ -204,7 +204,7 @@ void FurnitureShopUI::RefreshSchemeItem(int choose_room_id) {
 }
 
 void FurnitureShopUI::OnAddDecorationCoinBtnClick_Guide(bool is_guide) {
-  BankUI::Instance()->InitBank(is_guide);
+  OpenDecorationBank(is_guide);
 }
 
 void FurnitureShopUI::RefreshDecorationNumAndDaimondNum() {
