@@ -28,8 +28,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // None while no district is loaded, so test it.
   static Ref<MainUI> Instance();
 
-  // The top bar. It follows the wallet and the district's supply by itself; this redraws it now.
-  void RefreshTopUI();
+  // The top bar follows the wallet and the district's supply by itself.
   void RefreshProsperityLevelInfo();
   float GetTopOffset() const;
 
@@ -129,6 +128,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // The balances and the supply are heard from here; the features' markers in main_ui_markers.cpp.
   void ListenToBalances();
   void OnBalancesChanged();
+  void RefreshTopUI();
   void ListenToFeatures();
   void StartMarkers();
   void ShowStartUpRedPoints();
