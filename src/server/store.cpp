@@ -116,6 +116,20 @@ void KeepPrivate(const std::filesystem::path& file) {
   }
 }
 
+// Before claims had keys of their own, a claimer was given the owner's key, and kept it after its
+// code had expired or been replaced. Such an account gets a new key, which its owner's next sign-in
+// fetches, and the claim ends.
+void EndClaimsThatHeldTheOwnersKey(Database& db) {
+  db.InTransaction([&] {
+    while (const auto claimed = db.Query(
+               "SELECT account FROM transfer_codes WHERE claimer IS NOT NULL AND claim_key IS NULL",
+               {})) {
+      db.Query("UPDATE accounts SET key = ? WHERE account = ?", {RandomKey(), claimed->front()});
+      db.Query("DELETE FROM transfer_codes WHERE account = ?", {claimed->front()});
+    }
+  });
+}
+
 std::optional<StoredText> ToStoredText(std::optional<Database::Row> row) {
   if (!row) return std::nullopt;
   return StoredText{std::move(row->at(0)), std::move(row->at(1))};
@@ -151,6 +165,7 @@ Database& Store::Db() {
         database->Execute(sql);
       }
     }
+    EndClaimsThatHeldTheOwnersKey(*database);
     database_ = std::move(database);
   }
   return *database_;

@@ -199,6 +199,25 @@ TEST_F(AccountBindingTest, CodesAreRefusedWhenWrongOldReplacedOrGuessedTooOften)
   EXPECT_EQ(Prove("annscene1", after_an_hour, "bob-secret"), SUCCESS);
 }
 
+TEST_F(AccountBindingTest, AClaimThatWasGivenTheOwnersKeyBeforeLosesIt) {
+  server_.reset();
+  {
+    fs::create_directories(data_);
+    server::Database db(data_ / "server.db");
+    db.Execute(
+        "CREATE TABLE accounts(account TEXT PRIMARY KEY, key TEXT NOT NULL, secret TEXT);"
+        "INSERT INTO accounts VALUES('oldscene1', 'abcdefghijklmnop', NULL);"
+        "CREATE TABLE transfer_codes(account TEXT PRIMARY KEY, code TEXT NOT NULL,"
+        "    expires INTEGER NOT NULL, claimer TEXT);"
+        "INSERT INTO transfer_codes VALUES('oldscene1', 'x', 0, 'a claimer');");
+  }
+  Start();
+  const std::string leaked = SecurityUtil::Encrypt("oldscene1", "abcdefghijklmnop");
+  EXPECT_EQ(Ask(protocol::kArchiveLoad, Signed("oldscene1", leaked)).code, VALIDATE_ERROR);
+  const std::string token = Token("oldscene1", "owner-secret");
+  EXPECT_EQ(Ask(protocol::kArchiveLoad, Signed("oldscene1", token)).code, SUCCESS);
+}
+
 TEST_F(AccountBindingTest, AStrangersGuessesNeverLockTheOwnerOut) {
   const std::string token = Token("annscene1", "ann-secret");
   const std::string code = IssueCode("annscene1", token);
