@@ -25,10 +25,11 @@ using httplib::Response;
 enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kNotAllowed = 405, kTooLarge = 413 };
 
 // A connection holds a thread while it is open, so one that says nothing, or says it slowly, is
-// let go soon: after a second without a request, or two without a byte of the one begun. The pool
-// grows to serve the others meanwhile.
-constexpr time_t kIdleSeconds = 1;
-constexpr time_t kReadSeconds = 2;
+// let go: after 2 s without a request, or 5 s without a byte of the one begun. The pool grows to
+// serve the others meanwhile. Shorter waits would cut off the game itself, which moves a large
+// upload a piece a frame, when a frame is slow.
+constexpr time_t kIdleSeconds = 2;
+constexpr time_t kReadSeconds = 5;
 constexpr time_t kWriteSeconds = 5;
 constexpr size_t kMostThreads = 512;
 
