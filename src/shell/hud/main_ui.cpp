@@ -55,6 +55,7 @@ void MainUI::OnCreate() {
   BindEntries();
   ListenToBalances();
   ListenToFeatures();
+  ListenToActivities();
   RentPaid().Add(this, &MainUI::ShowRent);
   DailyCostsPaid().Add(this, &MainUI::ShowDailyCosts);
   RoomEvents::ZoneOpened().Add(this, &MainUI::OnLockArea);
@@ -93,7 +94,7 @@ void MainUI::OnUpdate() {
     last_time_scale_value_ = time_scale_value;
     Clock::SetTimeScale(time_scale_value);
   }
-  // TODO(CloudActivityButton): tick the activity buttons.
+  TickActivityButtons();
   // TODO(CollectionCardSystemManager): refresh the album's entrance and its red dot.
   RefreshSettingRedPoint();
 }
