@@ -13,7 +13,7 @@ void CloudActivityButton::Bind(const CloudActivityInfo& info,
                                const CloudActivityButtonConfig& config) {
   info_ = info;
   GetObject().SetActive(true);
-  icon_->SetSprite(config.iconSprite);
+  picture_->SetSprite(config.iconSprite);
   lock_icon_->SetColor(config.lockColor);
   has_decoration_ =
       info.Type == CloudActivityType::Chess && info.IsFestival() && !config.decorate.empty();
@@ -64,6 +64,7 @@ void CloudActivityButton::SetIconStatus(bool unlocked) {
   lock_->SetActive(!unlocked);
   const Color look = unlocked ? Color::Rgb(0xFFFFFF) : GREY;
   icon_->SetColor(look);
+  picture_->SetColor(look);
   if (has_decoration_) decorate_->SetColor(look);
 }
 

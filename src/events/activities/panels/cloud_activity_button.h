@@ -42,10 +42,11 @@ class CloudActivityButton final : public Component {
 
   CloudActivityInfo info_;
   Child<Image> icon_{this, "Icon"};
+  Child<Image> picture_{this, "Icon/Picture"};
   Child<Image> decorate_{this, "Icon/Decorate"};
   Child<Object> lock_{this, "Icon/Lock"};
   Child<Image> lock_icon_{this, "Icon/Lock/Icon"};
-  Child<Text> time_{this, "Icon/Plate/Time"};
+  Child<Text> time_{this, "Plate/Time"};
   Child<Object> red_point_{this, "Icon/RedPoint"};
   bool is_unlocked_ = false;
   bool has_decoration_ = false;
