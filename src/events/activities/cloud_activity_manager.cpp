@@ -1,10 +1,12 @@
 #include "events/activities/cloud_activity_manager.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "core/session/time_manager.h"
 #include "core/vals.h"
 #include "events/activities/cloud_activity_events.h"
+#include "platform/base/assets.h"
 #include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -14,11 +16,10 @@
 #include "save/values/activities.h"
 #include "save/values/decoration.h"
 #include "save/values/minigames.h"
+#include "wire/protocol.h"
 
 namespace doorstep {
 namespace {
-
-constexpr std::string_view kScheduleFile = "schedule.json";
 
 // The owners whose state belongs to one instance keep its key in the saved game, so that the same
 // window keeps their state across runs and a new one starts it afresh.
@@ -46,19 +47,24 @@ REGISTER_COMPONENT(CloudActivityManager);
 std::string CloudActivityManager::ContentUrl(std::string_view file_name) {
   const std::string& base = DataNetConfig::Instance().CosBrowserUrl();
   if (base.empty()) return "";
-  return Concat(base, Vals::Instance().debug_mod ? "Activity_Test/" : "Activity_Chinese/",
+  return Concat(base,
+                Vals::Instance().debug_mod ? protocol::kActivityTestFolder
+                                           : protocol::kActivityFolder,
                 file_name);
 }
 
 void CloudActivityManager::Init() {
   on_overdue_.Clear();
   // TODO(UpActivityModel): set the key-gain and upgrade-count hooks to their empty objects.
-  // TODO(ChessFestivalArtConfig): the festival skins, by festival name.
+  festival_skins_.clear();
+  for (const std::string& skin : Assets::List(protocol::kFestivalSkins)) {
+    festival_skins_.insert(std::filesystem::path(skin).stem().string());
+  }
   activities_list_.clear();
   waitting_schedule_data_ = true;
   has_fetch_schedule_data_ = false;
   const int fetch = ++fetch_;
-  const std::string url = ContentUrl(kScheduleFile);
+  const std::string url = ContentUrl(protocol::kScheduleFile);
   // With no server there is nothing to follow, and nothing to tell the player.
   if (url.empty() || !Http::IsReachable()) return LogInfo("activities: no server, no calendar");
   const auto read = [this, fetch](const std::string& body) -> Action {
@@ -162,14 +168,13 @@ const CloudActivityInfo* CloudActivityManager::GetComingFestivalChessActivity() 
 }
 
 bool CloudActivityManager::CheckFestivalHasArt(const std::string& festival) const {
-  // TODO(ChessFestivalArtConfig): whether a skin of that name exists; until then none does.
-  (void)festival;
-  return false;
+  return festival_skins_.contains(festival);
 }
 
 CloudActivityButtonConfig CloudActivityManager::GetButtonConfig(CloudActivityType type,
                                                                 bool is_festival) const {
-  // TODO(ChessFestivalArtConfig): a festival's edition takes its skin's button art.
+  // TODO(ChessFestivalArtConfig): a festival's edition takes its skin's button art, that of its
+  // board game for Chess and of its sign-in for SevenSign.
   if (is_festival) return {};
   const CloudActivityOwner* owner = CloudActivityOwnerOf(type);
   return owner ? owner->button : CloudActivityButtonConfig{};

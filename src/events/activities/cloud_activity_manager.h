@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@ class CloudActivityManager final : public DontDestroyOnLoadSingletonScript<Cloud
   const CloudActivityInfo* GetCurChessActivity() const;
   const CloudActivityInfo* GetComingFestivalChessActivity() const;
 
+  // A festival's edition is shown only when its skin is in the content.
   bool CheckFestivalHasArt(const std::string& festival) const;
   // The button's art, or none for a type that has no button.
   CloudActivityButtonConfig GetButtonConfig(CloudActivityType type, bool is_festival) const;
@@ -58,6 +61,8 @@ class CloudActivityManager final : public DontDestroyOnLoadSingletonScript<Cloud
   void Drop(std::size_t index);
 
   std::optional<std::vector<CloudActivityInfo>> schedule_data_;
+  // The festivals that have a skin in the content, by name.
+  std::set<std::string, std::less<>> festival_skins_;
   std::vector<CloudActivityInfo> activities_list_;
   DateTime last_auto_refresh_time_;
   Signal<CloudActivityType> on_overdue_;

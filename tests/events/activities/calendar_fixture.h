@@ -23,26 +23,26 @@
 
 namespace doorstep {
 
-// Two cycles of a week's sign-in, and a music day announced three days ahead.
-inline constexpr std::string_view kSchedule = R"({"activityList": [
-  {"type": "SevenSign", "levelLimit": 1, "date": "2027-1-4~2027-1-10", "coming": 0},
-  {"type": "MusicDay", "levelLimit": 1, "date": "2027-1-7~2027-1-9", "coming": 3},
-  {"type": "SevenSign", "levelLimit": 1, "date": "2027-1-18~2027-1-24", "coming": 0}]})";
+// Every fortnight from 4 January 2027: a week's sign-in from its first day, and a music day of
+// three days from the fourth, announced three days ahead.
+inline constexpr std::string_view kRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
+  {"type": "SevenSign", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 0},
+  {"type": "MusicDay", "levelLimit": 0, "firstDay": 3, "days": 3, "coming": 3}]})";
 
 // The wall clock, in UTC, at a moment of the server's calendar (UTC+8).
 inline int64_t AtServerTime(DateTime server) { return server.AddHours(-8).Ticks(); }
 
 class CalendarTest : public DistrictTest {
  protected:
-  // The game's own server, with the schedule among its files.
-  void Serve(std::string_view schedule) {
+  // The game's own server, which writes the schedule from the rule.
+  void Serve(std::string_view rule = kRule) {
     ASSERT_TRUE(WriteFile(content_.Path() / "switches.json", "{}"));
-    ASSERT_TRUE(
-        WriteFile(content_.Path() / "files" / "Activity_Chinese" / "schedule.json", schedule));
+    ASSERT_TRUE(WriteFile(content_.Path() / "rule.json", rule));
     // The run's clock exists only once it starts; until then the server keeps the start's time.
     server_.emplace(server::ServerOptions{
         .data_dir = content_.Path() / "data",
         .content_dir = content_.Path(),
+        .schedule_rule = content_.Path() / "rule.json",
         .clock = [clock = clock_] {
           const int64_t ticks = clock->Ticks();
           return server::Time(

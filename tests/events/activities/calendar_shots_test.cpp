@@ -26,7 +26,7 @@ class CalendarShotsTest : public CalendarTest {
 };
 
 TEST_F(CalendarShotsTest, TheButtonInEachState) {
-  Serve(kSchedule);
+  Serve();
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     options_.language = language;
     const std::string prefix = Concat(Replace(EnumName(language), "_CHS", ""), "-CloudActivityButton-");

@@ -12,7 +12,7 @@ namespace doorstep {
 namespace {
 
 TEST_F(CalendarTest, AnAnnouncedActivityIsGreyWithItsCountdownThenLiveThenGone) {
-  Serve(kSchedule);
+  Serve();
   StartAt(DateTime(2027, 1, 3, 23, 59, 0));
   const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
   ASSERT_TRUE(calendar->HasFetchScheduleData());
@@ -48,7 +48,7 @@ TEST_F(CalendarTest, AnAnnouncedActivityIsGreyWithItsCountdownThenLiveThenGone) 
 }
 
 TEST_F(CalendarTest, TheSameWindowKeepsItsSavedKeyAndTheNextCycleChangesIt) {
-  Serve(kSchedule);
+  Serve();
   StartAt(DateTime(2027, 1, 5, 12));
   const std::string first = GameDataManager::CurSignKey();
   EXPECT_EQ(first, "SevenSign&2027-01-04 00:00:00&2027-01-10 23:59:59");
@@ -60,23 +60,28 @@ TEST_F(CalendarTest, TheSameWindowKeepsItsSavedKeyAndTheNextCycleChangesIt) {
   EXPECT_EQ(GameDataManager::CurSignKey(), "SevenSign&2027-01-18 00:00:00&2027-01-24 23:59:59");
 }
 
-// Without a calendar the district plays as before: no button, nothing said, no error.
+// Without a calendar the district plays as before: no button, nothing said, no error. A server
+// that answers everything so stands for one whose calendar alone is broken.
 TEST_F(CalendarTest, AMissingOrBrokenCalendarShowsNothingAndLogsNoError) {
   int errors = 0;
   SetLogListener([&](LogLevel level, std::string_view) { errors += level >= LogLevel::kError; });
   FakeServer broken;
   const struct {
     std::string_view name;
-    std::function<void()> serve;
+    int status;
+    std::string_view body;
   } cases[] = {
-      {"no server", [&] { options_.server = "none"; }},
-      {"an error status", [&] { broken.Answer(500, "");
-                                options_.server = broken.Url(); }},
-      {"not JSON", [&] { Serve("<html>maintenance</html>"); }},
+      {"no server", 0, ""},
+      {"an error status", 500, ""},
+      {"not JSON", 200, "<html>maintenance</html>"},
   };
-  for (const auto& [name, serve] : cases) {
+  for (const auto& [name, status, body] : cases) {
     SCOPED_TRACE(name);
-    serve();
+    options_.server = "none";
+    if (status != 0) {
+      broken.Answer(status, std::string(body));
+      options_.server = broken.Url();
+    }
     StartAt(DateTime(2027, 1, 8, 9));
     Play("wait 30");
     const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
@@ -88,6 +93,22 @@ TEST_F(CalendarTest, AMissingOrBrokenCalendarShowsNothingAndLogsNoError) {
   }
   SetLogListener(nullptr);
   EXPECT_EQ(errors, 0);
+}
+
+// One row that cannot be read no longer hides those after it.
+TEST_F(CalendarTest, ABadRowIsLeftOutAndTheGoodOnesAreListed) {
+  FakeServer server;
+  server.Answer(200, R"({"activityList": [
+    {"type": "MusicDay", "levelLimit": 0, "date": "2027-1-7~2027-1-9", "coming": 3},
+    {"type": "MusicDay", "levelLimit": 0, "date": "2027-2-30~2027-3-2", "coming": 0},
+    {"type": "SevenSign", "levelLimit": 0, "date": "2027-1-4~2027-1-10", "coming": 400},
+    {"type": "SevenSign", "levelLimit": 0, "date": "2027-1-4~2027-1-10", "coming": 0}]})");
+  options_.server = server.Url();
+  StartAt(DateTime(2027, 1, 8, 9));
+  const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
+  ASSERT_EQ(calendar->ActivitiesList().size(), 2u);
+  EXPECT_TRUE(MusicButton());
+  EXPECT_TRUE(calendar->GetCurSignActivity());
 }
 
 }  // namespace
