@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535));
   app.add_option("--data", options.data_dir, "Folder for the database")->required();
   app.add_option("--listen", options.address, "Address to listen on")->capture_default_str();
-  app.add_option("--content", options.content_dir, "Folder of switches, gift codes and files")
+  app.add_option("--content", options.content_dir,
+                 "Folder of switches, gift codes, the calendar and files")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 

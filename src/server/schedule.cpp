@@ -47,9 +47,9 @@ std::optional<std::chrono::year_month_day> ParseDate(std::string_view text) {
 }
 
 Day ReadEpoch(const Json& json) {
-  const std::string text = json.is_string() ? json.get<std::string>() : json.dump();
-  const auto date = ParseDate(text);
-  if (!date) Refuse("\"epoch\" " + text + " is no day of the calendar written year-month-day");
+  const auto date = json.is_string() ? ParseDate(json.get<std::string>()) : std::nullopt;
+  if (!date)
+    Refuse("\"epoch\" " + json.dump() + " is no day of the calendar written year-month-day");
   return *date;
 }
 
@@ -143,8 +143,8 @@ void RefuseWindowsThatMeet(const ScheduleRule& rule) {
     for (size_t j = i + 1; j < rule.slots.size(); ++j) {
       if (rule.slots[i].type != rule.slots[j].type) continue;
       const Window first = WindowOf(rule.slots[i]);
+      const Window other = WindowOf(rule.slots[j]);
       for (int64_t k = -3; k <= 3; ++k) {
-        const Window other = WindowOf(rule.slots[j]);
         const Window shifted{other.from + k * cycle, other.to + k * cycle};
         if (!Meet(first, shifted)) continue;
         Refuse(fmt::format(
