@@ -47,10 +47,9 @@ REGISTER_COMPONENT(CloudActivityManager);
 std::string CloudActivityManager::ContentUrl(std::string_view file_name) {
   const std::string& base = DataNetConfig::Instance().CosBrowserUrl();
   if (base.empty()) return "";
-  return Concat(base,
-                Vals::Instance().debug_mod ? protocol::kActivityTestFolder
-                                           : protocol::kActivityFolder,
-                file_name);
+  return Concat(
+      base, Vals::Instance().debug_mod ? protocol::kActivityTestFolder : protocol::kActivityFolder,
+      file_name);
 }
 
 void CloudActivityManager::Init() {
@@ -60,7 +59,10 @@ void CloudActivityManager::Init() {
   for (const std::string& skin : Assets::List(protocol::kFestivalSkins)) {
     festival_skins_.insert(std::filesystem::path(skin).stem().string());
   }
-  activities_list_.clear();
+  // The last scene's list is forgotten, and with it any button that a HUD made of it.
+  for (const CloudActivityInfo& info : std::exchange(activities_list_, {})) {
+    CloudActivityEvents::Dropped().Emit(info);
+  }
   waitting_schedule_data_ = true;
   has_fetch_schedule_data_ = false;
   const int fetch = ++fetch_;
@@ -126,6 +128,9 @@ void CloudActivityManager::RemoveActivityInfo(CloudActivityType type) {
 void CloudActivityManager::Drop(std::size_t index) {
   const CloudActivityInfo info = std::move(activities_list_[index]);
   activities_list_.erase(activities_list_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (const CloudActivityOwner* owner = CloudActivityOwnerOf(info.Type); owner && owner->overdue) {
+    owner->overdue(info);
+  }
   on_overdue_.Emit(info.Type);
   CloudActivityEvents::Dropped().Emit(info);
 }

@@ -40,6 +40,9 @@ struct CloudActivityOwner {
   // Taps on its button, while it runs and while it is only announced.
   CloudActivityStep on_unlock = nullptr;
   CloudActivityStep on_lock = nullptr;
+  // The instance has left the list: its window is over, or the owner ended it. Heard at every
+  // scene start without registering again, as the listeners of RegisterOnOverdue are not.
+  CloudActivityStep overdue = nullptr;
 };
 
 // Lives for the whole program, as the features' registry does. Returns true, so that it can

@@ -1,6 +1,7 @@
-// A running district whose server serves a fixed schedule, on a clock that the test sets. The
-// test owner of MusicDay (tests/support/test_activity.cpp) gives that type a button; SevenSign has
-// no owner here, so it is listed and keeps its key but shows nothing.
+// A running district whose server writes the schedule from a rule of the test's own, on a clock
+// that the test sets. The tests' owners of MusicDay and None (tests/support/test_activity.cpp)
+// give those types a button; SevenSign has no owner here, so it is listed and keeps its key but
+// shows nothing.
 #pragma once
 
 #include <chrono>
@@ -23,11 +24,13 @@
 
 namespace doorstep {
 
-// Every fortnight from 4 January 2027: a week's sign-in from its first day, and a music day of
-// three days from the fourth, announced three days ahead.
+// Every fortnight from 4 January 2027: a week's sign-in from its first day, a music day of three
+// days from the fourth, announced three days ahead, and a second button's activity from the
+// eighth, announced from the fifth, so that both stand together on the fifth to the seventh.
 inline constexpr std::string_view kRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
   {"type": "SevenSign", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 0},
-  {"type": "MusicDay", "levelLimit": 0, "firstDay": 3, "days": 3, "coming": 3}]})";
+  {"type": "MusicDay", "levelLimit": 0, "firstDay": 3, "days": 3, "coming": 3},
+  {"type": "None", "levelLimit": 0, "firstDay": 7, "days": 3, "coming": 3}]})";
 
 // The wall clock, in UTC, at a moment of the server's calendar (UTC+8).
 inline int64_t AtServerTime(DateTime server) { return server.AddHours(-8).Ticks(); }

@@ -1,6 +1,6 @@
 // `./check --shots`: an activity's button on the HUD in each of its states, in both languages:
-// announced (grey, locked, the time to its start), running (the time to its end), and running
-// with its red dot. Without DOORSTEP_SHOTS it is skipped.
+// announced (grey, locked, the time to its start), running (the time to its end) beside another
+// that is announced, and running with its red dot. Without DOORSTEP_SHOTS it is skipped.
 
 #include "core/language/language_manager.h"
 #include "events/activities/calendar_fixture.h"
@@ -29,12 +29,14 @@ TEST_F(CalendarShotsTest, TheButtonInEachState) {
   Serve();
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     options_.language = language;
-    const std::string prefix = Concat(Replace(EnumName(language), "_CHS", ""), "-CloudActivityButton-");
+    const std::string prefix =
+        Concat(Replace(EnumName(language), "_CHS", ""), "-CloudActivityButton-");
     StartAt(DateTime(2027, 1, 5, 10));
     ASSERT_TRUE(MusicButton());
     Shoot(prefix + "Coming");
     RestartAt(DateTime(2027, 1, 8, 10));
     ASSERT_TRUE(MusicButton());
+    ASSERT_TRUE(MainUI::Instance()->GetCloudActivityButton(CloudActivityType::None));
     Shoot(prefix + "During");
     MusicButton()->SetRedPoint(true);
     Shoot(prefix + "RedPoint");

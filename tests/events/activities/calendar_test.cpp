@@ -40,10 +40,17 @@ TEST_F(CalendarTest, AnAnnouncedActivityIsGreyWithItsCountdownThenLiveThenGone) 
   EXPECT_EQ(TimeText(), "1min47s") << "the countdown moves";
 
   // Its last second already counts as over.
+  int overdue = 0;
+  CloudActivityManager::Instance()->RegisterOnOverdue(Owner::Run(), [&](CloudActivityType type) {
+    overdue += type == CloudActivityType::MusicDay;
+  });
   Play("away 106 \n wait 1");
   EXPECT_FALSE(MusicButton());
-  EXPECT_EQ(CloudActivityManager::Instance()->FindActivity(CloudActivityType::MusicDay, CloudActivityDateStatus::None,
-                                   false),
+  EXPECT_EQ(overdue, 1);
+  EXPECT_EQ(Prefs::GetString("TestActivityOver"),
+            "MusicDay&2027-01-07 00:00:00&2027-01-09 23:59:59");
+  EXPECT_EQ(CloudActivityManager::Instance()->FindActivity(CloudActivityType::MusicDay,
+                                                           CloudActivityDateStatus::None, false),
             nullptr);
 }
 
