@@ -47,7 +47,8 @@ std::vector<std::string> Rows(const ScheduleRule& rule, const std::string& utc) 
   return rows;
 }
 
-// Mondays from 2027-01-04: Sunday and Monday, then Tuesday to Thursday announced a day ahead.
+// Weeks from Monday 2027-01-04: a board game on Sunday and Monday, and an upgrade race from
+// Tuesday to Thursday, announced on the Monday.
 constexpr char kWeekly[] = R"({"epoch": "2027-01-04", "cycleDays": 7, "slots": [
   {"type": "Chess", "levelLimit": 3, "firstDay": 6, "days": 2, "coming": 0},
   {"type": "Up", "levelLimit": 0, "firstDay": 1, "days": 3, "coming": 1}]})";
@@ -77,16 +78,16 @@ TEST(ScheduleTest, DaysTurnAtMidnightInTheGamesZoneAcrossNewYearAndALeapDay) {
     std::vector<std::string> first_rows;
   };
   const Case cases[] = {
-      // 15:59:59 UTC is 23:59:59 in the game: the Sunday's window is still on.
-      {"2027-12-26 15:59:59", {"Chess 2027-12-26~2027-12-27", "Up 2027-12-28~2027-12-30 coming 1"}},
-      // 16:00 to 23:59 UTC is already the next day: the Monday, which ends it.
+      // 15:59:59 UTC is 23:59:59 in the game: the board game's last day, the Monday, is still on.
+      {"2027-12-27 15:59:59", {"Chess 2027-12-26~2027-12-27", "Up 2027-12-28~2027-12-30 coming 1"}},
+      // 16:00 to 23:59 UTC is already the Tuesday in the game.
       {"2027-12-27 16:00:00", {"Up 2027-12-28~2027-12-30 coming 1", "Chess 2028-01-02~2028-01-03"}},
       {"2027-12-27 23:59:59", {"Up 2027-12-28~2027-12-30 coming 1", "Chess 2028-01-02~2028-01-03"}},
       {"2027-12-31 12:00:00", {"Chess 2028-01-02~2028-01-03", "Up 2028-01-04~2028-01-06 coming 1"}},
       // 2028 has a 29 February, a Tuesday; the weeks go on over it.
       {"2028-02-26 16:00:00", {"Chess 2028-02-27~2028-02-28", "Up 2028-02-29~2028-03-02 coming 1"}},
       {"2028-03-02 16:00:00", {"Chess 2028-03-05~2028-03-06", "Up 2028-03-07~2028-03-09 coming 1"}},
-      // A year on, 2029 has none, and the window of one week runs into March.
+      // A year on, 2029 has none, and the race runs into March.
       {"2029-02-25 16:00:00", {"Chess 2029-02-25~2029-02-26", "Up 2029-02-27~2029-03-01 coming 1"}},
   };
   for (const Case& c : cases) {
@@ -133,7 +134,6 @@ void ExpectThreeGoodYears(const ScheduleRule& rule) {
   const Day from = DayOf(2027, 1, 1);
   for (Day today = from; today < from + std::chrono::days(3 * 365 + 1);
        today += std::chrono::days(1)) {
-    std::vector<std::string> expected;
     std::vector<std::tuple<Day, size_t, Day, Day>> all;
     for (size_t slot = 0; slot < rule.slots.size(); ++slot) {
       const server::ScheduleSlot& s = rule.slots[slot];
