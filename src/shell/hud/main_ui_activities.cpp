@@ -1,6 +1,8 @@
 // The buttons of the server's activities. They follow the calendar's list: a listed instance gets
 // its button, and the one that ends takes its own away.
 
+#include <algorithm>
+
 #include "events/activities/cloud_activity_events.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/activities/panels/cloud_activity_button.h"
