@@ -179,7 +179,7 @@ constexpr RewardKey kRewardKeys[] = {
     // TODO(ChessDataServer): "ChessDice" and "HallowenToken", with their tips.
     {"SpecifiedQuantityDiamond", nullptr, &Grant::ExactDiamonds},
     {"SpecifiedQuantityCoin", nullptr, &Grant::ExactCoins},
-    // TODO(CloudActivityManager): "FacePuzzleKey": GainKeyInfo, and its tip.
+    // TODO(FacePuzzleModel): "FacePuzzleKey": GainKeyInfo, and its tip.
     {"CollectionPackage", nullptr, &Grant::CardPacks},
     // TODO(CollectionCardSystemManager): "CollectionExchangePoint": ExchangePointChange.
 };

@@ -73,7 +73,6 @@ void GameApp::Init() {
   clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
   // TODO(ActivityChristmasManager): Init.
   // TODO(NewsBroadcastManager): Init.
-  // TODO(CloudActivityManager): Init.
   // TODO(ActivityManager): FundInitData.
   GlobalConfig::Instance().Init();
 
