@@ -34,7 +34,8 @@ TEST_F(Settings, ACodeStillPaysWhenThePanelClosesFirst) {
   Start();
   Play("tap MainUI/Settings \n tap Entries/GiftCode \n tap CodeView/Code \n type WELCOME");
   Find("CodeView/Redeem")->Get<Button>()->Clicked().Emit();
-  Play("wait 1 \n expect pref scene1Diamond = 0");
+  // Not signed in: it says so, and pays nothing.
+  Play("wait 1 \n expect pref scene1Diamond = 0 \n wait-for \"text:请先登录帐号\" 0");
 
   ServerDataHelper::Instance()->LoginWX();
   Play("wait 1");
