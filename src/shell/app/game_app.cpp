@@ -160,7 +160,7 @@ void GameApp::StartDistrictGuide() {
                                                : GuideMomentStart("PetDistrictRecruitLesson"));
     }
   }
-  if (pending == kFirstTenantChain && FirstTenantAlreadyIn()) {
+  if (pending == kFirstTenantChain && !straight && FirstTenantAlreadyIn()) {
     // The next chain waits for the next tenant to move in, as it does after the lesson.
     return GameDataManager::BaseGuideInfo.Set(kFirstPieceChain);
   }
