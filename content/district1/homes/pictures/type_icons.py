@@ -1,17 +1,18 @@
-"""An icon for each furniture type."""
+"""An icon for each furniture type, and for each level of a supply machine."""
 
 from art.furniture import PIECES
 from art.themes import THEMES
-from districts.kinds import KINDS
+from districts.kinds import FIRST_MACHINE, KINDS, MACHINE_GRADES, machine_icon
 
-# Furniture is drawn at a level that shows off its kind. A supply machine changes its paint and its
-# height with each level, so its icon is the machine that every supply room starts with, the one
-# that its card shows beside it.
-FURNITURE_LEVEL, MACHINE_LEVEL = 4, 1
-FIRST_MACHINE = 100
+# A level that shows off the kind.
+SHOWN_LEVEL = 4
 
 
 def build(out):
     for name, kind in KINDS.items():
-        level = MACHINE_LEVEL if kind.number >= FIRST_MACHINE else FURNITURE_LEVEL
-        out.picture(f"Common/FurnitureTypeIcon/{name}", PIECES[name].icon(level, THEMES["Honey"], 128))
+        piece = PIECES[name]
+        out.picture(f"Common/FurnitureTypeIcon/{name}", piece.icon(SHOWN_LEVEL, THEMES["Honey"], 128))
+        if kind.number >= FIRST_MACHINE:
+            for level in range(1, len(MACHINE_GRADES) + 1):
+                out.picture(f"Common/FurnitureTypeIcon/{machine_icon(name, level)}",
+                            piece.icon(level, THEMES["Honey"], 128))
