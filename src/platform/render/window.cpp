@@ -81,14 +81,13 @@ void KeepReadable() {
   SDL_SetWindowMinimumSize(SdlWindow(), smallest.x, smallest.y);
 }
 
-// Sizes the window back up to its smallest where it was made smaller; false if it was not.
-bool KeptReadable() {
+// Asks for the window back at its smallest where it was made smaller.
+void KeepReadableSize() {
   const Vec2i smallest = SmallestReadable();
   Vec2i size;
   SDL_GetWindowSize(SdlWindow(), &size.x, &size.y);
-  if (size.x >= smallest.x && size.y >= smallest.y) return false;
+  if (size.x >= smallest.x && size.y >= smallest.y) return;
   SDL_SetWindowSize(SdlWindow(), std::max(size.x, smallest.x), std::max(size.y, smallest.y));
-  return true;
 }
 
 void FeedKey(const SDL_KeyboardEvent& event) {
@@ -182,8 +181,9 @@ void Window::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-      // Where no window manager holds the window to its smallest size, the game does.
-      if (KeptReadable()) return;
+      // Where no window manager holds the window to its smallest size, the game asks for it. A
+      // window manager that keeps it smaller all the same has the game drawn at the size it gave.
+      KeepReadableSize();
       RedrawWhole();
       return MeasureScreen();
     // What the desktop kept of the window may be gone.
