@@ -26,7 +26,7 @@ TOPICS = (
          ("按住鼠标拖动，滚轮缩放，Esc 返回。按住右下角的按钮可以让时间快五倍。",
           "Drag with the mouse, zoom with the wheel, and go back with Escape. Hold the button at the "
           "bottom right to make time run five times as fast.")))),
-    ("AccountRelated", "Person", ("账号与存档", "Account and saves"), (
+    ("AccountRelated", "Person", ("帐号与存档", "Account and saves"), (
         (("游戏会自动保存吗？", "Does the game save by itself?"),
          ("会。每一次变化都会立刻保存，随时关闭窗口都没关系。",
           "Yes. Every change is saved at once, so you can close the window at any time.")),
@@ -36,7 +36,7 @@ TOPICS = (
           "whole folder to back it up or to move it to another computer.")),
         (("一定要登录吗？", "Must I sign in?"),
          ("不用。不登录也能玩到全部内容；登录以后，游戏可以把存档上传到服务器，以后再读取，"
-          "也可以把另一个账号的存档迁移过来。",
+          "也可以把另一个帐号的存档迁移过来。",
           "No. Everything can be played without it. Signed in, the game can keep a copy of itself on "
           "the server to bring back later, and a game can be moved here from another account.")))),
     ("ShopRelated", "Diamond", ("钻石与商店", "Diamonds and the shop"), (

@@ -340,7 +340,7 @@ TROUBLES = (
     Trouble(214, ((PHOTOGRAPHER, WOMAN),), ("被盗用的照片", "Stolen Photos"),
             ("她拍的夜景在网上被到处转发，却没有人署她的名字。",
              "Her night shots of the city are all over the internet, and nobody credits her."),
-            (S("我拍的夜景被好多账号转发，没有一个署我的名。",
+            (S("我拍的夜景被好多帐号转发，没有一个署我的名。",
                "My night shots are everywhere online, and not one account credits me.",
                A("给每张照片加上水印，再一个个去留言。",
                  "Watermark every photo, then message them one by one.", 2, 2),
@@ -355,7 +355,7 @@ TROUBLES = (
              S("那我拍照还有什么意义？", "Then what's the point of taking pictures?",
                A("是我说错了。你的照片当然是你的。", "I was wrong. Your photos are yours.", 1),
                A("拍给自己看呗。", "Take them for yourself.", 0))),
-            _endings(5, ("她注销了账号，搬去了别的城市。", "She deleted her account and moved to another "
+            _endings(5, ("她注销了帐号，搬去了别的城市。", "She deleted her account and moved to another "
                                                          "city."),
                      ("公司在广告牌的角落加上了她的名字。",
                       "The company added her name to the corner of the billboard."),

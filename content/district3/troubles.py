@@ -164,7 +164,7 @@ TROUBLES = (
                   ("粉丝说，看不到猫就取关。", "The followers say no cat, no follow."),
                   (("真正喜欢你们的粉丝会等的。", "The ones who really care will wait."),
                    ("那就硬拍吧。", "Then make it perform."))),
-            _endings(9, ("猫离家出走了三天。她关掉了账号，搬走了。",
+            _endings(9, ("猫离家出走了三天。她关掉了帐号，搬走了。",
                          "The cat ran off for three days. She closed the account and moved away."),
                      ("她拍了一期没有猫的视频，反响还不错。", "She made a video without the cat. It went well enough."),
                      ("猫自己跳上了镜头前的沙发。那期视频成了她最火的一期。",

@@ -41,7 +41,7 @@ TEXTS = {
     "DeliveryCenterPurchaseUI_YAsix2": ("较低", "Fair"),
     "DeliveryCenterPurchaseUI_YAsix3": ("中", "Mid"),
     "DeliveryCenterPurchaseUI_YAsix4": ("高", "High"),
-    "EventFormat_Start": ("观众朋友们好！欢迎收看雪谷外卖快讯。",
+    "EventFormat_Start": ("观众朋友们好！欢迎收看暖冬山谷外卖快讯。",
                           "Good evening, Winter Valley! Here is the delivery news."),
     "EventFormat_End": ("以上就是本期快讯，我们下期再见！",
                         "That's all for tonight. See you next time!"),

@@ -1,5 +1,6 @@
 // The game's own server, as the programs that play the game start it for a run: on a free loopback
-// port, with its data in the profile and on the game's clock. It stops with the run.
+// port, with its data in the profile and on the game's clock, and with the calendar's rule and the
+// festivals' skins found as the game finds its content, overlays first. It stops with the run.
 #pragma once
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/per_run.h"
 #include "server/game_server.h"
+#include "wire/protocol.h"
 
 namespace doorstep {
 
@@ -19,9 +21,13 @@ inline std::string StartOwnServer(const std::filesystem::path& profile) {
     const int64_t seconds = (ticks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond;
     return server::Time(std::chrono::seconds(seconds));
   };
-  const server::ServerOptions options{.data_dir = profile / "server",
-                                      .content_dir = Assets::ProgramDir() / "content" / "server",
-                                      .clock = clock};
+  server::ServerOptions options{.data_dir = profile / "server",
+                                .content_dir = Assets::ProgramDir() / "content" / "server",
+                                .schedule_rule = Assets::Find("server/schedule.json").value_or(""),
+                                .clock = clock};
+  for (const std::filesystem::path skin : Assets::List(protocol::kFestivalSkins)) {
+    options.festival_skins.insert(skin.stem().string());
+  }
   return PerRun<std::optional<server::GameServer>>().emplace(options).Url();
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "server/game_server.h"
+#include "wire/protocol.h"
 
 namespace {
 
@@ -12,7 +13,18 @@ constexpr int kThreads = 8;
 
 // The build puts the compiled content beside the executables.
 std::filesystem::path ShippedContent() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content" / "server";
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+// The festivals that the game's content has a skin for, which alone the calendar may name.
+std::set<std::string, std::less<>> FestivalSkins() {
+  std::set<std::string, std::less<>> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           ShippedContent() / doorstep::protocol::kFestivalSkins, error)) {
+    if (entry.is_regular_file(error)) names.insert(entry.path().stem().string());
+  }
+  return names;
 }
 
 void Serve(doorstep::server::ServerOptions options) {
@@ -33,13 +45,16 @@ void Serve(doorstep::server::ServerOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  doorstep::server::ServerOptions options{.content_dir = ShippedContent(), .threads = kThreads};
+  doorstep::server::ServerOptions options{.content_dir = ShippedContent() / "server",
+                                          .festival_skins = FestivalSkins(),
+                                          .threads = kThreads};
   CLI::App app("Doorstep's game server: time, cloud saves, switches, gift codes and content.");
   app.add_option("--port", options.port, "Port to listen on; any free one by default")
       ->check(CLI::Range(0, 65535));
   app.add_option("--data", options.data_dir, "Folder for the database")->required();
   app.add_option("--listen", options.address, "Address to listen on")->capture_default_str();
-  app.add_option("--content", options.content_dir, "Folder of switches, gift codes and files")
+  app.add_option("--content", options.content_dir,
+                 "Folder of switches, gift codes, the calendar and files")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 

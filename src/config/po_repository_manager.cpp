@@ -39,14 +39,13 @@ std::vector<Row> NumberedRows(PoRepository<Row> table) {
   return rows;
 }
 
-// Every row of the furniture, by id: while its sets are still drawn the ids have gaps, and the
-// figures come after them.
+// The furniture's ids, like every catalogue's, from 1 to the number of rows: the content keeps
+// them without gaps, so that every piece and figure is listed.
 std::vector<int> DecorationIds(bool (*keep)(BuildingSystemFurnitureRow)) {
   std::vector<int> ids;
-  for (BuildingSystemFurnitureRow piece : BuildingSystemFurnitureReps()) {
+  for (BuildingSystemFurnitureRow piece : NumberedRows(BuildingSystemFurnitureReps())) {
     if (keep(piece)) ids.push_back(piece.Id());
   }
-  std::ranges::sort(ids);
   return ids;
 }
 

@@ -45,7 +45,8 @@ const Value* Find(const std::map<std::string, Value>& map, const std::string& ke
 
 }  // namespace
 
-Catalog::Catalog(const std::filesystem::path& folder) {
+Catalog::Catalog(const std::filesystem::path& folder, const std::filesystem::path& schedule_rule,
+                 const std::set<std::string, std::less<>>& festival_skins) {
   ReadFile(folder / "switches.json", [&](const Json& json) {
     for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
       switches_[key] = value.is_string() ? value.get<std::string>() : value.dump();
@@ -57,6 +58,8 @@ Catalog::Catalog(const std::filesystem::path& folder) {
     }
   });
   ReadFile(folder / "banned_accounts.json", [&](const Json& json) { json.get_to(banned_); });
+  ReadFile(schedule_rule.empty() ? folder / "schedule.json" : schedule_rule,
+           [&](const Json& json) { schedule_ = ReadScheduleRule(json, festival_skins); });
 }
 
 const std::string* Catalog::FindSwitch(const std::string& key) const {

@@ -11,6 +11,7 @@
 #include "server/catalog.h"
 #include "server/content_files.h"
 #include "server/endpoints.h"
+#include "server/schedule.h"
 #include "server/store.h"
 #include "wire/protocol.h"
 #include "wire/system_code.h"
@@ -58,7 +59,7 @@ class GameServer::Listener : private httplib::Server {
  public:
   explicit Listener(ServerOptions options)
       : options_(std::move(options)),
-        catalog_(options_.content_dir),
+        catalog_(options_.content_dir, options_.schedule_rule, options_.festival_skins),
         store_(options_.data_dir / "server.db") {
     if (!options_.clock) options_.clock = SystemTime;
     Configure();
@@ -133,6 +134,11 @@ class GameServer::Listener : private httplib::Server {
     response.status = kNotFound;
     if (!path.starts_with(protocol::kContentRoot)) return;
     path.remove_prefix(protocol::kContentRoot.size());
+    if (IsScheduleFile(path)) {
+      response.status = kOk;
+      response.set_content(ScheduleFile(catalog_.Schedule(), options_.clock()), "application/json");
+      return;
+    }
     if (const auto file = ReadContentFile(options_.content_dir / "files", path)) {
       response.status = -1;  // The library chooses between the whole and a range.
       response.set_content(file->bytes, file->media_type);

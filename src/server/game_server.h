@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "server/time_text.h"
@@ -13,7 +14,11 @@ inline constexpr size_t kMaxBodySize = 16 << 20;
 
 struct ServerOptions {
   std::filesystem::path data_dir = {};     // Holds server.db; made when first needed.
-  std::filesystem::path content_dir = {};  // Switches, gift codes and files/.
+  std::filesystem::path content_dir = {};  // Switches, gift codes, the calendar and files/.
+  // The calendar's rule in place of content_dir's schedule.json, and the festivals that have a
+  // skin in the game's content, which alone it may name.
+  std::filesystem::path schedule_rule = {};
+  std::set<std::string, std::less<>> festival_skins = {};
   // The codec hides nothing, so think twice before listening anywhere else.
   std::string address = "127.0.0.1";
   int port = 0;  // 0 takes any free one.

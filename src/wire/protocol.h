@@ -36,4 +36,14 @@ inline constexpr std::string_view kIdData = "/idverify/getIdVerifyData";
 // Content files are fetched by plain GET from below this path.
 inline constexpr std::string_view kContentRoot = "/content/";
 
+// The activities' files lie in one folder below the content root, another in the debug mode; the
+// server writes the calendar of activities afresh at each request.
+inline constexpr std::string_view kActivityFolder = "Activity_Chinese/";
+inline constexpr std::string_view kActivityTestFolder = "Activity_Test/";
+inline constexpr std::string_view kScheduleFile = "schedule.json";
+
+// The festivals' skins in the game's compiled content, one file each, named for its festival. The
+// calendar may name only festivals that have one.
+inline constexpr std::string_view kFestivalSkins = "Configs/ChessFestivalArtConfigs";
+
 }  // namespace doorstep::protocol

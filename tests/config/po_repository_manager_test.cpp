@@ -5,6 +5,7 @@
 #include "core/language/language_manager.h"
 #include "support/engine_test.h"
 #include "support/test_tables.h"
+#include "tables/building_system_furniture.h"
 
 namespace doorstep {
 namespace {
@@ -114,16 +115,15 @@ TEST_F(DerivedLookupTest, RemarksComeFromTheirOwnPoolsOrNotAtAll) {
   EXPECT_EQ(config_.GetLandlordVIPTalk(), -1);
 }
 
-// The furniture's lists walk every row, past the gaps of sets still to come; the pets' stop at the
-// row count.
-TEST_F(DerivedLookupTest, FurnitureListsTakeEveryRowAndPetsStopAtTheRowCount) {
+// The catalogues stop at the row count: a row numbered beyond it is not listed.
+TEST_F(DerivedLookupTest, FurnitureAndPetListsStopAtTheRowCount) {
   UseTable(TableId::BuildingSystemFurniture,
            "{id: 1, ThemeType: 2}, {id: 2, ClassType: Pet}, {id: 4}, {id: 9, ThemeType: 1}");
   UseTable(TableId::PetFurniture, R"({id: 1, NeedProsperityLv: 8}, {id: 2, NeedProsperityLv: 3},
                                      {id: 4})");
   UseTable(TableId::BuildingSystemScheme,
            "{id: 1, BelongBuildingRoom: 2}, {id: 2, BelongBuildingRoom: 2}");
-  EXPECT_THAT(config_.AllThemeFurnitureList(), ElementsAre(1, 9));
+  EXPECT_THAT(config_.AllThemeFurnitureList(), ElementsAre(1));
   EXPECT_THAT(config_.AllNormalFurnitureList(), ElementsAre(2, 4));
   EXPECT_THAT(config_.AllFriendFurnitureList(), ElementsAre(2));
   EXPECT_THAT(config_.GetPetFurnitureList(),
@@ -156,6 +156,15 @@ TEST_F(GlobalConfigTest, EveryRewardHasAnIconAndRegionsAreTranslated) {
   EXPECT_EQ(config.GetRegionChineseName(0), "北京");
   EXPECT_EQ(config.GetRegionChineseName(-1), "");
   EXPECT_EQ(config.GetRegionChineseName(config.GetAllRegion().size()), "");
+}
+
+// The catalogues list ids from 1 to the row count, so a piece numbered past it would never be sold.
+TEST_F(GlobalConfigTest, EveryPieceOfTheHouseIsNumberedWithinItsTable) {
+  const auto table = BuildingSystemFurnitureReps();
+  for (BuildingSystemFurnitureRow piece : table) EXPECT_LE(piece.Id(), table.Count()) << piece.Id();
+  const PoRepositoryManager& config = PoRepositoryManager::Instance();
+  EXPECT_EQ(config.AllThemeFurnitureList().size() + config.AllNormalFurnitureList().size(),
+            static_cast<size_t>(table.Count()));
 }
 
 }  // namespace

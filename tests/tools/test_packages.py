@@ -13,6 +13,7 @@ import shlex
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 from functools import cache
 from pathlib import Path
@@ -93,9 +94,22 @@ def owners(paths):
 
 # What is used, each a (what, file) pair; the file is None where it cannot be found.
 
+def shell_lines(text):
+    """The lines that the shell runs: a here-document's body is another program's input."""
+    ending = None
+    for line in text.splitlines():
+        if ending is not None:
+            if line.strip() == ending:
+                ending = None
+            continue
+        if heredoc := re.search(r"<<-?\s*(['\"]?)(\w+)\1", line):
+            ending = heredoc.group(2)
+        yield line
+
+
 def script_commands(path):
     words = []
-    for line in path.read_text().splitlines():
+    for line in shell_lines(path.read_text()):
         line = re.sub(r"(^|\s)#.*", "", line)
         parts = [line]
         while match := re.search(r"\$\(([^()]*)\)", parts[0]):
@@ -271,6 +285,16 @@ class PackagesTest(unittest.TestCase):
     def test_the_checks_run_with_what_check_installs(self):
         self.check(False, commands(False) | headers(False) | python_modules(False)
                    | libraries_by_name())
+
+
+class ScriptCommandsTest(unittest.TestCase):
+    def test_a_here_document_is_read_as_input_not_as_commands(self):
+        script = ("python3 - <<'EOF' || return 1\nimport random, re, sys\nEOF\n"
+                  "cat <<-END\n\tconvert this\n\tEND\nawk 'BEGIN { exit }'\n")
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "script"
+            path.write_text(script)
+            self.assertEqual(script_commands(path), {"python3", "cat", "awk"})
 
 
 if __name__ == "__main__":

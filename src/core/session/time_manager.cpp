@@ -7,6 +7,7 @@
 #include "core/framework/launch_step.h"
 #include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
+#include "core/util/date_util.h"
 #include "core/vals.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -91,7 +92,7 @@ void TimeManager::PassMinute() {
   OnSecondChangeHandler.Emit();
 
   const DateTime now = GetServerDateTime();
-  if (now.DayOfYear() != last_server_date_time_.DayOfYear()) OnRealDayChangedHandler.Emit();
+  if (!DateUtil::IsSameDay(now, last_server_date_time_)) OnRealDayChangedHandler.Emit();
   last_server_date_time_ = now;
 
   if (time_.minute % kSaveEveryMinutes == 0 && !GameManager::PlayerIsIdle()) {
@@ -102,7 +103,7 @@ void TimeManager::PassMinute() {
 DelayId TimeManager::AddDelay(Owner owner, detail::MethodKey method, float delay_time,
                               Action end_action) {
   if (reloading_scene_) {
-    LogWarning("RegisterDelayFuncEvent {}", end_action.target_type().name());
+    LogWarning("A call delayed by {:.2f} s was dropped: the scene is being reloaded", delay_time);
     return 0;
   }
   return delay_events_.Add(owner, method, delay_time, std::move(end_action));

@@ -40,9 +40,22 @@ bool VideoOffer::IsOpen() const {
   return grant_ && GetObject().Active() && !GetObject().Doomed() && (!is_open_ || is_open_());
 }
 
+void VideoOffer::SetSpent(bool spent) {
+  spent_ = spent;
+  RefreshAdsButton();
+}
+
 void VideoOffer::RefreshAdsButton() {
   if (!grant_) return;
   const bool ad_free = skippable_ && GameDataManager::IsRemoveAdsLeft();
+  ads_btn_->SetInteractable(!spent_);
+  remove_ads_btn_->SetInteractable(!spent_);
+  if (spent_) {
+    remove_ads_btn_->SetActive(ad_free);
+    ads_btn_->SetActive(!ad_free);
+    no_ads_btn_->SetActive(false);
+    return;
+  }
   const bool loaded = OrvADSManager::IsRewardAdsLoaded(placement_);
   const bool missing = !ad_free && !loaded && (auto_play_ || !plays_when_loaded_);
   remove_ads_btn_->SetActive(ad_free);
@@ -61,7 +74,7 @@ void VideoOffer::RefreshAdsButton() {
 }
 
 void VideoOffer::OnAdsBtnClick() {
-  if (!IsOpen()) return;
+  if (!IsOpen() || spent_) return;
   if (Wallet::Instance().GetAdsSkipTickets() <= 0) return ShowAds();
   AdsSkipUI::Instance()->Init(Bind(this, [this] { Grant(true); }), Bind(this, &VideoOffer::ShowAds),
                               kTicketReasons.at(static_cast<size_t>(placement_)),
@@ -80,7 +93,7 @@ void VideoOffer::ShowAds() {
 }
 
 void VideoOffer::OnRemoveAdsBtnClick() {
-  if (!IsOpen() || !GameDataManager::IsRemoveAdsLeft()) return;
+  if (!IsOpen() || spent_ || !GameDataManager::IsRemoveAdsLeft()) return;
   // Counted first: that may begin a new day, which clears the other counters.
   AddWatchAdsCount();
   GameDataManager::ToayTotalSkipAds.Add(1);

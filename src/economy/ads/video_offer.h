@@ -24,6 +24,8 @@ class VideoOffer final : public Component {
   // The grant runs only while the offer is open: these buttons are on screen, their panel is not
   // closing, and `is_open`, if given, agrees.
   void Init(AdsPlacementIdType placement, Action grant, std::function<bool()> is_open = {});
+  // Greys the offer once the day's videos are spent: it stays in view, and a tap does nothing.
+  void SetSpent(bool spent);
   // For a panel with other ways in, such as a tutorial's.
   void OnAdsBtnClick();
   void OnRemoveAdsBtnClick();
@@ -54,6 +56,7 @@ class VideoOffer final : public Component {
   std::function<bool()> is_open_;
   bool auto_play_ = false;
   bool paid_by_ticket_ = false;
+  bool spent_ = false;
 };
 
 }  // namespace doorstep

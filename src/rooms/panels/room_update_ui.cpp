@@ -64,6 +64,12 @@ void RoomUpdateUI::OpenAt(Ref<RoomInfo> room, FurnitureType piece) {
   room->SetWaitForRenterState();
 }
 
+void RoomUpdateUI::OpenOnTenants(Ref<RoomInfo> room) {
+  const Ref<RoomUpdateUI> panel = Instance();
+  panel->InitUI(room->RoomID(), room, false);
+  if (RoomManager::Instance()->GetRoomIsOpened(room->RoomID())) panel->RefreshTab(TabType::Renter);
+}
+
 Ref<RoomInfo> RoomUpdateUI::ShownRoom() {
   return InstanceIsNull() ? nullptr : Instance()->CurRoomInfo();
 }

@@ -28,6 +28,9 @@ class RoomUpdateUI final : public ABaseSingletonFloatCanvas<RoomUpdateUI, Updata
 
   // Opens on a piece of the room, with the room lit: where missions and advice lead.
   static void OpenAt(Ref<RoomInfo> room, FurnitureType piece);
+  // Opens on the tenants, where a mission to find one leads; a room not yet open shows its
+  // furniture, which comes first.
+  static void OpenOnTenants(Ref<RoomInfo> room);
   // The room of the open panel, or none.
   static Ref<RoomInfo> ShownRoom();
 

@@ -82,6 +82,14 @@ TEST_F(TimeManagerTest, TheServersDayTurnsOnceAtSixteenHundredUtc) {
   EXPECT_EQ(Game().GetServerDateTime().Year(), 2027);
   Vals::Instance().debug_mod = true;
   EXPECT_EQ(Game().GetServerDateTime().Year(), 2030);
+
+  // A day a year later has the same day of the year, but it is another day.
+  Game().SetTestServerTime("2030-01-05 10:00:00");
+  Tick(60);
+  heard_.clear();
+  Game().SetTestServerTime("2031-01-05 10:00:00");
+  Tick(60);
+  EXPECT_EQ(heard_, "new day");
 }
 
 TEST_F(TimeManagerTest, EachDistrictKeepsItsOwnClock) {

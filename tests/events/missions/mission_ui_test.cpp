@@ -111,7 +111,10 @@ TEST_F(MissionUITest, GoFindsAnEmptyRoomForTheCareerAndNothingOutsideTheOpenZone
       {id: 10002, Type: Recruit, Param: "1007|1", MissionBelongZone: 1})");
   Start();
   Open();
-  Play("tap MissionUI/Mission10001/Go \n wait-gone MissionUI 1 \n wait-for RoomUpdateUI 1");
+  // It opens on the tenants, whom the mission asks for.
+  Play(
+      "tap MissionUI/Mission10001/Go \n wait-gone MissionUI 1 \n wait-for RoomUpdateUI 1 \n"
+      "wait-for RoomUpdateUI/TenantPage 0");
   EXPECT_EQ(RoomUpdateUI::ShownRoom()->RoomID(), 10000);
   Play("back \n wait-gone RoomUpdateUI 2");
   Open();

@@ -7,6 +7,7 @@
 #include "facilities/shopkeepers/leader_model.h"
 #include "facilities/shopkeepers/panels/leader_lottery_shop_ui.h"
 #include "facilities/shopkeepers/panels/leader_solo_info_ui.h"
+#include "platform/canvas/button.h"
 #include "save/values/balances.h"
 #include "support/district_test.h"
 #include "support/panel_shots.h"
@@ -64,6 +65,20 @@ TEST_F(LeaderDrawShopTest, AVideoAfterTheDaysLastFreeDrawGrantsNothing) {
   LeaderLotteryShopUI::Instance()->AdsOver();
   EXPECT_TRUE(Model().Infos().empty());
   EXPECT_EQ(Lottery().VideoGetLeaderTodayCount(), Lottery().FreeAdsCount);
+}
+
+// Once the day's videos are spent, the offer is still there, grey, and a tap on it does nothing.
+TEST_F(LeaderDrawShopTest, TheSpentVideoOfferStaysGrey) {
+  Start();
+  OpenShop();
+  while (Lottery().IsCanGetVideoToday()) Lottery().AddVideoGetLeaderTodayCount();
+  Play("back \n wait-gone LeaderLotteryShopUI 1");
+  OpenShop();
+  const Ref<Object> offer = Find("LeaderLotteryShopUI/BtnGetAds/Ads");
+  ASSERT_TRUE(offer && offer->Active());
+  EXPECT_FALSE(offer->Get<Button>()->Interactable());
+  Play("tap LeaderLotteryShopUI/BtnGetAds/Ads \n wait 1 \n wait-gone LeaderLotteryUI 0");
+  EXPECT_TRUE(Model().Infos().empty());
 }
 
 // A shopkeeper's own panel has two developer buttons, seen only in developer mode: one more card,

@@ -249,7 +249,7 @@ void MissionInfoItem::GotoParticularPlace(const MissionInfo& mission) {
       return OpenManagement(EnterType::Room, first);
     case MissionType::Recruit: {
       const Ref<RoomInfo> room = rooms ? RoomForCareer(first) : nullptr;
-      if (room) RoomUpdateUI::Instance()->InitUI(room->RoomID(), room, false);
+      if (room) RoomUpdateUI::OpenOnTenants(room);
       return;
     }
     case MissionType::Reception:

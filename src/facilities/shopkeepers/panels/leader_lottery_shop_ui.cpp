@@ -97,7 +97,7 @@ void LeaderLotteryShopUI::InitUI() {
       Tr("RemainCountToday",
          remain > 0 ? Format("<color=#39A2EC>{0}</color>", remain) : ToString(remain)));
   // Once the day's are spent the offer stays grey until the panel is opened again.
-  if (remain <= 0) btn_get_ads_->GetObject().SetActive(false);
+  if (remain <= 0) btn_get_ads_->SetSpent(true);
   RefreshTop();
 }
 

@@ -71,7 +71,12 @@ void AreaLeaderPoolItem::Init(ELeaderStage stage) {
   stage_ = stage;
   area_leader_list_.clear();
   leader_pool_item_->SetActive(false);
-  area_name_for_pool_->SetContent(Tr(Concat("LeaderStageName", static_cast<int>(stage))));
+  const int index = static_cast<int>(stage) - 1;
+  const std::vector<std::string>& colours = *name_colors_;
+  area_name_for_pool_->SetRich(true);
+  area_name_for_pool_->SetContent(
+      Format("<color=#{1}>【{0}】</color>", Tr(Concat("LeaderStageName", static_cast<int>(stage))),
+             index >= 0 && index < static_cast<int>(colours.size()) ? colours[index] : "5B4636"));
   rate_text_for_pool_->SetContent(Tr("LeaderGetRate", LeaderStageRate(stage)));
   for (const LeaderRow row : LeaderReps()) {
     if (row.Stage() != stage) continue;

@@ -38,6 +38,8 @@ class AreaLeaderPoolItem final : public UIItemBase {
   Child<Text> rate_text_for_pool_{this, "RateTextForPool"};
   Child<Object> leader_pool_item_root_{this, "LeaderPoolItemRoot"};
   Child<Object> leader_pool_item_{this, "Models/LeaderPoolItem"};
+  // The stage's name in its colour, by stage - 1, as six hexadecimal digits.
+  Value<std::vector<std::string>> name_colors_{this, "NameColors"};
   ELeaderStage stage_ = ELeaderStage::None;
   std::vector<int> area_leader_list_;
 };

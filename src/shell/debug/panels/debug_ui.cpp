@@ -25,6 +25,7 @@ constexpr SavedString kTestServerTime{"testServerTime"};
 constexpr std::string_view kAccountKeys[] = {"LoadedAccountListKey", "GuestAccountKey",
                                              "LastGameAccountKey", "LastLoginModeKey"};
 constexpr char kReason[] = "test";
+constexpr float kDebugSpeed = 10;
 
 std::optional<int> Number(const InputField& field) { return TryParseInt(Trim(field.Content())); }
 
@@ -48,6 +49,8 @@ void DebugUI::OnCreate() {
   bind("SetServerTime", &DebugUI::SetTestServerTimeDate);
   bind("NextDay", &DebugUI::AddDayTestServerTimeDate);
   bind("RevertServerTime", &DebugUI::RevertTestServerTimeDate);
+  // The panel is made anew at each opening: it shows what the clock does now.
+  speed_->SetOnQuietly(Clock::TimeScale() == kDebugSpeed);
   speed_->Changed().Add(this, [this](bool on) { TestAddSpeed(on); });
   // Offline, nothing is uploaded.
   if (Vals::Instance().offline_mod) GameManager::SetAutoSaveOpend(0);
@@ -111,7 +114,7 @@ void DebugUI::TestSetNeedCoin() {
 
 void DebugUI::TestSetAutoSave(bool on) { GameManager::SetAutoSaveOpend(on ? 1 : 0); }
 
-void DebugUI::TestAddSpeed(bool on) { Clock::SetTimeScale(on ? 10 : 1); }
+void DebugUI::TestAddSpeed(bool on) { Clock::SetTimeScale(on ? kDebugSpeed : 1); }
 
 void DebugUI::TestFinishAllTreeHole() {
   const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
