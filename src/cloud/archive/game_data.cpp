@@ -9,6 +9,7 @@
 #include "core/vals.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "facilities/shopkeepers/leader_info.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "save/records/synced_stamps.h"
 #include "save/values/activities.h"
@@ -340,6 +341,18 @@ std::vector<int> ActivityMissionIds(const std::string& text) {
   return ids;
 }
 
+// The same list of this game's own, whose spoilt text is logged and read as none: the game goes on,
+// where a downloaded copy with such a list is refused.
+std::vector<int> SavedActivityMissionIds() {
+  try {
+    return ActivityMissionIds(ActivityInProgressMissionData());
+  } catch (const JsonError& error) {
+    LogWarning("The saved value {} is not read: {}", ActivityInProgressMissionData.Key(),
+               error.what());
+    return {};
+  }
+}
+
 bool BackpackHoldsFurniture(int furniture_id) {
   return BackpackLocalData::GetBackpackFurnitureCountByID(furniture_id) > 0;
 }
@@ -397,7 +410,7 @@ GameData FillGameData() {
     data.RenterStarDic[id] = GetStarNumByRenterType(static_cast<RenterType>(id));
   }
   for (const int type : kSceneObjTypes) data.SceneObjFindFlagDic[type] = GetSceneObjFindFlag(type);
-  for (const int id : ActivityMissionIds(ActivityInProgressMissionData())) {
+  for (const int id : SavedActivityMissionIds()) {
     data.MissionItemProgressDic[id] = GetMissionProgress(id);
   }
   for (const BuildingMissionInfo& mission : InProgressMissions()) {

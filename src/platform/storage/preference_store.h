@@ -17,6 +17,8 @@ namespace doorstep {
 class PreferenceStore {
  public:
   static constexpr int kFramesBetweenRetries = 60;
+  // Five minutes of play: the most that a damaged write-ahead log can lose.
+  static constexpr int kFramesBetweenCheckpoints = 5 * 60 * 60;
 
   PreferenceStore() = default;
   ~PreferenceStore() { CommitAndBackUp(); }
@@ -26,6 +28,8 @@ class PreferenceStore {
   void Open(const std::filesystem::path& path);
 
   const PrefValue* Find(std::string_view key) const;
+  // From now on, every key looked up is added to `keys`; null stops it.
+  void RecordReadsInto(PrefKeys* keys) { reads_ = keys; }
   const PrefTable& Values() const { return values_; }
   void Set(std::string_view key, PrefValue value);
   void Erase(std::string_view key);
@@ -46,10 +50,12 @@ class PreferenceStore {
   void Recover();
   void NoteChange(std::string_view key, const PrefValue* old_value);
   void Commit();
+  void Checkpoint();
   std::filesystem::path BackupPath() const { return path_.string() + ".backup"; }
 
   PrefTable values_;
   PrefKeys pending_;
+  PrefKeys* reads_ = nullptr;
   std::deque<StoreNotice> notices_;
 
   std::filesystem::path path_;
@@ -57,6 +63,7 @@ class PreferenceStore {
   bool backup_is_stale_ = true;
   bool failing_ = false;
   int frames_until_retry_ = 0;
+  int frames_until_checkpoint_ = kFramesBetweenCheckpoints;
 
   int holds_ = 0;
   bool hold_abandoned_ = false;
