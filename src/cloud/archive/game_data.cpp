@@ -2,6 +2,7 @@
 
 #include "cloud/archive/archive_keys.h"
 #include "cloud/building_mission_info.h"
+#include "save/records/balance_rules.h"
 
 #include "cloud/archive/archive_json.h"
 #include "core/session/time_manager.h"
@@ -484,7 +485,8 @@ void ParseGameData(std::string_view text, GameData& copy) {
   const auto read_int = [&](std::string_view name, int& field, Absent absent, int fixed,
                             int local) {
     if (const Json* member = object.Find(name)) {
-      field = ReadInt(*member, name);
+      field = BalanceRules::IsBalanceMember(name) ? BalanceRules::ReadCount(*member, name)
+                                                  : ReadInt(*member, name);
       return;
     }
     switch (absent) {
