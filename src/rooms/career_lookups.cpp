@@ -44,8 +44,15 @@ std::string GetCareerNameByRenterType(int career) {
   return Tr(row ? row.Name() : "Room_UnknownCareer");
 }
 
+int SkinIndex(std::string_view skin, int count) {
+  const int index = TryParseInt(skin).value_or(0) - 1;
+  return index >= 0 && index < count ? index : 0;
+}
+
 int GetRenterGender(int career, std::string_view skin) {
-  return ProfessionReps().GetByPK(career).HeadIconGender()[ParseInt(skin) - 1];
+  const ProfessionRow row = ProfessionReps().GetByPK(career);
+  if (!row || row.HeadIconGender().empty()) return 0;
+  return row.HeadIconGender()[SkinIndex(skin, row.HeadIconGender().size())];
 }
 
 int GetRenterNeedFacilityFrequency(ProfessionRow career, int facility_type) {

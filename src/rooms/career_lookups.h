@@ -11,7 +11,9 @@ namespace doorstep::LC_Helper {
 // The name of its tenants' template.
 std::string GetPrefabNameByCareer(int career);
 std::string GetCareerNameByRenterType(int career);
-// Skins are named "1", "2" and so on.
+// Skins are named "1", "2" and so on. The place of one among `count`, where a name that is none of
+// them, as a spoilt save may hold, is taken for the first.
+int SkinIndex(std::string_view skin, int count);
 int GetRenterGender(int career, std::string_view skin);
 
 // How many of its outings a day go to this kind of shop, and how many to amenities of any kind.

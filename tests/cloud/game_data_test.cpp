@@ -174,6 +174,40 @@ TEST_F(GameDataTest, AnArchiveThatIsNotWholeReportsOneAndKeepsTheCopyAndTheStamp
   }
 }
 
+// A copy that brings a balance the game cannot hold is refused whole, as a damaged one is: the
+// player is told that the copy could not be fetched, and the local game stays as it was.
+TEST_F(GameDataTest, ACopyWithABalanceTheGameCannotHoldIsRefused) {
+  options_.prefs = {{"scene1Diamond", 12}, {"scene1Coin", 500.f}};
+  Start();
+  const Ref<ServerDataHelper> cloud = ServerDataHelper::Instance();
+  const std::string good(kBare);
+  ASSERT_EQ(cloud->ParseGameData(good), 0);
+  const GameData before = *cloud->NewestGameData();
+  const std::pair<std::string_view, std::string_view> kRefused[] = {
+      {R"("Diamond":30)", R"("Diamond":-5)"},
+      {R"("Diamond":30)", R"("Diamond":99999999999)"},
+      {R"("Coin":10)", R"("Coin":-1e9)"},
+      {R"("Coin":10)", R"("Coin":-0.5)"},
+      {R"("Coin":10)", R"("Coin":1e39)"},
+      {R"("Coin":10)", R"("Coin":3e9)"},
+      {R"("Diamond":30)", R"("Diamond":30,"TotalRenterExp":-1)"},
+      {R"("Diamond":30)", R"("Diamond":30,"TotalLeaderDBKey":2147483648)"},
+  };
+  for (const auto& [from, to] : kRefused) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    EXPECT_EQ(cloud->ParseGameData(text), 1) << to;
+    EXPECT_EQ(*cloud->NewestGameData(), before) << to;
+  }
+  EXPECT_EQ(GameDataManager::Diamond(), 12);
+  EXPECT_EQ(GameDataManager::GetCoin(1), 500.f);
+  // The largest that the game holds still comes through.
+  std::string largest = good;
+  largest.replace(largest.find(R"("Diamond":30)"), 12, R"("Diamond":2147483647)");
+  ASSERT_EQ(cloud->ParseGameData(largest), 0);
+  EXPECT_EQ(cloud->NewestGameData()->Diamond, 2147483647);
+}
+
 TEST_F(GameDataTest, AFreshSectionWritesNoNullAndReadsBack) {
   Start();
   GameData fresh;

@@ -68,32 +68,6 @@ TEST_F(OldSavesTest, TheFourDistrictArchiveAppliesAndPlays) {
   Play("monkey 100");
 }
 
-// Each saved value in turn holds the wrong kind, or text that means nothing.
-TEST_F(OldSavesTest, AValueOfTheWrongKindOrGarbageDoesNotStopTheBoot) {
-  const std::filesystem::path folder = options_.profile;
-  const std::vector<std::pair<std::string, PrefValue>> middle =
-      PrefsFromText(*ReadFile(MidGameSavePath()));
-  const PrefValue kSpoilt[] = {PrefValue("garbage\x01{[|"), PrefValue(-7), PrefValue(1e30f),
-                               PrefValue("")};
-  int run = 0;
-  for (const char* key :
-       {"scene1Coin", "scene1Diamond", "scene1open_zone_id", "10000", "scene110000BuildInfo",
-        "scene110000CareerType", "scene110000SkinName", "OfflineTotalSecond", "LastTimekEY",
-        "Scene1ZoneID1OccupancyRate", "bFirstEnterGame"}) {
-    for (const PrefValue& spoilt : kSpoilt) {
-      options_.profile = folder / ToString(++run);
-      options_.prefs = middle;
-      options_.prefs.emplace_back(key, spoilt);
-      try {
-        Start();
-        Play("wait 3 \n look Room10000 \n tap Room10000 \n back \n wait 1");
-      } catch (const std::exception& error) {
-        ADD_FAILURE() << key << " = " << testing::PrintToString(spoilt) << ": " << error.what();
-      }
-    }
-  }
-}
-
 // tests/fixtures/four_district_game.prefs: all four districts bought and played, the house
 // furnished, pets' pieces in the rooms, a landmark in each district and the banks used. Written
 // once, by the test below when DOORSTEP_WRITE_FIXTURES is set and the file is missing; every later

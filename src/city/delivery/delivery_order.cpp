@@ -27,7 +27,7 @@ void DeliveryOrderInfo::SaveInfo() const {
 
 void DeliveryOrderInfo::GetInfo() {
   RenterCareerType = Prefs::GetInt(renterCareerTypeKey(), 1001);
-  RenterSkinName = Prefs::GetString(renterSkinNameKey(), "1");
+  RenterSkinName = Prefs::GetNumberText(renterSkinNameKey(), "1");
   RenterName = Prefs::GetString(renterNameKey());
   State = static_cast<DeliveryOrderState>(Prefs::GetInt(stateKey(), 0));
   LeftTime = Prefs::GetInt(leftTimeKey());

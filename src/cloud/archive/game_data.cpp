@@ -2,12 +2,14 @@
 
 #include "cloud/archive/archive_keys.h"
 #include "cloud/building_mission_info.h"
+#include "save/records/balance_rules.h"
 
 #include "core/session/time_manager.h"
 #include "core/util/date_util.h"
 #include "core/vals.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "facilities/shopkeepers/leader_info.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "save/records/archive_json.h"
 #include "save/records/synced_stamps.h"
@@ -340,6 +342,18 @@ std::vector<int> ActivityMissionIds(const std::string& text) {
   return ids;
 }
 
+// The same list of this game's own, whose spoilt text is logged and read as none: the game goes on,
+// where a downloaded copy with such a list is refused.
+std::vector<int> SavedActivityMissionIds() {
+  try {
+    return ActivityMissionIds(ActivityInProgressMissionData());
+  } catch (const JsonError& error) {
+    LogWarning("The saved value {} is not read: {}", ActivityInProgressMissionData.Key(),
+               error.what());
+    return {};
+  }
+}
+
 bool BackpackHoldsFurniture(int furniture_id) {
   return BackpackLocalData::GetBackpackFurnitureCountByID(furniture_id) > 0;
 }
@@ -397,7 +411,7 @@ GameData FillGameData() {
     data.RenterStarDic[id] = GetStarNumByRenterType(static_cast<RenterType>(id));
   }
   for (const int type : kSceneObjTypes) data.SceneObjFindFlagDic[type] = GetSceneObjFindFlag(type);
-  for (const int id : ActivityMissionIds(ActivityInProgressMissionData())) {
+  for (const int id : SavedActivityMissionIds()) {
     data.MissionItemProgressDic[id] = GetMissionProgress(id);
   }
   for (const BuildingMissionInfo& mission : InProgressMissions()) {
@@ -471,7 +485,8 @@ void ParseGameData(std::string_view text, GameData& copy) {
   const auto read_int = [&](std::string_view name, int& field, Absent absent, int fixed,
                             int local) {
     if (const Json* member = object.Find(name)) {
-      field = ReadInt(*member, name);
+      field = BalanceRules::IsBalanceMember(name) ? BalanceRules::ReadCount(*member, name)
+                                                  : ReadInt(*member, name);
       return;
     }
     switch (absent) {

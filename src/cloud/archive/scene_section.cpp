@@ -11,6 +11,7 @@
 #include "platform/storage/saved.h"
 #include "rooms/tenants/renter_data.h"
 #include "save/records/archive_json.h"
+#include "save/records/balance_rules.h"
 #include "save/scene/landmarks.h"
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
@@ -169,9 +170,7 @@ void DistrictSection::OnGetGameData(std::vector<Json::Member>& object) const {
 }
 
 void DistrictSection::ParseGameData(const Json& object) {
-  const Json& coin = Required(object, DataCoinKey);
-  if (!coin.IsNumber()) throw JsonError("Coin is not a number");
-  Coin = static_cast<float>(coin.AsDouble());
+  Coin = BalanceRules::ReadCoins(Required(object, DataCoinKey), DataCoinKey);
   if (const Json* time = object.Find(ExchangeCoinTimeKey)) {
     ExchangeCoinTime = ReadInt(*time, ExchangeCoinTimeKey);
   }

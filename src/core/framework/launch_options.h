@@ -32,6 +32,8 @@ struct LaunchOptions {
   std::optional<int64_t> clock;
   // Stored before the boot.
   std::vector<std::pair<std::string, PrefValue>> prefs;
+  // For tests: every key that the run looks up in the saved game, from the boot on, is added here.
+  PrefKeys* record_reads = nullptr;
   // Folders searched before the game's own content.
   std::vector<std::filesystem::path> content;
   // The first scene. One of the game proper, named "Scene...", is reached by a boot that shows

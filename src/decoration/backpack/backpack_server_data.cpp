@@ -5,6 +5,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "platform/base/json.h"
 #include "platform/base/per_run.h"
+#include "save/records/balance_rules.h"
 #include "save/records/synced_stamps.h"
 #include "save/values/game.h"
 #include "tables/big_scene.h"
@@ -49,7 +50,7 @@ struct BackpackPayload : ServerDataBase {
   }
 
   void OnParseGameData(const Json& object) override {
-    decoration_coin = object["DecorationCoin"].AsInt();
+    decoration_coin = BalanceRules::ReadCount(object["DecorationCoin"], "DecorationCoin");
     compensation_diamond_code = object.Get("CompensationDiamondCode", 0);
     for (int scene = 1; scene <= BigSceneReps().Count(); ++scene) {
       ReadIfPresent(object, TimeMember(scene), exchange_times, scene);

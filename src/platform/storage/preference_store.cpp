@@ -22,6 +22,17 @@ void MoveAside(const fs::path& path) {
   }
 }
 
+// Said as the notice in play says it, since the player can mend it.
+ProfileError DiskFullError(const fs::path& path) {
+  return ProfileError(Concat("The disk is full, so the saved game ", path.string(),
+                             " cannot be opened. Make some room on the disk, then start the game "
+                             "again."));
+}
+
+ProfileError CannotOpenError(const fs::path& path, const char* why) {
+  return ProfileError(Concat("Cannot open the saved game ", path.string(), ": ", why));
+}
+
 }  // namespace
 
 void PreferenceStore::Open(const fs::path& path) {
@@ -32,8 +43,13 @@ void PreferenceStore::Open(const fs::path& path) {
       PrefsFile::Create(path_);
     }
     if (!TryLoad()) Recover();
+  } catch (const PrefsFileError& error) {
+    throw error.DiskFull() ? DiskFullError(path_) : CannotOpenError(path_, error.what());
+  } catch (const fs::filesystem_error& error) {
+    throw IsDiskFull(error.code().value()) ? DiskFullError(path_)
+                                           : CannotOpenError(path_, error.what());
   } catch (const std::runtime_error& error) {
-    throw ProfileError(Concat("Cannot open the saved game ", path_.string(), ": ", error.what()));
+    throw CannotOpenError(path_, error.what());
   }
   pending_.clear();
   CommitAndBackUp();
@@ -71,6 +87,7 @@ void PreferenceStore::Recover() {
 }
 
 const PrefValue* PreferenceStore::Find(std::string_view key) const {
+  if (reads_ && !reads_->contains(key)) reads_->emplace(key);
   const auto entry = values_.find(key);
   return entry == values_.end() ? nullptr : &entry->second;
 }
@@ -122,8 +139,18 @@ void PreferenceStore::EndHold(bool keep) {
 }
 
 void PreferenceStore::EndFrame() {
-  if (failing_ && --frames_until_retry_ > 0) return;
-  Commit();
+  if (!failing_ || --frames_until_retry_ <= 0) Commit();
+  if (--frames_until_checkpoint_ <= 0 && !failing_) Checkpoint();
+}
+
+void PreferenceStore::Checkpoint() {
+  frames_until_checkpoint_ = kFramesBetweenCheckpoints;
+  if (!file_) return;
+  try {
+    file_->Checkpoint();
+  } catch (const PrefsFileError& error) {
+    LogError("Cannot fold the log into the saved game: {}", error.what());
+  }
 }
 
 void PreferenceStore::Commit() {
@@ -143,6 +170,7 @@ void PreferenceStore::Commit() {
 
 void PreferenceStore::CommitAndBackUp() {
   Commit();
+  if (!failing_) Checkpoint();
   if (!file_ || !backup_is_stale_) return;
   try {
     file_->CopyTo(BackupPath());

@@ -18,6 +18,8 @@ namespace doorstep {
 class PreferenceStore {
  public:
   static constexpr int kFramesBetweenRetries = 60;
+  // Five minutes of play: the most that a damaged write-ahead log can lose.
+  static constexpr int kFramesBetweenCheckpoints = 5 * 60 * 60;
 
   PreferenceStore() = default;
   ~PreferenceStore() { CommitAndBackUp(); }
@@ -27,6 +29,8 @@ class PreferenceStore {
   void Open(const std::filesystem::path& path);
 
   const PrefValue* Find(std::string_view key) const;
+  // From now on, every key looked up is added to `keys`; null stops it.
+  void RecordReadsInto(PrefKeys* keys) { reads_ = keys; }
   const PrefTable& Values() const { return values_; }
   // Goes up with every value written, erased or read in anew.
   uint64_t Changes() const { return changes_; }
@@ -49,11 +53,13 @@ class PreferenceStore {
   void Recover();
   void NoteChange(std::string_view key, const PrefValue* old_value);
   void Commit();
+  void Checkpoint();
   std::filesystem::path BackupPath() const { return path_.string() + ".backup"; }
 
   PrefTable values_;
   uint64_t changes_ = 0;
   PrefKeys pending_;
+  PrefKeys* reads_ = nullptr;
   std::deque<StoreNotice> notices_;
 
   std::filesystem::path path_;
@@ -61,6 +67,7 @@ class PreferenceStore {
   bool backup_is_stale_ = true;
   bool failing_ = false;
   int frames_until_retry_ = 0;
+  int frames_until_checkpoint_ = kFramesBetweenCheckpoints;
 
   int holds_ = 0;
   bool hold_abandoned_ = false;

@@ -1,14 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 namespace doorstep {
 
 using PrefValue = std::variant<int, float, std::string>;
+
+// Lets a string_view look up a string key without a copy.
+struct PrefKeyHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+using PrefTable = std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>>;
+using PrefKeys = std::unordered_set<std::string, PrefKeyHash, std::equal_to<>>;
 
 // What the player should be told about the saved game.
 enum class StoreNotice : uint8_t {
@@ -21,14 +31,21 @@ enum class StoreNotice : uint8_t {
 // one frame reaches the disk together at the frame's end, so there is nothing to flush. Most code
 // names its values with the types of saved.h and does not come here.
 //
-// No read throws: an integer and a float read as each other, and any other mismatch reads as the
-// fallback.
+// No read throws: an integer and a float read as each other, and any other mismatch, or a text that
+// should hold a number and does not, reads as the fallback and is logged once a run.
 class Prefs {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = "");
+  // A whole number kept as its decimal text, for those wider than an integer.
+  static int64_t GetInt64(std::string_view key, int64_t fallback = 0);
+  // A text that names something by its number, such as a skin's "2".
+  static std::string GetNumberText(std::string_view key, std::string_view fallback);
   static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+  // Logs, once a run for each key, that its value is not what it should be and reads as its
+  // default.
+  static void NoteUnreadable(std::string_view key, std::string_view wanted);
   // Valid until the next write.
   static const PrefValue* Find(std::string_view key);
   // Goes up with every write that changed a value: what is worked out from saved values alone
@@ -43,6 +60,10 @@ class Prefs {
   static void Set(std::string_view key, PrefValue value);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+
+  // For a test that spoils each value that the game reads: from now on every key looked up is added
+  // to `keys`, until it is called with null or the run ends.
+  static void RecordReadsInto(PrefKeys* keys);
 
   // The oldest notice that has not been taken yet.
   static std::optional<StoreNotice> TakeNotice();

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "platform/base/format.h"
 
 namespace doorstep {
@@ -25,6 +27,10 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
 }
 
 }  // namespace
+
+bool IsDiskFull(int system_error) {
+  return system_error == ENOSPC || system_error == EDQUOT || system_error == EFBIG;
+}
 
 void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void PrefsFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -114,7 +120,13 @@ void PrefsFile::CopyTo(const fs::path& path) {
   Bind(copy.get(), 1, draft);
   Step(copy);
   fs::rename(draft, path, error);
-  if (error) throw PrefsFileError(error.message(), false);
+  if (error) throw PrefsFileError(error.message(), false, IsDiskFull(error.value()));
+}
+
+void PrefsFile::Checkpoint() {
+  const int code = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                             nullptr, nullptr);
+  if (code != SQLITE_OK) Fail(code);
 }
 
 PrefsFile::Statement PrefsFile::Prepare(const char* sql) {
@@ -135,7 +147,9 @@ bool PrefsFile::Step(const Statement& statement) {
 void PrefsFile::Fail(int code) {
   // Our SQL is fixed, so a plain error means that the table is not there.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw PrefsFileError(sqlite3_errmsg(database_.get()), damaged);
+  // A full disk met while growing the log's index is only "disk I/O error" to SQLite.
+  const bool full = code == SQLITE_FULL || IsDiskFull(sqlite3_system_errno(database_.get()));
+  throw PrefsFileError(sqlite3_errmsg(database_.get()), damaged, full);
 }
 
 }  // namespace doorstep

@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "platform/storage/prefs.h"
 
@@ -16,24 +14,23 @@ struct sqlite3_stmt;
 
 namespace doorstep {
 
-// Lets a string_view look up a string key without a copy.
-struct PrefKeyHash : std::hash<std::string_view> {
-  using is_transparent = void;
-};
-using PrefTable = std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>>;
-using PrefKeys = std::unordered_set<std::string, PrefKeyHash, std::equal_to<>>;
-
 class PrefsFileError : public std::runtime_error {
  public:
-  PrefsFileError(const std::string& message, bool damaged)
-      : std::runtime_error(message), damaged_(damaged) {}
+  PrefsFileError(const std::string& message, bool damaged, bool disk_full = false)
+      : std::runtime_error(message), damaged_(damaged), disk_full_(disk_full) {}
 
   // The file's content is at fault, as opposed to the disk or our right to use it.
   bool Damaged() const { return damaged_; }
+  // The disk had no room for what had to be written, whatever SQLite called it.
+  bool DiskFull() const { return disk_full_; }
 
  private:
   bool damaged_;
+  bool disk_full_;
 };
+
+// Whether a system error means that the disk, or the file's allowance on it, has no more room.
+bool IsDiskFull(int system_error);
 
 // The SQLite file behind the preference store. Every operation throws PrefsFileError.
 class PrefsFile {
@@ -50,6 +47,9 @@ class PrefsFile {
   void Write(const PrefKeys& keys, const PrefTable& values);
   // Replaces `path` in one step with a copy of what has been written.
   void CopyTo(const std::filesystem::path& path);
+  // Folds the write-ahead log into the file and empties it, so that what has been written so far no
+  // longer depends on the log: a log damaged later loses only what came after.
+  void Checkpoint();
 
  private:
   struct Closer {

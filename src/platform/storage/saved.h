@@ -37,7 +37,7 @@ class Saved {
     } else if constexpr (std::same_as<T, float>) {
       return Prefs::GetFloat(key_, fallback_);
     } else if constexpr (std::same_as<T, int64_t>) {
-      return TryParseInt64(Prefs::GetString(key_)).value_or(fallback_);
+      return Prefs::GetInt64(key_, fallback_);
     } else if constexpr (std::same_as<T, bool>) {
       return Prefs::GetInt(key_, fallback_) > 0;
     } else {

@@ -35,7 +35,7 @@ void TalkingCommentInfo::SaveCommentInfo() const {
 void TalkingCommentInfo::GetCommentInfo() {
   const int scene = GameDataManager::CurrentSceneID();
   comment_id = kSpeaker(scene, comment_index);
-  skin_name = kSkin(scene, comment_index);
+  skin_name = Prefs::GetNumberText(kSkin.Key(scene, comment_index), "1");
   comment_text = kText(scene, comment_index);
   room_id = kRoom(scene, comment_index);
   positive = kPositive(scene, comment_index);

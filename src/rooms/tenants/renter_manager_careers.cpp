@@ -2,6 +2,7 @@
 
 #include "platform/base/format.h"
 #include "platform/render/sprite.h"
+#include "rooms/career_lookups.h"
 #include "rooms/district_state.h"
 #include "rooms/tenants/renter_manager.h"
 #include "rooms/tenants/renter_star_manager.h"
@@ -45,7 +46,8 @@ int RenterManager::GetRenterFurnitureAddition(int career, int furniture_type) {
 
 Sprite RenterManager::GetRenterIconSprite(int career, std::string_view skin) {
   const ProfessionRow row = ProfessionReps().GetByPK(career);
-  return row ? HeadIcon(row, ParseInt(skin) - 1) : Sprite();
+  if (!row || row.HeadIconSprite().empty()) return {};
+  return HeadIcon(row, LC_Helper::SkinIndex(skin, row.HeadIconSprite().size()));
 }
 
 Sprite RenterManager::GetRenterIconSprite(int career, int gender) {
@@ -65,7 +67,8 @@ Sprite RenterManager::GetRenterBodySprite(int career, int index) {
 Sprite RenterManager::GetPetIconSprite(int pet_id, std::string_view skin) {
   const PetRow pet = PetReps().GetByPK(pet_id);
   if (!pet) return {};
-  const int index = std::max(TryParseInt(skin).value_or(0), 1) - 1;
+  if (pet.HeadIconSprite().empty()) return {};
+  const int index = LC_Helper::SkinIndex(skin, pet.HeadIconSprite().size());
   return Sprite::Load(Concat("Common/PetIcon/", pet.HeadIconSprite()[index]));
 }
 

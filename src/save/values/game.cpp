@@ -14,6 +14,13 @@ struct SceneChange {
 
 }  // namespace
 
+int SavedDistrict::operator()() const {
+  const int id = SavedInt::operator()();
+  if (FindDistrict(id)) return id;
+  if (id != 0) Prefs::NoteUnreadable(Key(), "a district");
+  return FirstDistrictId();
+}
+
 BigSceneRow CurrentDistrict() { return FindDistrict(CurrentSceneID()); }
 
 bool IsPetScene() {

@@ -12,9 +12,17 @@ class BigSceneRow;
 
 namespace doorstep::GameDataManager {
 
+// A district's id. A stored 0, or any number that names no district, reads as the default.
+class SavedDistrict : public SavedInt {
+ public:
+  using SavedInt::SavedInt;
+
+  int operator()() const;
+};
+
 // The district the player is in, 1 to 4, and the highest one unlocked.
-inline constexpr SavedInt CurrentSceneID{"CurrentSceneID", 1};
-inline constexpr SavedNonZero GetMaxSceneID{"GetMaxSceneIDKey", 1};
+inline constexpr SavedDistrict CurrentSceneID{"CurrentSceneID", 1};
+inline constexpr SavedDistrict GetMaxSceneID{"GetMaxSceneIDKey", 1};
 
 // The series number that every archive carries.
 constexpr int GetSerialId() { return 1; }

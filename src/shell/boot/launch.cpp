@@ -45,6 +45,7 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& options) {
   SetLaunchedWith(options);
   AnswerKit();
   for (const auto& [key, value] : options.prefs) Prefs::Set(key, value);
+  Prefs::RecordReadsInto(options.record_reads);
   LanguageManager::Instance().InitLanguageType();
   ConnectToServer(options.server, Profile::Dir());
 

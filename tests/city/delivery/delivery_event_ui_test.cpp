@@ -4,6 +4,7 @@
 #include "city/delivery/events/delivery_event_news.h"
 #include "city/weather/weather_stage.h"
 #include "platform/base/strings.h"
+#include "platform/canvas/inspect.h"
 #include "ui/base/tr.h"
 
 namespace doorstep {
@@ -66,6 +67,20 @@ TEST_F(DeliveryEventUITest, FiveLinesATapEachThenTheSetSwitchesOff) {
   EXPECT_EQ(News()->CurStep(), Step::TC);
   Play("wait 1");
   EXPECT_TRUE(DeliveryEventUI::InstanceIsNull()) << "closed when the set is off";
+}
+
+// The news talks beside the HUD, whose districts button stays in sight.
+TEST_F(DeliveryEventUITest, TheSpeechLeavesTheDistrictsButtonInSight) {
+  StartWithWeather(DayCalling(1));
+  WaitForWelcome();
+  Play("wait-for DeliveryEventUI/ArrowObj 6");
+  const std::optional<Rect> districts = ScreenRectOf(*Find("MainUI/Districts"));
+  ASSERT_TRUE(districts);
+  for (const char* part : {"DeliveryEventUI/Speech", "DeliveryEventUI/ArrowObj"}) {
+    const std::optional<Rect> shown = ScreenRectOf(*Find(part));
+    ASSERT_TRUE(shown) << part;
+    EXPECT_FALSE(shown->Overlaps(*districts)) << part;
+  }
 }
 
 TEST_F(DeliveryEventUITest, ALineIsTypedAtAPaceOfItsLength) {

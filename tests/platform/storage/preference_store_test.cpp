@@ -19,6 +19,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A limit on file sizes makes every write fail, as a full disk does, while it stands.
+class FullDisk {
+ public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit full{0, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit usual_{};
+  void (*handler_)(int);
+};
+
 class PreferenceStoreTest : public testing::Test {
  protected:
   void SetUp() override { Restart(); }
@@ -159,6 +177,48 @@ TEST_F(PreferenceStoreTest, AFailedCommitIsReportedOnceAndLosesNothing) {
   EXPECT_TRUE(OnDisk().empty());
   EndFrames(PreferenceStore::kFramesBetweenRetries);
   EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 5}, {"rooms", 2}}));
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskAtTheStartIsCalledSo) {
+  Prefs::SetInt("coins", 5);
+  for (const bool saved_before : {true, false}) {
+    SCOPED_TRACE(saved_before ? "a saved game" : "a new profile");
+    EndRun();
+    if (!saved_before) fs::remove_all(folder_.Path());
+    const FullDisk full;
+    EXPECT_THAT([&] { Profile::Open(folder_.Path()); },
+                testing::ThrowsMessage<ProfileError>(testing::HasSubstr("The disk is full")));
+  }
+}
+
+// What the disk holds when the game is killed, its write-ahead log then damaged: SQLite drops the
+// log whole, and the file keeps what the last checkpoint folded into it.
+PrefTable KeptWithTheLogDamaged(const fs::path& file, const fs::path& folder) {
+  const fs::path copy = folder / "killed.db";
+  fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+  std::string log = ReadFile(file.string() + "-wal").value_or("");
+  log.replace(0, std::min<size_t>(log.size(), 32), std::min<size_t>(log.size(), 32), '\x5a');
+  WriteFile(copy.string() + "-wal", log);
+  fs::remove(copy.string() + "-shm");
+  return PrefsFile(copy).ReadAll();
+}
+
+TEST_F(PreferenceStoreTest, ADamagedLogLosesNoMoreThanFiveMinutesOfPlay) {
+  const TemporaryFolder aside;
+  Prefs::SetInt("before the pause", 1);
+  EndFrames();
+  PerRun<PreferenceStore>().CommitAndBackUp();  // As the game pauses.
+  EXPECT_EQ(KeptWithTheLogDamaged(File(), aside.Path()).at("before the pause"), PrefValue(1));
+
+  constexpr int kMinute = 60 * 60;
+  static_assert(PreferenceStore::kFramesBetweenCheckpoints == 5 * kMinute);
+  for (int minute = 1; minute <= 7; ++minute) {
+    Prefs::SetInt("minute", minute);
+    EndFrames(kMinute);
+  }
+  const PrefTable kept = KeptWithTheLogDamaged(File(), aside.Path());
+  EXPECT_EQ(kept.at("minute"), PrefValue(5));
+  EXPECT_EQ(kept.at("before the pause"), PrefValue(1));
 }
 
 TEST_F(PreferenceStoreTest, AHeldChangeIsAllOrNothing) {
