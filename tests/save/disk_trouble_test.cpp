@@ -15,29 +15,11 @@
 #include "save/values/game.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "support/full_disk.h"
 #include "support/saved_profiles.h"
 
 namespace doorstep {
 namespace {
-
-// A limit on file sizes makes every write fail, as a full disk does, while it stands.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{0, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit usual_{};
-  void (*handler_)(int) = nullptr;
-};
 
 class DiskTroubleTest : public DistrictTest {
  protected:

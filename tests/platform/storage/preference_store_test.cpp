@@ -13,29 +13,12 @@
 #include "platform/storage/profile.h"
 #include "platform/storage/saved.h"
 #include "platform/storage/temporary_folder.h"
+#include "support/full_disk.h"
 
 namespace doorstep {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A limit on file sizes makes every write fail, as a full disk does, while it stands.
-class FullDisk {
- public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit full{0, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit usual_{};
-  void (*handler_)(int);
-};
 
 class PreferenceStoreTest : public testing::Test {
  protected:
