@@ -87,7 +87,6 @@ void GameApp::Init() {
   clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
   // TODO(ActivityChristmasManager): Init.
   // TODO(NewsBroadcastManager): Init.
-  // TODO(CloudActivityManager): Init.
   // TODO(ActivityManager): FundInitData.
   GlobalConfig::Instance().Init();
 

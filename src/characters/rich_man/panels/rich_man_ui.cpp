@@ -14,8 +14,6 @@
 #include "save/values/daily.h"
 #include "save/values/economy_events.h"
 #include "ui/base/delay.h"
-#include "ui/base/tr.h"
-#include "ui/feedback/common_tips_ui.h"
 #include "ui/feedback/effect_money_bomb_num.h"
 
 namespace doorstep {
@@ -56,13 +54,7 @@ void RichManUI::RefreshDiamondButtonState() {
 
 void RichManUI::OnDiamondGetRewardButtonClick() {
   GameManager& game = *GameManager::Instance();
-  if (bGet || closed_) return;
-  if (game.GetDiamond() < DiamondConsume) {
-    // The greyed button says why, as any price that cannot be paid does.
-    SoundManager::PlaySound("UI/UI_click_invalid");
-    ShowTip(Tr("ShopUI_NoEnoughDiamonds"));
-    return;
-  }
+  if (bGet || closed_ || game.GetDiamond() < DiamondConsume) return;
   Analytics::NewDesignEvent("UseDiamondSkipAds:RichManUI");
   game.RefreshDiamond(-DiamondConsume, DiamondReason::SkipAdsByDiamond);
   AdsOver();
