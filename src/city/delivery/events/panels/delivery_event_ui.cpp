@@ -26,6 +26,7 @@ REGISTER_COMPONENT(DeliveryEventUI);
 void DeliveryEventUI::OnCreate() {
   background_->OnClick(this, &DeliveryEventUI::OnBgClick);
   speech_button_->OnClick(this, &DeliveryEventUI::OnBgClick);
+  arrow_button_->OnClick(this, &DeliveryEventUI::OnBgClick);
 }
 
 const DeliveryEventForWeather& DeliveryEventUI::Event() const { return CurrentDeliveryEvent(); }
