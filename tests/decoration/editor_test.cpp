@@ -1,5 +1,6 @@
 #include <map>
 
+#include "decoration/editor/building_ghost.h"
 #include "decoration/editor/building_grid_map.h"
 #include "decoration/editor/place_object_helper.h"
 #include "decoration/editor/placed_object.h"
@@ -48,6 +49,25 @@ TEST(FootprintTest, FloorsTurnTheirExtentsAndWallsClimbOneCellUpAndAlong) {
 
 // Two diamond rooms in one rectangle, the second touching the first only at a corner, a third
 // one cell clear of both.
+TEST(BrushHandleTest, StandsRightOfThePieceUnlessThatLeavesTheView) {
+  const Rect view{{-5, -10}, {5, 10}};
+  constexpr float m = BuildingGhost::kHandleMargin;
+  struct Case {
+    Rect piece;
+    Vec2 beside, expected;
+  };
+  const Case cases[] = {
+      {{{-2, 0}, {0, 2}}, {1, 1}, {1, 1}},                     // room to the right: as it was
+      {{{2, 0}, {4, 2}}, {5, 1}, {1, 1}},                      // past the right edge: as far left
+      {{{-4, -9.5f}, {4.8f, 2}}, {5.8f, 1}, {0.4f, -10 + m}},  // nor below: on screen
+      {{{-2, 9}, {0, 11}}, {1, 10}, {1, 10 - m}},              // above the top: pulled down
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BuildingGhost::HandlePosition(c.beside, c.piece, view), c.expected)
+        << c.beside.x << "," << c.beside.y;
+  }
+}
+
 TEST_F(EditorTest, RoomsAreTheTilesReachedFromTheirMarkersThroughDiagonals) {
   const Ref<Object> map = Make(R"(<Tilemap with="BuildingGridMap" cellSize="0.5 0.25"
       min="Min" max="Max" blocks="A, C, Nowhere"
