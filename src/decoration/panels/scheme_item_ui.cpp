@@ -61,8 +61,8 @@ void SchemeItemUI::ShowPrice() {
   scheme_lock_num_->SetContent(ToString(need_decoration_));
   const bool covered = have_decoration_ >= need_decoration_;
   buy_scheme_btn_->SetInteractable(covered);
+  // The figure says whether the balance covers it; the coin, a coloured picture, keeps its colours.
   scheme_lock_num_->SetColor(covered ? kGreen1 : kRed);
-  scheme_lock_icon_->SetColor(covered ? kGreen1 : kRed);
 }
 
 void SchemeItemUI::RefreshSchemeItem(SchemeState state) {
