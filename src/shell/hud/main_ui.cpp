@@ -60,6 +60,7 @@ void MainUI::OnCreate() {
   BindEntries();
   ListenToBalances();
   ListenToFeatures();
+  ListenToActivities();
   RentPaid().Add(this, &MainUI::ShowRent);
   DailyCostsPaid().Add(this, &MainUI::ShowDailyCosts);
   RoomEvents::ZoneOpened().Add(this, &MainUI::OnLockArea);
@@ -106,7 +107,7 @@ void MainUI::OnUpdate() {
     last_time_scale_value_ = time_scale_value;
     Clock::SetTimeScale(time_scale_value);
   }
-  // TODO(CloudActivityButton): tick the activity buttons.
+  TickActivityButtons();
   // TODO(CollectionCardSystemManager): refresh the album's entrance and its red dot.
   RefreshSettingRedPoint();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "config/reward_info.h"
 #include "core/framework/guide_target.h"
 #include "economy/coin_type.h"
@@ -19,6 +21,9 @@ class SpeedUpGauge;
 class TopBar;
 class WaterRoomInfo;
 class ZoneUnlockShow;
+class CloudActivityButton;
+struct CloudActivityInfo;
+enum class CloudActivityType;
 
 // The display that lies over every district: balances, clock and level along the top, the ways
 // into the panels, markers, and the speed-up button. This class is the front that the rest of the
@@ -96,6 +101,13 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void RefreshEnterBuildingSystemBtnState(bool for_start);
   void ShowEnterBuildingSystemParentState();
 
+  // The server's activities, one button each under "LeftTopMenu" (main_ui_activities.cpp). A
+  // later instance of a type takes its button's place; a type with no button art gets none.
+
+  void AddCloudActivityBtn(const CloudActivityInfo& info);
+  void RemoveCloudActivityBtn(CloudActivityType type);
+  Ref<CloudActivityButton> GetCloudActivityButton(CloudActivityType type) const;
+
   // What the buttons do
 
   // Those whose work is the HUD's own; the features declare theirs (core/framework/hud_buttons.h).
@@ -130,6 +142,9 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void OnBalancesChanged();
   void RefreshTopUI();
   void ListenToFeatures();
+  void ListenToActivities();
+  void TickActivityButtons();
+  void RemoveActivityButtonOf(const CloudActivityInfo& info);
   void StartMarkers();
   void ShowStartUpRedPoints();
   void RefreshSettingRedPoint();
@@ -175,6 +190,8 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Object> enter_building_system_{this, "EnterBuildingSystem"};
   Child<Object> enter_building_system_lock_{this, "EnterBuildingSystemLock"};
   Child<Object> enter_building_system_red_point_{this, "EnterBuildingSystem/RedDot"};
+  Child<Object> left_top_menu_{this, "LeftTopMenu"};
+  std::vector<Ref<CloudActivityButton>> cloud_activity_btns_;
 
   float last_time_scale_value_ = 1;
   bool is_enter_gaze_model_ = false;
