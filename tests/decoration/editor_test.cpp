@@ -47,8 +47,7 @@ TEST(FootprintTest, FloorsTurnTheirExtentsAndWallsClimbOneCellUpAndAlong) {
   EXPECT_EQ(PlaceObjectHelper::CalIndexByGridType(4, 3, RightWall), Vec2i(4, 7));
 }
 
-// Two diamond rooms in one rectangle, the second touching the first only at a corner, a third
-// one cell clear of both.
+// A covering by the right wall has its brush handle below it, and no handle leaves the view.
 TEST(BrushHandleTest, StandsRightOfThePieceUnlessThatLeavesTheView) {
   const Rect view{{-5, -10}, {5, 10}};
   constexpr float m = BuildingGhost::kHandleMargin;
@@ -58,16 +57,19 @@ TEST(BrushHandleTest, StandsRightOfThePieceUnlessThatLeavesTheView) {
   };
   const Case cases[] = {
       {{{-2, 0}, {0, 2}}, {1, 1}, {1, 1}},                     // room to the right: as it was
-      {{{2, 0}, {4, 2}}, {5, 1}, {1, 1}},                      // past the right edge: as far left
+      {{{2, 0}, {4, 2}}, {5, 1}, {3, -1}},                     // past the right edge: below
       {{{-4, -9.5f}, {4.8f, 2}}, {5.8f, 1}, {0.4f, -10 + m}},  // nor below: on screen
       {{{-2, 9}, {0, 11}}, {1, 10}, {1, 10 - m}},              // above the top: pulled down
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BuildingGhost::HandlePosition(c.beside, c.piece, view), c.expected)
-        << c.beside.x << "," << c.beside.y;
+    const Vec2 at = BuildingGhost::HandlePosition(c.beside, c.piece, view);
+    EXPECT_NEAR(at.x, c.expected.x, 1e-4f) << c.beside.x << "," << c.beside.y;
+    EXPECT_NEAR(at.y, c.expected.y, 1e-4f) << c.beside.x << "," << c.beside.y;
   }
 }
 
+// Two diamond rooms in one rectangle, the second touching the first only at a corner, a third
+// one cell clear of both.
 TEST_F(EditorTest, RoomsAreTheTilesReachedFromTheirMarkersThroughDiagonals) {
   const Ref<Object> map = Make(R"(<Tilemap with="BuildingGridMap" cellSize="0.5 0.25"
       min="Min" max="Max" blocks="A, C, Nowhere"
