@@ -18,6 +18,8 @@ constexpr size_t kMostCovers = 16;
 // each box is a pass over the frame's steps, and showing a window whole costs less than copying
 // most of it box by box.
 constexpr float kMostInBoxes = 0.5f;
+// While pieces drift, what is drawn whole and what is shown is gathered in at most so many boxes.
+constexpr size_t kMostDriftingBoxes = 12;
 
 float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
@@ -85,6 +87,7 @@ bool KeptFrame::Hidden() const {
 KeptFrame::~KeptFrame() {
   if (picture_) SDL_DestroyTexture(picture_);
   if (world_) SDL_DestroyTexture(world_);
+  if (under_) SDL_DestroyTexture(under_);
 }
 
 Recording& KeptFrame::Next() {
@@ -106,6 +109,8 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   frames_since_pan_ = shift != Vec2(0) ? 0 : frames_since_pan_ + 1;
   const bool pans = !whole && (shift != Vec2(0) ||
                                (world_holds_last_ && frames_since_pan_ <= kFramesLayeredAfterPan));
+  if (ShowDrifting(screen_size, whole, pans, view_moved)) return;
+  under_holds_last_ = false;
   // In a pan the world's layer is compared alone (the canvases are drawn whole over it); the
   // first frame of a pan draws it whole, since it did not keep the frame before.
   std::vector<Rect> boxes = whole || (pans && !world_holds_last_)
@@ -210,6 +215,153 @@ bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, Vec2 shift) {
   return true;
 }
 
+namespace {
+
+// The pixels that each piece of the steps that drift may touch: a triangle, or a few that share
+// corners, as the two of a picture do.
+void AddDrifting(const Recording& frame, Vec2 screen_size, std::vector<Rect>& pieces) {
+  for (size_t i = 0; i < frame.steps.size(); ++i) {
+    const Recording::Step& step = frame.steps[i];
+    if (!step.drifts || step.kind != Recording::Kind::kShape) continue;
+    const auto corners = frame.Vertices(i);
+    const auto shape = frame.Indices(i);
+    const Rect clip = step.clip.Intersection({{0, 0}, screen_size});
+    Rect piece{Vec2(INFINITY), Vec2(-INFINITY)};
+    int highest = -1;
+    auto close = [&] {
+      if (piece.min.x > piece.max.x) return;
+      const Rect pixels =
+          clip.Intersection({glm::floor(piece.min) - 1.f, glm::ceil(piece.max) + 1.f});
+      if (!pixels.Empty()) pieces.push_back(pixels);
+      piece = {Vec2(INFINITY), Vec2(-INFINITY)};
+    };
+    for (size_t t = 0; t + 2 < shape.size(); t += 3) {
+      const auto [low, high] = std::minmax({shape[t], shape[t + 1], shape[t + 2]});
+      // A triangle that shares no corner with those before starts another piece.
+      if (low > highest) close();
+      highest = std::max(highest, high);
+      for (size_t k = t; k < t + 3; ++k) {
+        const SDL_Vertex& corner = corners[static_cast<size_t>(shape[k])];
+        const Vec2 at(corner.position.x, corner.position.y);
+        piece = {glm::min(piece.min, at), glm::max(piece.max, at)};
+      }
+    }
+    close();
+  }
+}
+
+}  // namespace
+
+bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view_moved) {
+  if (whole || pans || view_moved || (!now_.HasDrifting() && !last_.HasDrifting())) return false;
+  const Rect screen{{0, 0}, Vec2(screen_size)};
+  // Where the picture without what drifts changed.
+  std::vector<Rect> under = under_holds_last_ ? Differences(last_, now_, screen.max, false, true)
+                                              : std::vector<Rect>{screen};
+  float in_under = 0;
+  for (const Rect& box : under) in_under += Area(box);
+  if (in_under > kMostInBoxes * Area(screen)) under = {screen};
+
+  // The pieces where they were and where they are. Those under something drawn after the first
+  // that drifts can't be put back from the layer, which holds that over them: they are drawn whole,
+  // in boxes with what changed.
+  std::vector<Rect> pieces;
+  AddDrifting(last_, screen.max, pieces);
+  AddDrifting(now_, screen.max, pieces);
+  std::vector<Rect> over;
+  const auto first = std::ranges::find_if(now_.steps, [](const auto& step) { return step.drifts; });
+  for (auto step = first; step != now_.steps.end(); ++step) {
+    if (!step->drifts) over.push_back(step->touched.Intersection(step->clip));
+  }
+  std::vector<Rect> put_back;
+  std::vector<Rect> redrawn = under;
+  for (const Rect& piece : pieces) {
+    const bool under_over =
+        std::ranges::any_of(over, [&](const Rect& o) { return o.Overlaps(piece); });
+    (under_over ? redrawn : put_back).push_back(piece);
+  }
+  std::vector<Rect> boxes =
+      redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostDriftingBoxes);
+  float in_boxes = 0;
+  for (const Rect& box : boxes) in_boxes += Area(box);
+  if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
+
+  // Drawn from here on as the frame just recorded.
+  changed_ = true;
+  drew_whole_ = boxes.size() == 1 && boxes[0] == screen;
+  canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
+  std::swap(last_, now_);
+  size_ = screen_size;
+  world_holds_last_ = false;
+  FitPictures();
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  if (!MakePicture(under_)) {
+    under_holds_last_ = false;
+    whole_ = true;
+    return true;
+  }
+  SDL_SetRenderTarget(renderer, under_);
+  without_drifting_ = true;
+  for (const Rect& box : under) Draw(box);
+  without_drifting_ = false;
+  under_holds_last_ = true;
+
+  const bool onto_window = KeepsWhatWasShown();
+  if (!onto_window && !MakePicture(picture_)) {
+    whole_ = true;
+    return true;
+  }
+  SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
+  // The layer put back where the pieces were and are, in one call whatever their number.
+  if (!put_back.empty() && !drew_whole_) {
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;
+    const Vec2 size(size_);
+    for (const Rect& piece : put_back) {
+      const int at = static_cast<int>(corners.size());
+      for (const Vec2 corner :
+           {piece.min, Vec2(piece.max.x, piece.min.y), piece.max, Vec2(piece.min.x, piece.max.y)}) {
+        const Vec2 uv = corner / size;
+        corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+      }
+      for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
+    }
+    ++drifted_;
+    SDL_RenderGeometry(renderer, under_, corners.data(), static_cast<int>(corners.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    // Then the pieces over it, each step in its clip.
+    Batch batch(gpu_, Vec2(size_));
+    for (size_t i = 0; i < last_.steps.size(); ++i) {
+      if (!last_.steps[i].drifts) continue;
+      batch.SetClip(last_.steps[i].clip);
+      batch.AddRecorded(last_, i);
+    }
+  }
+  for (const Rect& box : boxes) Draw(box);
+
+  if (onto_window) {
+    if (!partial_) partial_.emplace(gpu_.SdlWindow());
+    std::vector<Rect> shown = boxes;
+    shown.insert(shown.end(), put_back.begin(), put_back.end());
+    shown = BoxesAround(shown, screen.max, kMostDriftingBoxes);
+    float in_shown = 0;
+    for (const Rect& box : shown) in_shown += Area(box);
+    if (!drew_whole_ && in_shown <= kMostInBoxes * Area(screen) &&
+        partial_->Show(renderer, shown, screen_size)) {
+      CountShown(false);
+      return true;
+    }
+    CountShown(true);
+    return true;
+  }
+  // Reading makes the driver finish, as showing a window does.
+  if (Hidden()) gpu_.Read({0, 0, 1, 1});
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (!Hidden()) SDL_RenderCopy(renderer, picture_, nullptr, nullptr);
+  CountShown(true);
+  return true;
+}
+
 void KeptFrame::CountShown(bool present) {
   if (present) gpu_.Present();
   ++shown_;
@@ -229,7 +381,8 @@ bool KeptFrame::MakePicture(SDL_Texture*& picture) {
 
 void KeptFrame::FitPictures() {
   if (picture_size_ == size_) return;
-  for (SDL_Texture** each : {&picture_, &world_}) {
+  under_holds_last_ = false;
+  for (SDL_Texture** each : {&picture_, &world_, &under_}) {
     if (*each) SDL_DestroyTexture(*each);
     *each = nullptr;
   }
@@ -266,6 +419,7 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
   for (size_t i = end; i-- > begin && !covered;) {
     const Recording::Step& step = frame.steps[i];
     if (step.clip.Intersection(box).Empty() || !step.touched.Overlaps(box)) continue;
+    if (without_drifting_ && step.drifts) continue;
     seen.push_back(i);
     covered = step.kind == Recording::Kind::kShape && contains(step.cover, box);
   }

@@ -50,6 +50,8 @@ struct Recording {
     bool unculled = false;
     // Whether `touched` and `key` are known: a renderer's kept steps are measured once.
     bool measured = false;
+    // Drawn by a renderer whose pieces move in every frame, such as falling snow.
+    bool drifts = false;
   };
 
   void Clear();
@@ -65,6 +67,7 @@ struct Recording {
   // Counted from the step's first vertex.
   std::span<const int> Indices(size_t step) const;
   bool HasFilters() const { return !filters.empty(); }
+  bool HasDrifting() const;
 
   // The same for two frames whose renderers that are never culled drew the same steps.
   uint64_t unculled_hash = 0;
@@ -126,8 +129,13 @@ Vec2 Shift(const Recording& last, const Recording& now);
 // into view. What follows the camera, such as a canvas, is not the same once the world has moved
 // under it. Several boxes, so that things far apart do not make all between them count; nothing if
 // the two look the same. With `world_only`, only the steps of the world are looked at.
+// With `without_drifting`, the steps that drift are left out of both.
 std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
-                              bool world_only = false);
+                              bool world_only = false, bool without_drifting = false);
+
+// A few boxes that hold all of `pixels` (whole pixels from the top left), gathered on the same grid
+// as the differences; at most `most` of them.
+std::vector<Rect> BoxesAround(std::span<const Rect> pixels, Vec2 screen_size, size_t most);
 
 // Whether the canvases paint most of the screen opaque, as a panel over the world does, leaving
 // strips of it at the edges: what is left of the world to see is little of the picture.
