@@ -250,103 +250,133 @@ void AddDrifting(const Recording& frame, Vec2 screen_size, std::vector<Rect>& pi
   }
 }
 
+// Joins boxes that overlap until none does.
+void JoinOverlapping(std::vector<Rect>& boxes) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t a = 0; a < boxes.size(); ++a) {
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        if (!boxes[a].Overlaps(boxes[b])) continue;
+        boxes[a] = boxes[a].Union(boxes[b]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b--));
+        joined = true;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view_moved) {
-  if (whole || pans || view_moved || (!now_.HasDrifting() && !last_.HasDrifting())) return false;
-  const Rect screen{{0, 0}, Vec2(screen_size)};
-  // Where the picture without what drifts changed.
-  std::vector<Rect> under = under_holds_last_ ? Differences(last_, now_, screen.max, false, true)
-                                              : std::vector<Rect>{screen};
-  float in_under = 0;
-  for (const Rect& box : under) in_under += Area(box);
-  if (in_under > kMostInBoxes * Area(screen)) under = {screen};
+  if (whole || pans || view_moved) return false;
+  // What drifts is drawn in one run of steps: the layer holds what is drawn before it, and what is
+  // drawn after it is drawn again over the pieces.
+  const auto drifts = [](const Recording::Step& step) { return step.drifts; };
+  const auto first = std::ranges::find_if(now_.steps, drifts);
+  if (first == now_.steps.end()) return false;
+  const auto after = std::find_if_not(first, now_.steps.end(), drifts);
+  if (std::find_if(after, now_.steps.end(), drifts) != now_.steps.end()) return false;
+  const size_t drift_begin = static_cast<size_t>(first - now_.steps.begin());
+  const size_t drift_end = static_cast<size_t>(after - now_.steps.begin());
+  const size_t last_begin =
+      static_cast<size_t>(std::ranges::find_if(last_.steps, drifts) - last_.steps.begin());
 
-  // The pieces where they were and where they are. Those under something drawn after the first
-  // that drifts can't be put back from the layer, which holds that over them: they are drawn whole,
-  // in boxes with what changed.
+  const Rect screen{{0, 0}, Vec2(screen_size)};
+  const auto area = [](const std::vector<Rect>& boxes) {
+    float sum = 0;
+    for (const Rect& box : boxes) sum += Area(box);
+    return sum;
+  };
+  // Where what lies under the pieces changed, and where anything else did.
+  std::vector<Rect> under =
+      under_holds_last_ ? DifferencesBefore(last_, last_begin, now_, drift_begin, screen.max)
+                        : std::vector<Rect>{screen};
+  if (area(under) > kMostInBoxes * Area(screen)) under = {screen};
+  std::vector<Rect> redrawn = under;
+  if (under_holds_last_) {
+    for (const Rect& box : Differences(last_, now_, screen.max, false, true)) {
+      redrawn.push_back(box);
+    }
+  }
+  // The pieces where they were and where they are. Those under what is drawn after them are put
+  // back in boxes, over which that is drawn again.
   std::vector<Rect> pieces;
   AddDrifting(last_, screen.max, pieces);
   AddDrifting(now_, screen.max, pieces);
   std::vector<Rect> over;
-  const auto first = std::ranges::find_if(now_.steps, [](const auto& step) { return step.drifts; });
-  for (auto step = first; step != now_.steps.end(); ++step) {
-    if (!step->drifts) over.push_back(step->touched.Intersection(step->clip));
+  for (auto step = after; step != now_.steps.end(); ++step) {
+    over.push_back(step->touched.Intersection(step->clip));
   }
   std::vector<Rect> put_back;
-  std::vector<Rect> redrawn = under;
   for (const Rect& piece : pieces) {
-    const bool under_over =
-        std::ranges::any_of(over, [&](const Rect& o) { return o.Overlaps(piece); });
-    (under_over ? redrawn : put_back).push_back(piece);
+    const bool hidden = std::ranges::any_of(over, [&](const Rect& o) { return o.Overlaps(piece); });
+    (hidden ? redrawn : put_back).push_back(piece);
   }
   std::vector<Rect> boxes =
       redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostDriftingBoxes);
-  float in_boxes = 0;
-  for (const Rect& box : boxes) in_boxes += Area(box);
-  if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
+  // What is drawn after the pieces is drawn once in each box, so none may overlap another.
+  JoinOverlapping(boxes);
+  const bool draws_whole = area(boxes) > kMostInBoxes * Area(screen);
+  if (draws_whole) boxes = {screen};
 
   // Drawn from here on as the frame just recorded.
   changed_ = true;
-  drew_whole_ = boxes.size() == 1 && boxes[0] == screen;
+  drew_whole_ = draws_whole;
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
   size_ = screen_size;
   world_holds_last_ = false;
   FitPictures();
   SDL_Renderer* renderer = gpu_.SdlRenderer();
-  if (!MakePicture(under_)) {
-    under_holds_last_ = false;
+  under_holds_last_ = false;
+  const bool onto_window = KeepsWhatWasShown();
+  if (!MakePicture(under_) || (!onto_window && !MakePicture(picture_))) {
     whole_ = true;
     return true;
   }
   SDL_SetRenderTarget(renderer, under_);
-  without_drifting_ = true;
-  for (const Rect& box : under) Draw(box);
-  without_drifting_ = false;
+  for (const Rect& box : under) Draw(box, 0, drift_begin);
   under_holds_last_ = true;
 
-  const bool onto_window = KeepsWhatWasShown();
-  if (!onto_window && !MakePicture(picture_)) {
-    whole_ = true;
-    return true;
-  }
   SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
-  // The layer put back where the pieces were and are, in one call whatever their number.
-  if (!put_back.empty() && !drew_whole_) {
+  if (draws_whole) {
+    Draw(screen);
+  } else {
+    // The layer put back where the pieces were and are and in the boxes, in one call whatever
+    // their number; the pieces over it; and what is drawn after them again in the boxes.
     std::vector<SDL_Vertex> corners;
     std::vector<int> indices;
     const Vec2 size(size_);
-    for (const Rect& piece : put_back) {
-      const int at = static_cast<int>(corners.size());
-      for (const Vec2 corner :
-           {piece.min, Vec2(piece.max.x, piece.min.y), piece.max, Vec2(piece.min.x, piece.max.y)}) {
-        const Vec2 uv = corner / size;
-        corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+    for (const std::vector<Rect>* rects : {&put_back, &boxes}) {
+      for (const Rect& rect : *rects) {
+        const int at = static_cast<int>(corners.size());
+        for (const Vec2 corner :
+             {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
+          const Vec2 uv = corner / size;
+          corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+        }
+        for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
       }
-      for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
     }
-    ++drifted_;
     SDL_RenderGeometry(renderer, under_, corners.data(), static_cast<int>(corners.size()),
                        indices.data(), static_cast<int>(indices.size()));
-    // Then the pieces over it, each step in its clip.
-    Batch batch(gpu_, Vec2(size_));
-    for (size_t i = 0; i < last_.steps.size(); ++i) {
-      if (!last_.steps[i].drifts) continue;
-      batch.SetClip(last_.steps[i].clip);
-      batch.AddRecorded(last_, i);
+    {
+      Batch batch(gpu_, Vec2(size_));
+      for (size_t i = drift_begin; i < drift_end; ++i) {
+        batch.SetClip(last_.steps[i].clip);
+        batch.AddRecorded(last_, i);
+      }
     }
+    for (const Rect& box : boxes) Draw(box, drift_end, last_.steps.size(), /*clear=*/false);
+    ++drifted_;
   }
-  for (const Rect& box : boxes) Draw(box);
 
   if (onto_window) {
     if (!partial_) partial_.emplace(gpu_.SdlWindow());
     std::vector<Rect> shown = boxes;
     shown.insert(shown.end(), put_back.begin(), put_back.end());
     shown = BoxesAround(shown, screen.max, kMostDriftingBoxes);
-    float in_shown = 0;
-    for (const Rect& box : shown) in_shown += Area(box);
-    if (!drew_whole_ && in_shown <= kMostInBoxes * Area(screen) &&
+    if (!drew_whole_ && area(shown) <= kMostInBoxes * Area(screen) &&
         partial_->Show(renderer, shown, screen_size)) {
       CountShown(false);
       return true;
@@ -419,7 +449,6 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
   for (size_t i = end; i-- > begin && !covered;) {
     const Recording::Step& step = frame.steps[i];
     if (step.clip.Intersection(box).Empty() || !step.touched.Overlaps(box)) continue;
-    if (without_drifting_ && step.drifts) continue;
     seen.push_back(i);
     covered = step.kind == Recording::Kind::kShape && contains(step.cover, box);
   }

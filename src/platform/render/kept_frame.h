@@ -89,12 +89,10 @@ class KeptFrame {
   Vec2 world_at_{0, 0};
   // Whether `world_` holds the world of the last frame shown.
   bool world_holds_last_ = false;
-  // While pieces drift, the picture without them.
+  // While pieces drift, the picture that they are drawn over.
   SDL_Texture* under_ = nullptr;
-  // Whether `under_` holds the last frame shown, without what drifts.
+  // Whether `under_` holds what the last frame shown drew before what drifts.
   bool under_holds_last_ = false;
-  // Whether Draw leaves out what drifts.
-  bool without_drifting_ = false;
   int frames_since_pan_ = 0;
   Vec2i size_{0, 0};
   Vec2i picture_size_{0, 0};

@@ -287,10 +287,29 @@ std::vector<Rect> BoxesAround(std::span<const Rect> pixels, Vec2 screen_size, si
   }
 }
 
+namespace {
+
+std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Recording& now,
+                                size_t now_end, Vec2 screen_size, bool without_drifting);
+
+}  // namespace
+
 std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
                               bool world_only, bool without_drifting) {
-  const size_t last_end = world_only ? last.world_end : last.steps.size();
-  const size_t now_end = world_only ? now.world_end : now.steps.size();
+  return DifferencesOf(last, world_only ? last.world_end : last.steps.size(), now,
+                       world_only ? now.world_end : now.steps.size(), screen_size,
+                       without_drifting);
+}
+
+std::vector<Rect> DifferencesBefore(const Recording& last, size_t last_end, const Recording& now,
+                                    size_t now_end, Vec2 screen_size) {
+  return DifferencesOf(last, last_end, now, now_end, screen_size, false);
+}
+
+namespace {
+
+std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Recording& now,
+                                size_t now_end, Vec2 screen_size, bool without_drifting) {
   const Vec2i squares = Vec2i(glm::ceil(screen_size / static_cast<float>(kSquare)));
   std::vector<bool> changed(static_cast<size_t>(squares.x) * squares.y);
   bool any = false;
@@ -401,6 +420,8 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
   for (Rect& box : boxes) box = box.Intersection({{0, 0}, screen_size});
   return boxes;
 }
+
+}  // namespace
 
 bool CoversTheWorld(const Recording& recording) {
   const Vec2 size = recording.size;

@@ -132,6 +132,9 @@ Vec2 Shift(const Recording& last, const Recording& now);
 // With `without_drifting`, the steps that drift are left out of both.
 std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
                               bool world_only = false, bool without_drifting = false);
+// The same for the steps before `last_end` of the last frame and `now_end` of this one.
+std::vector<Rect> DifferencesBefore(const Recording& last, size_t last_end, const Recording& now,
+                                    size_t now_end, Vec2 screen_size);
 
 // A few boxes that hold all of `pixels` (whole pixels from the top left), gathered on the same grid
 // as the differences; at most `most` of them.
