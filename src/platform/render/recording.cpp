@@ -258,10 +258,6 @@ std::span<const int> Recording::Indices(size_t step) const {
   return std::span(indices).subspan(steps[step].first_index, end - steps[step].first_index);
 }
 
-bool Recording::HasDrifting() const {
-  return std::ranges::any_of(steps, [](const Step& step) { return step.drifts; });
-}
-
 std::vector<Rect> BoxesAround(std::span<const Rect> pixels, Vec2 screen_size, size_t most) {
   // Pieces spread all over the screen make many runs, and joining them looks at each pair: the grid
   // grows coarser until the runs are few.

@@ -67,7 +67,6 @@ struct Recording {
   // Counted from the step's first vertex.
   std::span<const int> Indices(size_t step) const;
   bool HasFilters() const { return !filters.empty(); }
-  bool HasDrifting() const;
 
   // The same for two frames whose renderers that are never culled drew the same steps.
   uint64_t unculled_hash = 0;
