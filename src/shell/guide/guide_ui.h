@@ -98,8 +98,8 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   Children<Image> mask_pieces_{this, "Shade"};
   Child<Image> catcher_img_{this, "Catcher"};
   Child<Button> mask_button_{this, "Catcher"};
-  Child<Object> skip_button_{this, "Skip"};
-  Child<Button> skip_{this, "Skip"};
+  Child<Object> skip_button_{this, "Dialogue/Box/Skip"};
+  Child<Button> skip_{this, "Dialogue/Box/Skip"};
   Child<Image> role_image_{this, "Dialogue/Role"};
   Child<Text> role_name_text_{this, "Dialogue/Box/Name/Label"};
 
