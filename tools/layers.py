@@ -7,7 +7,11 @@ content/schemas), the features (every other folder), the shell (shell/), the pla
 (playtest/), and the programs (apps/, and server/, which only a program starts). A file may
 include its own layer and those below.
 
-The upward includes of today are listed in tools/layer_exceptions.txt, each with why, to be burned
+Among the features, a rule (a file outside any panels/ folder) includes no other feature's panels/:
+a feature that wants another's panel open asks that feature's rules, or emits a signal that the
+panel hears. A feature is a top folder of src/.
+
+The includes of today that break either rule are listed in tools/layer_exceptions.txt, each with why, to be burned
 down. A line there is a file or folder of src/ (a folder ends in "/"), then the includes it may
 make: paths or their beginnings. One that nothing needs any more is named, but does not fail.
 
@@ -60,21 +64,40 @@ def allowed_by(entry, file, header):
     return covers and any(header.startswith(target) for target in targets)
 
 
-def upward_includes(src):
-    """(file below src/, line number, included path, why it is upward) for each upward include."""
+FEATURES = layer_of("")[0]
+
+
+def is_panel(path):
+    return "panels" in path.split("/")[:-1]
+
+
+def why_not(file, header):
+    """Why the file may not include the header, or None where it may."""
+    here_folder, there_folder = file.split("/")[0], header.split("/")[0]
+    here, here_name = layer_of(here_folder)
+    there, there_name = layer_of(there_folder)
+    if there > here:
+        return f"the {here_name} may not include the {there_name}"
+    if (here == there == FEATURES and here_folder != there_folder and is_panel(header)
+            and not is_panel(file)):
+        return f"a rule of {here_folder}/ may not include a panel of {there_folder}/"
+    return None
+
+
+def forbidden_includes(src):
+    """(file below src/, line number, included path, why) for each include that breaks a rule."""
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         file = path.relative_to(src).as_posix()
-        here, here_name = layer_of(file.split("/")[0])
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match or "/" not in match.group(1):
                 continue
             header = match.group(1)
-            there, there_name = layer_of(header.split("/")[0])
-            if there > here:
-                yield file, number, header, f"the {here_name} may not include the {there_name}"
+            why = why_not(file, header)
+            if why:
+                yield file, number, header, why
 
 
 def main():
@@ -86,7 +109,7 @@ def main():
     entries = read_exceptions(args.exceptions) if args.exceptions.exists() else []
     used = set()
     failed = False
-    for file, number, header, why in upward_includes(args.src):
+    for file, number, header, why in forbidden_includes(args.src):
         entry = next((entry for entry in entries if allowed_by(entry, file, header)), None)
         if entry:
             used.add(entry[0])
@@ -98,8 +121,10 @@ def main():
             print(f"{args.exceptions.name}:{number}: {source} no longer needs an exception: "
                   "remove the line", file=sys.stderr)
     if failed:
-        print("An include reaches up the layers (docs/architecture.md): move the code, or have the "
-              "lower layer emit a signal that the upper one hears.", file=sys.stderr)
+        print("An include reaches up the layers, or a rule into another feature's panels "
+              "(docs/architecture.md): move the code, have the lower layer or the rule emit a "
+              "signal that the other hears, or ask the owning feature's rules to open its panel.",
+              file=sys.stderr)
     return 1 if failed else 0
 
 

@@ -62,3 +62,12 @@ GRADES = (("简陋的", "Makeshift"), ("朴素的", "Plain"), ("实用的", "Stu
           ("典雅的", "Elegant"), ("豪华的", "Splendid"))
 MACHINE_GRADES = (("老旧", "Rusty"), ("翻新", "Refitted"), ("标准", "Standard"), ("高效", "Efficient"),
                   ("智能", "Smart"), ("旗舰", "Flagship"))
+
+# The supply machines' numbers start here.
+FIRST_MACHINE = 100
+
+
+def machine_icon(kind, level):
+    """The name of a supply machine's icon at one level: its paint and its height change with each,
+    so that the icon in a room's list is the machine that stands there."""
+    return f"{kind}_{level}"

@@ -5,7 +5,7 @@ A furniture level's id is the room x 10000 + the type x 10 + the level.
 
 from typing import Callable, NamedTuple
 
-from districts.kinds import KINDS
+from districts.kinds import KINDS, machine_icon
 from districts.pricing import rounded
 
 # The pieces that a room would rather start with.
@@ -73,7 +73,8 @@ class RoomRows(NamedTuple):
             "Name": self.name(item, shown), "Describe": f"{self.type_name(item)}_About",
             "PrefabName": home.look(item, level) if level else "null",
             "FurnitureIcon": home.icon(item, shown), "FurnitureIconScaler": 100,
-            "ImageIcon": item.kind, "CommentRate": economy.PRAISE[shown - 1], **self.remarks}
+            "ImageIcon": machine_icon(item.kind, shown) if home in self.supply else item.kind,
+            "CommentRate": economy.PRAISE[shown - 1], **self.remarks}
 
     def level_up(self, home, place, item, level):
         economy = self.economy

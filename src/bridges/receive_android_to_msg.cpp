@@ -2,7 +2,7 @@
 
 #include "bridges/wx_sdk.h"
 #include "platform/android/java.h"
-#include "settings/panels/setting_ui.h"
+#include "settings/settings_panel.h"
 
 namespace doorstep {
 
@@ -28,7 +28,7 @@ void ReceiveAndroidToMsg::ReceiveAuthorizeErrorMsg(const std::string& error) {
 }
 
 void ReceiveAndroidToMsg::ReceiveFileDownSize(const std::string& megabytes) {
-  if (!SettingUI::InstanceIsNull()) SettingUI::Instance()->ChangDownLoadFileSize(megabytes);
+  ShowDownloadSizeInSettings(megabytes);
 }
 
 }  // namespace doorstep

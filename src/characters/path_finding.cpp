@@ -5,9 +5,9 @@
 #include "characters/tenant/renter_state_data.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/random.h"
-#include "rooms/panels/room_update_ui.h"
 #include "rooms/remarks/renter_talking_manager.h"
 #include "rooms/room_info.h"
+#include "rooms/room_panels.h"
 #include "ui/feedback/effect_obj_show.h"
 
 namespace doorstep {
@@ -101,7 +101,7 @@ Ref<CommonTalking> PathFinding::ShowRoomTalking(FurnitureType type) {
                                cur_renter_data_->OwnRoom()->GetFurnitureIDByType(type));
 }
 
-Ref<RoomInfo> PathFinding::RoomOnPanel() { return RoomUpdateUI::ShownRoom(); }
+Ref<RoomInfo> PathFinding::RoomOnPanel() { return doorstep::RoomOnPanel(); }
 
 bool PathFinding::CanPlayInteractSound() const {
   const Ref<RoomInfo> shown = RoomOnPanel();

@@ -24,7 +24,7 @@
 #include "save/values/game.h"
 #include "save/values/links.h"
 #include "save/values/settings.h"
-#include "settings/panels/setting_ui.h"
+#include "settings/settings_panel.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -39,7 +39,7 @@ namespace {
 constexpr double kAutoSaveSeconds = 600;
 constexpr double kDebugAutoSaveSeconds = 300;
 
-bool SettingsAreOpen() { return !SettingUI::InstanceIsNull(); }
+bool SettingsAreOpen() { return SettingsPanelOpen(); }
 
 }  // namespace
 

@@ -15,7 +15,7 @@
 #include "save/records/synced_stamps.h"
 #include "save/values/game.h"
 #include "save/values/tutorial.h"
-#include "settings/panels/setting_ui.h"
+#include "settings/settings_panel.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -266,8 +266,7 @@ Routine ServerDataHelper::ApplyRoutine(GameData copy) {
   co_await copy.SceneData.ApplyServerGameData();
   ApplyGameDataValues(copy);
   // The landlord's rooms and the backpack come back together: the tip names the backpack.
-  if (!SettingUI::InstanceIsNull())
-    SettingUI::Instance()->SetApplyDataTip(Tr("SettingUI_Warning3"));
+  ShowApplyStepInSettings(Tr("SettingUI_Warning3"));
   co_await GameDataManager::ApplyModelServerData();
   co_await GameDataManager::ApplySceneServerData();
 

@@ -58,6 +58,11 @@ double ResidentMegabytes() {
   return resident_pages * sysconf(_SC_PAGESIZE) / kMegabyte;
 }
 
+// As a player reads it: a no-break space as any other, and no word joiner at all.
+std::string Readable(const std::string& shown) {
+  return Replace(Replace(shown, "\u00A0", " "), "\u2060", "");
+}
+
 }  // namespace
 
 void ExpectPref(const std::string& key, const std::string& comparison, const std::string& wanted) {
@@ -68,7 +73,7 @@ void ExpectPref(const std::string& key, const std::string& comparison, const std
 
 std::string ReadText(const Target& target) {
   for (const Ref<Text>& label : target.Best()->GetAllInChildren<Text>()) {
-    if (IsShown(label->GetObject())) return Replace(label->PlainContent(), "\u00A0", " ");
+    if (IsShown(label->GetObject())) return Readable(label->PlainContent());
   }
   throw ScriptError("it shows no text");
 }
@@ -77,8 +82,7 @@ void ExpectText(const Target& target, const std::string& wanted) {
   std::vector<std::string> seen;
   for (const Ref<Text>& label : target.Best()->GetAllInChildren<Text>()) {
     if (!IsShown(label->GetObject())) continue;
-    // A no-break space reads as any other.
-    if (seen.emplace_back(Replace(label->PlainContent(), "\u00A0", " ")) == wanted) return;
+    if (seen.emplace_back(Readable(label->PlainContent())) == wanted) return;
   }
   throw ScriptError(seen.empty() ? "it shows no text"
                                  : "it reads \"" + Join(seen, "\", \"") + "\"");

@@ -23,7 +23,6 @@
 #include "rooms/pets/pet_furniture_info.h"
 #include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/room_manager.h"
-#include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/game.h"
 #include "tables/pet_furniture.h"
@@ -141,7 +140,7 @@ void RoomInfo::ShowUpdateUI() {
 void RoomInfo::AnswerTenant(const TenantUnderTap& tenant) {
   if (!tenant.troubled) return;
   tenant.troubled->PlayInTroubleIconEndAni();
-  TroubleAskUI::Instance()->OpenUI(TreeHoleManager::CurRefreshTroubleID(), tenant.troubled);
+  TreeHoleManager::AskAboutTrouble(tenant.troubled);
 }
 
 void RoomInfo::OpenPanel() {

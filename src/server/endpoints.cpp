@@ -49,15 +49,30 @@ const std::string& Account(const Call& call) {
   return account;
 }
 
-const std::string& SignedInAccount(const Call& call) {
+// Who a token shows the caller to be: the account's owner, or the claimer of a proved transfer
+// code, who may only read the copy and write the move's mark.
+enum class Holder { kOwner, kClaimer };
+
+bool IsTokenOf(const std::string& token, const std::string& account, const std::string& key) {
+  const std::string expected = SecurityUtil::Encrypt(account, key);
+  return token.size() == expected.size() &&
+         CRYPTO_memcmp(token.data(), expected.data(), expected.size()) == 0;
+}
+
+Holder TokenHolder(const Call& call, const std::string& token, const std::string& account) {
+  const auto keys = call.store.FindKeys(account, call.now);
+  if (!keys) throw Refusal{ACCOUNT_NOT_EXIST};
+  if (IsTokenOf(token, account, keys->owner)) return Holder::kOwner;
+  if (keys->claimer && IsTokenOf(token, account, *keys->claimer)) return Holder::kClaimer;
+  throw Refusal{VALIDATE_ERROR};
+}
+
+// The account of the call, whose token must be the owner's, or a claimer's when `claimer_may`.
+const std::string& SignedInAccount(const Call& call, bool claimer_may = false) {
   const std::string* token = call.form.Find("token");
   if (!token || token->empty()) throw Refusal{NO_LOGIN};
   const std::string& account = Account(call);
-  const auto key = call.store.FindKey(account);
-  if (!key) throw Refusal{ACCOUNT_NOT_EXIST};
-  const std::string expected = SecurityUtil::Encrypt(account, *key);
-  if (token->size() != expected.size() ||
-      CRYPTO_memcmp(token->data(), expected.data(), expected.size()) != 0) {
+  if (TokenHolder(call, *token, account) == Holder::kClaimer && !claimer_may) {
     throw Refusal{VALIDATE_ERROR};
   }
   return account;
@@ -71,7 +86,7 @@ std::string_view Secret(const Call& call) {
 }
 
 Reply Login(const Call& call) {
-  const auto key = call.store.SignIn(Account(call), Secret(call));
+  const auto key = call.store.SignIn(Account(call), Secret(call), call.now);
   if (!key) return {DEVICE_NO_MATCH};
   return {SUCCESS, Json{{"pKey", *key}}.dump()};
 }
@@ -96,7 +111,7 @@ Reply SaveArchive(const Call& call) {
 }
 
 Reply LoadArchive(const Call& call) {
-  const auto archive = call.store.LoadArchive(SignedInAccount(call));
+  const auto archive = call.store.LoadArchive(SignedInAccount(call, true));
   if (!archive) return {SUCCESS};
   return {SUCCESS, Json{{"saveTime", archive->save_time}, {"data", archive->text}}.dump()};
 }
@@ -105,8 +120,8 @@ Reply LoadArchive(const Call& call) {
 constexpr std::string_view kTransferMark = "BindNewAccount";
 
 Reply SaveRecord(const Call& call) {
-  const std::string& account = SignedInAccount(call);
   const std::string& key = Name(call, "dataKey");
+  const std::string& account = SignedInAccount(call, key == kTransferMark);
   if (key == kTransferMark) {
     call.store.SaveRecordSpendingTransfer(account, key, Stamped(call, "content"));
   } else {
@@ -116,7 +131,7 @@ Reply SaveRecord(const Call& call) {
 }
 
 Reply LoadRecord(const Call& call) {
-  const std::string& account = SignedInAccount(call);
+  const std::string& account = SignedInAccount(call, true);
   const std::string& key = Name(call, "dataKey");
   const auto record = call.store.LoadRecord(account, key);
   if (!record) return {SUCCESS};
@@ -126,7 +141,9 @@ Reply LoadRecord(const Call& call) {
 }
 
 // Transfers. A signed-in owner asks for a code and tells it to the player who moves the game; the
-// code lets that player's profile sign in to the account until the move's mark is written.
+// code lets that player's profile sign in to the account, with a key of its own that reads the
+// copy and writes the move's mark, until the mark is written, the code expires or a new one is
+// asked for.
 
 Reply IssueTransferCode(const Call& call) {
   const std::string& account = SignedInAccount(call);
@@ -146,7 +163,8 @@ std::string TypedCode(const Call& call) {
 Reply ProveTransfer(const Call& call) {
   const std::string& account = Account(call);
   if (!call.store.FindKey(account)) throw Refusal{ACCOUNT_NOT_EXIST};
-  switch (call.store.ProveTransfer(account, TypedCode(call), Secret(call), call.now)) {
+  switch (
+      call.store.ProveTransfer(account, TypedCode(call), Secret(call), call.address, call.now)) {
     case TransferProof::kProved:
       return {SUCCESS};
     case TransferProof::kWrong:
@@ -176,15 +194,19 @@ void RequireOpen(Claim claim) {
   if (claim == Claim::kTakenByOthers) throw Refusal{REDEMPTION_CODE_RECEIVED_BY_OTHER};
 }
 
+// A gift code goes only to a signed-in owner, so that nobody redeems for another player or spends
+// a code of few uses with ids that nobody plays.
 Reply CheckCode(const Call& call) {
+  const std::string& account = SignedInAccount(call);
   const GiftCode& code = LiveGiftCode(call);
-  RequireOpen(call.store.CheckCode(code.name, Name(call, "userId"), code.max_uses));
+  RequireOpen(call.store.CheckCode(code.name, Name(call, "userId"), account, code.max_uses));
   return {SUCCESS};
 }
 
 Reply ReceiveCode(const Call& call) {
+  const std::string& account = SignedInAccount(call);
   const GiftCode& code = LiveGiftCode(call);
-  RequireOpen(call.store.RedeemCode(code.name, Name(call, "userId"), code.max_uses));
+  RequireOpen(call.store.RedeemCode(code.name, Name(call, "userId"), account, code.max_uses));
   return {SUCCESS, code.reward};
 }
 

@@ -14,6 +14,7 @@ class Store;
 // One decoded request, with all that is needed to answer it.
 struct Call {
   const Form& form;
+  std::string_view address;  // The caller's, as the network tells it.
   Time now;
   const Catalog& catalog;
   Store& store;

@@ -11,6 +11,7 @@
 #include "server/catalog.h"
 #include "server/content_files.h"
 #include "server/endpoints.h"
+#include "server/growing_pool.h"
 #include "server/schedule.h"
 #include "server/store.h"
 #include "wire/protocol.h"
@@ -24,8 +25,14 @@ using httplib::Response;
 
 enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kNotAllowed = 405, kTooLarge = 413 };
 
-// How long a connection that says nothing may hold a thread.
+// A connection holds a thread while it is open, so one that says nothing, or says it slowly, is
+// let go: after 2 s without a request, or 5 s without a byte of the one begun. The pool grows to
+// serve the others meanwhile. Shorter waits would cut off the game itself, which moves a large
+// upload a piece a frame, when a frame is slow.
 constexpr time_t kIdleSeconds = 2;
+constexpr time_t kReadSeconds = 5;
+constexpr time_t kWriteSeconds = 5;
+constexpr size_t kMostThreads = 512;
 
 Time SystemTime() {
   return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
@@ -81,13 +88,15 @@ class GameServer::Listener : private httplib::Server {
  private:
   void Configure() {
     new_task_queue = [this] {
-      return new httplib::ThreadPool(static_cast<size_t>(options_.threads));
+      return new GrowingPool(static_cast<size_t>(std::max(options_.threads, 1)), kMostThreads);
     };
     set_socket_options(ReuseAddressOnly);
     set_tcp_nodelay(true);
     // A connection that is kept open keeps its thread too.
     set_keep_alive_max_count(1);
     set_keep_alive_timeout(kIdleSeconds);
+    set_read_timeout(kReadSeconds);
+    set_write_timeout(kWriteSeconds);
     set_payload_max_length(kMaxBodySize);
     set_pre_routing_handler([this](const Request& request, Response& response) {
       return AnswerWithoutBody(request, response) ? HandlerResponse::Handled
@@ -148,18 +157,17 @@ class GameServer::Listener : private httplib::Server {
   void ServeCall(const Request& request, Response& response, const httplib::ContentReader& read) {
     if (auto body = ReadBody(read, response)) {
       response.status = kOk;
-      response.set_content(Reply(request.path, std::move(*body)).ToBody(),
-                           "application/octet-stream");
+      response.set_content(Reply(request, std::move(*body)).ToBody(), "application/octet-stream");
     }
   }
 
-  ResponseDataDomain Reply(const std::string& path, std::string body) {
+  ResponseDataDomain Reply(const Request& request, std::string body) {
     const auto form = Form::FromBody(std::move(body));
     if (!form) return {SystemCode::DATA_ERROR};
     try {
-      return Answer(path, {*form, options_.clock(), catalog_, store_});
+      return Answer(request.path, {*form, request.remote_addr, options_.clock(), catalog_, store_});
     } catch (const std::exception& error) {
-      fmt::print(stderr, "server: {} failed: {}\n", path, error.what());
+      fmt::print(stderr, "server: {} failed: {}\n", request.path, error.what());
       return {SystemCode::FAILED};
     }
   }

@@ -21,8 +21,8 @@ struct ServerOptions {
   std::set<std::string, std::less<>> festival_skins = {};
   // The codec hides nothing, so think twice before listening anywhere else.
   std::string address = "127.0.0.1";
-  int port = 0;  // 0 takes any free one.
-  int threads = 2;
+  int port = 0;     // 0 takes any free one.
+  int threads = 2;  // Kept waiting; more are added while every one is busy.
   // Called on the server's threads. The system's clock when empty.
   std::function<Time()> clock = {};
 };

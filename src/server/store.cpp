@@ -1,8 +1,10 @@
 #include "server/store.h"
 
+#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <unistd.h>
 
 #include <array>
 #include <stdexcept>
@@ -25,14 +27,31 @@ constexpr char kSchema[] = R"(
       account TEXT, data_key TEXT, save_time TEXT NOT NULL, content TEXT NOT NULL,
       PRIMARY KEY(account, data_key));
   CREATE TABLE IF NOT EXISTS redemptions(code TEXT, user_id TEXT, PRIMARY KEY(code, user_id));
+  CREATE TABLE IF NOT EXISTS gift_redemptions(
+      code TEXT, account TEXT, user_id TEXT NOT NULL, PRIMARY KEY(code, account));
   CREATE TABLE IF NOT EXISTS transfer_codes(
       account TEXT PRIMARY KEY, code TEXT NOT NULL, expires INTEGER NOT NULL, claimer TEXT);
-  CREATE TABLE IF NOT EXISTS transfer_misses(account TEXT NOT NULL, at INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS transfer_guesses(
+      account TEXT NOT NULL, claimer TEXT NOT NULL, address TEXT NOT NULL, at INTEGER NOT NULL);
+  DROP TABLE IF EXISTS transfer_misses;
   COMMIT;
 )";
 
-// Accounts made before profiles kept a secret have no column for it.
-constexpr char kAddSecret[] = "ALTER TABLE accounts ADD COLUMN secret TEXT";
+// Columns that later versions added to tables that older stores already have.
+struct AddedColumn {
+  const char* table;
+  const char* column;
+  const char* sql;
+};
+constexpr AddedColumn kAddedColumns[] = {
+    // Accounts made before profiles kept a secret.
+    {"accounts", "secret", "ALTER TABLE accounts ADD COLUMN secret TEXT"},
+    // The key that a proved code gives its claimer, never the owner's.
+    {"transfer_codes", "claim_key", "ALTER TABLE transfer_codes ADD COLUMN claim_key TEXT"},
+};
+
+constexpr std::filesystem::perms kOwnerOnlyFile =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
 
 // Symbols that no one reads as one another; 32 of them, so a random byte picks one evenly.
 constexpr std::string_view kCodeSymbols = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -68,11 +87,47 @@ std::string RandomKey() {
   return SecurityUtil::ToBase64(std::string(bytes.begin(), bytes.end()));
 }
 
-// A proved, unspent transfer code lets its claimer in beside the owner.
-bool ClaimedBy(Database& db, std::string_view account, std::string_view digest) {
-  const auto claimer = db.Query(
-      "SELECT claimer FROM transfer_codes WHERE account = ? AND claimer IS NOT NULL", {account});
-  return claimer && SameDigest(claimer->front(), digest);
+// A proved code's claim, while its code lives: the claimer's digest and its own key.
+std::optional<Database::Row> LiveClaim(Database& db, std::string_view account, Time now) {
+  return db.Query(
+      "SELECT claimer, claim_key FROM transfer_codes WHERE account = ? AND claimer IS NOT NULL "
+      "AND claim_key IS NOT NULL AND expires > ?",
+      {account, std::to_string(Seconds(now))});
+}
+
+int64_t Count(Database& db, const char* sql, std::initializer_list<std::string_view> values) {
+  return std::stoll(db.Query(sql, values).value().front());
+}
+
+// Makes the data folder and its files the user's alone, and the database file before SQLite
+// does, so that the journal files it makes beside it take the same mode.
+void KeepPrivate(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  fs::create_directories(file.parent_path());
+  fs::permissions(file.parent_path(), fs::perms::owner_all);
+  if (!fs::exists(file)) {
+    const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (made < 0) throw std::runtime_error("cannot make " + file.string());
+    ::close(made);
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path path = file.string() + suffix;
+    if (fs::is_regular_file(path)) fs::permissions(path, kOwnerOnlyFile);
+  }
+}
+
+// Before claims had keys of their own, a claimer was given the owner's key, and kept it after its
+// code had expired or been replaced. Such an account gets a new key, which its owner's next sign-in
+// fetches, and the claim ends.
+void EndClaimsThatHeldTheOwnersKey(Database& db) {
+  db.InTransaction([&] {
+    while (const auto claimed = db.Query(
+               "SELECT account FROM transfer_codes WHERE claimer IS NOT NULL AND claim_key IS NULL",
+               {})) {
+      db.Query("UPDATE accounts SET key = ? WHERE account = ?", {RandomKey(), claimed->front()});
+      db.Query("DELETE FROM transfer_codes WHERE account = ?", {claimed->front()});
+    }
+  });
 }
 
 std::optional<StoredText> ToStoredText(std::optional<Database::Row> row) {
@@ -80,13 +135,18 @@ std::optional<StoredText> ToStoredText(std::optional<Database::Row> row) {
   return StoredText{std::move(row->at(0)), std::move(row->at(1))};
 }
 
-Claim ClaimOf(Database& db, std::string_view code, std::string_view user, int max_uses) {
-  if (db.Query("SELECT 1 FROM redemptions WHERE code = ? AND user_id = ?", {code, user})) {
+// Gift codes are kept per signed-in account. Those redeemed before accounts were asked for are
+// kept under the game's id of the player alone, and still count.
+Claim ClaimOf(Database& db, std::string_view code, std::string_view user, std::string_view account,
+              int max_uses) {
+  if (db.Query("SELECT 1 FROM gift_redemptions WHERE code = ? AND account = ?", {code, account}) ||
+      db.Query("SELECT 1 FROM redemptions WHERE code = ? AND user_id = ?", {code, user})) {
     return Claim::kTakenBySelf;
   }
   if (max_uses == 0) return Claim::kOpen;
-  const auto uses = db.Query("SELECT count(*) FROM redemptions WHERE code = ?", {code});
-  return std::stoll(uses.value().front()) < max_uses ? Claim::kOpen : Claim::kTakenByOthers;
+  const int64_t uses = Count(db, "SELECT count(*) FROM gift_redemptions WHERE code = ?", {code}) +
+                       Count(db, "SELECT count(*) FROM redemptions WHERE code = ?", {code});
+  return uses < max_uses ? Claim::kOpen : Claim::kTakenByOthers;
 }
 
 }  // namespace
@@ -96,15 +156,16 @@ Store::~Store() = default;
 
 Database& Store::Db() {
   if (!database_) {
-    // The file holds every account's key: a folder made for it is the user's alone.
-    if (std::filesystem::create_directories(file_.parent_path())) {
-      std::filesystem::permissions(file_.parent_path(), std::filesystem::perms::owner_all);
-    }
+    // The file holds every account's key.
+    KeepPrivate(file_);
     auto database = std::make_unique<Database>(file_);
     database->Execute(kSchema);
-    if (!database->Query("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'secret'", {})) {
-      database->Execute(kAddSecret);
+    for (const auto& [table, column, sql] : kAddedColumns) {
+      if (!database->Query("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column})) {
+        database->Execute(sql);
+      }
     }
+    EndClaimsThatHeldTheOwnersKey(*database);
     database_ = std::move(database);
   }
   return *database_;
@@ -115,7 +176,8 @@ void Store::Open() {
   Db();
 }
 
-std::optional<std::string> Store::SignIn(std::string_view account, std::string_view secret) {
+std::optional<std::string> Store::SignIn(std::string_view account, std::string_view secret,
+                                         Time now) {
   const std::lock_guard lock(mutex_);
   Database& db = Db();
   std::optional<std::string> key;
@@ -132,7 +194,9 @@ std::optional<std::string> Store::SignIn(std::string_view account, std::string_v
                {account, RandomKey(), digest});
     } else if (row->at(1).empty()) {
       db.Query("UPDATE accounts SET secret = ? WHERE account = ?", {digest, account});
-    } else if (!SameDigest(row->at(1), digest) && !ClaimedBy(db, account, digest)) {
+    } else if (!SameDigest(row->at(1), digest)) {
+      const auto claim = LiveClaim(db, account, now);
+      if (claim && SameDigest(claim->at(0), digest)) key = claim->at(1);
       return;
     }
     key = KeyOf(db, account);
@@ -143,6 +207,16 @@ std::optional<std::string> Store::SignIn(std::string_view account, std::string_v
 std::optional<std::string> Store::FindKey(std::string_view account) {
   const std::lock_guard lock(mutex_);
   return KeyOf(Db(), account);
+}
+
+std::optional<AccountKeys> Store::FindKeys(std::string_view account, Time now) {
+  const std::lock_guard lock(mutex_);
+  Database& db = Db();
+  auto owner = KeyOf(db, account);
+  if (!owner) return std::nullopt;
+  AccountKeys keys{std::move(*owner), std::nullopt};
+  if (auto claim = LiveClaim(db, account, now)) keys.claimer = std::move(claim->at(1));
+  return keys;
 }
 
 void Store::SaveArchive(std::string_view account, const StoredText& archive) {
@@ -175,33 +249,42 @@ std::string Store::IssueTransferCode(std::string_view account, Time expires) {
   std::string code;
   for (const unsigned char byte : bytes) code += kCodeSymbols[byte % kCodeSymbols.size()];
   const std::lock_guard lock(mutex_);
-  Db().Query("INSERT OR REPLACE INTO transfer_codes VALUES(?, ?, ?, NULL)",
-             {account, Digest(account, code), std::to_string(Seconds(expires))});
+  Db().Query(
+      "INSERT OR REPLACE INTO transfer_codes(account, code, expires, claimer, claim_key) "
+      "VALUES(?, ?, ?, NULL, NULL)",
+      {account, Digest(account, code), std::to_string(Seconds(expires))});
   return code;
 }
 
 TransferProof Store::ProveTransfer(std::string_view account, std::string_view code,
-                                   std::string_view secret, Time now) {
+                                   std::string_view secret, std::string_view address, Time now) {
   const std::lock_guard lock(mutex_);
   Database& db = Db();
   TransferProof proof = TransferProof::kWrong;
+  const std::string claimer = Digest(account, secret);
+  const std::string at = std::to_string(Seconds(now));
   db.InTransaction([&] {
-    const std::string hour_ago = std::to_string(Seconds(now - std::chrono::hours(1)));
-    db.Query("DELETE FROM transfer_misses WHERE at <= ?", {hour_ago});
-    const auto misses =
-        db.Query("SELECT count(*) FROM transfer_misses WHERE account = ?", {account});
-    if (std::stoll(misses.value().front()) >= kTransferMissesAnHour) {
+    db.Query("DELETE FROM transfer_guesses WHERE at <= ?",
+             {std::to_string(Seconds(now - std::chrono::hours(1)))});
+    // A stranger's misses count against the stranger, never against the account's owner.
+    if (Count(db, "SELECT count(*) FROM transfer_guesses WHERE account = ? AND claimer = ?",
+              {account, claimer}) >= kTransferMissesAnHour ||
+        Count(db, "SELECT count(*) FROM transfer_guesses WHERE address = ?", {address}) >=
+            kTransferMissesAnHourFromAnAddress) {
       proof = TransferProof::kLocked;
       return;
     }
     const auto live = db.Query("SELECT code FROM transfer_codes WHERE account = ? AND expires > ?",
-                               {account, std::to_string(Seconds(now))});
+                               {account, at});
     if (live && !secret.empty() && SameDigest(live->front(), Digest(account, code))) {
-      db.Query("UPDATE transfer_codes SET claimer = ? WHERE account = ?",
-               {Digest(account, secret), account});
+      // Proving again keeps the key that the claimer may already hold.
+      db.Query(
+          "UPDATE transfer_codes SET claim_key = CASE WHEN claimer = ? AND claim_key IS NOT NULL "
+          "THEN claim_key ELSE ? END, claimer = ? WHERE account = ?",
+          {claimer, RandomKey(), claimer, account});
       proof = TransferProof::kProved;
     } else {
-      db.Query("INSERT INTO transfer_misses VALUES(?, ?)", {account, std::to_string(Seconds(now))});
+      db.Query("INSERT INTO transfer_guesses VALUES(?, ?, ?, ?)", {account, claimer, address, at});
     }
   });
   return proof;
@@ -214,26 +297,26 @@ void Store::SaveRecordSpendingTransfer(std::string_view account, std::string_vie
   db.InTransaction([&] {
     db.Query("INSERT OR REPLACE INTO records VALUES(?, ?, ?, ?)",
              {account, key, record.save_time, record.text});
-    if (db.Query("SELECT 1 FROM transfer_codes WHERE account = ? AND claimer IS NOT NULL",
-                 {account})) {
-      db.Query("DELETE FROM transfer_codes WHERE account = ?", {account});
-      db.Query("UPDATE accounts SET key = ? WHERE account = ?", {RandomKey(), account});
-    }
+    db.Query("DELETE FROM transfer_codes WHERE account = ? AND claimer IS NOT NULL", {account});
   });
 }
 
-Claim Store::CheckCode(std::string_view code, std::string_view user, int max_uses) {
+Claim Store::CheckCode(std::string_view code, std::string_view user, std::string_view account,
+                       int max_uses) {
   const std::lock_guard lock(mutex_);
-  return ClaimOf(Db(), code, user, max_uses);
+  return ClaimOf(Db(), code, user, account, max_uses);
 }
 
-Claim Store::RedeemCode(std::string_view code, std::string_view user, int max_uses) {
+Claim Store::RedeemCode(std::string_view code, std::string_view user, std::string_view account,
+                        int max_uses) {
   const std::lock_guard lock(mutex_);
   Database& db = Db();
   Claim claim = Claim::kOpen;
   db.InTransaction([&] {
-    claim = ClaimOf(db, code, user, max_uses);
-    if (claim == Claim::kOpen) db.Query("INSERT INTO redemptions VALUES(?, ?)", {code, user});
+    claim = ClaimOf(db, code, user, account, max_uses);
+    if (claim == Claim::kOpen) {
+      db.Query("INSERT INTO gift_redemptions VALUES(?, ?, ?)", {code, account, user});
+    }
   });
   return claim;
 }

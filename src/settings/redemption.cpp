@@ -16,6 +16,7 @@
 #include "platform/render/view.h"
 #include "platform/scene/routine.h"
 #include "rooms/gm_scene_data.h"
+#include "save/client/data_net_manager.h"
 #include "save/client/net_dao.h"
 #include "save/values/balances.h"
 #include "save/values/settings.h"
@@ -179,7 +180,7 @@ constexpr RewardKey kRewardKeys[] = {
     // TODO(ChessDataServer): "ChessDice" and "HallowenToken", with their tips.
     {"SpecifiedQuantityDiamond", nullptr, &Grant::ExactDiamonds},
     {"SpecifiedQuantityCoin", nullptr, &Grant::ExactCoins},
-    // TODO(CloudActivityManager): "FacePuzzleKey": GainKeyInfo, and its tip.
+    // TODO(FacePuzzleModel): "FacePuzzleKey": GainKeyInfo, and its tip.
     {"CollectionPackage", nullptr, &Grant::CardPacks},
     // TODO(CollectionCardSystemManager): "CollectionExchangePoint": ExchangePointChange.
 };
@@ -195,6 +196,7 @@ void OnCheckFinishCallback(int result, const std::string& code, Vec2 screen_posi
   for (const auto& [refusal, tip] : kRefusalTips) {
     if (result == refusal) ShowTip(Tr(tip));
   }
+  if (result == SystemCode::NO_LOGIN) ShowTip(Tr("CommonTip_22"));
   if (result != SystemCode::SUCCESS) return;
   const auto on_receive = [screen_position](int received, const std::string& message) {
     if (received != SystemCode::SUCCESS) return;
@@ -206,6 +208,11 @@ void OnCheckFinishCallback(int result, const std::string& code, Vec2 screen_posi
 }  // namespace
 
 void RedeemCode(std::string code, Vec2 screen_position) {
+  // A code goes only to the account that asks for it, so one must be signed in first.
+  if (DataNetManager::Instance().PKey().empty()) {
+    ShowTip(Tr("CommonTip_22"));
+    return;
+  }
   RedemptionCodeDao::Check(GameDataManager::GetRedemptionCodeUserId(), code, [=](int result) {
     OnCheckFinishCallback(result, code, screen_position);
   });

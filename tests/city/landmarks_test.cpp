@@ -75,23 +75,23 @@ TEST(LandMarkRules, VisitsFillThePoolUpToItsCapacity) {
 TEST(LandMarkRules, ABadAnswerFromTheServerGivesNoRatesNeverAThrow) {
   const struct {
     std::string_view answer;
-    float rate_of_101;
+    std::optional<float> rate_of_101;  // None: the line is left out.
     size_t rates;
   } cases[] = {
       {R"({"101_Android": 125, "102_Android": 3})", 12.5f, 2},
-      {R"({})", 0, 0},                               // today's switch
-      {R"([125])", 0, 0},                            // not an object
-      {R"(not json)", 0, 0},                         //
-      {R"({"101_Android": "125"})", 0, 1},           // not a whole number
-      {R"({"101_Android": 12.5})", 0, 1},            //
-      {R"({"101_Android": 99999999999})", 0, 1},     // past 32 bits
-      {R"({"101_iOS": 125, "x": {"y": 1}})", 0, 2},  // not ours
+      {R"({})", std::nullopt, 0},                               // today's switch
+      {R"([125])", std::nullopt, 0},                            // not an object
+      {R"(not json)", std::nullopt, 0},                         //
+      {R"({"101_Android": "125"})", 0, 1},                      // not a whole number
+      {R"({"101_Android": 12.5})", 0, 1},                       //
+      {R"({"101_Android": 99999999999})", 0, 1},                // past 32 bits
+      {R"({"101_iOS": 125, "x": {"y": 1}})", std::nullopt, 2},  // not ours
   };
   for (const auto& each : cases) {
     std::map<std::string, int> rates;
     ASSERT_NO_THROW(rates = ParseLandMarkRates(each.answer)) << each.answer;
     EXPECT_EQ(rates.size(), each.rates) << each.answer;
-    EXPECT_FLOAT_EQ(LandMarkRate(rates, 101), each.rate_of_101) << each.answer;
+    EXPECT_EQ(LandMarkRate(rates, 101), each.rate_of_101) << each.answer;
   }
 }
 

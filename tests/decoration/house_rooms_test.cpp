@@ -4,11 +4,11 @@
 #include "core/language/language_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/grid_building_system.h"
+#include "decoration/panels/building_system_room_info_item.h"
+#include "decoration/panels/change_building_system_room_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/scene/scene_manager.h"
 #include "save/values/decoration.h"
-#include "shell/house/building_system_room_info_item.h"
-#include "shell/house/change_building_system_room_ui.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
 

@@ -128,7 +128,16 @@ TEST_F(ShopPanelsTest, StaffAndPointsAreHiredBuiltAndRemovedFromTheirCells) {
   EXPECT_TRUE(Find("FacilityUpdateUI/Business/HaveEmployee")->ActiveSelf());
   const float after_hiring = GameManager::Instance()->GetCoin();
   EXPECT_LT(after_hiring, 5000);
-  Play("tap FacilityUpdateUI/ConsumePointItem(Clone)/ReduceBtn \n wait 0.3");
+  // Asked first, since nothing is paid back: no keeps the table, yes removes it.
+  Play(R"(tap FacilityUpdateUI/ConsumePointItem(Clone)/ReduceBtn
+          wait-for SecondConfirmUI 1
+          tap SecondConfirmUI/Cancel
+          wait 0.3)");
+  EXPECT_FALSE(Shop(kNoodleHouse)->NoEmployeeStateNew());
+  Play(R"(tap FacilityUpdateUI/ConsumePointItem(Clone)/ReduceBtn
+          wait-for SecondConfirmUI 1
+          tap SecondConfirmUI/Confirm
+          wait 0.3)");
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetCoin(), after_hiring) << "nothing is refunded";
   EXPECT_TRUE(Shop(kNoodleHouse)->NoEmployeeStateNew());
   EXPECT_TRUE(Find("FacilityUpdateUI/Business/NoEmployee")->ActiveSelf());

@@ -1,8 +1,11 @@
 #include "server/game_server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -45,6 +48,15 @@ class Peer {
   std::string Token(const std::string& account) {
     const Json login = Json::Parse(Ask(protocol::kLogin, {{"account", account}}).msg);
     return SecurityUtil::Encrypt(account, login["pKey"].AsString());
+  }
+  // A gift code, asked for as the signed-in account.
+  int Redeem(std::string_view path, const std::string& account, const std::string& token,
+             const std::string& code) {
+    return Ask(path, {{"userId", account + "-id"},
+                      {"code", code},
+                      {"account", account},
+                      {"token", token}})
+        .code;
   }
   int Save(const std::string& account, const std::string& token, const std::string& data) {
     return Ask(protocol::kArchiveSave, {{"data", data}, {"account", account}, {"token", token}})
@@ -104,14 +116,13 @@ class GameServerTest : public EngineTest {
 };
 
 TEST_F(GameServerTest, WhatWasAcknowledgedSurvivesAKill) {
-  const Form gift = {{"userId", "u"}, {"code", "WELCOME"}};
   std::string token;
   std::atomic<int> acknowledged = 0;
   {
     ServerProcess process(options_.data_dir);
     Peer peer(process.url);
     token = peer.Token("ann");
-    ASSERT_EQ(peer.Ask(protocol::kCodeReceive, gift).code, SUCCESS);
+    ASSERT_EQ(peer.Redeem(protocol::kCodeReceive, "ann", token, "WELCOME"), SUCCESS);
     std::atomic<bool> refused = false;
     std::jthread writer([&] {
       while (peer.Save("ann", token, std::to_string(acknowledged + 1)) == SUCCESS) ++acknowledged;
@@ -126,7 +137,8 @@ TEST_F(GameServerTest, WhatWasAcknowledgedSurvivesAKill) {
   Peer peer(process.url);
   EXPECT_EQ(peer.Token("ann"), token);
   EXPECT_GE(std::stoi(peer.Load("ann", token)), acknowledged);
-  EXPECT_EQ(peer.Ask(protocol::kCodeCheck, gift).code, REDEMPTION_CODE_RECEIVED_BY_SELF);
+  EXPECT_EQ(peer.Redeem(protocol::kCodeCheck, "ann", token, "WELCOME"),
+            REDEMPTION_CODE_RECEIVED_BY_SELF);
   EXPECT_EQ(process.End(SIGTERM), 0);
 }
 
@@ -234,7 +246,7 @@ TEST_F(GameServerTest, ACodeOfOneUseGoesToOneOfManyWhoRaceForIt) {
   for (int i = 0; i < 16; ++i) {
     players.emplace_back([&, user = std::to_string(i)] {
       Peer peer(server_->Url());
-      winners += peer.Ask(protocol::kCodeReceive, {{"userId", user}, {"code", "ONE"}}).code == 0;
+      winners += peer.Redeem(protocol::kCodeReceive, user, peer.Token(user), "ONE") == SUCCESS;
     });
   }
   players.clear();
@@ -248,6 +260,61 @@ TEST_F(GameServerTest, AStoreThatCannotBeWrittenNeverAnswersSuccess) {
   EXPECT_EQ(peer.Ask(protocol::kGetTime, {}).code, SUCCESS);
   fs::remove(options_.data_dir);
   EXPECT_EQ(peer.Ask(protocol::kLogin, {{"account", "ann"}}).code, SUCCESS);
+}
+
+TEST_F(GameServerTest, TheDataFolderAndItsFilesAreTheUsersAlone) {
+  // One folder the server makes, and one it is given that an older server left open.
+  const fs::path given = Profile::Dir() / "given";
+  fs::create_directories(given);
+  fs::permissions(given, fs::perms::all);
+  WriteFile(given / "server.db", "");
+  fs::permissions(given / "server.db", fs::perms::all);
+  for (const fs::path& folder : {options_.data_dir, given}) {
+    SCOPED_TRACE(folder);
+    options_.data_dir = folder;
+    server_.reset();
+    Peer peer = Start();
+    const std::string token = peer.Token("ann");
+    ASSERT_EQ(peer.Save("ann", token, "mine"), SUCCESS);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(folder)) {
+      EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write)
+          << file.path();
+      ++files;
+    }
+    EXPECT_GE(files, 2) << "the database and its log";
+  }
+}
+
+TEST_F(GameServerTest, IdleAndSlowConnectionsDoNotKeepOthersWaiting) {
+  Peer peer = Start();
+  const std::string token = peer.Token("ann");
+  const auto [host, port] = [&] {
+    const std::string& url = server_->Url();
+    const size_t colon = url.rfind(':');
+    return std::pair{url.substr(7, colon - 7), std::stoi(url.substr(colon + 1))};
+  }();
+  // Sockets that connect and say nothing, and sockets that begin a request and stop.
+  for (const char* said : {"", "PUT /game/login/login HTTP/1.1\r\nHost: x\r\nx-p-"}) {
+    SCOPED_TRACE(said);
+    std::vector<int> sockets;
+    for (int i = 0; i < 200; ++i) {
+      const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+      inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+      ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+      ASSERT_EQ(send(socket, said, strlen(said), MSG_NOSIGNAL), static_cast<ssize_t>(strlen(said)));
+      sockets.push_back(socket);
+    }
+    Peer other(server_->Url());
+    other.http.set_read_timeout(3);  // Past the second it must take, so that the test ends.
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(other.Ask(protocol::kLogin, {{"account", "ann"}}).code, SUCCESS);
+    EXPECT_EQ(other.Save("ann", token, "saved"), SUCCESS);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    for (const int socket : sockets) close(socket);
+  }
 }
 
 TEST_F(GameServerTest, IdentitiesAreNotKept) {

@@ -1,3 +1,4 @@
+#include "cloud/server_data_helper.h"
 #include "core/session/game_manager.h"
 #include "platform/base/clock.h"
 #include "save/values/balances.h"
@@ -28,9 +29,16 @@ TEST_F(Settings, ABadRewardDropsOnlyItself) {
   EXPECT_EQ(GameManager::Instance()->GetCoin(), 5);
 }
 
+// The server gives a code only to a player who has signed in.
 TEST_F(Settings, ACodeStillPaysWhenThePanelClosesFirst) {
   Start();
   Play("tap MainUI/Settings \n tap Entries/GiftCode \n tap CodeView/Code \n type WELCOME");
+  Find("CodeView/Redeem")->Get<Button>()->Clicked().Emit();
+  // Not signed in: it says so, and pays nothing.
+  Play("wait 1 \n expect pref scene1Diamond = 0 \n wait-for \"text:请先登录帐号\" 0");
+
+  ServerDataHelper::Instance()->LoginWX();
+  Play("wait 1");
   Find("CodeView/Redeem")->Get<Button>()->Clicked().Emit();
   SettingUI::Instance()->Close();
   Play("wait 1 \n expect pref scene1Diamond = 30");

@@ -1,5 +1,6 @@
-"""Checks tools/layers.py on small trees: an upward include fails and is named by file and line, a
-listed one passes, and a listed one that is no longer made is named without failing."""
+"""Checks tools/layers.py on small trees: an upward include, or a rule's include of another
+feature's panel, fails and is named by file and line, a listed one passes, and a listed one that is
+no longer made is named without failing."""
 
 import subprocess
 import sys
@@ -16,6 +17,10 @@ SOUND_TREE = {
     "ui/framework/panel.h": '#include "platform/base/clock.h"\n',
     "core/session/time_manager.cpp": '#include "ui/framework/panel.h"\n#include "tables/room.h"\n',
     "rooms/rent.cpp": '#include "core/session/time_manager.h"\n#include "city/zones.h"\n',
+    # A panel may open another feature's panel, and a rule its own feature's.
+    "rooms/panels/room_ui.cpp": '#include "economy/bank/panels/bank_ui.h"\n',
+    "rooms/pets/pet_shop.cpp": '#include "rooms/panels/room_ui.h"\n',
+    "shell/hud/top_bar.cpp": '#include "rooms/panels/room_ui.h"\n',
     "shell/hud/main_ui.cpp": '#include "rooms/rent.h"\n#include "pets/pet.h"\n',
     "apps/game_main.cpp": '#include "shell/hud/main_ui.h"\n#include "server/game_server.h"\n',
     "server/game_server.cpp": '#include "wire/protocol.h"\n',
@@ -60,6 +65,28 @@ class LayersTest(unittest.TestCase):
                 status, printed = check(SOUND_TREE | {file: text})
                 self.assertEqual(status, 1)
                 self.assertIn(named, printed)
+
+    def test_a_rule_that_includes_another_features_panel_fails_and_is_named(self):
+        cases = [  # the file, its text, what must be named
+            ("characters/path_finding.cpp",
+             '#include "rooms/rent.h"\n#include "rooms/panels/room_ui.h"\n',
+             'src/characters/path_finding.cpp:2: includes "rooms/panels/room_ui.h": a rule of '
+             'characters/ may not include a panel of rooms/'),
+            ("cloud/archive/apply.h", '#include "settings/panels/setting_ui.h"\n',
+             'src/cloud/archive/apply.h:1'),
+            ("city/landmarks.cpp", '#include "rooms/collection/panels/book_ui.h"\n',
+             'src/city/landmarks.cpp:1'),
+        ]
+        for file, text, named in cases:
+            with self.subTest(file):
+                status, printed = check(SOUND_TREE | {file: text})
+                self.assertEqual(status, 1)
+                self.assertIn(named, printed)
+
+        # Listed, it passes as an upward include does.
+        planted = {"city/landmarks.cpp": '#include "rooms/collection/panels/book_ui.h"\n'}
+        listed = "# The book opens at a landmark.\ncity/landmarks.cpp rooms/collection/panels/\n"
+        self.assertEqual(check(SOUND_TREE | planted, listed), (0, ""))
 
     def test_a_listed_include_passes_and_a_spent_listing_is_named_without_failing(self):
         tree = SOUND_TREE | {"rooms/panels/room_ui.cpp": '#include "shell/hud/main_ui.h"\n',

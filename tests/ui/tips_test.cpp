@@ -38,6 +38,25 @@ TEST_F(TipsTest, ATipNeverCrossesTheTopBarOrAWindowsTitle) {
   }
 }
 
+// Three different tips at once over the gift code, as a code of several rewards gives: none of them
+// hides what was typed.
+TEST_F(TipsTest, StackedTipsNeverHideAFieldBeingTypedIn) {
+  Start();
+  Play(
+      "tap MainUI/Settings \n wait-for SettingUI/GiftCode \n tap Entries/GiftCode \n"
+      "tap CodeView/Code \n type WELCOME \n wait 0.5");
+  const Rect field = WorldRectOf(Find("CodeView/Code"));
+  const std::vector tips{ShowTip("+30 diamonds", 550), ShowTip("+500 coins", 550),
+                         ShowTip("+2 ad skip tickets", 550)};
+  for (int frame = 0; frame < 300 && tips[2]->Showing(); ++frame) {
+    for (const Ref<CommonTipsUI>& tip : tips) {
+      if (tip->Showing())
+        EXPECT_FALSE(WorldRectOf(tip->GetObject().Search("Body")).Overlaps(field));
+    }
+    Play("wait 0.05");
+  }
+}
+
 TEST(TipLaneTest, ATipGoesDownOnlyAsFarAsItMust) {
   const Rect reach{{-100, -40}, {100, 60}};
   const std::vector<Rect> bar_and_title{{{-540, 700}, {540, 960}}, {{-300, 400}, {300, 500}}};

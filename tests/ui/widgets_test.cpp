@@ -45,6 +45,23 @@ TEST_F(WidgetsTest, TipsShownTogetherLieOneAboveAnother) {
   EXPECT_EQ(ShowTip("Saved")->GetObject().LocalPosition(), Vec2(0, 650));
 }
 
+// A button tapped again and again says so once, where its tip belongs, not in a pile of copies.
+TEST_F(WidgetsTest, TheSameTipAgainTakesThePlaceOfTheOneShowing) {
+  const auto first = ShowTip("You have already used that code");
+  const auto other = ShowTip("Copied");
+  RunFor(0.2f);
+  const auto again = ShowTip("You have already used that code");
+  RunFor(0.1f);
+  EXPECT_FALSE(first->Showing() && first != again);
+  EXPECT_TRUE(again->Showing());
+  EXPECT_TRUE(other->Showing());
+  EXPECT_EQ(again->GetObject().LocalPosition(), Vec2(0, 650));  // Where the first one stood.
+  const auto body = [](const Ref<CommonTipsUI>& tip) {
+    return tip->GetObject().Search("Body")->Get<RectTransform>()->WorldRect();
+  };
+  EXPECT_FALSE(body(again).Overlaps(body(other)));
+}
+
 TEST_F(WidgetsTest, AnEffectsTimerEndsWithItsShowing) {
   const auto effect = ShowEffect({0, 0}, "EffectClean", 1);
   effect->Release();

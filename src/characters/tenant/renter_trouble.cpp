@@ -8,7 +8,6 @@
 #include "platform/render/collider.h"
 #include "platform/scene/input.h"
 #include "platform/storage/saved.h"
-#include "rooms/troubles/panels/trouble_ask_ui.h"
 #include "rooms/troubles/tree_hole_manager.h"
 
 namespace doorstep {
@@ -63,7 +62,7 @@ void RenterStateData::OnRelease() {
   if (glm::distance(Input::PointerPosition(), mouse_position_) > kLongestTap) return;
   const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
   if (troubles && troubles->CurTroubleRenterId() == UniqueID()) {
-    TroubleAskUI::Instance()->OpenUI(TreeHoleManager::CurRefreshTroubleID(), this);
+    TreeHoleManager::AskAboutTrouble(this);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/landmarks/land_mark_slot.h"
+#include "city/landmarks/landmark_events.h"
 #include "city/landmarks/landmark_rules.h"
 #include "city/landmarks/panels/land_mark_reward_ui.h"
 #include "cloud/server_data_helper.h"
@@ -17,7 +18,7 @@
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
-#include "rooms/collection/panels/collection_ui.h"
+#include "rooms/collection/collection_rules.h"
 #include "save/client/net_dao.h"
 #include "save/scene/landmarks.h"
 #include "save/values/activities.h"
@@ -110,7 +111,7 @@ void LandMarkManager::RewardLandMark(int land_mark_id) {
   const LandMarkRow row = FindLandMark(land_mark_id);
   if (!row || !AddLandMarkIdIntoList(land_mark_id)) return;
   LandMarkRewardUI::Instance()->Init(land_mark_id);
-  if (!CollectionUI::InstanceIsNull()) CollectionUI::Instance()->RefreshLandMarkUI(land_mark_id);
+  LandmarkEvents::Granted().Emit(land_mark_id);
   Analytics::NewDesignEvent(Concat("gameplay_landmark:", row.Name()));
   if (const Ref<ServerDataHelper> cloud = ServerDataHelper::Instance()) cloud->SaveDataByAuto();
 }
@@ -240,9 +241,7 @@ void LandMarkManager::GotoCollectionUI(int renter_type) {
 Routine LandMarkManager::BeginGotoCollectionUI(int renter_type) {
   co_await ReachDistrict(GameDataManager::GetMaxSceneID());
   co_await While([] { return TutorialShowing() || FloatCanvasEvent::IsShowingCanvas(); });
-  const Ref<CollectionUI> book = CollectionUI::Instance();
-  book->InitUI(CollectionUI::TabType::Renter, -1);
-  book->OnClickRenterItem(renter_type);
+  OpenBookAtCareer(renter_type);
 }
 
 }  // namespace doorstep

@@ -22,9 +22,10 @@ std::map<std::string, int> ParseLandMarkRates(std::string_view data) {
   return rates;
 }
 
-float LandMarkRate(const std::map<std::string, int>& rates, int land_mark_id) {
+std::optional<float> LandMarkRate(const std::map<std::string, int>& rates, int land_mark_id) {
   const auto found = rates.find(std::to_string(land_mark_id) + "_Android");
-  return found != rates.end() ? static_cast<float>(found->second) / 10.0f : 0.0f;
+  if (found == rates.end()) return std::nullopt;
+  return static_cast<float>(found->second) / 10.0f;
 }
 
 std::vector<int> ReachedLandMarks(int total, const std::vector<RenterExpRewardStep>& thresholds) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,9 @@ inline bool LandMarkPoolIsFull(int pool, int capacity) { return pool >= capacity
 // The server's switch: landmark id + "_Android" -> tenths of a per cent. An answer that is not a
 // JSON object reads as no rates, and a value that is not a whole number as 0.
 std::map<std::string, int> ParseLandMarkRates(std::string_view data);
-// In per cent; 0 for a landmark that the server does not name.
-float LandMarkRate(const std::map<std::string, int>& rates, int land_mark_id);
+// The share of landlords that own it, in per cent; none for a landmark that the server does not
+// name, whose line is then left out rather than show a figure that nobody measured.
+std::optional<float> LandMarkRate(const std::map<std::string, int>& rates, int land_mark_id);
 
 // The landmarks whose thresholds a star total has reached, in their order.
 std::vector<int> ReachedLandMarks(int total, const std::vector<RenterExpRewardStep>& thresholds);

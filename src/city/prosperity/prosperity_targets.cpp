@@ -2,9 +2,8 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/session/district_answers.h"
-#include "rooms/panels/management_ui.h"
-#include "rooms/panels/room_update_ui.h"
 #include "rooms/room_manager.h"
+#include "rooms/room_panels.h"
 #include "scenes/change_scene_ui.h"
 #include "scenes/loading_ui.h"
 #include "ui/framework/float_canvas_event.h"
@@ -23,18 +22,18 @@ void Open(Target target) {
   switch (target.condition) {
     case eProsperityCondition::OpenZone:
       if (target.zone_id > 0) {
-        ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide);
+        OpenManagementAtNextZone();
       } else if (target.scene_id > 0) {
         ChangeSceneUI::Instance()->Init(target.scene_id);
       }
       break;
     case eProsperityCondition::AverageRoomCompletion:
       if (const Ref<RoomInfo> room = RoomManager::Instance()->GetRoomByID(target.room_id)) {
-        RoomUpdateUI::OpenAt(room, room->GetOneCanUpgradeFurnitureType());
+        OpenRoomPanel(room, room->GetOneCanUpgradeFurnitureType());
       }
       break;
     case eProsperityCondition::RoomCount:
-      ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Room, target.room_id);
+      OpenManagementAtRoom(target.room_id);
       break;
     case eProsperityCondition::PetPositiveComment:
       break;

@@ -16,9 +16,10 @@
 #include "save/scene/rooms.h"
 #include "save/scene/zones.h"
 #include "save/values/balances.h"
-#include "settings/panels/setting_ui.h"
+#include "settings/settings_panel.h"
 #include "tables/big_scene.h"
 #include "tables/room.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {
@@ -128,9 +129,9 @@ void DistrictSection::ApplyLandMarks() const {
 }
 
 Routine DistrictSection::ApplyServerGameData() const {
-  if (!SettingUI::InstanceIsNull()) {
+  if (SettingsPanelOpen()) {
     const BigSceneRow district = BigSceneReps().GetByPK(SceneId);
-    SettingUI::Instance()->SetApplyDataTip(
+    ShowApplyStepInSettings(
         Format(Tr("SettingUI_Warning2"), district ? Tr(district.SceneName()) : ""));
   }
   co_await NextFrame();

@@ -22,7 +22,6 @@ void AnswerHud(HudAnswers answers) { PerRun<HudAnswers>() = std::move(answers); 
 
 Ref<Object> HudObject() { return Ask(Hud().object); }
 void ShowHudMenus(bool show) { Ask(Hud().show_menus, show); }
-void RedrawHudTopBar() { Ask(Hud().redraw_top_bar); }
 
 void FlyRewardToHud(RewardType type, Vec2 world, Action landed) {
   if (!Hud().fly_reward) {

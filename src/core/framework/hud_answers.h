@@ -20,8 +20,6 @@ struct HudAnswers {
   std::function<Ref<Object>()> object;
   // Shows or hides the top and bottom menus, as while the camera is taken somewhere.
   std::function<void(bool show)> show_menus;
-  // Redraws the top bar now, for a change that it does not hear by itself.
-  std::function<void()> redraw_top_bar;
   // Flies a reward from a world position to its counter, and calls `landed` when it arrives.
   std::function<void(RewardType type, Vec2 world, Action landed)> fly_reward;
   // Gaze mode: the HUD follows one tenant, pet or courier, and the world takes no taps meanwhile.
@@ -43,7 +41,6 @@ void AnswerHud(HudAnswers answers);
 Ref<Object> HudObject();
 inline bool HudUp() { return static_cast<bool>(HudObject()); }
 void ShowHudMenus(bool show);
-void RedrawHudTopBar();
 // Without a HUD the reward lands at once.
 void FlyRewardToHud(RewardType type, Vec2 world, Action landed = {});
 void EnterGazeMode(Ref<RoleStateData> who);

@@ -14,6 +14,7 @@
 #include "save/scene/zones.h"
 #include "save/values/game.h"
 #include "tables/scene.h"
+#include "ui/base/delay.h"
 
 namespace doorstep {
 
@@ -22,6 +23,8 @@ REGISTER_COMPONENT(GameManager);
 namespace {
 
 constexpr SavedInt kAutoSaveOpend{"AutoSaveOpend", 1};
+// The rooms restore themselves in the first frames, and the supply is worked out from them.
+constexpr float kFirstSupplyDelay = 0.1f;
 
 }  // namespace
 
@@ -30,6 +33,11 @@ void GameManager::OnCreate() {
   cur_scene_opened_zone_id_ = GetSceneOpenedZoneId(scene_id);
   cur_scene_id_ = scene_id;
   Wallet::Instance().SetDistrict(scene_id);
+}
+
+void GameManager::OnStart() {
+  DelayCallExtention::Delay(
+      this, [this] { InitWaterAndElectricForStart(); }, kFirstSupplyDelay);
 }
 
 void GameManager::OnUpdate() {
@@ -71,6 +79,7 @@ void GameManager::InitWaterAndElectricForStart() {
   }
   first_init_water_and_electric_ = true;
   EventDispatchers::DispatchEvent<ElectAndWaterChanged>(GameMessageCenter::Instance());
+  OnSupplyChanged.Emit();
 }
 
 void GameManager::RefreshWater(int amount) {

@@ -47,7 +47,7 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // Water and electricity: supply less use. They are not saved, but worked out on each entry from
   // the zones open, the electric system's supply and every feature's share (supply_shares.h).
 
-  // Only the first call counts.
+  // Worked out once, a moment after the district starts; OnSupplyChanged is heard then.
   void InitWaterAndElectricForStart();
   bool FirstInitWaterAndElectric() const { return first_init_water_and_electric_; }
   void GetSceneOpenedCost(int& use_water, int& use_electric) const;
@@ -97,6 +97,7 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // Whatever else the scene holds may ask for the district as it is created.
   int CreationOrder() const override { return -1000; }
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
 
   void WatchForIdleness();

@@ -27,7 +27,6 @@ class ICommonBuildingSystemUI {
   virtual void ShowOrHideTopMenuGo(bool show) = 0;
   virtual void ShowOrHideLayoutModeUI(bool show) = 0;
   virtual void ShowOrHideLeftMenuGo(bool show) = 0;
-  virtual void RefreshTopUI() = 0;
   // The height of the notch; a given bar moves below it.
   virtual float GetSafeAreaOffiset(Ref<RectTransform> top) = 0;
   virtual void HidePanel() = 0;

@@ -30,12 +30,6 @@ int OpenRoomId() {
   return manager ? manager->LandlordId() : 0;
 }
 
-void RefreshEditorTop() {
-  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
-  }
-}
-
 void CloseWait() {
   if (!WaitUI::InstanceIsNull()) WaitUI::Instance()->CloseWaitUI();
 }
@@ -158,7 +152,6 @@ Routine ReplaceScheme(int scheme_id, int slot, int fee) {
   if (!plan) co_return;
   CommitHold hold;
   Wallet::Instance().RefreshDecorationCoin(-fee, GoldReason::LayOutPlan);
-  RefreshEditorTop();
 
   const int landlord_id = plan.BelongBuildingRoom();
   const bool on_show = landlord_id == OpenRoomId();

@@ -8,7 +8,6 @@
 #include "decoration/panels/replace_scheme_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "decoration/schemes/scheme_slots.h"
-#include "decoration/shop/furniture_shop_ui.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "save/values/decoration.h"
@@ -22,15 +21,6 @@ REGISTER_COMPONENT(SchemeItemUI);
 namespace {
 
 constexpr Color kRed = Color::Rgb(0xc32b30), kGreen1 = Color::Rgb(0x57af0e);
-
-void RefreshBalances() {
-  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
-  }
-  if (!FurnitureShopUI::InstanceIsNull()) {
-    FurnitureShopUI::Instance()->RefreshDecorationNumAndDaimondNum();
-  }
-}
 
 }  // namespace
 
@@ -130,7 +120,6 @@ void SchemeItemUI::OnBuySchemeButtonClick() {
     return RefreshSchemeItem(SchemeStateOf(scheme_index_, unlocked, local_data_->UseSchemeIndex()));
   }
   Wallet::Instance().RefreshDecorationCoin(-need_decoration_, GoldReason::UnlockScheme);
-  RefreshBalances();
   local_data_->AddUnlockSchemeCount();
   if (backpack_ui_) backpack_ui_->RefreshSchemeItems();
   if (replace_scheme_ui_) {

@@ -4,10 +4,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
-#include "decoration/editor/grid_building_system.h"
 #include "decoration/panels/replace_scheme_ui.h"
 #include "decoration/schemes/scheme_slots.h"
-#include "decoration/shop/furniture_shop_ui.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
@@ -88,12 +86,6 @@ void FurnitureOrderUI::OnOrderButtonClick() {
   GameDataManager::GAPoint_DiamondPoint(false, "BuyFurniture", need_furniture_diamond_);
   wallet.RefreshDecorationCoin(-need_furniture_decoration_, GoldReason::BuyHouseFurniture);
   BackpackLocalData& backpack = GameDataManager::GetBackpackLoadData();
-  if (!FurnitureShopUI::InstanceIsNull()) {
-    FurnitureShopUI::Instance()->RefreshDecorationNumAndDaimondNum();
-  }
-  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
-  }
   for (const auto& [id, count] : order_) backpack.AddFurnitureIntoBackPack(id, count);
   ReplaceSchemeUI::Instance()->Init(scheme_id_);
   SoundManager::PlaySound("UI/UI_click_normal");

@@ -8,7 +8,6 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
-#include "decoration/editor/grid_building_system.h"
 #include "decoration/shop/furniture_shop_ui.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
@@ -55,10 +54,6 @@ std::string GetNextRefreshThemeFurnitureTime(DateTime now) {
 void FurnitureShopUI::PayDiamonds(int price, std::string_view reason, std::string_view event) {
   Wallet::Instance().RefreshDiamond(-price, reason);
   GameDataManager::GAPoint_DiamondPoint(false, event, price);
-  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
-  }
-  RefreshDecorationNumAndDaimondNum();
 }
 
 void FurnitureShopUI::RefreshRenewButton() {

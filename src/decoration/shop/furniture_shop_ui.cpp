@@ -12,9 +12,8 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
-#include "decoration/editor/grid_building_system.h"
 #include "decoration/schemes/building_system_local_data.h"
-#include "economy/bank/panels/bank_ui.h"
+#include "economy/bank/open_bank.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
@@ -205,7 +204,7 @@ void FurnitureShopUI::RefreshSchemeItem(int choose_room_id) {
 }
 
 void FurnitureShopUI::OnAddDecorationCoinBtnClick_Guide(bool is_guide) {
-  BankUI::Instance()->InitBank(is_guide);
+  OpenDecorationBank(is_guide);
 }
 
 void FurnitureShopUI::RefreshDecorationNumAndDaimondNum() {
@@ -425,10 +424,6 @@ void FurnitureShopUI::OnBuyButtonClick() {
 
   RefreshBuyUI(row);
   if (buy_item_) buy_item_->RefreshShopItem(row.Id(), row);
-  RefreshDecorationNumAndDaimondNum();
-  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
-  }
   buy_ui_->SetActive(false);
   buy_success_ui_->SetActive(true);
   const bool figure = LC_Helper::CheckFurnitureIsFriendClassType(row);

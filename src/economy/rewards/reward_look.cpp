@@ -35,7 +35,7 @@ Color ValueColor(RewardType type) {
 }  // namespace
 
 void ShowRewardLook(RewardType type, int value, Image& icon, Text& label, bool keep_color) {
-  // TODO(CloudActivityManager): a key has the look of the running activity, and none without one.
+  // TODO(UpActivityModel): a key has the look of the running activity, and none without one.
   const Sprite sprite = GlobalConfig::Instance().GetIcon(type);
   if (!sprite) return;
   icon.SetSprite(sprite);

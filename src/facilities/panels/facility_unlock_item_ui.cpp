@@ -11,6 +11,8 @@
 #include "platform/base/format.h"
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
+#include "ui/base/tr.h"
+#include "ui/dialogs/second_confirm_ui.h"
 
 namespace doorstep {
 
@@ -62,9 +64,17 @@ void FacilityUnlockItemUI::OnAddClick() {
   OnAdd();
 }
 
+// What was paid for a unit is not paid back, so the player is asked first.
 void FacilityUnlockItemUI::OnReduceClick() {
-  SoundManager::PlaySound("UI/UI_furniture_delete");
-  OnReduce();
+  SoundManager::PlaySound("UI/UI_click_normal");
+  const Ref<SecondConfirmUI> dialog = SecondConfirmUI::Instance();
+  dialog->InitUI(ConfirmMessageType::ConfirmCancel, Tr(ReduceKey()),
+                 Tr(ReduceQuestionKey(), name_text_->Content()), Tr(ReduceKey()),
+                 Tr("Common_Cancel"), Bind(this, [this](bool sure) {
+                   if (!sure) return;
+                   SoundManager::PlaySound("UI/UI_furniture_delete");
+                   OnReduce();
+                 }));
 }
 
 void FacilityUnlockItemUI::OnMoneyChanged() {

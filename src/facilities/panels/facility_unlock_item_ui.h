@@ -23,6 +23,9 @@ class FacilityUnlockItemUI : public UIItemBase {
   virtual void Refresh() = 0;
   virtual void OnAdd() = 0;
   virtual void OnReduce() = 0;
+  // The question asked before a removal, which pays nothing back: its text key and its answer's.
+  virtual std::string_view ReduceQuestionKey() const = 0;
+  virtual std::string_view ReduceKey() const = 0;
   // Counts, price and buttons, once the subclass has the count and the price list.
   void Show(int count, int most, int running_cost, std::string_view cost_key,
             std::string_view icon_normal, std::string_view icon_grey);
@@ -65,6 +68,8 @@ class FacilityEmployeeItemUI final : public FacilityUnlockItemUI {
   void Refresh() override;
   void OnAdd() override;
   void OnReduce() override;
+  std::string_view ReduceQuestionKey() const override { return "FacilityInteraction_FireAsk"; }
+  std::string_view ReduceKey() const override { return "Common_JieGu"; }
   int employee_id_ = 0;
 };
 
@@ -77,6 +82,8 @@ class FacilityConsumePointItemUI final : public FacilityUnlockItemUI {
   void Refresh() override;
   void OnAdd() override;
   void OnReduce() override;
+  std::string_view ReduceQuestionKey() const override { return "FacilityInteraction_RemoveAsk"; }
+  std::string_view ReduceKey() const override { return "Common_Chaichu"; }
   int consume_id_ = 0;
 };
 

@@ -332,7 +332,7 @@ void FacilityUpdateUI::OnUpdateFurnitureClick() {
     RefillUnselected(*stage_upgrade_item_, cur_facility_upgrade_item_->CurFacilityUpgradeType());
   }
   if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
-  // TODO(CloudActivityManager): AddUpNum().
+  // TODO(UpActivityModel): the calendar's AddUpNum().
   SoundManager::PlaySound("UI/UI_click_upgrade");
 }
 

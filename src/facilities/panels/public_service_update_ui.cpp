@@ -234,7 +234,7 @@ void PublicServiceUpdateUI::OnUpdateFurnitureClick() {
       PublicServiceUpgradeType::InteractivePos) {
     owner_build_->RefreshConsumePointList();
   }
-  // TODO(CloudActivityManager): AddUpNum().
+  // TODO(UpActivityModel): the calendar's AddUpNum().
   SoundManager::PlaySound("UI/UI_click_upgrade");
 }
 

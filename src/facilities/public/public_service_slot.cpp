@@ -7,7 +7,7 @@
 #include "platform/audio/audio_emitter.h"
 #include "platform/scene/template.h"
 #include "rooms/building/room_building_cd_show.h"
-#include "rooms/panels/management_ui.h"
+#include "rooms/room_panels.h"
 #include "save/scene/facilities.h"
 #include "save/scene/rooms.h"
 #include "tables/public_service.h"
@@ -92,8 +92,6 @@ void PublicServiceSlot::RefreshSlotUI(int public_service_id) {
   }
 }
 
-void PublicServiceSlot::OpenManagementUI() const {
-  ManagementUI::Instance()->InitUI(ManagementUI::EnterType::PublicServie, public_service_id_);
-}
+void PublicServiceSlot::OpenManagementUI() const { OpenManagementAtAmenity(public_service_id_); }
 
 }  // namespace doorstep

@@ -9,7 +9,7 @@
 #include "facilities/staff/consume_service_manager.h"
 #include "facilities/staff/employee_manager.h"
 #include "rooms/building/room_building_cd_show.h"
-#include "rooms/panels/management_ui.h"
+#include "rooms/room_panels.h"
 #include "save/scene/facilities.h"
 #include "tables/facility.h"
 #include "ui/base/pool.h"
@@ -156,13 +156,10 @@ int FacilitySlot::CurSlotBuildFacilityId() const {
   return cur_facility_build_ ? cur_facility_build_->FacilityId() : cur_building_facility_id_;
 }
 
-void FacilitySlot::OpenBuildFacilityUI() const {
-  ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Facility, GetFacilityId());
-}
+void FacilitySlot::OpenBuildFacilityUI() const { OpenManagementAtShop(GetFacilityId()); }
 
 void FacilitySlot::OpenBuildFaciltiyUI_Mouse() const {
-  ManagementUI::Instance()->InitUI(ManagementUI::EnterType::Facility,
-                                   SlotId() + BelongToZone() * 100);
+  OpenManagementAtShop(SlotId() + BelongToZone() * 100);
 }
 
 }  // namespace doorstep

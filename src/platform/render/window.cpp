@@ -1,5 +1,6 @@
 #include "platform/render/window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -20,6 +21,10 @@ constexpr std::chrono::nanoseconds kStepTime(1'000'000'000 / Clock::kStepsPerSec
 // Time lost beyond this many steps is given up, so that a stall is not followed by a rush.
 constexpr int kMostStepsAtOnce = 6;
 constexpr int kMinimisedWaitMilliseconds = 250;
+// The canvas is at least 1920 units high, and the panels' smallest text 24 units: at 720 pixels it
+// is 9 pixels high, and below that it can no longer be read. A desktop too low for that still gets
+// a window as high as it has room for, down to the least that anything fits in.
+constexpr Vec2i kSmallestReadable{405, 720};
 constexpr Vec2i kSmallestSize{216, 384};
 constexpr int kTitleBarAllowance = 48;
 
@@ -59,6 +64,32 @@ void FitDesktop() {
   SDL_SetWindowPosition(SdlWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+Vec2i SmallestReadable() {
+  Vec2i smallest = kSmallestReadable;
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(SdlWindow()), &desktop) == 0) {
+    const int height = std::max(desktop.h - kTitleBarAllowance, kSmallestSize.y);
+    if (height < smallest.y) {
+      smallest = {height * kSmallestReadable.x / kSmallestReadable.y, height};
+    }
+  }
+  return smallest;
+}
+
+void KeepReadable() {
+  const Vec2i smallest = SmallestReadable();
+  SDL_SetWindowMinimumSize(SdlWindow(), smallest.x, smallest.y);
+}
+
+// Asks for the window back at its smallest where it was made smaller.
+void KeepReadableSize() {
+  const Vec2i smallest = SmallestReadable();
+  Vec2i size;
+  SDL_GetWindowSize(SdlWindow(), &size.x, &size.y);
+  if (size.x >= smallest.x && size.y >= smallest.y) return;
+  SDL_SetWindowSize(SdlWindow(), std::max(size.x, smallest.x), std::max(size.y, smallest.y));
+}
+
 void FeedKey(const SDL_KeyboardEvent& event) {
   if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) Input::FeedKey(Key::kPaste);
   for (const auto& [code, key] : kKeys) {
@@ -80,7 +111,7 @@ Window::Window(Engine& engine, const std::string& title) : engine_(engine) {
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     throw std::runtime_error("Cannot open a window: there is no display");
   }
-  SDL_SetWindowMinimumSize(SdlWindow(), kSmallestSize.x, kSmallestSize.y);
+  KeepReadable();
   // Beside a panel over the world, the strips of it left are drawn five times a second.
   LetTheWorldWaitBesideCovers(true);
   SDL_StopTextInput();
@@ -150,6 +181,9 @@ void Window::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      // Where no window manager holds the window to its smallest size, the game asks for it. A
+      // window manager that keeps it smaller all the same has the game drawn at the size it gave.
+      KeepReadableSize();
       RedrawWhole();
       return MeasureScreen();
     // What the desktop kept of the window may be gone.

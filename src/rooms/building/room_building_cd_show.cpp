@@ -2,7 +2,7 @@
 
 #include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
-#include "economy/speedup/panels/fast_building_ui.h"
+#include "economy/speedup/fast_build.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
 #include "rooms/room_manager.h"
@@ -51,7 +51,7 @@ bool RoomBuildingCdShow::Shows(int building_id, BuildingCdShowType type) const {
 
 void RoomBuildingCdShow::Release() {
   if (std::exchange(has_release_, true)) return;
-  if (const Ref<FastBuildingUI> panel = std::exchange(fast_building_ui_, nullptr)) panel->Close();
+  CloseFastBuild(std::exchange(fast_building_ui_, nullptr));
   VolumesChanged().RemoveAll(this);
   event_emitter_.Stop(StopMode::kFadeOut);
   CommonPoolObj::Release();
@@ -72,13 +72,13 @@ std::string RoomBuildingCdShow::GetRemainTimeText() const {
 
 void RoomBuildingCdShow::OpenFastBuildingUI() {
   if (has_release_) return;
-  fast_building_ui_ = FastBuildingUI::Show(
-      building_id_, cur_show_type_,
-      [badge = Ref<RoomBuildingCdShow>(this)] { return badge ? badge->GetRemainTime() : 0; },
-      [badge = Ref<RoomBuildingCdShow>(this)] {
-        return badge ? badge->GetRemainTimeText() : std::string();
-      });
-  fast_building_ui_->FastCompleteAction = fast_complete_action;
+  const Ref<RoomBuildingCdShow> badge(this);
+  fast_building_ui_ = OpenFastBuild(
+      {.building_id = building_id_,
+       .type = cur_show_type_,
+       .seconds_left = [badge] { return badge ? badge->GetRemainTime() : 0; },
+       .time_left_text = [badge] { return badge ? badge->GetRemainTimeText() : std::string(); },
+       .finish = fast_complete_action});
 }
 
 void RoomBuildingCdShow::OnUpdate() {

@@ -6,6 +6,7 @@
 #include "city/landmarks/landmark_rules.h"
 #include "core/framework/feature.h"
 #include "core/util/engine_helper.h"
+#include "rooms/collection/panels/collection_ui.h"
 #include "rooms/recruiting/recruit_rules.h"
 #include "rooms/tenants/renter_star_manager.h"
 #include "save/scene/zones.h"
@@ -87,5 +88,11 @@ void GrantOnClockSet() {
 }  // namespace
 
 DOORSTEP_FEATURE(TenantCollection, {.clock_set = {-30, &GrantOnClockSet}});
+
+void OpenBookAtCareer(int career) {
+  const Ref<CollectionUI> book = CollectionUI::Instance();
+  book->InitUI(CollectionUI::TabType::Renter, -1);
+  book->OnClickRenterItem(career);
+}
 
 }  // namespace doorstep

@@ -21,6 +21,9 @@ std::vector<RenterExpRewardStep> ZoneThresholds(int zone_id);
 // every zone the book lists. A landmark is owned for good, so each is granted once.
 void GrantReachedLandMarks();
 
+// Opens the book on its tenants' page, at the career's card.
+void OpenBookAtCareer(int career);
+
 // The landmark page's glide to a zone's row. `top` is the list's vertical position (1 its top, 0
 // its bottom) with that row at the top of the view: a row already near the top is not moved to, one
 // too near the end is glided to the end.

@@ -49,6 +49,19 @@ std::vector<Ref<RoomInfo>> FinishedRooms(const BuildingZone& zone) {
   return rooms;
 }
 
+// A word joiner between every two characters, and no-break spaces: Chinese may otherwise break
+// between any two of its characters, inside a career's name.
+std::string Unbreakable(std::string_view text) {
+  std::string joined;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool starts_character = (byte & 0xC0) != 0x80;
+    if (i > 0 && starts_character) joined += "\u2060";
+    joined += text[i];
+  }
+  return Replace(joined, " ", "\u00A0");
+}
+
 // Each career with its number of tenants. Lines break only between careers.
 std::string GetCarrerConstructStr(const std::vector<Ref<RoomInfo>>& rooms) {
   OrderedMap<int, int> counts;
@@ -57,8 +70,7 @@ std::string GetCarrerConstructStr(const std::vector<Ref<RoomInfo>>& rooms) {
   }
   std::string text;
   for (const auto& [career, count] : counts) {
-    text +=
-        Replace(Concat(LC_Helper::GetCareerNameByRenterType(career), " ", count), " ", "\u00A0");
+    text += Unbreakable(Concat(LC_Helper::GetCareerNameByRenterType(career), " ", count));
     text += "   ";
   }
   return text;
@@ -177,6 +189,9 @@ void ManagementUI::InitStatisticsInfoPage() {
   const auto profit_factor = static_cast<float>(SatisfyManager::GetProfitFactor());
   const float for_satisfaction = rent * profit_factor / 100;
   statistics_room_income_->SetContent(PerHour(rent));
+  // The mood panel's own words and share, so that the two read as the one bonus that they are.
+  statistics_room_satisfy_label_->SetContent(
+      Concat(Tr("Satisfy_Add"), SatisfyManager::GetProfitFactor(), "%"));
   statistics_room_satisfy_income_->SetContent(PerHour(for_satisfaction));
   statistics_total_income_->SetContent(PerHour(rent + for_satisfaction));
   RefreshZoneTabInfo();

@@ -58,6 +58,7 @@ class ManagementUI final : public ABaseSingletonFloatCanvas<ManagementUI> {
   Child<Object> statistics_go_{this, "StatisticsPage"};
   Child<Text> statistics_room_income_{this, "RoomIncome/Value"};
   Child<Text> statistics_room_satisfy_income_{this, "SatisfyIncome/Value"};
+  Child<Text> statistics_room_satisfy_label_{this, "SatisfyIncome/Label"};
   Child<Text> statistics_total_income_{this, "TotalIncome/Value"};
   Children<ZoneToggleBtn> toggle_btns_{this, "ZoneTabs"};
   Child<Text> room_rented_rate_{this, "Occupancy"};

@@ -6,7 +6,6 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/po_repository_manager.h"
 #include "core/camera/camera_move_controller.h"
-#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
@@ -240,7 +239,6 @@ void RoomUpdateUI::SellPetFurniture() {
   if (const PetFurnitureRow row = PetFurnitureReps().GetByPK(sold)) {
     GameManager::Instance()->RefreshCoin(static_cast<float>(row.RecyclePrice()),
                                          GoldReason::SellPetFurniture);
-    RedrawHudTopBar();
   }
   if (cur_select_item_) {
     cur_select_item_->RefreshItem(cur_select_slot_id_, cur_select_item_->NeedProsperityLevel(),

@@ -181,7 +181,7 @@ void UpdatableUI::OnUpdateButtonClick() {
   const FurnitureLevelUpRow next_level = LevelUpRow(next.Id());
   if (!next_level || !CanPay(next_level)) return;
 
-  // TODO(CloudActivityManager): AddUpNum(), for a rentable room.
+  // TODO(UpActivityModel): the calendar's AddUpNum(), for a rentable room.
   GameManager::Instance()->RefreshCoin(-static_cast<float>(next_level.NeedCoin()), UpgradeReason());
   SoundManager::PlaySound("UI/UI_click_upgrade");
   ReportUpgrade();

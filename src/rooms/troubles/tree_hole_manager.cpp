@@ -274,6 +274,10 @@ void TreeHoleManager::GoTroubleRenterPos() const {
 
 int TreeHoleManager::CurRefreshTroubleID() { return kRefreshTroubleID(Scene()); }
 
+void TreeHoleManager::AskAboutTrouble(Ref<RenterStateData> renter) {
+  TroubleAskUI::Instance()->OpenUI(CurRefreshTroubleID(), renter);
+}
+
 void TreeHoleManager::SetCurRefreshTroubleID(int trouble_id) {
   if (trouble_id != 0) {
     TroubleEvents::FlagChanged().Emit(true);

@@ -52,6 +52,8 @@ class TreeHoleManager : public SingletonNoNewScript<TreeHoleManager> {
   static int CurRefreshTroubleID();
   void SetCurRefreshTroubleID(int trouble_id);
   static bool HavaTrouble() { return CurRefreshTroubleID() != 0; }
+  // Opens the question of the current trouble, as the troubled tenant tells it.
+  static void AskAboutTrouble(Ref<RenterStateData> renter);
   bool HaveFinishTrouble() const;
   Ref<RenterStateData> CurTroubleRenter() const { return cur_trouble_renter_; }
   int CurTroubleRenterId() const;

@@ -140,14 +140,14 @@ void GameConfigDao::Load(const std::string& key, MessageCallback on_finish) {
 
 void RedemptionCodeDao::Check(const std::string& user_id, const std::string& code,
                               CodeCallback on_finish) {
-  Client().SendMsg(protocol::kCodeCheck, {{"userId", user_id}, {"code", code}},
-                   CodeOnly(std::move(on_finish)));
+  Client().SendSigned(protocol::kCodeCheck, {{"userId", user_id}, {"code", code}},
+                      CodeOnly(std::move(on_finish)));
 }
 
 void RedemptionCodeDao::Receive(const std::string& user_id, const std::string& code,
                                 MessageCallback on_finish) {
-  Client().SendMsg(protocol::kCodeReceive, {{"userId", user_id}, {"code", code}},
-                   std::move(on_finish));
+  Client().SendSigned(protocol::kCodeReceive, {{"userId", user_id}, {"code", code}},
+                      std::move(on_finish));
 }
 
 const std::string& IdVerifyNetDao::VerifyServerAddress() {

@@ -57,8 +57,8 @@ void GetDateTime(std::function<void(int code, DateTime utc)> on_finish);
 }  // namespace LoginNetDao
 
 // Moving a game between accounts. The owner, signed in, asks for a one-time code; the player who
-// moves the game proves it for the old account, after which this profile may sign in to it until
-// the move's mark is written.
+// moves the game proves it for the old account, after which this profile may sign in to it, to
+// read its copy and write the move's mark, until the mark is written or the code expires.
 namespace TransferNetDao {
 // The message is the code.
 void IssueCode(MessageCallback on_finish);
@@ -82,6 +82,7 @@ namespace GameConfigDao {
 void Load(const std::string& key, MessageCallback on_finish);
 }  // namespace GameConfigDao
 
+// Signed, like the archive's calls: the server gives a code only to the account that signed in.
 namespace RedemptionCodeDao {
 void Check(const std::string& user_id, const std::string& code, CodeCallback on_finish);
 // The message is a JSON object of rewards.

@@ -21,6 +21,8 @@
 #include "platform/net/http.h"
 #include "platform/render/day_cycle.h"
 #include "platform/scene/routine.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
 #include "save/client/net_dao.h"
 #include "save/values/game.h"
 #include "save/values/settings.h"
@@ -45,6 +47,18 @@ constexpr SavedInt64 kTotalSessionTicks{"Session_Time"};
 constexpr SavedInt kLastLoginDay{"FirstLoginTimeOnDay"};
 constexpr SavedInt kLastActiveDay{"player_active_time"};
 constexpr SavedInt kFirstLoginDay{"bFirstLoginTime"};
+// The first chain's lesson lets this room; the chain after it waits for that tenant.
+constexpr int kFirstTenantChain = 1001;
+constexpr int kFirstPieceChain = 2001;
+constexpr int kFirstTenantRoomId = 10000;
+
+// A game that has let the lesson's room already, as one saved before the tutorial was kept, has
+// nothing to learn there: the chain would wait for a search that the let room cannot start.
+bool FirstTenantAlreadyIn() {
+  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const Ref<RoomInfo> room = rooms ? rooms->GetRoomByID(kFirstTenantRoomId) : nullptr;
+  return room && !room->RoomIdle();
+}
 
 }  // namespace
 
@@ -73,7 +87,6 @@ void GameApp::Init() {
   clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
   // TODO(ActivityChristmasManager): Init.
   // TODO(NewsBroadcastManager): Init.
-  // TODO(CloudActivityManager): Init.
   // TODO(ActivityManager): FundInitData.
   GlobalConfig::Instance().Init();
 
@@ -146,9 +159,13 @@ void GameApp::StartDistrictGuide() {
                                                : GuideMomentStart("PetDistrictRecruitLesson"));
     }
   }
-  if ((pending == 1001 || pending == 2001) && !straight) {
+  if (pending == kFirstTenantChain && !straight && FirstTenantAlreadyIn()) {
+    // The next chain waits for the next tenant to move in, as it does after the lesson.
+    return GameDataManager::BaseGuideInfo.Set(kFirstPieceChain);
+  }
+  if ((pending == kFirstTenantChain || pending == kFirstPieceChain) && !straight) {
     const Ref<GuideUI> guide = GuideUI::Instance();
-    guide->m_bRecruitGuide = pending == 1001;
+    guide->m_bRecruitGuide = pending == kFirstTenantChain;
     guide->StartGuide(pending);
   }
 }

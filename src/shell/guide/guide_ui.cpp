@@ -38,7 +38,6 @@
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
 #include "save/values/decoration.h"
 #include "save/values/tutorial.h"
-#include "shell/hud/building_system_main_ui.h"
 #include "shell/hud/main_ui.h"
 #include "ui/base/tr.h"
 
@@ -585,9 +584,6 @@ void GuideUI::ReachLastStep(const GuideItem& last) {
   }
   if (last.guide_id == 8007) {
     Wallet::Instance().RefreshDecorationCoin(kHouseGuideCoins, DiamondReason::Guide);
-    if (const Ref<BuildingSystemMainUI> hud = BuildingSystemMainUI::Instance()) hud->RefreshTopUI();
-    if (!FurnitureShopUI::InstanceIsNull())
-      FurnitureShopUI::Instance()->RefreshDecorationNumAndDaimondNum();
   }
 }
 

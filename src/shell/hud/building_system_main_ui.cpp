@@ -9,6 +9,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/panels/backpack_ui.h"
+#include "decoration/panels/change_building_system_room_ui.h"
 #include "decoration/panels/friend_pose_controller.h"
 #include "decoration/sharing/share_building_system_ui.h"
 #include "decoration/shop/furniture_shop_ui.h"
@@ -25,7 +26,6 @@
 #include "scenes/loading_ui.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/guide/guide_ui.h"
-#include "shell/house/change_building_system_room_ui.h"
 
 namespace doorstep {
 
@@ -156,9 +156,6 @@ void BuildingSystemMainUI::ShowOrHideLayoutModeUI(bool show) {
 void BuildingSystemMainUI::RefreshTopUI() {
   decoration_coin_->SetContent(std::to_string(BackpackLocalData::DecorationCoin()));
   diamond_->SetContent(std::to_string(Wallet::Instance().GetDiamond()));
-  if (!ChangeBuildingSystemRoomUI::InstanceIsNull()) {
-    ChangeBuildingSystemRoomUI::Instance()->RefreshDecorationNumAndDaimondNum();
-  }
 }
 
 void BuildingSystemMainUI::OnGuideTargetClick(int step) {
@@ -219,7 +216,6 @@ void BuildingSystemMainUI::OnAddDecorationTestBtn() {
 
 void BuildingSystemMainUI::OnAddDiamondTestBtn() {
   Wallet::Instance().SetDiamond(Wallet::Instance().GetDiamond() + kTestAmount);
-  RefreshTopUI();
 }
 
 void BuildingSystemMainUI::OnAddAllThemeFurnitureTestBtn() {

@@ -27,7 +27,6 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
   void ShowOrHideTopMenuGo(bool show) override;
   void ShowOrHideLayoutModeUI(bool show) override;
   void ShowOrHideLeftMenuGo(bool) override {}
-  void RefreshTopUI() override;
   void HidePanel() override { SetActive(false); }
   void ShowPanel() override { SetActive(true); }
 
@@ -45,6 +44,8 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
 
   void OnBackToMainSceneButtonClick();
   void OnAddDecorationCoinClick();
+  // Heard from the wallet: the counters along the top.
+  void RefreshTopUI();
 
   // The developers' buttons
   void OnAddDecorationTestBtn();

@@ -28,10 +28,6 @@ void AnswerFeatures() {
                      hud->ShowOrHideDownMenu(show);
                    }
                  },
-             .redraw_top_bar =
-                 [] {
-                   if (const Ref<MainUI> hud = MainUI::Instance()) hud->RefreshTopUI();
-                 },
              .fly_reward =
                  [](RewardType type, Vec2 world, Action landed) {
                    const Ref<MainUI> hud = MainUI::Instance();

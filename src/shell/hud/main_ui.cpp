@@ -34,13 +34,9 @@
 #include "shell/hud/speed_up_gauge.h"
 #include "shell/hud/top_bar.h"
 #include "shell/hud/zone_unlock_show.h"
-#include "ui/base/delay.h"
 
 namespace doorstep {
 namespace {
-
-// The rooms restore themselves in the first frames, and the supply is worked out from them.
-constexpr float kFirstRefreshDelay = 0.1f;
 
 // The HUD's buttons' areas on the screen, and what they were worked out from.
 struct KeptButtonAreas {
@@ -65,6 +61,7 @@ void MainUI::OnCreate() {
   BindEntries();
   ListenToBalances();
   ListenToFeatures();
+  ListenToActivities();
   RentPaid().Add(this, &MainUI::ShowRent);
   DailyCostsPaid().Add(this, &MainUI::ShowDailyCosts);
   RoomEvents::ZoneOpened().Add(this, &MainUI::OnLockArea);
@@ -73,8 +70,7 @@ void MainUI::OnCreate() {
 }
 
 void MainUI::OnStart() {
-  DelayCallExtention::Delay(
-      this, [this] { RefreshTopUI(); }, kFirstRefreshDelay);
+  OnBalancesChanged();
   RefreshTestUI();
   show_or_hide_btn_->SetActive(Vals::Instance().debug_mod);
   StartMarkers();
@@ -112,7 +108,7 @@ void MainUI::OnUpdate() {
     last_time_scale_value_ = time_scale_value;
     Clock::SetTimeScale(time_scale_value);
   }
-  // TODO(CloudActivityButton): tick the activity buttons.
+  TickActivityButtons();
   // TODO(CollectionCardSystemManager): refresh the album's entrance and its red dot.
   RefreshSettingRedPoint();
 }
@@ -120,8 +116,6 @@ void MainUI::OnUpdate() {
 // The top bar
 
 void MainUI::RefreshTopUI() {
-  const Ref<GameManager> game = GameManager::Instance();
-  game->InitWaterAndElectricForStart();
   top_bar_->RefreshBalances();
   RefreshCanBuildState();
   SetCanChangeSceneState(ProsperityLevelManager::Instance()->CanChangeSceneStateShow());
@@ -134,7 +128,8 @@ void MainUI::ListenToBalances() {
   }
 }
 
-// Until its first refresh the bar shows what it found on starting, and the supply is not yet known.
+// Until the district has worked out its supply the bar shows what it found on starting; it is drawn
+// once the supply is known (GameManager::OnSupplyChanged), and on every change after.
 void MainUI::OnBalancesChanged() {
   const Ref<GameManager> game = GameManager::Instance();
   if (game && game->FirstInitWaterAndElectric()) RefreshTopUI();

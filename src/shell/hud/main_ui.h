@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "config/reward_info.h"
 #include "core/framework/guide_target.h"
 #include "economy/coin_type.h"
@@ -19,6 +21,9 @@ class SpeedUpGauge;
 class TopBar;
 class WaterRoomInfo;
 class ZoneUnlockShow;
+class CloudActivityButton;
+struct CloudActivityInfo;
+enum class CloudActivityType;
 
 // The display that lies over every district: balances, clock and level along the top, the ways
 // into the panels, markers, and the speed-up button. This class is the front that the rest of the
@@ -28,8 +33,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // None while no district is loaded, so test it.
   static Ref<MainUI> Instance();
 
-  // The top bar. It follows the wallet and the district's supply by itself; this redraws it now.
-  void RefreshTopUI();
+  // The top bar follows the wallet and the district's supply by itself.
   void RefreshProsperityLevelInfo();
   float GetTopOffset() const;
 
@@ -97,6 +101,13 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void RefreshEnterBuildingSystemBtnState(bool for_start);
   void ShowEnterBuildingSystemParentState();
 
+  // The server's activities, one button each under "LeftTopMenu" (main_ui_activities.cpp). A
+  // later instance of a type takes its button's place; a type with no button art gets none.
+
+  void AddCloudActivityBtn(const CloudActivityInfo& info);
+  void RemoveCloudActivityBtn(CloudActivityType type);
+  Ref<CloudActivityButton> GetCloudActivityButton(CloudActivityType type) const;
+
   // What the buttons do
 
   // Those whose work is the HUD's own; the features declare theirs (core/framework/hud_buttons.h).
@@ -129,7 +140,11 @@ class MainUI final : public UIItemBase, public GuideTarget {
   // The balances and the supply are heard from here; the features' markers in main_ui_markers.cpp.
   void ListenToBalances();
   void OnBalancesChanged();
+  void RefreshTopUI();
   void ListenToFeatures();
+  void ListenToActivities();
+  void TickActivityButtons();
+  void RemoveActivityButtonOf(const CloudActivityInfo& info);
   void StartMarkers();
   void ShowStartUpRedPoints();
   void RefreshSettingRedPoint();
@@ -175,6 +190,8 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Object> enter_building_system_{this, "EnterBuildingSystem"};
   Child<Object> enter_building_system_lock_{this, "EnterBuildingSystemLock"};
   Child<Object> enter_building_system_red_point_{this, "EnterBuildingSystem/RedDot"};
+  Child<Object> left_top_menu_{this, "LeftTopMenu"};
+  std::vector<Ref<CloudActivityButton>> cloud_activity_btns_;
 
   float last_time_scale_value_ = 1;
   bool is_enter_gaze_model_ = false;

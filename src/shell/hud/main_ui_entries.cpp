@@ -32,7 +32,6 @@ constexpr Entry kEntries[] = {
 
 // The buttons of features still to come, each to be declared in its own folder:
 // TODO(BuildingMissionManager): HaveBuildingMissionFlag beside the house's entry.
-// TODO(CloudActivityButton): the activity buttons under "LeftTopMenu", their taps and red dots.
 // TODO(ActivityManager): the activity entry, the sign-in red dots, test window and resets.
 // TODO(UpActivityModel): ShowUpActivitySchedule, RefreshUpActivityProgress and the reward preview.
 // TODO(ChessDataServer): EnterChessScene.

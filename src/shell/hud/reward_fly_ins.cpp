@@ -18,7 +18,9 @@ struct RewardFlyIns::Kind {
 
 namespace {
 
-// TODO(CloudActivityButton): dice ("fx_touzi_fly") and keys ("fx_yaoshi_fly") fly to its icon.
+// TODO(ChessDataServer): dice ("fx_touzi_fly") fly to the icon of the last running festival
+// board game's button (MainUI::GetCloudActivityButton, its iconTrans()).
+// TODO(UpActivityModel): keys ("fx_yaoshi_fly") fly to the icon of the key-gain activity's button.
 constexpr RewardFlyIns::Kind kKinds[] = {
     {RewardType::Coin, "Coins", "fx_money_fly", "UI/UI_coin_fly", "UI/UI_coin_collect"},
     {RewardType::Diamond, "Diamonds", "fx_zuanshi_fly", "UI/UI_diamond_fly",

@@ -47,9 +47,13 @@ Rect CommonTipsUI::Reach() const {
 }
 
 Ref<CommonTipsUI> CommonTipsUIPool::ShowAtPos(Vec2 pos, std::string_view tips) {
+  std::erase_if(shown_, Gone);
+  for (const Ref<CommonTipsUI>& same : shown_) {
+    if (same->Content() == tips) same->Release();
+  }
+  std::erase_if(shown_, Gone);
   const Ref<CommonTipsUI> tip = GetFromPool();
   if (!tip) return nullptr;
-  std::erase_if(shown_, Gone);
   ToppestUIRoot::Place(tip->GetObject(), pos);
   tip->ShowTips(tips);
   shown_.push_back(tip);

@@ -19,6 +19,7 @@ class CommonTipsUI final : public CommonPoolObj {
   void SetContentColor(Color color);
   void Release() override;
   bool Showing() const { return !has_released_; }
+  const std::string& Content() const { return tip_content_text_->Content(); }
   // Where the body goes over its whole rise, around where the tip stands.
   Rect Reach() const;
 
@@ -36,7 +37,8 @@ class CommonTipsUIPool final : public AMonoPool<CommonTipsUIPool, CommonTipsUI> 
  public:
   // `pos` is in canvas units from the middle of the screen. The tip stands there, or as much lower
   // as it takes to keep it readable all its life: off the HUD's top bar and the open windows'
-  // titles, and below the tips still showing.
+  // titles and the fields that the player types in, and below the tips still showing. The same
+  // words again take the place of those still showing, rather than pile up below them.
   Ref<CommonTipsUI> ShowAtPos(Vec2 pos, std::string_view tips);
 
  private:

@@ -135,7 +135,7 @@ TEST_F(ServerDataTransferTest, AMoveAgainToTheSameAccountGoesAheadAndToAnotherIs
   Restart();
   SignIn();
   old_phone.Mark(mine);
-  old_phone.SignIn();  // The mark spent the last code, and the key that went with it.
+  old_phone.SignIn();
   ServerDataTransferHelper::Instance()->TransferData(OldPhone::kOpenId, old_phone.Code());
   Play("wait-for LoginUI 10 \n wait-for MainUI 10");
   EXPECT_EQ(GameDataManager::Diamond(), 999);

@@ -108,6 +108,22 @@ TEST_F(NoDistrictTest, EveryAnswerIsTheQuietOne) {
   Step();
 }
 
+// The district works out its water and electricity by itself, a moment after it starts, and tells
+// it once: a HUD that redraws on the news finds it known and changes nothing.
+TEST_F(NoDistrictTest, TheSupplyIsWorkedOutOnceAMomentAfterTheDistrictStartsWithNoHud) {
+  const Ref<GameManager> session = Make(R"(<Object with="GameManager"/>)")->Get<GameManager>();
+  int heard = 0;
+  session->OnSupplyChanged.Add(Owner::Run(), [&] {
+    EXPECT_TRUE(session->FirstInitWaterAndElectric());
+    ++heard;
+  });
+  Step();
+  EXPECT_FALSE(session->FirstInitWaterAndElectric());
+  RunFor(0.2f);
+  EXPECT_TRUE(session->FirstInitWaterAndElectric());
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(SessionTest, AResumeCreditsTheAbsenceOnceAndLeavesTheClock) {
   Play("away 600 \n wait 0.1");
   EXPECT_EQ(TimeManager::Instance().Time().hour, 9);

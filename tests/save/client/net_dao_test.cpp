@@ -101,6 +101,7 @@ TEST_F(NetDaoTest, GiftCodesAndBansAreRefusedEachWithItsCode) {
   const server::GameServer server({.data_dir = folder.Path(), .content_dir = folder.Path()});
   ConnectToServer(server.Url() + "/", {});
 
+  // The server knows the player by the account that signed in, the user id beside it.
   const struct {
     const char *user, *code;
     int result;
@@ -117,6 +118,7 @@ TEST_F(NetDaoTest, GiftCodesAndBansAreRefusedEachWithItsCode) {
   };
   for (const auto& [user, code, result, reward] : attempts) {
     SCOPED_TRACE(Concat(user, " ", code));
+    ASSERT_EQ(SignIn(user), SUCCESS);
     EXPECT_EQ(Await<int>(RedemptionCodeDao::Check, user, code), result);
     EXPECT_THAT((Await<int, std::string>(RedemptionCodeDao::Receive, user, code)),
                 FieldsAre(result, reward));
@@ -150,6 +152,7 @@ TEST_F(NetDaoTest, RequestsHaveTheAgreedWireForm) {
   SignIn("房东scene1");
   LoginNetDao::GetDateTime(nullptr);
   DataNetDao::Save("k", "c", nullptr);
+  RedemptionCodeDao::Check("u", "C", nullptr);
   IdVerifyNetDao::Logout("a", true, nullptr);
   IdVerifyNetDao::NewCheck("n", "1", "a", nullptr, 1);
   Step();
@@ -164,13 +167,16 @@ TEST_F(NetDaoTest, RequestsHaveTheAgreedWireForm) {
   }
   const std::string account = "account=%E6%88%BF%E4%B8%9Cscene1";
   const std::string device = "&deviceId=" + Device::UniqueIdentifier();
-  EXPECT_THAT(seen, ElementsAre("/game/login/login " + account + device + "&secret=" +
-                                    Device::AccountSecret() + "&version=1.0.0&rtPlatform=Linux",
-                                "/game/login/getTime ",
-                                "/game/data/save content=c&dataKey=k&" + account +
-                                    "&token=3pQcNAAIa3ljGrQ9KNiSkg%3D%3D",
-                                "/id/idverify/logout account=a" + device + "&visitor=True",
-                                "/id/idverify/newCheck name=n&idNum=1&account=a&strict=1"));
+  EXPECT_THAT(
+      seen,
+      ElementsAre(
+          "/game/login/login " + account + device + "&secret=" + Device::AccountSecret() +
+              "&version=1.0.0&rtPlatform=Linux",
+          "/game/login/getTime ",
+          "/game/data/save content=c&dataKey=k&" + account + "&token=3pQcNAAIa3ljGrQ9KNiSkg%3D%3D",
+          "/code/check userId=u&code=C&" + account + "&token=3pQcNAAIa3ljGrQ9KNiSkg%3D%3D",
+          "/id/idverify/logout account=a" + device + "&visitor=True",
+          "/id/idverify/newCheck name=n&idNum=1&account=a&strict=1"));
 }
 
 TEST_F(NetDaoTest, ASuccessThatCannotBeReadIsAFailure) {
@@ -206,6 +212,7 @@ TEST_F(NetDaoTest, WithNoServerOrNoLoginACallFailsOnTheNextFrame) {
   ConnectToServer(fake.Url(), {});
   EXPECT_EQ(Await<int>(ArchiveNetDao::Save, "x"), FAILED);
   EXPECT_THAT(LoadRecord("k"), FieldsAre(FAILED, Eq(std::nullopt)));
+  EXPECT_EQ(Await<int>(RedemptionCodeDao::Check, "u", "WELCOME"), FAILED);
   EXPECT_THAT(fake.Requests(), IsEmpty());
 }
 

@@ -6,8 +6,6 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
-#include "decoration/editor/grid_building_system.h"
-#include "decoration/shop/furniture_shop_ui.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
 #include "platform/canvas/canvas.h"
@@ -65,13 +63,6 @@ void BankItemUI::RefreshBankUI() {
 void BankItemUI::Pay(int num) {
   PayCoins(GoldReason::DecorationBank);
   Wallet::Instance().RefreshDecorationCoin(num, GoldReason::DecorationBank);
-  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    // The house's HUD refreshes the open room switcher with its own counters.
-    if (ICommonBuildingSystemUI* hud = editor->CommonBuildingSystemUI()) hud->RefreshTopUI();
-  }
-  if (!FurnitureShopUI::InstanceIsNull()) {
-    FurnitureShopUI::Instance()->RefreshDecorationNumAndDaimondNum();
-  }
 }
 
 // The panel

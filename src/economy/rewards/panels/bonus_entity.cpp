@@ -76,7 +76,7 @@ REGISTER_COMPONENT(FurnitureBonusEntity);
 REGISTER_COMPONENT(BonusEntity);
 
 Ref<BonusTypeEntity> BonusEntity::FaceFor(RewardType type) const {
-  // TODO(CloudActivityManager): keys get a face of their own, ActivityKeyBonusEntity.
+  // TODO(ActivityKeyBonusEntity): keys get a face of their own.
   if (type < RewardType::Coin || type > RewardType::CollectionPack5) return nullptr;
   if (type == RewardType::Coin) return coin_reward_;
   if (type == RewardType::Furniture) return furniture_reward_;

@@ -94,7 +94,7 @@ void RewardGainUI::OnCloseButtonClick() {
   no_effect_ ? GetAtOnce() : Get();
   if (!no_effect_) {
     for (size_t i = 0; i < rewards_.size(); ++i) {
-      // TODO(CloudActivityButton): dice must not fly from here, once they have a counter.
+      // TODO(ChessDataServer): dice must not fly from here, once they have a counter.
       FlyRewardToHud(rewards_[i].reward_type, cells_[i]->Position());
     }
   }
@@ -141,7 +141,7 @@ void RewardGainUI::Process(const RewardInfo& reward) const {
       return LeaderManager::Instance().GetModel<LeaderModel>()->RefreshLeaderCoin(reward.value);
     default:
       // TODO(ChessDataServer): AddNumDice for ChessDice, and AddFestivalCoin for FestivalCoin.
-      // TODO(CloudActivityManager): fire GainKeyInfo's event for ActivityKey.
+      // TODO(UpActivityModel): fire GainKeyInfo's event for ActivityKey.
       // TODO(CollectionCardSystemManager): OpenMultiPackage for the packs, with no animation.
       return;
   }

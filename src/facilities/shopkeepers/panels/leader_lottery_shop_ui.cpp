@@ -4,7 +4,6 @@
 #include <numeric>
 #include <vector>
 
-#include "core/framework/hud_answers.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/video_offer.h"
@@ -140,7 +139,6 @@ void LeaderLotteryShopUI::Pay(bool is_db, bool is_ten) {
   }
   LeaderLotteryUI::OpenUI();
   InitUI();
-  RedrawHudTopBar();
   board_mask_->SetActive(false);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/framework/hud_answers.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "facilities/shopkeepers/leader_lottery.h"
@@ -307,7 +306,6 @@ void LeaderLotteryUI::OnAgainButtonClick(bool is_db, bool is_ten) {
     }
     LeaderLotteryUI::OpenUI();
     if (!LeaderLotteryShopUI::InstanceIsNull()) LeaderLotteryShopUI::Instance()->RefreshTop();
-    RedrawHudTopBar();
   });
 }
 

@@ -229,10 +229,12 @@ void LandMarkCollectionItem::InitItem(int id, Ref<AreaLandMarkCollectionItem> ar
     return;
   }
   RefreshLandMark();
-  const float rate = LandMarkRate(LandMarkManager::Instance().LandMarkRateDic(), id);
-  const std::string text = Tr("LandMark_HaveTip", ToString(rate, "N1"));
+  const std::optional<float> rate = LandMarkRate(LandMarkManager::Instance().LandMarkRateDic(), id);
+  const std::string text = rate ? Tr("LandMark_HaveTip", ToString(*rate, "N1")) : "";
   own_rate_->SetContent(text);
   own_rate1_->SetContent(text);
+  own_rate_->SetActive(rate.has_value());
+  own_rate1_->SetActive(rate.has_value());
 }
 
 void LandMarkCollectionItem::RefreshLandMark() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/landmarks/land_mark_manager.h"
+#include "city/landmarks/landmark_events.h"
 #include "city/landmarks/panels/land_mark_info_ui.h"
 #include "config/guide_moments.h"
 #include "core/framework/hud_buttons.h"
@@ -49,6 +50,7 @@ void CollectionUI::OnCreate() {
   tab(leader_tab_, TabType::Leader);
   area_renter_collection_item_->SetActive(false);
   area_land_mark_collection_item_->SetActive(false);
+  LandmarkEvents::Granted().Add(this, &CollectionUI::RefreshLandMarkUI);
 }
 
 void CollectionUI::InitUI(TabType tab_type, int a) {

@@ -1,7 +1,6 @@
 #include "rooms/pets/panels/pet_furniture_shop_item_ui.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
-#include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
@@ -92,7 +91,6 @@ void PetFurnitureShopItemUI::OnBuyPetFurnitureBtnClick() {
   const Ref<RoomUpdateUI> panel = RoomUpdateUI::Instance();
   if (!panel->CanPlacePetFurniture()) return;
   session->RefreshCoin(static_cast<float>(-price), GoldReason::BuyPetFurniture);
-  RedrawHudTopBar();
   panel->BuyPetFurnitureBack(cur_pet_furniture_cfg_.Id());
   RefreshUI(false);
   SoundManager::PlaySound("UI/UI_click_upgrade");

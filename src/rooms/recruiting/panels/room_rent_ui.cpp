@@ -93,7 +93,11 @@ void RoomRentUI::InitUI(int room_id, Ref<RoomInfo> room) {
   }
   zone_id_ = row.Zone();
   InitArea();
-  if (CanGuideSatisfy()) StartSatisfyGuide();
+  if (CanGuideSatisfy()) {
+    StartSatisfyGuide();
+    // The career on show was priced before the lesson began, and its search is on the house.
+    if (current_renter_id_ > 0) ShowAreaRenterInfo(current_renter_id_);
+  }
   video_->Init(
       AdsPlacementIdType::FreeRecruit, [this] { AdsOver(); },
       [this] { return !GetObject().Doomed(); });

@@ -1,10 +1,13 @@
 #include "rooms/remarks/panels/satisfy_ui.h"
 
+#include <cmath>
+
 #include "core/framework/hud_answers.h"
 #include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/android/analytics.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/scroll_view.h"
 #include "rooms/district_state.h"
 #include "rooms/remarks/renter_talking_manager.h"
@@ -51,7 +54,28 @@ void SatisfyUI::InitUI() {
     toggle_btns_[i]->InitBtn(zone_id, ZoneTab{i}, [this](ZoneTab tab) { OnToggleBtnClick(tab); });
   }
   RefreshAllUI();
+  FitWholeRows();
   ScrollToNewest();
+}
+
+// The list opens at its newest comment, at its end: a view as high as a whole number of rows then
+// begins on a whole row, never on one cut through its face and room. The rows are all of one
+// height, and the gap and the bottom padding are the template's.
+void SatisfyUI::FitWholeRows() {
+  constexpr float kGap = 12;
+  constexpr float kBottomPad = 8;
+  if (talking_comment_item_list_.empty()) return;
+  SettleLayouts();
+  const auto view = renter_scroll_rect_->GetObject().Get<RectTransform>();
+  const Ref<Object> room = renter_scroll_rect_->GetObject().Parent();
+  const auto row = talking_comment_item_list_.front()->GetObject().Get<RectTransform>();
+  if (!view || !room || !row) return;
+  const float pitch = row->Height() + kGap;
+  const float space = room->Get<RectTransform>()->Height();
+  const float rows = std::floor((space + kGap - kBottomPad) / pitch);
+  if (rows < 1) return;
+  const float height = rows * pitch - kGap + kBottomPad;
+  view->SetOffsets({0, space - height}, {0, 0});
 }
 
 void SatisfyUI::RefreshAllUI() {

@@ -29,6 +29,7 @@ class SatisfyUI final : public ABaseSingletonFloatCanvas<SatisfyUI> {
   void RefreshSatisfyUI();
   void ShowCommentItemVisibleState();
   void ScrollToNewest();
+  void FitWholeRows();
 
   Child<Text> total_satisfy_text_{this, "Average"};
   Child<Image> total_satisfy_progress_{this, "Progress/Fill"};

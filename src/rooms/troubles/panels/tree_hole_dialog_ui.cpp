@@ -77,7 +77,7 @@ void TreeHoleDialogUI::SelectResponse(int index) {
   dialog_content_text_->SetContent(Tr("TreeHoleDialogUI_Think"));
   end_dialog_obj_->SetActive(true);
   select_response_obj_->SetActive(false);
-  // TODO(CloudActivityManager): show activity_key_obj_ with "x" and GainKeyInfo's count for the
+  // TODO(UpActivityModel): show activity_key_obj_ with "x" and GainKeyInfo's count for the
   // tree hole, when it is above 0.
   activity_key_obj_->SetActive(false);
 }
@@ -95,7 +95,7 @@ void TreeHoleDialogUI::OnEndConsult() {
     troubles->OnOneTroubleEndConsult(trouble_id_, ending);
   }
   // TODO(ActivityMissionManager): OnTriggerOneMission(ResponeTreeHole, {1}).
-  // TODO(CloudActivityManager): GainKeyInfo's Fire for the tree hole, and fly the keys from
+  // TODO(UpActivityModel): GainKeyInfo's Fire for the tree hole, and fly the keys from
   // "End/ActivityKey/icon" only when some were given.
 }
 

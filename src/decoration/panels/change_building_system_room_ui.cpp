@@ -1,4 +1,4 @@
-#include "shell/house/change_building_system_room_ui.h"
+#include "decoration/panels/change_building_system_room_ui.h"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/panels/building_system_room_info_item.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/tween.h"
@@ -14,7 +15,6 @@
 #include "platform/render/particle_system.h"
 #include "save/values/decoration.h"
 #include "scenes/loading_ui.h"
-#include "shell/house/building_system_room_info_item.h"
 #include "tables/building_system_room.h"
 #include "ui/base/tr.h"
 #include "ui/buttons/hold_button.h"

@@ -1,9 +1,10 @@
-#include "shell/house/building_system_room_info_item.h"
+#include "decoration/panels/building_system_room_info_item.h"
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/panels/change_building_system_room_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/strings.h"
@@ -12,8 +13,6 @@
 #include "platform/canvas/text.h"
 #include "save/values/decoration.h"
 #include "scenes/loading_ui.h"
-#include "shell/house/change_building_system_room_ui.h"
-#include "shell/hud/building_system_main_ui.h"
 #include "tables/building_system_room.h"
 #include "ui/base/tr.h"
 
@@ -97,10 +96,7 @@ void BuildingSystemRoomInfoItem::OnBuyButtonClick() {
   GameDataManager::CurrentLandlordID.Set(landlord_id_);
   Wallet::Instance().RefreshDecorationCoin(-price, GoldReason::BuyHouseRoom);
   RefreshInfoItem();
-  const Ref<ChangeBuildingSystemRoomUI> panel = ChangeBuildingSystemRoomUI::Instance();
-  panel->RefreshDecorationNumAndDaimondNum();
-  if (const Ref<BuildingSystemMainUI> hud = BuildingSystemMainUI::Instance()) hud->RefreshTopUI();
-  panel->ShowBuyUI(landlord_id_);
+  ChangeBuildingSystemRoomUI::Instance()->ShowBuyUI(landlord_id_);
 }
 
 void BuildingSystemRoomInfoItem::OnChangeSceneClick() {

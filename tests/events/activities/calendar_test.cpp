@@ -1,0 +1,122 @@
+// The calendar in a running district: the states of a window on the server's clock, the daily
+// build, the saved keys across runs, and a district without a calendar.
+
+#include <gmock/gmock.h>
+
+#include "events/activities/calendar_fixture.h"
+#include "platform/base/log.h"
+#include "save/values/activities.h"
+#include "support/fake_server.h"
+
+namespace doorstep {
+namespace {
+
+TEST_F(CalendarTest, AnAnnouncedActivityIsGreyWithItsCountdownThenLiveThenGone) {
+  Serve();
+  StartAt(DateTime(2027, 1, 3, 23, 59, 0));
+  const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
+  ASSERT_TRUE(calendar->HasFetchScheduleData());
+  EXPECT_TRUE(calendar->ActivitiesList().empty()) << "nothing is announced before its day";
+  EXPECT_FALSE(MusicButton());
+
+  // Midnight passes while the game is away: the list is built again once, at the first frame.
+  Play("away 120 \n wait 5");
+  EXPECT_EQ(builds_, 1);
+  ASSERT_TRUE(MusicButton());
+  EXPECT_TRUE(Locked());
+  EXPECT_EQ(TimeText(), "2d23h");
+  EXPECT_FALSE(calendar->GetCurSignActivity() == nullptr) << "listed without a button";
+  Play("tap LeftTopMenu/CloudActivityButton/Icon");
+  EXPECT_EQ(Prefs::GetString("TestActivityTapped"), "locked");
+
+  RestartAt(DateTime(2027, 1, 9, 23, 58, 0));
+  ASSERT_TRUE(MusicButton());
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(TimeText(), "1min57s");
+  Play("tap LeftTopMenu/CloudActivityButton/Icon");
+  EXPECT_EQ(Prefs::GetString("TestActivityTapped"),
+            "MusicDay&2027-01-07 00:00:00&2027-01-09 23:59:59");
+  Play("wait 10");
+  EXPECT_EQ(TimeText(), "1min47s") << "the countdown moves";
+
+  // Its last second already counts as over.
+  int overdue = 0;
+  CloudActivityManager::Instance()->RegisterOnOverdue(Owner::Run(), [&](CloudActivityType type) {
+    overdue += type == CloudActivityType::MusicDay;
+  });
+  Play("away 106 \n wait 1");
+  EXPECT_FALSE(MusicButton());
+  EXPECT_EQ(overdue, 1);
+  EXPECT_EQ(Prefs::GetString("TestActivityOver"),
+            "MusicDay&2027-01-07 00:00:00&2027-01-09 23:59:59");
+  EXPECT_EQ(CloudActivityManager::Instance()->FindActivity(CloudActivityType::MusicDay,
+                                                           CloudActivityDateStatus::None, false),
+            nullptr);
+}
+
+TEST_F(CalendarTest, TheSameWindowKeepsItsSavedKeyAndTheNextCycleChangesIt) {
+  Serve();
+  StartAt(DateTime(2027, 1, 5, 12));
+  const std::string first = GameDataManager::CurSignKey();
+  EXPECT_EQ(first, "SevenSign&2027-01-04 00:00:00&2027-01-10 23:59:59");
+
+  RestartAt(DateTime(2027, 1, 8, 9));
+  EXPECT_EQ(GameDataManager::CurSignKey(), first);
+
+  RestartAt(DateTime(2027, 1, 19, 9));
+  EXPECT_EQ(GameDataManager::CurSignKey(), "SevenSign&2027-01-18 00:00:00&2027-01-24 23:59:59");
+}
+
+// Without a calendar the district plays as before: no button, nothing said, no error. A server
+// that answers everything so stands for one whose calendar alone is broken.
+TEST_F(CalendarTest, AMissingOrBrokenCalendarShowsNothingAndLogsNoError) {
+  int errors = 0;
+  SetLogListener([&](LogLevel level, std::string_view) { errors += level >= LogLevel::kError; });
+  FakeServer broken;
+  const struct {
+    std::string_view name;
+    int status;
+    std::string_view body;
+  } cases[] = {
+      {"no server", 0, ""},
+      {"an error status", 500, ""},
+      {"not JSON", 200, "<html>maintenance</html>"},
+  };
+  for (const auto& [name, status, body] : cases) {
+    SCOPED_TRACE(name);
+    options_.server = "none";
+    if (status != 0) {
+      broken.Answer(status, std::string(body));
+      options_.server = broken.Url();
+    }
+    StartAt(DateTime(2027, 1, 8, 9));
+    Play("wait 30");
+    const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
+    EXPECT_TRUE(calendar->ActivitiesList().empty());
+    EXPECT_TRUE(calendar->WaitingForSchedule());
+    EXPECT_FALSE(MusicButton());
+    EXPECT_THAT(MainUI::Instance()->GetObject().Search("LeftTopMenu")->ChildCount(),
+                testing::Ge(1));
+  }
+  SetLogListener(nullptr);
+  EXPECT_EQ(errors, 0);
+}
+
+// One row that cannot be read no longer hides those after it.
+TEST_F(CalendarTest, ABadRowIsLeftOutAndTheGoodOnesAreListed) {
+  FakeServer server;
+  server.Answer(200, R"({"activityList": [
+    {"type": "MusicDay", "levelLimit": 0, "date": "2027-1-7~2027-1-9", "coming": 3},
+    {"type": "MusicDay", "levelLimit": 0, "date": "2027-2-30~2027-3-2", "coming": 0},
+    {"type": "SevenSign", "levelLimit": 0, "date": "2027-1-4~2027-1-10", "coming": 400},
+    {"type": "SevenSign", "levelLimit": 0, "date": "2027-1-4~2027-1-10", "coming": 0}]})");
+  options_.server = server.Url();
+  StartAt(DateTime(2027, 1, 8, 9));
+  const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
+  ASSERT_EQ(calendar->ActivitiesList().size(), 2u);
+  EXPECT_TRUE(MusicButton());
+  EXPECT_TRUE(calendar->GetCurSignActivity());
+}
+
+}  // namespace
+}  // namespace doorstep
