@@ -13,6 +13,11 @@ def markers(name, positions):
                               for i, position in enumerate(positions)), name=name)
 
 
+# How far out a player may zoom, as half the height in view: far enough to see a zone's rooms and
+# shops together and find the way about, where the camera's own limit shows a building or two.
+MAX_SIZE = 30
+
+
 def camera(zones, background=None):
     """The camera, starting on the first zone, and the bounds that it keeps to as zones open. The
     background is what shows where the ground draws nothing."""
@@ -20,7 +25,8 @@ def camera(zones, background=None):
                      markers("RightTop", (zone.view[2:] for zone in zones)), name="CameraBounds")
     corners = lambda name: ", ".join(f"{name}/Point{i}" for i in range(len(zones)))
     return [bounds, Element("Camera", name="Main Camera", size=13, position=zones[0].focus,
-                            with_="CameraMoveController", leftBottom=corners("LeftBottom"),
+                            with_="CameraMoveController", maxSize=MAX_SIZE,
+                            leftBottom=corners("LeftBottom"),
                             rightTop=corners("RightTop"),
                             **({"background": background} if background else {}))]
 

@@ -170,6 +170,7 @@ TEXTS = {
     "PowerMachineUI_Durable3": ("耐久 {0}（已是最佳）", "Life {0} (as good as it gets)"),
     "PowerMachineUI_RoomCount": ("你有{0}间房", "You own {0} rooms"),
     "PowerMachineUI_Life": ("耐久", "Life"),
+    "PowerMachineUI_Completion": ("零件升级", "Parts upgraded"),
     "PowerMachineUI_Output": ("发电量", "Output"),
     "PowerMachineUI_Repair": ("检修", "Repair"),
     "PowerMachineUI_ReplaceNew": ("换新", "Replace"),

@@ -104,11 +104,13 @@ TEST_F(PowerPlantTest, TheFirstMachineStartsWornAndWearsOutIntoAPowerCut) {
   MainUI::Instance()->ShowOrHideOutageFlag(true, false);
   EXPECT_TRUE(MainUI::Instance()->OutageFlagIsOutage());
 
-  // A tap on the flag finds the machine.
-  Play("tap MainUI/OutageFlag \n wait 2");
+  // A tap on the flag finds the machine and opens it, whose panel the camera then looks over.
+  Play("tap MainUI/OutageFlag \n wait-for PowerMachineUI/ReplaceNewBtn 3 \n wait 2");
+  EXPECT_EQ(PowerMachineUI::Instance()->Machine(), first);
   EXPECT_LT(glm::distance(CameraMoveController::Instance()->GetObject().Position(),
-                          first->CameraFollowTargetTrans()->Position()),
+                          first->CameraFollowTargetTrans()->Position() + Vec2(0, -6)),
             0.5f);
+  Play("tap PowerMachineUI/Close \n wait-gone PowerMachineUI 1");
 
   // Replacing it brings the power back, for three hours of rent.
   Pay(1e6f);

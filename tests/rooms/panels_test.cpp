@@ -209,7 +209,7 @@ TEST_F(RoomPanelsTest, TheSecondZoneOpensWhenProsperityAndTheBalancesAllow) {
   Restart();
   EXPECT_EQ(OpenedZoneID(), 2);
   EXPECT_EQ(Game().GetWater(), water);
-  Play("tap MainUI/Management \n wait 1.2 \n tap ManagementUI/10016/Plate");
+  Play("tap MainUI/Management \n wait 1.2 \n wait-for ManagementUI/10016/Plate 0");
   Play("tap ManagementUI/StatisticsTab \n tap ManagementUI/ZoneTabs/Tab[1]");
   Play("tap ManagementUI/Ranking/RoomRankItem/View");
   EXPECT_EQ(RoomUpdateUI::ShownRoom(), Room(10016));

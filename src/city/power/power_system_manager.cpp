@@ -162,11 +162,17 @@ void PowerSystemManager::OnOutageFlagButtonClick() const {
   });
   const Ref<CameraMoveController> camera = CameraMoveController::Instance();
   if (found == slots_.end() || !camera) return;
-  const Ref<Object> target = (*found)->CurPowerMachine()->CameraFollowTargetTrans();
+  const Ref<PowerMachine> machine = (*found)->CurPowerMachine();
+  const Ref<Object> target = machine->CameraFollowTargetTrans();
+  // The landlady promised to take the player to that machine: he arrives with its panel open, at
+  // the repair that it needs.
   camera->ChangeCameraSizeToDefault(
-      [target] {
+      [machine, target] {
         const Ref<CameraMoveController> camera = CameraMoveController::Instance();
-        if (camera && target) camera->MoveToPos(target->Position());
+        if (!camera || !target) return;
+        camera->MoveToPos(target->Position(), [machine] {
+          if (machine && !PanelBlocksWorld()) machine->OpenUpdatePowerMachineUI();
+        });
       },
       kCameraResetSeconds);
 }

@@ -232,6 +232,15 @@ int ProsperityLevelManager::GetCurProsperityProgress() {
   return count > 0 ? sum / count : 0;
 }
 
+std::pair<int, int> ProsperityLevelManager::LevelShownIn(int district) {
+  int level = cur_prosperity_level_;
+  while (level > 1 && DistrictOf(level) != district) --level;
+  if (level == cur_prosperity_level_ || DistrictOf(level) != district) {
+    return {cur_prosperity_level_, GetCurProsperityProgress()};
+  }
+  return {level, 100};
+}
+
 void ProsperityLevelManager::GetRoomCurUpdateInfo(int room_id, int& cur_total_level,
                                                   int& allowed_total_level) {
   cur_total_level = allowed_total_level = 0;

@@ -59,6 +59,9 @@ class ProsperityLevelManager final
 
   // Towards the next level, from 0 to 100.
   int GetCurProsperityProgress();
+  // The level and progress that a district's HUD shows. The level is the run's, worked out in the
+  // newest district; a district left behind shows its own last level, reached in full.
+  std::pair<int, int> LevelShownIn(int district);
   // The zone is that of the pets' praise alone.
   ProsperityProgress GetTargetLevelProsperityProgressInfo(int level, int zone_id);
   ProsperityProgress GetCurProsperityProgressInfo(int zone_id) {

@@ -13,6 +13,9 @@ namespace doorstep {
 namespace {
 
 constexpr float kBuildStateDelay = 0.1f;
+// The camera comes to rest with the building a little above the middle, clear of the HUD's menu,
+// drawing back far enough to show what stands around it.
+constexpr Vec2 kBuildingInView{0, 2};
 
 }  // namespace
 
@@ -33,7 +36,12 @@ const BuildInfoItem::Colors BuildInfoItem::Colors::kBuilding{
 const BuildInfoItem::Colors BuildInfoItem::Colors::kFinished{
     Color::Rgb(0xFBDB5A), Color::Rgb(0xD29B17), Color::Rgb(0xDAB030)};
 
-void BuildInfoItem::OnCreate() { build_btn_->OnClick(this, &BuildInfoItem::OnBuildButtonClick); }
+void BuildInfoItem::OnCreate() {
+  build_btn_->OnClick(this, &BuildInfoItem::OnBuildButtonClick);
+  if (const Ref<Button> card = GetObject().Get<Button>()) {
+    card->OnClick(this, &BuildInfoItem::OnCardClick);
+  }
+}
 
 void BuildInfoItem::InitBuildInfoItem(BuildInfo info, Ref<ManagementUI> manager_ui) {
   info.build_name = Format(info.build_name, "");
@@ -124,6 +132,15 @@ void BuildInfoItem::OnBuildButtonClick() {
   // The site takes a moment to stand.
   TimeManager::Instance().RegisterDelayFuncEvent(GameManager::Instance(), kBuildStateDelay,
                                                  [] { RoomEvents::BuildStateChanged().Emit(); });
+}
+
+void BuildInfoItem::OnCardClick() {
+  if (!manager_ui_ || GetObject().Doomed()) return;
+  const Ref<Object> site = GetBuildTransByBuildID();
+  const Ref<CameraMoveController> camera = CameraMoveController::Instance();
+  if (!site || !camera) return;
+  manager_ui_->OnClickCloseButton();
+  camera->MoveToPos(site->Position() + kBuildingInView);
 }
 
 }  // namespace doorstep

@@ -35,6 +35,8 @@ class BuildInfoItem : public UIItemBase, public GuideTarget {
   // Does nothing unless the building is unlocked, not begun, and can be paid for.
   void OnBuildButtonClick();
   void OnGuideTargetClick(int /*step*/) override { OnBuildButtonClick(); }
+  // A tap on the row, outside its buttons, closes the panel and shows its building or its site.
+  void OnCardClick();
 
  protected:
   // An override calls this.

@@ -231,6 +231,7 @@ void GuideUI::ShowGuide() {
   ShowLine();
   finger_obj_ = nullptr;
   finger_path_.clear();
+  spoken_of_ = nullptr;
   guide_target_obj_ = nullptr;
   if (step.show_finger) {
     finger_->SetActive(true);
@@ -244,6 +245,7 @@ void GuideUI::ShowGuide() {
   // The shop's row that the tutorial buys is found by its piece, not by a path.
   const bool finds_its_target = IsGuideMoment("BuyGuidedPetFurniture", step.guide_id);
   if (step.show_finger && (!step.guide_finger_path.empty() || finds_its_target)) PlaceFinger();
+  if (!step.show_finger) spoken_of_ = FindByPath(ResolvePath(step.guide_finger_path));
   if (!step.guide_target_path.empty()) {
     guide_target_obj_ = FindByPath(ResolvePath(step.guide_target_path));
   } else if (step.guide_id == 18003) {
@@ -459,6 +461,9 @@ void GuideUI::OnUpdate() {
   if (finger_obj_ && finger_obj_->Active() && finger_->ActiveSelf()) {
     finger_->SetPosition(PointOf(*finger_obj_));
   }
+  if (!spoken_of_ && cur_guide_item_ && !cur_guide_item_->show_finger) {
+    spoken_of_ = FindByPath(ResolvePath(cur_guide_item_->guide_finger_path));  // Still opening.
+  }
   PlaceDialogue();
   PlaceMaskHole();
   if (!guide_target_obj_ && cur_guide_item_ && !cur_guide_item_->guide_target_path.empty()) {
@@ -477,40 +482,72 @@ void GuideUI::OnUpdate() {
   StepDrag();
 }
 
-// The line stands at the bottom, unless the finger points there: then it moves to the top.
-void GuideUI::PlaceDialogue() {
-  const bool low = finger_->ActiveSelf() && finger_->Position().y < GetObject().Position().y;
-  if (low == dialogue_at_top_) return;
-  dialogue_at_top_ = low;
-  const Ref<RectTransform> rect = guide_down_ui_->Get<RectTransform>();
-  const float edge = low ? 1.f : 0.f;
-  rect->SetAnchors({0.5f, edge}, {0.5f, edge});
-  rect->SetPivot({0.5f, edge});
-  rect->SetAnchoredPosition({0, low ? -kTopMargin : kBottomMargin});
+// What the step shows: the finger's object, or what a step without one speaks of.
+std::optional<Rect> GuideUI::ShownBox() const {
+  const bool pointed = finger_obj_ && finger_obj_->Active() && finger_->ActiveSelf();
+  const Ref<Object> shown = pointed ? finger_obj_ : spoken_of_;
+  if (!shown || !shown->Active() || (!pointed && finger_->ActiveSelf())) return std::nullopt;
+  const std::optional<Rect> box = BoxOf(*shown);
+  if (!box) return std::nullopt;
+  const Affine to_local = mask_rect_->GetObject().ToWorld().Inverse();
+  const Vec2 a = to_local.Point(box->min), b = to_local.Point(box->max);
+  return Rect{glm::min(a, b), glm::max(a, b)};
 }
 
-// What the finger points at stands out of the dark, in a clear hole a little larger than it with
+// The line stands at the bottom, unless it would cover what the step shows, or the finger points
+// at the lower half: then it moves to the top. Where both places cover it, the one that covers
+// less.
+void GuideUI::PlaceDialogue() {
+  const Ref<RectTransform> rect = guide_down_ui_->Get<RectTransform>();
+  const Rect all = mask_rect_->LocalRect();
+  const Affine to_local = mask_rect_->GetObject().ToWorld().Inverse();
+  const auto local = [&](Object& object) {
+    const Rect box = BoxOf(object).value_or(Rect{});
+    const Vec2 a = to_local.Point(box.min), b = to_local.Point(box.max);
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  // The landlady's picture rises above the box: what the line hides is both, measured from the
+  // foot of the dialogue's own rectangle, wherever it stands now.
+  const Rect frame = local(*guide_down_ui_);
+  const Rect hides = frame.Union(local(role_image_->GetObject()));
+  const float below = frame.min.y - hides.min.y, above = hides.max.y - frame.min.y;
+  const std::optional<Rect> shown = ShownBox();
+  const auto covered = [&](float foot) {
+    if (!shown) return 0.f;
+    return std::max(0.f,
+                    std::min(foot + above, shown->max.y) - std::max(foot - below, shown->min.y));
+  };
+  const float at_bottom = covered(all.min.y + kBottomMargin);
+  const float at_top = covered(all.max.y - kTopMargin - frame.Height());
+  const bool finger_low = finger_->ActiveSelf() && finger_->Position().y < GetObject().Position().y;
+  const bool top = at_bottom > 0 ? at_top < at_bottom : finger_low && at_top == 0;
+  if (top == dialogue_at_top_) return;
+  dialogue_at_top_ = top;
+  const float edge = top ? 1.f : 0.f;
+  rect->SetAnchors({0.5f, edge}, {0.5f, edge});
+  rect->SetPivot({0.5f, edge});
+  rect->SetAnchoredPosition({0, top ? -kTopMargin : kBottomMargin});
+}
+
+// What the step shows stands out of the dark, in a clear hole a little larger than it with
 // rounded corners: the edge's picture holds them, and four plain pieces the rest of the screen.
 void GuideUI::PlaceMaskHole() {
   const Rect all = mask_rect_->LocalRect();
   // With no hole, in the top right corner, the piece below it covers all.
   Rect hole{all.max, all.max};
-  if (finger_obj_ && finger_obj_->Active() && finger_->ActiveSelf()) {
-    if (const std::optional<Rect> box = BoxOf(*finger_obj_)) {
-      const Affine& to_world = mask_rect_->GetObject().ToWorld();
-      const Affine to_local = to_world.Inverse();
-      // On whole pixels, as the edge's picture is drawn, so that no seam shows beside it.
-      const View view = View::Current();
-      const auto snap = [&](Vec2 local) {
-        const Vec2 pixel = glm::round(view.WorldToScreen(to_world.Point(local)));
-        return to_local.Point(view.ScreenToWorld(pixel));
-      };
-      const Vec2 a = to_local.Point(box->min), b = to_local.Point(box->max);
-      const float margin = kHoleMargin + kHoleEdge;
-      const Vec2 low = snap(glm::clamp(glm::min(a, b) - margin, all.min, all.max));
-      const Vec2 high = snap(glm::clamp(glm::max(a, b) + margin, all.min, all.max));
-      hole = {glm::min(low, high), glm::max(low, high)};
-    }
+  if (const std::optional<Rect> box = ShownBox()) {
+    const Affine& to_world = mask_rect_->GetObject().ToWorld();
+    const Affine to_local = to_world.Inverse();
+    // On whole pixels, as the edge's picture is drawn, so that no seam shows beside it.
+    const View view = View::Current();
+    const auto snap = [&](Vec2 local) {
+      const Vec2 pixel = glm::round(view.WorldToScreen(to_world.Point(local)));
+      return to_local.Point(view.ScreenToWorld(pixel));
+    };
+    const float margin = kHoleMargin + kHoleEdge;
+    const Vec2 low = snap(glm::clamp(box->min - margin, all.min, all.max));
+    const Vec2 high = snap(glm::clamp(box->max + margin, all.min, all.max));
+    hole = {glm::min(low, high), glm::max(low, high)};
   }
   const std::array<Rect, 5> pieces = {
       Rect{all.min, {all.max.x, hole.min.y}},                   // below

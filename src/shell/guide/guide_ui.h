@@ -98,8 +98,8 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   Children<Image> mask_pieces_{this, "Shade"};
   Child<Image> catcher_img_{this, "Catcher"};
   Child<Button> mask_button_{this, "Catcher"};
-  Child<Object> skip_button_{this, "Skip"};
-  Child<Button> skip_{this, "Skip"};
+  Child<Object> skip_button_{this, "Dialogue/Box/Skip"};
+  Child<Button> skip_{this, "Dialogue/Box/Skip"};
   Child<Image> role_image_{this, "Dialogue/Role"};
   Child<Text> role_name_text_{this, "Dialogue/Box/Name/Label"};
 
@@ -108,6 +108,9 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   Ref<Object> guide_target_obj_;
   Ref<Object> finger_obj_;
   std::string finger_path_;
+  // On a step without a finger, what its line speaks of, which the dark leaves clear and the line
+  // keeps off: the object at the step's finger path.
+  Ref<Object> spoken_of_;
   // The chain that was started was the one that "GuideInfo" held.
   bool started_pending_ = false;
   bool is_dragging_ = false;
@@ -122,6 +125,8 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   bool waiting_for_camera_ = false;
   bool advance_on_arrival_ = false;
   bool dialogue_at_top_ = false;
+  // What the step shows the player, in the mask's own space.
+  std::optional<Rect> ShownBox() const;
   int show_serial_ = 0;
   int typing_sped_up_serial_ = -1;
 };

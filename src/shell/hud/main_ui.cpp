@@ -4,6 +4,7 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "city/supply/supply_rooms.h"
 #include "city/weather/panels/weather_ui.h"
+#include "config/districts.h"
 #include "config/guide_moments.h"
 #include "core/framework/hud_buttons.h"
 #include "core/session/game_manager.h"
@@ -136,7 +137,10 @@ void MainUI::OnBalancesChanged() {
 
 void MainUI::RefreshProsperityLevelInfo() {
   const Ref<ProsperityLevelManager> prosperity = ProsperityLevelManager::Instance();
-  top_bar_->ShowLevel(prosperity->CurProsperityLevel(), prosperity->GetCurProsperityProgress());
+  const Ref<GameManager> session = GameManager::Instance();
+  const auto [level, progress] =
+      prosperity->LevelShownIn(session ? session->CurSceneID() : FirstDistrictId());
+  top_bar_->ShowLevel(level, progress);
 }
 
 float MainUI::GetTopOffset() const { return top_menu_->Get<RectTransform>()->AnchoredPosition().y; }

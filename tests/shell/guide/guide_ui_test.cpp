@@ -119,6 +119,26 @@ TEST_F(GuideUITest, TheMaskLeavesTheFingersObjectInTheClear) {
   EXPECT_TRUE(darkened({tab.Center().x, tab.max.y + 40}));
 }
 
+// A step without a finger may name what its line speaks of: the lease's terms stay lit and clear
+// of the landlady and her box, which stand at the bottom until then.
+TEST_F(GuideUITest, TheLineKeepsOffWhatItSpeaksOf) {
+  Start();
+  Begin(1001);
+  const auto box = [] {
+    return ScreenRectOf(*Find("GuideUI/Dialogue/Box"))->Union(*ScreenRectOf(*Find("GuideUI/Role")));
+  };
+  EXPECT_LT(box().Center().y, Screen::Size().y / 2.f) << "at the bottom, as the screen counts up";
+  for (int i = 0; i < 20 && Guide() && Guide()->CurGuideId() != 1013; ++i) {
+    Play(Guide()->Finger() ? "tap GuideUI/Finger \n wait 3" : "tap GuideUI/Catcher \n wait 3");
+  }
+  ASSERT_TRUE(Guide() && Guide()->CurGuideId() == 1013);
+  Play("wait 1");
+  const Rect terms = *ScreenRectOf(*Find("RoomRentUI/Contract/Terms"));
+  EXPECT_FALSE(box().Overlaps(terms));
+  const Rect edge = *ScreenRectOf(*Find("GuideUI/Shade/Edge"));
+  EXPECT_TRUE(edge.Contains(terms.min) && edge.Contains(terms.max - 1.f));
+}
+
 TEST_F(GuideUITest, AMissingStepClosesThePanelAndLeavesNoMaskBehind) {
   Start();
   Begin(404);
