@@ -27,6 +27,8 @@ class RoomRows(NamedTuple):
     remarks: dict  # The comment lists of every piece.
     # Of a home: the prosperity level that opens each of its pet furniture slots; none without pets.
     pet_slots: Callable = None
+    # Of an item: the key of the line about it; by default its name's key and "_About".
+    about: Callable = None
 
     def pieces(self, home):
         """Each item with its first level, in the order of the room's panel."""
@@ -70,7 +72,7 @@ class RoomRows(NamedTuple):
             "NeedProsperityLv": (economy.MACHINE_PROSPERITY[shown - 1] if home in self.supply
                                  else economy.PRICING.furniture_prosperity(home, level)),
             "FurnitureType": KINDS[item.kind].number, "FurnitureTypeName": self.type_name(item),
-            "Name": self.name(item, shown), "Describe": f"{self.type_name(item)}_About",
+            "Name": self.name(item, shown), "Describe": self.about(item) if self.about else f"{self.type_name(item)}_About",
             "PrefabName": home.look(item, level) if level else "null",
             "FurnitureIcon": home.icon(item, shown), "FurnitureIconScaler": 100,
             "ImageIcon": item.kind, "CommentRate": economy.PRAISE[shown - 1], **self.remarks}
