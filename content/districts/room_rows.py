@@ -5,6 +5,7 @@ A furniture level's id is the room x 10000 + the type x 10 + the level.
 
 from typing import Callable, NamedTuple
 
+from districts.homes import STANDS_FOR
 from districts.kinds import KINDS
 from districts.pricing import rounded
 
@@ -14,6 +15,12 @@ ESSENTIALS = ("BED1", "TOILET1", "DESK1", "KITCHEN1", "TV", "Wardrobe", "SHOWER1
 
 def furniture_id(home, item, level):
     return home.id * 10000 + KINDS[item.kind].number * 10 + level
+
+
+def type_icon(item):
+    """A piece drawn in a district's own style is shown by itself, not by the type it stands for:
+    a neon sign and a surfboard are both picture walls to tenants, but look nothing alike."""
+    return item.piece if item.piece in STANDS_FOR else item.kind
 
 
 class RoomRows(NamedTuple):
@@ -75,7 +82,7 @@ class RoomRows(NamedTuple):
             "Name": self.name(item, shown), "Describe": self.about(item) if self.about else f"{self.type_name(item)}_About",
             "PrefabName": home.look(item, level) if level else "null",
             "FurnitureIcon": home.icon(item, shown), "FurnitureIconScaler": 100,
-            "ImageIcon": item.kind, "CommentRate": economy.PRAISE[shown - 1], **self.remarks}
+            "ImageIcon": type_icon(item), "CommentRate": economy.PRAISE[shown - 1], **self.remarks}
 
     def level_up(self, home, place, item, level):
         economy = self.economy
