@@ -5,6 +5,7 @@ A furniture level's id is the room x 10000 + the type x 10 + the level.
 
 from typing import Callable, NamedTuple
 
+from districts.homes import STANDS_FOR
 from districts.kinds import KINDS, machine_icon
 from districts.pricing import rounded
 
@@ -14,6 +15,12 @@ ESSENTIALS = ("BED1", "TOILET1", "DESK1", "KITCHEN1", "TV", "Wardrobe", "SHOWER1
 
 def furniture_id(home, item, level):
     return home.id * 10000 + KINDS[item.kind].number * 10 + level
+
+
+def type_icon(item):
+    """A piece drawn in a district's own style is shown by itself, not by the type it stands for:
+    a neon sign and a surfboard are both picture walls to tenants, but look nothing alike."""
+    return item.piece if item.piece in STANDS_FOR else item.kind
 
 
 class RoomRows(NamedTuple):
@@ -27,6 +34,8 @@ class RoomRows(NamedTuple):
     remarks: dict  # The comment lists of every piece.
     # Of a home: the prosperity level that opens each of its pet furniture slots; none without pets.
     pet_slots: Callable = None
+    # Of an item: the key of the line about it; by default its name's key and "_About".
+    about: Callable = None
 
     def pieces(self, home):
         """Each item with its first level, in the order of the room's panel."""
@@ -70,10 +79,10 @@ class RoomRows(NamedTuple):
             "NeedProsperityLv": (economy.MACHINE_PROSPERITY[shown - 1] if home in self.supply
                                  else economy.PRICING.furniture_prosperity(home, level)),
             "FurnitureType": KINDS[item.kind].number, "FurnitureTypeName": self.type_name(item),
-            "Name": self.name(item, shown), "Describe": f"{self.type_name(item)}_About",
+            "Name": self.name(item, shown), "Describe": self.about(item) if self.about else f"{self.type_name(item)}_About",
             "PrefabName": home.look(item, level) if level else "null",
             "FurnitureIcon": home.icon(item, shown), "FurnitureIconScaler": 100,
-            "ImageIcon": machine_icon(item.kind, shown) if home in self.supply else item.kind,
+            "ImageIcon": machine_icon(item.kind, shown) if home in self.supply else type_icon(item),
             "CommentRate": economy.PRAISE[shown - 1], **self.remarks}
 
     def level_up(self, home, place, item, level):

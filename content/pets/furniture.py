@@ -236,6 +236,13 @@ def piece_template(kind):
         with_="SkeletonAnimation", rig=rig_path(kind), animation="xh", order=4)
 
 
+def empty_slot():
+    """An empty pet slot on the floor: a ring about a paw print, which says what goes there."""
+    paw = group(ellipse(0, 3, 10, 8, WHITE, stroke=None),
+                *[circle(x, y, 4, WHITE, stroke=None) for x, y in ((-12, -7), (-4, -13), (4, -13), (12, -7))])
+    return group(ellipse(0, 0, 44, 16, None, stroke=WHITE, width=3), paw.scale(1, 0.6))
+
+
 def slot_template():
     marker = Element("SpriteRenderer", name="Marker", sprite="Common/PetFurnitureIcon/EmptySlot", order=2)
     return Element("PetFurnitureSlot", Element("Object", marker, name="SlotObj"),
@@ -325,9 +332,7 @@ def build(out):
         out.picture(f"Common/PetFurnitureIcon/{kind}", icon(drawing))
     for name, (color, rim) in BEDS.items():
         out.picture(f"Common/PetBed/{name}", pet_bed(color, rim))
-    out.picture("Common/PetFurnitureIcon/EmptySlot",
-                group(ellipse(0, 0, 44, 16, None, stroke=WHITE, width=3),
-                      path("M-8 0 L8 0 M0 -6 L0 6", None, stroke=WHITE, width=3)))
+    out.picture("Common/PetFurnitureIcon/EmptySlot", empty_slot())
     write_pieces(out, DISTRICT)
     out.template(SLOT_TEMPLATE, slot_template())
     out.rows("PetFurniture", furniture_rows())

@@ -70,7 +70,8 @@ def _bay():
 
 
 def _valley():
-    peaks = [group(polygon([(x - 300, 540), (x, y), (x + 300, 540)], "#7C95C4", 14, stroke=None),
+    # The two slopes overlap at their feet, or the pale sky shows through a notch between them.
+    peaks = [group(polygon([(x - 330, 540), (x, y), (x + 330, 540)], "#7C95C4", 14, stroke=None),
                    polygon([(x - 52, y + 78), (x, y), (x + 52, y + 78), (x + 16, y + 62),
                             (x - 10, y + 84)], WHITE, 10, stroke=None))
              for x, y in ((130, 90), (690, 70))]

@@ -23,6 +23,8 @@
 #include "rooms/pets/pet_furniture_info.h"
 #include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/room_manager.h"
+#include "rooms/tenants/renter_manager.h"
+#include "rooms/tenants/renter_spawn_data.h"
 #include "rooms/troubles/tree_hole_manager.h"
 #include "save/values/game.h"
 #include "tables/pet_furniture.h"
@@ -209,11 +211,18 @@ Ref<Object> RoomInfo::GetPetBedTrans(int index) const {
 }
 
 // Every home carries the pictures of its pets' beds, sorted with the rest of its shell; only the
-// districts with pets put them out.
+// districts with pets put them out, and each only while a tenant of its place keeps a pet, so that
+// an empty room has no bed nobody sleeps in.
 void RoomInfo::ShowPetBeds() {
   if (!GameDataManager::IsPetScene()) return;
-  for (const std::string_view bed : {"Finished/PetBed0", "Finished/PetBed1"}) {
-    if (const Ref<Object> picture = base_->Find(bed)) picture->SetActive(true);
+  for (int place = 0; place < 2; ++place) {
+    const Ref<Object> picture = base_->Find(Concat("Finished/PetBed", place));
+    if (!picture) continue;
+    picture->SetActive(std::ranges::any_of(Renters(), [place](const Ref<RenterStateData>& renter) {
+      const auto& record = renter->CurRenterSpawnData();
+      return record && record->room_index == place &&
+             static_cast<bool>(RenterManager::GetRenterPetConfig(renter->Career()));
+    }));
   }
 }
 

@@ -18,6 +18,7 @@ void RoomInfo::SetRenter(Ref<RenterStateData> renter,
   } else if (data) {
     DismissRenter(data);
   }
+  ShowPetBeds();
   SetWaitForRenterState();
 }
 

@@ -402,16 +402,30 @@ TEST_F(PetPanelsTest, TheShopOpensFromAnEmptySlotAndClosesWithItsButtonTheTabOrT
   EXPECT_TRUE(PetFurnitureShopUI::InstanceIsNull());
 }
 
-// In a district with pets each place's bed is drawn where its pet sleeps; elsewhere it is not.
-TEST_F(PetPanelsTest, EveryPetPlaceHasItsBedDrawnWhereItsPetSleeps) {
+// In a district with pets each place's bed is drawn where its pet sleeps, while a tenant of that
+// place keeps a pet: an empty room shows no beds, and a tenant who leaves takes the bed along.
+TEST_F(PetPanelsTest, APetPlaceHasItsBedDrawnWhereItsPetSleepsWhileItHasAPet) {
   Start();
   RoomManager::Instance()->FastFinishBuilding(kRoom);
+  const auto bed = [](int place) {
+    return Room()->GetObject().Find(Concat("Base/Finished/PetBed", place));
+  };
   for (const int place : {0, 1}) {
-    const Ref<Object> bed = Room()->GetObject().Find(Concat("Base/Finished/PetBed", place));
-    ASSERT_TRUE(bed);
-    EXPECT_TRUE(bed->ActiveSelf());
-    EXPECT_EQ(bed->Position(), Room()->GetPetBedTrans(place)->Position());
+    ASSERT_TRUE(bed(place));
+    EXPECT_FALSE(bed(place)->ActiveSelf()) << place;
+    EXPECT_EQ(bed(place)->Position(), Room()->GetPetBedTrans(place)->Position());
   }
+  Contract contract(Room());
+  contract.AddCandidate(kTeacher);
+  contract.Sign();
+  ASSERT_TRUE(Room()->GetRenter(0));
+  const int place = Room()->GetRenter(0)->CurRenterSpawnData()->room_index;
+  EXPECT_TRUE(bed(place)->ActiveSelf());
+  EXPECT_FALSE(bed(1 - place)->ActiveSelf());
+
+  Room()->LetRoomRenterLeave();
+  Play("wait 0.1");
+  EXPECT_FALSE(bed(place)->ActiveSelf());
 }
 
 TEST_F(PetPanelsTest, TheCardsShowEachPlacesPetAndForgetOneThatIsGone) {

@@ -2,12 +2,14 @@
 
 #include "characters/grid/state_common_pathfinding_points.h"
 #include "characters/rich_man/rich_man_manager.h"
+#include "characters/rich_man/rich_man_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "characters/vehicle/car_state_data.h"
 #include "city/environment/env_seagulls.h"
 #include "city/supply/supply_rooms.h"
 #include "config/districts.h"
 #include "facilities/queue/outdoor_cafe.h"
+#include "platform/animation/skeleton_animation.h"
 #include "platform/scene/object.h"
 #include "platform/scene/stage.h"
 #include "rooms/recruiting/contract.h"
@@ -144,7 +146,16 @@ TEST_F(ThirdDistrictTest, TheRichManComesByBoatAndStepsAshoreOnceItHasTiedUp) {
   EXPECT_EQ(manager->CarStateType(), RichManCarStateType::Come);
   EXPECT_TRUE(Within(30, [&] { return reached; }));
   EXPECT_EQ(manager->CarStateType(), RichManCarStateType::Wait);
-  EXPECT_TRUE(manager->CurRichMan());
+  const Ref<RichManStateData> man = manager->CurRichMan();
+  ASSERT_TRUE(man);
+
+  // Stepping off, he faces away from the water and walks, before his path says which way.
+  man->RealGoWork();
+  const Ref<SkeletonAnimation> figure = man->SkeletonAnim();
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->ScaleX(), -1);
+  EXPECT_EQ(figure->AnimationName(), "zou_b");
+  EXPECT_EQ(man->State(), RichManStateType::GoWork);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ VIOLET = "#8A6CF0"
 HOT_PINK = "#FF6FA8"
 DENIM = "#52648F"
 
-# By the career's name. Skin "k" is the k-th look.
+# By the career's name. Skin "k" is the k-th look. The first looks of the first zone's careers, which
+# their cards show, differ in hair at a glance.
 LOOKS = {
     "BBQ": with_prop(  # 1016, who runs the grill till dawn
         "skewers",
@@ -28,7 +29,7 @@ LOOKS = {
         woman("bun", BLACK, "apron", RED, YELLOW, NIGHT, ORANGE, FAIR, "headband", YELLOW)),
     "Reporter": with_prop(  # 1017, on the night desk
         "microphone",
-        woman("bob", BLACK, "coat", "#6E5A8A", CYAN, GRAPHITE, BLACK, FAIR, "press_badge", RED),
+        woman("bob", CHESTNUT, "coat", "#6E5A8A", CYAN, GRAPHITE, BLACK, FAIR, "press_badge", RED),
         man("short", BROWN, "jacket", NAVY, CYAN, GRAPHITE, BLACK, wears="glasses press_badge",
             trim=RED),
         woman("sleek", CHESTNUT, "jacket", MAGENTA, NIGHT, NIGHT, BLACK, DEEP, "press_badge",
@@ -36,21 +37,21 @@ LOOKS = {
         man("quiff", BLACK, "coat", GRAPHITE, RED, NIGHT, BLACK, TAN, "press_badge earring")),
     "CrossCityMan": with_prop(  # 1018, home on the last train, out on the first
         "phone",
-        man("short", BLACK, "suit", GRAPHITE, CYAN, GRAPHITE, BLACK, wears="backpack", trim=SLATE),
+        man("short", BROWN, "suit", GRAPHITE, CYAN, GRAPHITE, BLACK, wears="backpack glasses", trim=SLATE),
         woman("ponytail", BROWN, "suit", NAVY, HOT_PINK, NAVY, BLACK, FAIR, "headphones", CYAN),
         man("crop", CHESTNUT, "shirt", "#CFE6F7", NAVY, GRAPHITE, BLACK, DEEP, "satchel glasses",
             NIGHT),
         woman("bob", PLUM, "coat", NIGHT, LIME, GRAPHITE, BLACK, TAN, "satchel", LIME)),
     "YouthCollege": with_prop(  # 1019, at evening classes after the day's work
         "book",
-        woman("bunches", BLACK, "hoodie", VIOLET, LIME, DENIM, WHITE, wears="backpack",
+        woman("bunches", GINGER, "hoodie", VIOLET, LIME, DENIM, WHITE, wears="backpack",
               trim=LIME),
         man("mop", BROWN, "bomber", NIGHT, CYAN, DENIM, WHITE, FAIR, "backpack", CYAN),
         woman("long", GINGER, "stripes", WHITE, MAGENTA, NIGHT, WHITE, FAIR, "glasses"),
         man("spiky", BLACK, "hoodie", CYAN, NIGHT, NIGHT, LIME, DEEP, "headphones", VIOLET)),
     "BBQ_2": with_prop(  # 1020, whose day begins with supper
         "beer",
-        man("messy", BLACK, "holiday", NIGHT, HOT_PINK, DENIM, CREAM, TAN, "stubble"),
+        man("messy", SILVER, "holiday", NIGHT, HOT_PINK, DENIM, CREAM, TAN, "stubble"),
         woman("wavy", BROWN, "tee", HOT_PINK, WHITE, DENIM, WHITE, FAIR, "cap", NIGHT),
         man("curly", BLACK, "tee", LIME, NIGHT, NIGHT, WHITE, DEEP, "chain"),
         woman("buns", ROSE, "bomber", NIGHT, HOT_PINK, GRAPHITE, HOT_PINK, wears="earring")),

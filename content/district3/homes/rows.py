@@ -25,6 +25,11 @@ def _name(item):
     return f"Furniture_{item.piece if item.piece in names.BAY_PIECES else item.kind}"
 
 
+def _about(item):
+    """The key of the line about a piece: the bay's own where it has one."""
+    return f"Bay_{item.kind}_About" if item.kind in names.BAY_ABOUT else f"{_name(item)}_About"
+
+
 def _pet_slots(home):
     """Three slots for pet furniture: the first opens with the room, the others a few levels on."""
     first = max(economy.PRICING.room_prosperity(home), economy.PRICING.zone_prosperity[home.zone])
@@ -34,7 +39,8 @@ def _pet_slots(home):
 PET_SLOT_STEPS = (0, 2, 4)  # Levels after a room's own at which its pet slots open.
 SUPPLY = {WATER_ROOM: (6, ABOUT_WATER), ELECTRIC_ROOM: (7, ABOUT_ELECTRIC)}
 ROWS = RoomRows(DISTRICT, HOMES, SUPPLY, economy, build_unit=_block, name=lambda item, level: f"Bay_{item.piece}_{level}",
-                type_name=_name, remarks=remarks.pools(), pet_slots=_pet_slots)
+                type_name=_name, remarks=remarks.pools(), pet_slots=_pet_slots,
+                about=_about)
 
 
 def _texts(out):
@@ -43,6 +49,8 @@ def _texts(out):
     for piece, (chinese, english, about_chinese, about_english) in names.BAY_PIECES.items():
         out.text(f"Furniture_{piece}", chinese, english)
         out.text(f"Furniture_{piece}_About", about_chinese, about_english)
+    for kind, about in names.BAY_ABOUT.items():
+        out.text(f"Bay_{kind}_About", *about)
     items = {item.piece: item for home in BY_ID.values() for item in home.items}
     for piece, item in sorted(items.items()):
         kind = KINDS[item.kind]

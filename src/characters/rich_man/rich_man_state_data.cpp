@@ -108,6 +108,14 @@ void RichManStateData::GoWork() {
 }
 
 void RichManStateData::RealGoWork() {
+  // Off the boat he turns from the water and walks up the quay, whichever way his path first runs.
+  if (ComesByBoat()) {
+    if (const Ref<SkeletonAnimation> figure = SkeletonAnim()) {
+      figure->SetScaleX(-1);
+      figure->SetAnimation(0, "zou_b", true);
+    }
+    SetPosition(RichManHomePos());
+  }
   SetAndResetOtherTriggers("GoWork");
   m_kCurRichManState = RichManStateType::GoWork;
 }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <ranges>
+#include <utility>
 
 #include "platform/base/per_run.h"
 #include "platform/canvas/graphic.h"
@@ -144,8 +145,19 @@ void Canvas::OnDisable() {
 void Canvas::FindPlace() {
   const Ref<Object> parent = GetObject().Parent();
   const Ref<Canvas> outer = parent ? parent->GetInParent<Canvas>() : nullptr;
-  nested_ = static_cast<bool>(outer);
+  const bool was_nested = std::exchange(nested_, static_cast<bool>(outer));
   if (outer && !names_layer_) SetSortingLayer(outer->SortingLayer());
+  Object& object = GetObject();
+  if (was_nested && IsOnScreen()) {
+    nested_layout_ = Layout{rect_->AnchorMin(), rect_->AnchorMax(), rect_->SizeDelta(),
+                            object.LocalScale(), object.LocalPosition()};
+  } else if (!IsOnScreen() && nested_layout_) {
+    const Layout laid = *std::exchange(nested_layout_, std::nullopt);
+    rect_->SetAnchors(laid.anchor_min, laid.anchor_max);
+    rect_->SetSizeDelta(laid.size_delta);
+    object.SetLocalScale(laid.scale);
+    object.SetLocalPosition(laid.position);
+  }
   CoverScreen();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/canvas/rect_transform.h"
@@ -64,6 +65,13 @@ class Canvas final : public Renderer {
 
   void FindPlace();
   void CoverScreen();
+
+  // How it lay inside another canvas before it last left for the screen: a pooled copy goes back
+  // to where it was authored when it comes out again.
+  struct Layout {
+    Vec2 anchor_min, anchor_max, size_delta, scale, position;
+  };
+  std::optional<Layout> nested_layout_;
 
   Child<RectTransform> rect_{this, "."};
   bool in_world_ = false;

@@ -31,6 +31,26 @@ TEST_F(LayoutTest, AnchorsFollowTheWindowAndTheCanvasFollowsTheCamera) {
   EXPECT_NEAR(The("Corner")->AnchoredPosition().x, -1280, 0.1);
 }
 
+// A pool keeps its idle copies on a plain object, where a canvas inside one covers the screen;
+// out on a canvas again, the copy's own canvas lies where it was authored, however often it goes.
+TEST_F(LayoutTest, ACanvasBackInsideAnotherLiesWhereItWasAuthored) {
+  Show(R"(<RectTransform name="Spot" anchor="top-left" pos="200 -300" size="10 10">
+            <RectTransform name="Copy" anchor="center" size="10 10">
+              <Canvas name="Own" order="1" anchor="center" pos="30 40" size="120 60"/>
+            </RectTransform>
+          </RectTransform>)");
+  const std::string authored = Box("Spot/Copy/Own");
+  const Ref<Object> copy = canvas_->Search("Spot/Copy");
+  const Ref<Object> idle = Make("<Object/>");
+  for (int round = 0; round < 3; ++round) {
+    copy->SetParent(idle);
+    Step();
+    copy->SetParent(canvas_->Search("Spot"));
+    Step();
+    EXPECT_EQ(Box("Spot/Copy/Own"), authored) << "round " << round;
+  }
+}
+
 TEST_F(LayoutTest, RowsAndColumnsShareTheirRoomAndFitTheirContent) {
   Show(R"(<Column name="List" anchor="top-left" width="500" pad="10" gap="5">
             <Row name="Row" gap="10">

@@ -22,10 +22,11 @@ void TroubleAskUI::OpenUI(int trouble_id, Ref<RenterStateData> renter) {
   if (const TreeHoleRow row = TreeHoleReps().GetByPK(trouble_id)) {
     trouble_desc_text_->SetContent(Tr(row.TroubleDesc()));
     title_text_->SetContent(Tr(row.TroubleTitle()));
-  }
-  if (renter) {
-    head_->SetSprite(RenterManager::GetRenterIconSprite(renter->Career(),
-                                                        renter->CurRenterSpawnData()->skin_name));
+    // The face that the trouble list will show for it: its career's first of that gender.
+    head_->SetSprite(
+        RenterManager::GetRenterIconSprite(row.ProfessionCondition()[0], row.GenderCondition()[0]));
+  } else if (renter) {
+    head_->SetSprite(RenterManager::GetRenterIconSprite(renter->Career(), renter->RenterGender()));
   }
 }
 
