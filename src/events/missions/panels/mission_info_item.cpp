@@ -228,12 +228,8 @@ void MissionInfoItem::OnConductBtnClicked() {
   if (!mission || GetObject().Doomed()) return;
   const MissionInfo copy = *mission;
   if (mission_ui_) mission_ui_->closeUI();
-  // Go shows a room; closing what it opens there leaves the player looking at it, to see the new
-  // tenant arrive or the piece just bought.
-  const bool room =
-      copy.mission_type == MissionType::Recruit || copy.mission_type == MissionType::UpgradeRoom;
-  const auto camera = CameraMoveController::Instance();
-  if (room && camera) camera->StayAfterFollowing();
+  // Go shows the place; closing what it opens there leaves the player looking at it.
+  if (const auto camera = CameraMoveController::Instance()) camera->StayAfterFollowing();
   GotoParticularPlace(copy);
 }
 
