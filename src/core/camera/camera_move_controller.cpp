@@ -174,9 +174,7 @@ void CameraMoveController::SetFollower(Ref<Object> target) {
   const bool was_following = static_cast<bool>(std::exchange(follower_, target));
   if (!target) {
     follow_offset_ = kFollowOffset;
-    if (was_following && !std::exchange(stay_after_following_, false) && !set_null_when_static) {
-      TravelBack();
-    }
+    if (was_following && !set_null_when_static) TravelBack();
     return;
   }
   if (!was_following) {
@@ -240,7 +238,6 @@ void CameraMoveController::StopScriptedMoves() {
 
 void CameraMoveController::MoveToPos(Vec2 to_pos, Action on_finish, bool keep_size, bool dash) {
   set_null_when_static = true;
-  stay_after_following_ = false;  // It stays where it goes.
   SetFollower(nullptr);
   follow_target = false;
   StopScriptedMoves();

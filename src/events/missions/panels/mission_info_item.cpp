@@ -228,8 +228,6 @@ void MissionInfoItem::OnConductBtnClicked() {
   if (!mission || GetObject().Doomed()) return;
   const MissionInfo copy = *mission;
   if (mission_ui_) mission_ui_->closeUI();
-  // Go shows the place; closing what it opens there leaves the player looking at it.
-  if (const auto camera = CameraMoveController::Instance()) camera->StayAfterFollowing();
   GotoParticularPlace(copy);
 }
 
