@@ -15,7 +15,7 @@ def markers(name, positions):
 
 # How far out a player may zoom, as half the height in view: far enough to see a zone's rooms and
 # shops together and find the way about, where the camera's own limit shows a building or two.
-MAX_SIZE = 30
+MAX_SIZE = 24
 
 
 def camera(zones, background=None):

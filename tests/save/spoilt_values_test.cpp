@@ -1,8 +1,9 @@
 // Every value that the game reads, made the wrong kind or garbage, still boots and plays: the game
 // falls back to the value's default and goes on, with no fault.
 //
-// The game is the middle one after a day of play (comments, troubles, pets' names and the house's
-// backpack among its values), and the values are every key that its boot and a tour of the HUD's
+// The game is a middle one after a day of play (comments, troubles, pets' names and the house's
+// backpack among its values), kept in a fixture of its own, since the determinism test's saved game
+// moves with every change of play. The values are every key that its boot and a tour of the HUD's
 // panels look up, whether the save holds it or not. They are spoilt many at a time. A run that did
 // not read one of its keys, because another of them turned the game away from it, gives that key
 // another run; a run that fails is halved until the keys at fault are named.
@@ -46,7 +47,7 @@ struct Spoilt {
 
 class SpoiltValuesTest : public DistrictTest, public testing::WithParamInterface<Spoilt> {
  protected:
-  SpoiltValuesTest() : saved_(PrefsFromText(*ReadFile(FixturePath("after_a_middle_day.prefs")))) {}
+  SpoiltValuesTest() : saved_(PrefsFromText(*ReadFile(FixturePath("a_day_of_many_values.prefs")))) {}
 
   // Plays the tour with these keys spoilt, and gives its faults, or "" if there were none. A tap
   // that cannot be made in the spoilt game (a panel that will not open) is no fault.
