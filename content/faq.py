@@ -22,6 +22,10 @@ TOPICS = (
           "Build rooms and upgrade their furniture, and the prosperity level at the top left "
           "rises; tap the level to see what the next one asks for. At the right level, open the "
           "zone from Manage.")),
+        (("天气预报里的星期几为什么和日历对不上？", "Why do the forecast's weekdays differ from the calendar's?"),
+         ("暖冬山谷的天气按游戏自己的星期走：从开局算起，每七个游戏日是一周，和现实的日历无关。",
+          "Winter Valley's weather keeps the game's own week: every seven game days from the start "
+          "make a week, whatever the calendar says.")),
         (("怎么移动画面？", "How do I look around?"),
          ("按住鼠标拖动，滚轮缩放，Esc 返回。按住右下角的按钮可以让时间快五倍。",
           "Drag with the mouse, zoom with the wheel, and go back with Escape. Hold the button at the "

@@ -165,6 +165,13 @@ def _courier_template(path, rig):
         with_="SkeletonAnimation", animation="huxi", rig=rig, layer="Floor0", order="5")
 
 
+def _whole_picture(drawing):
+    """A box collider over all of the picture, as a building answers a tap anywhere on itself."""
+    left, top, right, bottom = drawing.bounds(0)
+    return {"size": f"{(right - left) / 100:g} {(bottom - top) / 100:g}",
+            "offset": f"{(left + right) / 200:g} {-(top + bottom) / 200:g}"}
+
+
 def _centre_template(index, zone):
     mounts = ", ".join(f"Mount{i}" for i in range(1, 4))
     bikes = ", ".join(f"Bike{i}" for i in range(1, 4))
@@ -172,7 +179,7 @@ def _centre_template(index, zone):
     temp_bikes = ", ".join(f"TempBike{i}" for i in range(1, 3))
     children = [
         Element("SpriteRenderer", name="Center", sprite=f"Delivery/Centre{index}", layer="Floor0",
-                order="2", with_="BoxCollider", size="2.6 3.4", offset="0 -1.1"),
+                order="2", with_="BoxCollider", **_whole_picture(_depot(*DEPOTS[index - 1][1:]))),
         Element("Object", name="Staff", position=" ".join(map(str, WAIT_SPOT))),
         # Up on the roof, large enough to be read from across the zone.
         Element("SkeletonAnimation", name="Flag", rig="Rigs/Delivery/CentreFlag", animation="qr",

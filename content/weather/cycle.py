@@ -42,15 +42,17 @@ TEXTS = {
     "DeliveryCenterPurchaseUI_YAsix3": ("中", "Mid"),
     "DeliveryCenterPurchaseUI_YAsix4": ("高", "High"),
     "EventFormat_Start": ("观众朋友们好！欢迎收看暖冬山谷外卖快讯。",
-                          "Good evening, Winter Valley! Here is the delivery news."),
+                          "Hello, Winter Valley! Here is the delivery news."),
     "EventFormat_End": ("以上就是本期快讯，我们下期再见！",
-                        "That's all for tonight. See you next time!"),
+                        "That's all for now. See you next time!"),
     "EventFormat_Up": ("上涨", "up"),
     "EventFormat_Down": ("下降", "down"),
-    "EventFormat_1": ("{0}天后，{1}的外卖订单量将{2}{3}，持续{4}天。",
-                      "In {0} day(s), orders of {1} go {2} by {3}, for {4} day(s)."),
+    "EventFormat_1": ("{0}后，{1}的外卖订单量将{2}{3}，持续{4}。",
+                      "In {0}, orders of {1} go {2} by {3}, for {4}."),
+    "EventFormat_OneDay": ("1天", "1 day"),
+    "EventFormat_Days": ("{0}天", "{0} days"),
     "EventFormat_2": ("{0}订单量{1}{2}", "{0} orders {1} {2}"),
-    "EventFormat_3": ("今天的焦点：{0}的{1}。", "Tonight's story: {1} from {0}."),
+    "EventFormat_3": ("今天的焦点：{0}的{1}。", "Today's story: {1} from {0}."),
 }
 
 

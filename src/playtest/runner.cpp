@@ -8,6 +8,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/text.h"
 #include "platform/render/draw.h"
@@ -209,6 +210,19 @@ void Runner::FollowGuide(const ScriptLine& line) {
     if (guide->Finger() && !item->guide_finger_path.empty() && !guide->FingerTarget()) {
       throw ScriptError(fmt::format("step {} points at {}, which is not there", guide->CurGuideId(),
                                     item->guide_finger_path));
+    }
+    // A finger whose tap does something, on a group of controls such as a whole list, leaves the
+    // player to guess which of them the words mean: it must point at the one control that does it.
+    if (const Ref<Object> target = guide->Finger() ? guide->FingerTarget() : nullptr;
+        target && !item->guide_target_path.empty() && target->Get<RectTransform>() &&
+        !target->Get<Button>()) {
+      for (const Ref<Button>& inside : target->GetAllInChildren<Button>()) {
+        if (inside->GetObject().Active() && &inside->GetObject() != target.Get()) {
+          throw ScriptError(fmt::format("step {} points at {}, a group of controls such as {}",
+                                        guide->CurGuideId(), item->guide_finger_path,
+                                        inside->GetObject().Name()));
+        }
+      }
     }
     at_last_step = item && item->end_flag == 1;
     step = guide->CurGuideId();

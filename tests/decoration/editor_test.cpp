@@ -1,5 +1,6 @@
 #include <map>
 
+#include "decoration/editor/building_ghost.h"
 #include "decoration/editor/building_grid_map.h"
 #include "decoration/editor/place_object_helper.h"
 #include "decoration/editor/placed_object.h"
@@ -44,6 +45,27 @@ TEST(FootprintTest, FloorsTurnTheirExtentsAndWallsClimbOneCellUpAndAlong) {
   EXPECT_EQ(PlaceObjectHelper::GetItemSize(UpRight, 3, 1, RightWall), Vec2i(1, 3));
   EXPECT_EQ(PlaceObjectHelper::CalIndexByGridType(4, 3, LeftWall), Vec2i(7, 3));
   EXPECT_EQ(PlaceObjectHelper::CalIndexByGridType(4, 3, RightWall), Vec2i(4, 7));
+}
+
+// A covering by the right wall has its brush handle below it, and no handle leaves the view.
+TEST(BrushHandleTest, StandsRightOfThePieceUnlessThatLeavesTheView) {
+  const Rect view{{-5, -10}, {5, 10}};
+  constexpr float m = BuildingGhost::kHandleMargin;
+  struct Case {
+    Rect piece;
+    Vec2 beside, expected;
+  };
+  const Case cases[] = {
+      {{{-2, 0}, {0, 2}}, {1, 1}, {1, 1}},                     // room to the right: as it was
+      {{{2, 0}, {4, 2}}, {5, 1}, {3, -1}},                     // past the right edge: below
+      {{{-4, -9.5f}, {4.8f, 2}}, {5.8f, 1}, {0.4f, -10 + m}},  // nor below: on screen
+      {{{-2, 9}, {0, 11}}, {1, 10}, {1, 10 - m}},              // above the top: pulled down
+  };
+  for (const Case& c : cases) {
+    const Vec2 at = BuildingGhost::HandlePosition(c.beside, c.piece, view);
+    EXPECT_NEAR(at.x, c.expected.x, 1e-4f) << c.beside.x << "," << c.beside.y;
+    EXPECT_NEAR(at.y, c.expected.y, 1e-4f) << c.beside.x << "," << c.beside.y;
+  }
 }
 
 // Two diamond rooms in one rectangle, the second touching the first only at a corner, a third

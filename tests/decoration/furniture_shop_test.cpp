@@ -15,6 +15,7 @@
 #include "save/values/tutorial.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "tables/building_furniture_theme.h"
 #include "tables/building_system_furniture.h"
 #include "tables/pet.h"
 #include "tables/profession.h"
@@ -180,7 +181,8 @@ TEST_F(FurnitureShopTest, AFigureWaitsForItsCareersTopStar) {
       "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close 1 \n"
       "expect text NormalNoticeUI_Close/Content \"Bring a career that keeps this kind of pet to "
       "its "
-      "top star to invite it (1 of 5 stars now).\" \n"
+      "top star to invite it (1 of 5 stars now). Stars are added on the career's page of the "
+      "Album, with tenant experience.\" \n"
       "tap NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI 1 \n"
       "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI 1");
   EXPECT_EQ(shop->FriendIds().size(), size_t(PetReps().Count()));
@@ -193,7 +195,9 @@ TEST_F(FurnitureShopTest, AFigureWaitsForItsCareersTopStar) {
       "tap FurnitureShopUI/FriendFurnitureUI/Content/*[0] \n wait-for NormalNoticeUI_Close 1 \n",
       "expect text NormalNoticeUI_Close/Content \"Bring this tenant's career to its top star to "
       "invite them (",
-      stars, " of ", top, " stars now).\" \n",
+      stars, " of ", top,
+      " stars now). Stars are added on the career's page of the Album, with tenant "
+      "experience.\" \n",
       "expect text NormalNoticeUI_Close/Confirm \"Take a Look\" \n tap "
       "NormalNoticeUI_Close/Confirm \n wait-for SecondConfirmUI 1 \n",
       "tap SecondConfirmUI/Cancel \n wait-gone SecondConfirmUI 1"));
@@ -246,7 +250,8 @@ TEST_F(FurnitureShopTest, ThemeSlotsRenewAndTheNinthUnlocks) {
 
   // The ninth slot: 250 of the 270 diamonds.
   Play(
-      "tap FurnitureShopUI/ThemeFurnitureUI/Content/*[8] \n wait-for FurnitureShopUI/lockSlotUI 1 "
+      "tap FurnitureShopUI/ThemeFurnitureUI/Slots/Content/*[8] \n wait-for "
+      "FurnitureShopUI/lockSlotUI 1 "
       "\n"
       "wait 0.4 \n expect text FurnitureShopUI/LockNeedDiamond 250 \n"
       "tap FurnitureShopUI/LockSlotBtn \n wait-gone FurnitureShopUI/lockSlotUI 1");
@@ -263,7 +268,8 @@ TEST_F(FurnitureShopTest, ThemeSlotsRenewAndTheNinthUnlocks) {
   Play("tap FurnitureShopUI/RefreshThemeFurnitureBtn \n wait 0.3");
   EXPECT_EQ(Wallet::Instance().GetDiamond(), 20);
   Play(
-      "tap FurnitureShopUI/ThemeFurnitureUI/Content/*[9] \n wait-for FurnitureShopUI/lockSlotUI 1 "
+      "tap FurnitureShopUI/ThemeFurnitureUI/Slots/Content/*[9] \n wait-for "
+      "FurnitureShopUI/lockSlotUI 1 "
       "\n"
       "wait 0.4 \n tap FurnitureShopUI/LockSlotBtn \n wait 0.3");
   EXPECT_EQ(Backpack().GetThemeSlotCount(), 9);
@@ -274,16 +280,32 @@ TEST_F(FurnitureShopTest, ThemeSlotsRenewAndTheNinthUnlocks) {
 // described.
 TEST_F(FurnitureShopTest, ASetShowsItsPiecesAndDescribesThem) {
   EnterHouse(0);
+  const std::vector<int> pieces(
+      BuildingFurnitureThemeReps().GetByPK(BuildingFurnitureThemeReps().Count()).FurnitureIDList());
+  ASSERT_EQ(pieces.size(), 10u);
+  GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(pieces[1], 1);
   Play(
       "tap BuildingSystemMainUI/Shop \n wait-for FurnitureShopUI 2 \n wait 1 \n"
       "expect text FurnitureShopUI/ThemeItemParent/*[0]/ThemeName \"Games Den\" \n"
       "expect text FurnitureShopUI/ThemeItemParent/*[4]/ThemeName \"Rose Cottage\" \n"
       "tap FurnitureShopUI/ThemeItemParent/*[0] \n wait-for FurnitureShopUI/ThemeCheckUI 1 \n"
       "wait 0.4 \n expect text FurnitureShopUI/ThemeTitle \"Games Den Set\"");
+  // Each piece says how it is had: the one held is owned, the others are priced in diamonds and
+  // are in the slots now or come in a renewal of them.
+  const std::vector<int>& offered = GameDataManager::GetBackpackLoadData().CurThemeFurnitureList();
+  int on_offer = 0;
   for (int k = 0; k < 10; ++k) {
-    EXPECT_EQ(Shown(Concat("FurnitureShopUI/ThemeFurnitureCheckParent/*[", k, "]/BgLine")), k < 9)
-        << k;
+    const std::string cell = Concat("FurnitureShopUI/ThemeFurnitureCheckParent/*[", k, "]");
+    EXPECT_EQ(Shown(cell + "/BgLine"), k < 9) << k;
+    const bool offer = std::ranges::count(offered, pieces[size_t(k)]) > 0;
+    on_offer += offer && k != 1;
+    const std::string way = k == 1 ? "Owned" : offer ? "In the slots now" : "Comes in a renewal";
+    Play(Concat("expect text ", cell, "/Way \"", way, "\""));
+    EXPECT_EQ(Shown(cell + "/Price"), k != 1) << k;
   }
+  EXPECT_GT(on_offer, 0) << "the first offer holds some of the games den";
+  Play(Concat("expect text FurnitureShopUI/ThemeFurnitureCheckParent/*[0]/Price ",
+              BuildingSystemFurnitureReps().GetByPK(pieces[0]).NeedDecorationCoins()));
   Play(
       "tap FurnitureShopUI/ThemeFurnitureCheckParent/*[0] \n wait-for FurnitureDescriptionUI 1 \n"
       "expect text FurnitureDescriptionUI/FurnitureName \"Dance Machine\" \n"

@@ -18,6 +18,7 @@
 #include "tables/facility_furniture.h"
 #include "tables/public_service.h"
 #include "tables/public_service_furniture.h"
+#include "ui/dialogs/second_confirm_ui.h"
 
 namespace doorstep {
 namespace {
@@ -141,6 +142,31 @@ TEST_F(ShopPanelsTest, StaffAndPointsAreHiredBuiltAndRemovedFromTheirCells) {
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetCoin(), after_hiring) << "nothing is refunded";
   EXPECT_TRUE(Shop(kNoodleHouse)->NoEmployeeStateNew());
   EXPECT_TRUE(Find("FacilityUpdateUI/Business/NoEmployee")->ActiveSelf());
+}
+
+// A double tap on Hire or Build: the second lands where the first did, on the same button, never
+// on a Dismiss or Remove that slid under the finger; nor once the last one is hired.
+TEST_F(ShopPanelsTest, NoButtonOfACellMovesUnderTheFingerThatPressedIt) {
+  StartWith(1, kNoodleHouse);
+  SetCoins(100000);
+  OpenPanel(kNoodleHouse);
+  Play("tap FacilityUpdateUI/StaffTab \n wait 1");
+  for (const std::string_view cell : {"EmployeeItem(Clone)", "ConsumePointItem(Clone)"}) {
+    const Ref<Object> add = Find(Concat("FacilityUpdateUI/", cell, "/AddBtn"));
+    const Ref<Object> reduce = Find(Concat("FacilityUpdateUI/", cell))->Search("ReduceBtn");
+    const Rect pressed = add->Get<RectTransform>()->WorldRect();
+    int taps = 0;
+    while (add->Active()) {
+      ASSERT_LT(++taps, 20) << cell;
+      Play(Concat("tap FacilityUpdateUI/", cell, "/AddBtn \n wait 0.3"));
+      ASSERT_TRUE(SecondConfirmUI::InstanceIsNull()) << cell << ": asked to remove one";
+      if (add->Active()) EXPECT_EQ(add->Get<RectTransform>()->WorldRect(), pressed) << cell;
+      ASSERT_TRUE(reduce->Active()) << cell;
+      EXPECT_FALSE(reduce->Get<RectTransform>()->WorldRect().Contains(pressed.Center()))
+          << cell << " after " << taps << " taps";
+    }
+    EXPECT_GE(taps, 2) << cell;
+  }
 }
 
 // "Dismiss" is longer than "Hire", and "Remove" than "Build": the shorter word shrinks with it.

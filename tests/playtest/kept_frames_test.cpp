@@ -2,6 +2,7 @@
 #include <cmath>
 #include <span>
 
+#include "city/delivery/events/panels/delivery_event_ui.h"
 #include "city/environment/env_manager.h"
 #include "city/environment/lamp.h"
 #include "core/session/game_manager.h"
@@ -18,6 +19,7 @@
 #include "support/district_test.h"
 #include "support/full_district.h"
 #include "support/venues.h"
+#include "support/weather_days.h"
 #include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {
@@ -124,6 +126,28 @@ TEST_F(KeptFramesTest, APanOverTheFullDistrictLooksAsDrawnWhole) {
   Input::FeedRelease(middle + Vec2(0, 2.3f * frame / 3));
   ExpectFramesAsDrawnWhole(30, {}, kPanSteps);
   EXPECT_GT(FramesMovedAlong(), moved + 30);
+}
+
+// Winter Valley under light and heavy snow, its tenants about, the camera still: each frame puts
+// the picture under the flakes back where they were and draws them over it, and looks just as drawn
+// whole, the HUD over the flakes too.
+TEST_F(KeptFramesTest, SnowFallingInTheValleyLooksAsDrawnWhole) {
+  options_.scene = "Scene4_new";
+  options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
+                    {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
+                    {"scene4open_zone_id", 10}, {"WeatherDeliveryGuideInfo", 1}};
+  Start();
+  for (const EWeatherType sky : {EWeatherType::SmallSnow, EWeatherType::BigSnow}) {
+    SCOPED_TRACE(static_cast<int>(sky));
+    TurnTheWeatherTo(sky, 1);
+    // The new day's banner has gone, and heavy snow's news is closed.
+    Play("wait 6");
+    if (DeliveryEventUI::InstanceIsActive()) DeliveryEventUI::Instance()->DestroyUI();
+    Play("wait 1");
+    const size_t drifted = FramesDrifted();
+    ExpectFramesAsDrawnWhole(60);
+    EXPECT_GT(FramesDrifted(), drifted + 30);
+  }
 }
 
 // In a new district, where nobody walks yet: each change shows in the frame it happens, and every

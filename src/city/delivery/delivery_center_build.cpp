@@ -15,6 +15,7 @@
 #include "core/sound/sound_manager.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/currency_reasons.h"
+#include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
@@ -133,6 +134,33 @@ void DeliveryCenterBuild::ShowMarker(const DeliveryOrder& order) const {
 }
 
 // Orders
+
+FacilityRow DeliveryCenterBuild::ShopRowOfGoods(int goods_id) const {
+  for (const int id : purchase_facility_ids_) {
+    if (const FacilityRow row = FacilityReps().GetByPK(id); row && row.DeliveryGoods() == goods_id)
+      return row;
+  }
+  return {};
+}
+
+Ref<FacilityBuild> DeliveryCenterBuild::ShopOfGoods(int goods_id) const {
+  const Ref<FacilityManager> shops = FacilityManager::Instance();
+  const FacilityRow row = ShopRowOfGoods(goods_id);
+  return shops && row ? shops->GetFacilityBuildByFacilityType(row.FType()) : nullptr;
+}
+
+DeliveryCenterBuild::StockBlock DeliveryCenterBuild::WhatBlocksStock(int goods_id) const {
+  const Ref<FacilityBuild> shop = ShopOfGoods(goods_id);
+  if (!shop) return StockBlock::NoShop;
+  return shop->IsFacilityAvailable() ? StockBlock::None : StockBlock::NoStaff;
+}
+
+bool DeliveryCenterBuild::CanBuyStock() const {
+  return std::ranges::any_of(purchase_facility_ids_, [this](int id) {
+    const FacilityRow row = FacilityReps().GetByPK(id);
+    return row && WhatBlocksStock(row.DeliveryGoods()) == StockBlock::None;
+  });
+}
 
 bool DeliveryCenterBuild::CanServe(EFacilityType type) const {
   const Ref<FacilityManager> shops = FacilityManager::Instance();

@@ -11,11 +11,13 @@
 #include "platform/scene/parts.h"
 #include "tables/delivery_center.h"
 #include "tables/enums.h"
+#include "tables/facility.h"
 
 namespace doorstep {
 
 class Collider;
 class DeliveryStaffStateData;
+class FacilityBuild;
 class RenterStateData;
 class SkeletonAnimation;
 
@@ -44,6 +46,14 @@ class DeliveryCenterBuild final : public Component, public GuideTarget {
   // The shops of its district whose goods it stocks, one to a kind of goods, in the table's order.
   const std::vector<int>& PurchaseFacilityIDList() const { return purchase_facility_ids_; }
   const DeliveryStock& AllGoodsStock() const { return stock_; }
+  // What keeps the goods from being bought in: no shop of theirs stands, or it has no staff.
+  enum class StockBlock { None, NoShop, NoStaff };
+  StockBlock WhatBlocksStock(int goods_id) const;
+  // The shop that sells the goods, where it stands, and the row of their first kind.
+  Ref<FacilityBuild> ShopOfGoods(int goods_id) const;
+  FacilityRow ShopRowOfGoods(int goods_id) const;
+  // Some of its goods can be bought in now.
+  bool CanBuyStock() const;
   int StockOf(int goods_id) const { return StockCount(stock_, goods_id); }
 
   Signal<> CenterStockChangedCallback;

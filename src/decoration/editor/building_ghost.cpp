@@ -5,7 +5,9 @@
 #include "decoration/editor/grid_building_system.h"
 #include "decoration/editor/placed_object.h"
 #include "platform/base/clock.h"
+#include "platform/render/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/view.h"
 #include "platform/scene/input.h"
 
 namespace doorstep {
@@ -149,7 +151,26 @@ void BuildingGhost::RefreshGridColor() {
 
 void BuildingGhost::RefreshBuildHelpPosition() {
   build_help_->SetLocalPosition({0, 0});
-  build_help_->SetPosition(Controller().GetBuildingHelperShowPos());
+  const Vec2 beside = Controller().GetBuildingHelperShowPos();
+  const auto piece = carried_ ? carried_->VisualBounds() : std::nullopt;
+  build_help_->SetPosition(piece ? HandlePosition(beside, *piece, View::Current().WorldRect())
+                                 : beside);
+}
+
+Vec2 BuildingGhost::HandlePosition(Vec2 beside, const Rect& piece, const Rect& view) {
+  const Vec2 low = view.min + kHandleMargin, high = view.max - kHandleMargin;
+  if (low.x > high.x || low.y > high.y) return beside;
+  Vec2 at = beside;
+  if (at.x > high.x) at = {piece.Center().x, piece.min.y - (beside.x - piece.max.x)};
+  return glm::clamp(at, low, high);
+}
+
+// A press on the brush handle is the handle's: it never moves the piece.
+bool BuildingGhost::OnBrushHandle() const {
+  for (const Ref<Collider>& hit : Collider::At(FingerWorld(), GridBuildingSystem::kHitCapacity)) {
+    if (hit->ObjectName() == "brushTrans") return true;
+  }
+  return false;
 }
 
 void BuildingGhost::OnLateUpdate() {
@@ -166,7 +187,7 @@ void BuildingGhost::OnLateUpdate() {
     }
   }
   if (Input::PointerDown()) {
-    down_ = !LC_Helper::IsOverUIGameObject();
+    down_ = !LC_Helper::IsOverUIGameObject() && !OnBrushHandle();
     press_point_ = Input::PointerPosition();
     first_hold_ = true;
     dragging_ = false;
@@ -189,6 +210,7 @@ void BuildingGhost::OnLateUpdate() {
     }
     if (dragging_) RefreshGhostPosition(true);
   }
+  if (build_help_->ActiveSelf()) RefreshBuildHelpPosition();
 }
 
 }  // namespace doorstep

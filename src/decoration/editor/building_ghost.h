@@ -20,6 +20,12 @@ class BuildingGhost final : public SingletonNoNewScript<BuildingGhost> {
   static constexpr int kGhostOrder = 40;
   static constexpr float kGlideRate = 15;
   static constexpr float kTapPixels = 20;
+  // How far the brush handle's edge stays from the view's edges, in world units.
+  static constexpr float kHandleMargin = 0.6f;
+
+  // Where the brush handle stands: `beside` the piece on its right, unless that leaves the view,
+  // and then as far below it; either way inside `view`.
+  static Vec2 HandlePosition(Vec2 beside, const Rect& piece, const Rect& view);
 
   void RefreshVisual(Ref<PlacedObject> pick_up, bool for_continue);
   // Without `destroy` the piece stays where it is, placed.
@@ -45,6 +51,7 @@ class BuildingGhost final : public SingletonNoNewScript<BuildingGhost> {
   GridBuildingSystem& Controller() const;
   Vec2 FingerWorld() const;
   void BlockCamera(bool blocked) const;
+  bool OnBrushHandle() const;
 
   Value<std::string> build_help_path_{this, "buildHelp"};
   int target_block_id_ = -1;

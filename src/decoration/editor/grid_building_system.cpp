@@ -154,6 +154,8 @@ void GridBuildingSystem::CheckMouseClickTarget() {
   hits_.clear();
   // Every collider first: the engine orders them by size, and the front piece may be a big one.
   for (const Ref<Collider>& collider : Collider::At(LC_Helper::GetMouseWorldPosition())) {
+    // The brush handle rides on the carried piece, but a press on it is the handle's alone.
+    if (collider->ObjectName() == "brushTrans") return hits_.clear();
     if (const Ref<PlacedObject> placed = collider->GetObject().GetInParent<PlacedObject>()) {
       if (!placed->Get<ScenePlacedObject>()) hits_.push_back(placed);
     }

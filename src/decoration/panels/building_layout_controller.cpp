@@ -2,6 +2,8 @@
 
 #include "core/sound/sound_manager.h"
 #include "decoration/editor/grid_building_system.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/view.h"
 #include "ui/framework/ui_roots.h"
 
 namespace doorstep {
@@ -32,7 +34,14 @@ void BuildingLayoutController::OnCreate() {
 
 void BuildingLayoutController::RefreshSizeDelta() {
   if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    move_part_trans_->SetPosition(editor->GetLayoutControllerShowPos());
+    const Vec2 at = editor->GetLayoutControllerShowPos();
+    move_part_trans_->SetPosition(at);
+    // By a wall the buttons would leave the screen: they slide back in, whole.
+    const Rect shown = move_part_trans_->Get<RectTransform>()->WorldRect(),
+               view = View::Current().WorldRect();
+    const Vec2 shift =
+        glm::max(view.min - shown.min, Vec2(0)) + glm::min(view.max - shown.max, Vec2(0));
+    if (shift != Vec2(0)) move_part_trans_->SetPosition(at + shift);
   }
 }
 

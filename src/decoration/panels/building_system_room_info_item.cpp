@@ -56,10 +56,11 @@ void BuildingSystemRoomInfoItem::InitLandlordItem() {
   landlord_icon_->SetSprite(Concat("Common/LandlordIcon/", room.LandlordIcon()));
   building_mission_obj_->SetActive(false);
   if (landlord_id_ > BuildingSystemLocalData::kFreeRoomId) {
-    const std::string condition = Concat(Tr("Common_Prosperity"), "<color=#d61900>Lv",
-                                         room.NeedProsperityLv(), "</color>", Tr("Common_Lock"));
-    buy_condition1_->SetContent(condition);
-    buy_condition2_->SetContent(condition);
+    buy_condition1_->SetContent(Concat(Tr("Common_Prosperity"), "<color=#d61900>Lv",
+                                       room.NeedProsperityLv(), "</color>", Tr("Common_Lock")));
+    // Beside the buy button the level is reached: it no longer reads as a lock.
+    buy_condition2_->SetContent(Concat(Tr("Common_Prosperity"), "<color=#57AF0E>Lv",
+                                       room.NeedProsperityLv(), "</color>", Tr("Common_Reached")));
   }
   stay_scene_text_->SetContent(Tr("Build_Owend"));
   level_scene_text_->SetContent(Tr("Build_Owend"));
@@ -81,8 +82,8 @@ void BuildingSystemRoomInfoItem::RefreshInfoItem() {
 
   const bool affordable = BackpackLocalData::DecorationCoin() >= room.NeedDecoration();
   buy_need_decoration_->SetContent(std::to_string(room.NeedDecoration()));
+  // The figure says whether the balance covers it; the coin, a coloured picture, keeps its colours.
   buy_need_decoration_->SetColor(affordable ? kColorGreen : kColorRed);
-  buy_need_icon_->SetColor(affordable ? kColorGreen : kColorRed);
   buy_landlord_btn_->SetInteractable(affordable);
 }
 

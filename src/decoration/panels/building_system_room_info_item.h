@@ -32,7 +32,6 @@ class BuildingSystemRoomInfoItem final : public UIItemBase {
   Child<Text> buy_condition1_{this, "BuyCondition1"};
   Child<Text> buy_condition2_{this, "BuyCondition2"};
   Child<Text> buy_need_decoration_{this, "BuyNeedDecoration"};
-  Child<Image> buy_need_icon_{this, "BuyNeedIcon"};
   Child<Button> buy_landlord_btn_{this, "BuyLandlordBtn"};
   Child<Button> change_scene_btn_{this, "ChangeSceneBtn"};
   Child<Object> cant_buy_go_{this, "CantBuyGo"};

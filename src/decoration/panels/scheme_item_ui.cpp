@@ -10,6 +10,8 @@
 #include "decoration/schemes/scheme_slots.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "platform/canvas/rect_transform.h"
 #include "save/values/decoration.h"
 #include "tables/building_system_room.h"
 #include "ui/base/tr.h"
@@ -21,6 +23,20 @@ REGISTER_COMPONENT(SchemeItemUI);
 namespace {
 
 constexpr Color kRed = Color::Rgb(0xc32b30), kGreen1 = Color::Rgb(0x57af0e);
+
+// A name wider than the label holds at its smallest size is cut, and ends in an ellipsis.
+void ShowCut(Text& label, const std::string& name) {
+  label.SetContent(name);
+  const float shrink = label.BestFit() ? label.BestFitMin() / label.BestFitMax() : 1.f;
+  const float widest = label.GetRectTransform().MaxLength(kHorizontal) / shrink;
+  if (label.PreferredWidth() <= widest) return;
+  std::u32string characters = DecodeUtf8(name);
+  while (!characters.empty()) {
+    characters.pop_back();
+    label.SetContent(EncodeUtf8(characters) + "…");
+    if (label.PreferredWidth() <= widest) return;
+  }
+}
 
 }  // namespace
 
@@ -61,8 +77,8 @@ void SchemeItemUI::ShowPrice() {
   scheme_lock_num_->SetContent(ToString(need_decoration_));
   const bool covered = have_decoration_ >= need_decoration_;
   buy_scheme_btn_->SetInteractable(covered);
+  // The figure says whether the balance covers it; the coin, a coloured picture, keeps its colours.
   scheme_lock_num_->SetColor(covered ? kGreen1 : kRed);
-  scheme_lock_icon_->SetColor(covered ? kGreen1 : kRed);
 }
 
 void SchemeItemUI::RefreshSchemeItem(SchemeState state) {
@@ -79,8 +95,8 @@ void SchemeItemUI::RefreshSchemeItem(SchemeState state) {
 
 void SchemeItemUI::RefreshSchemeItemName(std::string_view scheme_name, bool save) {
   if (save && local_data_) local_data_->SetBuildingSchemeName(scheme_index_, scheme_name);
-  scheme_name_text_->SetContent(scheme_name.empty() ? Concat(Tr("BackPackUI_FA"), scheme_index_ + 1)
-                                                    : std::string(scheme_name));
+  ShowCut(*scheme_name_text_, scheme_name.empty() ? Concat(Tr("BackPackUI_FA"), scheme_index_ + 1)
+                                                  : std::string(scheme_name));
 }
 
 void SchemeItemUI::OnChangeSchemeButtonClick() {

@@ -48,7 +48,6 @@ class SchemeItemUI final : public UIItemBase {
   Child<Text> scheme_name_text_{this, "SchemeNameText"};
   Child<Object> change_name_btn_obj_{this, "ChangeNameBtnObj"};
   Child<Text> scheme_lock_num_{this, "SchemeLockNum"};
-  Child<Image> scheme_lock_icon_{this, "SchemeLockIcon"};
   Child<Button> buy_scheme_btn_{this, "BuySchemeBtn"};
   Child<Object> decoration_btn_{this, "DecorationBtn"};
 

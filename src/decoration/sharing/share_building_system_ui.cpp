@@ -1,5 +1,8 @@
 #include "decoration/sharing/share_building_system_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/sound/sound_manager.h"
 #include "decoration/editor/grid_building_system.h"
 #include "platform/android/analytics.h"
@@ -8,7 +11,9 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/view.h"
+#include "platform/scene/input.h"
 #include "rooms/sharing/ravavur_uzuzu.h"
 #include "ui/capture/camera_screen_shot.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -23,6 +28,8 @@ constexpr std::string_view kAlbum = "Doorstep";
 // 1 January 1601 in the clock's ticks from the year 1.
 constexpr int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
 constexpr float kCardPopScale = 1.5f, kCardPopSeconds = 0.4f;
+// The share of the window that the whole room fills, and how far the wheel zooms from there.
+constexpr float kRoomFill = 0.94f, kZoomInMost = 0.35f, kZoomOutMost = 1.3f, kZoomPerNotch = 0.9f;
 
 Vec2 ScreenPointOf(const Object& anchor) {
   return View::Current().WorldToScreen(anchor.Position());
@@ -92,7 +99,77 @@ void ShareBuildingSystemUI::OpenUI(ICommonBuildingSystemUI* main_panel) {
   share_trs_->SetActive(false);
   if (ICommonBuildingSystemUI* hud = Hud()) hud->HidePanel();
   SetBgRect();
+  FrameTheRoom();
   Analytics::NewDesignEvent("Share:Share_Click:buildingsysterm");
+}
+
+ShareBuildingSystemUI::Framing ShareBuildingSystemUI::FitRoom(const Rect& room, const Rect& frame,
+                                                              Vec2 screen) {
+  const Vec2 room_size = glm::max(room.Size(), Vec2(0.01f));
+  const Vec2 frame_size = glm::max(frame.Size(), Vec2(1)) * kRoomFill;
+  // Half heights at which the room's width, and its height, just fill the window.
+  const Vec2 sizes = room_size * screen.y / (2.f * frame_size);
+  const float size = std::max(sizes.x, sizes.y);
+  const float pixels_per_unit = screen.y / (2 * size);
+  return {size, room.Center() - (frame.Center() - screen * 0.5f) / pixels_per_unit};
+}
+
+Rect ShareBuildingSystemUI::FrameOnScreen() const {
+  const Vec2 a = ScreenPointOf(*start_editor_point_), b = ScreenPointOf(*end_editor_point_);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+// The room is its shell, walls and floor; the window is laid out on the next frame.
+void ShareBuildingSystemUI::FrameTheRoom() {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Object> shell = Object::FindInScene("Shell");
+  const Ref<SpriteRenderer> drawing = shell ? shell->Get<SpriteRenderer>() : nullptr;
+  const auto bounds = drawing ? drawing->WorldBounds() : std::nullopt;
+  if (!camera || !bounds) return;
+  if (!hud_view_) hud_view_ = Framing{camera->OrthographicSize(), camera->Position()};
+  room_ = *bounds;
+  fit_pending_ = true;
+}
+
+void ShareBuildingSystemUI::OnUpdate() {
+  if (is_editor_ && hud_view_) StepFraming();
+}
+
+void ShareBuildingSystemUI::StepFraming() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  if (std::exchange(fit_pending_, false)) {
+    const Framing fit = FitRoom(room_, FrameOnScreen(), View::Current().screen_size);
+    fit_size_ = fit.size;
+    camera->SetOrthographicSize(fit.size);
+    camera->SetPosition(fit.center);
+    return;
+  }
+  if (const float notches = Input::Wheel(); notches != 0) {
+    const float size = camera->OrthographicSize() * std::pow(kZoomPerNotch, notches);
+    camera->SetOrthographicSize(
+        std::clamp(size, fit_size_ * kZoomInMost, fit_size_ * kZoomOutMost));
+  }
+  const Vec2 pointer = Input::PointerPosition();
+  if (Input::PointerDown()) {
+    panning_ = true;  // from where the finger lands, not from where the last one left
+    last_pointer_ = pointer;
+  }
+  if (!Input::PointerHeld()) panning_ = false;
+  if (panning_) {
+    const Vec2 moved = (pointer - last_pointer_) / View::Current().PixelsPerUnit();
+    // The window's middle never leaves the room.
+    camera->SetPosition(glm::clamp(camera->Position() - moved, room_.min, room_.max));
+  }
+  last_pointer_ = pointer;
+}
+
+void ShareBuildingSystemUI::GiveCameraBack() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !hud_view_) return;
+  camera->SetOrthographicSize(hud_view_->size);
+  camera->SetPosition(hud_view_->center);
+  hud_view_.reset();
 }
 
 // The shade around the window shows only while framing.
@@ -124,8 +201,9 @@ void ShareBuildingSystemUI::OnSaveButtonClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
   shot->Capture(false, ScreenPointOf(*start_point_), ScreenPointOf(*end_point_),
                 Bind(this, [](Pixels picture, float, float) {
-                  if (SavePhoto(picture)) {
-                    ShowTip(Tr("CommonTip_SaveSucceed"), 750);
+                  if (const auto file = SavePhoto(picture)) {
+                    // The player is told the folder, to find the picture again.
+                    ShowTip(Tr("CommonTip_SaveSucceed", file->parent_path().string()), 750);
                   } else {
                     ShowTip(Tr("CommonTip_SaveFailed"), 750);
                   }
@@ -169,6 +247,7 @@ void ShareBuildingSystemUI::ShareButtonClick(std::string_view target) {
 }
 
 void ShareBuildingSystemUI::OnCloseButtonClick() {
+  GiveCameraBack();
   if (ICommonBuildingSystemUI* hud = Hud()) hud->ShowPanel();
   Close();
   SoundManager::PlaySound("UI/UI_click_normal");

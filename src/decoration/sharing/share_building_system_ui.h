@@ -43,8 +43,23 @@ class ShareBuildingSystemUI final : public ABaseSingletonFloatCanvas<ShareBuildi
   // The clock's UTC ticks as a Windows file time: 100-nanosecond steps since 1 January 1601.
   static std::string FileTimeName(int64_t utc_ticks);
 
+  // The camera's half height and centre that show `room` whole inside `frame` (screen points) on a
+  // screen of `screen` pixels, with a little room to spare.
+  struct Framing {
+    float size;
+    Vec2 center;
+  };
+  static Framing FitRoom(const Rect& room, const Rect& frame, Vec2 screen);
+
  private:
   void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override { GiveCameraBack(); }
+  // While framing, the room starts whole in the window; a drag moves it and the wheel zooms.
+  void FrameTheRoom();
+  void StepFraming();
+  void GiveCameraBack();
+  Rect FrameOnScreen() const;
   void SetBgRect();
   void RevertBgRect();
   void ShareToTarget(std::string_view target);
@@ -65,6 +80,13 @@ class ShareBuildingSystemUI final : public ABaseSingletonFloatCanvas<ShareBuildi
 
   ICommonBuildingSystemUI* main_panel_ = nullptr;
   bool is_editor_ = true;
+  // The view as the HUD had it, given back when the panel closes.
+  std::optional<Framing> hud_view_;
+  float fit_size_ = 0;
+  Rect room_;
+  bool fit_pending_ = false;
+  bool panning_ = false;
+  Vec2 last_pointer_{0};
 };
 
 }  // namespace doorstep

@@ -128,7 +128,7 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   Child<Text> buy_success_title_{this, "BuySuccessTitle"};
   Child<Text> buy_success_content_{this, "BuySuccessContent"};
 
-  Child<Object> theme_furniture_shop_item_parent_{this, "ThemeFurnitureUI/Content"};
+  Child<Object> theme_furniture_shop_item_parent_{this, "ThemeFurnitureUI/Slots/Content"};
   Child<Object> theme_retrieval_tag_empty_tip_{this, "ThemeRetrievalTagEmptyTip"};
   Child<Text> refresh_theme_furniture_count_down_{this, "RefreshThemeFurnitureCountDown"};
   Child<Button> refresh_theme_furniture_btn_{this, "RefreshThemeFurnitureBtn"};

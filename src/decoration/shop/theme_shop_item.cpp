@@ -1,5 +1,7 @@
 #include "decoration/shop/theme_shop_item.h"
 
+#include <algorithm>
+
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -45,6 +47,20 @@ void ThemeFurnitureCheckItem::InitCheckItem(int furniture_id) {
   furniture_icon_->SetNativeSize();
   furniture_icon_->GetObject().SetLocalScale(row.FurnitureIconScaler() * 0.01f);
   bg_line_->SetActive(true);
+  price_->SetContent(ToString(row.NeedDecorationCoins()));
+  const Way way =
+      WayOf(furniture_id, BackpackLocalData::GetBackpackFurnitureCountByID(furniture_id),
+            GameDataManager::GetBackpackLoadData().CurThemeFurnitureList());
+  price_->GetObject().Parent()->SetActive(way != Way::Owned);
+  way_->SetContent(Tr(way == Way::Owned     ? "FurnitureShopUI_Owned"
+                      : way == Way::OnOffer ? "FurnitureShopUI_SetOnOffer"
+                                            : "FurnitureShopUI_SetLater"));
+}
+
+ThemeFurnitureCheckItem::Way ThemeFurnitureCheckItem::WayOf(int furniture_id, int held,
+                                                            const std::vector<int>& offered) {
+  if (held > 0) return Way::Owned;
+  return std::ranges::count(offered, furniture_id) > 0 ? Way::OnOffer : Way::Later;
 }
 
 void ThemeFurnitureCheckItem::OnClickItem() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
@@ -25,9 +27,13 @@ class ThemeShopItem final : public UIItemBase {
   Ref<FurnitureShopUI> shop_;
 };
 
-// One piece of a theme set's view; a tap describes it.
+// One piece of a theme set's view, with its price and how it is had: owned, in the slots now, or
+// in a later renewal of them; a tap describes it.
 class ThemeFurnitureCheckItem final : public UIItemBase {
  public:
+  enum class Way { Owned, OnOffer, Later };
+  static Way WayOf(int furniture_id, int held, const std::vector<int>& offered);
+
   void InitCheckItem(int furniture_id);
   void SetBgLine(bool b_show) { bg_line_->SetActive(b_show); }
   void OnClickItem();
@@ -37,6 +43,8 @@ class ThemeFurnitureCheckItem final : public UIItemBase {
 
   Child<Object> bg_line_{this, "BgLine"};
   Child<Image> furniture_icon_{this, "FurnitureIcon"};
+  Child<Text> price_{this, "Price"};
+  Child<Text> way_{this, "Way"};
   int furniture_id_ = 0;
 };
 

@@ -29,6 +29,8 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
 
   void OnUpdateFurnitureClick() override;
   void OnFacilityStageBtnClick();
+  // On the staff and points, for a player sent to hire them.
+  void ShowStaffTab() { SwitchTab(TabType::InteractionPoint); }
   void OnClickComfirmUpgradeStage() override;
   void OnUpgradeFacilityClick();
   void OnclickFacilityMemuBtn();

@@ -196,6 +196,9 @@ void Paint(Painter& painter, const View& view, int end_layer, Color light,
     }
     const size_t first = recording->steps.size();
     RecordRenderer(painter, *entry->renderer, *recording);
+    if (entry->renderer->Drifts()) {
+      for (size_t i = first; i < recording->steps.size(); ++i) recording->steps[i].drifts = true;
+    }
     if (entry->culled) continue;
     for (size_t i = first; i < recording->steps.size(); ++i) recording->steps[i].unculled = true;
   }
@@ -366,6 +369,8 @@ size_t FramesShown() { return Gpu::Exists() ? Gpu::Get().Kept().Shown() : 0; }
 size_t FramesRecorded() { return PerRun<LastFrame>().count; }
 
 size_t FramesMovedAlong() { return Gpu::Exists() ? Gpu::Get().Kept().MovedAlong() : 0; }
+
+size_t FramesDrifted() { return Gpu::Exists() ? Gpu::Get().Kept().Drifted() : 0; }
 
 Pixels CaptureScreen() { return Capture(View::Current(), kAllLayers); }
 

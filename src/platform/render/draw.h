@@ -36,6 +36,9 @@ size_t FramesRecorded();
 // Of those shown, how many a pan drew by moving the kept picture along, drawing only the strip that
 // came into view and what changed besides.
 size_t FramesMovedAlong();
+// Of those shown, how many put the picture under what drifts, such as snow, back where it was and
+// drew it over that, rather than drew all of it.
+size_t FramesDrifted();
 
 // Everything on the screen, canvases included.
 Pixels CaptureScreen();

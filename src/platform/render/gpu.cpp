@@ -1,5 +1,7 @@
 #include "platform/render/gpu.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 #include "platform/base/per_run.h"
@@ -26,9 +28,18 @@ Texture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width,
   return texture;
 }
 
+// Memory the heap keeps for the next allocation rather than giving it back: more than the buffers
+// of a window at full resolution.
+constexpr int kKeptAllocation = 32 << 20;
+
 }  // namespace
 
 Gpu& Gpu::OpenWindow(const std::string& title, int width, int height) {
+  // Software OpenGL takes a buffer at the window's size for every frame it shows and gives it back
+  // after: with the heap handing such memory back to the system each time, every frame paid for
+  // mapping and zeroing it again, a fifth of the window's cost. The heap keeps it now.
+  mallopt(M_MMAP_THRESHOLD, kKeptAllocation);
+  mallopt(M_TRIM_THRESHOLD, 2 * kKeptAllocation);
   auto& gpu = PerRun<GpuSlot>().gpu;
   gpu.reset();
   gpu =

@@ -18,6 +18,8 @@ constexpr size_t kMostCovers = 16;
 // each box is a pass over the frame's steps, and showing a window whole costs less than copying
 // most of it box by box.
 constexpr float kMostInBoxes = 0.5f;
+// While pieces drift, what is drawn whole and what is shown is gathered in at most so many boxes.
+constexpr size_t kMostDriftingBoxes = 12;
 
 float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
@@ -85,6 +87,7 @@ bool KeptFrame::Hidden() const {
 KeptFrame::~KeptFrame() {
   if (picture_) SDL_DestroyTexture(picture_);
   if (world_) SDL_DestroyTexture(world_);
+  if (under_) SDL_DestroyTexture(under_);
 }
 
 Recording& KeptFrame::Next() {
@@ -106,6 +109,8 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   frames_since_pan_ = shift != Vec2(0) ? 0 : frames_since_pan_ + 1;
   const bool pans = !whole && (shift != Vec2(0) ||
                                (world_holds_last_ && frames_since_pan_ <= kFramesLayeredAfterPan));
+  if (ShowDrifting(screen_size, whole, pans, view_moved)) return;
+  under_holds_last_ = false;
   // In a pan the world's layer is compared alone (the canvases are drawn whole over it); the
   // first frame of a pan draws it whole, since it did not keep the frame before.
   std::vector<Rect> boxes = whole || (pans && !world_holds_last_)
@@ -210,6 +215,183 @@ bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, Vec2 shift) {
   return true;
 }
 
+namespace {
+
+// The pixels that each piece of the steps that drift may touch: a triangle, or a few that share
+// corners, as the two of a picture do.
+void AddDrifting(const Recording& frame, Vec2 screen_size, std::vector<Rect>& pieces) {
+  for (size_t i = 0; i < frame.steps.size(); ++i) {
+    const Recording::Step& step = frame.steps[i];
+    if (!step.drifts || step.kind != Recording::Kind::kShape) continue;
+    const auto corners = frame.Vertices(i);
+    const auto shape = frame.Indices(i);
+    const Rect clip = step.clip.Intersection({{0, 0}, screen_size});
+    Rect piece{Vec2(INFINITY), Vec2(-INFINITY)};
+    int highest = -1;
+    auto close = [&] {
+      if (piece.min.x > piece.max.x) return;
+      const Rect pixels =
+          clip.Intersection({glm::floor(piece.min) - 1.f, glm::ceil(piece.max) + 1.f});
+      if (!pixels.Empty()) pieces.push_back(pixels);
+      piece = {Vec2(INFINITY), Vec2(-INFINITY)};
+    };
+    for (size_t t = 0; t + 2 < shape.size(); t += 3) {
+      const auto [low, high] = std::minmax({shape[t], shape[t + 1], shape[t + 2]});
+      // A triangle that shares no corner with those before starts another piece.
+      if (low > highest) close();
+      highest = std::max(highest, high);
+      for (size_t k = t; k < t + 3; ++k) {
+        const SDL_Vertex& corner = corners[static_cast<size_t>(shape[k])];
+        const Vec2 at(corner.position.x, corner.position.y);
+        piece = {glm::min(piece.min, at), glm::max(piece.max, at)};
+      }
+    }
+    close();
+  }
+}
+
+// Joins boxes that overlap until none does.
+void JoinOverlapping(std::vector<Rect>& boxes) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t a = 0; a < boxes.size(); ++a) {
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        if (!boxes[a].Overlaps(boxes[b])) continue;
+        boxes[a] = boxes[a].Union(boxes[b]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b--));
+        joined = true;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view_moved) {
+  if (whole || pans || view_moved) return false;
+  // What drifts is drawn in one run of steps: the layer holds what is drawn before it, and what is
+  // drawn after it is drawn again over the pieces.
+  const auto drifts = [](const Recording::Step& step) { return step.drifts; };
+  const auto first = std::ranges::find_if(now_.steps, drifts);
+  if (first == now_.steps.end()) return false;
+  const auto after = std::find_if_not(first, now_.steps.end(), drifts);
+  if (std::find_if(after, now_.steps.end(), drifts) != now_.steps.end()) return false;
+  const size_t drift_begin = static_cast<size_t>(first - now_.steps.begin());
+  const size_t drift_end = static_cast<size_t>(after - now_.steps.begin());
+  const size_t last_begin =
+      static_cast<size_t>(std::ranges::find_if(last_.steps, drifts) - last_.steps.begin());
+
+  const Rect screen{{0, 0}, Vec2(screen_size)};
+  const auto area = [](const std::vector<Rect>& boxes) {
+    float sum = 0;
+    for (const Rect& box : boxes) sum += Area(box);
+    return sum;
+  };
+  // Where what lies under the pieces changed, and where anything else did.
+  std::vector<Rect> under =
+      under_holds_last_ ? DifferencesBefore(last_, last_begin, now_, drift_begin, screen.max)
+                        : std::vector<Rect>{screen};
+  if (area(under) > kMostInBoxes * Area(screen)) under = {screen};
+  std::vector<Rect> redrawn = under;
+  if (under_holds_last_) {
+    for (const Rect& box : Differences(last_, now_, screen.max, false, true)) {
+      redrawn.push_back(box);
+    }
+  }
+  // The pieces where they were and where they are. Those under what is drawn after them are put
+  // back in boxes, over which that is drawn again.
+  std::vector<Rect> pieces;
+  AddDrifting(last_, screen.max, pieces);
+  AddDrifting(now_, screen.max, pieces);
+  std::vector<Rect> over;
+  for (auto step = after; step != now_.steps.end(); ++step) {
+    over.push_back(step->touched.Intersection(step->clip));
+  }
+  std::vector<Rect> put_back;
+  for (const Rect& piece : pieces) {
+    const bool hidden = std::ranges::any_of(over, [&](const Rect& o) { return o.Overlaps(piece); });
+    (hidden ? redrawn : put_back).push_back(piece);
+  }
+  std::vector<Rect> boxes =
+      redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostDriftingBoxes);
+  // What is drawn after the pieces is drawn once in each box, so none may overlap another.
+  JoinOverlapping(boxes);
+  const bool draws_whole = area(boxes) > kMostInBoxes * Area(screen);
+  if (draws_whole) boxes = {screen};
+
+  // Drawn from here on as the frame just recorded.
+  changed_ = true;
+  drew_whole_ = draws_whole;
+  canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
+  std::swap(last_, now_);
+  size_ = screen_size;
+  world_holds_last_ = false;
+  FitPictures();
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  under_holds_last_ = false;
+  const bool onto_window = KeepsWhatWasShown();
+  if (!MakePicture(under_) || (!onto_window && !MakePicture(picture_))) {
+    whole_ = true;
+    return true;
+  }
+  SDL_SetRenderTarget(renderer, under_);
+  for (const Rect& box : under) Draw(box, 0, drift_begin);
+  under_holds_last_ = true;
+
+  SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
+  if (draws_whole) {
+    Draw(screen);
+  } else {
+    // The layer put back where the pieces were and are and in the boxes, in one call whatever
+    // their number; the pieces over it; and what is drawn after them again in the boxes.
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;
+    const Vec2 size(size_);
+    for (const std::vector<Rect>* rects : {&put_back, &boxes}) {
+      for (const Rect& rect : *rects) {
+        const int at = static_cast<int>(corners.size());
+        for (const Vec2 corner :
+             {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
+          const Vec2 uv = corner / size;
+          corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+        }
+        for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
+      }
+    }
+    SDL_RenderGeometry(renderer, under_, corners.data(), static_cast<int>(corners.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    {
+      Batch batch(gpu_, Vec2(size_));
+      for (size_t i = drift_begin; i < drift_end; ++i) {
+        batch.SetClip(last_.steps[i].clip);
+        batch.AddRecorded(last_, i);
+      }
+    }
+    for (const Rect& box : boxes) Draw(box, drift_end, last_.steps.size(), /*clear=*/false);
+    ++drifted_;
+  }
+
+  if (onto_window) {
+    if (!partial_) partial_.emplace(gpu_.SdlWindow());
+    std::vector<Rect> shown = boxes;
+    shown.insert(shown.end(), put_back.begin(), put_back.end());
+    shown = BoxesAround(shown, screen.max, kMostDriftingBoxes);
+    if (!drew_whole_ && area(shown) <= kMostInBoxes * Area(screen) &&
+        partial_->Show(renderer, shown, screen_size)) {
+      CountShown(false);
+      return true;
+    }
+    CountShown(true);
+    return true;
+  }
+  // Reading makes the driver finish, as showing a window does.
+  if (Hidden()) gpu_.Read({0, 0, 1, 1});
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (!Hidden()) SDL_RenderCopy(renderer, picture_, nullptr, nullptr);
+  CountShown(true);
+  return true;
+}
+
 void KeptFrame::CountShown(bool present) {
   if (present) gpu_.Present();
   ++shown_;
@@ -229,7 +411,8 @@ bool KeptFrame::MakePicture(SDL_Texture*& picture) {
 
 void KeptFrame::FitPictures() {
   if (picture_size_ == size_) return;
-  for (SDL_Texture** each : {&picture_, &world_}) {
+  under_holds_last_ = false;
+  for (SDL_Texture** each : {&picture_, &world_, &under_}) {
     if (*each) SDL_DestroyTexture(*each);
     *each = nullptr;
   }

@@ -41,6 +41,8 @@ class KeptFrame {
   size_t Shown() const { return shown_; }
   // Of those, how many moved the picture along a pan rather than drew it whole.
   size_t MovedAlong() const { return moved_along_; }
+  // Of those, how many put the layer under what drifts back where it was, rather than drew it.
+  size_t Drifted() const { return drifted_; }
   // Has the next Show draw everything and show it, as after the window was covered.
   void Invalidate() { whole_ = true; }
   bool Invalidated() const { return whole_; }
@@ -60,6 +62,10 @@ class KeptFrame {
   // A pan's frame: the world's layer moved along by `shift` and drawn again in `boxes`, and the
   // canvases over it drawn whole.
   bool DrawPan(const std::vector<Rect>& boxes, Vec2 shift);
+  // A frame with the camera still in which pieces drift, such as falling snow: the picture under
+  // them is kept apart, drawn again only where it changed, and put back where they were and are
+  // before they are drawn over it. False, having done nothing, where this does not hold.
+  bool ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view_moved);
   // Drops the textures if the screen's size changed.
   void FitPictures();
   // Counts the frame as shown, showing all of it first if `present`.
@@ -83,6 +89,10 @@ class KeptFrame {
   Vec2 world_at_{0, 0};
   // Whether `world_` holds the world of the last frame shown.
   bool world_holds_last_ = false;
+  // While pieces drift, the picture that they are drawn over.
+  SDL_Texture* under_ = nullptr;
+  // Whether `under_` holds what the last frame shown drew before what drifts.
+  bool under_holds_last_ = false;
   int frames_since_pan_ = 0;
   Vec2i size_{0, 0};
   Vec2i picture_size_{0, 0};
@@ -94,6 +104,7 @@ class KeptFrame {
   bool drew_whole_ = false;
   size_t shown_ = 0;
   size_t moved_along_ = 0;
+  size_t drifted_ = 0;
   bool keeps_known_ = false;
   bool keeps_ = false;
   // Where the window keeps what was shown: shows only the boxes drawn again.

@@ -60,6 +60,7 @@ class ParticleSystem : public Renderer {
 
   std::optional<Rect> WorldBounds() const override;
   void Draw(Painter& painter) override;
+  bool Drifts() const override { return true; }
 
  protected:
   void Load(const Attributes& attributes) override;

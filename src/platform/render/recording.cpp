@@ -12,6 +12,8 @@ namespace {
 // many boxes: each box costs a pass over the frame's steps and the driver's calls.
 constexpr int kSquare = 16;
 constexpr size_t kMostBoxes = 12;
+// Boxes around pieces spread wide are joined from at most so many runs of squares.
+constexpr size_t kMostRunsJoined = 48;
 // A step larger than so many squares marks all of them: a pan changes every step, the ground's
 // too, and looking at each square of those under every cover would cost more than drawing them.
 constexpr int kMostSquaresLookedAt = 64;
@@ -46,8 +48,8 @@ bool Contains(const Rect& outer, const Rect& inner) {
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
 
 // Joins the two boxes whose union wastes least until few enough are left.
-void JoinBoxes(std::vector<Rect>& boxes) {
-  while (boxes.size() > kMostBoxes) {
+void JoinBoxes(std::vector<Rect>& boxes, size_t most = kMostBoxes) {
+  while (boxes.size() > most) {
     size_t best_a = 0;
     size_t best_b = 1;
     float least = INFINITY;
@@ -76,6 +78,36 @@ uint64_t MixFromOrigin(uint64_t hash, Vec2 origin, std::span<const SDL_Vertex> c
     hash = MixBytes(hash, &corner.color, sizeof(corner.color) + sizeof(corner.tex_coord));
   }
   return hash;
+}
+
+// Runs of changed squares along each row, joined with the run just above when they match.
+std::vector<Rect> RunsOf(const std::vector<bool>& changed, Vec2i squares, float square = kSquare) {
+  std::vector<Rect> boxes;
+  std::vector<int> open;  // For each box, the row it last grew to.
+  for (int y = 0; y < squares.y; ++y) {
+    for (int x = 0; x < squares.x;) {
+      if (!changed[static_cast<size_t>(y) * squares.x + x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < squares.x && changed[static_cast<size_t>(y) * squares.x + x]) ++x;
+      const Rect run{Vec2(start, y) * square, Vec2(x, y + 1) * square};
+      bool joined = false;
+      for (size_t b = 0; b < boxes.size() && !joined; ++b) {
+        if (open[b] == y - 1 && boxes[b].min.x == run.min.x && boxes[b].max.x == run.max.x) {
+          boxes[b].max.y = run.max.y;
+          open[b] = y;
+          joined = true;
+        }
+      }
+      if (!joined) {
+        boxes.push_back(run);
+        open.push_back(y);
+      }
+    }
+  }
+  return boxes;
 }
 
 }  // namespace
@@ -226,10 +258,54 @@ std::span<const int> Recording::Indices(size_t step) const {
   return std::span(indices).subspan(steps[step].first_index, end - steps[step].first_index);
 }
 
+std::vector<Rect> BoxesAround(std::span<const Rect> pixels, Vec2 screen_size, size_t most) {
+  // Pieces spread all over the screen make many runs, and joining them looks at each pair: the grid
+  // grows coarser until the runs are few.
+  for (int square = kSquare;; square *= 2) {
+    const Vec2i squares = Vec2i(glm::ceil(screen_size / static_cast<float>(square)));
+    std::vector<bool> changed(static_cast<size_t>(squares.x) * squares.y);
+    for (const Rect& each : pixels) {
+      const Rect seen = each.Intersection({{0, 0}, screen_size});
+      if (seen.Empty()) continue;
+      const Vec2i low = Vec2i(seen.min) / square;
+      const Vec2i high = Vec2i(glm::ceil(seen.max) - 1.f) / square;
+      for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+          changed[static_cast<size_t>(y) * squares.x + x] = true;
+        }
+      }
+    }
+    std::vector<Rect> boxes = RunsOf(changed, squares, static_cast<float>(square));
+    if (boxes.size() > kMostRunsJoined && squares.x * squares.y > 1) continue;
+    JoinBoxes(boxes, most);
+    for (Rect& box : boxes) box = box.Intersection({{0, 0}, screen_size});
+    return boxes;
+  }
+}
+
+namespace {
+
+std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Recording& now,
+                                size_t now_end, Vec2 screen_size, bool without_drifting);
+
+}  // namespace
+
 std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
-                              bool world_only) {
-  const size_t last_end = world_only ? last.world_end : last.steps.size();
-  const size_t now_end = world_only ? now.world_end : now.steps.size();
+                              bool world_only, bool without_drifting) {
+  return DifferencesOf(last, world_only ? last.world_end : last.steps.size(), now,
+                       world_only ? now.world_end : now.steps.size(), screen_size,
+                       without_drifting);
+}
+
+std::vector<Rect> DifferencesBefore(const Recording& last, size_t last_end, const Recording& now,
+                                    size_t now_end, Vec2 screen_size) {
+  return DifferencesOf(last, last_end, now, now_end, screen_size, false);
+}
+
+namespace {
+
+std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Recording& now,
+                                size_t now_end, Vec2 screen_size, bool without_drifting) {
   const Vec2i squares = Vec2i(glm::ceil(screen_size / static_cast<float>(kSquare)));
   std::vector<bool> changed(static_cast<size_t>(squares.x) * squares.y);
   bool any = false;
@@ -256,7 +332,10 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
   // Each of the last frame's steps, by key, in order; a step of this frame takes the first left.
   std::unordered_multimap<uint64_t, size_t> unmatched;
   unmatched.reserve(last_end);
-  for (size_t i = 0; i < last_end; ++i) unmatched.emplace(last.steps[i].key, i);
+  auto left_out = [&](const Recording::Step& step) { return without_drifting && step.drifts; };
+  for (size_t i = 0; i < last_end; ++i) {
+    if (!left_out(last.steps[i])) unmatched.emplace(last.steps[i].key, i);
+  }
   // For each step of this frame, the last frame's step that is the same, if any; and whether it
   // keeps its place: one drawn before a step that came after it last time may now cover it, or be
   // covered.
@@ -266,6 +345,7 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
   size_t latest = 0;
   bool matched_any = false;
   for (size_t i = 0; i < now_end; ++i) {
+    if (left_out(now.steps[i])) continue;
     const auto [first, end] = unmatched.equal_range(now.steps[i].key);
     if (first == end) continue;
     auto earliest = first;
@@ -322,44 +402,22 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
     }
   };
   for (size_t i = 0; i < now_end; ++i) {
+    if (left_out(now.steps[i])) continue;
     if (same_as[i] < 0 || !in_order[i]) mark_seen(now_covers, i, now.steps[i].touched);
   }
   for (size_t i = 0; i < last_end; ++i) {
+    if (left_out(last.steps[i])) continue;
     if (same_in_now[i] < 0) mark_seen(last_covers, i, moved(last.steps[i].touched));
   }
   if (!any) return {};
 
-  // Runs of changed squares along each row, joined with the run just above when they match.
-  std::vector<Rect> boxes;
-  std::vector<int> open;  // For each box, the row it last grew to.
-  for (int y = 0; y < squares.y; ++y) {
-    for (int x = 0; x < squares.x;) {
-      if (!changed[static_cast<size_t>(y) * squares.x + x]) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < squares.x && changed[static_cast<size_t>(y) * squares.x + x]) ++x;
-      const Rect run{Vec2(start, y) * static_cast<float>(kSquare),
-                     Vec2(x, y + 1) * static_cast<float>(kSquare)};
-      bool joined = false;
-      for (size_t b = 0; b < boxes.size() && !joined; ++b) {
-        if (open[b] == y - 1 && boxes[b].min.x == run.min.x && boxes[b].max.x == run.max.x) {
-          boxes[b].max.y = run.max.y;
-          open[b] = y;
-          joined = true;
-        }
-      }
-      if (!joined) {
-        boxes.push_back(run);
-        open.push_back(y);
-      }
-    }
-  }
+  std::vector<Rect> boxes = RunsOf(changed, squares);
   JoinBoxes(boxes);
   for (Rect& box : boxes) box = box.Intersection({{0, 0}, screen_size});
   return boxes;
 }
+
+}  // namespace
 
 bool CoversTheWorld(const Recording& recording) {
   const Vec2 size = recording.size;

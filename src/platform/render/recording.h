@@ -50,6 +50,8 @@ struct Recording {
     bool unculled = false;
     // Whether `touched` and `key` are known: a renderer's kept steps are measured once.
     bool measured = false;
+    // Drawn by a renderer whose pieces move in every frame, such as falling snow.
+    bool drifts = false;
   };
 
   void Clear();
@@ -126,8 +128,16 @@ Vec2 Shift(const Recording& last, const Recording& now);
 // into view. What follows the camera, such as a canvas, is not the same once the world has moved
 // under it. Several boxes, so that things far apart do not make all between them count; nothing if
 // the two look the same. With `world_only`, only the steps of the world are looked at.
+// With `without_drifting`, the steps that drift are left out of both.
 std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
-                              bool world_only = false);
+                              bool world_only = false, bool without_drifting = false);
+// The same for the steps before `last_end` of the last frame and `now_end` of this one.
+std::vector<Rect> DifferencesBefore(const Recording& last, size_t last_end, const Recording& now,
+                                    size_t now_end, Vec2 screen_size);
+
+// A few boxes that hold all of `pixels` (whole pixels from the top left), gathered on the same grid
+// as the differences; at most `most` of them.
+std::vector<Rect> BoxesAround(std::span<const Rect> pixels, Vec2 screen_size, size_t most);
 
 // Whether the canvases paint most of the screen opaque, as a panel over the world does, leaving
 // strips of it at the edges: what is left of the world to see is little of the picture.

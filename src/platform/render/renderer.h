@@ -90,6 +90,10 @@ class Renderer : public Sortable {
   // Canvases say no: they sort by their own layer and order wherever they hang, and the particles
   // and sprites under them are drawn just above them, unlit.
   virtual bool JoinsSortingGroups() const { return true; }
+  // Whether what it draws is small pieces spread wide that move in every frame, such as falling
+  // snow: the picture under them is then kept apart, and each frame puts it back only where they
+  // were and draws them over it.
+  virtual bool Drifts() const { return false; }
 
   // Whether the day and night tint applies. Lamps and canvases are unlit.
   bool Lit() const { return lit_; }

@@ -1,5 +1,8 @@
 #include "settings/panels/setting_cloud_save.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "cloud/server_data_helper.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
@@ -7,6 +10,7 @@
 #include "core/vals.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/wait_ui.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -175,6 +179,13 @@ void SettingCloudSave::CheckRefreshButtonState(bool force) {
   } else if (btn_disable_state_ && span > interval) {
     SetButtonState(false);
   }
+  // A greyed upload says why, and when it opens again.
+  const bool waits = all_btn_enabled_ && btn_disable_state_;
+  upload_wait_text_->GetObject().SetActive(waits);
+  if (!waits) return;
+  const auto minutes = static_cast<int64_t>(std::ceil((interval - span) / 60));
+  upload_wait_text_->SetContent(
+      Tr("SettingUI_UploadWait", std::clamp<int64_t>(minutes, 1, interval / 60)));
 }
 
 void SettingCloudSave::SetButtonState(bool disabled) {

@@ -40,6 +40,7 @@ class SettingCloudSave final : public Component {
 
   Child<Object> cloud_save_ui_obj_{this, "AccountView"};
   Child<Text> last_save_time_text_{this, "AccountView/LastSaveTime"};
+  Child<Text> upload_wait_text_{this, "AccountView/UploadWait"};
   Child<Button> upload_btn_{this, "AccountView/Cloud/Upload"};
   Child<Button> load_btn_{this, "AccountView/Cloud/Download"};
   Child<Object> save_second_comfirm_{this, "UploadConfirm"};

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "characters/rich_man/rich_man_manager.h"
+#include "city/delivery/delivery_center_build.h"
+#include "city/delivery/panels/delivery_center_ui.h"
 #include "config/guide_moments.h"
 #include "config/po_repository_manager.h"
 #include "core/camera/camera_move_controller.h"
@@ -109,6 +111,22 @@ Ref<Object> FindByPath(std::string_view path) {
   if (const Ref<Object> found = Object::FindInScene(path)) return found;
   const Ref<Object> found = Stage::Get().Root().Search(path);
   return found && found->Active() ? found : nullptr;
+}
+
+// The valley's lesson buys stock only where the depot whose panel it has opened can buy some now.
+bool ValleyStockCanBeBought() {
+  if (DeliveryCenterUI::InstanceIsNull()) return false;
+  const Ref<DeliveryCenterBuild> depot = DeliveryCenterUI::Instance()->OwnerCenterBuild();
+  return depot && depot->CanBuyStock();
+}
+
+// A step comes only when what it teaches can be done; in its place, the one that says what it
+// waits for.
+int StepInPlaceOf(int step) {
+  if (step == GuideMomentStart("WinterValleyStockLesson") && !ValleyStockCanBeBought()) {
+    return GuideMomentStart("WinterValleyNoStockYet");
+  }
+  return step;
 }
 
 // What shows an object or takes its taps, in the world: its rectangle, or else its collider.
@@ -519,7 +537,7 @@ void GuideUI::GuideNextItem(float wait_time) {
   dot_->SetActive(false);
   finger_obj_ = nullptr;
   SoundManager::PlaySound("UI/UI_click_normal");
-  const int next_id = cur_guide_item_->next_guide_id;
+  const int next_id = StepInPlaceOf(cur_guide_item_->next_guide_id);
   const auto next = FindStep(next_id);
   if (!next) return Fail("goes on", next_id);
   cur_guide_id_ = next_id;

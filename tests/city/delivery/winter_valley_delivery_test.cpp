@@ -10,6 +10,8 @@
 #include "facilities/building/facility_build.h"
 #include "facilities/panels/facility_build_ui.h"
 #include "facilities/registry/facility_manager.h"
+#include "platform/render/collider.h"
+#include "platform/render/sprite_renderer.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "support/district_test.h"
@@ -118,6 +120,21 @@ TEST_F(WinterValleyDeliveryTest, EachZonesOrderIsRiddenToTheDoorByItsOwnDepot) {
     EXPECT_GE(GameManager::Instance()->GetCoin(), before + order->Price - 1);
     ASSERT_TRUE(Within(600, [&] { return courier->CurStateType == DeliveryStaffStateType::Idle; }));
     EXPECT_LT(glm::distance(courier->Position(), courier->StayInCenterPos), 0.5f) << "back home";
+  }
+}
+
+// A depot answers a tap anywhere on its picture, roof and all, as a building does.
+TEST_F(WinterValleyDeliveryTest, EachDepotsWholePictureTakesItsTaps) {
+  Start();
+  for (const auto& [zone, centre] : DeliveryCenterManager::Instance()->AllDeliverCenterInfo()) {
+    const Ref<Object> front = centre->GetObject().Find("Center");
+    ASSERT_TRUE(front) << zone;
+    const std::optional<Rect> picture = front->Get<SpriteRenderer>()->WorldBounds();
+    ASSERT_TRUE(picture) << zone;
+    const Rect taps = front->Get<Collider>()->WorldBounds();
+    for (const Vec2 corner : {picture->min, picture->max}) {
+      EXPECT_LT(glm::distance(glm::clamp(corner, taps.min, taps.max), corner), 0.05f) << zone;
+    }
   }
 }
 

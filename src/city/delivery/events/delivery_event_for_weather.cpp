@@ -82,8 +82,11 @@ std::string DeliveryEventForWeather::GetEventBriefStr() const {
 std::string DeliveryEventForWeather::GetEventDetailFormatStr() const {
   const DeliveryGoodsRow goods = Goods();
   if (!goods) return "";
-  return Tr("EventFormat_1", event_cfg_.BuffPreTime(), Tr(goods.Name()), TrendText(), ValueText(),
-            event_cfg_.BuffTime());
+  const auto days = [](int count) {
+    return count == 1 ? Tr("EventFormat_OneDay") : Tr("EventFormat_Days", count);
+  };
+  return Tr("EventFormat_1", days(event_cfg_.BuffPreTime()), Tr(goods.Name()), TrendText(),
+            ValueText(), days(event_cfg_.BuffTime()));
 }
 
 std::string DeliveryEventForWeather::GetEventDetailStr() const {

@@ -10,6 +10,8 @@
 #include "core/sound/sound_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "facilities/building/facility_build.h"
+#include "facilities/panels/facility_update_ui.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/clock.h"
 #include "rooms/tenants/renter_manager.h"
@@ -117,16 +119,52 @@ void DeliveryOrderInfoItem::RefreshOrderStatus() {
     left_time_go_->SetActive(waiting);
     delivery_obj_->SetActive(last_order_state_ == DeliveryOrderState::Delivery);
   }
+  ShowLack(WhatItLacks());
+}
+
+DeliveryOrderInfoItem::Lack DeliveryOrderInfoItem::WhatItLacks() const {
+  if (!order_ || order_->State != DeliveryOrderState::WaitingDelivery) return Lack::Nothing;
   Ref<DeliveryStaffStateData> courier;
   const DeliveryOrderWaitingSubState wait = order_->GetOrderWaitingSubState(courier);
-  const bool waiting = order_->State == DeliveryOrderState::WaitingDelivery;
+  if (wait == DeliveryOrderWaitingSubState::NoAvailableStaff) return Lack::Courier;
+  if (wait != DeliveryOrderWaitingSubState::NotEnoughStock) return Lack::Nothing;
+  // Stock comes only from a shop that stands and has its staff: until then, that is what is
+  // missing.
+  const Ref<DeliveryCenterBuild> depot = DeliveryCenterUI::InstanceIsNull()
+                                             ? nullptr
+                                             : DeliveryCenterUI::Instance()->OwnerCenterBuild();
+  switch (depot ? depot->WhatBlocksStock(order_->NeedGoodsId)
+                : DeliveryCenterBuild::StockBlock::None) {
+    case DeliveryCenterBuild::StockBlock::NoShop:
+      return Lack::Shop;
+    case DeliveryCenterBuild::StockBlock::NoStaff:
+      return Lack::ShopStaff;
+    case DeliveryCenterBuild::StockBlock::None:
+      return Lack::Stock;
+  }
+  return Lack::Stock;
+}
+
+void DeliveryOrderInfoItem::ShowLack(Lack lack) {
   const bool urgent = IsOrderUrgent();
-  const bool no_staff = waiting && wait == DeliveryOrderWaitingSubState::NoAvailableStaff;
-  const bool no_stock = waiting && wait == DeliveryOrderWaitingSubState::NotEnoughStock;
+  const bool no_staff = lack == Lack::Courier;
+  const bool no_stock = lack == Lack::Stock || lack == Lack::Shop || lack == Lack::ShopStaff;
   not_enough_staff_->SetActive(no_staff && !urgent);
   not_enough_stock_->SetActive(no_stock && !urgent);
   not_enough_staff_urgent_->SetActive(no_staff && urgent);
   not_enough_stock_urgent_->SetActive(no_stock && urgent);
+  if (!no_stock) return;
+  const Ref<DeliveryCenterBuild> depot = DeliveryCenterUI::InstanceIsNull()
+                                             ? nullptr
+                                             : DeliveryCenterUI::Instance()->OwnerCenterBuild();
+  const FacilityRow shop = depot ? depot->ShopRowOfGoods(order_->NeedGoodsId) : FacilityRow();
+  const std::string name = shop ? Tr(shop.Name()) : "";
+  const std::string words = lack == Lack::Shop        ? Tr("DeliveryItem_NoShop", name)
+                            : lack == Lack::ShopStaff ? Tr("DeliveryItem_NoShopStaff", name)
+                                                      : Tr("DeliveryItem_NoStock");
+  for (Object* warning : {not_enough_stock_.Get(), not_enough_stock_urgent_.Get()}) {
+    warning->Get<Text>()->SetContent(words);
+  }
 }
 
 void DeliveryOrderInfoItem::RefreshTimeCountDown() {
@@ -142,8 +180,23 @@ bool DeliveryOrderInfoItem::IsOrderUrgent() const {
   return order_ && order_->LeftTime <= kUrgentSeconds;
 }
 
+// A waiting order's row goes to what it lacks: the couriers, the stock, or the shop that sells it,
+// on its staff. Otherwise it follows the order's courier.
 void DeliveryOrderInfoItem::EnterGazeModelButton() {
-  if (!DeliveryCenterUI::InstanceIsNull()) DeliveryCenterUI::Instance()->OnCloseButtonClick();
+  const Lack lack = WhatItLacks();
+  const Ref<DeliveryCenterUI> panel =
+      DeliveryCenterUI::InstanceIsNull() ? nullptr : DeliveryCenterUI::Instance();
+  if (panel && lack == Lack::Courier) return panel->OnDeliveryStaffTabClick();
+  if (panel && lack == Lack::Stock) return panel->OnPurchaseButtonClick();
+  const Ref<DeliveryCenterBuild> depot = panel ? panel->OwnerCenterBuild() : nullptr;
+  const Ref<FacilityBuild> shop =
+      depot && lack == Lack::ShopStaff ? depot->ShopOfGoods(order_->NeedGoodsId) : nullptr;
+  if (panel) panel->OnCloseButtonClick();
+  if (shop) {
+    shop->OpenUpdateFacilityUI();
+    if (!FacilityUpdateUI::InstanceIsNull()) FacilityUpdateUI::Instance()->ShowStaffTab();
+    return;
+  }
   if (order_ && order_->StaffData) EnterGazeMode(order_->StaffData);
 }
 

@@ -45,6 +45,11 @@ class DeliveryOrderInfoItem final : public UIItemBase {
   Child<Object> not_enough_staff_urgent_{this, "NotEnoughStaffObj_Urgent"};
   Child<Object> not_enough_stock_urgent_{this, "NotEnoughStockObj_Urgent"};
 
+  // What a waiting order lacks, as the row says it and its tap goes there.
+  enum class Lack { Nothing, Courier, Stock, Shop, ShopStaff };
+  Lack WhatItLacks() const;
+  void ShowLack(Lack lack);
+
   DeliveryOrder order_;
   DeliveryOrderState last_order_state_ = DeliveryOrderState::Undefined;
   float check_time_ = 0;

@@ -52,7 +52,7 @@ struct FixedUnlock {
   std::string_view icon;
   std::string_view title;
   std::string_view content;  // Given the zone's name where there is one.
-  std::string_view name;     // Or the zone's name.
+  std::string_view name;     // Or the title.
 };
 
 constexpr FixedUnlock kFixedUnlocks[] = {
@@ -157,7 +157,9 @@ UnlockLook NormalUnlockLook(int id, ProsperityLevelUnlockType type) {
       for (const FixedUnlock& fixed : kFixedUnlocks) {
         if (fixed.type != type) continue;
         const std::string zone = fixed.name.empty() ? ZoneName(id) : "";
-        look.name = fixed.name.empty() ? zone : Tr(fixed.name);
+        // Two unlocks of one zone would both read as its name: each says what it is, and its
+        // tip says where.
+        look.name = fixed.name.empty() ? Tr(fixed.title) : Tr(fixed.name);
         look.tip_title = Tr(fixed.title);
         look.tip_content = fixed.name.empty() ? Tr(fixed.content, zone) : Tr(fixed.content);
         look.icon = UnlockIcon(fixed.icon);

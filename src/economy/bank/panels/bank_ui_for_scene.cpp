@@ -28,6 +28,12 @@ void BankItemForScene::InitBankItem(int source) {
   bank_rate_ = row.BankRateForScene();
   bank_rate_text_->SetContent(Concat("*", bank_rate_, Tr("BankUIForScene_Rate")));
   scene_id_ = source;
+  // Both sides show a gold coin: each says whose it is.
+  if (const BigSceneRow paid = FindDistrict(source)) {
+    buys_name_->SetContent(Tr("BankUIForScene_Side", Tr(row.SceneName())));
+    pays_name_->SetContent(Tr("BankUIForScene_Side", Tr(paid.SceneName())));
+    sides_->SetActive(true);
+  }
   ReadSceneCoin();
   FinishSetUp();
 }

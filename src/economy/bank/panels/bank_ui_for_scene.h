@@ -24,6 +24,9 @@ class BankItemForScene final : public BankItem {
   std::string_view NothingToBuyKey() const override { return "BankUIForScene_Tip2"; }
 
   int target_scene_id_ = 0;
+  Child<Object> sides_{this, "Sides"};
+  Child<Text> buys_name_{this, "Sides/BuysName"};
+  Child<Text> pays_name_{this, "Sides/PaysName"};
 };
 
 // The scene bank, on the HUD's add-coin button from the second district on.

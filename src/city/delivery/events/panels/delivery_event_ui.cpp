@@ -23,7 +23,11 @@ constexpr const char* kStepSounds[] = {"UI/UI_News_TV_open",    "UI/UI_News_Arti
 
 REGISTER_COMPONENT(DeliveryEventUI);
 
-void DeliveryEventUI::OnCreate() { background_->OnClick(this, &DeliveryEventUI::OnBgClick); }
+void DeliveryEventUI::OnCreate() {
+  background_->OnClick(this, &DeliveryEventUI::OnBgClick);
+  speech_button_->OnClick(this, &DeliveryEventUI::OnBgClick);
+  arrow_button_->OnClick(this, &DeliveryEventUI::OnBgClick);
+}
 
 const DeliveryEventForWeather& DeliveryEventUI::Event() const { return CurrentDeliveryEvent(); }
 

@@ -53,6 +53,8 @@ class DeliveryEventUI final : public ABaseSingletonFloatCanvas<DeliveryEventUI> 
   Child<Text> event_format_text_1_{this, "GoodsAnim/Good_detailImg/EventFormatText_1"};
   Child<Text> event_format_text_2_{this, "GoodsAnim/EventFormatText_2"};
   Child<Button> background_{this, "Background"};
+  Child<Button> speech_button_{this, "Speech"};
+  Child<Button> arrow_button_{this, "ArrowObj"};
 
   PlayStep cur_step_ = PlayStep::RC;
   Tween typing_;
