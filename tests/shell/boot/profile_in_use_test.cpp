@@ -7,10 +7,16 @@
 #include "platform/scene/engine.h"
 #include "playtest/player.h"
 #include "playtest/target.h"
+#include "support/panel_shots.h"
 #include "support/shots_folder.h"
 
 namespace doorstep {
 namespace {
+
+// With the folder it names, as a second start on the game's own folder shows it.
+DOORSTEP_PANEL_SHOT(ProfileInUseUI, {"ProfileInUseUI", "ProfileInUseUI", "wait 1", [] {
+                                       ProfileInUseUI::Open("/home/landlord/.local/share/doorstep");
+                                     }});
 
 // The smallest window the game allows, its first size and a wide one that the desktop keeps low.
 constexpr Vec2i kWindowSizes[] = {{405, 720}, {540, 960}, {800, 720}};
