@@ -3,8 +3,10 @@
 #include <iostream>
 #include <map>
 
+#include "core/framework/hud_answers.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/inspect.h"
@@ -18,6 +20,7 @@
 #include "playtest/look.h"
 #include "playtest/target.h"
 #include "shell/guide/guide_ui.h"
+#include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
 namespace {
@@ -94,6 +97,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"back", 0, &Runner::Back},
       {"look", 1, &Runner::LookAt},
       {"follow-guide", 1, &Runner::FollowGuide},
+      {"settle", 1, &Runner::Settle},
       {"away", 1, &Runner::Away},
       {"monkey", 2, &Runner::Monkey},
       {"keep-ledger", 0, &Runner::KeepLedger},
@@ -234,6 +238,61 @@ void Runner::FollowGuide(const ScriptLine& line) {
     player_.Step(2);
   }
   throw ScriptError("the tutorial did not end");
+}
+
+// What a start may put up over the HUD, each with what closes it. The delivery news steps on with
+// taps on its background; a tutorial with taps where it points.
+bool Runner::CloseWhatCovers() {
+  if (GuideUI::IsOpen()) {
+    const Ref<GuideUI> guide = GuideUI::Instance();
+    if (guide->IsBusy()) return true;
+    const Ref<Object> finger = guide->Finger();
+    const Ref<Object> words = guide->GetObject().Find("Dialogue/Box");
+    const Ref<Object> spot = finger ? finger : words && words->Active() ? words : nullptr;
+    const std::optional<Vec2> point = spot ? ReachPoint(*spot) : std::nullopt;
+    player_.Tap(point.value_or(WholeScreen().Center()));
+    return true;
+  }
+  // Either may be over the other.
+  bool covered = false;
+  for (const char* closer : {"NoNetUI/Confirm", "DeliveryEventUI/Background"}) {
+    const Target target(closer);
+    if (target.Matches().empty()) continue;
+    covered = true;
+    if (const std::optional<Vec2> point = target.Reach()) {
+      player_.Tap(*point);
+      return true;
+    }
+  }
+  if (covered) return true;
+  // Another panel that a start opened, such as one that the notice's close brings next, goes with
+  // the back key, pressed as a player would who waits to see what it was.
+  if (FloatCanvasEvent::TopCanvas()) {
+    if (Clock::UnscaledNow() - last_back_ >= kPatienceSeconds) {
+      last_back_ = Clock::UnscaledNow();
+      player_.Back();
+    }
+    return true;
+  }
+  return WaitPanelIsUp() || !HudUp() || !Target("DeliveryEventUI").Matches().empty();
+}
+
+// A restart may land on any of them, in any order, and the news opens at the first quiet frame
+// after the others: the HUD counts as settled once nothing has covered it for a while.
+void Runner::Settle(const ScriptLine& line) {
+  constexpr double kQuietSeconds = 2;
+  const double seconds = line.Size() > 1 ? line.Amount(1) : kDefaultWaitSeconds;
+  double quiet_since = Clock::UnscaledNow();
+  const bool settled = player_.WaitUntil(
+      [&] {
+        if (CloseWhatCovers()) quiet_since = Clock::UnscaledNow();
+        return Clock::UnscaledNow() - quiet_since >= kQuietSeconds;
+      },
+      seconds);
+  if (settled) return;
+  const Ref<AFloatCanvas> panel = FloatCanvasEvent::TopCanvas();
+  throw ScriptError(fmt::format("the HUD was still covered after {} s{}", seconds,
+                                panel ? Concat(" by ", panel->GetObject().Name()) : ""));
 }
 
 void Runner::Away(const ScriptLine& line) { player_.StayAway(line.Number(1)); }

@@ -34,6 +34,9 @@ class Runner {
   void Back(const ScriptLine& line);
   void LookAt(const ScriptLine& line);
   void FollowGuide(const ScriptLine& line);
+  void Settle(const ScriptLine& line);
+  // Closes, or steps on, one thing that covers the HUD; says whether anything does.
+  bool CloseWhatCovers();
   void Away(const ScriptLine& line);
   void Monkey(const ScriptLine& line);
   void RunErrand(std::string_view errand);
@@ -48,6 +51,8 @@ class Runner {
   std::ostream& out_;
   // The monkey's own, so that it does not change what the game rolls.
   std::mt19937 dice_;
+  // When `settle` last pressed the back key.
+  double last_back_ = -1e9;
 };
 
 // A script's text; the path "-" is standard input. Says so if it cannot be read.

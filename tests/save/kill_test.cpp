@@ -113,11 +113,10 @@ struct KillPlace {
 };
 
 constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 1000000\n";
-// With no server the game says so first, and a few moments after, the landlady may have a word
-// before the HUD is back.
-#define DOORSTEP_TO_THE_HUD                                       \
-  "keep-ledger\nprint pref CurrentSceneID\nwait-for NoNetUI 10\n" \
-  "tap NoNetUI/Confirm\nwait 3\nwait-gone GuideUI 30\n"
+// A restart may put up the no-network notice, a tutorial that a kill interrupted (which keeps the
+// notice away) and, in a district with depots, the delivery news: all are closed before the
+// round's own taps.
+#define DOORSTEP_TO_THE_HUD "keep-ledger\nprint pref CurrentSceneID\nsettle 60\n"
 // The house is entered as soon as the district is open, and its bank trades first.
 constexpr char kHousePlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"

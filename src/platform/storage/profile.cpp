@@ -31,6 +31,11 @@ fs::path AbsolutePathIn(const char* variable) {
 
 }  // namespace
 
+ProfileInUseError::ProfileInUseError(fs::path folder)
+    : ProfileError(Concat("Doorstep is already running with the profile ", folder.string(),
+                          ". Close it first, or choose another folder with --profile.")),
+      folder_(std::move(folder)) {}
+
 ProfileLock::ProfileLock(const fs::path& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) {
@@ -42,8 +47,7 @@ ProfileLock::ProfileLock(const fs::path& folder) {
   if (!error) error.assign(errno, std::generic_category());
   if (file_ >= 0) close(file_);
   if (error == std::errc::operation_would_block) {
-    throw ProfileError(Concat("Doorstep is already running with the profile ", folder.string(),
-                              ". Close it first, or choose another folder with --profile."));
+    throw ProfileInUseError(folder);
   }
   throw ProfileError(Concat("Cannot use the profile ", folder.string(), ": ", error.message()));
 }

@@ -11,6 +11,16 @@ class ProfileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Another run of the game holds the profile.
+class ProfileInUseError : public ProfileError {
+ public:
+  explicit ProfileInUseError(std::filesystem::path folder);
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 // Claims a profile folder for as long as it lives, making the folder if needed. The system drops
 // the claim when the process ends, so a crash never locks the player out.
 class ProfileLock {

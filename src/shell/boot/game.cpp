@@ -7,8 +7,25 @@
 #include "platform/audio/audio.h"
 #include "platform/render/window.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/profile.h"
+#include "shell/boot/profile_in_use_ui.h"
 
 namespace doorstep {
+namespace {
+
+// The game's own window tells it, as the desktop's message box may not be there.
+void ShowProfileInUse(const LaunchOptions& options, const std::filesystem::path& folder) {
+  try {
+    const std::unique_ptr<Engine> engine = LaunchProfileInUse(options, folder);
+    Window window(*engine, "门前小区 Doorstep");
+    window.Run();
+    engine->Quit();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+  }
+}
+
+}  // namespace
 
 int RunInWindow(LaunchOptions options) {
   options.windowed = true;
@@ -19,6 +36,10 @@ int RunInWindow(LaunchOptions options) {
     window.Run();
     engine->Quit();
     return 0;
+  } catch (const ProfileInUseError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    if (!isatty(STDERR_FILENO)) ShowProfileInUse(options, error.Folder());
+    return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     // Whoever started the game from a terminal has just read it there.

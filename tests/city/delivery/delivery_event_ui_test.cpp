@@ -3,6 +3,7 @@
 #include "city/delivery/events/panels/delivery_event_ui.h"
 #include "city/delivery/events/delivery_event_news.h"
 #include "city/weather/weather_stage.h"
+#include "notices/no_net_ui.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/inspect.h"
 #include "ui/base/tr.h"
@@ -81,6 +82,18 @@ TEST_F(DeliveryEventUITest, TheSpeechLeavesTheDistrictsButtonInSight) {
     ASSERT_TRUE(shown) << part;
     EXPECT_FALSE(shown->Overlaps(*districts)) << part;
   }
+}
+
+// A script that taps the HUD after a restart first closes what the start put up over it: here the
+// news and, opened above it, the no-network notice.
+TEST_F(DeliveryEventUITest, SettlingClosesTheNewsAndTheNoticeBeforeTheScriptTaps) {
+  StartWithWeather(DayCalling(1));
+  NoNetUI::Instance()->InitUI();
+  ASSERT_TRUE(DeliveryEventUI::InstanceIsActive());
+  EXPECT_THAT(FailureOf("tap MainUI/Districts"), testing::HasSubstr("covered"));
+  Play("settle 60 \n tap MainUI/Districts \n wait-for ChangeSceneUI 5");
+  EXPECT_TRUE(DeliveryEventUI::InstanceIsNull());
+  EXPECT_FALSE(NoNetUI::InstanceIsActive());
 }
 
 TEST_F(DeliveryEventUITest, ALineIsTypedAtAPaceOfItsLength) {

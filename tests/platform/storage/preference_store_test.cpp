@@ -260,7 +260,7 @@ TEST_F(PreferenceStoreTest, RefusesASecondInstanceAndAnUnusableFolder) {
   using testing::HasSubstr;
   using testing::ThrowsMessage;
   EXPECT_THAT([&] { ProfileLock second(folder_.Path()); },
-              ThrowsMessage<ProfileError>(HasSubstr("already running")));
+              ThrowsMessage<ProfileInUseError>(HasSubstr("already running")));
   EXPECT_THAT([&] { ProfileLock under_a_file(File() / "profile"); },
               ThrowsMessage<ProfileError>(HasSubstr("Cannot use the profile")));
 }
