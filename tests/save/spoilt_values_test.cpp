@@ -47,7 +47,8 @@ struct Spoilt {
 
 class SpoiltValuesTest : public DistrictTest, public testing::WithParamInterface<Spoilt> {
  protected:
-  SpoiltValuesTest() : saved_(PrefsFromText(*ReadFile(FixturePath("a_day_of_many_values.prefs")))) {}
+  SpoiltValuesTest()
+      : saved_(PrefsFromText(*ReadFile(FixturePath("a_day_of_many_values.prefs")))) {}
 
   // Plays the tour with these keys spoilt, and gives its faults, or "" if there were none. A tap
   // that cannot be made in the spoilt game (a panel that will not open) is no fault.
