@@ -1,6 +1,7 @@
 #include "cloud/archive/scene_section.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cloud/archive/tree_hole_data.h"
 #include "core/framework/feature.h"
@@ -77,8 +78,10 @@ void DistrictSection::FillZoneMaxOccupancyRateDic() {
   const BigSceneRow district = BigSceneReps().GetByPK(SceneId);
   if (!district) return;
   for (const int zone : district.ZoneIdList()) {
+    // A share from 0 to 1; a spoilt one goes up as none.
+    const float rate = GameDataManager::GetOccupancyRate(SceneId, zone);
     ZoneMaxOccupancyRateDic[zone] =
-        static_cast<int>(GameDataManager::GetOccupancyRate(SceneId, zone) * 100);
+        std::isfinite(rate) ? static_cast<int>(std::clamp(rate, 0.f, 1.f) * 100) : 0;
   }
 }
 
