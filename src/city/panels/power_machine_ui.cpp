@@ -312,7 +312,8 @@ void PowerMachineUI::OnRepairBtnClick() {
   OnMachineRefillLife(need_repair_coin_, "PowerMachineRepair_Consume");
   HideFlagIfPowered(before);
   SoundManager::PlaySound("UI/UI_click_normal");
-  ActivityMissionManager::Report(ActivityMissionType::MaintainSleeplessCityPower, [](std::vector<int>& v) { v.push_back(1); });
+  ActivityMissionManager::Report(ActivityMissionType::MaintainSleeplessCityPower,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void PowerMachineUI::OnReplaceNewBtnClick() {

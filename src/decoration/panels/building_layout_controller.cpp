@@ -50,7 +50,8 @@ void BuildingLayoutController::OnPlaceItemBtnClick() {
   if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
     editor->PlacedCurItem();
   }
-  ActivityMissionManager::Report(ActivityMissionType::PlaceFurniture, [](std::vector<int>& v) { v.push_back(1); });
+  ActivityMissionManager::Report(ActivityMissionType::PlaceFurniture,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void BuildingLayoutController::OnChangeItemDirBtnClick() {

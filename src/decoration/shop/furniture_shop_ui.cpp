@@ -432,7 +432,8 @@ void FurnitureShopUI::OnBuyButtonClick() {
   buy_success_content_->SetContent(
       Tr(figure ? "FurnitureShopUI_Sucess4" : "FurnitureShopUI_Sucess2"));
   SoundManager::PlaySound("UI/UI_furniture_purchase");
-  ActivityMissionManager::Report(ActivityMissionType::FurnitureShop, [](std::vector<int>& v) { v.push_back(1); });
+  ActivityMissionManager::Report(ActivityMissionType::FurnitureShop,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void FurnitureShopUI::OnCloseBuyUI() {

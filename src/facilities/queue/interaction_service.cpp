@@ -260,9 +260,10 @@ void InteractionServiceBase::OnBeginService(InteractionData& data) {
   if (data.MainRole && !data.MainRole->AutoPlayAnim()) data.MainRole->BeginPlayRcAnim();
   if (data.PartnerRole && !data.PartnerRole->AutoPlayAnim()) data.PartnerRole->BeginPlayRcAnim();
   if (owner.GetQueueType() == QueueType::PublicService) {
-    ActivityMissionManager::Report(ActivityMissionType::PublicServiceReception, [&](std::vector<int>& v) {
-      v.insert(v.end(), {owner.GetQueueOwnerId(), -1, GetInteractingCount()});
-    });
+    ActivityMissionManager::Report(
+        ActivityMissionType::PublicServiceReception, [&](std::vector<int>& v) {
+          v.insert(v.end(), {owner.GetQueueOwnerId(), -1, GetInteractingCount()});
+        });
   }
 }
 
@@ -297,9 +298,10 @@ void InteractionServiceBase::OnInteractionEnd(InteractionData& data) {
     const int base = owner.GetBaseConsumeGold();
     tenant->ConsumeCoin(base, owner.IsHaveBuff(ELeaderBuff::IncomeAdd), gold - base);
     if (owner.GetQueueType() == QueueType::Facility) {
-      ActivityMissionManager::Report(ActivityMissionType::FacilityReception, [&](std::vector<int>& v) {
-        v.insert(v.end(), {owner.GetQueueOwnerId(), tenant->Career(), 1});
-      });
+      ActivityMissionManager::Report(
+          ActivityMissionType::FacilityReception, [&](std::vector<int>& v) {
+            v.insert(v.end(), {owner.GetQueueOwnerId(), tenant->Career(), 1});
+          });
     }
     owner.ShowServiceTalking(tenant);
   }

@@ -28,7 +28,8 @@ REGISTER_COMPONENT(LandlordTalkingManager);
 
 void LandlordTalkingManager::ShowClickTalking() {
   Say(RemarkText(LandlordCommentReps(), Config().GetLandlordClickTalk()));
-  ActivityMissionManager::Report(ActivityMissionType::TalkLandlord, [](std::vector<int>& v) { v.push_back(1); });
+  ActivityMissionManager::Report(ActivityMissionType::TalkLandlord,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void LandlordTalkingManager::ShowVIPTalking() {

@@ -132,9 +132,10 @@ Bubble RenterTalkingManager::ShowFacilityServingTalking(Tenant renter, EFacility
   const auto [positive, id] =
       Judge(piece, demand, buff_rate.value_or(piece.CommentRate()[static_cast<int>(demand)]));
   if (positive) {
-    ActivityMissionManager::Report(ActivityMissionType::FacilityPositiveComment, [&shop](std::vector<int>& v) {
-      v.insert(v.end(), {shop.Id(), 1});
-    });
+    ActivityMissionManager::Report(ActivityMissionType::FacilityPositiveComment,
+                                   [&shop](std::vector<int>& v) {
+                                     v.insert(v.end(), {shop.Id(), 1});
+                                   });
   }
   return Comment(renter, Line(id, {{"{facility}", Tr(shop.Name())}}), positive, buff_rate);
 }

@@ -79,7 +79,8 @@ void RichManUI::AdsOver() {
   }
   DelayCallExtention::Delay(this, Bind(this, &RichManUI::OnCloseButtonClick), kCloseDelay);
   SoundManager::PlaySound("NPCs/NPC_richman_smile");
-  ActivityMissionManager::Report(ActivityMissionType::RichManReward, [](std::vector<int>& v) { v.push_back(1); });
+  ActivityMissionManager::Report(ActivityMissionType::RichManReward,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void RichManUI::OnCloseButtonClick() {

@@ -95,7 +95,8 @@ void TreeHoleDialogUI::OnEndConsult() {
   if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
     troubles->OnOneTroubleEndConsult(trouble_id_, ending);
   }
-  ActivityMissionManager::Report(ActivityMissionType::ResponeTreeHole, [](std::vector<int>& v) { v.push_back(1); });
+  ActivityMissionManager::Report(ActivityMissionType::ResponeTreeHole,
+                                 [](std::vector<int>& v) { v.push_back(1); });
   // TODO(UpActivityModel): GainKeyInfo's Fire for the tree hole, and fly the keys from
   // "End/ActivityKey/icon" only when some were given.
 }
