@@ -8,6 +8,7 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/currency_reasons.h"
+#include "events/cards/card_system.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/base/json.h"
@@ -142,6 +143,11 @@ class Grant {
     Diamonds(amount * kPackDiamonds[stars]);
   }
 
+  // Points wait for the next season when none runs, as the album keeps them.
+  void CardPoints(int amount) {
+    CollectionCardSystemManager::Instance().ExchangePointChange(amount, "redemption");
+  }
+
   void Finish() {
     if (summary_.empty()) return;
     NormalNoticeUI::Instance()->InitUI(Tr("ProsperityLevelItem_XJJ"),
@@ -182,7 +188,7 @@ constexpr RewardKey kRewardKeys[] = {
     {"SpecifiedQuantityCoin", nullptr, &Grant::ExactCoins},
     // TODO(FacePuzzleModel): "FacePuzzleKey": GainKeyInfo, and its tip.
     {"CollectionPackage", nullptr, &Grant::CardPacks},
-    // TODO(CollectionCardSystemManager): "CollectionExchangePoint": ExchangePointChange.
+    {"CollectionExchangePoint", &Grant::CardPoints},
 };
 
 // The reply may come between two scenes, when there is nobody to pay it to.

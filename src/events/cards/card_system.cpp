@@ -38,9 +38,9 @@ std::vector<RewardInfo> MergeCardRewards(const std::vector<CollectionCardRewardI
   for (const CollectionCardRewardInfo& reward : rewards) {
     const bool furniture = reward._type == RewardType::Furniture;
     const auto same = std::ranges::find_if(merged, [&](const RewardInfo& entry) {
-      return furniture ? entry.reward_type == RewardType::Furniture &&
-                             entry.extra_param == reward._value
-                       : entry.reward_type == reward._type;
+      return furniture
+                 ? entry.reward_type == RewardType::Furniture && entry.extra_param == reward._value
+                 : entry.reward_type == reward._type;
     });
     RewardInfo entry = furniture ? RewardInfo{RewardType::Furniture, 0, reward._value}
                                  : RewardInfo{reward._type, 0, 0};
@@ -57,7 +57,8 @@ std::vector<RewardInfo> MergeCardRewards(const std::vector<CollectionCardRewardI
 std::vector<CollectionCardRewardInfo> PacksAsDiamonds(std::vector<CollectionCardRewardInfo> list) {
   for (CollectionCardRewardInfo& reward : list) {
     const int star = static_cast<int>(reward._type) - static_cast<int>(RewardType::CollectionPack1);
-    if (star >= 0 && star < kPackStars) reward = {RewardType::Diamond, reward._value * PackDiamonds(star + 1)};
+    if (star >= 0 && star < kPackStars)
+      reward = {RewardType::Diamond, reward._value * PackDiamonds(star + 1)};
   }
   return list;
 }
@@ -107,8 +108,10 @@ void CollectionCardSystemManager::ParseActivity() {
     if (!season.TryActivityParse(i)) continue;
     season.ClearState(now);
     if (i == owner_id) {
-      if (season.TrySaveDataParse()) owner_ = season;
-      else season.ClearState(now);  // A state that cannot be read is started afresh below.
+      if (season.TrySaveDataParse())
+        owner_ = season;
+      else
+        season.ClearState(now);  // A state that cannot be read is started afresh below.
     }
     if (CollectionActivities.empty() && Runs(season, now)) MakeCurrent(season);
     AllCollectionActivities.push_back(std::move(season));
@@ -278,7 +281,8 @@ int CollectionCardSystemManager::GetNextCollectionCardIndex(int _imageIndex) {
 
 std::vector<CollectionCardFragment> CollectionCardSystemManager::GotFragmentArr(int _imageindex) {
   std::vector<CollectionCardFragment> got;
-  for (const CollectionCardFragment& fragment : GetCurrentCollectionActivity().OwnFragmentIndexList) {
+  for (const CollectionCardFragment& fragment :
+       GetCurrentCollectionActivity().OwnFragmentIndexList) {
     if (fragment.iParentImageIndex == _imageindex) got.push_back(fragment);
   }
   return got;
@@ -306,7 +310,8 @@ const std::vector<CollectionCardFragment>* CollectionCardSystemManager::GetAllFr
 std::vector<CollectionCardFragment> CollectionCardSystemManager::GetAllGotFragmentByStar(
     int iStar) {
   std::vector<CollectionCardFragment> got;
-  for (const CollectionCardFragment& fragment : GetCurrentCollectionActivity().OwnFragmentIndexList) {
+  for (const CollectionCardFragment& fragment :
+       GetCurrentCollectionActivity().OwnFragmentIndexList) {
     if (fragment.iStar == iStar) got.push_back(fragment);
   }
   return got;

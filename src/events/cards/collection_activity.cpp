@@ -174,11 +174,13 @@ std::string WriteFragmentList(const std::vector<CollectionCardFragment>& owned) 
   for (const CollectionCardFragment& fragment : owned) {
     auto card = std::ranges::find(by_card, fragment.iParentImageIndex,
                                   &std::pair<int, std::vector<int>>::first);
-    if (card == by_card.end()) card = by_card.insert(by_card.end(), {fragment.iParentImageIndex, {}});
+    if (card == by_card.end())
+      card = by_card.insert(by_card.end(), {fragment.iParentImageIndex, {}});
     card->second.push_back(fragment.iFragmentIndex);
   }
   std::vector<std::string> entries;
-  for (const auto& [card, places] : by_card) entries.push_back(Concat(card, ":", Join(places, "-")));
+  for (const auto& [card, places] : by_card)
+    entries.push_back(Concat(card, ":", Join(places, "-")));
   return Join(entries, "|");
 }
 
@@ -235,8 +237,8 @@ std::vector<CollectionCardRewardInfo> CollectionActivity::GetAllRamainRewardNotR
 }
 
 int CollectionActivity::OwnedOfCard(int card_id) const {
-  return static_cast<int>(
-      std::ranges::count(OwnFragmentIndexList, card_id, &CollectionCardFragment::iParentImageIndex));
+  return static_cast<int>(std::ranges::count(OwnFragmentIndexList, card_id,
+                                             &CollectionCardFragment::iParentImageIndex));
 }
 
 bool CollectionActivity::Owns(const CollectionCardFragment& fragment) const {

@@ -24,10 +24,10 @@ struct CollectionCardRewardInfo {
 // A ninth of a card's picture, of one to five stars.
 struct CollectionCardFragment {
   int iStar = 0;
-  int iFragmentIndex = 0;             // its place in the card, row by row from the top left
-  std::string strParentImagePath;     // the whole picture; the fragment is its iFragmentIndex-th
-  int iParentImageIndex = 0;          // the card's id
-  std::string _NameKey;               // the card's name
+  int iFragmentIndex = 0;          // its place in the card, row by row from the top left
+  std::string strParentImagePath;  // the whole picture; the fragment is its iFragmentIndex-th
+  int iParentImageIndex = 0;       // the card's id
+  std::string _NameKey;            // the card's name
 
   std::string strParentImageName() const;
   // The same place of the same card.

@@ -9,8 +9,8 @@ namespace doorstep {
 
 void CollectionCardSystemManager::GainCardReward(
     const std::vector<CollectionCardRewardInfo>& _rewardList, bool bActivityOver) {
-  RewardGainUI& panel = RewardGainUI::Instance()->Open(MergeCardRewards(_rewardList),
-                                                       "CollectionCardReward_Get");
+  RewardGainUI& panel =
+      RewardGainUI::Instance()->Open(MergeCardRewards(_rewardList), "CollectionCardReward_Get");
   panel.SetConfig(true, true, false);
   if (bActivityOver) panel.SetTitle(Tr("FacePuzzleUI_RewardTitle"), Tr("Common_ActivityOver"));
 }

@@ -71,9 +71,8 @@ void CollectionCardOpenPackageAnimationUI::InitUI() {
 void CollectionCardOpenPackageAnimationUI::TakeQueued() {
   std::vector<PackageInfo>& queued = CollectionCardSystemManager::Instance().PackageInfoList;
   for (PackageInfo& pack : queued) {
-    const auto counter = std::ranges::find_if(recordlist, [&](const auto& record) {
-      return record && record->Star() == pack.iStar;
-    });
+    const auto counter = std::ranges::find_if(
+        recordlist, [&](const auto& record) { return record && record->Star() == pack.iStar; });
     if (counter != recordlist.end()) {
       (*counter)->AddOne();
     } else {
@@ -192,7 +191,8 @@ void CollectionCardOpenPackageAnimationUI::ConvertToPoint() {
     burst.GetObject().SetActive(true);
     JiesuanFragmentIcon[i]->GetObject().SetActive(false);
     SoundManager::PlaySound("Event/event_jigsaw_transform");
-    const int points = CollectionCardSystemManager::Instance().GetConvertedPoint(resultlist[i].iStar);
+    const int points =
+        CollectionCardSystemManager::Instance().GetConvertedPoint(resultlist[i].iStar);
     Listen(burst, burst.on_event, [this, i, points](const std::string& name) {
       if (name != "pingtu") return;
       JiesuanFragmentIcon[i]->GetObject().SetActive(true);

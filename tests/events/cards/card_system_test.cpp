@@ -1,0 +1,114 @@
+// The card manager in a running district, on the seasons of the game's own table: which season is
+// current, packs, duplicates, the saved state across a restart, and a season's end.
+
+#include <gtest/gtest.h>
+
+#include "core/session/time_manager.h"
+#include "core/wallet/wallet.h"
+#include "events/cards/card_system.h"
+#include "platform/storage/prefs.h"
+#include "save/values/collection_cards.h"
+#include "support/district_test.h"
+
+namespace doorstep {
+namespace {
+namespace GDM = GameDataManager;
+
+class CardSystemTest : public DistrictTest {
+ protected:
+  // The second zone open gives prosperity 8; the server's clock is eight hours ahead of UTC.
+  void StartAt(DateTime server_time) {
+    options_.prefs.push_back({"scene1open_zone_id", 2});
+    options_.clock = server_time.AddHours(-8).Ticks();
+    Start();
+  }
+  CollectionCardSystemManager& Cards() { return CollectionCardSystemManager::Instance(); }
+};
+
+TEST_F(CardSystemTest, APackGivesAFragmentOfItsStarAndADuplicateBecomesPoints) {
+  StartAt(DateTime(2027, 1, 4, 12));
+  CollectionCardSystemManager& cards = Cards();
+  ASSERT_TRUE(cards.bInit);
+  ASSERT_TRUE(cards.bInActivity());
+  EXPECT_EQ(GDM::CollectionCardLastActivityID(), cards.GetCurrentActivityID());
+  EXPECT_EQ(GDM::CollectionCardNewActivity(), 1) << "the first run starts the state afresh";
+  EXPECT_EQ(cards.GetActivityAllFragmentCount(), 72);
+
+  for (int i = 0; i < 40; ++i) cards.OpenMultiPackage(2, 1, "debug", false);
+  ASSERT_EQ(cards.PackageInfoList.size(), 40u);
+  int duplicates = 0, points = 0;
+  for (const PackageInfo& pack : cards.PackageInfoList) {
+    ASSERT_EQ(pack.AllFragment.size(), 2u);
+    EXPECT_EQ(pack.AllFragment.front().iStar, 2) << "a pack holds one of its own star";
+    EXPECT_LE(pack.AllFragment.back().iStar, 2);
+    duplicates += static_cast<int>(pack.SameFragment.size());
+    for (const CollectionCardFragment& same : pack.SameFragment) {
+      points += cards.GetConvertedPoint(same.iStar);
+    }
+  }
+  EXPECT_EQ(cards.GetAllOwnFragmentCount() + duplicates, 80) << "every draw is kept once";
+  EXPECT_GT(duplicates, 0);
+  EXPECT_EQ(cards.GetCurrentCollectionPoint(), points);
+  EXPECT_EQ(GDM::CollectionCardSystemExchangePoint(), points);
+
+  // Points never fall below nothing.
+  cards.ExchangePointChange(-points - 50, "default");
+  EXPECT_EQ(GDM::CollectionCardSystemExchangePoint(), 0);
+
+  // Out of season, or below prosperity 2, packs are not kept.
+  cards.PackageInfoList.clear();
+  const int owned = cards.GetAllOwnFragmentCount();
+  Play("away 2419200 \n wait 2");  // four weeks on
+  cards.OpenMultiPackage(1, 1, "debug", false);
+  EXPECT_TRUE(cards.PackageInfoList.empty() || cards.GetAllOwnFragmentCount() <= 2)
+      << "the next season starts with an empty album, or none runs";
+  EXPECT_NE(owned, 0);
+}
+
+TEST_F(CardSystemTest, ARestartKeepsTheStateAndANewSeasonPaysTheOldOnesCards) {
+  StartAt(DateTime(2027, 1, 4, 12));
+  CollectionCardSystemManager& cards = Cards();
+  const int season = cards.GetCurrentActivityID();
+  const CollectionCard first = cards.GetCardList().front();
+  for (const CollectionCardFragment& fragment : first.Fragments) {
+    cards.GetNewFragmentAndSaveData(fragment, "test");
+  }
+  cards.ExchangePointChange(33, "default");
+  cards.WatchedAds();
+  cards.SetFreeGetData();
+
+  Restart(60);
+  EXPECT_EQ(Cards().GetCurrentActivityID(), season);
+  EXPECT_EQ(Cards().GotFragmentArr(first.iImageIndex).size(), 9u);
+  EXPECT_EQ(Cards().GetCurrentCollectionPoint(), 33);
+  EXPECT_EQ(Cards().GetAdsWatchedCount(), 1);
+  EXPECT_EQ(Cards().GetFreeGetData(), TimeManager::Instance().GetServerDateTime().DayStamp());
+
+  // Closed over the season's end: the next start pays the complete card and starts afresh.
+  const int diamonds = Wallet::Instance().GetDiamond();
+  Restart(4 * 7 * 24 * 3600);
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), diamonds + 10) << "the first card's diamonds";
+  EXPECT_NE(Cards().GetCurrentActivityID(), season);
+  EXPECT_EQ(Cards().GetAllOwnFragmentCount(), 0);
+  EXPECT_EQ(Cards().GetCurrentCollectionPoint(), 0);
+  EXPECT_EQ(GDM::CollectionCardFragmentList(), "");
+  EXPECT_EQ(GDM::CollectionCardLastActivityID(), Cards().GetCurrentActivityID());
+  EXPECT_EQ(GDM::CollectionCardNewActivity(), 1);
+}
+
+TEST_F(CardSystemTest, AClaimIsPaidOnceAndOnlyWhenTheCardIsComplete) {
+  StartAt(DateTime(2027, 1, 4, 12));
+  CollectionCardSystemManager& cards = Cards();
+  const CollectionCard card = cards.GetCardList().front();
+  EXPECT_FALSE(cards.ClaimCard(card.iImageIndex)) << "nothing owned";
+  for (const CollectionCardFragment& fragment : card.Fragments) {
+    cards.GetNewFragmentAndSaveData(fragment, "test");
+  }
+  EXPECT_TRUE(cards.ClaimCard(card.iImageIndex));
+  EXPECT_FALSE(cards.ClaimCard(card.iImageIndex)) << "a second tap pays nothing";
+  EXPECT_EQ(GDM::CollectionCardRewardGetList(), std::to_string(card.iImageIndex));
+  EXPECT_FALSE(cards.ClaimAlbum());
+}
+
+}  // namespace
+}  // namespace doorstep
