@@ -2,6 +2,7 @@
 
 from art.ui.prizes import card_pack
 from cards.albums import ALBUMS, cards
+from cards.rigs import write_rigs
 from cards.pictures import PIECE, SIDE, card_scene, pieces
 from cards.seasons import season_rows
 from drawing import Picture, circle, group, rect, star
@@ -32,4 +33,5 @@ def build(out):
         out.picture(f"UI/Cards/Pack{stars}", card_pack(stars).scale(1.6))
         out.picture(f"UI/Cards/Star{stars}", star(0, 0, 30, COIN, r=3))
     out.picture("UI/Cards/Points", _points())
+    write_rigs(out)
     out.picture("UI/Cards/Frame", Picture(rect(0, 0, 120, 120, WHITE, 12), slice=30))

@@ -139,8 +139,10 @@ class Grant {
     const std::vector<int> numbers = Numbers(text, 2);
     const int stars = numbers[0], amount = numbers[1];
     if (stars < 1 || stars > 5 || amount <= 0 || amount > 1'000'000) return;
-    // TODO(CollectionCardSystemManager): in season, OpenMultiPackage and the tip "BankUI_Tip3".
-    Diamonds(amount * kPackDiamonds[stars]);
+    CollectionCardSystemManager& cards = CollectionCardSystemManager::Instance();
+    if (!cards.bInActivity()) return Diamonds(amount * kPackDiamonds[stars]);
+    cards.OpenMultiPackage(stars, amount, "redemption", true);
+    ShowTip(Tr("BankUI_Tip3"), kTipHeight);
   }
 
   // Points wait for the next season when none runs, as the album keeps them.
