@@ -52,7 +52,8 @@ TimeSpan CollectionCardSystemEntrance::Func() {
   const TimeSpan remaining = cards.ActivityRemainTime();
   if (remaining > TimeSpan()) return remaining;
   if (CollectionCardAlbumUI::InstanceIsActive()) {
-    NormalNoticeUI::Instance()->InitUI("", Tr("Chess_EndingConflict"), &CloseCardPanels);
+    NormalNoticeUI::Instance()->InitUI(Tr("CollectionCardAlbumUI_Title"),
+                                       Tr("Chess_EndingConflict"), &CloseCardPanels);
   }
   cards.GetRemainRewardWhenActivityOver();
   GetObject().SetActive(false);
