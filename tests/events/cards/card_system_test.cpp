@@ -8,6 +8,7 @@
 #include "events/cards/card_system.h"
 #include "platform/storage/prefs.h"
 #include "save/values/collection_cards.h"
+#include "settings/redemption.h"
 #include "support/district_test.h"
 
 namespace doorstep {
@@ -108,6 +109,26 @@ TEST_F(CardSystemTest, AClaimIsPaidOnceAndOnlyWhenTheCardIsComplete) {
   EXPECT_FALSE(cards.ClaimCard(card.iImageIndex)) << "a second tap pays nothing";
   EXPECT_EQ(GDM::CollectionCardRewardGetList(), std::to_string(card.iImageIndex));
   EXPECT_FALSE(cards.ClaimAlbum());
+}
+
+// A gift code's packs open in season and are paid in diamonds out of it; its points go to the
+// album.
+TEST_F(CardSystemTest, AGiftCodeGivesPacksInSeasonAndDiamondsOutOfIt) {
+  constexpr char kCode[] = R"({"CollectionPackage": "2:3", "CollectionExchangePoint": 30})";
+  StartAt(DateTime(2027, 1, 4, 12));
+  ParseMsg(kCode, {});
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 0);
+  EXPECT_GT(Cards().GetAllOwnFragmentCount(), 0);
+  EXPECT_LE(Cards().GetAllOwnFragmentCount(), 6) << "three packs of two";
+  EXPECT_GE(Cards().GetCurrentCollectionPoint(), 30);
+  Play("wait-for CollectionCardOpenPackageAnimationUI 1");
+
+  options_.prefs.clear();  // The first zone alone: prosperity 1, no season for the player.
+  options_.profile += "-new";
+  Start();
+  ParseMsg(kCode, {});
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 3 * 25);
+  EXPECT_TRUE(Cards().PackageInfoList.empty());
 }
 
 }  // namespace
