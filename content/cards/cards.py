@@ -5,6 +5,7 @@ from cards.albums import ALBUMS, cards
 from cards.rigs import write_rigs
 from cards.pictures import PIECE, SIDE, card_scene, pieces
 from cards.seasons import season_rows
+from compiler.errors import ContentError
 from drawing import Picture, circle, group, rect, star
 from drawing.palette import COIN, PURPLE, WHITE
 
@@ -30,6 +31,8 @@ def build(out):
     looks = {source: (time, prop) for album in ALBUMS for source, _, _, time, prop in album}
     rows = []
     for card, source, chinese, english, stars in cards():
+        if len(stars) != 9:
+            raise ContentError(f"card {card} is cut into {len(stars)}, not nine")
         key = f"CollectionCards_{card}_Name"
         out.text(key, chinese, english)
         rows.append({"id": card, "ImageName": key, "StarArr": list(stars), "ImageSource": source})

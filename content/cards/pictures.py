@@ -4,7 +4,7 @@ into its fragments, row by row from the top left."""
 import random
 
 from art.ui.people import person
-from drawing import (Gradient, circle, clip, ellipse, group, line, path, polygon, rect, star,
+from drawing import (Gradient, arc, circle, clip, ellipse, group, line, path, polygon, rect, star,
                      stroke, tint)
 from drawing.palette import (BLUE, BRICK, COIN, CREAM, DARK_WOOD, GLASS, GREEN, INK, LEAF, NAVY,
                              ORANGE, PAVING, PINK, PURPLE, RED, SKIN, STONE, TEAL, WATER, WHITE,
@@ -41,7 +41,7 @@ def _skyline(time, rng):
     parts, x = [], -10
     while x < SIDE:
         width = rng.choice((70, 90, 110))
-        parts.append(_building(x, width, rng.choice((150, 190, 230)), rng.choice(FACADES), lit, rng))
+        parts.append(_building(x, width, rng.choice((170, 220, 260)), rng.choice(FACADES), lit, rng))
         x += width + rng.choice((6, 14))
     return group(*parts)
 
@@ -50,6 +50,44 @@ def _ground(time):
     color = WHITE if time == "snow" else PAVING
     return group(rect(-10, SIDE - 74, SIDE + 20, 84, color),
                  line([(0, SIDE - 74), (SIDE, SIDE - 74)], INK, 3))
+
+
+def _planter(x):
+    flowers = [circle(x + 10 + i * 14, 318, 7, color, stroke=None)
+               for i, color in enumerate((PINK, YELLOW, RED, WHITE))]
+    return group(ellipse(x + 31, 322, 34, 12, LEAF), *flowers, rect(x, 326, 62, 26, BRICK, 4))
+
+
+def _hydrant(x):
+    return group(rect(x, 312, 22, 38, RED, 5), rect(x - 5, 322, 32, 8, RED, 3),
+                 circle(x + 11, 310, 10, RED))
+
+
+def _bicycle(x):
+    return group(arc(x, 338, 15, 0, 359, INK, 4), arc(x + 50, 338, 15, 0, 359, INK, 4),
+                 line([(x, 338), (x + 20, 314), (x + 40, 314), (x + 50, 338)], INK, 4),
+                 line([(x + 20, 314), (x + 28, 338), (x, 338)], INK, 4),
+                 rect(x + 14, 306, 16, 6, TEAL, 2))
+
+
+def _puddle(x):
+    return group(ellipse(x + 30, 340, 40, 9, WATER), ellipse(x + 22, 338, 12, 3, WHITE, stroke=None))
+
+
+def _snowman(x):
+    return group(circle(x + 20, 330, 20, WHITE), circle(x + 20, 302, 14, WHITE),
+                 polygon([(x + 20, 300), (x + 34, 303), (x + 20, 306)], ORANGE, stroke=None),
+                 rect(x + 8, 282, 24, 8, NAVY, 2))
+
+
+def _foreground(time, rng):
+    """The pavement's tiles and a few things on it, so the bottom fragments show more than paving."""
+    tiles = [line([(x, SIDE - 74), (x - 12, SIDE)], "#D9CBAE", 2) for x in range(30, SIDE, 60)]
+    kinds = [_planter, _hydrant, _bicycle, _planter]
+    kinds += {"rain": [_puddle, _puddle], "snow": [_snowman]}.get(time, [])
+    things = [rng.choice(kinds)(x) for x in (rng.randrange(8, 40), rng.randrange(150, 180),
+                                            rng.randrange(270, 290))]
+    return group(*tiles, *things)
 
 
 def _people(count, rng, at=SIDE - 60):
@@ -69,7 +107,15 @@ def _weather(time, rng):
         return group(circle(300, 56, 26, "#FFF4C2"),
                      *(star(rng.randrange(SIDE), rng.randrange(130), 5, WHITE, stroke=None)
                        for _ in range(14)))
-    return circle(300, 60, 30, COIN) if time in ("day", "dawn") else circle(60, 70, 34, ORANGE)
+    clouds = group(*(group(ellipse(x, y, 34, 14, WHITE, stroke=None),
+                           ellipse(x + 22, y - 8, 22, 14, WHITE, stroke=None)).fade(0.85)
+                     for x, y in ((rng.randrange(30, 150), rng.randrange(26, 60)),
+                                  (rng.randrange(170, 250), rng.randrange(20, 50)))))
+    sun = circle(300, 60, 30, COIN) if time in ("day", "dawn") else circle(60, 70, 34, ORANGE)
+    birds = group(*(stroke(f"M{x} {y} q6 -6 12 0 q6 -6 12 0", INK, 2)
+                    for x, y in ((rng.randrange(120, 220), rng.randrange(70, 100)),
+                                 (rng.randrange(230, 280), rng.randrange(90, 110)))))
+    return group(sun, clouds, birds)
 
 
 def _boxes():
@@ -200,7 +246,8 @@ def card_scene(source, time, prop):
     rng = random.Random(source)
     backdrop = group(rect(0, 0, SIDE, SIDE, SKIES[time], stroke=None), _weather(time, rng),
                      _skyline(time, rng), _ground(time))
-    scene = group(backdrop, PROPS[prop](), _people(rng.choice((1, 2, 2, 3)), rng))
+    scene = group(backdrop, PROPS[prop](), _people(rng.choice((1, 2, 2, 3)), rng),
+                  _foreground(time, rng))
     return clip(scene, rect(0, 0, SIDE, SIDE, WHITE))
 
 

@@ -44,6 +44,13 @@ def _check(row):
         raise ContentError(f"season {row['id']} pays {kinds - ALLOWED_REWARDS}, which would wait")
     if len({offer[0] for offer in row["GNShop"]}) != len(row["GNShop"]):
         raise ContentError(f"season {row['id']} sells a star twice")
+    cards = [card["CardIndex"] for card in row["ImageArr"]]
+    if len(set(cards)) != len(cards):
+        raise ContentError(f"season {row['id']} holds a card twice")
+    if min(row["ExchangeProportion"]) < 1 or row["AdsLimit"] < 1:
+        raise ContentError(f"season {row['id']} gives fragments or packs for nothing a day")
+    if any(count < 1 or limit < 1 for _, _, count, limit in row["GNShop"]):
+        raise ContentError(f"season {row['id']} sells no packs, or none a day")
 
 
 def season_rows():

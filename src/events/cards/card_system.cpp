@@ -71,11 +71,15 @@ int CollectionCardSystemManager::TodayStamp() const { return Now().DayStamp(); }
 
 // The season table is read afresh, and the saved state into the season that owns it alone.
 void CollectionCardSystemManager::Init() {
+  // Set whatever happens below: the face puzzle waits for it.
+  struct MarkInit {
+    bool& done;
+    ~MarkInit() { done = true; }
+  } mark{bInit};
   ParseActivity();
   CheckActicvityStatus();
   // So that the HUD's dots count today's videos, not the last day's.
   RefreshAdsWatchLimitData();
-  bInit = true;
 }
 
 bool CollectionCardSystemManager::Runs(const CollectionActivity& season, DateTime now) const {
@@ -149,7 +153,6 @@ CollectionActivity* CollectionCardSystemManager::GetInActivityFromConfig() {
     CollectionActivity& current = CollectionActivities.front();
     current.ClearState(now);
     GDM::CollectionCardLastActivityID.Set(current.iActivityID);
-    SeasonChanged.Emit();
     return &current;
   }
   return nullptr;
@@ -192,8 +195,7 @@ void CollectionCardSystemManager::ResetCollectionData() {
   GDM::CollectionCardADSFreeGetData_GN.Set(0);
   GDM::CollectionCardNewActivity.Set(1);
   RemainRewardInfo.clear();
-  const bool was_stand_in = bNonActive;
-  if (GetInActivityFromConfig() == nullptr && !was_stand_in) SeasonChanged.Emit();
+  GetInActivityFromConfig();
 }
 
 TimeSpan CollectionCardSystemManager::ActivityRemainTime() {

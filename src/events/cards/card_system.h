@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "events/cards/collection_activity.h"
-#include "platform/base/signal.h"
 #include "ui/base/singleton.h"
 
 namespace doorstep {
@@ -116,8 +115,6 @@ class CollectionCardSystemManager : public Singleton<CollectionCardSystemManager
   std::vector<PackageInfo> PackageInfoList;
   std::vector<CollectionCardRewardInfo> RemainRewardInfo;
   std::vector<CollectionActivity> AllCollectionActivities;
-  // After a season ended, and after the stand-in gives way.
-  Signal<> SeasonChanged;
 
  private:
   void ParseActivity();

@@ -5,6 +5,7 @@
 
 #include "core/session/time_manager.h"
 #include "core/wallet/wallet.h"
+#include "economy/rewards/panels/reward_gain_ui.h"
 #include "events/cards/card_system.h"
 #include "platform/storage/prefs.h"
 #include "save/values/collection_cards.h"
@@ -109,6 +110,23 @@ TEST_F(CardSystemTest, AClaimIsPaidOnceAndOnlyWhenTheCardIsComplete) {
   EXPECT_FALSE(cards.ClaimCard(card.iImageIndex)) << "a second tap pays nothing";
   EXPECT_EQ(GDM::CollectionCardRewardGetList(), std::to_string(card.iImageIndex));
   EXPECT_FALSE(cards.ClaimAlbum());
+}
+
+// A season's last instant is inside it and inside the next: the entrance ends it once, pays its
+// whole card once, and the next season takes over.
+TEST_F(CardSystemTest, ASeasonEndsOnceAtItsLastInstant) {
+  options_.prefs = {{"CollectionCardLastActivityID", 13},
+                    {"CollectionCardFragmentList", "201:0-1-2-3-4-5-6-7-8"}};
+  StartAt(DateTime(2027, 1, 31, 23, 59, 59));
+  EXPECT_EQ(Cards().GetCurrentActivityID(), 13);
+  Play("wait 3 \n wait-for RewardGainUI 2 \n back \n wait 3");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 10) << "the card's diamonds, once";
+  EXPECT_EQ(Cards().GetCurrentActivityID(), 14);
+  EXPECT_EQ(GDM::CollectionCardLastActivityID(), 14);
+  EXPECT_TRUE(Cards().bInActivity());
+  Play("wait 3");
+  EXPECT_FALSE(RewardGainUI::InstanceIsActive()) << "no second end";
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 10);
 }
 
 // A gift code's packs open in season and are paid in diamonds out of it; its points go to the

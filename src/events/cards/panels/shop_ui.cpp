@@ -66,6 +66,7 @@ void CollectionCardShopUI_ItemBoard_GN::InitUI(const CollectionCardShopOffer& ro
   DiamondNeedCount = row.DiamondCount;
   PackageCount = row.PackageCount;
   Text_PackageCount->SetContent(Concat("x", PackageCount));
+  name_->SetContent(Tr("CollectionCardShopUI_Pack", star));
   Text_DiamondCount->SetContent(ToString(DiamondNeedCount, "N0"));
   RefreshUI();
 }
@@ -73,9 +74,13 @@ void CollectionCardShopUI_ItemBoard_GN::InitUI(const CollectionCardShopOffer& ro
 void CollectionCardShopUI_ItemBoard_GN::RefreshUI() {
   BoughtCount = Cards().GetGNShopLimit(Config.StarIndex);
   Text_LimitCount->SetContent(Tr("Common_DailyGetLimit", BoughtCount, ConfigLimitCount));
-  const bool can_buy = BoughtCount < ConfigLimitCount && Diamonds() >= DiamondNeedCount;
+  const bool left = BoughtCount < ConfigLimitCount;
+  const bool can_buy = left && Diamonds() >= DiamondNeedCount;
   GameObj_BuyButton->SetActive(can_buy);
   GameObj_CompleteButton->SetActive(!can_buy);
+  // The same button says which: the day's limit, or too few diamonds.
+  complete_label_->SetContent(
+      Tr(left ? "CollectionCardShopUI_TooFewDiamonds" : "CollectionCardShopUI_Complete"));
 }
 
 // The diamonds, the packs and the day's count go in one frame, and so in one commit.

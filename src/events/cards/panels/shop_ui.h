@@ -27,6 +27,8 @@ class CollectionCardShopUI_ItemBoard_GN final : public UIItemBase {
   Child<Text> Text_PackageCount{this, "PackCount"};
   Child<Text> Text_DiamondCount{this, "Buy/Price"};
   Child<Text> Text_LimitCount{this, "Limit"};
+  Child<Text> name_{this, "Name"};
+  Child<Text> complete_label_{this, "Complete/Label"};
   int ConfigLimitCount = 0;
   int BoughtCount = 0;
   int DiamondNeedCount = 0;
