@@ -57,14 +57,16 @@ TEST_F(CardSystemTest, APackGivesAFragmentOfItsStarAndADuplicateBecomesPoints) {
   cards.ExchangePointChange(-points - 50, "default");
   EXPECT_EQ(GDM::CollectionCardSystemExchangePoint(), 0);
 
-  // Out of season, or below prosperity 2, packs are not kept.
+  // Four weeks on, the time away resets the clock: the next season's album starts empty.
+  const int season = cards.GetCurrentActivityID();
   cards.PackageInfoList.clear();
-  const int owned = cards.GetAllOwnFragmentCount();
-  Play("away 2419200 \n wait 2");  // four weeks on
+  Play("away 2419200 \n wait 2");
+  EXPECT_EQ(cards.GetCurrentActivityID(), season + 1);
+  EXPECT_EQ(cards.GetAllOwnFragmentCount(), 0);
   cards.OpenMultiPackage(1, 1, "debug", false);
-  EXPECT_TRUE(cards.PackageInfoList.empty() || cards.GetAllOwnFragmentCount() <= 2)
-      << "the next season starts with an empty album, or none runs";
-  EXPECT_NE(owned, 0);
+  EXPECT_EQ(cards.PackageInfoList.size(), 1u);
+  EXPECT_EQ(cards.GetAllOwnFragmentCount(),
+            2 - static_cast<int>(cards.PackageInfoList[0].SameFragment.size()));
 }
 
 TEST_F(CardSystemTest, ARestartKeepsTheStateAndANewSeasonPaysTheOldOnesCards) {
@@ -78,6 +80,10 @@ TEST_F(CardSystemTest, ARestartKeepsTheStateAndANewSeasonPaysTheOldOnesCards) {
   cards.ExchangePointChange(33, "default");
   cards.WatchedAds();
   cards.SetFreeGetData();
+  cards.ShopAdd(3);
+  cards.BoughtItem(7);  // Kept for a purchase layer, which nothing offers.
+  cards.BoughtItem(7);
+  EXPECT_EQ(GDM::CollectionCardShopRechargeLimitData(), "7:2");
 
   Restart(60);
   EXPECT_EQ(Cards().GetCurrentActivityID(), season);
@@ -85,6 +91,9 @@ TEST_F(CardSystemTest, ARestartKeepsTheStateAndANewSeasonPaysTheOldOnesCards) {
   EXPECT_EQ(Cards().GetCurrentCollectionPoint(), 33);
   EXPECT_EQ(Cards().GetAdsWatchedCount(), 1);
   EXPECT_EQ(Cards().GetFreeGetData(), TimeManager::Instance().GetServerDateTime().DayStamp());
+  EXPECT_EQ(Cards().GetGNShopLimit(3), 1);
+  EXPECT_EQ(Cards().GetPurchaseBoughtCount(7), 2);
+  EXPECT_EQ(Cards().GetPurchaseBoughtCount(8), 0);
 
   // Closed over the season's end: the next start pays the complete card and starts afresh.
   const int diamonds = Wallet::Instance().GetDiamond();
@@ -127,6 +136,29 @@ TEST_F(CardSystemTest, ASeasonEndsOnceAtItsLastInstant) {
   Play("wait 3");
   EXPECT_FALSE(RewardGainUI::InstanceIsActive()) << "no second end";
   EXPECT_EQ(Wallet::Instance().GetDiamond(), 10);
+}
+
+// The state read back puts a card's fragments in the card's order; a state that names a card not in
+// the album cannot be read, and the season starts afresh rather than keep half of it.
+TEST_F(CardSystemTest, TheSavedFragmentsComeBackInCardOrderOrNotAtAll) {
+  options_.prefs = {{"CollectionCardLastActivityID", 13},
+                    {"CollectionCardFragmentList", "202:4-0|201:8"},
+                    {"CollectionCardNewAction", 0}};
+  StartAt(DateTime(2027, 1, 4, 12));
+  ASSERT_EQ(Cards().GetAllOwnFragmentCount(), 3);
+  Cards().GetNewFragmentAndSaveData(*Cards().GetFragmentDataByIndex(201, 2), "test");
+  EXPECT_EQ(GDM::CollectionCardFragmentList(), "202:0-4|201:8-2");
+  EXPECT_EQ(GDM::CollectionCardNewActivity(), 0) << "the same season: nothing reset";
+
+  GDM::CollectionCardFragmentList.Set("202:0|999:1");
+  GDM::CollectionCardSystemExchangePoint.Set(50);
+  Play("wait 0.1");
+  Restart(60);
+  EXPECT_EQ(Cards().GetAllOwnFragmentCount(), 0);
+  EXPECT_EQ(GDM::CollectionCardFragmentList(), "");
+  EXPECT_EQ(GDM::CollectionCardSystemExchangePoint(), 0);
+  EXPECT_EQ(GDM::CollectionCardNewActivity(), 1);
+  EXPECT_EQ(GDM::CollectionCardLastActivityID(), 13);
 }
 
 // A gift code's packs open in season and are paid in diamonds out of it; its points go to the
