@@ -6,6 +6,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/rewards/panels/bonus_entity.h"
 #include "economy/rewards/reward_look.h"
+#include "events/activities/cloud_activity_manager.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/canvas/canvas.h"
@@ -139,9 +140,10 @@ void RewardGainUI::Process(const RewardInfo& reward) const {
       return game.RefreshAdsSkipTickets(reward.value, reason_);
     case RewardType::LeaderCoin:
       return LeaderManager::Instance().GetModel<LeaderModel>()->RefreshLeaderCoin(reward.value);
+    case RewardType::ActivityKey:
+      return CloudActivityManager::Instance()->GetGainKeyInfo().Fire(reward.value, reason_);
     default:
       // TODO(ChessDataServer): AddNumDice for ChessDice, and AddFestivalCoin for FestivalCoin.
-      // TODO(UpActivityModel): fire GainKeyInfo's event for ActivityKey.
       // TODO(CollectionCardSystemManager): OpenMultiPackage for the packs, with no animation.
       return;
   }
