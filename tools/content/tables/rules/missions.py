@@ -143,3 +143,20 @@ def staff_to_be_had(mission, db):
             for shop in db.Facility
             if shop.SceneId == district and shop.FType == db.enum("EFacilityType")[kind]]
     return not most or int(count) <= max(most)
+
+
+# Kinds that the sign-in's day has no way to pay yet: the dice, the shopkeepers' two currencies and
+# the festival's coins.
+SIGN_UNPAID_KINDS = (3, 5, 6, 7)
+
+
+@rule("FestivalSign")
+def sign_pays(day, db):
+    """ItemType is a kind that a sign-in day can pay"""
+    return day.ItemType not in SIGN_UNPAID_KINDS
+
+
+@rule("FestivalSign")
+def sign_furniture(day, db):
+    """a furniture day names a piece of BuildingSystemFurniture"""
+    return day.ItemType != 8 or day.ItemNum in db.BuildingSystemFurniture
