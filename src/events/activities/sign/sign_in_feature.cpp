@@ -11,6 +11,7 @@
 #include "events/activities/cloud_activity_owners.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
+#include "events/activities/sign/sign_in.h"
 #include "platform/base/clock.h"
 #include "platform/net/http.h"
 #include "platform/scene/routine.h"
@@ -70,6 +71,14 @@ bool ShowSignUI() {
 }
 
 }  // namespace
+
+void OpenTestSignWindow(int month, int day) {
+  CloudActivityInfo test{.Type = CloudActivityType::SevenSign, .Key = "SevenSign&test"};
+  test.StartTime = DateTime(TimeManager::Instance().GetServerDateTime().Year(), month, day);
+  test.EndTime = test.StartTime.AddDays(7).AddSeconds(-1);
+  test.ComingTime = test.StartTime;
+  ActivitySignUI::Instance()->Open(test);
+}
 
 DOORSTEP_CLOUD_ACTIVITY(SevenSign, {.type = CloudActivityType::SevenSign,
                                     .fresh = &FreshWeek,

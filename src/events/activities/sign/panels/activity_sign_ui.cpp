@@ -4,11 +4,11 @@
 
 #include "config/global_config.h"
 #include "core/framework/hud_answers.h"
+#include "core/lc_helper.h"
 #include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/rewards/panels/bonus_ui.h"
-#include "economy/rewards/reward_look.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/local/activity_rules.h"
 #include "platform/base/format.h"
@@ -59,7 +59,10 @@ void ActivitySignReward::Init(SignDayReward data, int day_index, bool is_last,
   money_icon_->GetObject().SetActive(!furniture);
   tip_->GetObject().SetActive(data.type == RewardType::Coin);
   if (furniture) {
-    ShowFurnitureIcon(data.value, *furniture_icon_, 1);
+    // The piece's picture fits the card's box, whatever its own size.
+    if (const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(data.value)) {
+      furniture_icon_->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
+    }
     // Only the wide last card has room for the piece's name.
     count_->GetObject().SetActive(is_last);
     if (is_last) count_->SetContent(FurnitureName(data.value));
