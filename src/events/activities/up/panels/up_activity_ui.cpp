@@ -32,11 +32,11 @@ void UpUnitUI::RefreshPanel(const ValueRewardPair& pair, bool reached, bool last
   level_text_->SetContent(ToString(pair.val));
   lock_img_->GetObject().SetActive(!reached);
   if (level_bgs_->size() >= 2) level_bg_->SetSprite(std::string_view(level_bgs_->at(reached)));
-  level_tiao_->SetColor(kTiaoColors[reached ? 1 : 0]);
-  lock_img_->SetColor(kLockColors[last ? 1 : 0]);
+  level_tiao_->SetColor(LevelTiaoColors[reached ? 1 : 0]);
+  lock_img_->SetColor(LockImgColors[last ? 1 : 0]);
 }
 
-void UpUnitUI::ResetTiao() { level_tiao_->SetColor(kTiaoColors[0]); }
+void UpUnitUI::ResetTiao() { level_tiao_->SetColor(LevelTiaoColors[0]); }
 
 void UpUnitUI::SetTiaoColor(Color color) { level_tiao_->SetColor(color); }
 

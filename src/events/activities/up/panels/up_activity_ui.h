@@ -16,8 +16,8 @@ class Text;
 // One threshold of the race on the panel's track.
 class UpUnitUI final : public Component {
  public:
-  static constexpr Color kTiaoColors[2] = {Color::Rgb(0xD9CDB8), Color::Rgb(0xFFC93C)};
-  static constexpr Color kLockColors[2] = {Color::Rgb(0x8B6B4A), Color::Rgb(0xC98A0B)};
+  static constexpr Color LevelTiaoColors[2] = {Color::Rgb(0xD9CDB8), Color::Rgb(0xFFC93C)};
+  static constexpr Color LockImgColors[2] = {Color::Rgb(0x8B6B4A), Color::Rgb(0xC98A0B)};
 
   void RefreshPanel(const ValueRewardPair& pair, bool reached, bool last);
   // The segment towards the next threshold, in the colour of one not yet reached.
