@@ -4,8 +4,8 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "apps/own_server.h"
 #include "platform/base/assets.h"
