@@ -6,6 +6,7 @@
 #include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "events/activities/cloud_activity_manager.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -98,7 +99,8 @@ void TreeHoleDialogUI::OnEndConsult() {
   if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
     troubles->OnOneTroubleEndConsult(trouble_id_, ending);
   }
-  // TODO(ActivityMissionManager): OnTriggerOneMission(ResponeTreeHole, {1}).
+  ActivityMissionManager::Report(ActivityMissionType::ResponeTreeHole,
+                                 [](std::vector<int>& v) { v.push_back(1); });
   const GainKeyInfo& keys = CloudActivityManager::Instance()->GetGainKeyInfo();
   if (keys.GetKeyCount(GainKeyWay::TreeHole) <= 0) return;
   keys.Fire(GainKeyWay::TreeHole);
