@@ -3,6 +3,7 @@
 // upgrade panel, in both languages. Without DOORSTEP_SHOTS it is skipped.
 
 #include "core/language/language_manager.h"
+#include "economy/offline/panels/offline_ui.h"
 #include "events/activities/calendar_fixture.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
@@ -35,6 +36,12 @@ class ActivityPanelsShotsTest : public CalendarTest {
     Serve(kShotsRule);
   }
 
+  // A start after a while away puts the offline panel up first, and the sign-in week greets.
+  void CollectOffline() {
+    if (OfflineUI::InstanceIsActive()) Play("tap OfflineUI/Collect \n wait 2");
+    if (ActivitySignUI::InstanceIsActive()) Play("tap ActivitySignUI/Close \n wait 1");
+  }
+
   void Shoot(const std::string& name) {
     Play(fmt::format("wait 1 \n shot {}", (folder_ / (prefix_ + name + ".png")).string()));
   }
@@ -46,15 +53,26 @@ class ActivityPanelsShotsTest : public CalendarTest {
 TEST_F(ActivityPanelsShotsTest, TheSignInCardsTheRacesTrackAndTheHudsCounts) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     options_.language = language;
-    options_.prefs = {{"GuideInfo", -1}};
+    // A tenant in the first room, so that the coins of the rewards are worth something.
+    options_.prefs = {{"GuideInfo", -1},
+                      {"bFirstEnterGame", 1},
+                      {"scene110000UniqueID", 1},
+                      {"scene110000CareerType", 1008},
+                      {"scene110000FirstName", "RenterName_1_FirstName"},
+                      {"scene110000LastName", "RenterName_1_LastName"},
+                      {"scene110000WorkDir", 1},
+                      {"scene110000SkinName", "1"},
+                      {"RenterIDGenerator", 1}};
     prefix_ = Concat(Replace(EnumName(language), "_CHS", ""), "-");
     // Day 4: signed, made up, to make up, to sign today, and later days.
     StartAt(DateTime(2027, 1, 7, 10));
+    CollectOffline();
     ActivityManager::SignFlag.Set(0b101);
     ActivitySignUI::Instance()->Open(*CloudActivityManager::Instance()->GetCurSignActivity());
     Shoot("ActivitySignUI-Day4");
     // The last day with the make-ups spent: missed days, and the last day waiting.
     RestartAt(DateTime(2027, 1, 10, 10));
+    CollectOffline();
     ActivityManager::SignFlag.Set(0b011011);
     ActivityManager::UsedRepairCount.Set(3);
     ActivitySignUI::Instance()->Open(*CloudActivityManager::Instance()->GetCurSignActivity());
@@ -63,6 +81,7 @@ TEST_F(ActivityPanelsShotsTest, TheSignInCardsTheRacesTrackAndTheHudsCounts) {
 
     // The race's track, opened on the threshold that the count climbs to.
     RestartAt(DateTime(2027, 1, 8, 10));
+    CollectOffline();
     UpActivityModel::Instance()->Add(17);
     Play("wait 1 \n back \n wait 1");
     UpActivityUI::Instance()->OpenUI(UpActivityModel::Instance()->Info());
