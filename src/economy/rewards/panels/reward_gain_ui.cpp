@@ -6,6 +6,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/rewards/panels/bonus_entity.h"
 #include "economy/rewards/reward_look.h"
+#include "events/activities/cloud_activity_manager.h"
 #include "events/cards/card_system.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
@@ -140,9 +141,10 @@ void RewardGainUI::Process(const RewardInfo& reward) const {
       return game.RefreshAdsSkipTickets(reward.value, reason_);
     case RewardType::LeaderCoin:
       return LeaderManager::Instance().GetModel<LeaderModel>()->RefreshLeaderCoin(reward.value);
+    case RewardType::ActivityKey:
+      return CloudActivityManager::Instance()->GetGainKeyInfo().Fire(reward.value, reason_);
     default:
       // TODO(ChessDataServer): AddNumDice for ChessDice, and AddFestivalCoin for FestivalCoin.
-      // TODO(UpActivityModel): fire GainKeyInfo's event for ActivityKey.
       if (IsCollectionPack(reward.reward_type)) {
         const int star = static_cast<int>(reward.reward_type) -
                          static_cast<int>(RewardType::CollectionPack1) + 1;
