@@ -23,7 +23,7 @@ namespace {
 // How long the start-up pop-ups wait for the feed before going on without it.
 constexpr int kSettleFrames = 5 * 60;
 
-bool Contains(const std::vector<int>& ids, int id) { return std::ranges::contains(ids, id); }
+bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
 // Shows the activity entrance, which moves the start-up pop-ups on as it closes.
 bool OpenActivityEntrance() {

@@ -1,5 +1,6 @@
 #include "events/news/panels/news_panels.h"
 
+#include "config/reward_info.h"
 #include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"

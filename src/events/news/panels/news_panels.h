@@ -60,10 +60,10 @@ class NewsRewardUI final : public NewsPanelBase<NewsRewardUI> {
  private:
   Child<Button> get_reward_btn_{this, "GetRewardBtn"};
   Child<Text> text_time_{this, "TextTime"};
-  Child<Object> money_1_{this, "Amounts/MoneyIcon1"};
-  Child<Text> money_num_1_{this, "Amounts/MoneyIcon1/MoneyNum1"};
-  Child<Object> money_2_{this, "Amounts/MoneyIcon2"};
-  Child<Text> money_num_2_{this, "Amounts/MoneyIcon2/MoneyNum2"};
+  Child<Object> money_1_{this, "MoneyIcon1"};
+  Child<Text> money_num_1_{this, "MoneyNum1"};
+  Child<Object> money_2_{this, "MoneyIcon2"};
+  Child<Text> money_num_2_{this, "MoneyNum2"};
   NewsServerInfoReward _data;
   NewsServerInfo info;
 };
