@@ -10,6 +10,8 @@ namespace doorstep {
 
 // Shows the activity entrance again, as every news panel does when it closes.
 void ReturnToActivityEntrance();
+// Hands a previewed panel's detail to the news editor, if it is open.
+void WriteNewsPanelData(const std::string& detail_json);
 
 // What the five news panels share: the title and text of the news's detail, its picture, the
 // editor's button, and closing back to the activity entrance.
@@ -18,10 +20,22 @@ class NewsPanelBase : public ABaseSingletonFloatCanvas<T> {
  public:
   void OnCloseButtonClick() override {
     SoundManager::PlaySound("UI/UI_click_normal");
-    ReturnToActivityEntrance();
+    if (!previewing_) ReturnToActivityEntrance();
     this->Close();
   }
   void OnPhysicsExitClick() override { OnCloseButtonClick(); }
+
+  // Opened by the news editor: its button writes the detail that the panel shows back into the
+  // editor, and closing goes back to the editor alone.
+  void ShowEditorButton() {
+    previewing_ = true;
+    editor_btn_->SetActive(true);
+    editor_btn_->OnClick(this, [this] { GenerateData(); });
+  }
+  void GenerateData() {
+    WriteNewsPanelData(ToJson(static_cast<T&>(*this).Detail()).Dump());
+    this->Close();
+  }
 
  protected:
   void ShowTexts(const std::string& title, const std::string& des) {
@@ -50,6 +64,7 @@ class NewsPanelBase : public ABaseSingletonFloatCanvas<T> {
   Child<Text> des_{this, "Des"};
   Child<Button> editor_btn_{this, "EditorBtn"};
   OptionalChild<Image> icon_{this, "Icon"};  // The tree-hole story has none.
+  bool previewing_ = false;
 };
 
 }  // namespace doorstep

@@ -20,6 +20,7 @@ class NewsPicturePanel : public NewsPanelBase<T> {
     this->ShowTexts(data.TitleName, data.Des);
     this->ShowPicture(folder, "1.png");
   }
+  const NewsServerInfoNewVersion& Detail() const { return _data; }
 
  protected:
   Child<Button> ok_btn_{this, "OKBtn"};
@@ -42,6 +43,7 @@ class NewsTreeHoleUI final : public NewsPanelBase<NewsTreeHoleUI> {
   static constexpr PathAttribute kPath{"Prefabs/UI/NewsTreeHoleUI"};
 
   void OpenUI(const NewsServerInfoTreeHole& data, const std::string& folder);
+  const NewsServerInfoTreeHole& Detail() const { return _data; }
 
  private:
   Child<Button> ok_btn_{this, "OKBtn"};
@@ -55,6 +57,7 @@ class NewsRewardUI final : public NewsPanelBase<NewsRewardUI> {
   static constexpr PathAttribute kPath{"Prefabs/UI/NewsRewardUI"};
 
   void OpenUI(const NewsServerInfoReward& data, const std::string& folder);
+  const NewsServerInfoReward& Detail() const { return _data; }
   void OnGetRewardButtonClick();
 
  private:
@@ -74,6 +77,7 @@ class NewsActivitylUI final : public NewsPanelBase<NewsActivitylUI> {
   static constexpr PathAttribute kPath{"Prefabs/UI/NewsActivitylUI"};
 
   void OpenUI(const NewsServerInfoActivity& data, const std::string& folder);
+  const NewsServerInfoActivity& Detail() const { return _data; }
   void OnGotoButtonClick();
 
  private:
