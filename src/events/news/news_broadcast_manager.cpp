@@ -23,7 +23,9 @@ namespace {
 // How long the start-up pop-ups wait for the feed before going on without it.
 constexpr int kSettleFrames = 5 * 60;
 
-bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+bool Contains(const std::vector<int>& ids, int id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
 
 // Shows the activity entrance, which moves the start-up pop-ups on as it closes.
 bool OpenActivityEntrance() {
@@ -155,10 +157,9 @@ bool NewsBroadcastManager::IsRedById(int id, NewsType type) const {
 }
 
 bool NewsBroadcastManager::IsRed() const {
-  return std::ranges::any_of(newsServerInfos,
-                             [this](const auto& entry) {
-                               return IsRedById(entry.second.Id, entry.second.Type);
-                             });
+  return std::ranges::any_of(newsServerInfos, [this](const auto& entry) {
+    return IsRedById(entry.second.Id, entry.second.Type);
+  });
 }
 
 void NewsBroadcastManager::Read(int id) {

@@ -47,8 +47,8 @@ bool OfferEntrance() {
 
 }  // namespace
 
-DOORSTEP_ENTRANCE_BANNERS(News, {.order = 100, .add = &AddNewsBanners,
-                                 .red_point = &NewsWantsAttention});
+DOORSTEP_ENTRANCE_BANNERS(News,
+                          {.order = 100, .add = &AddNewsBanners, .red_point = &NewsWantsAttention});
 DOORSTEP_FEATURE(News, {.pop_up = {700, &OfferEntrance}});
 
 }  // namespace doorstep

@@ -53,8 +53,8 @@ struct NewsServerInfoTreeHole {
   void MapJson(JsonFields& field);
 };
 
-using NewsDetail = std::variant<NewsServerInfoNewVersion, NewsServerInfoReward,
-                                NewsServerInfoTreeHole>;
+using NewsDetail =
+    std::variant<NewsServerInfoNewVersion, NewsServerInfoReward, NewsServerInfoTreeHole>;
 
 // One news, its folder's data file. The detail is read as the file arrives, so that a news that
 // does not read never reaches a banner.
@@ -95,6 +95,5 @@ struct NewsLinkServerInfo {
 
   void MapJson(JsonFields& field);
 };
-
 
 }  // namespace doorstep

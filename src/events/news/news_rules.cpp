@@ -12,10 +12,10 @@ using LinkMember = std::string NewsLinkServerInfo::*;
 
 // Each channel's own address, in the order of the channels.
 constexpr LinkMember kChannelLinks[] = {
-    &NewsLinkServerInfo::dezLink,   &NewsLinkServerInfo::taptapLink,
+    &NewsLinkServerInfo::dezLink,     &NewsLinkServerInfo::taptapLink,
     &NewsLinkServerInfo::toutiaoLink, &NewsLinkServerInfo::douyinLink,
-    &NewsLinkServerInfo::mmyLink,   &NewsLinkServerInfo::p4399Link,
-    &NewsLinkServerInfo::p7723Link, &NewsLinkServerInfo::hykbLink,
+    &NewsLinkServerInfo::mmyLink,     &NewsLinkServerInfo::p4399Link,
+    &NewsLinkServerInfo::p7723Link,   &NewsLinkServerInfo::hykbLink,
     &NewsLinkServerInfo::xiaomiLink};
 
 }  // namespace

@@ -58,8 +58,7 @@ void UploadNewsData(Owner owner, const std::string& id, const std::string& langu
   }
   const std::string url =
       Concat(server, protocol::kNewsUploadRoot, id, "/", language, "/data.json");
-  HttpRequest request =
-      HttpRequest::Put(url, text, {{std::string(protocol::kNewsKeyHeader), key}});
+  HttpRequest request = HttpRequest::Put(url, text, {{std::string(protocol::kNewsKeyHeader), key}});
   request.timeout = 10;
   Http::Send(owner, std::move(request), [done](const HttpResponse& response) {
     if (response.status != 0 && !response.body.empty()) return done(response.body);

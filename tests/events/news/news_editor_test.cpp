@@ -60,20 +60,25 @@ class NewsEditorTest : public DistrictTest {
 
 TEST_F(NewsEditorTest, ANewsTypedInTheEditorShowsAtTheNextStart) {
   Start();
-  Play("settle \n tap MainUI/TestUI/Debug \n wait-for DebugUI/NewsEditor \n tap DebugUI/NewsEditor \n"
-       "wait-for NewsEditorUI/LoadBtn \n tap NewsEditorUI/IdInputField \n type 12 \n"
-       "tap NewsEditorUI/LoadBtn \n wait 0.5");
+  Play(
+      "settle \n tap MainUI/TestUI/Debug \n wait-for DebugUI/NewsEditor \n tap DebugUI/NewsEditor "
+      "\n"
+      "wait-for NewsEditorUI/LoadBtn \n tap NewsEditorUI/IdInputField \n type 12 \n"
+      "tap NewsEditorUI/LoadBtn \n wait 0.5");
   EXPECT_THAT(Status(), HasSubstr("No news 12"));
   Find("NewsEditorUI/TypeDropdown")->Get<Dropdown>()->SetIndex(1);  // A reward.
-  Play("tap NewsEditorUI/BannerTitleField \n type New year gift \n tap NewsEditorUI/TitleField \n type Happy new year \n"
-       "tap NewsEditorUI/DiamondsField \n type 30 \n tap NewsEditorUI/CoinsField \n type 2000 \n"
-       "expect text NewsEditorUI/BannerTrs/BannerTitle New year gift \n"
-       "tap NewsEditorUI/GenerateBtn \n wait 0.2");
+  Play(
+      "tap NewsEditorUI/BannerTitleField \n type New year gift \n tap NewsEditorUI/TitleField \n "
+      "type Happy new year \n"
+      "tap NewsEditorUI/DiamondsField \n type 30 \n tap NewsEditorUI/CoinsField \n type 2000 \n"
+      "expect text NewsEditorUI/BannerTrs/BannerTitle New year gift \n"
+      "tap NewsEditorUI/GenerateBtn \n wait 0.2");
   EXPECT_EQ(Find("NewsEditorUI/AllData")->Get<InputField>()->Content(), "");  // No page yet.
 
-  Play("tap NewsEditorUI/PreviewBtn \n wait-for NewsRewardUI/EditorBtn \n"
-       "expect text NewsRewardUI/MoneyNum2 2,000 \n tap NewsRewardUI/EditorBtn \n wait 0.5 \n"
-       "tap NewsEditorUI/GenerateBtn \n wait 0.2");
+  Play(
+      "tap NewsEditorUI/PreviewBtn \n wait-for NewsRewardUI/EditorBtn \n"
+      "expect text NewsRewardUI/MoneyNum2 2,000 \n tap NewsRewardUI/EditorBtn \n wait 0.5 \n"
+      "tap NewsEditorUI/GenerateBtn \n wait 0.2");
   const std::string news = Find("NewsEditorUI/AllData")->Get<InputField>()->Content();
   const Json file = Json::Parse(news);
   EXPECT_EQ(file["Id"].AsInt(), 12);

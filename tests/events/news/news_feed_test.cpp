@@ -116,7 +116,8 @@ TEST_F(NewsFeedTest, TheDaysOfferWaitsForTheFeed) {
 
   GameDataManager::NewsShowEntranceUITime.Set(0);
   Feed()->Read(1);
-  EXPECT_FALSE(Feed()->NeedShowActivityEntranceUI());  // Nothing new: the day is spent all the same.
+  EXPECT_FALSE(
+      Feed()->NeedShowActivityEntranceUI());  // Nothing new: the day is spent all the same.
   EXPECT_EQ(GameDataManager::NewsShowEntranceUITime(), Today());
 }
 
@@ -129,10 +130,11 @@ TEST_F(NewsFeedTest, ARewardPaysOnceInTheTapsFrame) {
   const float coins = GameManager::Instance()->GetCoin();
   const int diamonds = GameManager::Instance()->GetDiamond();
   Feed()->OpenNewsPanel(*Feed()->FindNews("4"), "4");
-  Play("wait-for NewsRewardUI \n expect text NewsRewardUI/MoneyNum2 5,000 \n"
-       "expect text NewsRewardUI/TextTime 2027/01/05");
+  Play(
+      "wait-for NewsRewardUI \n expect text NewsRewardUI/MoneyNum2 5,000 \n"
+      "expect text NewsRewardUI/TextTime 2027/01/05");
   EXPECT_FALSE(Part("NewsRewardUI", "MoneyIcon1")->ActiveSelf());  // No diamonds, no amount.
-  EXPECT_TRUE(Feed()->IsRed());  // Read, but not claimed.
+  EXPECT_TRUE(Feed()->IsRed());                                    // Read, but not claimed.
   Play("tap NewsRewardUI/GetRewardBtn");
   EXPECT_EQ(GameManager::Instance()->GetCoin(), coins + 5000);
   EXPECT_EQ(GameManager::Instance()->GetDiamond(), diamonds);

@@ -45,11 +45,9 @@ std::function<void()> OpenNews(std::string folder) {
 
 }  // namespace
 
-DOORSTEP_PANEL_SHOT(NewsBanners, {"NewsBanners", "NewsShelfUI", "wait 1", [] {
-                                    Soon([](NewsBroadcastManager&) {
-                                      NewsShelfUI::Instance()->Fill();
-                                    });
-                                  }});
+DOORSTEP_PANEL_SHOT(NewsBanners,
+                    {"NewsBanners", "NewsShelfUI", "wait 1",
+                     [] { Soon([](NewsBroadcastManager&) { NewsShelfUI::Instance()->Fill(); }); }});
 DOORSTEP_PANEL_SHOT(NewsNewVersionUI,
                     {"NewsNewVersionUI", "NewsNewVersionUI", "wait 2", OpenNews("1")});
 DOORSTEP_PANEL_SHOT(NewsRewardUI, {"NewsRewardUI", "NewsRewardUI", "wait 2", OpenNews("2")});

@@ -70,8 +70,7 @@ void NewsEditorUI::LoadNews() {
   if (!IsNewsFolderName(id)) return Refuse(id_input_field_->ObjectRef());
   const std::string& base = DataNetConfig::Instance().CosBrowserUrl();
   if (base.empty()) return Say("No server to load from.");
-  const std::string url =
-      Concat(base, protocol::kNewsFolder, id, "/", Language(), "/data.json");
+  const std::string url = Concat(base, protocol::kNewsFolder, id, "/", Language(), "/data.json");
   const auto read = [id](const std::string& body) -> Action {
     std::optional<NewsServerInfo> info = ReadNewsData(body, id);
     if (!info) throw FormatError("not a news");
@@ -109,9 +108,13 @@ NewsDetail NewsEditorUI::TypedDetail() const {
   const std::string des = des_->Content();
   switch (Type()) {
     case NewsType::Reward:
-      return NewsServerInfoReward{.TitleName = title, .Des = des, .IconName = "1.png",
-                                  .MoneyType1 = 1, .MoneyNum1 = Amount(*money_num_1_),
-                                  .MoneyType2 = 0, .MoneyNum2 = Amount(*money_num_2_)};
+      return NewsServerInfoReward{.TitleName = title,
+                                  .Des = des,
+                                  .IconName = "1.png",
+                                  .MoneyType1 = 1,
+                                  .MoneyNum1 = Amount(*money_num_1_),
+                                  .MoneyType2 = 0,
+                                  .MoneyNum2 = Amount(*money_num_2_)};
     case NewsType::TreeHole:
       return NewsServerInfoTreeHole{.TitleName = title, .Des = des};
     default:

@@ -51,13 +51,13 @@ class NewsPanelBase : public ABaseSingletonFloatCanvas<T> {
     NewsServerInfo* info = manager->FindNews(folder);
     if (!info || picture.empty()) return;
     if (info->cacheTex) return NewsBroadcastManager::SetTexture(icon_, info->cacheTex);
-    manager->GetNewsTextureFromCOS(folder, picture, [folder, icon = Ref<Image>(icon_)](
-                                                        const Sprite& sprite) {
-      if (NewsServerInfo* cached = NewsBroadcastManager::Instance()->FindNews(folder)) {
-        cached->cacheTex = sprite;
-      }
-      NewsBroadcastManager::SetTexture(icon, sprite);
-    });
+    manager->GetNewsTextureFromCOS(
+        folder, picture, [folder, icon = Ref<Image>(icon_)](const Sprite& sprite) {
+          if (NewsServerInfo* cached = NewsBroadcastManager::Instance()->FindNews(folder)) {
+            cached->cacheTex = sprite;
+          }
+          NewsBroadcastManager::SetTexture(icon, sprite);
+        });
   }
 
   Child<Text> title_name_{this, "TitleName"};

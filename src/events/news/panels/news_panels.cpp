@@ -5,8 +5,8 @@
 #include "core/session/game_manager.h"
 #include "core/vals.h"
 #include "economy/currency_reasons.h"
-#include "platform/android/device.h"
 #include "events/news/news_rules.h"
+#include "platform/android/device.h"
 #include "platform/base/format.h"
 
 namespace doorstep {
@@ -32,8 +32,8 @@ void OpenNewsKindPanel(const NewsServerInfo& info, const std::string& folder) {
       return NewsNewVersionUI::Instance()->OpenUI(std::get<NewsServerInfoNewVersion>(info.detail),
                                                   folder);
     case NewsType::Building:
-      return NewsBuildingShowUI::Instance()->OpenUI(
-          std::get<NewsServerInfoBuilding>(info.detail), folder);
+      return NewsBuildingShowUI::Instance()->OpenUI(std::get<NewsServerInfoBuilding>(info.detail),
+                                                    folder);
     case NewsType::TreeHole:
       return NewsTreeHoleUI::Instance()->OpenUI(std::get<NewsServerInfoTreeHole>(info.detail),
                                                 folder);
@@ -102,14 +102,14 @@ void NewsActivitylUI::OpenUI(const NewsServerInfoActivity& data, const std::stri
   if (!info) return;
   if (info->BannerTexName != "default") return SetLink(info->BannerTexName);
   // Resolved once a scene: the news keeps the address in place of "default".
-  manager->GetNewsLinkDataFromCOS(
-      folder, [folder, channel, panel = Ref<NewsActivitylUI>(this)](const NewsLinkServerInfo& link) {
-        const std::string url = ResolveNewsLink(link, channel);
-        if (NewsServerInfo* news = NewsBroadcastManager::Instance()->FindNews(folder)) {
-          news->BannerTexName = url;
-        }
-        if (panel) panel->SetLink(url);
-      });
+  manager->GetNewsLinkDataFromCOS(folder, [folder, channel, panel = Ref<NewsActivitylUI>(this)](
+                                              const NewsLinkServerInfo& link) {
+    const std::string url = ResolveNewsLink(link, channel);
+    if (NewsServerInfo* news = NewsBroadcastManager::Instance()->FindNews(folder)) {
+      news->BannerTexName = url;
+    }
+    if (panel) panel->SetLink(url);
+  });
 }
 
 void NewsActivitylUI::SetLink(const std::string& url) {
