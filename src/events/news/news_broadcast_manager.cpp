@@ -6,6 +6,7 @@
 #include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
 #include "core/vals.h"
+#include "events/activities/local/activity_events.h"
 #include "events/news/news_rules.h"
 #include "events/news/panels/news_panels.h"
 #include "platform/base/format.h"
@@ -25,12 +26,6 @@ constexpr int kSettleFrames = 5 * 60;
 
 bool Contains(const std::vector<int>& ids, int id) {
   return std::ranges::find(ids, id) != ids.end();
-}
-
-// Shows the activity entrance, which moves the start-up pop-ups on as it closes.
-bool OpenActivityEntrance() {
-  // TODO(ActivityEntranceUI): ActivityEntranceUI::Instance()->InitUI(true), and answer true.
-  return false;
 }
 
 }  // namespace
@@ -176,7 +171,7 @@ void NewsBroadcastManager::OpenNewsPanel(const NewsServerInfo& info, const std::
   const int id = info.Id;
   OpenNewsKindPanel(info, folder);
   Read(id);
-  // TODO(ActivityEntranceUI): if the entrance is open, close it through OnCloseButtonClick.
+  LeaveActivityEntrance();
   RefreshRedPoint();
 }
 
@@ -187,9 +182,9 @@ bool NewsBroadcastManager::NeedShowActivityEntranceUI() {
   return IsRed();
 }
 
-Routine NewsBroadcastManager::OfferEntranceOnceSettled() {
+Routine NewsBroadcastManager::OfferEntranceOnceSettled(std::function<bool()> open_entrance) {
   for (int frame = 0; !Settled() && frame < kSettleFrames; ++frame) co_await NextFrame();
-  if (NeedShowActivityEntranceUI() && OpenActivityEntrance()) co_return;
+  if (NeedShowActivityEntranceUI() && open_entrance()) co_return;
   OpenNextPopUp();
 }
 
@@ -206,9 +201,7 @@ NewsServerInfo* NewsBroadcastManager::FindNews(const std::string& folder) {
   return found == newsServerInfos.end() ? nullptr : &found->second;
 }
 
-void NewsBroadcastManager::RefreshRedPoint() const {
-  // TODO(ActivityManager): set the HUD's activity red dot to NeedShowRedPoint, which ends with
-  // IsRed.
-}
+// The HUD's activity dot asks the activities, whose answer ends with the news.
+void NewsBroadcastManager::RefreshRedPoint() { ActivityEvents::RefreshRedPoint(); }
 
 }  // namespace doorstep

@@ -49,9 +49,9 @@ class NewsBroadcastManager final : public SingletonScript<NewsBroadcastManager> 
   bool NeedShowActivityEntranceUI();
   // The list and every data file it names have come or failed.
   bool Settled() const { return pending_ == 0; }
-  // Waits a few seconds at most for the feed to settle, then offers the entrance or moves the
-  // start-up pop-ups on.
-  Routine OfferEntranceOnceSettled();
+  // Waits a few seconds at most for the feed to settle, then opens the entrance if the day's check
+  // says so and `open_entrance` does, or else moves the start-up pop-ups on.
+  Routine OfferEntranceOnceSettled(std::function<bool()> open_entrance);
 
   // The news that came, in the list's order, with their folders.
   std::vector<std::pair<std::string, NewsServerInfo*>> ShownNews();
@@ -69,7 +69,7 @@ class NewsBroadcastManager final : public SingletonScript<NewsBroadcastManager> 
   std::string Address(const std::string& folder, std::string_view file) const;
   void OnListArrived(const NewsListInfo& list);
   void OnDataAnswered();
-  void RefreshRedPoint() const;
+  static void RefreshRedPoint();
 
   std::vector<std::string> newsFolderNameList;
   std::map<std::string, NewsServerInfo> newsServerInfos;

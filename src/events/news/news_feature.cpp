@@ -1,8 +1,7 @@
-// The news heads the activity entrance, and offers it once a day at start-up while something is
-// new.
+// The news heads the activity entrance; the entrance's start-up pop-up asks the feed whether to
+// show itself (events/activities/panels/activity_entrance_ui.cpp).
 
 #include "core/framework/entrance_banners.h"
-#include "core/framework/feature.h"
 #include "events/news/news_broadcast_manager.h"
 #include "events/news/panels/news_broadcast_banner_item.h"
 #include "platform/base/format.h"
@@ -37,18 +36,9 @@ bool NewsWantsAttention() {
   return feed && feed->IsRed();
 }
 
-// Holds the start-up pop-ups while the feed settles, a few seconds at most.
-bool OfferEntrance() {
-  const Ref<NewsBroadcastManager> feed = Feed();
-  if (!feed) return false;
-  feed->StartRoutine(feed->OfferEntranceOnceSettled());
-  return true;
-}
-
 }  // namespace
 
 DOORSTEP_ENTRANCE_BANNERS(News,
                           {.order = 100, .add = &AddNewsBanners, .red_point = &NewsWantsAttention});
-DOORSTEP_FEATURE(News, {.pop_up = {700, &OfferEntrance}});
 
 }  // namespace doorstep

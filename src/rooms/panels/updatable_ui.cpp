@@ -7,6 +7,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "events/missions/mission_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
@@ -192,7 +193,11 @@ void UpdatableUI::OnUpdateButtonClick() {
   const int new_id = room_info_->UpgradeFurniture(TypeOf(piece), piece.Id());
   cur_select_furniture_item_->RefreshItem(new_id, TypeOf(piece));
   if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
-  // TODO(ActivityMissionManager): OnTriggerOneMission(RoomComplete, room id, progress in per cent).
+  if (piece.SpecialType() == 0) {
+    ActivityMissionManager::Report(ActivityMissionType::RoomComplete, [this](std::vector<int>& v) {
+      v.insert(v.end(), {room_info_->RoomID(), static_cast<int>(room_info_->BuildProgress())});
+    });
+  }
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
   RefreshShownFurniture();
   RefreshRoomTotalInfo();

@@ -3,6 +3,7 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/vals.h"
+#include "events/activities/panels/activity_entrance_ui.h"
 #include "events/news/news_broadcast_manager.h"
 #include "events/news/panels/news_panels.h"
 #include "platform/android/device.h"
@@ -100,10 +101,16 @@ TEST_F(NewsFeedTest, AListThatIsOffOrMissingShowsNothing) {
 TEST_F(NewsFeedTest, TheDaysOfferWaitsForTheFeed) {
   List(R"("1")");
   Write("1/Chinese_CHS/data.json", kNotes);
+  options_.prefs = {{"GuideInfo", -1}};  // Past the tutorial, which the entrance waits for.
   Start();
-  Play("wait 1");
-  // The start-up pop-ups asked already, as the feed settled.
+  // The start-up pop-ups asked as the feed settled, and the entrance greets the player once.
+  Play(
+      "wait-for ActivityEntranceUI/NewsBroadcastBannerItem_1 \n tap ActivityEntranceUI/Close \n"
+      "wait 1");
   EXPECT_EQ(GameDataManager::NewsShowEntranceUITime(), Today());
+  Restart();
+  Play("wait 2");
+  EXPECT_FALSE(ActivityEntranceUI::InstanceIsActive());
 
   GameDataManager::NewsShowEntranceUITime.Set(0);
   Feed()->Init();
@@ -181,6 +188,7 @@ TEST_F(NewsFeedTest, AnEventOpensItsChannelsLink) {
 
 TEST_F(NewsFeedTest, WithNoServerThereIsNoNewsAndNoWait) {
   options_.server = "none";
+  options_.prefs = {{"GuideInfo", -1}};
   Start();
   Play("settle \n wait 1");  // The notice of no network comes first.
   EXPECT_TRUE(Feed()->Settled());

@@ -3,6 +3,7 @@
 #include "config/global_config.h"
 #include "core/session/time_manager.h"
 #include "events/activities/cloud_activity_manager.h"
+#include "events/activities/local/activity_events.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/local/activity_rules.h"
 #include "tables/activity_rich_man.h"
@@ -45,6 +46,12 @@ bool ActivityManager::SignHasRedPoint() {
   const int makeups =
       GlobalConfig::Instance().GetActivitySignConfig().total_resgin_count - UsedRepairCount();
   return SignRedPointOn(*sign, TimeManager::Instance().GetServerDateTime(), SignFlag(), makeups);
+}
+
+void ActivityManager::CountDiceTrackVideo() {
+  if (!CheckIsInActivityTime(ActivityRichManId)) return;
+  RichManAdsCount.Add(1);
+  ActivityEvents::RefreshRedPoint();
 }
 
 int ActivityManager::GetCanRollCount() { return CanRollCount(DailyRollCount(), RichManAdsCount()); }

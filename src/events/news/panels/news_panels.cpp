@@ -5,6 +5,7 @@
 #include "core/session/game_manager.h"
 #include "core/vals.h"
 #include "economy/currency_reasons.h"
+#include "events/activities/panels/activity_entrance_ui.h"
 #include "events/news/news_rules.h"
 #include "platform/android/device.h"
 #include "platform/base/format.h"
@@ -22,8 +23,10 @@ REGISTER_COMPONENT(NewsTreeHoleUI);
 REGISTER_COMPONENT(NewsRewardUI);
 REGISTER_COMPONENT(NewsActivitylUI);
 
-void ReturnToActivityEntrance() {
-  // TODO(ActivityEntranceUI): ActivityEntranceUI::Instance()->InitUI(false).
+void ReturnToActivityEntrance() { ActivityEntranceUI::Instance()->InitUI(false); }
+
+void LeaveActivityEntrance() {
+  if (ActivityEntranceUI::InstanceIsActive()) ActivityEntranceUI::Instance()->OnCloseButtonClick();
 }
 
 void OpenNewsKindPanel(const NewsServerInfo& info, const std::string& folder) {

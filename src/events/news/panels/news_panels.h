@@ -9,6 +9,8 @@ namespace doorstep {
 
 // Opens the panel of the news's kind with its detail; a kind outside the five opens none.
 void OpenNewsKindPanel(const NewsServerInfo& info, const std::string& folder);
+// Closes the activity entrance, if it is open, as a news replaces it.
+void LeaveActivityEntrance();
 
 // The panels of a version note and a decoration showcase: a picture, a title, a text and OK.
 template <class T>

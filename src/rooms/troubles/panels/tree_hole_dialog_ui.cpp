@@ -4,6 +4,7 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "core/lc_helper.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -94,7 +95,8 @@ void TreeHoleDialogUI::OnEndConsult() {
   if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
     troubles->OnOneTroubleEndConsult(trouble_id_, ending);
   }
-  // TODO(ActivityMissionManager): OnTriggerOneMission(ResponeTreeHole, {1}).
+  ActivityMissionManager::Report(ActivityMissionType::ResponeTreeHole,
+                                 [](std::vector<int>& v) { v.push_back(1); });
   // TODO(UpActivityModel): GainKeyInfo's Fire for the tree hole, and fly the keys from
   // "End/ActivityKey/icon" only when some were given.
 }

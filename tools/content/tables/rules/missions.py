@@ -143,3 +143,18 @@ def staff_to_be_had(mission, db):
             for shop in db.Facility
             if shop.SceneId == district and shop.FType == db.enum("EFacilityType")[kind]]
     return not most or int(count) <= max(most)
+
+
+@rule("Activity")
+def one_of_a_type_at_a_time(activity, db):
+    """rows of one type never overlap in time"""
+    def days(row):
+        first, last = row.ActivityTime.split(" ")
+        return first, last
+    if not activity.ActivityTime:
+        return none_of([row.id for row in db.tables["Activity"] if row is not activity
+                        and row.ActivityType == activity.ActivityType])
+    first, last = days(activity)
+    return none_of([row.id for row in db.tables["Activity"]
+                    if row is not activity and row.ActivityType == activity.ActivityType
+                    and (not row.ActivityTime or (days(row)[0] <= last and first <= days(row)[1]))])
