@@ -18,6 +18,11 @@ constexpr LinkMember kChannelLinks[] = {
     &NewsLinkServerInfo::p7723Link,   &NewsLinkServerInfo::hykbLink,
     &NewsLinkServerInfo::xiaomiLink};
 
+// The banner of each kind, in the order of the kinds.
+constexpr std::string_view kBannerPrefabNames[] = {
+    "NewsBroadcastBannerItem_1", "NewsBroadcastBannerItem_2", "NewsBroadcastBannerItem_3",
+    "NewsBroadcastBannerItem_4", "NewsBroadcastBannerItem_5"};
+
 }  // namespace
 
 bool IsNewsFolderName(std::string_view name) {
@@ -95,9 +100,8 @@ std::string NewsPictureName(NewsType type, AndroidChannelType channel) {
 }
 
 std::string NewsBannerPrefabName(NewsType type) {
-  const int kind = static_cast<int>(type);
-  if (kind < 0 || kind > static_cast<int>(NewsType::Activity)) return "";
-  return Concat("NewsBroadcastBannerItem_", kind + 1);
+  const auto kind = static_cast<size_t>(type);
+  return kind < std::size(kBannerPrefabNames) ? std::string(kBannerPrefabNames[kind]) : "";
 }
 
 }  // namespace doorstep
