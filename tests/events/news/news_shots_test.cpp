@@ -2,8 +2,10 @@
 
 #include "core/framework/entrance_banners.h"
 #include "events/news/news_broadcast_manager.h"
+#include "platform/storage/profile.h"
 #include "support/panel_shots.h"
 #include "ui/framework/panel.h"
+#include "wire/protocol.h"
 
 namespace doorstep {
 
@@ -29,8 +31,13 @@ Routine WhenTheFeedHasSettled(std::function<void(NewsBroadcastManager&)> then) {
   then(*NewsBroadcastManager::Instance());
 }
 
+// The tests' own server keeps a quiet list in front of the shipped one (tests/support/
+// own_server.cpp); without it the feed fetched again has the shipped news.
 void Soon(std::function<void(NewsBroadcastManager&)> then) {
+  std::filesystem::remove(Profile::Dir() / "server/files" / protocol::kNewsFolder /
+                          protocol::kNewsListFile);
   const Ref<NewsBroadcastManager> feed = NewsBroadcastManager::Instance();
+  feed->Init();
   feed->StartRoutine(WhenTheFeedHasSettled(std::move(then)));
 }
 

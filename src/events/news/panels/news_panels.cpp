@@ -60,7 +60,8 @@ void NewsTreeHoleUI::OpenUI(const NewsServerInfoTreeHole& data, const std::strin
 
 void NewsRewardUI::OpenUI(const NewsServerInfoReward& data, const std::string& folder) {
   Ref<NewsBroadcastManager> manager = NewsBroadcastManager::Instance();
-  if (const NewsServerInfo* found = manager->FindNews(folder)) info = *found;
+  const NewsServerInfo* found = manager->FindNews(folder);
+  if (found) info = *found;
   _data = data;
   ShowTexts(data.TitleName, data.Des);
   ShowPicture(folder, NewsPictureName(NewsType::Reward, Channel()));
@@ -69,7 +70,8 @@ void NewsRewardUI::OpenUI(const NewsServerInfoReward& data, const std::string& f
   money_num_2_->SetContent(ToString(data.MoneyNum2, "N0"));
   money_2_->SetActive(data.MoneyNum2 != 0);
   text_time_->SetContent(info.BannerTime);
-  get_reward_btn_->SetActive(!manager->IsGotRewardById(info.Id));
+  // Only a gift that the feed holds can be claimed: not the editor's preview of one.
+  get_reward_btn_->SetActive(found && !manager->IsGotRewardById(info.Id));
   get_reward_btn_->OnClick(this, &NewsRewardUI::OnGetRewardButtonClick);
 }
 
