@@ -31,10 +31,10 @@ BANNERS = {
 TASKS = [
     (101, "PublicServiceReception", [10001, -1, 2],
      ("让广场舞同时接待{2}位客人", "Have the dance square serve {2} visitors at once")),
-    (102, "FacilityPositiveComment", [10004, 3],
+    (102, "FacilityPositiveComment", [10001, 3],
      ("在{0}收获好评 {1}", "Good remarks at {0}: {1}")),
-    (103, "FacilityReception", [10004, 1005, 3],
-     ("在{0}接待{2}位{1}", "Serve {2} {1} at {0}")),
+    (103, "FacilityReception", [10001, 1005, 3],
+     ("在{0}接待{2}客人 {1}", "Serve {2} visitors at {0}: {1}")),
     (104, "FurnitureShop", [1], ("在家具店买一件家具", "Buy a piece in the furniture shop")),
     (105, "MaintainSleeplessCityPower", [1], ("修好一台发电机 {0}", "Repair a power machine: {0}")),
     (106, "RichManReward", [1], ("领取富翁的奖励 {0}", "Take the rich man's reward: {0}")),
