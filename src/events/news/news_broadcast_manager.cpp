@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/framework/entrance_banners.h"
 #include "core/language/language_manager.h"
 #include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
@@ -179,7 +180,9 @@ bool NewsBroadcastManager::NeedShowActivityEntranceUI() {
   const int today = TimeManager::Instance().GetServerDateTime().DayStamp();
   if (NewsShowEntranceUITime() == today || !Settled()) return false;
   NewsShowEntranceUITime(today);
-  return IsRed();
+  // The news's own red dot, through its banners' registration, with any other source that heads
+  // the entrance.
+  return EntranceBannersWantAttention();
 }
 
 Routine NewsBroadcastManager::OfferEntranceOnceSettled(std::function<bool()> open_entrance) {

@@ -44,8 +44,8 @@ class NewsBroadcastManager final : public SingletonScript<NewsBroadcastManager> 
   // A banner's tap: opens the kind's panel in place of the entrance and marks the news read.
   void OpenNewsPanel(const NewsServerInfo& info, const std::string& folder);
 
-  // True at most once a server day, when something is new; asked only once the feed has settled,
-  // since a day that is stamped is spent.
+  // True at most once a server day, when something at the head of the entrance is new (IsRed, for
+  // the news); asked only once the feed has settled, since a day that is stamped is spent.
   bool NeedShowActivityEntranceUI();
   // The list and every data file it names have come or failed.
   bool Settled() const { return pending_ == 0; }
