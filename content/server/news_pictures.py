@@ -200,13 +200,15 @@ def community_day():
     return c
 
 
-# Each news folder and the picture its panel fetches; the tree-hole story has none.
-_PICTURES = {"1": ("1.png", version_notes), "2": ("1.png", coins_and_diamonds),
-             "3": ("1.png", showcase_room), "5": ("2.png", community_day)}
+# Each news folder and the pictures its panel fetches; the tree-hole story has none. An event
+# fetches 2.png, or 1.png on the taptap channel, and both are the same park here.
+_PICTURES = {"1": (("1.png",), version_notes), "2": (("1.png",), coins_and_diamonds),
+             "3": (("1.png",), showcase_room), "5": (("1.png", "2.png"), community_day)}
 
 
 def build(out):
-    for folder, (name, paint) in _PICTURES.items():
+    for folder, (names, paint) in _PICTURES.items():
         picture = paint().png()
         for language in _LANGUAGES:
-            out.file(f"server/files/News/{folder}/{language}/{name}", picture)
+            for name in names:
+                out.file(f"server/files/News/{folder}/{language}/{name}", picture)

@@ -2,6 +2,7 @@
 
 #include "core/framework/entrance_banners.h"
 #include "events/news/news_broadcast_manager.h"
+#include "events/news/panels/news_editor_ui.h"
 #include "platform/storage/profile.h"
 #include "support/panel_shots.h"
 #include "ui/framework/panel.h"
@@ -61,6 +62,8 @@ DOORSTEP_PANEL_SHOT(NewsRewardUI, {"NewsRewardUI", "NewsRewardUI", "wait 2", Ope
 DOORSTEP_PANEL_SHOT(NewsBuildingShowUI,
                     {"NewsBuildingShowUI", "NewsBuildingShowUI", "wait 2", OpenNews("3")});
 DOORSTEP_PANEL_SHOT(NewsTreeHoleUI, {"NewsTreeHoleUI", "NewsTreeHoleUI", "wait 2", OpenNews("4")});
+DOORSTEP_PANEL_SHOT(NewsEditorUI, {"NewsEditorUI", "NewsEditorUI", "wait 1",
+                                   [] { NewsEditorUI::Instance()->OpenUI(); }});
 DOORSTEP_PANEL_SHOT(NewsActivitylUI,
                     {"NewsActivitylUI", "NewsActivitylUI", "wait 2", OpenNews("5")});
 
