@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "server/game_server.h"
+#include "server/news_uploads.h"
 #include "wire/protocol.h"
 
 namespace {
@@ -51,12 +52,33 @@ int main(int argc, char** argv) {
   CLI::App app("Doorstep's game server: time, cloud saves, switches, gift codes and content.");
   app.add_option("--port", options.port, "Port to listen on; any free one by default")
       ->check(CLI::Range(0, 65535));
-  app.add_option("--data", options.data_dir, "Folder for the database")->required();
+  std::filesystem::path new_key;
+  auto* make_key =
+      app.add_option("--make-news-key", new_key,
+                     "Write a new news key to this file, readable by you alone, and stop");
+  app.add_option("--data", options.data_dir, "Folder for the database")->excludes(make_key);
+  app.add_option("--news-key-file", options.news_key_file,
+                 "Take news uploads from whoever sends the key in this file")
+      ->excludes(make_key);
   app.add_option("--listen", options.address, "Address to listen on")->capture_default_str();
   app.add_option("--content", options.content_dir,
                  "Folder of switches, gift codes, the calendar and files")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
+  if (!make_key->empty()) {
+    try {
+      doorstep::server::MakeNewsKey(new_key);
+    } catch (const std::exception& error) {
+      std::cerr << "doorstep-server: " << error.what() << '\n';
+      return 1;
+    }
+    std::cout << "Wrote a news key to " << new_key.string() << '\n';
+    return 0;
+  }
+  if (options.data_dir.empty()) {
+    std::cerr << "doorstep-server: --data is required\n";
+    return 1;
+  }
 
   try {
     Serve(std::move(options));

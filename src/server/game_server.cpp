@@ -12,6 +12,8 @@
 #include "server/content_files.h"
 #include "server/endpoints.h"
 #include "server/growing_pool.h"
+#include "server/news_files.h"
+#include "server/news_uploads.h"
 #include "server/schedule.h"
 #include "server/store.h"
 #include "wire/protocol.h"
@@ -46,11 +48,12 @@ void ReuseAddressOnly(socket_t socket) {
 
 // Sets the status and gives nothing when the body is cut off or too large. The library checks only
 // a declared length, not a chunked or a compressed body.
-std::optional<std::string> ReadBody(const httplib::ContentReader& read, Response& response) {
+std::optional<std::string> ReadBody(const httplib::ContentReader& read, Response& response,
+                                    size_t most = kMaxBodySize) {
   std::string body;
   bool too_large = false;
   const bool whole = read([&](const char* data, size_t size) {
-    too_large = size > kMaxBodySize - body.size();
+    too_large = size > most - body.size();
     if (!too_large) body.append(data, size);
     return !too_large;
   });
@@ -69,6 +72,9 @@ class GameServer::Listener : private httplib::Server {
         catalog_(options_.content_dir, options_.schedule_rule, options_.festival_skins),
         store_(options_.data_dir / "server.db") {
     if (!options_.clock) options_.clock = SystemTime;
+    if (!options_.news_key_file.empty()) {
+      news_.emplace(options_.data_dir, ReadNewsKeyDigest(options_.news_key_file));
+    }
     Configure();
     Bind();
     thread_ = std::thread([this] { listen_after_bind(); });
@@ -102,6 +108,10 @@ class GameServer::Listener : private httplib::Server {
       return AnswerWithoutBody(request, response) ? HandlerResponse::Handled
                                                   : HandlerResponse::Unhandled;
     });
+    Put(std::string(protocol::kNewsUploadRoot) + ".*",
+        [this](const Request& request, Response& response, const httplib::ContentReader& read) {
+          TakeNews(request, response, read);
+        });
     Put(".*", [this](const Request& request, Response& response,
                      const httplib::ContentReader& read) { ServeCall(request, response, read); });
   }
@@ -123,11 +133,13 @@ class GameServer::Listener : private httplib::Server {
   }
 
   // Deals with everything but a proper call, so that no other request has its body read.
-  bool AnswerWithoutBody(const Request& request, Response& response) const {
+  bool AnswerWithoutBody(const Request& request, Response& response) {
     if (request.method == "GET" || request.method == "HEAD") {
       ServeFile(request.path, response);
     } else if (request.method != "PUT") {
       response.status = kNotAllowed;
+    } else if (request.path.starts_with(protocol::kNewsUploadRoot)) {
+      return !AdmitNews(request, response);
     } else if (!IsEndpoint(request.path)) {
       response.status = kNotFound;
     } else if (request.get_header_value(protocol::kModeHeader) != protocol::kMode ||
@@ -148,10 +160,49 @@ class GameServer::Listener : private httplib::Server {
       response.set_content(ScheduleFile(catalog_.Schedule(), options_.clock()), "application/json");
       return;
     }
-    if (const auto file = ReadContentFile(options_.content_dir / "files", path)) {
+    // What was uploaded stands in front of what shipped.
+    auto file = options_.data_dir.empty() ? std::nullopt
+                                          : ReadContentFile(options_.data_dir / "files", path);
+    if (!file) file = ReadContentFile(options_.content_dir / "files", path);
+    if (file) {
       response.status = -1;  // The library chooses between the whole and a range.
       response.set_content(file->bytes, file->media_type);
     }
+  }
+
+  // The key and the path, before a byte of the body is read. True when the upload may go on.
+  bool AdmitNews(const Request& request, Response& response) {
+    std::optional<NewsAnswer> refusal =
+        NewsAnswer{kNotFound, "This server takes no news: start it with --news-key-file."};
+    if (news_) {
+      std::string_view path = request.path;
+      path.remove_prefix(protocol::kNewsUploadRoot.size());
+      refusal = news_->Admit(request.remote_addr,
+                             request.get_header_value(std::string(protocol::kNewsKeyHeader)), path,
+                             options_.clock());
+    }
+    if (refusal) {
+      response.status = refusal->status;
+      response.set_content(refusal->words + '\n', "text/plain; charset=utf-8");
+    }
+    return !refusal;
+  }
+
+  void TakeNews(const Request& request, Response& response, const httplib::ContentReader& read) {
+    const auto body = ReadBody(read, response, kMaxNewsFileSize);
+    NewsAnswer answer{response.status, "Not taken: the file is over 2 MB or cut off."};
+    if (body) {
+      std::string_view path = request.path;
+      path.remove_prefix(protocol::kNewsUploadRoot.size());
+      try {
+        answer = news_->Store(path, *body);
+      } catch (const std::exception& error) {
+        fmt::print(stderr, "server: news upload failed: {}\n", error.what());
+        answer = {500, "Not saved: the server could not write it."};
+      }
+    }
+    response.status = answer.status;
+    response.set_content(answer.words + '\n', "text/plain; charset=utf-8");
   }
 
   void ServeCall(const Request& request, Response& response, const httplib::ContentReader& read) {
@@ -175,6 +226,7 @@ class GameServer::Listener : private httplib::Server {
   ServerOptions options_;
   const Catalog catalog_;
   Store store_;
+  std::optional<NewsUploads> news_;
   std::string url_;
   std::thread thread_;
 };

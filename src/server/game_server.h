@@ -23,6 +23,8 @@ struct ServerOptions {
   std::string address = "127.0.0.1";
   int port = 0;     // 0 takes any free one.
   int threads = 2;  // Kept waiting; more are added while every one is busy.
+  // A file that MakeNewsKey wrote: only then are news uploads taken, by whoever sends its key.
+  std::filesystem::path news_key_file = {};
   // Called on the server's threads. The system's clock when empty.
   std::function<Time()> clock = {};
 };

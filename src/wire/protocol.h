@@ -47,4 +47,17 @@ inline constexpr std::string_view kUpActivityFile = "upActivity.json";
 // calendar may name only festivals that have one.
 inline constexpr std::string_view kFestivalSkins = "Configs/ChessFestivalArtConfigs";
 
+// The news lie below the content root in this folder: one list for every language, and a folder of
+// 1 to 9 decimal digits a news, with a sub-folder a language.
+inline constexpr std::string_view kNewsFolder = "News/";
+inline constexpr std::string_view kNewsListFile = "ListDataCHS.json";
+inline constexpr std::string_view kNewsLanguages[] = {
+    "Chinese_CHS", "Chinese_TC", "English",    "Japanese", "Korean", "Vietnamese", "French", "Thai",
+    "German",      "Spanish",    "Portuguese", "Italian",  "Arabic", "Russian",    "Turkey"};
+
+// A standalone server started with a news key takes news by PUT below this path: the list file, or
+// ID/LANGUAGE/FILE. The key goes in the header, never in the path.
+inline constexpr std::string_view kNewsUploadRoot = "/news/";
+inline constexpr std::string_view kNewsKeyHeader = "x-news-key";
+
 }  // namespace doorstep::protocol

@@ -6,9 +6,12 @@
 //   profile NAME [SECONDS] [OPTIONS]              quits, and starts again on the profile NAME, new
 //                                                 on first use; the journey begins on "A"
 //   [English] expect text Title Rooms             a line for one language only
+//   # news: shipped                               plays on the news that ship with the server
 //
 // A journey that names profiles plays them all against one server of its own, as two phones would
-// share the game's server: the server that the game starts belongs to one profile.
+// share the game's server: the server that the game starts belongs to one profile. Either server
+// keeps a quiet news list in front of the shipped one, as the tests' own does
+// (tests/support/own_server.cpp), unless the journey asks for the shipped news.
 //
 // With --window it opens the journey's first scene instead, to be played by hand.
 
@@ -22,11 +25,21 @@
 #include "server/game_server.h"
 #include "shell/boot/command_line.h"
 #include "shell/boot/game.h"
+#include "support/quiet_news.h"
+#include "wire/protocol.h"
 
 namespace doorstep {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kOptionsMark = "# options:";
+constexpr std::string_view kShippedNews = "# news: shipped";
+
+// Where an uploaded news list would stand in a server's data folder.
+std::filesystem::path NewsList(const std::filesystem::path& data) {
+  return data / "files" / protocol::kNewsFolder / protocol::kNewsListFile;
+}
 
 // Options are split at blanks outside quotes, and keep their quotes for --pref to see.
 std::vector<std::string> SplitOptions(std::string_view text) {
@@ -66,11 +79,17 @@ bool IsCommand(const std::string& line, std::string_view command) {
 // The profiles of a journey, by name, and the server that they share.
 class Profiles {
  public:
-  Profiles(const std::vector<std::string>& lines, LaunchOptions& options) {
+  Profiles(const std::vector<std::string>& lines, LaunchOptions& options, bool shipped_news) {
     folders_["A"] = options.profile;
     if (std::ranges::none_of(lines, [](const auto& line) { return IsCommand(line, "profile"); })) {
+      // The game's own server keeps its data in the profile, and takes the shipped list from there.
+      if (shipped_news) {
+        const fs::path shipped = NewsList(Assets::ProgramDir() / "content" / "server");
+        WriteFile(NewsList(options.profile / "server"), ReadFile(shipped).value_or(""));
+      }
       return;
     }
+    if (!shipped_news) WriteFile(NewsList(server_data_.Path() / "data"), kQuietNewsList);
     server_ = std::make_unique<server::GameServer>(
         server::ServerOptions{.data_dir = server_data_.Path() / "data",
                               .content_dir = Assets::ProgramDir() / "content" / "server"});
@@ -121,7 +140,7 @@ bool PlayJourney(std::vector<std::string> arguments) {
     return RunInWindow(options) == 0;
   }
 
-  Profiles profiles(lines, options);
+  Profiles profiles(lines, options, std::ranges::find(lines, kShippedNews) != lines.end());
   std::string script;
   for (size_t i = 0; i < lines.size(); ++i) {
     const bool restart = IsCommand(lines[i], "restart");

@@ -26,6 +26,9 @@ inline constexpr SavedString ActivityChristmasGetRewardMissionKeyFlag{
     "ActivityChristmasGetRewardMissionKeyFlag"};
 
 inline constexpr SavedString NewsGetRewardIdsFlag{"NewsGetRewardIdsFlag"};
+// The news opened and the day the entrance was last offered stay on the device.
+inline constexpr SavedString NewsHaveReadIdsFlag{"NewsHaveReadIdsFlag"};
+inline constexpr SavedInt NewsShowEntranceUITime{"NewsShowEntranceUITimeKey"};
 
 // The activity missions: the in-progress list is a JSON array of mission ids.
 inline constexpr SavedString ActivityInProgressMissionData{"ActivityInProgressMissionKey"};

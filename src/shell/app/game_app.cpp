@@ -15,6 +15,7 @@
 #include "core/util/date_util.h"
 #include "core/vals.h"
 #include "economy/ads/orv_ads_manager.h"
+#include "events/news/news_broadcast_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -86,7 +87,7 @@ void GameApp::Init() {
   clock.OnHourChangeHandler.Add(this, &GameApp::LogHourChange);
   clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
   // TODO(ActivityChristmasManager): Init.
-  // TODO(NewsBroadcastManager): Init.
+  NewsBroadcastManager::Instance()->Init();
   GlobalConfig::Instance().Init();
 
   is_first_login_on_day_ = kLastLoginDay() != clock.GetRealYearDays();

@@ -12,6 +12,7 @@
 #include "events/activities/local/activity_events.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/panels/activity_collection_ui.h"
+#include "events/news/news_broadcast_manager.h"
 #include "platform/android/device.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/text.h"
@@ -43,24 +44,17 @@ void OpenPage(const std::string& url) {
 
 bool OnDouyin() { return Vals::Instance().cur_android_channel_type == AndroidChannelType::douyin; }
 
-// The server day (year x 1000 + day) on which the entrance was last asked to greet the player.
-constexpr SavedInt kNewsShowEntranceUITime{"NewsShowEntranceUITimeKey"};
-
-// Once a server day, on its first ask: whether what heads the entrance has something unread.
-// TODO(NewsBroadcastManager): its NeedShowActivityEntranceUI, which keeps this stamp.
-bool NeedShowActivityEntranceUI() {
-  const int today = TimeManager::Instance().GetRealYearDays();
-  if (kNewsShowEntranceUITime() == today) return false;
-  kNewsShowEntranceUITime.Set(today);
-  return EntranceBannersWantAttention();
-}
-
 // The seventh start-up pop-up. On the hardcore channel, and once the entrance is up, the queue
-// waits: the entrance moves it on as it closes.
+// waits: the entrance moves it on as it closes. The news feed is waited for, a few seconds at most,
+// since it asks once a day.
 bool ShowActivityEntranceUI() {
   if (HardcoreManager::IsHardcoreChannel()) return true;
-  if (GameDataManager::BaseGuideInfo() > 0 || !NeedShowActivityEntranceUI()) return false;
-  ActivityEntranceUI::Instance()->InitUI(true);
+  if (GameDataManager::BaseGuideInfo() > 0) return false;
+  const Ref<NewsBroadcastManager> feed = NewsBroadcastManager::Instance();
+  feed->StartRoutine(feed->OfferEntranceOnceSettled([] {
+    ActivityEntranceUI::Instance()->InitUI(true);
+    return true;
+  }));
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "events/activities/sign/sign_in.h"
+#include "events/news/panels/news_editor_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/input_field.h"
@@ -50,6 +51,11 @@ void DebugUI::OnCreate() {
   bind("SetServerTime", &DebugUI::SetTestServerTimeDate);
   bind("NextDay", &DebugUI::AddDayTestServerTimeDate);
   bind("RevertServerTime", &DebugUI::RevertTestServerTimeDate);
+  GetObject().Search("NewsEditor")->Get<Button>()->OnClick(this, [this] {
+    PlayClickSound();
+    NewsEditorUI::Instance()->OpenUI();
+    Close();
+  });
   // The panel is made anew at each opening: it shows what the clock does now.
   speed_->SetOnQuietly(Clock::TimeScale() == kDebugSpeed);
   speed_->Changed().Add(this, [this](bool on) { TestAddSpeed(on); });

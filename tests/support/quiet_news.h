@@ -1,0 +1,10 @@
+#pragma once
+
+// A news list that is off. The tests' servers keep it where an upload would stand in front of the
+// shipped list, so that no start of theirs is greeted by the activity entrance, as they keep a
+// calendar of their own: tests/support/own_server.cpp, tests/journeys/journey_main.cpp.
+namespace doorstep {
+
+inline constexpr char kQuietNewsList[] = R"({"IsOn": false, "NewsFolderNames": []})";
+
+}  // namespace doorstep
