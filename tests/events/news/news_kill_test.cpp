@@ -26,6 +26,10 @@ constexpr char kClaim[] =
     "tap NewsRewardUI/GetRewardBtn\n"
     "wait 3600\n";
 
+// A day of the shipped calendar's upgrade race, whose week greets nobody at the start: on a day of
+// its sign-in week, the sign-in would greet the player before the entrance.
+constexpr char kInTheRaceWeek[] = "2027-01-12T02:00:00Z";
+
 int IntOf(const PrefTable& save, const std::string& key) {
   const auto found = save.find(key);
   const int* value = found == save.end() ? nullptr : std::get_if<int>(&found->second);
@@ -46,8 +50,9 @@ TEST(NewsKillTest, AClaimIsSavedWholeOrNotAtAll) {
     const TemporaryFolder folder;
     const fs::path profile = folder.Path() / "game";
     {
-      GameProcess game(GameArguments(profile, ScriptFile(profile, kClaim),
-                                     {"--pref", "GuideInfo=-1", "--pref", "scene1Diamond=7"}));
+      GameProcess game(GameArguments(
+          profile, ScriptFile(profile, kClaim),
+          {"--pref", "GuideInfo=-1", "--pref", "scene1Diamond=7", "--clock", kInTheRaceWeek}));
       game.WaitForTheDistrict();  // the line before the tap
       std::this_thread::sleep_for(std::chrono::microseconds(dice() % 400'000));
       ASSERT_TRUE(game.Kill()) << "it ended before it was killed" << game.Printed();
@@ -63,8 +68,9 @@ TEST(NewsKillTest, AClaimIsSavedWholeOrNotAtAll) {
         "tap ActivityEntranceUI/NewsBroadcastBannerItem_2\nwait-for NewsRewardUI/TitleName\n",
         claimed ? "expect pref scene1Diamond = 57\n" : "tap NewsRewardUI/GetRewardBtn\nwait 1\n",
         "expect pref scene1Diamond = 57\n");
-    GameProcess restarted(GameArguments(profile, ScriptFile(profile, again),
-                                        {"--pref", "NewsShowEntranceUITimeKey=0"}));
+    GameProcess restarted(
+        GameArguments(profile, ScriptFile(profile, again),
+                      {"--pref", "NewsShowEntranceUITimeKey=0", "--clock", kInTheRaceWeek}));
     EXPECT_TRUE(restarted.WaitForExit(milliseconds(60'000))) << restarted.Printed();
   }
   EXPECT_GT(paid, 0) << "no kill fell after the claim";
