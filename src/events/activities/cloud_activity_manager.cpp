@@ -5,6 +5,7 @@
 
 #include "core/session/time_manager.h"
 #include "core/vals.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "events/activities/cloud_activity_events.h"
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
@@ -97,7 +98,7 @@ void CloudActivityManager::RefreshActivies() {
     if (info.IsFestival() && !CheckFestivalHasArt(info.Festival)) continue;
     InitActivity(info);
   }
-  // TODO(BuildingMissionManager): CheckInProgressMissionState.
+  BuildingMissionManager::Instance()->CheckInProgressMissionState();
 }
 
 void CloudActivityManager::InitActivity(const CloudActivityInfo& info) {
