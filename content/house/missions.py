@@ -173,6 +173,26 @@ ACCEPT, REFUSE = ("接受委托", "Accept"), ("下次再说", "Maybe later")
 ACT_REWARD = [{"RewardType": "DecorationCoin", "RewardCount": 100}]
 
 
+# The client's lines at the verdict: {0} a type's name, {1} how many, {2} a tag's name. A list
+# without a suffix is for a need that names a tag, "Type" for a type, "Single" for both.
+VERDICT = {
+    "BuildingMissionBaseSatisfy": [("房间收拾得真不错，谢谢你！", "The room looks lovely. Thank you!"),
+                                   ("和我想的一模一样！", "Just as I pictured it!")],
+    "BuildingMissionAvoidSuccess": [("太好了，一点{2}的东西都没有。", "Wonderful, nothing {2} at all.")],
+    "BuildingMissionAvoidSuccessType": [("没有{0}，正合我意。", "No {0}, just as I wanted.")],
+    "BuildingMissionAvoidSuccessSingle": [("没有{2}的{0}，正合我意。", "No {2} {0}, just as I wanted.")],
+    "BuildingMissionAvoidFail": [("哎呀，这里有{1}件{2}的东西……", "Oh dear, {1} {2} things in here…")],
+    "BuildingMissionAvoidFailType": [("我说过不要{0}的，这里有{1}件。", "I did say no {0}, and there are {1}.")],
+    "BuildingMissionAvoidFailSingle": [("这里有{1}件{2}的{0}，我不太喜欢。", "{1} {2} {0} here; not quite me.")],
+    "BuildingMissionExtraScoreSuccess": [("{1}件{2}的家具，我太喜欢了！", "{1} {2} pieces. I love them!")],
+    "BuildingMissionExtraScoreSuccessType": [("{1}件{0}，真贴心！", "{1} {0}, how thoughtful!")],
+    "BuildingMissionExtraScoreSuccessSingle": [("{1}件{2}的{0}，太棒了！", "{1} {2} {0}, wonderful!")],
+    "BuildingMissionExtraScoreFail": [("要是有点{2}的家具就更好了。", "A few {2} pieces would have been nice.")],
+    "BuildingMissionExtraScoreFailType": [("要是有{0}就更好了。", "Some {0} would have been nice.")],
+    "BuildingMissionExtraScoreFailSingle": [("要是有{2}的{0}就更好了。", "A {2} {0} would have been nice.")],
+}
+
+
 def _need(tag, kind):
     return {"FTag": tag, "FType": kind}
 
@@ -248,4 +268,6 @@ def build(out):
     out.rows("BuildingMission", mission_rows())
     out.rows("BuildingMissionDialog", dialog_rows())
     out.rows("Global", [{"BuilingMissionGroupLoopCount": [{"Id": group, "Count": days}
-                                                           for group, days in GROUPS]}])
+                                                           for group, days in GROUPS],
+                         **{name: [list(line) for line in lines]
+                            for name, lines in VERDICT.items()}}])

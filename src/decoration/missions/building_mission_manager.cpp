@@ -5,10 +5,12 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "cloud/mission_building_server_data.h"
 #include "core/framework/hud_answers.h"
+#include "core/lc_helper.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/missions/mission_rules.h"
+#include "decoration/missions/panels/building_missioni_return_furniture_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "platform/base/clock.h"
@@ -42,18 +44,20 @@ const CloudActivityInfo* RunningActivity() {
 
 DateTime ServerNow() { return TimeManager::Instance().GetServerDateTime(); }
 
-// Every piece of the map goes back, figures and buy-once pieces too, so that the slot is empty
-// when the mission is dropped; then the player leaves the map. It outlives the scene.
-Routine ReturnMissionPieces(int mission_id, std::shared_ptr<MissionBuildingServerData> record) {
-  if (const Ref<BuildingSchemeData> scheme =
-          record->GetLocalData().GetCurrentBuildingSchemeData()) {
-    co_await scheme->OnRemoveAllPlacedObject(false);
-    while (!scheme->HasRemoveAll()) co_await NextFrame();
+// The pieces that come back one by one: figures are the client's, and a buy-once piece never
+// left the backpack.
+std::map<int, int> CountedPieces(const MissionBuildingSystemLocalData& local) {
+  std::map<int, int> counts;
+  const BuildingSchemeData::Records* records = local.GetCurrentSchemeBuildingInfo();
+  if (!records) return counts;
+  for (const auto& [idx, record] : *records) {
+    if (LC_Helper::CheckFurnitureIsFriendClassType(record.cfg_id) ||
+        LC_Helper::IsUnLimitItemFurniture(record.cfg_id)) {
+      continue;
+    }
+    ++counts[record.cfg_id];
   }
-  BuildingMissionManager::Instance()->RealClearMissionInfo(mission_id, false);
-  if (MissionGridBuildingSystem::Instance()) {
-    LoadingUI::Instance()->Init(GameDataManager::GetCurrentSceneName(), SceneSwitchType::goMain);
-  }
+  return counts;
 }
 
 }  // namespace
@@ -121,6 +125,7 @@ void BuildingMissionManager::Release() {
 // Hand-outs
 
 void BuildingMissionManager::TryRefreshANewBuildingMission() {
+  if (!has_init_) return;
   if (!TimeManager::Instance().IsGetServerTime()) return;
   const CloudActivityInfo* activity = RunningActivity();
   if (!activity || !activity->IsLevelReached()) return;
@@ -437,9 +442,28 @@ void BuildingMissionManager::ShowReturnFurnitureDialogUI(int mission_id) {
 void BuildingMissionManager::OnNoticeClosed(int mission_id) {
   const std::shared_ptr<MissionBuildingServerData> record =
       GameDataManager::GetMissionBuildingServerData(mission_id);
-  // TODO(BuildingMissioniReturnFurnitureUI): InitUI with the mission, the counted pieces of its
-  // layout by id (no figures, no buy-once pieces) and the layout, when any stands there.
-  ::doorstep::StartRoutine(Owner::Run(), ReturnMissionPieces(mission_id, record));
+  const std::map<int, int> counts = CountedPieces(record->GetLocalData());
+  if (!counts.empty()) {
+    BuildingMissioniReturnFurnitureUI::Instance()->InitUI(mission_id, counts, record);
+    return;
+  }
+  // Figures and buy-once pieces alone: the slot is emptied all the same, then the player leaves
+  // the map.
+  ::doorstep::StartRoutine(Owner::Run(), [](int id, auto kept) -> Routine {
+    co_await ReturnMissionFurniture(id, kept);
+    if (MissionGridBuildingSystem::Instance()) {
+      LoadingUI::Instance()->Init(GameDataManager::GetCurrentSceneName(), SceneSwitchType::goMain);
+    }
+  }(mission_id, record));
+}
+
+Routine ReturnMissionFurniture(int mission_id, std::shared_ptr<MissionBuildingServerData> record) {
+  if (const Ref<BuildingSchemeData> scheme =
+          record->GetLocalData().GetCurrentBuildingSchemeData()) {
+    co_await scheme->OnRemoveAllPlacedObject(false);
+    while (!scheme->HasRemoveAll()) co_await NextFrame();
+  }
+  BuildingMissionManager::Instance()->RealClearMissionInfo(mission_id, false);
 }
 
 void BuildingMissionManager::RealClearMissionInfo(int mission_id, bool force_clear) {

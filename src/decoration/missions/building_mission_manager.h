@@ -1,17 +1,20 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cloud/building_mission_info.h"
 #include "platform/base/signal.h"
+#include "platform/scene/routine.h"
 #include "platform/storage/saved.h"
 #include "ui/base/singleton.h"
 
 namespace doorstep {
 
+class MissionBuildingServerData;
 class MissionBuildingSystemLocalData;
 
 namespace GameDataManager {
@@ -115,5 +118,9 @@ class BuildingMissionManager final
   bool b_guide_ = false;
   float check_time_ = 0;
 };
+
+// Every piece of a mission's map goes back where it came from, figures and buy-once pieces too, so
+// that the slot is empty; then the mission is dropped, or waits as GuestLeave. Start it on the run.
+Routine ReturnMissionFurniture(int mission_id, std::shared_ptr<MissionBuildingServerData> record);
 
 }  // namespace doorstep

@@ -42,8 +42,10 @@ class MissionGridBuildingSystem final : public GridBuildingSystem {
   std::pair<std::optional<FurnitureTagType>, int> CheckTriggerAvoidFurniture(int idx) const;
   std::pair<std::optional<FurnitureTagType>, int> CheckTriggerExtraScoreFurniture(int idx) const;
 
-  // Heard by the HUD: the counted pieces or the state changed.
+  // Heard by the HUD: the counted pieces or the mission's state changed.
   Signal<> CountsChanged;
+  // Heard by the HUD: the brief's button asks for the party.
+  Signal<> PartyRequested;
 
  protected:
   void OnCreate() override;

@@ -98,7 +98,9 @@ void CloudActivityManager::RefreshActivies() {
     if (info.IsFestival() && !CheckFestivalHasArt(info.Festival)) continue;
     InitActivity(info);
   }
-  BuildingMissionManager::Instance()->CheckInProgressMissionState();
+  const Ref<BuildingMissionManager> missions = BuildingMissionManager::Instance();
+  missions->CheckInProgressMissionState();
+  missions->TryRefreshANewBuildingMission();
 }
 
 void CloudActivityManager::InitActivity(const CloudActivityInfo& info) {

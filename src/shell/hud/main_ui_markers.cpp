@@ -11,6 +11,7 @@
 #include "config/districts.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "economy/daily/daily_reset.h"
 #include "economy/offline/offline_res.h"
 #include "events/missions/mission_events.h"
@@ -62,6 +63,8 @@ constexpr std::string_view kRichManSwayCurve = "0 0 InOutSine, 0.5 1, 1 0";
 // The markers follow the features; no feature asks for them.
 void MainUI::ListenToFeatures() {
   RoomEvents::BuildStateChanged().Add(this, &MainUI::RefreshCanBuildState);
+  BuildingMissionManager::Instance()->MissionsChanged.Add(
+      this, [this] { RefreshEnterBuildingSystemBtnState(true); });
   TroubleEvents::FlagChanged().Add(this, &MainUI::RefreshTroubleFlagButtonObj);
   TroubleEvents::AnswersChanged().Add(this, &MainUI::RefreshTreeHoleButtonObj);
   TroubleEvents::RewardsChanged().Add(this, &MainUI::SetTreeHoleGetRewardState);
