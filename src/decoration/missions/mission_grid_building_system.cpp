@@ -2,6 +2,7 @@
 
 #include "cloud/mission_building_server_data.h"
 #include "core/lc_helper.h"
+#include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/editor/placed_object.h"
 #include "decoration/missions/building_mission_manager.h"
@@ -55,6 +56,11 @@ void MissionGridBuildingSystem::OnStart() {
   if (const Ref<SoundManager> sound = SoundManager::Instance()) {
     sound->PlayBgSound("music/bgm", "night", 3.f);
   }
+}
+
+void MissionGridBuildingSystem::OnResume() {
+  // The party's clock is the server's: time away on the map counts once it is asked again.
+  TimeManager::Instance().RequestServerTime();
 }
 
 void MissionGridBuildingSystem::OnDestroy() {

@@ -51,6 +51,7 @@ class MissionGridBuildingSystem final : public GridBuildingSystem {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  void OnResume() override;
   void OnReset() override;
   void OnInitFinish() override;
   bool CanEnterReEditorState() const override;

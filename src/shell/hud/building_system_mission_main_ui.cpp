@@ -17,10 +17,12 @@
 #include "decoration/shop/furniture_shop_ui.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/canvas_tweens.h"
+#include "platform/animation/tween.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "platform/canvas/button.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "save/values/decoration.h"
 #include "save/values/game.h"
@@ -40,6 +42,8 @@ namespace {
 
 constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
 constexpr float kHiddenLeft = -500;
+// How far the room rises, in world units, to stand whole above the open backpack.
+constexpr float kBackpackLift = 2.0f;
 constexpr Color kUnCompleteBaseColor = Color::Rgb(0x906154);
 constexpr Color kLimitCountColor = Color::Rgb(0xFF3636);
 // The mission tutorial's steps that this HUD answers, and those it starts.
@@ -74,7 +78,11 @@ void BuildingSystemMissionMainUI::OnStart() {
   LC_Helper::SetFont(GetObject());
   LC_Helper::SetButton(GetObject());
   safe_area_offy_ = GetSafeAreaOffiset(top_menu_);
-  GetSafeAreaOffiset(left_menu_);
+  left_home_x_ = left_menu_->AnchoredPosition().x;
+  list_text_color_ = list_text_->GetColor();
+  // The left menu moves down by the notch as well, from where it stands.
+  Tweens::AnchoredMoveY(left_menu_, left_menu_->AnchoredPosition().y - safe_area_offy_, 0.1f);
+  if (const Ref<Camera> camera = Camera::Main()) camera_home_y_ = camera->GetObject().Position().y;
   RefreshTopUI();
   OnMapChanged();
   RefreshBottomPartState();
@@ -113,7 +121,7 @@ void BuildingSystemMissionMainUI::OnUpdate() {
     const bool complete = map && map->IsCompleteBaseFurniture();
     list_finish_obj_->SetActive(complete);
     list_unfinish_obj_->SetActive(!complete);
-    list_text_->SetColor(complete ? kWhite : kUnCompleteBaseColor);
+    list_text_->SetColor(complete ? list_text_color_ : kUnCompleteBaseColor);
   }
   if (need_time_count_down_) {
     check_time_ += Clock::Delta();
@@ -141,6 +149,11 @@ void BuildingSystemMissionMainUI::ShowOrHideDownMenuGo(bool show) {
 
 void BuildingSystemMissionMainUI::ShowOrHideTopMenuGo(bool show) {
   Tweens::AnchoredMoveY(top_menu_, show ? -safe_area_offy_ : kHiddenTop, kSlideSeconds);
+  const Ref<Camera> camera = Camera::Main();
+  if (show && camera && camera->GetObject().Position().y != camera_home_y_) {
+    Tweens::MoveY(camera, camera_home_y_, kSlideSeconds);
+  }
+  show_top_menu_ = show;
 }
 
 void BuildingSystemMissionMainUI::ShowOrHideLayoutModeUI(bool show) {
@@ -149,7 +162,7 @@ void BuildingSystemMissionMainUI::ShowOrHideLayoutModeUI(bool show) {
 }
 
 void BuildingSystemMissionMainUI::ShowOrHideLeftMenuGo(bool show) {
-  Tweens::AnchoredMoveX(left_menu_, show ? 0 : kHiddenLeft, kSlideSeconds);
+  Tweens::AnchoredMoveX(left_menu_, show ? left_home_x_ : kHiddenLeft, kSlideSeconds);
 }
 
 void BuildingSystemMissionMainUI::RefreshLimitCount(const BuildingMissionRow& cfg, int cur_count) {
@@ -233,6 +246,10 @@ void BuildingSystemMissionMainUI::OnOpenFurnitureShopButtonClick() {
 }
 
 void BuildingSystemMissionMainUI::OnOpenBackpackButtonClick() {
+  // As in the house, the camera looks lower so that the room stands above the open backpack.
+  if (const Ref<Camera> camera = Camera::Main(); camera && show_top_menu_) {
+    Tweens::MoveY(camera, camera_home_y_ - kBackpackLift, kSlideSeconds);
+  }
   ShowOrHideTopMenuGo(false);
   BackpackUI::Instance()->Init(false);
   if (!FriendPoseController::InstanceIsNull()) FriendPoseController::Instance()->CloseUI();

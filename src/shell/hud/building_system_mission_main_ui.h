@@ -77,6 +77,10 @@ class BuildingSystemMissionMainUI final : public SingletonNoNewScript<BuildingSy
   Child<RectTransform> rect_progress_{this, "PartyProgress/Bar/Fill"};
 
   float safe_area_offy_ = 0;
+  float left_home_x_ = 0;
+  float camera_home_y_ = 0;
+  bool show_top_menu_ = true;
+  Color list_text_color_ = kWhite;  // the button's own ink, for a brief that is met
   bool refresh_mission_btn_ = false;
   bool need_time_count_down_ = false;
   bool party_running_ = false;

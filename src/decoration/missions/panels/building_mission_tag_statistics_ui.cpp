@@ -19,6 +19,8 @@ REGISTER_COMPONENT(BuildingMissionTagStatisticsUI);
 
 namespace {
 
+constexpr float kIconFit = 0.6f;
+
 void AddTagStatisticsFurniture(BuildingMissionTagStatisticsUI::TagRows& rows,
                                const BuildingSystemFurnitureRow& cfg,
                                const TagStatisticsFurniture& entry, int tag) {
@@ -107,7 +109,8 @@ void TagStatisticsFurnitureItem::InitUI(int furniture_id, Ref<PlacedObject> plac
   if (!row) return;
   furniture_icon_->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
   furniture_icon_->SetNativeSize();
-  furniture_icon_->GetObject().SetLocalScale(row.FurnitureIconScaler() * 0.01f);
+  // Icons are drawn to fit 200 units; the cell holds a smaller one.
+  furniture_icon_->GetObject().SetLocalScale(row.FurnitureIconScaler() * 0.01f * kIconFit);
 }
 
 void TagStatisticsFurnitureItem::OnItemClick() {
