@@ -9,16 +9,20 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/placed_object.h"
 #include "decoration/missions/building_mission_manager.h"
+#include "decoration/schemes/building_scheme_data.h"
 #include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/missions/mission_rules.h"
 #include "decoration/missions/panels/building_mission_end_ui.h"
+#include "decoration/missions/panels/building_mission_list_ui.h"
 #include "decoration/missions/panels/building_mission_tag_statistics_ui.h"
 #include "events/activities/calendar_fixture.h"
+#include "platform/storage/prefs.h"
 #include "rooms/income.h"
 #include "save/values/activity_progress.h"
 #include "save/values/tutorial.h"
 #include "tables/building_mission.h"
 #include "ui/base/tr.h"
+#include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {
 namespace {
@@ -128,6 +132,79 @@ TEST_F(BuildingMissionTest, TheTeachingCommissionIsFurnishedPaidPartiedAndGivenB
   Play("tap BuildingMissioniReturnFurnitureUI/Close \n wait-for MainUI 20 \n wait 2");
   EXPECT_EQ(Held(kArmchair), armchairs) << "returned once";
   EXPECT_EQ(Manager().GetMissionInfo(kTeaching)->State, GuestLeave);
+}
+
+// The activity ends while the map is being furnished: the mission goes out of date, its notice
+// shows once even over an open panel, and every piece comes back once.
+TEST_F(BuildingMissionTest, AnActivityThatEndsMidwayTurnsTheMissionOutOfDateOnce) {
+  StartOnTheFirstDay();
+  GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(kArmchair, 1);
+  const int armchairs = Held(kArmchair);
+  AcceptTheTeachingCommission();
+  ASSERT_TRUE(Put(kArmchair, {6, 6}));
+  GameDataManager::PlaceRenterGuideInfo.Set(1);
+  ASSERT_TRUE(Put(kCat, {9, 6}));
+  Play("tap BuildingSystemMissionMainUI/MissionList \n wait-for BuildingMissionListUI");
+
+  CloudActivityManager::Instance()->RemoveActivityInfo(CloudActivityType::BuildingMission);
+  Play("wait 1.5 \n wait-for NormalNoticeUI 2");
+  EXPECT_EQ(Manager().GetMissionInfo(kTeaching)->State, Outdated);
+  EXPECT_FALSE(BuildingMissionListUI::InstanceIsNull()) << "shown over the brief";
+  Play("wait 3");
+  EXPECT_EQ(Manager().EndingMissionId(), kTeaching) << "one end under way, not one a second";
+  Play(
+      "tap NormalNoticeUI/Confirm \n wait-for BuildingMissioniReturnFurnitureUI/Close 10 \n wait "
+      "3");
+  EXPECT_EQ(Held(kArmchair), armchairs) << "back once";
+  EXPECT_EQ(Manager().GetMissionInfo(kTeaching), nullptr) << "an out-of-date mission is dropped";
+  EXPECT_FALSE(Prefs::HasKey("BuildingMission_State101"));
+  Play("tap BuildingMissioniReturnFurnitureUI/Close \n wait-for MainUI 20 \n wait 3");
+  EXPECT_EQ(Held(kArmchair), armchairs);
+  EXPECT_TRUE(NormalNoticeUI::InstanceIsNull()) << "and no notice again";
+}
+
+// A map with only the client's friends on it is emptied all the same as the mission goes, so that
+// its layout cannot come back with it, free.
+TEST_F(BuildingMissionTest, AMapOfFiguresAloneIsEmptiedAsItsMissionGoes) {
+  StartOnTheFirstDay();
+  AcceptTheTeachingCommission();
+  GameDataManager::PlaceRenterGuideInfo.Set(1);
+  ASSERT_TRUE(Put(kCat, {9, 6}));
+  ASSERT_FALSE(BuildingSchemeData(kTeaching, 0, true).ReadSavedLayout().empty());
+  CloudActivityManager::Instance()->RemoveActivityInfo(CloudActivityType::BuildingMission);
+  Play("wait 1.5 \n wait-for NormalNoticeUI 2 \n tap NormalNoticeUI/Confirm \n wait-for MainUI 20");
+  EXPECT_EQ(Manager().GetMissionInfo(kTeaching), nullptr);
+  EXPECT_TRUE(BuildingSchemeData(kTeaching, 0, true).ReadSavedLayout().empty());
+}
+
+// A restart in the middle of furnishing keeps the layout and what is still lent; the next server
+// day brings the next commission.
+TEST_F(BuildingMissionTest, ARestartKeepsTheMapAndTheNextDayBringsTheNext) {
+  StartOnTheFirstDay();
+  GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(kArmchair, 1);
+  AcceptTheTeachingCommission();
+  ASSERT_TRUE(Put(kArmchair, {6, 6}));
+  const int armchairs = Held(kArmchair);
+
+  RestartAt(DateTime(2027, 1, 4, 12, 0, 0));
+  Play("wait-for MainUI 20 \n settle");
+  MainUI::Instance()->OnEnterGridBuildingSystemScene();  // the house's way in, locked here
+  Play("wait-for Editor 20 \n wait 1");
+  ASSERT_TRUE(MissionGridBuildingSystem::Instance()) << "the house's way in leads to the map";
+  ASSERT_EQ(Map().GetAllPlacedObjectList().size(), 1u);
+  EXPECT_EQ(Map().GetAllPlacedObjectList()[0]->CurItemCfg().Id(), kArmchair);
+  EXPECT_EQ(Held(kArmchair), armchairs);
+  ASSERT_TRUE(Map().MissionTempBackPack().AllBackpackFurniture().Find(kCat));
+  EXPECT_EQ(*Map().MissionTempBackPack().AllBackpackFurniture().Find(kCat), 1);
+  EXPECT_EQ(Map().CurPlacedLimitCount(), 1);
+
+  Play("tap BuildingSystemMissionMainUI/Back \n wait-for MainUI 20");
+  RestartAt(DateTime(2027, 1, 5, 9, 0, 0));
+  Play("wait-for MainUI 20");
+  ASSERT_EQ(Manager().AllInProgressMissionList().size(), 2u);
+  const BuildingMissionInfo& next = Manager().AllInProgressMissionList().back();
+  EXPECT_EQ(BuildingMissionReps().GetByPK(next.MissionID).MissionGroup(), 1);
+  EXPECT_EQ(next.State, Dialog);
 }
 
 }  // namespace
