@@ -4,6 +4,7 @@
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/engine_helper.h"
+#include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/editor/editor_shell.h"
@@ -15,6 +16,7 @@
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/panels/friend_pose_controller.h"
 #include "decoration/shop/furniture_shop_ui.h"
+#include "decoration/tag_tool/furniture_tool_ui.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/tween.h"
@@ -44,8 +46,8 @@ constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayo
 constexpr float kHiddenLeft = -500;
 // How far the room rises, in world units, to stand whole above the open backpack.
 constexpr float kBackpackLift = 2.0f;
-constexpr Color kUnCompleteBaseColor = Color::Rgb(0x906154);
-constexpr Color kLimitCountColor = Color::Rgb(0xFF3636);
+constexpr Color UnCompleteBaseColor = Color::Rgb(0x906154);
+constexpr Color LimitCountColor = Color::Rgb(0xFF3636);
 // The mission tutorial's steps that this HUD answers, and those it starts.
 constexpr int kGuideOpenList = 17004, kGuideOpenShop = 17009, kGuideLeave = 17016;
 constexpr int kGuideOnMap = 17003, kGuideBackOnMap = 17019;
@@ -63,7 +65,9 @@ void BuildingSystemMissionMainUI::OnCreate() {
            {"MissionList", &BuildingSystemMissionMainUI::OnBuildingMissionListButtonClick},
            {"Statistics", &BuildingSystemMissionMainUI::OnClickStatisticsBtn},
            {"TopMenu/DecorationCoin", &BuildingSystemMissionMainUI::OnAddDecorationCoinClick},
-           {"DecorationCoin/Add", &BuildingSystemMissionMainUI::OnAddDecorationCoinClick}}) {
+           {"DecorationCoin/Add", &BuildingSystemMissionMainUI::OnAddDecorationCoinClick},
+           {"TestUI/FurnitureTool",
+            &BuildingSystemMissionMainUI::OnEditorFurnitureTypeAndTagTool}}) {
     GetObject().Search(name)->Get<Button>()->OnClick(this, handler);
   }
   party_progress_->SetActive(false);
@@ -78,12 +82,14 @@ void BuildingSystemMissionMainUI::OnStart() {
   LC_Helper::SetFont(GetObject());
   LC_Helper::SetButton(GetObject());
   safe_area_offy_ = GetSafeAreaOffiset(top_menu_);
-  left_home_x_ = left_menu_->AnchoredPosition().x;
-  list_text_color_ = list_text_->GetColor();
+  left_home_x_ = left_menu_trans_->AnchoredPosition().x;
+  building_mission_list_text_color_ = building_mission_list_text_->GetColor();
   // The left menu moves down by the notch as well, from where it stands.
-  Tweens::AnchoredMoveY(left_menu_, left_menu_->AnchoredPosition().y - safe_area_offy_, 0.1f);
+  Tweens::AnchoredMoveY(left_menu_trans_, left_menu_trans_->AnchoredPosition().y - safe_area_offy_,
+                        0.1f);
   if (const Ref<Camera> camera = Camera::Main()) camera_home_y_ = camera->GetObject().Position().y;
   RefreshTopUI();
+  test_ui_->SetActive(Vals::Instance().ShowsDebugControls());
   OnMapChanged();
   RefreshBottomPartState();
   using namespace GameDataManager;
@@ -119,9 +125,10 @@ void BuildingSystemMissionMainUI::OnUpdate() {
     refresh_mission_btn_ = false;
     const Ref<MissionGridBuildingSystem> map = MissionGridBuildingSystem::Instance();
     const bool complete = map && map->IsCompleteBaseFurniture();
-    list_finish_obj_->SetActive(complete);
-    list_unfinish_obj_->SetActive(!complete);
-    list_text_->SetColor(complete ? list_text_color_ : kUnCompleteBaseColor);
+    building_mission_list_finish_obj_->SetActive(complete);
+    building_mission_list_unfinish_obj_->SetActive(!complete);
+    building_mission_list_text_->SetColor(complete ? building_mission_list_text_color_
+                                                   : UnCompleteBaseColor);
   }
   if (need_time_count_down_) {
     check_time_ += Clock::Delta();
@@ -162,13 +169,14 @@ void BuildingSystemMissionMainUI::ShowOrHideLayoutModeUI(bool show) {
 }
 
 void BuildingSystemMissionMainUI::ShowOrHideLeftMenuGo(bool show) {
-  Tweens::AnchoredMoveX(left_menu_, show ? left_home_x_ : kHiddenLeft, kSlideSeconds);
+  Tweens::AnchoredMoveX(left_menu_trans_, show ? left_home_x_ : kHiddenLeft, kSlideSeconds);
 }
 
 void BuildingSystemMissionMainUI::RefreshLimitCount(const BuildingMissionRow& cfg, int cur_count) {
   const int limit = cfg ? cfg.LimitCount() : 0;
-  limit_count_->SetContent(Concat(Tr("BuildingMission_LimitCount"), ":", cur_count, "/", limit));
-  limit_count_->SetColor(cur_count == limit ? kLimitCountColor : kWhite);
+  building_mission_limit_count_->SetContent(
+      Concat(Tr("BuildingMission_LimitCount"), ":", cur_count, "/", limit));
+  building_mission_limit_count_->SetColor(cur_count == limit ? LimitCountColor : kWhite);
 }
 
 void BuildingSystemMissionMainUI::RefreshBottomPartState() {
@@ -265,6 +273,10 @@ void BuildingSystemMissionMainUI::OnClickStatisticsBtn() {
 
 void BuildingSystemMissionMainUI::OnAddDecorationCoinClick() {
   BankUI::Instance()->InitBank(false);
+}
+
+void BuildingSystemMissionMainUI::OnEditorFurnitureTypeAndTagTool() {
+  FurnitureToolUI::Instance()->InitUI(1);
 }
 
 void BuildingSystemMissionMainUI::OnBackToMainSceneButtonClick() {

@@ -48,6 +48,8 @@ class BuildingSystemMissionMainUI final : public SingletonNoNewScript<BuildingSy
   void OnBuildingMissionListButtonClick();
   void OnClickStatisticsBtn();
   void OnBackToMainSceneButtonClick();
+  // The developers' tag tool, in debug mode.
+  void OnEditorFurnitureTypeAndTagTool();
 
  private:
   void OnCreate() override;
@@ -63,24 +65,26 @@ class BuildingSystemMissionMainUI final : public SingletonNoNewScript<BuildingSy
   Child<RectTransform> top_menu_{this, "TopMenu"};
   Child<RectTransform> down_menu_{this, "DownMenu"};
   Child<RectTransform> layout_mode_ui_{this, "LayoutModeUI"};
-  Child<RectTransform> left_menu_{this, "LeftMenu"};
+  Child<RectTransform> left_menu_trans_{this, "LeftMenu"};
   Child<Text> decoration_coin_{this, "DecorationCoin/Value"};
   Child<Text> diamond_{this, "Diamond/Value"};
-  Child<Object> list_finish_obj_{this, "MissionList/Finish"};
-  Child<Object> list_unfinish_obj_{this, "MissionList/UnFinish"};
-  Child<Text> list_text_{this, "MissionList/Label"};
-  Child<Text> limit_count_{this, "LimitCount"};
+  Child<Object> building_mission_list_finish_obj_{this, "MissionList/Finish"};
+  Child<Object> building_mission_list_unfinish_obj_{this, "MissionList/UnFinish"};
+  Child<Text> building_mission_list_text_{this, "MissionList/Label"};
+  Child<Text> building_mission_limit_count_{this, "LimitCount"};
   Child<Object> normal_part_obj_{this, "NormalPart"};
   Child<Object> party_part_obj_{this, "PartyPart"};
   Child<Text> party_time_count_down_txt_{this, "PartyPart/CountDown"};
   Child<Object> party_progress_{this, "PartyProgress"};
+  Child<Object> test_ui_{this, "TestUI"};
   Child<RectTransform> rect_progress_{this, "PartyProgress/Bar/Fill"};
 
   float safe_area_offy_ = 0;
   float left_home_x_ = 0;
   float camera_home_y_ = 0;
   bool show_top_menu_ = true;
-  Color list_text_color_ = kWhite;  // the button's own ink, for a brief that is met
+  Color building_mission_list_text_color_ =
+      kWhite;  // the button's own ink, for a brief that is met
   bool refresh_mission_btn_ = false;
   bool need_time_count_down_ = false;
   bool party_running_ = false;

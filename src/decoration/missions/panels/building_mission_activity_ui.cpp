@@ -20,6 +20,10 @@ namespace {
 
 DateTime Now() { return TimeManager::Instance().GetServerDateTime(); }
 
+bool SortByBuildingMissionState(const BuildingMissionInfo& a, const BuildingMissionInfo& b) {
+  return static_cast<int>(a.State) < static_cast<int>(b.State);
+}
+
 }  // namespace
 
 void BuildingMissionActivityUI::OnCreate() { building_mission_item_prefab_->SetActive(false); }
@@ -35,9 +39,7 @@ void BuildingMissionActivityUI::OpenUI(const CloudActivityInfo& info) {
 void BuildingMissionActivityUI::InitBuildingMissionItems() {
   std::vector<BuildingMissionInfo>& missions =
       BuildingMissionManager::Instance()->AllInProgressMissionListForSort();
-  std::ranges::stable_sort(missions, {}, [](const BuildingMissionInfo& mission) {
-    return static_cast<int>(mission.State);
-  });
+  std::ranges::stable_sort(missions, SortByBuildingMissionState);
   BuildingMissionManager::Instance()->SaveAllInProgressMissionIds();
   int cards = 0;
   for (const BuildingMissionInfo& mission : missions) {

@@ -56,8 +56,8 @@ int MissionCardStyle(MissionState state) {
 }
 
 void BuildingMissionInfoItem::OnCreate() {
-  daily_bg_->GetObject().Get<Button>()->OnClick(this, &BuildingMissionInfoItem::OnClickItem);
-  test_complete_btn_->OnClick(this, &BuildingMissionInfoItem::TestCompleteBtnClick);
+  daily_bg_trans_->GetObject().Get<Button>()->OnClick(this, &BuildingMissionInfoItem::OnClickItem);
+  test_complete_btn_obj_->OnClick(this, &BuildingMissionInfoItem::TestCompleteBtnClick);
 }
 
 const BuildingMissionInfo* BuildingMissionInfoItem::Mission() const {
@@ -72,10 +72,9 @@ void BuildingMissionInfoItem::RefreshMissionInfo(const BuildingMissionInfo& miss
     return;
   }
   festival_ = mission_cfg_.IsDailyMission() == 0;
-  test_complete_btn_->SetActive(Vals::Instance().ShowsDebugControls());
-  test_complete_btn_->GetObject().Search("Label")->Get<Text>()->SetContent(
-      Concat("立即完成", mission.MissionID));
-  festival_bg_->SetActive(festival_);
+  test_complete_btn_obj_->SetActive(Vals::Instance().ShowsDebugControls());
+  test_complete_btn_txt_->SetContent(Concat("立即完成", mission.MissionID));
+  festival_bg_trans_->SetActive(festival_);
   if (const MissionClient client = MissionClientOf(mission_cfg_.ClientRenter())) {
     head_icon_->SetSprite(RenterManager::GetRenterIconSprite(client.career, client.SkinName()));
   }
@@ -103,7 +102,7 @@ void BuildingMissionInfoItem::InitMissionState(MissionState state) {
     icon_img_->SetColor(kFestivalIconColors[style]);
     name_text_->SetColor(kFestivalNameColors[style]);
   } else {
-    daily_bg_->SetColor(kBgColors[style]);
+    daily_bg_trans_->SetColor(kBgColors[style]);
     state_text_->SetColor(kStateColors[style]);
     icon_img_->SetColor(kIconColors[style]);
     name_text_->SetColor(kNameColors[style]);
@@ -112,7 +111,7 @@ void BuildingMissionInfoItem::InitMissionState(MissionState state) {
   const bool gone = state == MissionState::GuestLeave;
   icon_img_->SetActive(!gone);
   qp_obj_->SetActive(!gone);
-  daily_bg_->GetObject().Get<Button>()->SetInteractable(!gone);
+  daily_bg_trans_->GetObject().Get<Button>()->SetInteractable(!gone);
 }
 
 void BuildingMissionInfoItem::RefreshTimeCountDown() {

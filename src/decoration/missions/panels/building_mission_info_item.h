@@ -30,8 +30,8 @@ class BuildingMissionInfoItem final : public UIItemBase {
   const BuildingMissionInfo* Mission() const;
 
   Child<Object> red_point_obj_{this, "RedPoint"};
-  Child<Image> festival_bg_{this, "FestivalBg"};
-  Child<Image> daily_bg_{this, "DailyBg"};
+  Child<Image> festival_bg_trans_{this, "FestivalBg"};
+  Child<Image> daily_bg_trans_{this, "DailyBg"};
   Child<Text> name_text_{this, "NameText"};
   Child<Image> icon_img_{this, "IconImg"};
   Child<Object> qp_obj_{this, "QP"};
@@ -41,7 +41,8 @@ class BuildingMissionInfoItem final : public UIItemBase {
   Child<Object> party_time_bg_{this, "PartyTimeBg"};
   Child<Object> time_part_info_obj_{this, "TimePartInfo"};
   Child<Text> count_down_time_text_{this, "CountDownTimeText"};
-  Child<Button> test_complete_btn_{this, "TestComplete"};
+  Child<Button> test_complete_btn_obj_{this, "TestComplete"};
+  Child<Text> test_complete_btn_txt_{this, "TestComplete/Label"};
 
   BuildingMissionRow mission_cfg_;
   int mission_id_ = 0;

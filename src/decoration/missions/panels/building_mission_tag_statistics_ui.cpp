@@ -54,7 +54,7 @@ BuildingMissionTagStatisticsUI::TagRows BuildingMissionTagStatisticsUI::CreateTa
   return rows;
 }
 
-void BuildingMissionTagStatisticsUI::OnCreate() { item_prefab_->SetActive(false); }
+void BuildingMissionTagStatisticsUI::OnCreate() { tag_statistics_item_prefab_->SetActive(false); }
 
 void BuildingMissionTagStatisticsUI::InitUI() {
   const Ref<MissionGridBuildingSystem> map = MissionGridBuildingSystem::Instance();
@@ -66,7 +66,8 @@ void BuildingMissionTagStatisticsUI::InitUI() {
 
 void BuildingMissionTagStatisticsUI::InitTagStatisticsItemList(const TagRows& rows) {
   const auto add = [&](int tag, const std::vector<TagStatisticsFurniture>& list) {
-    const Ref<TagStatisticsItem> row = Clone(item_prefab_, item_trans_);
+    const Ref<TagStatisticsItem> row =
+        Clone(tag_statistics_item_prefab_, tag_statistics_item_trans_);
     row->SetActive(true);
     row->InitItem(tag, list);
   };
@@ -87,15 +88,17 @@ void BuildingMissionTagStatisticsUI::OnPhysicsExitClick() {
 
 void TagStatisticsItem::InitItem(int tag_id, const std::vector<TagStatisticsFurniture>& list) {
   tag_id_ = tag_id;
-  furniture_item_prefab_->SetActive(false);
+  tag_statistics_furniture_item_prefab_->SetActive(false);
   const BuildingSystemFurnitureTagRow tag = BuildingSystemFurnitureTagReps().GetByPK(tag_id);
   tag_name_->SetContent(tag ? Tr(tag.Language()) : Tr("TagStatisticsItem_NoTag"));
-  for (const TagStatisticsFurniture& entry : list) {
-    const Ref<TagStatisticsFurnitureItem> cell =
-        Clone(furniture_item_prefab_, furniture_item_trans_);
-    cell->SetActive(true);
-    cell->InitUI(entry.FurnitureId, entry.PlacedObj);
-  }
+  for (const TagStatisticsFurniture& entry : list) InitFurnitureItem(entry);
+}
+
+void TagStatisticsItem::InitFurnitureItem(const TagStatisticsFurniture& entry) {
+  const Ref<TagStatisticsFurnitureItem> cell =
+      Clone(tag_statistics_furniture_item_prefab_, tag_statistics_furniture_item_trans_);
+  cell->SetActive(true);
+  cell->InitUI(entry.FurnitureId, entry.PlacedObj);
 }
 
 void TagStatisticsFurnitureItem::OnCreate() {

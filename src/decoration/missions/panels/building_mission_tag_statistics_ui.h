@@ -39,8 +39,11 @@ class TagStatisticsItem final : public UIItemBase {
   void InitItem(int tag_id, const std::vector<TagStatisticsFurniture>& list);
 
  private:
-  Child<TagStatisticsFurnitureItem> furniture_item_prefab_{this, "TagStatisticsFurnitureItem"};
-  Child<Object> furniture_item_trans_{this, "Icons"};
+  void InitFurnitureItem(const TagStatisticsFurniture& entry);
+
+  Child<TagStatisticsFurnitureItem> tag_statistics_furniture_item_prefab_{
+      this, "TagStatisticsFurnitureItem"};
+  Child<Object> tag_statistics_furniture_item_trans_{this, "Icons"};
   Child<Text> tag_name_{this, "TagName"};
   int tag_id_ = 0;
 };
@@ -66,8 +69,8 @@ class BuildingMissionTagStatisticsUI final
   void OnCreate() override;
   void InitTagStatisticsItemList(const TagRows& rows);
 
-  Child<TagStatisticsItem> item_prefab_{this, "TagStatisticsItem"};
-  Child<Object> item_trans_{this, "Rows"};
+  Child<TagStatisticsItem> tag_statistics_item_prefab_{this, "TagStatisticsItem"};
+  Child<Object> tag_statistics_item_trans_{this, "Rows"};
   Child<Object> null_go_{this, "Null"};
 };
 
