@@ -97,7 +97,27 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
   }
 }
 
-enum class Place { kDistrict1, kDistrict2, kDistrict3, kDistrict4, kHouse, kSwitch };
+// A commission's map loses no piece between the backpack and itself: each counted
+// piece that stood on it or was held at the start is in one of the two, and a piece bought
+// meanwhile only adds.
+constexpr int kKillMission = 201;
+std::map<int, int> PiecesOfTheMission(const PrefTable& saved) {
+  static const std::regex kHeld("BackpackFurniture([0-9]+)");
+  const std::string layout = fmt::format("LandlordId{}Idx", kKillMission);
+  std::map<int, int> pieces;
+  for (const auto& [key, value] : saved) {
+    std::smatch held;
+    if (std::regex_match(key, held, kHeld)) {
+      pieces[std::stoi(held[1])] += static_cast<int>(SavedNumber(saved, key));
+    } else if (key.starts_with(layout) && key.ends_with("CfgId") &&
+               key.find("Scheme") == key.npos) {
+      ++pieces[static_cast<int>(SavedNumber(saved, key))];
+    }
+  }
+  return pieces;
+}
+
+enum class Place { kDistrict1, kDistrict2, kDistrict3, kDistrict4, kHouse, kSwitch, kMission };
 
 // Where a round plays, from which save, and with which script. Each script prints a line once the
 // district is open; the house's another once it is in the house, and the switch's just before the
@@ -124,6 +144,10 @@ constexpr char kHousePlay[] = DOORSTEP_TO_THE_HUD
     "tap BuildingSystemMainUI/DecorationCoin/Add\nwait-for BankUI 2\n"
     "tap BankItemUI1/ExchangeInputField\ntype \"2\\n\"\ntap BankItemUI1/ComfirmBtn\n"
     "tap BankUI/Close\nwait-gone BankUI\nmonkey 1000000\n";
+// The house's way in leads to the commission being furnished, which random play furnishes.
+constexpr char kMissionPlay[] = DOORSTEP_TO_THE_HUD
+    "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"
+    "wait-for Editor 20\nprint pref CurrentSceneID\nmonkey 1000000\n";
 // `{}` is the button towards the district to move to.
 constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
@@ -147,6 +171,7 @@ constexpr KillPlace kPlaces[] = {
     {"District1", 1, false, kBusyPlay}, {"District2", 2, true, kBusyPlay},
     {"District3", 3, true, kBusyPlay},  {"District4", 4, true, kDepotPlay, true},
     {"House", 1, true, kHousePlay},     {"Switch", 1, true, kSwitchPlay},
+    {"Mission", 1, true, kMissionPlay},
 };
 
 const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
@@ -179,6 +204,13 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
     save["BuildingHomeGuideInfo"] = PrefValue(4);
     save["PlaceRenterGuideInfo"] = PrefValue(1);
     save["LeaderUnlockGuideInfo"] = PrefValue(1);
+    if (GetParam() == Place::kMission) {
+      // A daily commission being furnished, handed out with no activity running.
+      save["BMAllInProgressMissionIds"] = PrefValue(ToString(kKillMission));
+      save[fmt::format("BuildingMission_State{}", kKillMission)] = PrefValue(3);
+      save["BMGoMapMissionId"] = PrefValue(kKillMission);
+      save["BuildingMissionChangeRoomTip"] = PrefValue(1);
+    }
     return save;
   }
 
@@ -247,7 +279,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     if (round % 2 == 0) {
       game.WaitForTheDistrict();
       boot = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - spawned);
-      if (GetParam() == Place::kHouse || GetParam() == Place::kSwitch) game.WaitForTheDistrict();
+      if (GetParam() >= Place::kHouse) game.WaitForTheDistrict();
     }
     std::this_thread::sleep_for(milliseconds(dice() % (500 + 2 * boot.count())));
     ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
@@ -256,6 +288,12 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     SCOPED_TRACE(testing::Message() << place.name << " round " << round);
     ExpectNothingBoughtIsLost(before, after);
     ExpectTheHouseWhole(after);
+    if (GetParam() == Place::kMission) {
+      const std::map<int, int> was = PiecesOfTheMission(before), is = PiecesOfTheMission(after);
+      for (const auto& [id, count] : was) {
+        EXPECT_GE(is.contains(id) ? is.at(id) : 0, count) << "piece " << id << " was lost";
+      }
+    }
     played += round % 2 == 0 && after != before;
     switched += SavedNumber(after, "CurrentSceneID") != district;
     saved.push_back(after);
@@ -307,7 +345,8 @@ std::string NameOf(const testing::TestParamInfo<Place>& place) { return PlaceOf(
 
 INSTANTIATE_TEST_SUITE_P(Places, KillTest,
                          testing::Values(Place::kDistrict1, Place::kDistrict2, Place::kDistrict3,
-                                         Place::kDistrict4, Place::kHouse, Place::kSwitch),
+                                         Place::kDistrict4, Place::kHouse, Place::kSwitch,
+                                         Place::kMission),
                          NameOf);
 
 }  // namespace
