@@ -193,6 +193,63 @@ VERDICT = {
 }
 
 
+# The teaching commission's tutorial. The request's last page starts it (17001); its accept goes to
+# the map, whose HUD goes on (17003): the brief, the shop's sunny armchair (51, cheap enough for the
+# house's first coins), then back to the district, where it points at the house's way in again
+# (17017), and on the map once more it has the armchair put down (17019).
+def _step(number, zh, en, finger=None, target=None, next_id=None, mask=180):
+    row = {"id": number, "GuideStr": [zh, en], "ImaskPercent": mask, "Show": 1}
+    if finger:  # with a target, the finger's tap does it; without, the line speaks of it
+        row["GuideFingerPath"] = finger
+        if target:
+            row.update(GuideTargetPath=target, ShowFinger=1)
+    if next_id:
+        row["NextID"] = next_id
+    else:
+        row["EndFlag"] = 1
+    return row
+
+
+HUD = "BuildingSystemMissionMainUI"
+TUTORIAL = [
+    _step(17001, "有租客想请你帮忙布置房间，报酬很丰厚哦。",
+          "A tenant would like you to furnish a room, and pays well for it.", next_id=17002),
+    _step(17002, "接下这个委托吧。", "Take the commission on.", "BuildingMissionDialogUI/Accept",
+          "BuildingMissionDialogUI"),
+    _step(17003, "这就是委托人的房间，先看看他想要什么。",
+          "This is the client's room. First, what does he want?", next_id=17004),
+    _step(17004, "点这里看委托要求。", "Tap here for the brief.", f"{HUD}/LeftMenu/MissionList",
+          HUD, 17005),
+    _step(17005, "要求里的家具都摆好，才能开派对。",
+          "Place every piece the brief asks for, and the party can begin.",
+          "BuildingMissionListUI/FurnitureTypes", next_id=17006),
+    _step(17006, "委托人喜欢的摆得越多，报酬就越高。",
+          "The more of what the client likes, the better the pay.", next_id=17008),
+    _step(17008, "先把要求收起来。", "Close the brief for now.", "BuildingMissionListUI/Close",
+          "BuildingMissionListUI", 17009),
+    _step(17009, "他想要一把舒服的椅子，去家具商店挑一把。",
+          "He wants a comfy seat. Let's pick one in the furniture shop.",
+          f"{HUD}/NormalPart/Shop", HUD, 17010),
+    _step(17010, "日常家具在这一页。", "Everyday furniture is on this page.",
+          "FurnitureShopUI/NormalTabBtn", "FurnitureShopUI", 17011),
+    _step(17011, "客厅家具在这里。", "The living room's pieces are here.", "FurnitureShopUI/Class2",
+          "FurnitureShopUI", 17012),
+    _step(17012, "这把暖阳扶手椅正合适。", "This sunny armchair is just right.",
+          "FurnitureShopUI/NormalFurnitureUI/FurnitureShopItemPrefab", "FurnitureShopUI", 17013),
+    _step(17013, "买下它。", "Buy it.", "FurnitureShopUI/BuyUI/BuyButton",
+          "FurnitureShopUI/BuyUI/BuyButton", 17015),
+    _step(17015, "买来的家具都在背包里。", "What you buy waits in the backpack.", next_id=17016),
+    _step(17016, "装修可以慢慢来，先回去看看。",
+          "There's no hurry with the furnishing. Let's go back for now.", f"{HUD}/TopMenu/Back",
+          HUD),
+    _step(17017, "委托还在等你完成呢。", "The commission is waiting for you.", next_id=17018),
+    _step(17018, "从这里随时可以回到委托人的房间。", "You can go back to the client's room from here.",
+          "MainUI/EnterBuildingSystem", "MainUI"),
+    _step(17019, "打开背包，把扶手椅摆进房间，就可以开派对了！",
+          "Open the backpack and put the armchair in the room, and the party can begin!"),
+]
+
+
 def _need(tag, kind):
     return {"FTag": tag, "FType": kind}
 
@@ -267,6 +324,7 @@ def build(out):
     out.rows("BuildingMissionMap", map_rows)
     out.rows("BuildingMission", mission_rows())
     out.rows("BuildingMissionDialog", dialog_rows())
+    out.rows("Guide", TUTORIAL)
     out.rows("Global", [{"BuilingMissionGroupLoopCount": [{"Id": group, "Count": days}
                                                            for group, days in GROUPS],
                          **{name: [list(line) for line in lines]

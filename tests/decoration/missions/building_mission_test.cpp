@@ -57,6 +57,7 @@ class BuildingMissionTest : public CalendarTest {
     Serve(kMissionRule);
     StartAt(DateTime(2027, 1, 4, 9, 0, 0));
     ASSERT_TRUE(Manager().GetMissionInfo(kTeaching));
+    GameDataManager::BUildingMissionGuideInfo.Set(4);  // its tutorial has a journey of its own
   }
 
   // From the HUD's activity button, through the card and the request, to the map.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/framework/guide_target.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -32,7 +33,8 @@ class FurnitureTypeListItem final : public UIItemBase {
 
 // A commission's brief on its map: the client, the types it needs with what stands of each, its
 // request again, and the button that starts the party once every type stands.
-class BuildingMissionListUI final : public ABaseSingletonFloatCanvas<BuildingMissionListUI> {
+class BuildingMissionListUI final : public ABaseSingletonFloatCanvas<BuildingMissionListUI>,
+                                    public GuideTarget {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/BuildingMissionListUI"};
 
@@ -41,7 +43,7 @@ class BuildingMissionListUI final : public ABaseSingletonFloatCanvas<BuildingMis
   void OnHelperButtonClick();
   void OnCloseButtonClick() override;
   void OnPhysicsExitClick() override;
-  void OnGuideTargetClick(int cur_guide_id);
+  void OnGuideTargetClick(int cur_guide_id) override;
 
  private:
   void OnCreate() override;
