@@ -10,6 +10,7 @@
 #include "core/sound/sound_manager.h"
 #include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/missions/mission_rules.h"
+#include "decoration/missions/panels/building_mission_dialog_ui.h"
 #include "decoration/missions/panels/building_missioni_return_furniture_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "events/activities/cloud_activity_manager.h"
@@ -269,7 +270,7 @@ void BuildingMissionManager::OpenBuildingMissionDialog(bool daily_mission) {
     if (mission.State > Dialog) continue;
     const BuildingMissionRow row = BuildingMissionReps().GetByPK(mission.MissionID);
     if (row && (row.IsDailyMission() == 1) == daily_mission) {
-      // TODO(BuildingMissionDialogUI): OpenUI with mission.MissionID.
+      BuildingMissionDialogUI::Instance()->OpenUI(mission.MissionID);
       return;
     }
   }

@@ -19,6 +19,7 @@
 #include "platform/storage/prefs.h"
 #include "rooms/income.h"
 #include "save/values/activity_progress.h"
+#include "save/values/decoration.h"
 #include "save/values/tutorial.h"
 #include "tables/building_mission.h"
 #include "ui/base/tr.h"
@@ -176,6 +177,19 @@ TEST_F(BuildingMissionTest, AMapOfFiguresAloneIsEmptiedAsItsMissionGoes) {
   Play("wait 1.5 \n wait-for NormalNoticeUI 2 \n tap NormalNoticeUI/Confirm \n wait-for MainUI 20");
   EXPECT_EQ(Manager().GetMissionInfo(kTeaching), nullptr);
   EXPECT_TRUE(BuildingSchemeData(kTeaching, 0, true).ReadSavedLayout().empty());
+}
+
+// A mission of no activity past its request has its card in the tree-hole panel, which leads to
+// its map.
+TEST_F(BuildingMissionTest, AMissionOfNoActivityIsCardedInTheTreeHole) {
+  StartOnTheFirstDay();
+  GameDataManager::CurBuildingMissionKey.Set("");
+  Manager().ForceRefreshDailyBuildingMission(205);
+  Manager().GetMissionInfo(205)->SetState(Decoration);
+  Manager().MissionsChanged.Emit();
+  Play("wait-for MainUI/TreeHole 2 \n tap MainUI/TreeHole \n wait-for TreeHoleUI");
+  Play("tap TreeHoleUI/BuildingMissionInfoItem(Clone)/DailyBg \n wait-for Editor 20");
+  EXPECT_EQ(Map().BuildingSystemId(), 205);
 }
 
 // A restart in the middle of furnishing keeps the layout and what is still lent; the next server

@@ -12,6 +12,7 @@
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "rooms/tenants/renter_manager.h"
+#include "rooms/troubles/panels/tree_hole_ui.h"
 #include "ui/base/tr.h"
 
 namespace doorstep {
@@ -131,7 +132,8 @@ void BuildingMissionInfoItem::OnUpdate() {
 }
 
 void BuildingMissionInfoItem::OnClickItem() {
-  // TODO(TreeHoleUI): close the tree-hole panel first, once it lists missions.
+  // The tree-hole panel, which lists the cards of missions without an activity, closes first.
+  if (!TreeHoleUI::InstanceIsNull()) TreeHoleUI::Instance()->OnCloseButtonClick();
   const BuildingMissionInfo* mission = Mission();
   if (!mission) return;
   if (mission->State == MissionState::Dialog) {
