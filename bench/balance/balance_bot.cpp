@@ -54,7 +54,6 @@ void BalanceBot::Welcome() {
 // travelled to, as tests/journeys/boot/travel.play and sunset_bay/travel.play do it.
 void BalanceBot::ArriveFromTheDistrictBefore() {
   // The day's first entry shows the building missions' commissions, which wait for the house.
-  Lines("wait 1");
   if (TryTap("BuildingMissionActivityUI/Close")) {
     Note("left the day's commission for the house");
     Lines("wait-gone BuildingMissionActivityUI 2");

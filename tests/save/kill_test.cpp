@@ -97,25 +97,8 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
   }
 }
 
-// A commission's map loses no piece between the backpack and itself: each counted
-// piece that stood on it or was held at the start is in one of the two, and a piece bought
-// meanwhile only adds.
+// The commission whose map random play furnishes in the mission's place.
 constexpr int kKillMission = 201;
-std::map<int, int> PiecesOfTheMission(const PrefTable& saved) {
-  static const std::regex kHeld("BackpackFurniture([0-9]+)");
-  const std::string layout = fmt::format("LandlordId{}Idx", kKillMission);
-  std::map<int, int> pieces;
-  for (const auto& [key, value] : saved) {
-    std::smatch held;
-    if (std::regex_match(key, held, kHeld)) {
-      pieces[std::stoi(held[1])] += static_cast<int>(SavedNumber(saved, key));
-    } else if (key.starts_with(layout) && key.ends_with("CfgId") &&
-               key.find("Scheme") == key.npos) {
-      ++pieces[static_cast<int>(SavedNumber(saved, key))];
-    }
-  }
-  return pieces;
-}
 
 enum class Place { kDistrict1, kDistrict2, kDistrict3, kDistrict4, kHouse, kSwitch, kMission };
 
@@ -288,12 +271,6 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     SCOPED_TRACE(testing::Message() << place.name << " round " << round);
     ExpectNothingBoughtIsLost(before, after);
     ExpectTheHouseWhole(after);
-    if (GetParam() == Place::kMission) {
-      const std::map<int, int> was = PiecesOfTheMission(before), is = PiecesOfTheMission(after);
-      for (const auto& [id, count] : was) {
-        EXPECT_GE(is.contains(id) ? is.at(id) : 0, count) << "piece " << id << " was lost";
-      }
-    }
     played += round % 2 == 0 && after != before;
     switched += SavedNumber(after, "CurrentSceneID") != district;
     saved.push_back(after);

@@ -95,6 +95,11 @@ TEST_F(BuildingMissionTest, TheTeachingCommissionIsFurnishedPaidPartiedAndGivenB
   GameDataManager::PlaceRenterGuideInfo.Set(1);  // the figures' own lesson is the house's
   ASSERT_TRUE(Put(kCat, {9, 6}));
   EXPECT_EQ(Map().CurPlacedLimitCount(), 1) << "a friend is not counted";
+  EXPECT_FALSE(Put(kCat, {11, 6})) << "the one lent stands already: no free copy";
+  Map().Back2Backpack();
+  EXPECT_FALSE(Put(kArmchair, {6, 9})) << "nor of a counted piece with none left";
+  Map().Back2Backpack();
+  Map().ExitEditorMode();
   EXPECT_TRUE(Map().IsCompleteBaseFurniture());
   Play(fmt::format("wait 1 \n expect text BuildingSystemMissionMainUI/LimitCount {}:1/{}",
                    Tr("BuildingMission_LimitCount"), Map().CurMissionCfg().LimitCount()));
