@@ -15,12 +15,14 @@
 #include "decoration/missions/panels/building_mission_list_ui.h"
 #include "decoration/missions/panels/building_mission_tag_statistics_ui.h"
 #include "decoration/schemes/building_scheme_data.h"
+#include "economy/rewards/panels/reward_gain_ui.h"
 #include "events/activities/calendar_fixture.h"
 #include "platform/storage/prefs.h"
 #include "rooms/income.h"
 #include "save/values/activity_progress.h"
 #include "save/values/decoration.h"
 #include "save/values/tutorial.h"
+#include "shell/hud/building_system_mission_main_ui.h"
 #include "tables/building_mission.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
@@ -114,7 +116,9 @@ TEST_F(BuildingMissionTest, TheTeachingCommissionIsFurnishedPaidPartiedAndGivenB
   // no appliance, during the activity the activity's pay.
   const int coins = int(Wallet::Instance().GetCoin());
   Play("tap BuildingSystemMissionMainUI/MissionList \n wait-for BuildingMissionListUI/StartParty");
-  Play("tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI 10");
+  Play("tap BuildingMissionListUI/StartParty \n wait 0.2");
+  BuildingSystemMissionMainUI::Instance()->ShowPartyProgress();  // a second start, ignored
+  Play("wait-for BuildingMissionEndUI 10");
   for (int step = 0; step < 4 && !BuildingMissionEndUI::InstanceIsNull(); ++step) {
     Play("tap BuildingMissionEndUI/Continue \n wait 0.5");
   }
@@ -125,6 +129,13 @@ TEST_F(BuildingMissionTest, TheTeachingCommissionIsFurnishedPaidPartiedAndGivenB
   EXPECT_EQ(Manager().GetMissionInfo(kTeaching)->State, Party);
   Play("wait-for BuildingSystemMissionMainUI/PartyPart 1");
   Play("tap RewardGainUI/Collect \n wait-gone RewardGainUI");
+  // A second verdict over a mission already partying pays nothing.
+  BuildingMissionEndUI::Instance()->OpenUI(row, true);
+  for (int step = 0; step < 4 && !BuildingMissionEndUI::InstanceIsNull(); ++step) {
+    Play("tap BuildingMissionEndUI/Continue \n wait 0.5");
+  }
+  Play("wait 1");
+  EXPECT_TRUE(RewardGainUI::InstanceIsNull());
   EXPECT_EQ(int(Wallet::Instance().GetCoin()) - coins,
             MissionCoins(row.ActExtraReward() * 2, Manager().IncomePerMinute()))
       << "paid once, shown and paid alike";
