@@ -44,7 +44,8 @@ foreach(seed RANGE 1 20)
                        ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000 ${seed}")
 endforeach()
 # A thousand kills in all, in pieces that run side by side: busy play in each district, in the
-# house and while moving between districts, an upload, a download's apply, and a transfer.
+# house and while moving between districts, an upload, a download's apply, a transfer, and the
+# taps of the calendar's sign-in week and upgrade race.
 foreach(place District1 District2 District3 District4 House Switch)
   add_test(NAME long.kills.${place}
            COMMAND doorstep-tests --gtest_filter=Places/KillTest.*/${place})
@@ -60,6 +61,9 @@ endforeach()
 add_test(NAME long.kills.Transfer COMMAND doorstep-tests --gtest_filter=TransferKillTest.*)
 set_tests_properties(long.kills.Transfer PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=120)
+add_test(NAME long.kills.Activities COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*)
+set_tests_properties(long.kills.Activities PROPERTIES LABELS long TIMEOUT 7200
+                     ENVIRONMENT DOORSTEP_KILLS=200)
 
 # The balance bot, which both the benchmarks and a test play.
 doorstep_library(doorstep_balance bench/balance EXCLUDE "_bench\\.cpp$")

@@ -80,6 +80,9 @@ void BalanceBot::Start() {
     options_.debug = true;
     options_.prefs.emplace_back("GuideInfo", -1);
     options_.prefs.emplace_back("bFirstEnterGame", 1);
+    // The calendar's sign-in week has greeted on the repeatable day (2027-01-04), so that the bot
+    // finds the HUD as before.
+    options_.prefs.emplace_back("SignInGreetedDay", 2027004);
     if (before > 1) {
       // Bought and entered before, its power guide seen; the rent cap was told of in the first
       // district, as it is to a player who comes this far.

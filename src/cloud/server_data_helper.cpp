@@ -12,6 +12,7 @@
 #include "core/session/game_manager.h"
 #include "core/vals.h"
 #include "decoration/missions/building_mission_manager.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "notices/store_notice.h"
 #include "platform/base/clock.h"
@@ -253,7 +254,7 @@ void ServerDataHelper::RestartGame() {
   GameDataManager::OnRestartGame2LoginScene();
   CloseDistrict();
   ProsperityLevelManager::Instance()->SetNeedCalProsperityLevel(true);
-  // TODO(ActivityMissionManager): Reset.
+  ActivityMissionManager::Instance()->Reset();
   LandMarkManager::Instance().Release();
   LeaderManager::Instance().Release();
   BuildingMissionManager::Instance()->Release();

@@ -1,5 +1,6 @@
 #include "playtest/look.h"
 
+#include "platform/base/format.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/render/view.h"
@@ -62,7 +63,13 @@ Vec2 FreeSpot() {
       if (!EventSystem::Get().TopHit(point)) return point;
     }
   }
-  throw ScriptError("the world is covered, so the camera cannot be dragged");
+  // Name what lies over the middle, so that a round that fails here says what it met.
+  const Ref<Object> cover = EventSystem::Get().TopHit(WholeScreen().Center());
+  std::string names;
+  for (const Object* each = cover.Get(); each; each = each->Parent().Get()) {
+    names = names.empty() ? each->Name() : Concat(each->Name(), "/", names);
+  }
+  throw ScriptError(Concat("the world is covered by ", names, ", so the camera cannot be dragged"));
 }
 
 // Returns whether the camera moved.

@@ -181,7 +181,25 @@ void Runner::Type(const ScriptLine& line) {
 
 void Runner::Back(const ScriptLine&) { player_.Back(); }
 
-void Runner::LookAt(const ScriptLine& line) { Look(player_, Target(line.Word(1))); }
+// The delivery news comes by itself at the first quiet frame after an event begins, which may be
+// any game hour: a look that it interrupts steps past it, as a player would, and looks again.
+void Runner::LookAt(const ScriptLine& line) {
+  constexpr int kMostInterruptions = 3;
+  for (int interrupted = 0;; ++interrupted) {
+    try {
+      return Look(player_, Target(line.Word(1)));
+    } catch (const ScriptError&) {
+      const Target news("DeliveryEventUI/Background");
+      if (interrupted == kMostInterruptions || news.Matches().empty()) throw;
+      player_.WaitUntil(
+          [&] {
+            if (const std::optional<Vec2> point = news.Reach()) player_.Tap(*point);
+            return news.Matches().empty();
+          },
+          kDefaultWaitSeconds);
+    }
+  }
+}
 
 // Taps as a player who does what the landlady says: the finger where there is one, else her
 // line. Each tap waits until the step has typed out, faded in and stopped waiting.

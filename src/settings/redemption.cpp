@@ -8,6 +8,7 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/currency_reasons.h"
+#include "events/cards/card_system.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/base/json.h"
@@ -138,8 +139,15 @@ class Grant {
     const std::vector<int> numbers = Numbers(text, 2);
     const int stars = numbers[0], amount = numbers[1];
     if (stars < 1 || stars > 5 || amount <= 0 || amount > 1'000'000) return;
-    // TODO(CollectionCardSystemManager): in season, OpenMultiPackage and the tip "BankUI_Tip3".
-    Diamonds(amount * kPackDiamonds[stars]);
+    CollectionCardSystemManager& cards = CollectionCardSystemManager::Instance();
+    if (!cards.bInActivity()) return Diamonds(amount * kPackDiamonds[stars]);
+    cards.OpenMultiPackage(stars, amount, "redemption", true);
+    ShowTip(Tr("BankUI_Tip3"), kTipHeight);
+  }
+
+  // Points wait for the next season when none runs, as the album keeps them.
+  void CardPoints(int amount) {
+    CollectionCardSystemManager::Instance().ExchangePointChange(amount, "redemption");
   }
 
   void Finish() {
@@ -182,7 +190,7 @@ constexpr RewardKey kRewardKeys[] = {
     {"SpecifiedQuantityCoin", nullptr, &Grant::ExactCoins},
     // TODO(FacePuzzleModel): "FacePuzzleKey": GainKeyInfo, and its tip.
     {"CollectionPackage", nullptr, &Grant::CardPacks},
-    // TODO(CollectionCardSystemManager): "CollectionExchangePoint": ExchangePointChange.
+    {"CollectionExchangePoint", &Grant::CardPoints},
 };
 
 // The reply may come between two scenes, when there is nobody to pay it to.

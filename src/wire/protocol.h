@@ -41,6 +41,7 @@ inline constexpr std::string_view kContentRoot = "/content/";
 inline constexpr std::string_view kActivityFolder = "Activity_Chinese/";
 inline constexpr std::string_view kActivityTestFolder = "Activity_Test/";
 inline constexpr std::string_view kScheduleFile = "schedule.json";
+inline constexpr std::string_view kUpActivityFile = "upActivity.json";
 
 // The festivals' skins in the game's compiled content, one file each, named for its festival. The
 // calendar may name only festivals that have one.

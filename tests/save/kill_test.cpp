@@ -21,6 +21,7 @@
 #include "platform/storage/temporary_folder.h"
 #include "playtest/ledger.h"
 #include "save/values/game.h"
+#include "support/card_audit.h"
 #include "support/district_test.h"
 #include "support/game_process.h"
 #include "support/purchase_audit.h"
@@ -100,7 +101,16 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
 // The commission whose map random play furnishes in the mission's place.
 constexpr int kKillMission = 201;
 
-enum class Place { kDistrict1, kDistrict2, kDistrict3, kDistrict4, kHouse, kSwitch, kMission };
+enum class Place {
+  kDistrict1,
+  kDistrict2,
+  kDistrict3,
+  kDistrict4,
+  kHouse,
+  kSwitch,
+  kCards,
+  kMission
+};
 
 // Where a round plays, from which save, and with which script. Each script prints a line once the
 // district is open; the house's another once it is in the house, and the switch's just before the
@@ -146,15 +156,20 @@ constexpr char kDepotPlay[] = DOORSTEP_TO_THE_HUD
     "tap DeliveryCenterPurchaseUI/DeliveryPurchaseItemObj[1]/BuyButton\n"
     "tap DeliveryCenterPurchaseUI/DeliveryPurchaseItemObj[2]/BuyButton\n"
     "back\nwait 0.3\nback\nmonkey 1000000\n";
+// The season's pack shop, opened from the HUD's entrance, where random taps buy, open and watch.
+constexpr char kCardPlay[] = DOORSTEP_TO_THE_HUD
+    "wait-for CollectionCardEntrance 10\ntap CollectionCardEntrance\n"
+    "wait-for CollectionCardAlbumUI 5\ntap CollectionCardAlbumUI/Shop\n"
+    "wait-for CollectionCardShopUI_GN 5\nmonkey 1000000\n";
 #undef DOORSTEP_TO_THE_HUD
 
 // Districts 2 to 4 start as a player some way into them has them; the house and the switch from the
 // game of four districts.
 constexpr KillPlace kPlaces[] = {
-    {"District1", 1, false, kBusyPlay}, {"District2", 2, true, kBusyPlay},
-    {"District3", 3, true, kBusyPlay},  {"District4", 4, true, kDepotPlay, true},
-    {"House", 1, true, kHousePlay},     {"Switch", 1, true, kSwitchPlay},
-    {"Mission", 1, true, kMissionPlay},
+    {"District1", 1, false, kBusyPlay},   {"District2", 2, true, kBusyPlay},
+    {"District3", 3, true, kBusyPlay},    {"District4", 4, true, kDepotPlay, true},
+    {"House", 1, true, kHousePlay},       {"Switch", 1, true, kSwitchPlay},
+    {"Cards", 1, false, kCardPlay, true}, {"Mission", 1, true, kMissionPlay},
 };
 
 const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
@@ -180,6 +195,14 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save[fmt::format("scene{}Coin", district)] = PrefValue(5e6f);
     }
     save["PrivacyStatementAndUserAgree"] = PrefValue(1);
+    if (GetParam() == Place::kCards) {
+      // The season of the rounds' clock owns the state, its help seen, one card whole to claim.
+      save["scene1Diamond"] = PrefValue(2000);
+      save["CollectionCardLastActivityID"] = PrefValue(13);
+      save["CollectionCardNewAction"] = PrefValue(0);
+      save["CollectionCardSystemExchangePoint"] = PrefValue(90);
+      save["CollectionCardFragmentList"] = PrefValue(std::string("201:0-1-2-3-4-5-6-7-8|202:0"));
+    }
     // The tutorials of the house and of the first shopkeeper were followed long ago: one that a
     // kill interrupts comes back at the next start, and waits for taps that random play may not
     // give.
@@ -262,7 +285,10 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     if (round % 2 == 0) {
       game.WaitForTheDistrict();
       boot = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - spawned);
-      if (GetParam() >= Place::kHouse) game.WaitForTheDistrict();
+      if (GetParam() == Place::kHouse || GetParam() == Place::kSwitch ||
+          GetParam() == Place::kMission) {
+        game.WaitForTheDistrict();
+      }
     }
     std::this_thread::sleep_for(milliseconds(dice() % (500 + 2 * boot.count())));
     ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
@@ -271,6 +297,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     SCOPED_TRACE(testing::Message() << place.name << " round " << round);
     ExpectNothingBoughtIsLost(before, after);
     ExpectTheHouseWhole(after);
+    for (const std::string& fault : CardStateFaults(before, after)) ADD_FAILURE() << fault;
     played += round % 2 == 0 && after != before;
     switched += SavedNumber(after, "CurrentSceneID") != district;
     saved.push_back(after);
@@ -323,7 +350,7 @@ std::string NameOf(const testing::TestParamInfo<Place>& place) { return PlaceOf(
 INSTANTIATE_TEST_SUITE_P(Places, KillTest,
                          testing::Values(Place::kDistrict1, Place::kDistrict2, Place::kDistrict3,
                                          Place::kDistrict4, Place::kHouse, Place::kSwitch,
-                                         Place::kMission),
+                                         Place::kCards, Place::kMission),
                          NameOf);
 
 }  // namespace

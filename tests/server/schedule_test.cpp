@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "apps/own_server.h"
 #include "platform/base/assets.h"
@@ -178,6 +179,27 @@ TEST(ScheduleTest, NoTypeMeetsItselfInThreeYearsOfCycles) {
   }
 }
 
+// The shipped rule keeps a sign-in week or an upgrade race running on every day, each week in turn.
+// A sign-in or a race every day, one at a time; beside them the building missions run every day
+// of a fortnight but its last, so that each window is a new instance.
+TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDay) {
+  const ScheduleRule rule = server::Catalog(Assets::ProgramDir() / "content/server").Schedule();
+  const Day from = DayOf(2027, 1, 1);
+  const Day epoch = DayOf(2027, 1, 4);
+  for (Day today = from; today < from + std::chrono::days(3 * 365 + 1);
+       today += std::chrono::days(1)) {
+    std::set<std::string> running;
+    for (const server::Occurrence& found : server::OccurrencesFrom(rule, today)) {
+      if (found.first <= today && today <= found.last) running.insert(found.slot->type);
+    }
+    const bool missions = running.erase("BuildingMission") > 0;
+    ASSERT_EQ(running.size(), 1u) << server::ToTimeText(server::Time(today));
+    EXPECT_TRUE(running.contains("SevenSign") || running.contains("Up"));
+    const int64_t into_cycle = ((today - epoch).count() % 14 + 14) % 14;
+    EXPECT_EQ(missions, into_cycle < 13) << server::ToTimeText(server::Time(today));
+  }
+}
+
 TEST(ScheduleTest, TheCatalogRefusesARuleNamingItsFault) {
   struct Case {
     const char* slots;
@@ -292,7 +314,7 @@ TEST_F(ScheduleServerTest, IsWrittenAtEachRequestOnTheServersClock) {
 }
 
 TEST_F(ScheduleServerTest, TheGamesOwnServerTakesTheRuleFromTheContentOverlays) {
-  // The tests' content replaces the shipped rule, which lists nothing yet, with its own: nothing
+  // The tests' content replaces the shipped rule with its own: nothing
   // in the first fortnight of each four weeks, the days on which the other tests play.
   const std::string url = StartOwnServer(Profile::Dir());
   httplib::Client http(url);
@@ -307,8 +329,9 @@ TEST_F(ScheduleServerTest, TheGamesOwnServerTakesTheRuleFromTheContentOverlays) 
   EXPECT_THAT(
       rows,
       ElementsAre("BuildingMission 2027-01-18~2027-01-24 0", "MusicDay 2027-01-21~2027-01-23 3",
-                  "SevenSign 2027-01-25~2027-01-31 2", "BuildingMission 2027-02-15~2027-02-21 0",
-                  "MusicDay 2027-02-18~2027-02-20 3", "SevenSign 2027-02-22~2027-02-28 2"));
+                  "SevenSign 2027-01-25~2027-01-31 2", "Up 2027-01-28~2027-01-30 1",
+                  "BuildingMission 2027-02-15~2027-02-21 0", "MusicDay 2027-02-18~2027-02-20 3",
+                  "SevenSign 2027-02-22~2027-02-28 2", "Up 2027-02-25~2027-02-27 1"));
 }
 
 }  // namespace

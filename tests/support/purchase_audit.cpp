@@ -21,6 +21,7 @@
 #include "save/scene/power.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
+#include "support/card_audit.h"
 #include "support/house_audit.h"
 #include "support/saved_numbers.h"
 #include "tables/common_queue_consume.h"
@@ -447,6 +448,7 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                     .bought = StockGained(start, now),
                     .exact = false});
   for (PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) audits.push_back(std::move(audit));
+  audits.push_back(AuditCardPacks(start, now));
   return audits;
 }
 
@@ -472,7 +474,8 @@ bool IsAuditedSpending(std::string_view reason) {
                                                   GoldReason::DecorationBank,
                                                   GoldReason::DistrictBank,
                                                   DiamondReason::BuyThemeFurniture,
-                                                  DiamondReason::UnlockThemeSlot};
+                                                  DiamondReason::UnlockThemeSlot,
+                                                  kCardPacksReason};
   return std::ranges::count(kAudited, reason) > 0;
 }
 

@@ -70,6 +70,8 @@ MISTAKES = [
     ("Leader", 1, "Paidui0Comment", [1, 7], "there is no LeaderComment 7"),
     ("Global", 1, "LeaderFirstGetPool", [], "LeaderFirstGetPool names some"),
     ("Global", 1, "LeaderProbability", [70, 25, 0], "weighs above 0 in LeaderProbability (3)"),
+    ("FestivalSign", 0, "ItemType", 3, "a kind that a sign-in day can pay"),
+    ("FestivalSign", 0, "ItemType", 8, "names a piece of BuildingSystemFurniture"),
 ]
 
 

@@ -11,7 +11,8 @@ from markup import Element
 from rigs import Rig
 
 _LIP = "#EBD9B6"
-_FLYING = {"fx_money_fly": "Coin", "fx_zuanshi_fly": "Diamond", "fx_hua_fly": "Experience"}
+_FLYING = {"fx_money_fly": "Coin", "fx_zuanshi_fly": "Diamond", "fx_hua_fly": "Experience",
+           "fx_yaoshi_fly": "Key"}
 _RUNNERS = ("Teacher", "Model", "TopStudent", "AtHouse")
 
 

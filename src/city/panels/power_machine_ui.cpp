@@ -9,6 +9,7 @@
 #include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "events/missions/mission_manager.h"
 #include "platform/audio/audio_emitter.h"
 #include "platform/base/clock.h"
@@ -311,7 +312,8 @@ void PowerMachineUI::OnRepairBtnClick() {
   OnMachineRefillLife(need_repair_coin_, "PowerMachineRepair_Consume");
   HideFlagIfPowered(before);
   SoundManager::PlaySound("UI/UI_click_normal");
-  // TODO(ActivityMissionManager): OnTriggerOneMission(MaintainSleeplessCityPower, {1}).
+  ActivityMissionManager::Report(ActivityMissionType::MaintainSleeplessCityPower,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void PowerMachineUI::OnReplaceNewBtnClick() {

@@ -8,6 +8,7 @@
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/ads/adjust_sdk_manager.h"
+#include "events/activities/local/activity_events.h"
 #include "platform/android/analytics.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -122,7 +123,7 @@ void ProsperityLevelManager::UpgradeProsperityLevel() {
   GameDataManager::GAPoint_GoldGrade(level);
   OnLevelChangedHandles.Emit();
   show_upgrade_ui_ = true;
-  // TODO(ActivityManager): pass NeedShowRedPoint_Fund to the HUD's RefreshFundRedPoint.
+  ActivityEvents::RefreshFundRedPoint();
 }
 
 // What the levels unlock

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "decoration/editor/grid_building_system.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/view.h"
 #include "ui/framework/ui_roots.h"
@@ -49,7 +50,8 @@ void BuildingLayoutController::OnPlaceItemBtnClick() {
   if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
     editor->PlacedCurItem();
   }
-  // TODO(ActivityMissionManager): OnTriggerOneMission(PlaceFurniture, {1}).
+  ActivityMissionManager::Report(ActivityMissionType::PlaceFurniture,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void BuildingLayoutController::OnChangeItemDirBtnClick() {

@@ -15,6 +15,7 @@
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/bank/open_bank.h"
 #include "economy/currency_reasons.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "platform/base/format.h"
 #include "platform/scene/template.h"
 #include "save/values/decoration.h"
@@ -431,7 +432,8 @@ void FurnitureShopUI::OnBuyButtonClick() {
   buy_success_content_->SetContent(
       Tr(figure ? "FurnitureShopUI_Sucess4" : "FurnitureShopUI_Sucess2"));
   SoundManager::PlaySound("UI/UI_furniture_purchase");
-  // TODO(ActivityMissionManager): OnTriggerOneMission of FurnitureShop (5), appending 1.
+  ActivityMissionManager::Report(ActivityMissionType::FurnitureShop,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void FurnitureShopUI::OnCloseBuyUI() {

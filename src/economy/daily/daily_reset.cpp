@@ -2,6 +2,7 @@
 
 #include "core/framework/hud_answers.h"
 #include "core/session/time_manager.h"
+#include "events/activities/local/activity_manager.h"
 #include "notices/no_net_ui.h"
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
@@ -51,7 +52,7 @@ void AddWatchAdsCount() {
   RefreshWatchAdsRewardTime();
   DailyAdsCount.Add(1);
   OnWatchAdsCounted().Emit();
-  // TODO(ActivityManager): in ActivityRichManId's time, RichManAdsCount.Add(1) and the red point.
+  ActivityManager::CountDiceTrackVideo();
   TotalAdsCount.Add(1);
 }
 

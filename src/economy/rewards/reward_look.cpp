@@ -2,6 +2,7 @@
 
 #include "config/global_config.h"
 #include "core/lc_helper.h"
+#include "events/activities/cloud_activity_manager.h"
 #include "platform/base/format.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -35,7 +36,9 @@ Color ValueColor(RewardType type) {
 }  // namespace
 
 void ShowRewardLook(RewardType type, int value, Image& icon, Text& label, bool keep_color) {
-  // TODO(UpActivityModel): a key has the look of the running activity, and none without one.
+  // A key belongs to the activity that grants keys now, and has no look without one.
+  if (type == RewardType::ActivityKey && !CloudActivityManager::Instance()->HasGainKeyInfo())
+    return;
   const Sprite sprite = GlobalConfig::Instance().GetIcon(type);
   if (!sprite) return;
   icon.SetSprite(sprite);

@@ -99,7 +99,7 @@ std::string CloudActivityInfo::ComingRemainTime() const {
   return Engine_Helper::GetRemainTimeString(StartTime);
 }
 
-ActivityRow ReadActivityRow(const Json& row) {
+ScheduleRow ReadActivityRow(const Json& row) {
   if (!row.IsObject()) return {.fault = "not an object"};
   const Json* type_text = FieldOf(row, "type", &Json::IsString);
   const Json* level = FieldOf(row, "levelLimit", &Json::IsInt);
@@ -146,7 +146,7 @@ std::vector<CloudActivityInfo> ReadActivitySchedule(const Json& schedule) {
     return infos;
   }
   for (int index = 0; index < rows->Size(); ++index) {
-    ActivityRow read = ReadActivityRow((*rows)[index]);
+    ScheduleRow read = ReadActivityRow((*rows)[index]);
     if (read.info) {
       infos.push_back(std::move(*read.info));
     } else {

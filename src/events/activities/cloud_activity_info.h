@@ -63,11 +63,11 @@ struct CloudActivityInfo {
 // The row, or why it cannot be read. A row is malformed when a field is missing or of another
 // kind, a date does not exist or lies outside 2000-2100, the last day is before the first, or
 // "coming" is outside 0-366. A type that the game does not know is malformed too.
-struct ActivityRow {
+struct ScheduleRow {
   std::optional<CloudActivityInfo> info;
   std::string fault;
 };
-ActivityRow ReadActivityRow(const Json& row);
+ScheduleRow ReadActivityRow(const Json& row);
 
 // The rows of the schedule file that can be read, in its order. Each row that cannot is logged
 // once, with its place and its fault, and left out; the rest still count.

@@ -7,6 +7,7 @@
 #include "core/vals.h"
 #include "decoration/missions/building_mission_manager.h"
 #include "events/activities/cloud_activity_events.h"
+#include "events/activities/up/up_activity_model.h"
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
 #include "platform/base/json.h"
@@ -55,7 +56,8 @@ std::string CloudActivityManager::ContentUrl(std::string_view file_name) {
 
 void CloudActivityManager::Init() {
   on_overdue_.Clear();
-  // TODO(UpActivityModel): set the key-gain and upgrade-count hooks to their empty objects.
+  ClearGainKeyInfo();
+  ClearUpgradeInfo();
   festival_skins_.clear();
   for (const std::string& skin : Assets::List(protocol::kFestivalSkins)) {
     festival_skins_.insert(std::filesystem::path(skin).stem().string());
@@ -91,7 +93,8 @@ void CloudActivityManager::RefreshActivies() {
   const DateTime now = Now();
   last_auto_refresh_time_ = now;
   activities_list_.clear();
-  // TODO(UpActivityModel): set the key-gain and upgrade-count hooks to their empty objects.
+  ClearGainKeyInfo();
+  ClearUpgradeInfo();
   if (!schedule_data_) return;
   for (const CloudActivityInfo& info : *schedule_data_) {
     if (info.IsOverdue(now)) continue;
@@ -186,6 +189,43 @@ CloudActivityButtonConfig CloudActivityManager::GetButtonConfig(CloudActivityTyp
   if (is_festival) return {};
   const CloudActivityOwner* owner = CloudActivityOwnerOf(type);
   return owner ? owner->button : CloudActivityButtonConfig{};
+}
+
+void CloudActivityManager::SetGainKeyInfo(CloudActivityType type, std::map<GainKeyWay, int> configs,
+                                          GainKeyCallback gain_key) {
+  gain_key_info_ = GainKeyInfo(type, std::move(configs), std::move(gain_key));
+}
+
+bool CloudActivityManager::HasGainKeyInfo() const {
+  return !gain_key_info_.IsEmpty() && CheckActivityLevel(gain_key_info_.ActivityType);
+}
+
+void CloudActivityManager::SetUpgradeInfo(CloudActivityType type, std::vector<UpgradeWay> ways,
+                                          std::vector<ValueRewardPair> datas) {
+  upgrade_info_ = UpgradeInfo(type, std::move(ways), std::move(datas));
+  upgrade_track_changed_.Emit();
+}
+
+void CloudActivityManager::ClearUpgradeInfo() {
+  upgrade_info_ = {};
+  upgrade_track_changed_.Emit();
+}
+
+bool CloudActivityManager::HasUpgradeInfo() const {
+  return !upgrade_info_.IsEmpty() && CheckActivityLevel(upgrade_info_.ActivityType);
+}
+
+bool CloudActivityManager::CheckActivityLevel(CloudActivityType type) const {
+  const CloudActivityInfo* info = FindActivity(type, CloudActivityDateStatus::During, false);
+  return info && info->IsLevelReached();
+}
+
+void CloudActivityManager::AddUpNum() {
+  // The count goes to the instance found here, whichever was listed last.
+  const CloudActivityInfo* race =
+      FindActivity(CloudActivityType::Up, CloudActivityDateStatus::During, false);
+  if (race && race->IsLevelReached()) UpActivityModel::Instance()->Add(*race, 1);
+  if (HasUpgradeInfo()) upgrade_info_.Add(UpgradeWay::Count, 1);
 }
 
 void CloudActivityManager::RegisterOnOverdue(Owner owner,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "events/activities/cloud_activity_hooks.h"
 #include "events/activities/cloud_activity_info.h"
 #include "events/activities/cloud_activity_owners.h"
 #include "platform/base/signal.h"
@@ -48,6 +50,26 @@ class CloudActivityManager final : public DontDestroyOnLoadSingletonScript<Cloud
   // registers again at every scene start, after it.
   void RegisterOnOverdue(Owner owner, std::function<void(CloudActivityType)> listener);
 
+  // The hooks of a running activity: the way other features grant its keys, and its second count
+  // of upgrades. Each is the empty one until its owner installs it, and again after every build.
+  void SetGainKeyInfo(CloudActivityType type, std::map<GainKeyWay, int> configs,
+                      GainKeyCallback gain_key);
+  void ClearGainKeyInfo() { gain_key_info_ = {}; }
+  bool HasGainKeyInfo() const;
+  void SetUpgradeInfo(CloudActivityType type, std::vector<UpgradeWay> ways,
+                      std::vector<ValueRewardPair> datas);
+  void ClearUpgradeInfo();
+  bool HasUpgradeInfo() const;
+  const GainKeyInfo& GetGainKeyInfo() const { return gain_key_info_; }
+  UpgradeInfo& GetUpgradeInfo() { return upgrade_info_; }
+  // Told each time a track is installed or cleared, so that the HUD's bar follows the new one.
+  Signal<>& UpgradeTrackChanged() { return upgrade_track_changed_; }
+  // The activity of that type runs, without a festival, and the player's level has reached it.
+  bool CheckActivityLevel(CloudActivityType type) const;
+  // One piece of furniture upgraded in a shop, an amenity or a room: it counts on the running
+  // upgrade race and on the installed track.
+  void AddUpNum();
+
   const std::vector<CloudActivityInfo>& ActivitiesList() const { return activities_list_; }
   bool HasFetchScheduleData() const { return has_fetch_schedule_data_; }
   bool WaitingForSchedule() const { return waitting_schedule_data_; }
@@ -66,6 +88,9 @@ class CloudActivityManager final : public DontDestroyOnLoadSingletonScript<Cloud
   std::vector<CloudActivityInfo> activities_list_;
   DateTime last_auto_refresh_time_;
   Signal<CloudActivityType> on_overdue_;
+  GainKeyInfo gain_key_info_;
+  UpgradeInfo upgrade_info_;
+  Signal<> upgrade_track_changed_;
   bool waitting_schedule_data_ = false;
   bool has_fetch_schedule_data_ = false;
   // Counts the scene starts, so that a schedule asked for by an earlier one is not taken.

@@ -43,6 +43,8 @@ struct CloudActivityOwner {
   // The instance has left the list: its window is over, or the owner ended it. Heard at every
   // scene start without registering again, as the listeners of RegisterOnOverdue are not.
   CloudActivityStep overdue = nullptr;
+  // Whether its running button shows a red dot, asked once a second.
+  bool (*red_point)(const CloudActivityInfo&) = nullptr;
 };
 
 // Lives for the whole program, as the features' registry does. Returns true, so that it can

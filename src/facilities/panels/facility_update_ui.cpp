@@ -7,6 +7,8 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/activities/cloud_activity_manager.h"
+#include "events/activities/up/up_activity_model.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
@@ -129,9 +131,11 @@ void FacilityUpdateUI::InitUI(Ref<FacilitySlot> slot, Ref<FacilityBuild> build, 
     event_emitter_->Play();
     event_emitter_->SetVolume(GameDataManager::SoundVolumes());
   }
-  // TODO(UpActivityModel): MainUI's ShowUpActivitySchedule(true), and (false) on destruction.
+  UpActivityModel::ShowUpActivitySchedule(true);
   if (recruit) interaction_tab_->SetOn(true);
 }
+
+void FacilityUpdateUI::OnDestroy() { UpActivityModel::ShowUpActivitySchedule(false); }
 
 void FacilityUpdateUI::RefreshUI() {
   if (!cur_facility_cfg_) return;
@@ -332,7 +336,7 @@ void FacilityUpdateUI::OnUpdateFurnitureClick() {
     RefillUnselected(*stage_upgrade_item_, cur_facility_upgrade_item_->CurFacilityUpgradeType());
   }
   if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
-  // TODO(UpActivityModel): the calendar's AddUpNum().
+  CloudActivityManager::Instance()->AddUpNum();
   SoundManager::PlaySound("UI/UI_click_upgrade");
 }
 

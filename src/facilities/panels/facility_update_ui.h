@@ -42,6 +42,7 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   Ref<FacilityBuild> OwnerBuild() const { return owner_build_; }
 
  private:
+  void OnDestroy() override;
   enum class UpgradeState { None, ProsperityLock, StageLock, Buyable };
 
   void OnCreate() override;

@@ -6,6 +6,8 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/activities/cloud_activity_manager.h"
+#include "events/activities/up/up_activity_model.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/facility_types.h"
 #include "facilities/panels/facility_panel_rules.h"
@@ -99,8 +101,10 @@ void PublicServiceUpdateUI::InitUI(Ref<PublicServiceSlot> slot, Ref<PublicServic
   RefreshBuildProgress();
   RefreshUI();
   PlayClickSound();
-  // TODO(UpActivityModel): MainUI's ShowUpActivitySchedule(true), and (false) on destruction.
+  UpActivityModel::ShowUpActivitySchedule(true);
 }
+
+void PublicServiceUpdateUI::OnDestroy() { UpActivityModel::ShowUpActivitySchedule(false); }
 
 void PublicServiceUpdateUI::RefreshUI() {
   name_->SetContent(Tr(cur_public_service_cfg_.Name()));
@@ -234,7 +238,7 @@ void PublicServiceUpdateUI::OnUpdateFurnitureClick() {
       PublicServiceUpgradeType::InteractivePos) {
     owner_build_->RefreshConsumePointList();
   }
-  // TODO(UpActivityModel): the calendar's AddUpNum().
+  CloudActivityManager::Instance()->AddUpNum();
   SoundManager::PlaySound("UI/UI_click_upgrade");
 }
 

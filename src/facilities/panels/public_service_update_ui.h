@@ -33,6 +33,7 @@ class PublicServiceUpdateUI final
   int MaxTotalFurnitureLevel() const { return max_total_furniture_level_; }
 
  private:
+  void OnDestroy() override;
   void RefreshUI();
   void RefreshBuildProgress();
   void SetChooseItem(FurnitureItem& cell);

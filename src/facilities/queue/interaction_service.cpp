@@ -6,6 +6,7 @@
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "core/util/ut_helper.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "facilities/points/consume_point_base.h"
 #include "facilities/queue/interaction_data.h"
 #include "facilities/queue/interaction_staff.h"
@@ -259,7 +260,10 @@ void InteractionServiceBase::OnBeginService(InteractionData& data) {
   if (data.MainRole && !data.MainRole->AutoPlayAnim()) data.MainRole->BeginPlayRcAnim();
   if (data.PartnerRole && !data.PartnerRole->AutoPlayAnim()) data.PartnerRole->BeginPlayRcAnim();
   if (owner.GetQueueType() == QueueType::PublicService) {
-    // TODO(ActivityMissionManager): OnTriggerOneMission(PublicServiceReception, id, -1, n).
+    ActivityMissionManager::Report(
+        ActivityMissionType::PublicServiceReception, [&](std::vector<int>& v) {
+          v.insert(v.end(), {owner.GetQueueOwnerId(), -1, GetInteractingCount()});
+        });
   }
 }
 
@@ -294,7 +298,10 @@ void InteractionServiceBase::OnInteractionEnd(InteractionData& data) {
     const int base = owner.GetBaseConsumeGold();
     tenant->ConsumeCoin(base, owner.IsHaveBuff(ELeaderBuff::IncomeAdd), gold - base);
     if (owner.GetQueueType() == QueueType::Facility) {
-      // TODO(ActivityMissionManager): OnTriggerOneMission(FacilityReception, owner id, career, 1).
+      ActivityMissionManager::Report(
+          ActivityMissionType::FacilityReception, [&](std::vector<int>& v) {
+            v.insert(v.end(), {owner.GetQueueOwnerId(), tenant->Career(), 1});
+          });
     }
     owner.ShowServiceTalking(tenant);
   }

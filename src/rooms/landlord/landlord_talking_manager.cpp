@@ -1,6 +1,7 @@
 #include "rooms/landlord/landlord_talking_manager.h"
 
 #include "config/po_repository_manager.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "rooms/landlord/landlord_room_info.h"
@@ -27,7 +28,8 @@ REGISTER_COMPONENT(LandlordTalkingManager);
 
 void LandlordTalkingManager::ShowClickTalking() {
   Say(RemarkText(LandlordCommentReps(), Config().GetLandlordClickTalk()));
-  // TODO(ActivityMissionManager): TalkLandlord, with 1.
+  ActivityMissionManager::Report(ActivityMissionType::TalkLandlord,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void LandlordTalkingManager::ShowVIPTalking() {

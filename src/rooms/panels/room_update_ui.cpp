@@ -10,6 +10,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "economy/currency_reasons.h"
+#include "events/activities/up/up_activity_model.h"
 #include "platform/base/random.h"
 #include "platform/canvas/toggle.h"
 #include "platform/storage/saved.h"
@@ -116,7 +117,7 @@ void RoomUpdateUI::InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) 
   PlayHomeSounds();
   RefreshTab(cur_selected_type_);
   SetRoomWaterAndElectricInfo(room_id);
-  // TODO(UpActivityModel): MainUI's ShowUpActivitySchedule(true).
+  UpActivityModel::ShowUpActivitySchedule(true);
   PlayClickSound();
 }
 

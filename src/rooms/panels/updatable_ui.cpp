@@ -7,6 +7,9 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "events/activities/cloud_activity_manager.h"
+#include "events/activities/tracker/activity_mission_manager.h"
+#include "events/activities/up/up_activity_model.h"
 #include "events/missions/mission_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/clock.h"
@@ -44,9 +47,7 @@ void UpdatableUI::OnCreate() {
       this, &UpdatableUI::OnProsperityLevelChanged);
 }
 
-void UpdatableUI::OnDestroy() {
-  // TODO(UpActivityModel): MainUI's ShowUpActivitySchedule(false).
-}
+void UpdatableUI::OnDestroy() { UpActivityModel::ShowUpActivitySchedule(false); }
 
 void UpdatableUI::InitUI(int room_id, Ref<Upgradable> room_info, bool conduct) {
   // A shortcut may lead here from another room, which must not keep its preview and its light.
@@ -181,7 +182,7 @@ void UpdatableUI::OnUpdateButtonClick() {
   const FurnitureLevelUpRow next_level = LevelUpRow(next.Id());
   if (!next_level || !CanPay(next_level)) return;
 
-  // TODO(UpActivityModel): the calendar's AddUpNum(), for a rentable room.
+  CloudActivityManager::Instance()->AddUpNum();
   GameManager::Instance()->RefreshCoin(-static_cast<float>(next_level.NeedCoin()), UpgradeReason());
   SoundManager::PlaySound("UI/UI_click_upgrade");
   ReportUpgrade();
@@ -192,7 +193,11 @@ void UpdatableUI::OnUpdateButtonClick() {
   const int new_id = room_info_->UpgradeFurniture(TypeOf(piece), piece.Id());
   cur_select_furniture_item_->RefreshItem(new_id, TypeOf(piece));
   if (const auto missions = MissionManager::Instance()) missions->ShowMissionCompleteState();
-  // TODO(ActivityMissionManager): OnTriggerOneMission(RoomComplete, room id, progress in per cent).
+  if (piece.SpecialType() == 0) {
+    ActivityMissionManager::Report(ActivityMissionType::RoomComplete, [this](std::vector<int>& v) {
+      v.insert(v.end(), {room_info_->RoomID(), static_cast<int>(room_info_->BuildProgress())});
+    });
+  }
   ProsperityLevelManager::Instance()->CheckCanUpgradeProsperityLevel();
   RefreshShownFurniture();
   RefreshRoomTotalInfo();

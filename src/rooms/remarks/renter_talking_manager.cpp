@@ -4,6 +4,7 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
 #include "config/po_repository_manager.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
 #include "facilities/public/public_service_build.h"
@@ -130,7 +131,12 @@ Bubble RenterTalkingManager::ShowFacilityServingTalking(Tenant renter, EFacility
           : std::nullopt;
   const auto [positive, id] =
       Judge(piece, demand, buff_rate.value_or(piece.CommentRate()[static_cast<int>(demand)]));
-  // TODO(ActivityMissionManager): FacilityPositiveComment, with the shop's id and 1, for praise.
+  if (positive) {
+    ActivityMissionManager::Report(ActivityMissionType::FacilityPositiveComment,
+                                   [&shop](std::vector<int>& v) {
+                                     v.insert(v.end(), {shop.Id(), 1});
+                                   });
+  }
   return Comment(renter, Line(id, {{"{facility}", Tr(shop.Name())}}), positive, buff_rate);
 }
 

@@ -49,6 +49,8 @@ std::string GetTikTokUrl() { return Link("tiktok", {}); }
 std::string GetLineUrl() { return Link("line", {}); }
 std::string GetBlackFiveUrl() { return Link("autumn-sale"); }
 std::string GetAttentionUSUrl() { return Link("follow-us"); }
+std::string GetWeiBoUrl() { return Link("weibo", {}); }
+std::string GetRedBookUrl() { return Link("redbook", {}); }
 
 const GroupKeys& QQGroupKeys() { return PerRun<GroupKeys>(); }
 

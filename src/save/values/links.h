@@ -17,6 +17,9 @@ std::string GetTikTokUrl();
 std::string GetLineUrl();
 std::string GetBlackFiveUrl();
 std::string GetAttentionUSUrl();
+// The makers' pages on the two networks of the simplified-Chinese edition.
+std::string GetWeiBoUrl();
+std::string GetRedBookUrl();
 
 // What a request to join the group needs. The defaults name no group.
 struct GroupKeys {

@@ -89,7 +89,6 @@ void GameApp::Init() {
   clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
   // TODO(ActivityChristmasManager): Init.
   // TODO(NewsBroadcastManager): Init.
-  // TODO(ActivityManager): FundInitData.
   GlobalConfig::Instance().Init();
 
   is_first_login_on_day_ = kLastLoginDay() != clock.GetRealYearDays();
@@ -100,7 +99,6 @@ void GameApp::Init() {
 
 // Restores the district, feature by feature in their declared order; one that fails does not take
 // the others with it. Slots still to be taken, by priority:
-//   TODO(ActivityMissionManager): InitActivityMission, at 800.
 //   TODO(ActivitySceneObjManager): InitSceneObj, at 900.
 void GameApp::OnSceneChange() {
   RunFeatureSteps(&FeatureSteps::restore,

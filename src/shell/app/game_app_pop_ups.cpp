@@ -6,7 +6,6 @@
 namespace doorstep {
 
 // Slots still to be taken, by priority:
-//   TODO(ActivitySignUI): ShowSignUI, at 200.
 //   TODO(ChessNoticeDuringUI): ShowChessNoticingDuringUI, at 300.
 //   TODO(ChessNoticeComingUI): ShowChessNoticeComingUI, at 400.
 //   TODO(FacePuzzleNoticeUI): ShowFacePuzzleNoticeDuringUI, at 500.

@@ -13,6 +13,7 @@
 #include "core/wallet/wallet.h"
 #include "economy/rewards/panels/coin_tips_ui.h"
 #include "economy/speedup/speedup_events.h"
+#include "events/cards/panels/card_entrance.h"
 #include "facilities/staff/daily_costs.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
@@ -112,7 +113,7 @@ void MainUI::OnUpdate() {
     Clock::SetTimeScale(time_scale_value);
   }
   TickActivityButtons();
-  // TODO(CollectionCardSystemManager): refresh the album's entrance and its red dot.
+  TickCollectionCardEntrance(GetObject());
   RefreshSettingRedPoint();
 }
 

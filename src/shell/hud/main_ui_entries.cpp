@@ -35,7 +35,6 @@ constexpr Entry kEntries[] = {
 // TODO(UpActivityModel): ShowUpActivitySchedule, RefreshUpActivityProgress and the reward preview.
 // TODO(ChessDataServer): EnterChessScene.
 // TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
-// TODO(CollectionCardAlbumUI): the album's entrance.
 
 }  // namespace
 

@@ -9,11 +9,13 @@
 #include "city/prosperity/prosperity_events.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
+#include "core/language/hardcore_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "decoration/missions/building_mission_manager.h"
 #include "economy/daily/daily_reset.h"
 #include "economy/offline/offline_res.h"
+#include "events/activities/local/activity_events.h"
 #include "events/missions/mission_events.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
@@ -71,6 +73,9 @@ void MainUI::ListenToFeatures() {
   TroubleEvents::AnswersChanged().Add(this, &MainUI::RefreshTreeHoleButtonObj);
   TroubleEvents::RewardsChanged().Add(this, &MainUI::SetTreeHoleGetRewardState);
   MissionEvents::CompleteChanged().Add(this, &MainUI::SetMissionCompleteState);
+  ActivityEvents::RedPointChanged().Add(this, [this](bool red) {
+    GetObject().Search("GameObj_ActivityEntry/RedDot")->SetActive(red);
+  });
   RichManEvents::VisitChanged().Add(this, &MainUI::ChangeRichManButtonState);
   PowerEvents::FlagChanged().Add(this, &MainUI::ShowOrHideOutageFlag);
   DeliveryEvents::GoodsFlagChanged().Add(this, &MainUI::ShowOrHideNotEnoughGoodsFlag);
@@ -91,6 +96,7 @@ void MainUI::ListenToFeatures() {
 }
 
 void MainUI::StartMarkers() {
+  GetObject().Search("GameObj_ActivityEntry")->SetActive(!HardcoreManager::IsHardcoreChannel());
   RefreshTreeHoleButtonObj();
   RefreshTroubleFlagButtonObj(TreeHoleManager::HavaTrouble());
   DelayCallExtention::Delay(this, Bind(this, &MainUI::ShowStartUpRedPoints), kRedPointDelay);
@@ -112,6 +118,7 @@ void MainUI::ShowStartUpRedPoints() {
       GameDataManager::VideoForGetDiamondTime() == TimeManager::Instance().GetRealYearDays() &&
       GameDataManager::VideoGetDiamondCount() != 0;
   SetFreeDiamondRedPoint(!taken_today);
+  ActivityEvents::RefreshRedPoint();
 }
 
 void MainUI::RefreshSettingRedPoint() {

@@ -1,10 +1,13 @@
 #include "shell/hud/reward_fly_ins.h"
 
 #include "core/sound/sound_manager.h"
+#include "events/activities/cloud_activity_manager.h"
+#include "events/activities/panels/cloud_activity_button.h"
 #include "platform/base/fault.h"
 #include "platform/base/format.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/template.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -20,7 +23,6 @@ namespace {
 
 // TODO(ChessDataServer): dice ("fx_touzi_fly") fly to the icon of the last running festival
 // board game's button (MainUI::GetCloudActivityButton, its iconTrans()).
-// TODO(UpActivityModel): keys ("fx_yaoshi_fly") fly to the icon of the key-gain activity's button.
 constexpr RewardFlyIns::Kind kKinds[] = {
     {RewardType::Coin, "Coins", "fx_money_fly", "UI/UI_coin_fly", "UI/UI_coin_collect"},
     {RewardType::Diamond, "Diamonds", "fx_zuanshi_fly", "UI/UI_diamond_fly",
@@ -43,6 +45,7 @@ void Bounce(Ref<Object> icon) {
 REGISTER_COMPONENT(RewardFlyIns);
 
 void RewardFlyIns::Play(RewardType type, Vec2 from_world, Action on_arrival) {
+  if (type == RewardType::ActivityKey) return FlyKeys(from_world, std::move(on_arrival));
   const Kind* kind = std::ranges::find(kKinds, type, &Kind::type);
   if (kind == std::end(kKinds) || !ActiveAndEnabled()) return Call(on_arrival);
   const int flight = ++flights_;
@@ -66,6 +69,29 @@ void RewardFlyIns::Play(RewardType type, Vec2 from_world, Action on_arrival) {
     Finish(flight);
     label->CountUpFrom(shown);
     if (type == RewardType::RenterExp) HideExpBadgeSoon();
+  });
+}
+
+// Keys have no counter: they fly to the button of the activity that grants them, and land with
+// nothing when it has none on the HUD.
+void RewardFlyIns::FlyKeys(Vec2 from_world, Action on_arrival) {
+  const Ref<MainUI> hud = MainUI::Instance();
+  const CloudActivityType owner = CloudActivityManager::Instance()->GetGainKeyInfo().ActivityType;
+  const Ref<CloudActivityButton> button = hud ? hud->GetCloudActivityButton(owner) : nullptr;
+  if (!button || !ActiveAndEnabled()) return Call(on_arrival);
+  const int flight = ++flights_;
+  waiting_[flight] = std::move(on_arrival);
+  const Ref<Object> icon = button->iconTrans();
+  const Ref<Object> effect =
+      Template::Load("Prefabs/Effect/fx_yaoshi_fly").InstantiateInactive(icon);
+  effect->SetPosition(from_world);
+  effect->SetActive(true);
+  SoundManager::PlaySound("UI/UI_diamond_fly");
+  Tweens::LocalMove(effect, {0, 0}, kFlightSeconds).SetEase(Ease::kInQuad).OnComplete([=, this] {
+    SoundManager::PlaySound("UI/UI_diamond_collect");
+    Bounce(icon);
+    effect->Destroy();
+    Finish(flight);
   });
 }
 

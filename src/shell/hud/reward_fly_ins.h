@@ -25,6 +25,7 @@ class RewardFlyIns final : public Component {
 
   // Effects are kept under their counter, for the next flight there.
   static Ref<Object> IdleEffect(const Kind& kind, Ref<Object> landing);
+  void FlyKeys(Vec2 from_world, Action on_arrival);
   void Finish(int flight);
   void ShowExpBadge();
   void HideExpBadgeSoon();

@@ -96,6 +96,14 @@ TEST_F(DeliveryEventUITest, SettlingClosesTheNewsAndTheNoticeBeforeTheScriptTaps
   EXPECT_FALSE(NoNetUI::InstanceIsActive());
 }
 
+// The news may come at any game hour, after a round has settled: a look steps past it.
+TEST_F(DeliveryEventUITest, ALookThatTheNewsInterruptsStepsPastIt) {
+  StartWithWeather(DayCalling(1));
+  ASSERT_TRUE(DeliveryEventUI::InstanceIsActive());
+  Play("look RichManHome");
+  EXPECT_TRUE(DeliveryEventUI::InstanceIsNull());
+}
+
 TEST_F(DeliveryEventUITest, ALineIsTypedAtAPaceOfItsLength) {
   StartWithWeather(DayCalling(1));
   // Watched from the set's switching on.

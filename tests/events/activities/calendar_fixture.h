@@ -1,7 +1,6 @@
 // A running district whose server writes the schedule from a rule of the test's own, on a clock
 // that the test sets. The tests' owners of MusicDay and None (tests/support/test_activity.cpp)
-// give those types a button; SevenSign has no owner here, so it is listed and keeps its key but
-// shows nothing.
+// give those types a button; the sign-in week's is the game's own.
 #pragma once
 
 #include <chrono>

@@ -25,15 +25,16 @@ TEST_F(CalendarTest, AnAnnouncedActivityIsGreyWithItsCountdownThenLiveThenGone) 
   ASSERT_TRUE(MusicButton());
   EXPECT_TRUE(Locked());
   EXPECT_EQ(TimeText(), "2d23h");
-  EXPECT_FALSE(calendar->GetCurSignActivity() == nullptr) << "listed without a button";
-  Play("tap LeftTopMenu/CloudActivityButton/Icon");
+  EXPECT_FALSE(calendar->GetCurSignActivity() == nullptr);
+  // The sign-in week's button stands first.
+  Play("tap LeftTopMenu/CloudActivityButton[1]/Icon");
   EXPECT_EQ(Prefs::GetString("TestActivityTapped"), "locked");
 
   RestartAt(DateTime(2027, 1, 9, 23, 58, 0));
   ASSERT_TRUE(MusicButton());
   EXPECT_FALSE(Locked());
   EXPECT_EQ(TimeText(), "1min57s");
-  Play("tap LeftTopMenu/CloudActivityButton/Icon");
+  Play("tap LeftTopMenu/CloudActivityButton[1]/Icon");
   EXPECT_EQ(Prefs::GetString("TestActivityTapped"),
             "MusicDay&2027-01-07 00:00:00&2027-01-09 23:59:59");
   Play("wait 10");

@@ -11,7 +11,7 @@ namespace {
 Json Row(std::string_view text) { return Json::Parse(text); }
 
 TEST(CloudActivityInfoTest, AGoodRowGivesItsWindowAndAKeyInOneFixedForm) {
-  const ActivityRow read = ReadActivityRow(
+  const ScheduleRow read = ReadActivityRow(
       Row(R"({"type": "Chess", "levelLimit": 4, "date": "2023-1-20~2023-01-26", "coming": 3})"));
   ASSERT_TRUE(read.info) << read.fault;
   const CloudActivityInfo& info = *read.info;
@@ -24,7 +24,7 @@ TEST(CloudActivityInfoTest, AGoodRowGivesItsWindowAndAKeyInOneFixedForm) {
   EXPECT_EQ(info.Days(), 7);
   EXPECT_EQ(info.Key, "Chess&2023-01-20 00:00:00&2023-01-26 23:59:59");
 
-  const ActivityRow festival = ReadActivityRow(Row(
+  const ScheduleRow festival = ReadActivityRow(Row(
       R"({"type": "Chess", "levelLimit": 1, "date": "2023-1-20~2023-1-26", "coming": 0,
           "festival": "Spring"})"));
   ASSERT_TRUE(festival.info);
@@ -76,7 +76,7 @@ TEST(CloudActivityInfoTest, AMalformedRowIsNamedWithItsFault) {
   };
   for (const auto& [row, fault] : cases) {
     SCOPED_TRACE(row);
-    const ActivityRow read = ReadActivityRow(Row(row));
+    const ScheduleRow read = ReadActivityRow(Row(row));
     EXPECT_FALSE(read.info);
     EXPECT_THAT(read.fault, testing::HasSubstr(fault));
   }

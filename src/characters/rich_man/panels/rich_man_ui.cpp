@@ -9,6 +9,7 @@
 #include "economy/ads/orv_ads_manager.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/canvas/image.h"
 #include "save/values/daily.h"
@@ -78,7 +79,8 @@ void RichManUI::AdsOver() {
   }
   DelayCallExtention::Delay(this, Bind(this, &RichManUI::OnCloseButtonClick), kCloseDelay);
   SoundManager::PlaySound("NPCs/NPC_richman_smile");
-  // TODO(ActivityMissionManager): OnTriggerOneMission(RichManReward, {1}).
+  ActivityMissionManager::Report(ActivityMissionType::RichManReward,
+                                 [](std::vector<int>& v) { v.push_back(1); });
 }
 
 void RichManUI::OnCloseButtonClick() {

@@ -7,6 +7,8 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/rewards/panels/bonus_entity.h"
 #include "economy/rewards/reward_look.h"
+#include "events/activities/cloud_activity_manager.h"
+#include "events/cards/card_system.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/canvas/canvas.h"
@@ -33,8 +35,8 @@ bool RewardGainUI::IsCollectionPack(RewardType type) {
 }
 
 RewardInfo RewardGainUI::CheckCollectionPackData(const RewardInfo& reward) {
-  // TODO(CollectionCardSystemManager): a pack stays a pack while bInActivity.
   if (!IsCollectionPack(reward.reward_type)) return reward;
+  if (CollectionCardSystemManager::Instance().bInActivity()) return reward;
   const int size =
       static_cast<int>(reward.reward_type) - static_cast<int>(RewardType::CollectionPack1);
   return {RewardType::Diamond, reward.value * kDiamondsForPack[size]};
@@ -99,8 +101,8 @@ void RewardGainUI::OnCloseButtonClick() {
       FlyRewardToHud(rewards_[i].reward_type, cells_[i]->Position());
     }
   }
-  // TODO(CollectionCardSystemManager): ShowPackageAnimation, unless no_effect_.
   AFloatCanvas::OnCloseButtonClick();
+  if (!no_effect_) CollectionCardSystemManager::Instance().ShowPackageAnimation();
   Call(std::exchange(call_back_, nullptr));
 }
 
@@ -144,10 +146,16 @@ void RewardGainUI::Process(const RewardInfo& reward) const {
       return wallet.RefreshAdsSkipTickets(reward.value, reason_);
     case RewardType::LeaderCoin:
       return LeaderManager::Instance().GetModel<LeaderModel>()->RefreshLeaderCoin(reward.value);
+    case RewardType::ActivityKey:
+      return CloudActivityManager::Instance()->GetGainKeyInfo().Fire(reward.value, reason_);
     default:
       // TODO(ChessDataServer): AddNumDice for ChessDice, and AddFestivalCoin for FestivalCoin.
-      // TODO(UpActivityModel): fire GainKeyInfo's event for ActivityKey.
-      // TODO(CollectionCardSystemManager): OpenMultiPackage for the packs, with no animation.
+      if (IsCollectionPack(reward.reward_type)) {
+        const int star = static_cast<int>(reward.reward_type) -
+                         static_cast<int>(RewardType::CollectionPack1) + 1;
+        CollectionCardSystemManager::Instance().OpenMultiPackage(star, reward.value, reason_,
+                                                                 false);
+      }
       return;
   }
 }

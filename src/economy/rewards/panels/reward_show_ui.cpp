@@ -24,4 +24,14 @@ void RewardShowUI::InitUI(std::string_view title, std::string_view introduction,
   if (furniture) introduction_->SetContent(Tr("ActivityChristmasUI_DuihuanTips"));
 }
 
+void RewardShowUI::InitCardRewards(std::string_view title, std::string_view introduction,
+                                   const std::vector<CollectionCardRewardInfo>& rewards) {
+  std::vector<RewardInfo> shown;
+  for (const CollectionCardRewardInfo& reward : rewards) {
+    const bool furniture = reward._type == RewardType::Furniture;
+    shown.push_back({reward._type, furniture ? 1 : reward._value, furniture ? reward._value : 0});
+  }
+  InitUI(title, introduction, shown);
+}
+
 }  // namespace doorstep

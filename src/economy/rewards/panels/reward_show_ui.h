@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/reward_info.h"
+#include "events/cards/collection_activity.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {
@@ -12,9 +13,11 @@ class RewardShowUI final : public ABaseSingletonFloatCanvas<RewardShowUI> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/RewardShowUI"};
 
-  // TODO(CollectionCardSystemManager): the form that takes a list of collection-card rewards.
   void InitUI(std::string_view title, std::string_view introduction,
               const std::vector<RewardInfo>& rewards);
+  // A card's or an album's rewards, entry by entry: a piece of furniture is one of that piece.
+  void InitCardRewards(std::string_view title, std::string_view introduction,
+                       const std::vector<CollectionCardRewardInfo>& rewards);
   void OnPhysicsExitClick() override { OnCloseButtonClick(); }
 
  private:

@@ -54,6 +54,8 @@ void CloudActivityButton::Update() {
   if (now.WholeSeconds() == written_second_) return;
   written_second_ = now.WholeSeconds();
   SetTime(unlocked ? info_.DuringRemainTime() : info_.ComingRemainTime());
+  const CloudActivityOwner* owner = CloudActivityOwnerOf(info_.Type);
+  if (owner && owner->red_point) SetRedPoint(unlocked && owner->red_point(info_));
 }
 
 void CloudActivityButton::SetRedPoint(bool show) {

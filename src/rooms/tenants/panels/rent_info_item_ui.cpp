@@ -2,6 +2,7 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "core/framework/hud_answers.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "rooms/career_lookups.h"
 #include "rooms/panels/room_update_ui.h"
 #include "rooms/tenants/panels/career_views.h"
@@ -32,7 +33,9 @@ void RentInfoItemUI::EnterGazeModelButton() {
   if (!renter_info_ || !HudUp()) return;
   if (!RoomUpdateUI::InstanceIsNull()) RoomUpdateUI::Instance()->CloseUpdatableUI(false);
   EnterGazeMode(renter_info_);
-  // TODO(ActivityMissionManager): OnTriggerOneMission(GazeRenter, {career, 1}).
+  ActivityMissionManager::Report(ActivityMissionType::GazeRenter, [this](std::vector<int>& v) {
+    v.insert(v.end(), {renter_info_->Career(), 1});
+  });
 }
 
 REGISTER_COMPONENT(RentInfoItemUI);

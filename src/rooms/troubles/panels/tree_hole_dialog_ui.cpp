@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "characters/tenant/renter_state_data.h"
+#include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
+#include "events/activities/cloud_activity_manager.h"
+#include "events/activities/tracker/activity_mission_manager.h"
 #include "platform/animation/skeleton_graphic.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "rooms/tenants/renter_spawn_data.h"
@@ -77,9 +81,10 @@ void TreeHoleDialogUI::SelectResponse(int index) {
   dialog_content_text_->SetContent(Tr("TreeHoleDialogUI_Think"));
   end_dialog_obj_->SetActive(true);
   select_response_obj_->SetActive(false);
-  // TODO(UpActivityModel): show activity_key_obj_ with "x" and GainKeyInfo's count for the
-  // tree hole, when it is above 0.
-  activity_key_obj_->SetActive(false);
+  const int keys =
+      CloudActivityManager::Instance()->GetGainKeyInfo().GetKeyCount(GainKeyWay::TreeHole);
+  activity_key_obj_->SetActive(keys > 0);
+  if (keys > 0) activity_key_value_->SetContent(Concat("x", keys));
 }
 
 void TreeHoleDialogUI::OnEndConsult() {
@@ -94,9 +99,12 @@ void TreeHoleDialogUI::OnEndConsult() {
   if (const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance()) {
     troubles->OnOneTroubleEndConsult(trouble_id_, ending);
   }
-  // TODO(ActivityMissionManager): OnTriggerOneMission(ResponeTreeHole, {1}).
-  // TODO(UpActivityModel): GainKeyInfo's Fire for the tree hole, and fly the keys from
-  // "End/ActivityKey/icon" only when some were given.
+  ActivityMissionManager::Report(ActivityMissionType::ResponeTreeHole,
+                                 [](std::vector<int>& v) { v.push_back(1); });
+  const GainKeyInfo& keys = CloudActivityManager::Instance()->GetGainKeyInfo();
+  if (keys.GetKeyCount(GainKeyWay::TreeHole) <= 0) return;
+  keys.Fire(GainKeyWay::TreeHole);
+  FlyRewardToHud(RewardType::ActivityKey, activity_key_icon_->Position());
 }
 
 }  // namespace doorstep

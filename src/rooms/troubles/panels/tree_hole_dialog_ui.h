@@ -38,6 +38,8 @@ class TreeHoleDialogUI final : public ABaseSingletonFloatCanvas<TreeHoleDialogUI
   Child<Object> select_response_obj_{this, "Responses"};
   Child<Object> end_dialog_obj_{this, "End"};
   Child<Object> activity_key_obj_{this, "End/ActivityKey"};
+  Child<Object> activity_key_icon_{this, "End/ActivityKey/icon"};
+  Child<Text> activity_key_value_{this, "End/ActivityKey/value"};
   Child<Button> end_button_{this, "End/EndConsult"};
   Child<Object> response_btn_obj_array_[kResponses] = {
       {this, "Responses/Response1"}, {this, "Responses/Response2"}, {this, "Responses/Response3"}};

@@ -6,6 +6,7 @@
 #include "core/vals.h"
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
+#include "events/activities/sign/sign_in.h"
 #include "platform/base/clock.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/input_field.h"
@@ -131,9 +132,10 @@ void DebugUI::TestClearAccountData() {
 }
 
 void DebugUI::TestSetSignedDate() {
-  if (!DebugRules::ParseSignDate(test_sign_date_->Content())) return;
-  // TODO(SignInUI): the HUD's test flag and its test sign-in window, from 2022 on that day for
-  // seven days.
+  const std::optional<DebugRules::MonthDay> date =
+      DebugRules::ParseSignDate(test_sign_date_->Content());
+  if (!date) return;
+  OpenTestSignWindow(date->month, date->day);
 }
 
 // The server's date

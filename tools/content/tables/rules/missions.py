@@ -143,3 +143,35 @@ def staff_to_be_had(mission, db):
             for shop in db.Facility
             if shop.SceneId == district and shop.FType == db.enum("EFacilityType")[kind]]
     return not most or int(count) <= max(most)
+
+
+@rule("Activity")
+def one_of_a_type_at_a_time(activity, db):
+    """rows of one type never overlap in time"""
+    def days(row):
+        first, last = row.ActivityTime.split(" ")
+        return first, last
+    if not activity.ActivityTime:
+        return none_of([row.id for row in db.tables["Activity"] if row is not activity
+                        and row.ActivityType == activity.ActivityType])
+    first, last = days(activity)
+    return none_of([row.id for row in db.tables["Activity"]
+                    if row is not activity and row.ActivityType == activity.ActivityType
+                    and (not row.ActivityTime or (days(row)[0] <= last and first <= days(row)[1]))])
+
+
+# Kinds that the sign-in's day has no way to pay yet: the dice, the shopkeepers' two currencies and
+# the festival's coins.
+SIGN_UNPAID_KINDS = (3, 5, 6, 7)
+
+
+@rule("FestivalSign")
+def sign_pays(day, db):
+    """ItemType is a kind that a sign-in day can pay"""
+    return day.ItemType not in SIGN_UNPAID_KINDS
+
+
+@rule("FestivalSign")
+def sign_furniture(day, db):
+    """a furniture day names a piece of BuildingSystemFurniture"""
+    return day.ItemType != 8 or day.ItemNum in db.BuildingSystemFurniture

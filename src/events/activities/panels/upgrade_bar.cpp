@@ -1,0 +1,44 @@
+#include "events/activities/panels/upgrade_bar.h"
+
+#include "events/activities/cloud_activity_manager.h"
+#include "events/activities/up/up_activity_model.h"
+#include "platform/base/format.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(UpgradeBar);
+
+void UpgradeBar::OnCreate() {
+  body_->SetActive(false);
+  CloudActivityManager::Instance()->UpgradeTrackChanged().Add(this, &UpgradeBar::Regsiter);
+  Regsiter();
+}
+
+void UpgradeBar::Regsiter() {
+  CloudActivityManager::Instance()->GetUpgradeInfo().OnProgressChanged(
+      this, [this](int current, int total) { OnProgressChanged(current, total); });
+}
+
+void UpgradeBar::OnUpdate() {
+  // The upgrade panels say when they are open, through the race's model.
+  SetUIActive(UpActivityModel::Instance()->ScheduleWanted());
+  const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
+  SetActive(ui_active_ && calendar->HasUpgradeInfo() && !calendar->GetUpgradeInfo().IsMax());
+}
+
+void UpgradeBar::SetActive(bool show) {
+  if (body_->ActiveSelf() == show) return;
+  body_->SetActive(show);
+  if (!show) return;
+  const UpgradeInfo& track = CloudActivityManager::Instance()->GetUpgradeInfo();
+  OnProgressChanged(track.CurrVal(), track.CurrTotal());
+}
+
+void UpgradeBar::OnProgressChanged(int current, int total) {
+  text_->SetContent(Format("{0}/{1}", current, total));
+  progress_->SetFillAmount(total > 0 ? float(current) / float(total) : 0.f);
+}
+
+}  // namespace doorstep

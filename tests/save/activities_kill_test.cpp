@@ -1,0 +1,155 @@
+// The real game, killed at random moments around the taps of the calendar's activities: in a
+// sign-in week, a make-up of a missed day and the sign of today; in an upgrade race, the upgrade
+// that reaches a threshold. A day's mark, its price and its reward, and the race's count and its
+// threshold's reward, are each written in one frame, so every kill finds all of them or none, and
+// a later start pays nothing twice.
+
+#include <random>
+#include <thread>
+
+#include "platform/base/json.h"
+#include "platform/storage/prefs_file.h"
+#include "platform/storage/temporary_folder.h"
+#include "support/district_test.h"
+#include "support/game_process.h"
+#include "support/saved_numbers.h"
+
+namespace doorstep {
+namespace {
+
+using std::chrono::milliseconds;
+
+// The shipped rule's first week runs from 4 January: on the 6th, day 1 is to make up and day 3 to
+// sign. A tenant in the first room makes the days' coins worth something.
+constexpr char kPrefs[] =
+    "--pref GuideInfo=-1 --pref scene1Diamond=200 --pref bFirstEnterGame=1 "
+    "--pref scene110000UniqueID=1 --pref scene110000CareerType=1008 "
+    "--pref scene110000FirstName=\"RenterName_1_FirstName\" "
+    "--pref scene110000LastName=\"RenterName_1_LastName\" --pref scene110000WorkDir=1 "
+    "--pref scene110000SkinName=\"1\" --pref RenterIDGenerator=1";
+
+constexpr char kSigning[] =
+    "keep-ledger\nwait-for ActivitySignUI/Day1/ButtonResign 20\nprint pref SignFlag\n"
+    "tap ActivitySignUI/Day1/ButtonResign\nwait 0.2\ntap ActivitySignUI/Day3/ButtonSign\n"
+    "wait 100000\n";
+
+// The first start sets the prefs; the next one plays on what the kill left.
+std::vector<std::string> Arguments(const std::filesystem::path& profile, const char* script,
+                                   bool first) {
+  std::vector<std::string> arguments = {"--profile",  profile.string(), "--scene",
+                                        "Scene1_new", "--clock",        "2027-01-06T02:00:00Z"};
+  for (const std::string& word : Split(kPrefs, ' ')) {
+    if (first && !word.empty()) arguments.push_back(word);
+  }
+  arguments.push_back(ScriptFile(profile, script));
+  return arguments;
+}
+
+// A day's mark goes with its make-up's price and count, and the coins of the days signed with
+// their marks.
+void ExpectWholeDays(const PrefTable& after, const char* when) {
+  SCOPED_TRACE(when);
+  const int flags = static_cast<int>(SavedNumber(after, "SignFlag"));
+  const bool made_up = flags & 1;
+  EXPECT_EQ(SavedNumber(after, "UsedRepairCount"), made_up ? 1 : 0);
+  EXPECT_EQ(SavedNumber(after, "scene1Diamond"), made_up ? 150 : 200);
+  EXPECT_EQ(SavedNumber(after, "ledger:diamonds:spent:SevenSignActivity_Consume"),
+            made_up ? 50 : 0);
+  EXPECT_EQ(SavedNumber(after, "ledger:coins:got:SevenSignActivity_Get") > 0, flags != 0);
+  EXPECT_EQ(flags & ~0b101, 0) << "only the two days tapped";
+}
+
+TEST(SignInKillTest, EveryKillFindsADayWholeOrUntouched) {
+  std::mt19937 dice(11);
+  int signed_rounds = 0;
+  for (int round = 0; round < KillsAsked(); ++round) {
+    TemporaryFolder folder;
+    const std::filesystem::path profile = folder.Path() / "profile";
+    std::filesystem::create_directories(profile);
+    {
+      GameProcess game(Arguments(profile, kSigning, true));
+      // The panel is up, before the first tap. On simulated time the taps and their frames follow
+      // within milliseconds, so the kills fall among them.
+      game.WaitForTheDistrict();
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % 60000));
+      ASSERT_TRUE(game.Kill()) << "round " << round
+                               << " ended before it was killed: " << game.Printed();
+    }
+    const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
+    ExpectWholeDays(killed, "after the kill");
+    signed_rounds += SavedNumber(killed, "SignFlag") != 0;
+
+    // The next start, the same day: what was signed stays signed and is not paid again.
+    GameProcess again(Arguments(profile, "keep-ledger\nwait 3\nprint pref SignFlag\n", false));
+    ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
+    const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
+    ExpectWholeDays(later, "after the next start");
+    EXPECT_EQ(SavedNumber(later, "SignFlag"), SavedNumber(killed, "SignFlag"));
+  }
+  EXPECT_GT(signed_rounds, 0) << "no kill came after a tap";
+}
+
+// The shipped rule's first race runs from 11 January; its count stands one below the first
+// threshold, which pays 10 diamonds, and the first room's piece is to upgrade.
+constexpr char kRaceKey[] = "Up&2027-01-11 00:00:00&2027-01-17 23:59:59";
+constexpr char kUpgrading[] =
+    "keep-ledger\nsettle\nlook Room10000\ntap Room10000\nwait-for RoomUpdateUI 5\n"
+    "print pref UpActivityAllNumsFlag\ntap RoomUpdateUI/Piece/Upgrade\nwait 100000\n";
+
+int RaceCount(const PrefTable& saved) {
+  const std::string* text = SavedText(saved, "UpActivityAllNumsFlag");
+  return text ? Json::Parse(*text).Get(kRaceKey, -1) : -1;
+}
+
+void ExpectTheThresholdWithItsCount(const PrefTable& after, const char* when) {
+  SCOPED_TRACE(when);
+  const int count = RaceCount(after);
+  ASSERT_TRUE(count == 4 || count == 5) << count;
+  EXPECT_EQ(SavedNumber(after, "ledger:diamonds:got:UpActivity"), count == 5 ? 10 : 0);
+  EXPECT_EQ(SavedNumber(after, "scene1Diamond"), count == 5 ? 10 : 0);
+}
+
+TEST(RaceKillTest, EveryKillFindsTheThresholdPaidWithItsCountOrNeither) {
+  std::mt19937 dice(13);
+  int paid_rounds = 0;
+  for (int round = 0; round < KillsAsked(); ++round) {
+    TemporaryFolder folder;
+    const std::filesystem::path profile = folder.Path() / "profile";
+    std::filesystem::create_directories(profile);
+    const PrefTable start = {
+        {"GuideInfo", PrefValue(-1)},
+        {"scene1Coin", PrefValue(5000.f)},
+        {"scene1Diamond", PrefValue(0)},
+        {"PrivacyStatementAndUserAgree", PrefValue(1)},
+        {"UpActivityAllNumsFlag", PrefValue(Concat("{\"", kRaceKey, "\":4}"))}};
+    PrefKeys keys;
+    for (const auto& [key, value] : start) keys.insert(key);
+    PrefsFile::Create(profile / "prefs.db");
+    PrefsFile(profile / "prefs.db").Write(keys, start);
+    const std::vector<std::string> arguments = {
+        "--profile", profile.string(), "--scene", "Scene1_new", "--clock", "2027-01-12T02:00:00Z"};
+    {
+      std::vector<std::string> first = arguments;
+      first.push_back(ScriptFile(profile, kUpgrading));
+      GameProcess game(first);
+      game.WaitForTheDistrict();  // the room's panel is up, before the tap
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % 60000));
+      ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
+    }
+    const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
+    ExpectTheThresholdWithItsCount(killed, "after the kill");
+    paid_rounds += RaceCount(killed) == 5;
+
+    std::vector<std::string> next = arguments;
+    next.push_back(ScriptFile(profile, "keep-ledger\nwait 3\nprint pref CurrentSceneID\n"));
+    GameProcess again(next);
+    ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
+    const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
+    ExpectTheThresholdWithItsCount(later, "after the next start");
+    EXPECT_EQ(RaceCount(later), RaceCount(killed));
+  }
+  EXPECT_GT(paid_rounds, 0) << "no kill came after the upgrade";
+}
+
+}  // namespace
+}  // namespace doorstep
