@@ -53,6 +53,11 @@ void BalanceBot::Welcome() {
 // which is its last level, with coins to spare), then the next bought from the district panel and
 // travelled to, as tests/journeys/boot/travel.play and sunset_bay/travel.play do it.
 void BalanceBot::ArriveFromTheDistrictBefore() {
+  // The day's first entry shows the building missions' commissions, which wait for the house.
+  if (TryTap("BuildingMissionActivityUI/Close")) {
+    Note("left the day's commission for the house");
+    Lines("wait-gone BuildingMissionActivityUI 2");
+  }
   // Every district has three zones.
   const int last_zone_before = 3 * (arrive_in - 1);
   Lines(fmt::format(

@@ -49,6 +49,13 @@ def add(rig):
         right=[(0.02, 0.78), (0.06, 0.74)] * 3, breath=[1, 1.04, 0.96],
         tracks={"face.show": {0: "sad", 1.7: "sleep", 2.2: "sad"}})
     act(rig, "talk", 2, face=TALKING, nod=[3, -2] * 2, left=[(-0.55, 0.85), (-0.62, 1.05)] * 2)
+    # A client of a building mission asks for a room, is pleased with it, or is not.
+    act(rig, "DFW_bq1", 2, face=TALKING, nod=[3, -2] * 2, left=[(-0.55, 0.85), (-0.62, 1.1)] * 2,
+        right=(0.3, 0.66))
+    act(rig, "DFW_bq2", 1.2, face="happy", bob=[0, 0.16] * 2, left=[(-0.66, 1.1), (-0.7, 1.4)] * 2,
+        right=[(0.66, 1.1), (0.7, 1.4)] * 2, effect=("sparkle", -0.75, 1.95))
+    act(rig, "DFW_bq3", 2.4, face="sad", nod=[4, 7], left=(-0.1, 0.76),
+        right=[(0.02, 0.78), (0.06, 0.74)] * 2, effect=("sweat", 0.62, 1.75))
     act(rig, "wave", 1.6, face="happy", nod=[-3, -6], left=[(-0.62, 1.42), (-0.8, 1.25)] * 3)
     act(rig, "cheer", 1.2, face="happy", bob=[0, 0.2] * 2, left=[(-0.66, 1.1), (-0.68, 1.42)] * 2,
         right=[(0.66, 1.1), (0.68, 1.42)] * 2, effect=("sparkle", -0.75, 1.95))

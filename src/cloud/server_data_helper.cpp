@@ -11,6 +11,7 @@
 #include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/vals.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "events/activities/tracker/activity_mission_manager.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "notices/store_notice.h"
@@ -256,7 +257,7 @@ void ServerDataHelper::RestartGame() {
   ActivityMissionManager::Instance()->Reset();
   LandMarkManager::Instance().Release();
   LeaderManager::Instance().Release();
-  // TODO(BuildingMissionManager): Release.
+  BuildingMissionManager::Instance()->Release();
   RenterStarManager::Instance().Release();
   SceneManager::Load("Login");
 }

@@ -272,7 +272,8 @@ Routine ServerDataHelper::ApplyRoutine(GameData copy) {
 
   if (cur_wx_state_ == eServerWXState::WXLoginSuccess) LastSaveAccount.Set(CurAccount());
   if (copy.LastUploadTime > 0) GameDataManager::WatchCartoon.Set(1);
-  // TODO(BuildingMissionManager): the five mission values go through the manager's setters.
+  // The five mission values went in with the rest (ApplyGameDataValues): they are the manager's
+  // stored properties, which it reads again as the restart brings it back on line.
   for (const BuildingMissionServerData& mission : copy.InProgressBuildingMissionList) {
     mission.ApplyServerGameData();
   }

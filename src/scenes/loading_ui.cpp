@@ -1,10 +1,12 @@
 #include "scenes/loading_ui.h"
 
+#include "decoration/missions/building_mission_manager.h"
 #include "platform/scene/scene_manager.h"
 #include "save/values/decoration.h"
 #include "save/values/game.h"
 #include "save/values/settings.h"
 #include "tables/big_scene.h"
+#include "tables/building_mission.h"
 #include "tables/building_system_room.h"
 
 namespace doorstep {
@@ -59,8 +61,14 @@ void LoadingUI::ShowDestination(SceneSwitchType type) {
       tips_->SetContent(Tr("LoadingUI_Tip2"));
       break;
     case goBuildingSystemMission:
-      // TODO(BuildingMissionManager): its map's icon; FestivalBuildingMissionObj unless it is
-      // daily.
+      if (const BuildingMissionRow mission = BuildingMissionReps().GetByPK(
+              BuildingMissionManager::Instance()->CurrentDecorationMissionId())) {
+        const std::string icon = BuildingMissionManager::GetBuildingMissionMapIcon(mission.MapID());
+        if (!icon.empty()) {
+          landlord_obj_->SetSprite(Concat("Common/LandlordIcon/", icon));
+          landlord_obj_->SetNativeSize();
+        }
+      }
       tips_->SetContent(Tr("BuildingMissionDialogUI_Tip"));
       break;
   }

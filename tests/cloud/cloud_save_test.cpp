@@ -11,6 +11,7 @@
 #include "cloud/mission_building_server_data.h"
 #include "cloud/server_data_helper.h"
 #include "core/session/time_manager.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/assets.h"
@@ -446,7 +447,7 @@ TEST_F(CloudSaveTest, ACompressedDownloadReadsAndABrokenOneChangesNothing) {
 
 // A decoration mission in progress: its map's layout, saved under the mission's id, and its
 // progress.
-constexpr int kMission = 7;
+constexpr int kMission = 201;  // a daily commission of the game's own
 
 BuildingSaveData Piece(int idx, int cfg_id) {
   return {.landlord_id = kMission, .idx = idx, .cfg_id = cfg_id, .ori_pos_index = {idx, 2}};
@@ -474,6 +475,9 @@ void StartMission(MissionState state, std::string activity) {
   BuildingMissionInfo{kMission, state, DateTime::FromBinary(5249953698114563072),
                       std::move(activity)}
       .SaveMissionInfo();
+  // The manager, on line since the district started, reads its list again as a restart would.
+  BuildingMissionManager::Instance()->Release();
+  BuildingMissionManager::Instance()->OnPlayerOnLine();
 }
 
 TEST_F(CloudSaveTest, AMissionInProgressComesBackAsUploadedAndAFinishedOneIsClearedOnTheServer) {

@@ -98,7 +98,19 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
   }
 }
 
-enum class Place { kDistrict1, kDistrict2, kDistrict3, kDistrict4, kHouse, kSwitch, kCards };
+// The commission whose map random play furnishes in the mission's place.
+constexpr int kKillMission = 201;
+
+enum class Place {
+  kDistrict1,
+  kDistrict2,
+  kDistrict3,
+  kDistrict4,
+  kHouse,
+  kSwitch,
+  kCards,
+  kMission
+};
 
 // Where a round plays, from which save, and with which script. Each script prints a line once the
 // district is open; the house's another once it is in the house, and the switch's just before the
@@ -125,6 +137,10 @@ constexpr char kHousePlay[] = DOORSTEP_TO_THE_HUD
     "tap BuildingSystemMainUI/DecorationCoin/Add\nwait-for BankUI 2\n"
     "tap BankItemUI1/ExchangeInputField\ntype \"2\\n\"\ntap BankItemUI1/ComfirmBtn\n"
     "tap BankUI/Close\nwait-gone BankUI\nmonkey 1000000\n";
+// The house's way in leads to the commission being furnished, which random play furnishes.
+constexpr char kMissionPlay[] = DOORSTEP_TO_THE_HUD
+    "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"
+    "wait-for Editor 20\nprint pref CurrentSceneID\nmonkey 1000000\n";
 // `{}` is the button towards the district to move to.
 constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
@@ -153,7 +169,7 @@ constexpr KillPlace kPlaces[] = {
     {"District1", 1, false, kBusyPlay},   {"District2", 2, true, kBusyPlay},
     {"District3", 3, true, kBusyPlay},    {"District4", 4, true, kDepotPlay, true},
     {"House", 1, true, kHousePlay},       {"Switch", 1, true, kSwitchPlay},
-    {"Cards", 1, false, kCardPlay, true},
+    {"Cards", 1, false, kCardPlay, true}, {"Mission", 1, true, kMissionPlay},
 };
 
 const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
@@ -194,6 +210,13 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
     save["BuildingHomeGuideInfo"] = PrefValue(4);
     save["PlaceRenterGuideInfo"] = PrefValue(1);
     save["LeaderUnlockGuideInfo"] = PrefValue(1);
+    if (GetParam() == Place::kMission) {
+      // A daily commission being furnished, handed out with no activity running.
+      save["BMAllInProgressMissionIds"] = PrefValue(ToString(kKillMission));
+      save[fmt::format("BuildingMission_State{}", kKillMission)] = PrefValue(3);
+      save["BMGoMapMissionId"] = PrefValue(kKillMission);
+      save["BuildingMissionChangeRoomTip"] = PrefValue(1);
+    }
     return save;
   }
 
@@ -262,7 +285,10 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     if (round % 2 == 0) {
       game.WaitForTheDistrict();
       boot = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - spawned);
-      if (GetParam() == Place::kHouse || GetParam() == Place::kSwitch) game.WaitForTheDistrict();
+      if (GetParam() == Place::kHouse || GetParam() == Place::kSwitch ||
+          GetParam() == Place::kMission) {
+        game.WaitForTheDistrict();
+      }
     }
     std::this_thread::sleep_for(milliseconds(dice() % (500 + 2 * boot.count())));
     ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
@@ -324,7 +350,7 @@ std::string NameOf(const testing::TestParamInfo<Place>& place) { return PlaceOf(
 INSTANTIATE_TEST_SUITE_P(Places, KillTest,
                          testing::Values(Place::kDistrict1, Place::kDistrict2, Place::kDistrict3,
                                          Place::kDistrict4, Place::kHouse, Place::kSwitch,
-                                         Place::kCards),
+                                         Place::kCards, Place::kMission),
                          NameOf);
 
 }  // namespace

@@ -180,17 +180,23 @@ TEST(ScheduleTest, NoTypeMeetsItselfInThreeYearsOfCycles) {
 }
 
 // The shipped rule keeps a sign-in week or an upgrade race running on every day, each week in turn.
+// A sign-in or a race every day, one at a time; beside them the building missions run every day
+// of a fortnight but its last, so that each window is a new instance.
 TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDay) {
   const ScheduleRule rule = server::Catalog(Assets::ProgramDir() / "content/server").Schedule();
   const Day from = DayOf(2027, 1, 1);
+  const Day epoch = DayOf(2027, 1, 4);
   for (Day today = from; today < from + std::chrono::days(3 * 365 + 1);
        today += std::chrono::days(1)) {
     std::set<std::string> running;
     for (const server::Occurrence& found : server::OccurrencesFrom(rule, today)) {
       if (found.first <= today && today <= found.last) running.insert(found.slot->type);
     }
+    const bool missions = running.erase("BuildingMission") > 0;
     ASSERT_EQ(running.size(), 1u) << server::ToTimeText(server::Time(today));
     EXPECT_TRUE(running.contains("SevenSign") || running.contains("Up"));
+    const int64_t into_cycle = ((today - epoch).count() % 14 + 14) % 14;
+    EXPECT_EQ(missions, into_cycle < 13) << server::ToTimeText(server::Time(today));
   }
 }
 

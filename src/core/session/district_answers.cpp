@@ -31,6 +31,7 @@ bool IsDaytime() { return DistrictStands() && Answers().is_day(); }
 bool IsNighttime() { return DistrictStands() && !Answers().is_day(); }
 
 bool NativeAdsShown() { return DistrictStands() && Answers().native_ads_shown(); }
+bool FirstLoginOnDay() { return DistrictStands() && Answers().first_login_on_day(); }
 
 void OpenNextPopUp() {
   if (DistrictStands()) Answers().open_next_pop_up();

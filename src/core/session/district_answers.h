@@ -14,6 +14,7 @@ struct DistrictAnswers {
   bool (*ready)() = nullptr;
   bool (*is_day)() = nullptr;
   bool (*native_ads_shown)() = nullptr;
+  bool (*first_login_on_day)() = nullptr;
   void (*open_next_pop_up)() = nullptr;
   void (*save_session)() = nullptr;
   void (*close)() = nullptr;
@@ -30,6 +31,8 @@ bool IsDaytime();
 bool IsNighttime();
 // Whether the server lets the district show its native ads.
 bool NativeAdsShown();
+// The first entry of the server day: the pop-ups that greet a day show.
+bool FirstLoginOnDay();
 // Every start-up pop-up calls this as it closes.
 void OpenNextPopUp();
 // Saves the clock and the speed-up gauge, unless either is not in use.

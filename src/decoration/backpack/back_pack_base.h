@@ -20,11 +20,17 @@ class BackPackBase : public Tracked {
 
  protected:
   virtual void OnCountChanged(int /*furniture_id*/, int /*count*/) {}
+  // Whether the stock holds the piece without limit: a piece bought once.
+  virtual bool Unlimited(int furniture_id) const;
 
   OrderedMap<int, int> furniture_;
 };
 
-// The figures that one building mission lends the player. It is never saved.
-class TempBackPackData : public BackPackBase {};
+// The figures that one building mission lends the player. It is never saved. Each lent figure is
+// counted, bought once or not: placing one uses it up, so that the map holds no more than it lends.
+class TempBackPackData : public BackPackBase {
+ protected:
+  bool Unlimited(int /*furniture_id*/) const override { return false; }
+};
 
 }  // namespace doorstep

@@ -11,6 +11,7 @@
 #include "decoration/editor/building_system_manager.h"
 #include "decoration/editor/editor_shell.h"
 #include "decoration/editor/grid_building_system.h"
+#include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/panels/clear_all_furniture_comfirm.h"
 #include "decoration/panels/furniture_description_backpack_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
@@ -254,21 +255,27 @@ bool BackpackUI::Keeps(int furniture_id, TabType tab) const {
 
 void BackpackUI::RefreshBackpackItems(bool is_init_tab) {
   if (ignore_refresh_items_) return;
-  // TODO(MissionGridBuildingSystem): on a mission's map the friend tab lists its lent figures.
-  const BackPackBase& source = GameDataManager::GetBackpackLoadData();
+  // On a mission's map the figures are the client's friends, lent for the map alone.
+  const Ref<MissionGridBuildingSystem> mission = MissionGridBuildingSystem::Instance();
   items_.clear();
   other_tabs_.clear();
   std::map<TabType, int> others;
-  for (const auto& [id, count] : source.AllBackpackFurniture()) {
-    if (Keeps(id, cur_tab_)) items_.push_back({id, count});
-    for (const TabLook& look : kTabs) {
-      if (look.tab == cur_tab_ || look.tab == TabType::Scheme) continue;
-      if (others[look.tab] < _displayCountInPage && Keeps(id, look.tab)) {
-        ++others[look.tab];
-        other_tabs_.push_back({id, count});
+  const auto list = [&](const BackPackBase& source, bool figures) {
+    for (const auto& [id, count] : source.AllBackpackFurniture()) {
+      if (LC_Helper::CheckFurnitureIsFriendClassType(id) != figures) continue;
+      if (Keeps(id, cur_tab_)) items_.push_back({id, count});
+      for (const TabLook& look : kTabs) {
+        if (look.tab == cur_tab_ || look.tab == TabType::Scheme) continue;
+        if (others[look.tab] < _displayCountInPage && Keeps(id, look.tab)) {
+          ++others[look.tab];
+          other_tabs_.push_back({id, count});
+        }
       }
     }
-  }
+  };
+  const BackPackBase& own = GameDataManager::GetBackpackLoadData();
+  list(own, false);
+  list(mission ? static_cast<const BackPackBase&>(mission->MissionTempBackPack()) : own, true);
   if (is_init_tab || BackPackManager::Instance().backpack_page == 0) {
     cur_page_ = items_.empty() ? 0 : 1;
   }

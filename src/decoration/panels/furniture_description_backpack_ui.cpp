@@ -5,6 +5,7 @@
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/panels/backpack_ui.h"
 #include "platform/base/format.h"
 #include "ui/base/tr.h"
@@ -73,7 +74,8 @@ void FurnitureDescriptionBackpackUI::OpenUI(int furniture_id) {
   furniture_id_ = furniture_id;
   const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
   if (row) {
-    // TODO(MissionGridBuildingSystem): on a mission's map a figure shows no count and no delete.
+    lent_ =
+        MissionGridBuildingSystem::Instance() && LC_Helper::CheckFurnitureIsFriendClassType(row);
     held_count_ = BackpackLocalData::GetBackpackFurnitureCountByID(furniture_id);
     unlimited_ = row.BuyCount() != -1 && held_count_ > 0;
     ShowFurnitureDescription(GetObject(), row, held_count_);
@@ -89,6 +91,7 @@ void FurnitureDescriptionBackpackUI::FlushBtns() {
   delete_grey_btn_->SetActive(false);
   delete_infinite_btn_->SetActive(false);
   num_->SetActive(false);
+  if (lent_) return;
   if (unlimited_) {
     delete_infinite_btn_->SetActive(true);
     return;

@@ -46,6 +46,7 @@ class FurnitureDescriptionBackpackUI final
   int chosen_count_ = 0;
   int held_count_ = 0;
   bool unlimited_ = false;
+  bool lent_ = false;  // a friend's figure on a mission's map: not the player's to count or throw
   int furniture_id_ = 0;
 };
 

@@ -34,8 +34,8 @@ class BuildingSchemeData : public Tracked {
   int SchemeIdx() const { return scheme_idx_; }
   bool BuildingMissionScheme() const { return building_mission_scheme_; }
   void SetDataChangedCallback(Action callback) { data_changed_callback_ = std::move(callback); }
-  // Where a mission's figures come from and go back to while its editor is open.
-  // TODO(MissionGridBuildingSystem): give the mission's scheme its TempBackPackData here.
+  // Where a mission's figures come from and go back to while its editor is open; the mission's
+  // editor lends them, and takes them back as it goes.
   void SetTempBackPack(Ref<BackPackBase> figures) { temp_back_pack_ = figures; }
 
   // The highest index that is saved, or kNeverLoaded.

@@ -464,6 +464,13 @@ void FurnitureShopUI::OnGuideTargetClick(int cur_guide_id) {
   if (cur_guide_id == 17012) InitBuyUI(51, nullptr);
 }
 
+Ref<FurnitureShopItem> FurnitureShopUI::NormalCellOf(int furniture_id) const {
+  for (const Ref<FurnitureShopItem>& cell : normal_cells_) {
+    if (cell && cell->GetObject().Active() && cell->FurnitureId() == furniture_id) return cell;
+  }
+  return nullptr;
+}
+
 void FurnitureShopUI::OnCloseButtonClick() {
   count_down_.Stop();
   Close();

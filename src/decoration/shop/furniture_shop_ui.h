@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/framework/guide_target.h"
 #include "decoration/panels/furniture_retrieval.h"
 #include "decoration/shop/furniture_shop_item.h"
 #include "decoration/shop/scheme_shop_item.h"
@@ -27,7 +28,8 @@ std::string GetNextRefreshThemeFurnitureTime(DateTime now);
 // The shop of the house's furniture: the catalogue by room in decoration coins, the theme pieces in
 // diamonds, the figures, and in the house the ready-made schemes of its rooms; with the shared type
 // and tag filter and a buy view whose stepper stops at what the player can pay.
-class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> {
+class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI>,
+                              public GuideTarget {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/FurnitureShopUI"};
   static constexpr int MaxSlotCount = 30, RefreshDiamondCount = 30;
@@ -38,7 +40,10 @@ class FurnitureShopUI final : public ABaseSingletonFloatCanvas<FurnitureShopUI> 
   void InitBuyUI(int furnirtue_id, Ref<FurnitureShopItem> shop_item);
   void OnCloseButtonClick() override;
   void OnPhysicsExitClick() override;
-  void OnGuideTargetClick(int cur_guide_id);
+  // The building missions' chain: the everyday page, the living room and the sunny armchair.
+  void OnGuideTargetClick(int cur_guide_id) override;
+  // The everyday page's cell of a piece, none while it is not listed.
+  Ref<FurnitureShopItem> NormalCellOf(int furniture_id) const;
 
   // The theme page: the offered slots, their renewal and the next slot's unlock.
   void RefreshThemeFurnitureShopUI();

@@ -5,6 +5,7 @@
 
 #include "core/session/time_manager.h"
 #include "core/vals.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "events/activities/cloud_activity_events.h"
 #include "events/activities/up/up_activity_model.h"
 #include "platform/base/assets.h"
@@ -100,7 +101,9 @@ void CloudActivityManager::RefreshActivies() {
     if (info.IsFestival() && !CheckFestivalHasArt(info.Festival)) continue;
     InitActivity(info);
   }
-  // TODO(BuildingMissionManager): CheckInProgressMissionState.
+  const Ref<BuildingMissionManager> missions = BuildingMissionManager::Instance();
+  missions->CheckInProgressMissionState();
+  missions->TryRefreshANewBuildingMission();
 }
 
 void CloudActivityManager::InitActivity(const CloudActivityInfo& info) {

@@ -51,6 +51,8 @@ constexpr SavedInt kFirstLoginDay{"bFirstLoginTime"};
 // The first chain's lesson lets this room; the chain after it waits for that tenant.
 constexpr int kFirstTenantChain = 1001;
 constexpr int kFirstPieceChain = 2001;
+// The building missions' chain, back in the district from the commission's map.
+constexpr int kBuildingMissionBackGuide = 17017;
 constexpr int kFirstTenantRoomId = 10000;
 
 // A game that has let the lesson's room already, as one saved before the tutorial was kept, has
@@ -119,7 +121,11 @@ void GameApp::OnStart() {
   StampSession();
   StartDistrictGuide();
   init_finished_ = true;
-  // TODO(BuildingMissionManager): if BUildingMissionGuideInfo is 2, make it 4 and start 17017.
+  // The building missions' chain goes on here once the map's tutorial has left it (2).
+  if (GameDataManager::BUildingMissionGuideInfo() == 2) {
+    GameDataManager::BUildingMissionGuideInfo.Set(4);
+    GuideUI::Instance()->StartGuide(kBuildingMissionBackGuide);
+  }
   if (const Ref<MainUI> hud = MainUI::Instance()) hud->ShowEnterBuildingSystemParentState();
   StartRoutine(ApplyVolumes());
 }

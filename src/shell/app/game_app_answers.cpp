@@ -13,6 +13,7 @@ GameApp& App() { return *GameApp::Instance(); }
     .ready = [] { return App().InitFinished(); },
     .is_day = [] { return App().IsDay(); },
     .native_ads_shown = [] { return App().IsShowNativeUnifiedAD(); },
+    .first_login_on_day = [] { return App().IsFirstLoginOnDay(); },
     .open_next_pop_up = [] { App().OpenNextUI(); },
     .save_session = [] { App().SaveSomeData(); },
     .close = [] { App().DestroyObject(); },

@@ -9,7 +9,7 @@ namespace doorstep {
 //   TODO(ChessNoticeDuringUI): ShowChessNoticingDuringUI, at 300.
 //   TODO(ChessNoticeComingUI): ShowChessNoticeComingUI, at 400.
 //   TODO(FacePuzzleNoticeUI): ShowFacePuzzleNoticeDuringUI, at 500.
-//   TODO(BuildingMissionActivityUI): ShowBuildingMissionDuringUI, at 600.
+//   TODO(NewsBroadcastManager): ShowActivityEntranceUI, at 700.
 void GameApp::FillOpenUIList() {
   open_ui_list_.clear();
   for (const Feature* feature : FeaturesWith(&FeatureSteps::pop_up)) {

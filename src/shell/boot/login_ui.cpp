@@ -9,6 +9,7 @@
 #include "core/framework/launch_step.h"
 #include "core/session/time_manager.h"
 #include "core/vals.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "faq/fqa_manager.h"
@@ -143,7 +144,7 @@ void LoginUI::EnterDistrict() {
   async_loading_->held = false;
   LogInfo("load 到 90%, 马上会自动进入场景");
   RunLaunchStep([] { PoRepositoryManager::Instance().InitReps(); });
-  // TODO(BuildingMissionManager): OnPlayerOnLine.
+  RunLaunchStep([] { BuildingMissionManager::Instance()->OnPlayerOnLine(); });
 }
 
 // The real-name check

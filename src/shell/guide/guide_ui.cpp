@@ -90,6 +90,10 @@ std::string_view FamilyName(int id) {
 }
 
 // How long the chain waits after the finger's tap on these steps, while what it set off settles.
+// The step of the building missions' chain that points at the piece it has bought.
+constexpr int kGuideSunnyArmchairStep = 17012;
+constexpr int kSunnyArmchair = 51;
+
 float WaitAfterFinger(int id) {
   switch (id) {
     case 1012:
@@ -437,7 +441,17 @@ void GuideUI::PlaceFinger() {
     }
   }
   finger_path_ = path;
-  ShowFingerAt(FindByPath(path));
+  ShowFingerAt(FingerTargetOf(path));
+}
+
+// Where a step's finger goes: its path, but for the building missions' chain's step that points
+// at the shop's cell of the sunny armchair, wherever it is listed. The shop fills that list in the
+// frame after its tab is tapped, so the finger looks again each frame until the cell is there.
+Ref<Object> GuideUI::FingerTargetOf(std::string_view path) const {
+  if (cur_guide_id_ != kGuideSunnyArmchairStep) return FindByPath(path);
+  if (FurnitureShopUI::InstanceIsNull()) return nullptr;
+  const Ref<FurnitureShopItem> cell = FurnitureShopUI::Instance()->NormalCellOf(kSunnyArmchair);
+  return cell ? cell->ObjectRef() : nullptr;
 }
 
 void GuideUI::ShowFingerAt(Ref<Object> target) {
@@ -456,7 +470,7 @@ void GuideUI::SendStepEvents() const {
 void GuideUI::OnUpdate() {
   // A world object moves with the camera, and a panel slides in: the finger keeps up.
   if (finger_->ActiveSelf() && !finger_obj_ && !finger_path_.empty()) {
-    ShowFingerAt(FindByPath(finger_path_));  // Still opening.
+    ShowFingerAt(FingerTargetOf(finger_path_));  // Still opening.
   }
   if (finger_obj_ && finger_obj_->Active() && finger_->ActiveSelf()) {
     finger_->SetPosition(PointOf(*finger_obj_));
@@ -628,7 +642,7 @@ void GuideUI::OnClickFinger() {
   if (text_typing_) return SpeedUpTyping();
   if (animating_ || cur_wait_time_ > 0) return;
   if (guide_target_obj_) {
-    if (cur_guide_id_ == 18011 || cur_guide_id_ == 18008) {
+    if (cur_guide_id_ == 18011 || cur_guide_id_ == 18008 || cur_guide_id_ == 17013) {
       EventSystem::Get().Click(guide_target_obj_);
     } else {
       // Copied first: a receiver may open or close panels, and so change the list.

@@ -62,6 +62,7 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   bool m_bRecruitGuide = false;
 
  private:
+  Ref<Object> FingerTargetOf(std::string_view path) const;
   void OnCreate() override;
   void OnDestroy() override;
   void OnUpdate() override;

@@ -37,8 +37,10 @@ constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayo
 // How far the room rises, in world units, to stand whole above the open backpack.
 constexpr float kBackpackLift = 2.4f;
 
+}  // namespace
+
 // The editor reaches the arrow over a held piece through these.
-void OfferShell() {
+void OfferEditorShell() {
   EditorShell& shell = EditorShell::Get();
   shell.show_arrow = [](Vec2 tip) { ArrowUI::Instance()->ShowArrowUI(tip); };
   shell.arrow_open = [] { return !ArrowUI::InstanceIsNull(); };
@@ -51,10 +53,8 @@ void OfferShell() {
   };
 }
 
-}  // namespace
-
 void BuildingSystemMainUI::OnCreate() {
-  OfferShell();
+  OfferEditorShell();
   Wallet::Instance().changed.Add(this, &BuildingSystemMainUI::RefreshTopUI);
   GetObject().Search("Back")->Get<Button>()->OnClick(
       this, &BuildingSystemMainUI::OnBackToMainSceneButtonClick);

@@ -9,6 +9,9 @@
 
 namespace doorstep {
 
+// Lends a decoration scene's editor the shell's arrow, tutorial and way back to the house.
+void OfferEditorShell();
+
 // The display over the landlord's house: the decoration coins and diamonds with the way back to the
 // district along the top, the editor's menu along the bottom, and the bar that comes down while a
 // piece is carried. The editor slides its menus in and out through ICommonBuildingSystemUI.

@@ -4,6 +4,7 @@
 #include "shell/app/game_app.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/building_system_main_ui.h"
+#include "shell/hud/building_system_mission_main_ui.h"
 #include "shell/hud/main_ui.h"
 
 namespace doorstep {
@@ -51,8 +52,11 @@ void AnswerFeatures() {
                    return GuideUI::PanelBlocksWorld() || (hud && hud->IsGazeModel());
                  },
              .tutorial_showing = [] { return GuideUI::IsOpen(); },
-             // TODO(BuildingSystemMissionMainUI): a mission's map is play too.
-             .in_play = [] { return GameApp::Instance() || BuildingSystemMainUI::Instance(); },
+             .in_play =
+                 [] {
+                   return GameApp::Instance() || BuildingSystemMainUI::Instance() ||
+                          BuildingSystemMissionMainUI::Instance();
+                 },
              .rich_man_offers_diamonds =
                  [] {
                    const Ref<MainUI> hud = MainUI::Instance();

@@ -39,6 +39,9 @@
 namespace doorstep {
 namespace {
 
+// The step of the building missions' chain that points at the house's way in.
+constexpr int kBuildingMissionEntryGuide = 17018;
+
 // The HUD's buttons' areas on the screen, and what they were worked out from.
 struct KeptButtonAreas {
   bool known = false;
@@ -212,7 +215,12 @@ void MainUI::OnGuideTargetClick(int step) {
     return ManagementUI::Instance()->InitUI(ManagementUI::EnterType::OpenZoneGuide, -1);
   }
   if (IsGuideMoment("TapEditorEntry", step)) {
-    GameDataManager::BuildingHomeGuideInfo.Set(1);
+    // The house's chain goes on in the house, the building missions' on the commission's map.
+    if (step == kBuildingMissionEntryGuide) {
+      GameDataManager::BUildingMissionGuideInfo.Set(3);
+    } else {
+      GameDataManager::BuildingHomeGuideInfo.Set(1);
+    }
     return OnEnterGridBuildingSystemScene();
   }
   // The taps of chains still to come, which must not open the satisfaction panel.

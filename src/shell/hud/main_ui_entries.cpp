@@ -31,7 +31,8 @@ constexpr Entry kEntries[] = {
 };
 
 // The buttons of features still to come, each to be declared in its own folder:
-// TODO(BuildingMissionManager): HaveBuildingMissionFlag beside the house's entry.
+// TODO(ActivityManager): the activity entry, the sign-in red dots, test window and resets.
+// TODO(UpActivityModel): ShowUpActivitySchedule, RefreshUpActivityProgress and the reward preview.
 // TODO(ChessDataServer): EnterChessScene.
 // TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
 

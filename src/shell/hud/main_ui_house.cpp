@@ -2,6 +2,7 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/sound/sound_manager.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "platform/base/format.h"
 #include "save/values/decoration.h"
@@ -32,7 +33,9 @@ void MainUI::RefreshEnterBuildingSystemBtnState(bool for_start) {
   const bool open = HouseIsOpen();
   enter_building_system_->SetActive(open);
   enter_building_system_lock_->SetActive(!open);
-  if (!for_start) enter_building_system_red_point_->SetActive(open);
+  // A commission being furnished marks the way in, which leads to its map first.
+  const bool furnishing = BuildingMissionManager::Instance()->HasNeedShowMainSceneFlag();
+  if (!for_start || furnishing) enter_building_system_red_point_->SetActive(open);
 }
 
 void MainUI::ShowEnterBuildingSystemParentState() {
@@ -42,9 +45,9 @@ void MainUI::ShowEnterBuildingSystemParentState() {
 
 void MainUI::OnEnterGridBuildingSystemScene() {
   if (!LoadingUI::InstanceIsNull()) return;
-  // TODO(BuildingMissionManager): GoBuildingMissionMap(-1) first; a mission's map comes before
-  // the house.
   enter_building_system_red_point_->SetActive(false);
+  // A commission being furnished comes before the house.
+  if (BuildingMissionManager::Instance()->GoBuildingMissionMap(-1)) return;
   GameDataManager::OnReloadGame();
   if (!GameDataManager::GetBuildingLocalData(GameDataManager::CurrentLandlordID()).HasBuy()) {
     GameDataManager::CurrentLandlordID.Set(BuildingSystemLocalData::kFreeRoomId);

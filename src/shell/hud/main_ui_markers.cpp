@@ -12,6 +12,7 @@
 #include "core/language/hardcore_manager.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "economy/daily/daily_reset.h"
 #include "economy/offline/offline_res.h"
 #include "events/activities/local/activity_events.h"
@@ -64,6 +65,10 @@ constexpr std::string_view kRichManSwayCurve = "0 0 InOutSine, 0.5 1, 1 0";
 // The markers follow the features; no feature asks for them.
 void MainUI::ListenToFeatures() {
   RoomEvents::BuildStateChanged().Add(this, &MainUI::RefreshCanBuildState);
+  BuildingMissionManager::Instance()->MissionsChanged.Add(this, [this] {
+    RefreshEnterBuildingSystemBtnState(true);
+    RefreshTreeHoleButtonObj();
+  });
   TroubleEvents::FlagChanged().Add(this, &MainUI::RefreshTroubleFlagButtonObj);
   TroubleEvents::AnswersChanged().Add(this, &MainUI::RefreshTreeHoleButtonObj);
   TroubleEvents::RewardsChanged().Add(this, &MainUI::SetTreeHoleGetRewardState);
@@ -146,8 +151,8 @@ void MainUI::RefreshCanBuildState() {
 
 void MainUI::RefreshTreeHoleButtonObj() {
   const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
-  tree_hole_button_->SetActive(troubles && !troubles->AllEndTroubleInfoList().empty());
-  // TODO(BuildingMissionManager): also when HasNeedShowMissions.
+  tree_hole_button_->SetActive((troubles && !troubles->AllEndTroubleInfoList().empty()) ||
+                               BuildingMissionManager::Instance()->HasNeedShowMissions());
 }
 
 void MainUI::SetTreeHoleGetRewardState() {

@@ -8,6 +8,7 @@
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/po_repository_manager.h"
 #include "core/camera/camera_move_controller.h"
+#include "decoration/missions/building_mission_manager.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/scene/scene_manager.h"
@@ -33,6 +34,7 @@ constexpr int kWaterAndElectricGuide = 5001;
 constexpr int kLockZoneGuide = 6001;
 constexpr int kRenterStarGuide = 15001;
 constexpr int kLeaderCollectionGuide = 16001;
+constexpr int kBuildingMissionGuide = 17001;
 // The shopkeepers show in the collection book from this level.
 constexpr int kLeaderCollectionLevel = 6;
 // Below this much water or electricity to spare, the supply chain is due.
@@ -158,7 +160,14 @@ void GameManager::OpenWhatIsDue() {
     GameDataManager::LeaderUnlockGuideInfo.Set(1);
     return GuideUI::Instance()->StartGuide(kLeaderCollectionGuide);
   }
-  // TODO(BuildingMissionManager): its chain 17001, if bGUideBUildingMissionSystem.
+  // The building missions' chain, once, as the teaching commission's request reaches its end.
+  if (const Ref<BuildingMissionManager> missions = BuildingMissionManager::Instance();
+      missions->BGuide() && !GuideUI::IsOpen()) {
+    missions->SetBGuide(false);
+    if (GameDataManager::BUildingMissionGuideInfo() == 0) {
+      return GuideUI::Instance()->StartGuide(kBuildingMissionGuide);
+    }
+  }
 
   // There is no store to ask for a review: the moment is only noted.
   if (store_review_ && !kStoreReviewed() && !FloatCanvasEvent::IsShowingCanvas()) {

@@ -3,6 +3,7 @@
 #include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/rewards/panels/bonus_entity.h"
 #include "economy/rewards/reward_look.h"
@@ -114,7 +115,7 @@ void RewardGainUI::JustClose() {
 void RewardGainUI::Get() {
   if (std::exchange(no_get_, true) || rewards_.empty()) return;
   // The back key is no tap, and an idle player's coins would be dropped.
-  GameManager::Instance()->StopIdling();
+  if (const Ref<GameManager> game = GameManager::Instance()) game->StopIdling();
   for (const RewardInfo& reward : rewards_) Process(CheckCollectionPackData(reward));
 }
 
@@ -122,23 +123,27 @@ void RewardGainUI::Get() {
 void RewardGainUI::GetAtOnce() { Get(); }
 
 void RewardGainUI::Process(const RewardInfo& reward) const {
-  GameManager& game = *GameManager::Instance();
+  // Off a district (a building mission's map) there is no game manager: the wallet takes it.
+  const Ref<GameManager> game = GameManager::Instance();
+  Wallet& wallet = Wallet::Instance();
   BackpackLocalData& backpack = GameDataManager::GetBackpackLoadData();
   switch (reward.reward_type) {
-    case RewardType::Coin:
-      return game.RefreshCoin(static_cast<float>(CoinsOf(reward)), reason_);
+    case RewardType::Coin: {
+      const float coins = static_cast<float>(CoinsOf(reward));
+      return game ? game->RefreshCoin(coins, reason_) : wallet.RefreshCoin(coins, reason_);
+    }
     case RewardType::Diamond:
-      return game.RefreshDiamond(reward.value, reason_);
+      return wallet.RefreshDiamond(reward.value, reason_);
     case RewardType::RenterExp:
-      return game.RefreshRenterExp(reward.value, reason_);
+      return wallet.RefreshRenterExp(reward.value, reason_);
     case RewardType::DecorationCoin:
-      return game.RefreshDecorationCoin(reward.value, reason_);
+      return wallet.RefreshDecorationCoin(reward.value, reason_);
     case RewardType::LeaderDB:
-      return game.RefreshLeaderdb(reward.value, reason_);
+      return wallet.RefreshLeaderdb(reward.value, reason_);
     case RewardType::Furniture:
       return backpack.AddFurnitureIntoBackPack(reward.extra_param, reward.value);
     case RewardType::SkipAds:
-      return game.RefreshAdsSkipTickets(reward.value, reason_);
+      return wallet.RefreshAdsSkipTickets(reward.value, reason_);
     case RewardType::LeaderCoin:
       return LeaderManager::Instance().GetModel<LeaderModel>()->RefreshLeaderCoin(reward.value);
     case RewardType::ActivityKey:

@@ -2,8 +2,11 @@
 
 #include "core/framework/hud_buttons.h"
 #include "core/sound/sound_manager.h"
+#include "decoration/missions/building_mission_manager.h"
+#include "decoration/missions/panels/building_mission_info_item.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/toggle.h"
+#include "platform/scene/template.h"
 #include "rooms/troubles/panels/trouble_info_item.h"
 #include "rooms/troubles/tree_hole_manager.h"
 
@@ -13,9 +16,23 @@ DOORSTEP_HUD_BUTTON(TreeHole, "TreeHole", [] { TreeHoleUI::Instance()->OpenUI();
 
 REGISTER_COMPONENT(TreeHoleUI);
 
+namespace {
+
+constexpr std::string_view kBuildingMissionCard = "Prefabs/UI/BuildingMissionInfoItem";
+
+}  // namespace
+
 void TreeHoleUI::OnCreate() {
   in_progress_tab_->Changed().Add(this, [this](bool on) {
     if (on) OnInProgressTabBtnClick();
+  });
+  // A mission dropped while the panel is open takes its card with it.
+  BuildingMissionManager::Instance()->MissionsChanged.Add(this, [this] {
+    for (const Ref<BuildingMissionInfoItem>& card : mission_rows_) {
+      if (card && !BuildingMissionManager::Instance()->IsMissionInProgress(card->MissionId())) {
+        RemoveBuildingMissionItem(card->MissionId());
+      }
+    }
   });
   finish_tab_->Changed().Add(this, [this](bool on) {
     if (on) OnFinishTabBtnClick();
@@ -25,9 +42,8 @@ void TreeHoleUI::OnCreate() {
 void TreeHoleUI::OpenUI() {
   PlayClickSound();
   SwitchTab(TroubleTab::InProgress, false);
-  // TODO(BuildingMissionManager): a row for each building mission past its dialogue, with no
-  // CloudActivityKey, under the in-progress list; and RemoveBuildingMissionItem.
   for (const Ref<TroubleInfoItem>& row : std::exchange(rows_, {})) row->DestroyObject();
+  InitBuildingMissionItems();
   const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
   if (!troubles) return RefreshEmptyTips();
   for (const TreeHoleManager::Answered& answered : troubles->AllEndTroubleInfoList()) {
@@ -38,6 +54,30 @@ void TreeHoleUI::OpenUI() {
     row->RefreshTroubleInfo(answered);
     rows_.push_back(row);
   }
+  RefreshEmptyTips();
+}
+
+// The building missions past their request that belong to no activity, under the waiting ones.
+void TreeHoleUI::InitBuildingMissionItems() {
+  for (const Ref<BuildingMissionInfoItem>& card : std::exchange(mission_rows_, {})) {
+    if (card) card->DestroyObject();
+  }
+  for (const BuildingMissionInfo& mission :
+       BuildingMissionManager::Instance()->AllInProgressMissionList()) {
+    if (mission.State <= MissionState::Dialog || !mission.CloudActivityKey.empty()) continue;
+    const Ref<BuildingMissionInfoItem> card = Instantiate<BuildingMissionInfoItem>(
+        kBuildingMissionCard, inprogress_go_->Content().ObjectRef());
+    card->RefreshMissionInfo(mission);
+    mission_rows_.push_back(card);
+  }
+}
+
+void TreeHoleUI::RemoveBuildingMissionItem(int mission_id) {
+  std::erase_if(mission_rows_, [&](const Ref<BuildingMissionInfoItem>& card) {
+    if (!card || card->MissionId() != mission_id) return !card;
+    card->DestroyObject();
+    return true;
+  });
   RefreshEmptyTips();
 }
 

@@ -6,6 +6,7 @@
 
 namespace doorstep {
 
+class BuildingMissionInfoItem;
 class ScrollView;
 class Toggle;
 class TroubleInfoItem;
@@ -22,12 +23,15 @@ class TreeHoleUI final : public ABaseSingletonFloatCanvas<TreeHoleUI> {
   void OnInProgressTabBtnClick() { SwitchTab(TroubleTab::InProgress, true); }
   void OnFinishTabBtnClick() { SwitchTab(TroubleTab::Finish, true); }
   void MoveToFinishTab(TroubleInfoItem& row);
+  // The card of a building mission that has been dropped goes.
+  void RemoveBuildingMissionItem(int mission_id);
   void OnPhysicsExitClick() override { OnCloseButtonClick(); }
 
  private:
   void OnCreate() override;
   void SwitchTab(TroubleTab tab, bool sound);
   void RefreshEmptyTips();
+  void InitBuildingMissionItems();
 
   Child<Toggle> in_progress_tab_{this, "Tabs/InProgress"};
   Child<Toggle> finish_tab_{this, "Tabs/Finish"};
@@ -38,6 +42,7 @@ class TreeHoleUI final : public ABaseSingletonFloatCanvas<TreeHoleUI> {
 
   TroubleTab cur_tab_ = TroubleTab::InProgress;
   std::vector<Ref<TroubleInfoItem>> rows_;
+  std::vector<Ref<BuildingMissionInfoItem>> mission_rows_;
 };
 
 }  // namespace doorstep
