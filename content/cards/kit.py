@@ -45,7 +45,8 @@ def tenant(who, face="smile", *, wears=None, holds=None, hand="left", sit=False,
 
 
 def cloud(x, y, size=1.0):
-    puffs = group(ellipse(0, 0, 34, 16, WHITE, stroke=None), ellipse(-16, -8, 18, 14, WHITE, stroke=None),
+    puffs = group(ellipse(0, 0, 34, 16, WHITE, stroke=None),
+                  ellipse(-16, -8, 18, 14, WHITE, stroke=None),
                   ellipse(12, -14, 22, 18, WHITE, stroke=None))
     return puffs.scale(size).move(x, y)
 
@@ -58,7 +59,8 @@ def sun(x, y, radius=30, color="#FFC93C"):
 
 def moon(x, y, radius=26, color="#FFF4C2", sky="#2D3A66"):
     """A crescent, cut by a circle of the sky's colour."""
-    return group(circle(x, y, radius, color), circle(x + radius * 0.45, y - radius * 0.3, radius * 0.8,
+    return group(circle(x, y, radius, color),
+                 circle(x + radius * 0.45, y - radius * 0.3, radius * 0.8,
                                                       sky, stroke=None))
 
 
@@ -110,8 +112,10 @@ def lamp_post(x, y, height, glow=None, color=NAVY):
     if glow:
         parts.append(polygon([(x - 10, head + 14), (x + 10, head + 14), (x + 70, y), (x - 70, y)],
                              glow, stroke=None, opacity=0.35))
-    parts += [rect(x - 4, head + 10, 8, height - 10, color, 2), rect(x - 10, y - 10, 20, 10, color, 3),
-              polygon([(x - 14, head + 14), (x + 14, head + 14), (x + 8, head - 6), (x - 8, head - 6)],
+    parts += [rect(x - 4, head + 10, 8, height - 10, color, 2),
+              rect(x - 10, y - 10, 20, 10, color, 3),
+              polygon([(x - 14, head + 14), (x + 14, head + 14), (x + 8, head - 6),
+                       (x - 8, head - 6)],
                       glow or "#FFF4C2"), rect(x - 10, head - 14, 20, 8, color, 3)]
     return group(*parts)
 
@@ -142,7 +146,8 @@ def lanterns(x0, y0, x1, y1, colors, count=6, sag=18):
 
 def box(x, y, w, h, color="#C99A6B", tape="#E8C99B"):
     """A carton with its foot at y."""
-    return group(rect(x, y - h, w, h, color, 3), rect(x + w / 2 - 7, y - h, 14, h * 0.4, tape, stroke=None),
+    return group(rect(x, y - h, w, h, color, 3),
+                 rect(x + w / 2 - 7, y - h, 14, h * 0.4, tape, stroke=None),
                  line([(x, y - h + 3), (x + w, y - h + 3)], "#96684A", 2))
 
 

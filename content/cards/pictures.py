@@ -15,7 +15,7 @@ __all__ = ["PIECE", "SIDE", "SCENES", "card_scene", "pieces"]
 
 
 def card_scene(source):
-    """The whole picture of a card; its scattered things (rain, petals, stars) are seeded by name."""
+    """The whole picture of a card; its scattered rain, petals and stars are seeded by its name."""
     if source not in SCENES:
         raise ContentError(f"card picture '{source}' has no scene")
     return clip(SCENES[source](random.Random(source)), rect(0, 0, SIDE, SIDE, WHITE))
