@@ -1,6 +1,7 @@
 """The neighbours' cards: the tenants at home and out."""
 
-from cards.kit import (box, bunting, cloud, confetti, flowers, ground, lamp_post, moon, shine, sky,
+from cards.kit import (bicycle, box, bunting, cloud, confetti, flowers, ground, lamp_post, moon,
+                       shine, sky,
                        skyline, stars, sun, tenant, tree, window)
 from drawing import arc, circle, ellipse, group, line, path, polygon, rect, sector, star, stroke
 from drawing.palette import (BLUE, BRICK, COIN, DARK_WOOD, GLASS, GOLD, GREEN, INK, LEAF, NAVY,
@@ -21,7 +22,7 @@ def balcony_tea(rng):
     stools = [group(rect(x - 30, 300, 60, 12, DARK_WOOD, 4), rect(x - 24, 312, 8, 44, DARK_WOOD),
                     rect(x + 16, 312, 8, 44, DARK_WOOD)) for x in (70, 290)]
     return group(
-        sky("#F3886A", "#FFD9A0"), sun(250, 150, 34, "#FFB04A"),
+        sky("#F3886A", "#FFD9A0"), sun(270, 116, 34, "#FFB04A"),
         skyline([(60, 60), (40, 90), (70, 50), (50, 110), (60, 70), (80, 56)], "#C46D6A", 200,
                 "#FFD36B", rng),
         skyline([(90, 26), (80, 40), (100, 20), (110, 34)], "#A9565F", 206),
@@ -110,7 +111,7 @@ def late_shift(rng):
         rect(262, 226, 68, 80, "#FFE9A8", 2, stroke=None), circle(322, 262, 5, GOLD),
         skyline([(60, 90), (70, 130), (60, 70), (50, 110)], "#2E3A68", 300, "#FFD36B", rng),
         lamp_post(40, 330, 170, "#FFE08A"),
-        ground(300, "#5D5A75"), rect(230, 300, 140, 14, "#8A86A0", 2),
+        ground(300, "#5D5A75"), bicycle(16, 352, TEAL), rect(230, 300, 140, 14, "#8A86A0", 2),
         rect(222, 314, 160, 14, "#8A86A0", 2),
         tenant(man("short", BLACK, "jacket", NAVY, legs=SLATE, wears="cap", trim=ORANGE), "sleep",
                holds="bag", hand="right").scale(0.6).move(170, 350),
@@ -266,7 +267,10 @@ def study_night(rng):
         stroke("M246 216 q-4 -8 2 -14 M254 216 q4 -8 -2 -14", WHITE, 2, opacity=0.8),
         rect(140, 300, 110, 14, "#5B6A9E", 4), rect(150, 314, 8, 50, "#5B6A9E"),
         rect(234, 314, 8, 50, "#5B6A9E"),
-        rect(-10, 340, 380, 40, "#2D3560", stroke=None),
+        rect(-10, 340, 380, 40, "#2D3560", stroke=None), ellipse(190, 352, 130, 14, "#B5523E"),
+        ellipse(190, 352, 110, 9, "#D46A52", stroke=None),
+        path("M300 326 h40 l-6 36 h-28 Z", "#8FAFCB"), circle(312, 322, 7, WHITE),
+        circle(326, 324, 6, WHITE),
         *(rect(60 + i * 70, 290 + (i % 2) * 10, 30, 22, "#FFF3DC",
                2).rotate(i * 12 - 10, (75 + i * 70, 300)) for i in (0, 4)))
 
@@ -277,6 +281,9 @@ def new_neighbour(rng):
         *(circle(x, y, 4, "#C3E2B1", stroke=None)
           for x in range(20, 380, 40) for y in range(20, 300, 40)),
         rect(20, 40, 130, 262, "#F3E6CF", 4), rect(30, 50, 110, 252, "#5A4A3E", 3),
+        polygon([(30, 50), (140, 50), (140, 302), (30, 302)], "#FFE08A", stroke=None, opacity=0.12),
+        line([(86, 50), (86, 80)], INK, 2), path("M66 96 Q86 70 106 96 Z", "#FFD966"),
+        circle(86, 100, 6, "#FFF4C2", stroke=None),
         box(40, 302, 60, 44), box(50, 258, 44, 36, "#D9AE7E"),
         rect(104, 200, 30, 100, "#6FA7D8", 3),
         polygon([(140, 50), (190, 70), (190, 292), (140, 302)], "#D98B5F", 3),

@@ -5,7 +5,7 @@ from people.figure import person
 from people.look import BLACK, BLONDE, BROWN, CHESTNUT, DEEP, FAIR, GINGER, PLUM, TAN, man, woman
 from people.poses import act
 from rigs import still
-from drawing import Gradient, circle, ellipse, group, line, polygon, rect, star
+from drawing import Gradient, circle, ellipse, group, line, polygon, rect, star, stroke
 from drawing.palette import (BLUE, GLASS, GREEN, INK, NAVY, ORANGE, PINK, PURPLE, RED, TEAL, WHITE,
                              YELLOW)
 
@@ -174,6 +174,23 @@ def flowers(points, colors=(PINK, YELLOW, RED, WHITE, PURPLE)):
                            for dx, dy in ((-5, 0), (5, 0), (0, -5), (0, 5))),
                          circle(x, y, 3, YELLOW, stroke=None))
                    for i, (x, y) in enumerate(points)))
+
+
+def birds(points):
+    return group(*(stroke(f"M{x} {y} q6 -6 12 0 q6 -6 12 0", INK, 2) for x, y in points))
+
+
+def bicycle(x, y, frame):
+    """Side on, its wheels on y, facing right."""
+    wheels = [group(circle(wx, y - 22, 22, None, width=4), circle(wx, y - 22, 4, INK, stroke=None))
+              for wx in (x, x + 74)]
+    return group(*wheels, line([(x, y - 22), (x + 26, y - 54), (x + 58, y - 54), (x + 74, y - 22)],
+                               frame, 5),
+                 line([(x + 26, y - 54), (x + 36, y - 22), (x, y - 22)], frame, 5),
+                 line([(x + 36, y - 22), (x + 58, y - 54)], frame, 5),
+                 rect(x + 16, y - 66, 22, 7, INK, 3),
+                 line([(x + 58, y - 54), (x + 62, y - 70)], INK, 4),
+                 line([(x + 54, y - 72), (x + 70, y - 70)], INK, 4))
 
 
 def shine(x, y, size=10, color=WHITE):

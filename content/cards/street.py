@@ -1,6 +1,7 @@
 """The street's cards: daily life below the flats."""
 
-from cards.kit import (bricks, box, cloud, flowers, ground, lamp_post, lanterns, moon, rain, shine,
+from cards.kit import (birds, bricks, box, cloud, flowers, ground, lamp_post, lanterns, moon, rain,
+                       shine,
                        sky, skyline, snow, stars, sun, tenant, window)
 from drawing import arc, circle, ellipse, group, line, path, polygon, rect, sector, star, stroke
 from drawing.palette import (BLUE, BRICK, COIN, DARK_WOOD, GLASS, GOLD, GREEN, INK, LEAF, NAVY,
@@ -28,6 +29,7 @@ def _van(x, y):
 def moving_day(rng):
     return group(
         sky("#8FD3F4", "#DDF4FF"), sun(50, 50, 24), cloud(150, 46, 1.1),
+        birds([(130, 92), (176, 104)]),
         rect(230, -10, 140, 320, "#E9B872"), window(262, 26, 62, 56),
         rect(240, 130, 104, 8, DARK_WOOD, 2),
         rect(250, 140, 84, 162, "#6B4E3A", 3), rect(256, 146, 72, 150, "#8A6A52", 2, stroke=None),
@@ -96,6 +98,10 @@ def _umbrella(x, y, color):
 def rainy_stop(rng):
     return group(
         sky("#7E8FA6", "#C2CEDC"),
+        *(group(ellipse(x, y, 50, 20, "#9AA8BA", stroke=None),
+                ellipse(x - 22, y - 12, 26, 18, "#9AA8BA", stroke=None),
+                ellipse(x + 16, y - 16, 30, 22, "#9AA8BA", stroke=None)) for x,
+                y in ((170, 40), (310, 56))),
         skyline([(60, 150), (70, 190), (50, 120), (80, 210), (60, 160), (80, 140)], "#A4B1C2", 300,
                 "#E7EDF4", rng),
         ground(296, "#8D96A3"), rect(-10, 296, 380, 12, "#B0B7C0", stroke=None),
@@ -189,7 +195,13 @@ def night_market(rng):
         ground(300, "#4A4260"),
         *(line([(x, 300), (x + (x - 180) // 3, 370)], "#5C5478", 2) for x in range(0, 380, 48)),
         tenant("ivy", "happy", holds="skewers").scale(0.6).move(270, 358),
-        _skewer(40, 350), _skewer(56, 352))
+        _skewer(40, 350), _skewer(56, 352),
+        rect(120, 318, 76, 40, WOOD, 3), line([(120, 332), (196, 332)], DARK_WOOD, 2),
+        *(group(circle(x, 310, 16, "#4F9A45"),
+                stroke(f"M{x - 10} 302 q4 8 0 16 M{x + 4} 298 q4 10 0 22",
+                                                      "#2F6E3A", 2)) for x in (138, 176)),
+        group(sector(158, 296, 16, 180, 360, "#EF6F61"),
+              line([(142, 296), (174, 296)], "#4F9A45", 4)))
 
 
 def _cat(x, y):
@@ -262,6 +274,10 @@ def key_handover(rng):
         ellipse(180, 115, 18, 12, WHITE), *(rect(170 + i * 8, 108, 6, 14, INK, 1, stroke=None)
                                             for i in range(0)),
         rect(30, 40, 50, 40, "#FFF4C2", 6), rect(50, 80, 10, 30, DARK_WOOD),
+        rect(14, 150, 70, 10, DARK_WOOD, 3), circle(30, 164, 5, GOLD), circle(70, 164, 5, GOLD),
+        ellipse(30, 168, 20, 6, "#6FA7D8"),
+        path("M18 168 Q18 146 30 146 Q42 146 42 168 Z", "#6FA7D8"),
+        rect(64, 166, 12, 60, RED, 3), rect(64, 190, 12, 8, WHITE, stroke=None),
         rect(290, 60, 56, 70, WOOD, 3), rect(298, 68, 40, 54, "#B5DB8C", 2),
         circle(318, 90, 10, COIN, stroke=None),
         rect(-10, 300, 380, 70, "#C99A6B", stroke=None), line([(-10, 300), (370, 300)], INK, 3),

@@ -26,6 +26,10 @@ def spring_blossom(rng):
         (260, 96, 30, "#F8A9BE"))]
     return group(
         sky("#9ED8F5", "#E9F8FF"), cloud(190, 130, 0.8),
+        *(group(ellipse(x - 8, y, 8, 11, color, width=2).rotate(-30, (x - 8, y)),
+                ellipse(x + 8, y, 8, 11, color, width=2).rotate(30, (x + 8, y)),
+                line([(x, y - 8), (x, y + 8)], INK, 3)) for x, y,
+                color in ((70, 200, YELLOW), (150, 176, "#B192DD"))),
         path("M-10 250 Q120 226 240 244 T370 236 V370 H-10 Z", "#B5DB8C"),
         rect(110, 270, 10, 40, DARK_WOOD), rect(20, 270, 10, 40, DARK_WOOD),
         rect(6, 256, 128, 12, WOOD, 3), rect(6, 238, 128, 10, WOOD, 3),
