@@ -4,32 +4,32 @@
 # row by row from the top left.
 ALBUMS = (
     # The street: daily life below the flats.
-    (("MovingDay", "搬家日", "Moving Day", "day", "boxes"),
-     ("CornerBakery", "街角面包店", "Corner Bakery", "dawn", "awning"),
-     ("RainyStop", "雨中车站", "Rainy Bus Stop", "rain", "umbrella"),
-     ("RooftopGarden", "屋顶花园", "Rooftop Garden", "day", "plants"),
-     ("NightMarket", "夜市", "Night Market", "night", "lanterns"),
-     ("StrayCat", "楼下的猫", "The Stray Cat", "dusk", "cat"),
-     ("KeyHandover", "交钥匙", "Handing Over the Keys", "day", "key"),
-     ("SnowyStreet", "雪夜小街", "Snowy Street", "snow", "lamp")),
+    (("MovingDay", "搬家日", "Moving Day"),
+     ("CornerBakery", "街角面包店", "Corner Bakery"),
+     ("RainyStop", "雨中车站", "Rainy Bus Stop"),
+     ("RooftopGarden", "屋顶花园", "Rooftop Garden"),
+     ("NightMarket", "夜市", "Night Market"),
+     ("StrayCat", "楼下的猫", "The Stray Cat"),
+     ("KeyHandover", "交钥匙", "Handing Over the Keys"),
+     ("SnowyStreet", "雪夜小街", "Snowy Street")),
     # The neighbours: the tenants at home and out.
-    (("BalconyTea", "阳台喝茶", "Tea on the Balcony", "dusk", "cups"),
-     ("BirthdayParty", "生日派对", "Birthday Party", "night", "balloons"),
-     ("LateShift", "夜班归来", "Home from the Late Shift", "night", "moon"),
-     ("LaundryLine", "晾衣绳", "The Washing Line", "day", "laundry"),
-     ("BandPractice", "乐队排练", "Band Practice", "dusk", "notes"),
-     ("MorningJog", "晨跑", "Morning Jog", "dawn", "sun"),
-     ("StudyNight", "挑灯夜读", "Study Night", "night", "books"),
-     ("NewNeighbour", "新邻居", "The New Neighbour", "day", "boxes")),
+    (("BalconyTea", "阳台喝茶", "Tea on the Balcony"),
+     ("BirthdayParty", "生日派对", "Birthday Party"),
+     ("LateShift", "夜班归来", "Home from the Late Shift"),
+     ("LaundryLine", "晾衣绳", "The Washing Line"),
+     ("BandPractice", "乐队排练", "Band Practice"),
+     ("MorningJog", "晨跑", "Morning Jog"),
+     ("StudyNight", "挑灯夜读", "Study Night"),
+     ("NewNeighbour", "新邻居", "The New Neighbour")),
     # The seasons of the city.
-    (("SpringBlossom", "春日花开", "Spring Blossom", "day", "blossom"),
-     ("SummerFountain", "夏日喷泉", "Summer Fountain", "day", "fountain"),
-     ("AutumnLeaves", "秋叶", "Autumn Leaves", "dusk", "leaves"),
-     ("WinterLights", "冬日灯火", "Winter Lights", "snow", "lanterns"),
-     ("Fireworks", "烟花夜", "Fireworks Night", "night", "fireworks"),
-     ("BeachDay", "海边一日", "A Day by the Sea", "day", "sea"),
-     ("KiteHill", "放风筝", "Kites on the Hill", "day", "kite"),
-     ("StarryRoof", "屋顶星空", "Stars over the Roof", "night", "stars")),
+    (("SpringBlossom", "春日花开", "Spring Blossom"),
+     ("SummerFountain", "夏日喷泉", "Summer Fountain"),
+     ("AutumnLeaves", "秋叶", "Autumn Leaves"),
+     ("WinterLights", "冬日灯火", "Winter Lights"),
+     ("Fireworks", "烟花夜", "Fireworks Night"),
+     ("BeachDay", "海边一日", "A Day by the Sea"),
+     ("KiteHill", "放风筝", "Kites on the Hill"),
+     ("StarryRoof", "屋顶星空", "Stars over the Roof")),
 )
 
 # Fragments' stars: mostly one and two, so that packs can finish a card; each album has all five.
@@ -51,5 +51,5 @@ def card_id(album, place):
 
 def cards():
     for album, row in enumerate(ALBUMS):
-        for place, (source, chinese, english, _, _) in enumerate(row):
+        for place, (source, chinese, english) in enumerate(row):
             yield card_id(album, place), source, chinese, english, STAR_PATTERNS[place]

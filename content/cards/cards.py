@@ -1,7 +1,7 @@
 """The collection cards: their rows, seasons, pictures and texts."""
 
 from art.ui.prizes import card_pack
-from cards.albums import ALBUMS, cards
+from cards.albums import cards
 from cards.rigs import write_rigs
 from cards.pictures import PIECE, SIDE, card_scene, pieces
 from cards.seasons import season_rows
@@ -28,7 +28,6 @@ def _entrance():
 
 
 def build(out):
-    looks = {source: (time, prop) for album in ALBUMS for source, _, _, time, prop in album}
     rows = []
     for card, source, chinese, english, stars in cards():
         if len(stars) != 9:
@@ -36,7 +35,7 @@ def build(out):
         key = f"CollectionCards_{card}_Name"
         out.text(key, chinese, english)
         rows.append({"id": card, "ImageName": key, "StarArr": list(stars), "ImageSource": source})
-        scene = card_scene(source, *looks[source])
+        scene = card_scene(source)
         out.picture(f"{FOLDER}/{source}", Picture(scene, size=(SIDE, SIDE)))
         for place, piece in enumerate(pieces(scene)):
             out.picture(f"{FOLDER}/{source}/{place}", Picture(piece, size=(PIECE, PIECE)))
