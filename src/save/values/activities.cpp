@@ -38,10 +38,11 @@ FestivalRow CurFestivalCfg() {
   return time.IsGetServerTime() ? FestivalOn(time.GetServerDateTime()) : FestivalRow();
 }
 
-std::string GetBonusKey() {
-  const FestivalRow festival = CurFestivalCfg();
+std::string BonusKeyOf(const FestivalRow& festival) {
   return festival ? "FestivalBonusFlag_" + festival.FestivalFlag() : "FestivalBonusFlag";
 }
+
+std::string GetBonusKey() { return BonusKeyOf(CurFestivalCfg()); }
 
 int FestivalBonusState() { return Prefs::GetInt(GetBonusKey()); }
 void SetFestivalBonusState(int state) { Prefs::SetInt(GetBonusKey(), state); }

@@ -32,7 +32,9 @@ std::optional<std::pair<DateTime, DateTime>> FestivalDays(std::string_view festi
 FestivalRow FestivalOn(DateTime day);
 // The festival of the server's today; none before the server's time is known.
 FestivalRow CurFestivalCfg();
-// Whether the bonus has been claimed. Each festival has a key of its own.
+// Whether the bonus has been claimed. Each festival has a key of its own, that of today's festival
+// (none's while there is none).
+std::string BonusKeyOf(const FestivalRow& festival);
 std::string GetBonusKey();
 int FestivalBonusState();
 void SetFestivalBonusState(int state);

@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/session/time_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "events/festivals/festival_manager.h"
+#include "events/festivals/festival_scenery.h"
 #include "events/festivals/panels/festival_ui.h"
 #include "platform/animation/skeleton_animation.h"
 #include "save/values/activities.h"
@@ -94,6 +96,36 @@ TEST_F(FestivalTest, BeforeTheServerAnswersThereIsNoFestival) {
   EXPECT_FALSE(FestivalManager::Instance()->Loaded());
   EXPECT_FALSE(FestivalManager::Instance()->Unloaded());
   EXPECT_EQ(LandlordSkin(), "bzp");
+}
+
+// The first district's scenery: the first zone's lanterns, the closed zones' kept back; at 20:00
+// the fireworks burst and a flight of sixteen lanterns rises, each gone at the end of its climb; at
+// 06:00 the fireworks stop.
+TEST_F(FestivalTest, TheSceneryDressesTheOpenZonesAndTheNightHasFireworksAndLanterns) {
+  options_.clock = AtServerTime(DateTime(2027, 2, 7, 10));
+  Start();
+  Play("wait 2 \n settle");
+  const Ref<FestivalManager> festival = FestivalManager::Instance();
+  ASSERT_EQ(festival->FestivalObjs().size(), 1u);
+  const Ref<Object> scenery = festival->FestivalObjs()[0];
+  EXPECT_TRUE(scenery->Search("Zone1")->Active());
+  EXPECT_FALSE(scenery->Search("Zone2")->Active()) << "a fresh game has one zone open";
+  EXPECT_EQ(scenery->Search("Zone1")->Children().size(), 10u) << "one piece on each lamp";
+
+  const Ref<FireWork> fireworks = scenery->GetInChildren<FireWork>();
+  const Ref<Object> flights = scenery->Search("SkyLanterns/Flights");
+  ASSERT_TRUE(fireworks && flights);
+  EXPECT_FALSE(fireworks->Playing());
+  TimeManager::Instance().SetTime({.hour = 19, .minute = 59});
+  Play("wait 1");
+  EXPECT_TRUE(fireworks->Playing());
+  EXPECT_EQ(flights->Children().size(), 16u);
+  Play("wait 55");  // 21:51, before the next flight
+  EXPECT_EQ(flights->Children().size(), 0u) << "each lantern goes at the end of its climb";
+
+  TimeManager::Instance().SetTime({.hour = 5, .minute = 59});
+  Play("wait 3");
+  EXPECT_FALSE(fireworks->Playing()) << "the sparks out have faded and none follow";
 }
 
 }  // namespace
