@@ -15,6 +15,7 @@
 #include "core/util/date_util.h"
 #include "core/vals.h"
 #include "economy/ads/orv_ads_manager.h"
+#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -85,7 +86,7 @@ void GameApp::Init() {
   TimeManager& clock = TimeManager::Instance();
   clock.OnHourChangeHandler.Add(this, &GameApp::LogHourChange);
   clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
-  // TODO(ActivityChristmasManager): Init.
+  RunLaunchStep([] { ActivityChristmasManager::Instance().Init(); });
   // TODO(NewsBroadcastManager): Init.
   GlobalConfig::Instance().Init();
 
