@@ -147,10 +147,11 @@ def people(zone):
 
 def managers(zones, supply_rooms, slot_lists, landmark_slots):
     """The zones' rooms and what runs the district: its missions, the tree hole, the rich man, its
-    activities, the water and electric rooms, the venues and their staff, and the slots of its
-    venues and of its landmarks."""
+    activities and festivals, the water and electric rooms, the venues and their staff, and the
+    slots of its venues and of its landmarks."""
     return [Element("RoomManager", zones, name="Zones"), Element("MissionManager"),
             Element("TreeHoleManager"), Element("RichManManager"), Element("ActivityManager"),
+            Element("FestivalManager"),
             Element("Object", supply_rooms, name="WaterAndElectricRoom"),
             Element("FacilityManager"), Element("PublicServiceManager"),
             Element("EmployeeManager"), Element("ConsumeServiceManager"), *slot_lists,

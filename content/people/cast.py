@@ -16,8 +16,9 @@ RICH_MAN = man("short", SILVER, "suit", PURPLE, GOLD, SLATE, BLACK,
 
 
 def _festive(look):
-    return look._replace(top="coat", color=RED, accent=WHITE,
-                         wears=look.wears.replace("rollers", "") + " festive_hat")
+    """The Spring Festival's red coat with gold trim."""
+    return look._replace(top="coat", color=RED, accent=GOLD,
+                         wears=look.wears.replace("rollers", "").strip())
 
 
 def _pair(hairs, *uniform, **more):
@@ -34,7 +35,7 @@ TEAM_C = ("plaits", GINGER, FAIR), ("crop", BLACK, DEEP)
 SKINS = {
     "Landlord": {"bzp": LANDLORD, "sd_bzp": _festive(LANDLORD)},
     "Landlady": {"bzp": LANDLADY, "sd_bzp": _festive(LANDLADY)},
-    "RichMan": {"tzr": RICH_MAN},
+    "RichMan": {"tzr": RICH_MAN, "sd_tzr": _festive(RICH_MAN)},
 }
 
 STAFF = {

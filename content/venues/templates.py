@@ -10,6 +10,7 @@ from venues.model import FORECOURT, MAIN, QUEUE, STAGES, Fitting, Shop
 from venues.pictures import STANDING, lying
 
 SHARED = "Common/Venues"
+FESTIVE_LOOK = "Festival/Venues/Garland"  # drawn with the festival's scenery
 _OVER_THE_STREET = {"layer": "Floor0", "order": 30}
 _PET_IN_LINE = (-0.9, 0.4)  # From its tenant's place, towards the one behind and the street.
 _PET_IN_SIDE_LINE = (-0.4, -0.9)  # The same in a line down the side, away from its ropes.
@@ -115,7 +116,10 @@ def _building(venue, pictures, component, queue_component):
                 map(pictures.fitting, venue.fittings), name="Fittings"),
         points, line, markers, ropes, posts, _marker("Finish", *venue.exit),
         _marker("CameraTarget", (size + corner) / 2, (size + corner - FORECOURT) / 2),
-        with_=f"{queue_component} PolygonCollider",
+        # The festival's garland of lanterns along its front, high over the forecourt.
+        _sprite("FestivalObj", FESTIVE_LOOK, (size + corner) / 2, size - FORECOURT, 2.2,
+                **_OVER_THE_STREET, active=False),
+        with_=f"{queue_component} PolygonCollider", FestivalObj="FestivalObj",
         points=_outline(corner, corner, size, size, 1 if venue.outdoors else rooms.HEIGHT),
         ConsumePointList=_names(points), RenterQueueTransList=_names(markers),
         RenterQueueParentObj="Markers", CameraFollowTargetTrans="CameraTarget",

@@ -19,6 +19,7 @@
 #include "save/values/settings.h"
 #include "support/server_test.h"
 #include "support/test_tables.h"
+#include "tables/festival.h"
 
 namespace doorstep::GameDataManager {
 namespace {
@@ -214,9 +215,15 @@ TEST_F(SavedValuesTest, GroupKeysChangeOnlyForAWholeReply) {
 }
 
 TEST_F(SavedValuesTest, EachFestivalHasItsOwnBonusKey) {
-  UseTable(TableId::Festival, R"({id: 1, FestivalFlag: "Spring"})");
+  UseTable(TableId::Festival,
+           R"({id: 1, FestivalFlag: "Spring", FestivalTime: "2027/02/06 2027/02/12"},
+                                 {id: 2, FestivalFlag: "Spring2028"})");
+  EXPECT_EQ(BonusKeyOf(FestivalReps().GetByPK(1)), "FestivalBonusFlag_Spring");
+  EXPECT_EQ(BonusKeyOf(FestivalReps().GetByPK(2)), "FestivalBonusFlag_Spring2028");
+  // Before the server's date is known there is no festival, and the key is nobody's.
   SetFestivalBonusState(1);
-  EXPECT_EQ(Prefs::GetInt("FestivalBonusFlag_Spring"), 1);
+  EXPECT_EQ(Prefs::GetInt("FestivalBonusFlag"), 1);
+  EXPECT_EQ(Prefs::GetInt("FestivalBonusFlag_Spring"), 0);
 }
 
 }  // namespace

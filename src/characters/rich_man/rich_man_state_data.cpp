@@ -12,6 +12,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/record_manager.h"
+#include "events/festivals/festival_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
@@ -160,7 +161,7 @@ void RichManStateData::ShowRichManUI() {
 
 void RichManStateData::RefreshRichManSkin() {
   if (const Ref<SkeletonAnimation> figure = SkeletonAnim()) {
-    figure->SetSkin("tzr");
+    figure->SetSkin(FestivalManager::bFestivalTime() ? "sd_tzr" : "tzr");
     figure->SetSlotsToSetupPose();
   }
 }

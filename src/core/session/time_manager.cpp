@@ -181,8 +181,7 @@ void TimeManager::ResetTime(bool first_enter_game) {
 }
 
 // The features answer in their declared order, and the listeners of the reset signal hear it in
-// the middle. Slots still to be taken, by priority:
-//   TODO(FestivalManager): InitFestiveTime, at -150.
+// the middle.
 void TimeManager::OnResetTime() {
   const auto launch_step = [](std::string_view, void (*step)()) { RunLaunchStep(step); };
   RunLaunchStep([this] { RestoreTime(); });

@@ -4,6 +4,7 @@
 
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "events/festivals/festival_manager.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/panels/facility_update_ui.h"
 #include "facilities/points/consume_point_base.h"
@@ -89,7 +90,7 @@ void FacilityBuild::InitBuild(Ref<FacilitySlot> slot, int facility_id) {
       false);
   SetRenterQueueVisibleState(false, false);
   SetFacilityStage(stage);
-  SetFacilityFestivalState(false);  // TODO(FestivalManager): bFestivalTime.
+  SetFacilityFestivalState(FestivalManager::bFestivalTime());
   if (slot && slot->AutoLayer()) SetRenderLayer(slot->GetBuildingLayer());
   InitNewQueueInfo();
   if (leader_vfx_obj_) leader_vfx_obj_->SetActive(false);

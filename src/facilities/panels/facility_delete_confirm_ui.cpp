@@ -3,6 +3,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/format.h"
 
@@ -34,7 +35,8 @@ void FacilityDeleteConfirmUI::OnConfirmBtnClick() {
   game->RefreshCoin(refund_coin_, GoldReason::BuildFacilityRefund);
   game->RefreshElectric(refund_electric_);
   game->RefreshWater(refund_water_);
-  // TODO(ActivityChristmasManager): RevertFurnitureId(facility id).
+  // After the refund, which counts its festive pieces: a rebuilt shop starts at the first.
+  ActivityChristmasManager::Instance().RevertFurnitureId(facility_id_);
   const Action callback = confirm_callback_;
   Call(callback);
   OnCancelBtnClick();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/session/district_answers.h"
+#include "events/festivals/festival_manager.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/panels/public_service_update_ui.h"
 #include "facilities/public/public_service_slot.h"
@@ -103,7 +104,7 @@ void PublicServiceBuild::InitPublicServiceBuild(Ref<PublicServiceSlot> slot,
   SetRenterQueueVisibleState(false, false);
   OnSoundVolChange();
   VolumesChanged().Add(this, &PublicServiceBuild::OnSoundVolChange);
-  SetPublicServiceFestivalState(false);  // TODO(FestivalManager): bFestivalTime.
+  SetPublicServiceFestivalState(FestivalManager::bFestivalTime());
   InitNewQueueInfo();
 }
 

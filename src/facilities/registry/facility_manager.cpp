@@ -4,6 +4,7 @@
 
 #include "core/session/game_manager.h"
 #include "core/session/supply_shares.h"
+#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
 #include "facilities/registry/row_of_kind.h"
@@ -172,7 +173,8 @@ FacilityManager::Refund FacilityManager::GetFacilityBuildRefund(int facility_id)
       if (piece.Id() == id) break;
     }
   }
-  // TODO(ActivityChristmasManager): add GetFacilityBuildRefund(facility_id) to the coins.
+  refund.coin +=
+      static_cast<float>(ActivityChristmasManager::Instance().GetFacilityBuildRefund(facility_id));
   return refund;
 }
 

@@ -5,6 +5,8 @@
 #include "core/lc_helper.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "events/festivals/festival.h"
+#include "events/festivals/festival_manager.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/strings.h"
@@ -60,9 +62,12 @@ void LandlordTapTarget::OnRelease() {
   last_show_click_time_ = Clock::Now();
 }
 
-bool LandlordStateData::TakeTap() {
-  return false;  // TODO(FestivalUI): open it in festival time, until its bonus is taken.
+void LandlordStateData::RefreshLandlordSkin() {
+  DressLandlord(GetObject(), FestivalManager::bFestivalTime());
 }
+
+// In festival time, until its gift is taken, she hands it out before she speaks.
+bool LandlordStateData::TakeTap() { return OfferFestivalGift(); }
 
 void LandlordRoomInfo::OnCreate() {
   LandlordTapTarget::OnCreate();
@@ -86,8 +91,9 @@ bool LandlordRoomInfo::TakeTap() {
     if (const Ref<RichManManager> manager = RichManManager::Instance()) manager->ShowRichManUI();
     return true;
   }
-  // TODO(FestivalUI): or open it for a name with "LandLord", as a figure does.
-  return false;
+  const bool landlord = LC_Helper::CheckMouseClickTarget(
+      [](const std::string& name, Collider&) { return Contains(name, "LandLord"); });
+  return landlord && OfferFestivalGift();
 }
 
 }  // namespace doorstep

@@ -27,7 +27,8 @@ class LandlordTapTarget : public Component {
 // One figure.
 class LandlordStateData final : public LandlordTapTarget {
  public:
-  void RefreshLandlordSkin() { DressLandlord(GetObject(), false); }
+  // In the festive skin while a festival runs.
+  void RefreshLandlordSkin();
 
  private:
   bool TakeTap() override;

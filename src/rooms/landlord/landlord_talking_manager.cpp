@@ -2,6 +2,7 @@
 
 #include "config/po_repository_manager.h"
 #include "events/activities/tracker/activity_mission_manager.h"
+#include "events/festivals/festival_manager.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "rooms/landlord/landlord_room_info.h"
@@ -98,8 +99,7 @@ void LandlordTalkingManager::RefreshAllAnim() {
 }
 
 void LandlordTalkingManager::RefreshLandlordSkin() {
-  const bool festive = false;  // TODO(FestivalManager): whether it is festival time.
-  DressLandlord(*landlord_trans_, festive);
+  DressLandlord(*landlord_trans_, FestivalManager::bFestivalTime());
 }
 
 }  // namespace doorstep

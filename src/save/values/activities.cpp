@@ -1,7 +1,9 @@
 #include "save/values/activities.h"
 
+#include "core/session/time_manager.h"
 #include "platform/base/json.h"
 #include "platform/base/per_run.h"
+#include "platform/base/strings.h"
 #include "tables/festival.h"
 
 namespace doorstep::GameDataManager {
@@ -13,12 +15,34 @@ struct Mailbox {
 
 }  // namespace
 
-FestivalRow CurFestivalCfg() { return FestivalReps().GetByPK(1); }
+std::optional<std::pair<DateTime, DateTime>> FestivalDays(std::string_view festival_time) {
+  const std::vector<std::string> parts = Split(festival_time, ' ');
+  if (parts.size() != 2) return std::nullopt;
+  const std::optional<DateTime> first = DateTime::TryParseExact(parts[0], "yyyy/MM/dd");
+  const std::optional<DateTime> last = DateTime::TryParseExact(parts[1], "yyyy/MM/dd");
+  if (!first || !last) return std::nullopt;
+  return std::pair(first->Date(), last->Date());
+}
 
-std::string GetBonusKey() {
-  const FestivalRow festival = CurFestivalCfg();
+// A row for each year, so that the game keeps its festivals long after it is built.
+FestivalRow FestivalOn(DateTime day) {
+  for (const FestivalRow row : FestivalReps()) {
+    const auto days = FestivalDays(row.FestivalTime());
+    if (days && days->first <= day.Date() && day.Date() <= days->second) return row;
+  }
+  return {};
+}
+
+FestivalRow CurFestivalCfg() {
+  const TimeManager& time = TimeManager::Instance();
+  return time.IsGetServerTime() ? FestivalOn(time.GetServerDateTime()) : FestivalRow();
+}
+
+std::string BonusKeyOf(const FestivalRow& festival) {
   return festival ? "FestivalBonusFlag_" + festival.FestivalFlag() : "FestivalBonusFlag";
 }
+
+std::string GetBonusKey() { return BonusKeyOf(CurFestivalCfg()); }
 
 int FestivalBonusState() { return Prefs::GetInt(GetBonusKey()); }
 void SetFestivalBonusState(int state) { Prefs::SetInt(GetBonusKey(), state); }

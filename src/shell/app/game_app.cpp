@@ -15,6 +15,7 @@
 #include "core/util/date_util.h"
 #include "core/vals.h"
 #include "economy/ads/orv_ads_manager.h"
+#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "events/news/news_broadcast_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -88,7 +89,7 @@ void GameApp::Init() {
   TimeManager& clock = TimeManager::Instance();
   clock.OnHourChangeHandler.Add(this, &GameApp::LogHourChange);
   clock.OnDayChangeHandler.Add(this, &GameApp::LogDayChange);
-  // TODO(ActivityChristmasManager): Init.
+  RunLaunchStep([] { ActivityChristmasManager::Instance().Init(); });
   NewsBroadcastManager::Instance()->Init();
   GlobalConfig::Instance().Init();
 

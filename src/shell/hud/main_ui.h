@@ -85,6 +85,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void SetSaveAndLoadButtonTips(bool show);
   void RefreshTreeHoleButtonObj();
   void SetTreeHoleGetRewardState();
+  void RefreshFestivalMarkButtonObj(bool show);
   void RefreshTroubleFlagButtonObj(bool show);
   // The power plant's warning: an outage, or a machine running low. Only where there is a plant;
   // a warning of low power gives way to an outage, never the other way round.

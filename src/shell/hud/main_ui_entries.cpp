@@ -34,7 +34,7 @@ constexpr Entry kEntries[] = {
 // TODO(ActivityManager): the activity entry, the sign-in red dots, test window and resets.
 // TODO(UpActivityModel): ShowUpActivitySchedule, RefreshUpActivityProgress and the reward preview.
 // TODO(ChessDataServer): EnterChessScene.
-// TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
+// TODO(RechargeFestival): OrderPurchaseIcon under "RechargeEnter", the festival's entry first.
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "economy/daily/daily_reset.h"
 #include "economy/offline/offline_res.h"
 #include "events/activities/local/activity_events.h"
+#include "events/festivals/festival_events.h"
 #include "events/missions/mission_events.h"
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
@@ -77,6 +78,7 @@ void MainUI::ListenToFeatures() {
     GetObject().Search("GameObj_ActivityEntry/RedDot")->SetActive(red);
   });
   RichManEvents::VisitChanged().Add(this, &MainUI::ChangeRichManButtonState);
+  FestivalEvents::MarkerChanged().Add(this, &MainUI::RefreshFestivalMarkButtonObj);
   PowerEvents::FlagChanged().Add(this, &MainUI::ShowOrHideOutageFlag);
   DeliveryEvents::GoodsFlagChanged().Add(this, &MainUI::ShowOrHideNotEnoughGoodsFlag);
   OnWatchAdsCounted().Add(this, &MainUI::CheckTeamRewardState);
@@ -158,6 +160,13 @@ void MainUI::RefreshTreeHoleButtonObj() {
 void MainUI::SetTreeHoleGetRewardState() {
   const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
   tree_hole_get_reward_state_->SetActive(troubles && troubles->HaveFinishTrouble());
+}
+
+void MainUI::RefreshFestivalMarkButtonObj(bool show) {
+  const Ref<Object> flag = GetObject().Search("FestivalFlag");
+  if (!flag || flag->ActiveSelf() == show) return;
+  flag->SetActive(show);
+  if (show) flag->GetInChildren<SkeletonGraphic>()->PlayThenLoop("rc", "xh");
 }
 
 void MainUI::RefreshTroubleFlagButtonObj(bool show) {

@@ -9,6 +9,7 @@
 #include "events/activities/local/activity_rules.h"
 #include "events/activities/panels/activity_entrance_ui.h"
 #include "events/activities/tracker/activity_mission_manager.h"
+#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/android/device.h"
 #include "platform/base/log.h"
@@ -123,8 +124,7 @@ bool ActivityManager::IsActivityComplete(int activityId) {
     case GoogleSummerSales:
       return !CheckIsInActivityTime(GetActivityIDFromUniqueId(GoogleSummerSales));
     case Christmas2022:
-      // TODO(ActivityChristmasManager): complete once its CheckIsInActivityTime is false.
-      return false;
+      return !ActivityChristmasManager::Instance().CheckIsInActivityTime();
     default:
       return false;
   }
@@ -206,8 +206,7 @@ bool ActivityManager::CompleteAttensionActivity() {
 }
 
 bool ActivityManager::ChristmasRedPoint() {
-  // TODO(ActivityChristmasManager): its IsShowChristmasRedPoint.
-  return false;
+  return ActivityChristmasManager::Instance().IsShowChristmasRedPoint();
 }
 
 void ActivityManager::BlackFiveActivityPoint(int kind) {

@@ -1,4 +1,4 @@
-"""Main missions, activities and collection seasons."""
+"""Main missions, activities, festivals and collection seasons."""
 
 from tables.rules import none_of, rule
 
@@ -175,3 +175,10 @@ def sign_pays(day, db):
 def sign_furniture(day, db):
     """a furniture day names a piece of BuildingSystemFurniture"""
     return day.ItemType != 8 or day.ItemNum in db.BuildingSystemFurniture
+
+
+@rule("Festival")
+def gift_pieces_exist(festival, db):
+    """each piece of BonusFurniture is a BuildingSystemFurniture row"""
+    pieces = [entry.split(" ")[0] for entry in festival.BonusFurniture.split("|") if entry]
+    return none_of([piece for piece in pieces if int(piece) not in db.BuildingSystemFurniture])
