@@ -51,8 +51,8 @@ struct SevenSignReward {
 };
 std::optional<SevenSignReward> ParseSevenSignReward(std::string_view reward_item);
 
-// The table-driven cell's sign of day `day`: as SignDay, with the fixed price, for a cell whose host
-// offered the tap. A day already signed, or a make-up when none remain, changes nothing.
+// The table-driven cell's sign of day `day`: as SignDay, with the fixed price, for a cell whose
+// host offered the tap. A day already signed, or a make-up when none remain, changes nothing.
 SignOutcome SignTableDay(int day, bool make_up);
 
 }  // namespace doorstep

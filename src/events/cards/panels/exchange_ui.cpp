@@ -27,8 +27,9 @@ void CollectionCardFragmentExchangeUI_Item::OnCreate() {
 
 void CollectionCardFragmentExchangeUI_Item::InitUI(int activityID, int star) {
   const std::vector<CollectionCardFragment>* all =
-      star >= 1 && star <= GameDataManager::MAX_CollectionLevel ? Cards().GetAllFragmentsByStar(star)
-                                                                : nullptr;
+      star >= 1 && star <= GameDataManager::MAX_CollectionLevel
+          ? Cards().GetAllFragmentsByStar(star)
+          : nullptr;
   if (!all) return GetObject().Destroy();
   iStar = star;
   iActivityID = activityID;

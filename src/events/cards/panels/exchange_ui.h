@@ -13,8 +13,7 @@ namespace doorstep {
 class CollectionCardFragmentExchangeUI_Item final : public UIItemBase {
  public:
   // By star, from 1: the cell's background and its pattern.
-  static constexpr std::string_view BGColors[] = {"94f2d7", "b5eef7", "f0d1ff", "fae59b",
-                                                  "b6e6fa"};
+  static constexpr std::string_view BGColors[] = {"94f2d7", "b5eef7", "f0d1ff", "fae59b", "b6e6fa"};
   static constexpr std::string_view PatternColors[] = {"5bdcb7", "7fccd8", "e4aeff", "fbd85e",
                                                        "c2abf9"};
 

@@ -54,17 +54,17 @@ const std::vector<std::pair<std::string, PrefValue>> kDistrict = {
 
 // Every state, with the shipped rows: a make-up, today, a signed day, missed, later ones.
 const std::vector<SevenSignRewardState> kEveryState = {RepairSign, Signed,   Signing, UnSign,
-                                                        WaitSign,   WaitSign, WaitSign};
+                                                       WaitSign,   WaitSign, WaitSign};
 
 TEST(SevenSignRewardTest, ARowsRewardIsAKindAndAWholeCount) {
   const struct {
     const char* text;
     std::optional<std::pair<std::string, int>> reward;
   } cases[] = {
-      {"money:30", {{"money", 30}}},   {"furniture:10", {{"furniture", 10}}},
-      {"diamond", std::nullopt},       {"diamond:", std::nullopt},
-      {"diamond:2:3", std::nullopt},   {"diamond:x", std::nullopt},
-      {"diamond:12x", std::nullopt},   {"", std::nullopt},
+      {"money:30", {{"money", 30}}}, {"furniture:10", {{"furniture", 10}}},
+      {"diamond", std::nullopt},     {"diamond:", std::nullopt},
+      {"diamond:2:3", std::nullopt}, {"diamond:x", std::nullopt},
+      {"diamond:12x", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& c : cases) {
     const std::optional<SevenSignReward> got = ParseSevenSignReward(c.text);

@@ -89,7 +89,8 @@ void SevenSignRewardUI::InitUI(SevenSignRewardState state, int dayIndex) {
   } else if (reward->kind == "furniture") {
     ItemRewardType = "furniture";
     const bool last = DayID == kLastDay;
-    if (const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(reward->count)) {
+    if (const BuildingSystemFurnitureRow row =
+            BuildingSystemFurnitureReps().GetByPK(reward->count)) {
       Image_Icon->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
       Image_Icon->SetNativeSize();
       Image_Icon->Get<RectTransform>()->SetAnchoredPosition(last ? Vec2(0, -30) : Vec2(0, 0));
