@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kGetReason = "SevenSignActivity_Get";
 constexpr int kLastDay = 7;
 constexpr float kOutline = 2;
+constexpr float kPieceBox = 120;
+constexpr float kLastPieceBox = 150;
 
 // The colour group of a state: today's, signed, or the plain one of the rest.
 int ColorGroupOf(SevenSignRewardState state) {
@@ -91,14 +93,18 @@ void SevenSignRewardUI::InitUI(SevenSignRewardState state, int dayIndex) {
     const bool last = DayID == kLastDay;
     if (const BuildingSystemFurnitureRow row =
             BuildingSystemFurnitureReps().GetByPK(reward->count)) {
+      // The pieces' pictures differ in size: each fits a box, larger on the wide last day, then
+      // takes the piece's own scale.
       Image_Icon->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
-      Image_Icon->SetNativeSize();
-      Image_Icon->Get<RectTransform>()->SetAnchoredPosition(last ? Vec2(0, -30) : Vec2(0, 0));
-      Image_Icon->GetObject().SetLocalScale(row.FurnitureIconScaler() * (last ? 0.0175f : 0.0135f));
+      Image_Icon->Get<RectTransform>()->SetSize(Vec2(last ? kLastPieceBox : kPieceBox));
+      Image_Icon->Get<RectTransform>()->SetAnchoredPosition(last ? Vec2(0, -8) : Vec2(0, 0));
+      Image_Icon->GetObject().SetLocalScale(row.FurnitureIconScaler() / 100.f);
     }
     bonusList.push_back({BonusType::Furniture, reward->count, 1});
   }
   if (ItemRewardType != "furniture") {
+    Image_Icon->Get<RectTransform>()->SetAnchoredPosition(Vec2(0, 0));
+    Image_Icon->GetObject().SetLocalScale(1);
     Image_Icon->SetNativeSize();
     Text_ItemCount->SetContent(Concat("x", ToString(ItemRewardCount, "N0")));
   }
