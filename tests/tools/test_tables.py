@@ -72,6 +72,9 @@ MISTAKES = [
     ("Global", 1, "LeaderProbability", [70, 25, 0], "weighs above 0 in LeaderProbability (3)"),
     ("FestivalSign", 0, "ItemType", 3, "a kind that a sign-in day can pay"),
     ("FestivalSign", 0, "ItemType", 8, "names a piece of BuildingSystemFurniture"),
+    ("ActivitySevenSign", 1, "RewardItem", "gold:5", 'not of the form "diamond:20"'),
+    ("ActivitySevenSign", 1, "RewardItem", "diamond:0", "pays a count above 0"),
+    ("ActivitySevenSign", 1, "RewardItem", "furniture:10", "names a piece of BuildingSystemFurniture"),
 ]
 
 

@@ -414,21 +414,15 @@ std::vector<int> CollectionCardSystemManager::GetPackageRotioByStar(int iStar) {
   return found == map.end() ? std::vector<int>{} : found->second;
 }
 
-std::optional<CollectionCardFragment> CollectionCardSystemManager::ExchangeFragment(int iStar) {
-  const std::vector<CollectionCardFragment>* all = GetAllFragmentsByStar(iStar);
-  const int price = GetExChangeNeedPoint(iStar);
-  if (!bInActivity() || !all || price <= 0 || GetCurrentCollectionPoint() < price) {
-    return std::nullopt;
-  }
-  std::vector<CollectionCardFragment> remaining;
-  for (const CollectionCardFragment& fragment : *all) {
-    if (!bFragementGot(fragment)) remaining.push_back(fragment);
-  }
-  if (remaining.empty()) return std::nullopt;
-  const CollectionCardFragment chosen = Random::Pick(remaining);
-  GetNewFragmentAndSaveData(chosen, "exchange");
+bool CollectionCardSystemManager::ExchangeFragment(const CollectionCardFragment& fragment) {
+  const std::vector<CollectionCardFragment>* all = GetAllFragmentsByStar(fragment.iStar);
+  const int price = GetExChangeNeedPoint(fragment.iStar);
+  if (!bInActivity() || !all || price <= 0 || GetCurrentCollectionPoint() < price) return false;
+  if (std::find(all->begin(), all->end(), fragment) == all->end()) return false;
+  if (bFragementGot(fragment)) return false;
+  GetNewFragmentAndSaveData(fragment, "exchange");
   ExchangePointChange(-price, "default");
-  return chosen;
+  return true;
 }
 
 // The shop's counters

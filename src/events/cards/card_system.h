@@ -81,9 +81,9 @@ class CollectionCardSystemManager : public Singleton<CollectionCardSystemManager
   int GetExChangeNeedPoint(int iStar);
   int GetConvertedPoint(int iStar);
   std::vector<int> GetPackageRotioByStar(int iStar);
-  // Spends the points of a star on a fragment of it not yet owned, drawn at random; none when the
-  // points fall short, every fragment of the star is owned, or no season runs.
-  std::optional<CollectionCardFragment> ExchangeFragment(int iStar);
+  // Spends the points of the fragment's star on it and grants it, in one frame; refused (false)
+  // when no season runs, the points fall short, or the fragment is owned or not of this album.
+  bool ExchangeFragment(const CollectionCardFragment& fragment);
 
   // The shop's counters.
   bool RefreshAdsWatchLimitData();

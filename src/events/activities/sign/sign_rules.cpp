@@ -1,5 +1,7 @@
 #include "events/activities/sign/sign_rules.h"
 
+#include <charconv>
+
 #include "config/global_config.h"
 #include "core/session/game_manager.h"
 #include "events/activities/local/activity_manager.h"
@@ -10,6 +12,21 @@ namespace doorstep {
 namespace {
 
 bool Bit(int flags, int index) { return index >= 0 && index < 31 && (flags >> index & 1) != 0; }
+
+// The make-up's spend and count, and the day's mark, all in this frame.
+SignOutcome MarkDay(int day, bool make_up, int price) {
+  if (make_up) {
+    const ActivitySignConfig& config = GlobalConfig::Instance().GetActivitySignConfig();
+    if (ActivityManager::UsedRepairCount() >= config.total_resgin_count) {
+      return SignOutcome::NoMakeUpLeft;
+    }
+    if (GameDataManager::Diamond() < price) return SignOutcome::NoDiamond;
+    GameManager::Instance()->RefreshDiamond(-price, "SevenSignActivity_Consume");
+    ActivityManager::UsedRepairCount.Set(ActivityManager::UsedRepairCount() + 1);
+  }
+  ActivityManager::SetDaySigned(day);
+  return SignOutcome::Signed;
+}
 
 }  // namespace
 
@@ -52,18 +69,24 @@ SignOutcome SignDay(int day, bool make_up, ActivitySignStatus status) {
   if (status != (make_up ? ActivitySignStatus::Resgin : ActivitySignStatus::Signing)) {
     return status == ActivitySignStatus::Miss ? SignOutcome::NoMakeUpLeft : SignOutcome::NotOpen;
   }
-  if (make_up) {
-    const ActivitySignConfig& config = GlobalConfig::Instance().GetActivitySignConfig();
-    if (ActivityManager::UsedRepairCount() >= config.total_resgin_count) {
-      return SignOutcome::NoMakeUpLeft;
-    }
-    if (GameDataManager::Diamond() < config.resign_custom_diamond) return SignOutcome::NoDiamond;
-    GameManager::Instance()->RefreshDiamond(-config.resign_custom_diamond,
-                                            "SevenSignActivity_Consume");
-    ActivityManager::UsedRepairCount.Set(ActivityManager::UsedRepairCount() + 1);
-  }
-  ActivityManager::SetDaySigned(day);
-  return SignOutcome::Signed;
+  return MarkDay(day, make_up,
+                 GlobalConfig::Instance().GetActivitySignConfig().resign_custom_diamond);
+}
+
+std::optional<SevenSignReward> ParseSevenSignReward(std::string_view reward_item) {
+  const size_t colon = reward_item.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view count = reward_item.substr(colon + 1);
+  if (count.empty() || count.find(':') != std::string_view::npos) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
+  if (error != std::errc() || end != count.data() + count.size()) return std::nullopt;
+  return SevenSignReward{std::string(reward_item.substr(0, colon)), value};
+}
+
+SignOutcome SignTableDay(int day, bool make_up) {
+  if (day < 0 || ActivityManager::GetDayIsSign(day)) return SignOutcome::AlreadySigned;
+  return MarkDay(day, make_up, kSevenSignResignDiamond);
 }
 
 }  // namespace doorstep

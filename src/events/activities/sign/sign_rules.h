@@ -2,6 +2,8 @@
 // a sign, which spends, marks and counts in one go.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,5 +36,23 @@ enum class SignOutcome { Signed, AlreadySigned, NotOpen, NoMakeUpLeft, NoDiamond
 // written in this frame, with the reward that the caller pays on Signed, so that one commit holds
 // it all or none of it.
 SignOutcome SignDay(int day, bool make_up, ActivitySignStatus status);
+
+// The table-driven day cell (ActivitySevenSign): its states, in the order of its state objects.
+enum class SevenSignRewardState { WaitSign, Signing, RepairSign, Signed, UnSign, MaxState };
+
+// Its make-up has a price of its own, whatever the sign-in's settings say.
+inline constexpr int kSevenSignResignDiamond = 50;
+
+// A row's RewardItem, "kind:count" ("money:30" is 30 minutes of income, "furniture:10" a piece);
+// none unless it has exactly two parts and the count is a whole number.
+struct SevenSignReward {
+  std::string kind;
+  int count = 0;
+};
+std::optional<SevenSignReward> ParseSevenSignReward(std::string_view reward_item);
+
+// The table-driven cell's sign of day `day`: as SignDay, with the fixed price, for a cell whose
+// host offered the tap. A day already signed, or a make-up when none remain, changes nothing.
+SignOutcome SignTableDay(int day, bool make_up);
 
 }  // namespace doorstep

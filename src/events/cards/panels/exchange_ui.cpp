@@ -3,16 +3,13 @@
 #include "core/sound/sound_manager.h"
 #include "events/cards/panels/album_ui.h"
 #include "platform/base/format.h"
+#include "platform/base/random.h"
+#include "save/values/codecs.h"
+#include "save/values/collection_cards.h"
 #include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {
-
-// By star: the cell's background and its pattern.
-const Color kBackgrounds[] = {Color::Rgb(0x94F2D7), Color::Rgb(0xB5EEF7), Color::Rgb(0xF0D1FF),
-                              Color::Rgb(0xFAE59B), Color::Rgb(0xB6E6FA)};
-const Color kPatterns[] = {Color::Rgb(0x5BDCB7), Color::Rgb(0x7FCCD8), Color::Rgb(0xE4AEFF),
-                           Color::Rgb(0xFBD85E), Color::Rgb(0xC2ABF9)};
 
 CollectionCardSystemManager& Cards() { return CollectionCardSystemManager::Instance(); }
 
@@ -29,13 +26,24 @@ void CollectionCardFragmentExchangeUI_Item::OnCreate() {
 }
 
 void CollectionCardFragmentExchangeUI_Item::InitUI(int activityID, int star) {
-  if (star > 5 || !Cards().GetAllFragmentsByStar(star)) return GetObject().Destroy();
+  const std::vector<CollectionCardFragment>* all =
+      star >= 1 && star <= GameDataManager::MAX_CollectionLevel
+          ? Cards().GetAllFragmentsByStar(star)
+          : nullptr;
+  if (!all) return GetObject().Destroy();
   iStar = star;
   iActivityID = activityID;
   GameObj_AllOwnText->SetActive(false);
-  Image_Icon->SetSprite(Concat("UI/Cards/Pack", star));
-  Image_IconBG->SetColor(kBackgrounds[star - 1]);
-  Image_IconPattern->SetColor(kPatterns[star - 1]);
+  AllStarLevelList = *all;
+  GotStarLevelList = Cards().GetAllGotFragmentByStar(star);
+  RemainStarLevelList.clear();
+  for (const CollectionCardFragment& fragment : AllStarLevelList) {
+    if (!Cards().bFragementGot(fragment)) RemainStarLevelList.push_back(fragment);
+  }
+  const std::vector<std::string>& icons = *Sprites_IconArr;
+  if (star <= static_cast<int>(icons.size())) Image_Icon->SetSprite(icons[star - 1]);
+  Image_IconBG->SetColor(GameDataManager::GetColorFromHex(BGColors[star - 1]));
+  Image_IconPattern->SetColor(GameDataManager::GetColorFromHex(PatternColors[star - 1]));
   iNeedPoint = Cards().GetExChangeNeedPoint(star);
   Text_NeedPoint->SetContent(ToString(iNeedPoint, "N0"));
   Text_NotEnoughNeedPoint->SetContent(ToString(iNeedPoint, "N0"));
@@ -43,20 +51,31 @@ void CollectionCardFragmentExchangeUI_Item::InitUI(int activityID, int star) {
 }
 
 void CollectionCardFragmentExchangeUI_Item::RefreshUI() {
-  CollectionCardSystemManager& cards = Cards();
-  iCurrentPoint = cards.GetCurrentCollectionPoint();
-  const auto* all = cards.GetAllFragmentsByStar(iStar);
-  remaining_ = all ? all->size() - cards.GetAllGotFragmentByStar(iStar).size() : 0;
-  GameObj_AllOwnText->SetActive(remaining_ == 0);
-  GameObj_Enough->SetActive(remaining_ > 0 && iCurrentPoint >= iNeedPoint);
-  GameObj_NotEnough->SetActive(remaining_ > 0 && iCurrentPoint < iNeedPoint);
+  iCurrentPoint = Cards().GetCurrentCollectionPoint();
+  const bool remain = !RemainStarLevelList.empty();
+  GameObj_AllOwnText->SetActive(!remain);
+  GameObj_Enough->SetActive(remain && iCurrentPoint >= iNeedPoint);
+  GameObj_NotEnough->SetActive(remain && iCurrentPoint < iNeedPoint);
+}
+
+std::optional<CollectionCardFragment> CollectionCardFragmentExchangeUI_Item::RandomRemainFragment()
+    const {
+  if (RemainStarLevelList.empty()) return std::nullopt;
+  return RemainStarLevelList[Random::Range(0, static_cast<int>(RemainStarLevelList.size()))];
 }
 
 void CollectionCardFragmentExchangeUI_Item::OnButtonClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
-  const std::optional<CollectionCardFragment> got = Cards().ExchangeFragment(iStar);
+  if (Cards().GetCurrentCollectionPoint() < iNeedPoint) return;
+  const std::optional<CollectionCardFragment> got = RandomRemainFragment();
   if (!got) return;
+  // The spend and the fragment are written together; a list gone stale (a pack opened since) is
+  // read again rather than trusted.
+  if (!Cards().ExchangeFragment(*got)) return InitUI(iActivityID, iStar);
+  std::erase(RemainStarLevelList, *got);
+  GotStarLevelList.push_back(*got);
   CollectionCardFragmentGetAnimationUI::Instance()->InitUI(*got);
+  RefreshUI();
   if (CollectionCardAlbumUI::InstanceIsActive()) CollectionCardAlbumUI::Instance()->RefreshUI();
   if (CollectionCardFragmentExchangeUI::InstanceIsActive()) {
     CollectionCardFragmentExchangeUI::Instance()->RefreshUI();

@@ -8,7 +8,6 @@
 namespace doorstep {
 namespace {
 
-constexpr char kPointsPicture[] = "UI/Cards/Points";
 constexpr float kPointsScale = 1.7f;
 
 void LightStars(const std::vector<Ref<Object>>& stars, int lit) {
@@ -37,7 +36,7 @@ void CollectionCardEffectFragment::InitUI(const CollectionCardFragment& fragment
 
 void CollectionCardEffectFragment::InitUI(int points) {
   GameObj_PointBG->SetActive(true);
-  Image_Icon->SetSprite(kPointsPicture);
+  Image_Icon->SetSprite(*Sprite_Point);
   Image_Icon->SetNativeSize();
   Image_Icon->GetObject().SetLocalScale(kPointsScale);
   Text_Name->SetContent(Concat("x", points));

@@ -28,6 +28,7 @@ class CollectionCardEffectFragment final : public Component {
   Child<Object> GameObj_PointBG{this, "PointBG"};
   Child<Text> Text_Name{this, "Name"};
   Child<Image> Image_Icon{this, "Icon"};
+  Value<std::string> Sprite_Point{this, "pointSprite", "UI/Cards/Points"};
   Value<float> size{this, "size", 340};
   CollectionCardFragment fragment_;
 };

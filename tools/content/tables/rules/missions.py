@@ -182,3 +182,22 @@ def gift_pieces_exist(festival, db):
     """each piece of BonusFurniture is a BuildingSystemFurniture row"""
     pieces = [entry.split(" ")[0] for entry in festival.BonusFurniture.split("|") if entry]
     return none_of([piece for piece in pieces if int(piece) not in db.BuildingSystemFurniture])
+
+
+# The table-driven week's days: the form gives "kind:count"; a count of nothing would pay nothing,
+# and a furniture day's count is the piece's id.
+def _seven_sign_count(day):
+    return int(day.RewardItem.partition(":")[2])
+
+
+@rule("ActivitySevenSign")
+def seven_sign_pays(day, db):
+    """RewardItem pays a count above 0"""
+    return _seven_sign_count(day) > 0
+
+
+@rule("ActivitySevenSign")
+def seven_sign_furniture(day, db):
+    """a furniture day names a piece of BuildingSystemFurniture"""
+    return (not day.RewardItem.startswith("furniture:")
+            or _seven_sign_count(day) in db.BuildingSystemFurniture)

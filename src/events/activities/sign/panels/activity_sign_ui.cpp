@@ -24,13 +24,27 @@ namespace doorstep {
 namespace {
 
 constexpr std::string_view kGetReason = "SevenSignActivity_Get";
-constexpr Color kCardColors[] = {
-    Color::Rgb(0xE4DCCF),  // Miss
-    Color::Rgb(0xFFF1C9),  // Signing
-    Color::Rgb(0xDDEFCB),  // Signed
-    Color::Rgb(0xFFFFFF),  // Unsigned
-    Color::Rgb(0xFFE0C7),  // Resgin
+// The plain week's look: warm for today, green once signed, grey once missed.
+constexpr SignCardTextColors kPlainText = {Color::Rgb(0x8C7B6B), Color::Rgb(0xFFFFFF),
+                                           Color::Rgb(0x5A4636), Color::Rgb(0xFFFFFF),
+                                           Color::Rgb(0x5A4636), Color::Rgb(0xFFFFFF)};
+constexpr SignCardTextColors kTodayText = {Color::Rgb(0x9A6A2E), Color::Rgb(0xFFF6DD),
+                                           Color::Rgb(0x7A4A12), Color::Rgb(0xFFF6DD),
+                                           Color::Rgb(0x7A4A12), Color::Rgb(0xFFF6DD)};
+constexpr SignCardPalette kPlainSignCard = {
+    .content_signing = kTodayText,
+    .content_unsigned = kPlainText,
+    .content_other = kPlainText,
+    .last_content_signing = kTodayText,
+    .last_content_unsigned = kPlainText,
+    .last_content_other = kPlainText,
+    .signing_bg = Color::Rgb(0xFFF1C9),
+    .signed_bg = Color::Rgb(0xDDEFCB),
+    .unsigned_bg = Color::Rgb(0xFFFFFF),
+    .resign_bg = Color::Rgb(0xFFE0C7),
+    .miss_bg = Color::Rgb(0xE4DCCF),
 };
+constexpr float kOutline = 2;
 
 std::string FurnitureName(int furniture_id) {
   const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
@@ -39,41 +53,72 @@ std::string FurnitureName(int furniture_id) {
 
 }  // namespace
 
+REGISTER_COMPONENT(ActivitySignRewardMakeup);
 REGISTER_COMPONENT(ActivitySignReward);
 REGISTER_COMPONENT(ActivitySignUI);
 
+void ActivitySignRewardMakeup::Init(const SignCardPalette& config) { _item = config; }
+
+void ActivitySignRewardMakeup::SetContent(const SignCardTextColors& config, Text& tip, Text& count,
+                                          Text& day) const {
+  tip.SetColor(config.tip);
+  tip.SetOutline(kOutline, config.tip_outline);
+  count.SetColor(config.count);
+  count.SetOutline(kOutline, config.count_outline);
+  day.SetColor(config.day);
+  day.SetOutline(kOutline, config.day_outline);
+}
+
+Color ActivitySignRewardMakeup::Background(ActivitySignStatus status) const {
+  switch (status) {
+    case ActivitySignStatus::Miss:
+      return _item.miss_bg;
+    case ActivitySignStatus::Signing:
+      return _item.signing_bg;
+    case ActivitySignStatus::Signed:
+      return _item.signed_bg;
+    case ActivitySignStatus::Unsigned:
+      return _item.unsigned_bg;
+    case ActivitySignStatus::Resgin:
+      return _item.resign_bg;
+  }
+  return _item.unsigned_bg;
+}
+
 void ActivitySignReward::OnCreate() {
-  sign_->OnClick(this, [this] { Call(callback_, day_index_, false); });
-  resign_->OnClick(this, [this] { Call(callback_, day_index_, true); });
-  missed_->OnClick(this, [this] { Call(callback_, day_index_, false); });
+  _statusSigning->OnClick(this, [this] { Call(_CallbackSign, _dayIndex, false); });
+  _statusResign->OnClick(this, [this] { Call(_CallbackSign, _dayIndex, true); });
+  _statusMiss->OnClick(this, [this] { Call(_CallbackSign, _dayIndex, false); });
 }
 
 void ActivitySignReward::Init(SignDayReward data, int day_index, bool is_last,
                               ActivitySignStatus status, SignCallback callback) {
   data_ = data;
-  day_index_ = day_index;
-  callback_ = std::move(callback);
-  day_->SetContent(Tr("ActivitySevenSign_DayInfo", day_index + 1));
+  _dayIndex = day_index;
+  _isLast = is_last;
+  _CallbackSign = std::move(callback);
+  ViewSt& view = _contentView;
+  view.day->SetContent(Tr("ActivitySevenSign_DayInfo", day_index + 1));
   const bool furniture = data.type == RewardType::Furniture;
-  furniture_icon_->GetObject().SetActive(furniture);
-  money_icon_->GetObject().SetActive(!furniture);
-  tip_->GetObject().SetActive(data.type == RewardType::Coin);
+  view.furnitureIcon->GetObject().SetActive(furniture);
+  view.moneyIcon->GetObject().SetActive(!furniture);
+  view.tip->GetObject().SetActive(data.type == RewardType::Coin);
   if (furniture) {
     // The piece's picture fits the card's box, whatever its own size.
     if (const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(data.value)) {
-      furniture_icon_->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
+      view.furnitureIcon->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
     }
     // Only the wide last card has room for the piece's name.
-    count_->GetObject().SetActive(is_last);
-    if (is_last) count_->SetContent(FurnitureName(data.value));
+    view.count->GetObject().SetActive(is_last);
+    if (is_last) view.count->SetContent(FurnitureName(data.value));
   } else {
-    count_->GetObject().SetActive(true);
-    money_icon_->SetSprite(GlobalConfig::Instance().GetIcon(data.type));
+    view.count->GetObject().SetActive(true);
+    view.moneyIcon->SetSprite(GlobalConfig::Instance().GetIcon(data.type));
     if (data.type == RewardType::Coin) {
-      tip_->SetContent(Tr("CoinGetTips", data.value));
-      count_->SetContent(Concat("x", ToString(GetTotalOutputWithMinutes(data.value), "N0")));
+      view.tip->SetContent(Tr("CoinGetTips", data.value));
+      view.count->SetContent(Concat("x", ToString(GetTotalOutputWithMinutes(data.value), "N0")));
     } else {
-      count_->SetContent(Concat("x", ToString(data.value, "N0")));
+      view.count->SetContent(Concat("x", ToString(data.value, "N0")));
     }
   }
   resign_price_->SetContent(
@@ -83,22 +128,34 @@ void ActivitySignReward::Init(SignDayReward data, int day_index, bool is_last,
 
 void ActivitySignReward::ChangeStatus(ActivitySignStatus status) {
   status_ = status;
-  sign_->GetObject().SetActive(status == ActivitySignStatus::Signing);
-  resign_->GetObject().SetActive(status == ActivitySignStatus::Resgin);
-  signed_->SetActive(status == ActivitySignStatus::Signed);
-  missed_->GetObject().SetActive(status == ActivitySignStatus::Miss);
-  later_->SetActive(status == ActivitySignStatus::Unsigned);
+  Object* const states[] = {&_statusMiss->GetObject(), &_statusSigning->GetObject(),
+                            &*_statusSigned, &*_statusUnsigned,
+                            &_statusResign->GetObject()};  // by ActivitySignStatus
+  Object* const shown = states[static_cast<int>(status)];
+  for (Object* state : states) state->SetActive(state == shown);
+  _currStatusTrans = shown;
   tick_->SetActive(status == ActivitySignStatus::Signed);
-  GetObject().Get<Image>()->SetColor(kCardColors[static_cast<int>(status)]);
+  // Today's look on the day to sign, the later days' on those to come, the plain one otherwise.
+  const SignCardPalette& look = _makeup->Item();
+  const SignCardTextColors& colors =
+      status == ActivitySignStatus::Signing
+          ? (_isLast ? look.last_content_signing : look.content_signing)
+      : status == ActivitySignStatus::Unsigned
+          ? (_isLast ? look.last_content_unsigned : look.content_unsigned)
+      : _isLast && status != ActivitySignStatus::Resgin ? look.last_content_other
+                                                        : look.content_other;
+  ViewSt& view = _contentView;
+  _makeup->SetContent(colors, *view.tip, *view.count, *view.day);
+  GetObject().Get<Image>()->SetColor(_makeup->Background(status));
   const bool faded = status == ActivitySignStatus::Miss;
-  money_icon_->SetColor(faded ? Color::Rgb(0xBCBCBC) : Color::Rgb(0xFFFFFF));
-  furniture_icon_->SetColor(faded ? Color::Rgb(0xBCBCBC) : Color::Rgb(0xFFFFFF));
+  view.moneyIcon->SetColor(faded ? Color::Rgb(0xBCBCBC) : Color::Rgb(0xFFFFFF));
+  view.furnitureIcon->SetColor(faded ? Color::Rgb(0xBCBCBC) : Color::Rgb(0xFFFFFF));
 }
 
 // Paid in the frame of the tap, with the day's mark: the fly-ins only show it.
 void ActivitySignReward::GetReward() const {
   GameManager& game = *GameManager::Instance();
-  const Vec2 from = money_icon_->GetObject().Position();
+  const Vec2 from = _contentView.moneyIcon->GetObject().Position();
   switch (data_.type) {
     case RewardType::Coin:
       game.RefreshCoin(static_cast<float>(GetTotalOutputWithMinutes(data_.value)), kGetReason);
@@ -125,6 +182,7 @@ void ActivitySignUI::OnCreate() {
     const Ref<Object> cell = GetObject().Search(Concat("Day", day));
     if (!cell) break;
     items_.push_back(cell->Get<ActivitySignReward>());
+    makeups_.push_back(cell->Get<ActivitySignRewardMakeup>());
   }
 }
 
@@ -132,6 +190,7 @@ void ActivitySignUI::Open(const CloudActivityInfo& info) {
   activityinfo_ = info;
   // TODO(ChessFestivalArtConfig): a festival's edition takes its title, colours and decorations
   // from its skin (chessSign, chessSignItem, chessSignLastItemExtra).
+  for (const Ref<ActivitySignRewardMakeup>& makeup : makeups_) makeup->Init(kPlainSignCard);
   const DateTime start = info.StartTime;
   const DateTime end = info.EndTime;
   text_activity_time_->SetContent(

@@ -13,6 +13,36 @@ class Button;
 class Image;
 class Text;
 
+// The colours of a day's texts, in one of its looks.
+struct SignCardTextColors {
+  Color tip, tip_outline, count, count_outline, day, day_outline;
+};
+
+// A day's look in each state: the texts' colours on a day of today, a later day, and any other,
+// for the other days and for the wide last one; and the card's colour in each state.
+struct SignCardPalette {
+  SignCardTextColors content_signing, content_unsigned, content_other;
+  SignCardTextColors last_content_signing, last_content_unsigned, last_content_other;
+  Color signing_bg, signed_bg, unsigned_bg, resign_bg, miss_bg;
+};
+
+// The day's styling, from a palette: the plain week's own until a festival's edition brings its
+// colours.
+class ActivitySignRewardMakeup final : public Component {
+ public:
+  void Init(const SignCardPalette& config);
+  // The three texts of the day's content take one block's colours, with their outlines.
+  void SetContent(const SignCardTextColors& config, Text& tip, Text& count, Text& day) const;
+  Color Background(ActivitySignStatus status) const;
+
+  const SignCardPalette& Item() const { return _item; }
+  bool IsLast() const { return *isLast; }
+
+ private:
+  Value<bool> isLast{this, "isLast", false};
+  SignCardPalette _item{};
+};
+
 // One day of the sign-in week: its reward, and the state that decides what a tap does.
 class ActivitySignReward final : public Component {
  public:
@@ -25,28 +55,44 @@ class ActivitySignReward final : public Component {
   void GetReward() const;
 
   ActivitySignStatus Status() const { return status_; }
-  bool IsLast() const { return *is_last_; }
+  bool IsLast() const { return _isLast; }
 
  private:
+  // The day's content: its number, the reward's picture and its words.
+  struct ViewSt {
+    explicit ViewSt(Component* owner)
+        : _trans(owner, "Content"),
+          moneyIcon(owner, "MoneyIcon"),
+          furnitureIcon(owner, "FurnitureIcon"),
+          tip(owner, "Tip"),
+          count(owner, "Count"),
+          day(owner, "Day") {}
+    Child<Object> _trans;
+    Child<Image> moneyIcon;
+    Child<Image> furnitureIcon;
+    Child<Text> tip;
+    Child<Text> count;
+    Child<Text> day;
+  };
+
   void OnCreate() override;
 
-  Child<Text> day_{this, "Day"};
-  Child<Image> money_icon_{this, "MoneyIcon"};
-  Child<Image> furniture_icon_{this, "FurnitureIcon"};
+  ViewSt _contentView{this};
   Child<Object> tick_{this, "Tick"};
-  Child<Text> tip_{this, "Tip"};
-  Child<Text> count_{this, "Count"};
-  Child<Button> sign_{this, "ButtonSign"};
-  Child<Button> resign_{this, "ButtonResign"};
+  // One object a state; a tap on the missed one says why it cannot be signed.
+  Child<Button> _statusSigning{this, "ButtonSign"};
+  Child<Button> _statusResign{this, "ButtonResign"};
+  Child<Object> _statusSigned{this, "States/Signed"};
+  Child<Button> _statusMiss{this, "States/Missed"};
+  Child<Object> _statusUnsigned{this, "States/Later"};
   Child<Text> resign_price_{this, "ButtonResign/Price"};
-  Child<Object> signed_{this, "States/Signed"};
-  Child<Button> missed_{this, "States/Missed"};
-  Child<Object> later_{this, "States/Later"};
-  Value<bool> is_last_{this, "isLast", false};
+  Child<ActivitySignRewardMakeup> _makeup{this, "."};
+  Object* _currStatusTrans = nullptr;  // the state object shown
   SignDayReward data_;
-  int day_index_ = 0;
+  int _dayIndex = 0;
+  bool _isLast = false;
   ActivitySignStatus status_ = ActivitySignStatus::Unsigned;
-  SignCallback callback_;
+  SignCallback _CallbackSign;
 };
 
 // The sign-in week's panel: ActivitySignUI::Instance()->Open(info), from the start-up pop-ups or
@@ -73,6 +119,7 @@ class ActivitySignUI final : public ABaseSingletonFloatCanvas<ActivitySignUI> {
   Child<Text> text_activity_time_{this, "Text_ActivityTime"};
   Child<Text> text_repair_tips_{this, "Text_RepairTips"};
   std::vector<Ref<ActivitySignReward>> items_;
+  std::vector<Ref<ActivitySignRewardMakeup>> makeups_;
   CloudActivityInfo activityinfo_;
 };
 
