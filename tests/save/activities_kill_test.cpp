@@ -4,6 +4,7 @@
 // threshold's reward, are each written in one frame, so every kill finds all of them or none, and
 // a later start pays nothing twice.
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -71,7 +72,10 @@ TEST(SignInKillTest, EveryKillFindsADayWholeOrUntouched) {
       // The panel is up, before the first tap. On simulated time the taps and their frames follow
       // within milliseconds, so the kills fall among them.
       game.WaitForTheDistrict();
-      std::this_thread::sleep_for(std::chrono::microseconds(dice() % 60000));
+      // The tap's frame takes a few milliseconds on the release build and many more under the
+      // sanitizers: until a kill has come after it, each round looks a little later.
+      const int window = paid_rounds > 0 ? 60000 : 60000 << std::min(round, 5);
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % window));
       ASSERT_TRUE(game.Kill()) << "round " << round
                                << " ended before it was killed: " << game.Printed();
     }
@@ -133,7 +137,10 @@ TEST(RaceKillTest, EveryKillFindsTheThresholdPaidWithItsCountOrNeither) {
       first.push_back(ScriptFile(profile, kUpgrading));
       GameProcess game(first);
       game.WaitForTheDistrict();  // the room's panel is up, before the tap
-      std::this_thread::sleep_for(std::chrono::microseconds(dice() % 60000));
+      // The tap's frame takes a few milliseconds on the release build and many more under the
+      // sanitizers: until a kill has come after it, each round looks a little later.
+      const int window = paid_rounds > 0 ? 60000 : 60000 << std::min(round, 5);
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % window));
       ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
     }
     const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
