@@ -74,7 +74,7 @@ TEST(SignInKillTest, EveryKillFindsADayWholeOrUntouched) {
       game.WaitForTheDistrict();
       // The tap's frame takes a few milliseconds on the release build and many more under the
       // sanitizers: until a kill has come after it, each round looks a little later.
-      const int window = paid_rounds > 0 ? 60000 : 60000 << std::min(round, 5);
+      const int window = signed_rounds > 0 ? 60000 : 60000 << std::min(round, 5);
       std::this_thread::sleep_for(std::chrono::microseconds(dice() % window));
       ASSERT_TRUE(game.Kill()) << "round " << round
                                << " ended before it was killed: " << game.Printed();
