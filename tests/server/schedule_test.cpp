@@ -179,8 +179,9 @@ TEST(ScheduleTest, NoTypeMeetsItselfInThreeYearsOfCycles) {
   }
 }
 
-// The shipped rule keeps a sign-in week or an upgrade race running on every day, each week in turn.
-TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDay) {
+// The shipped rule keeps a sign-in week or an upgrade race running on every day, each week in turn,
+// and a board game on twelve days of every fortnight.
+TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDayAndABoardEachFortnight) {
   const ScheduleRule rule = server::Catalog(Assets::ProgramDir() / "content/server").Schedule();
   const Day from = DayOf(2027, 1, 1);
   for (Day today = from; today < from + std::chrono::days(3 * 365 + 1);
@@ -189,6 +190,10 @@ TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDay) {
     for (const server::Occurrence& found : server::OccurrencesFrom(rule, today)) {
       if (found.first <= today && today <= found.last) running.insert(found.slot->type);
     }
+    const bool board = running.erase("Chess") == 1;
+    const auto day_of_cycle = ((today - DayOf(2027, 1, 4)).count() % 14 + 14) % 14;
+    EXPECT_EQ(board, day_of_cycle >= 1 && day_of_cycle <= 12)
+        << server::ToTimeText(server::Time(today));
     ASSERT_EQ(running.size(), 1u) << server::ToTimeText(server::Time(today));
     EXPECT_TRUE(running.contains("SevenSign") || running.contains("Up"));
   }
