@@ -23,6 +23,11 @@ void EnterChessFromHud() {
     NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("UpActivityTips2", kOpenLevel));
     return;
   }
+  // A board that has not come from the server, or did not read, cannot be played.
+  if (!ChessDataServer::Instance()->Map()) {
+    NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("ChessNoMap"));
+    return;
+  }
   EnterChessScene();
 }
 
@@ -41,7 +46,6 @@ void EnterChessScene() {
 
 void LeaveChessScene() {
   if (!LoadingUI::InstanceIsNull()) return;
-  GameDataManager::OnReloadGame();
   GameDataManager::CurrentSceneID.Set(ChessDataServer::Instance()->EnterSceneID());
   LoadingUI::Instance()->Init(GameDataManager::GetCurrentSceneName(), SceneSwitchType::goMain);
   SoundManager::PlaySound("Monopoly/Monopoly_exit");
