@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "economy/currency_reasons.h"
@@ -80,6 +81,8 @@ void ChessMain::OnUpdate() {
     panel->OnAddRollBtnClick();
   }
 }
+
+void ChessMain::OnResume() { TimeManager::Instance().RequestServerTime(); }
 
 void ChessMain::CustomDice(int num) {
   cur_dot_ = num;

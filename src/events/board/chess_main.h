@@ -22,6 +22,9 @@ class ChessMain final : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  // Back from the background: the server's time again, so that a midnight passed away is seen.
+  // The time away is the district's to settle, when he goes back.
+  void OnResume() override;
   void ChangeState(State next);
   void StartJump();
   Routine Hop(int from, int steps);

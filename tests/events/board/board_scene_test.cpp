@@ -11,6 +11,7 @@
 #include "events/board/board_rules.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/chess_main.h"
+#include "events/board/panels/chess_add_dice_ui.h"
 #include "events/board/panels/chess_event_ui.h"
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/scene/scene_manager.h"
@@ -119,6 +120,38 @@ TEST_F(BoardSceneTest, AnEventsWheelSettlesAndOkPaysOnce) {
   // Paid once: nothing more comes.
   Play("wait 3");
   EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin() - coins, paid_coins);
+}
+
+TEST_F(BoardSceneTest, OutOfDiceTheExtraDiceAreBoughtUpToTheDaysLimit) {
+  StartAt(DateTime(2027, 1, 4, 10));
+  Wallet::Instance().SetDiamond(25);
+  EnterBoard();
+  GameDataManager::NumDice.Set(1);
+  ChessDataServer::SetCurrIndex(0);
+  Play("tap ChessMainUI/DownMenu/Roll \n wait 8");
+  ASSERT_TRUE(ChessAddDiceUI::InstanceIsActive()) << "offered once the last die is spent";
+  Play("shot board-add-dice.png \n tap ChessAddDiceUI/GetBtnZS \n tap ChessAddDiceUI/GetBtnZS");
+  EXPECT_EQ(ChessDataServer::NumDice(), 2);
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 5);
+  EXPECT_EQ(ChessDataServer::ExtraNumDice(), 2);
+  Play("tap ChessAddDiceUI/GetBtnZS");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 5) << "not enough diamonds";
+  EXPECT_EQ(Find("ChessAddDiceUI/TextRemain")->Get<Text>()->PlainContent(), "(16/18)");
+
+  GameDataManager::ExtraNumDice.Set(17);
+  Wallet::Instance().SetDiamond(10);
+  ChessAddDiceUI::Instance()->RefreshUI();
+  Play("tap ChessAddDiceUI/GetBtnZS");
+  EXPECT_EQ(ChessDataServer::ExtraNumDice(), 18);
+  EXPECT_EQ(Find("ChessAddDiceUI/TextDes")->Get<Text>()->PlainContent(), Tr("ChessNoTips1"));
+  Play("shot board-add-dice-spent.png \n back \n wait 1 \n tap ChessMainUI/DownMenu/AddRoll");
+  EXPECT_EQ(Find("NormalNoticeUI/Content")->Get<Text>()->PlainContent(), Tr("ChessNoTips1"));
+  Play("back \n wait 1");
+
+  // Midnight while away: the next twelve, and the day's extra dice again.
+  Play("away 50400 \n wait 2");
+  EXPECT_EQ(ChessDataServer::NumDice(), 15);
+  EXPECT_EQ(ChessDataServer::ExtraNumDice(), 0);
 }
 
 TEST_F(BoardSceneTest, TheEndOfTheActivityOnTheBoardTakesHimHome) {

@@ -6,6 +6,7 @@
 #include "core/wallet/wallet.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
+#include "events/board/panels/chess_add_dice_ui.h"
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
@@ -90,10 +91,7 @@ void ChessMainUI::OnRollBtnClick() {
 
 void ChessMainUI::OnAddRollBtnClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
-  if (ChessDataServer::CanAddNumDice()) {
-    // TODO(ChessAddDiceUI): OpenUI.
-    return;
-  }
+  if (ChessDataServer::CanAddNumDice()) return ChessAddDiceUI::Instance()->OpenUI();
   NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("ChessNoTips1"));
 }
 
