@@ -23,6 +23,10 @@ void EnterChessFromHud() {
     NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("UpActivityTips2", kOpenLevel));
     return;
   }
+  EnterChessWhenReady();
+}
+
+void EnterChessWhenReady() {
   // A board that has not come from the server, or did not read, cannot be played.
   if (!ChessDataServer::Instance()->Map()) {
     NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("ChessNoMap"));

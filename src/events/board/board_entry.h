@@ -6,6 +6,9 @@ namespace doorstep {
 
 // From the HUD: only past the first prosperity level; below it a notice says why.
 void EnterChessFromHud();
+// From the HUD past that level, and from the running notice's Go: with no map that plays, a
+// notice says so and he stays in the district.
+void EnterChessWhenReady();
 // The steps themselves: saves, the income that coins count in, the district to return to, and
 // the highest district's coins while on the board.
 void EnterChessScene();

@@ -5,8 +5,7 @@
 #include "events/activities/cloud_activity_owners.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
-#include "ui/base/tr.h"
-#include "ui/dialogs/normal_notice_ui.h"
+#include "events/board/panels/chess_notices.h"
 
 namespace doorstep {
 namespace {
@@ -19,10 +18,7 @@ void InitBoard(const CloudActivityInfo& info) {
 
 void OpenBoard(const CloudActivityInfo&) { EnterChessFromHud(); }
 
-void BoardComing(const CloudActivityInfo& info) {
-  // TODO(ChessNoticeComingUI): a festival's board opens its coming notice here.
-  NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("ChessComing", info.ComingRemainTime()));
-}
+void BoardComing(const CloudActivityInfo& info) { ChessNoticeComingUI::Instance()->Open(info); }
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 #include "events/board/chess_main.h"
 #include "events/board/panels/chess_add_dice_ui.h"
 #include "events/board/panels/chess_event_ui.h"
+#include "events/board/panels/chess_info_ui.h"
+#include "events/board/panels/chess_notices.h"
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/scene/scene_manager.h"
 #include "save/values/minigames.h"
@@ -56,7 +58,11 @@ class BoardSceneTest : public CalendarTest {
 };
 
 TEST_F(BoardSceneTest, TheButtonAtTheFirstLevelSaysWhyItIsClosed) {
-  StartAt(DateTime(2027, 1, 4, 10));
+  StartAt(DateTime(2027, 1, 3, 10));
+  Play("tap LeftTopMenu/CloudActivityButton/Icon");
+  ASSERT_TRUE(ChessNoticeComingUI::InstanceIsActive()) << "announced a day ahead";
+  Play("shot board-coming.png \n back \n wait 1");
+  RestartAt(DateTime(2027, 1, 4, 10));
   Play("tap LeftTopMenu/CloudActivityButton/Icon");
   ASSERT_TRUE(NormalNoticeUI::InstanceIsActive());
   EXPECT_THAT(Find("NormalNoticeUI")->Search("Content")->Get<Text>()->PlainContent(),
@@ -152,6 +158,45 @@ TEST_F(BoardSceneTest, OutOfDiceTheExtraDiceAreBoughtUpToTheDaysLimit) {
   Play("away 50400 \n wait 2");
   EXPECT_EQ(ChessDataServer::NumDice(), 15);
   EXPECT_EQ(ChessDataServer::ExtraNumDice(), 0);
+}
+
+TEST_F(BoardSceneTest, TheRunningNoticeGreetsOnceADayAndGoesOntoTheBoard) {
+  options_.prefs = {{"GuideInfo", -1}, {"bFirstEnterGame", 1}};
+  StartAt(DateTime(2027, 1, 4, 10));
+  Play("wait-for ChessNoticeDuringUI 10");
+  EXPECT_EQ(
+      Find("ChessNoticeDuringUI/NormalDuring/Information/Dice/Value")->Get<Text>()->PlainContent(),
+      "12");
+  Play("shot board-notice.png \n tap ChessNoticeDuringUI/GoBtn \n wait-for ChessMainUI 10");
+  EXPECT_EQ(SceneManager::ActiveScene(), "Scene_Chess");
+  Play("tap ChessMainUI/TopMenu/Info \n wait 1");
+  ASSERT_TRUE(ChessInfoUI::InstanceIsActive());
+  EXPECT_THAT(Find("ChessInfoUI/DesText")->Get<Text>()->PlainContent(),
+              testing::HasSubstr("2027/1/4-2027/1/10"));
+  Play("shot board-rules.png \n back \n wait 0.5");
+  EXPECT_TRUE(ChessInfoUI::InstanceIsActive()) << "the back key does nothing on the rules";
+  Play(
+      "tap ChessInfoUI/GetBonus \n wait 0.5 \n tap ChessMainUI/TopMenu/Return \n wait-for MainUI "
+      "10 \n wait 8");
+  EXPECT_FALSE(ChessNoticeDuringUI::InstanceIsActive()) << "once a day";
+}
+
+TEST_F(BoardSceneTest, MidnightOnTheBoardGivesTheDaysDiceOnceAndKeepsTheMap) {
+  StartAt(DateTime(2027, 1, 5, 23, 59, 0));
+  EnterBoard();
+  // The server's map changes: the board keeps the one that its squares were laid from.
+  std::string changed =
+      *ReadFile(content_.Path() / "files/Activity_Chinese/chessData_Chinese.json");
+  const std::string square3 = R"("index":3,"type":0,"moneyValue":8)";
+  ASSERT_NE(changed.find(square3), std::string::npos);
+  changed.replace(changed.find(square3), square3.size(), R"("index":3,"type":0,"moneyValue":99)");
+  ASSERT_TRUE(
+      WriteFile(content_.Path() / "files/Activity_Chinese/chessData_Chinese.json", changed));
+  Play("wait 50 \n tap ChessMainUI/DownMenu/Roll \n wait 20");
+  EXPECT_EQ(ChessDataServer::NumDice(), 23) << "twelve, one rolled, and the next day's twelve";
+  EXPECT_EQ(ChessDataServer::Instance()->Map()->grids[3].moneyValue, 8)
+      << "no map fetched again under the piece";
+  EXPECT_EQ(Board()->CurrentState(), ChessMain::State::Idle);
 }
 
 TEST_F(BoardSceneTest, TheEndOfTheActivityOnTheBoardTakesHimHome) {

@@ -7,6 +7,7 @@
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/panels/chess_add_dice_ui.h"
+#include "events/board/panels/chess_info_ui.h"
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
@@ -33,7 +34,7 @@ void ChessMainUI::OnCreate() {
   return_->OnClick(this, &ChessMainUI::OnReturnBtnClick);
   // Wired once, however often the idle board asks for it.
   tip_yes_->OnClick(this, &ChessMainUI::OnReturnBtnClick);
-  // TODO(ChessInfoUI): the rules button, hidden in the template until then.
+  info_->OnClick(this, &ChessMainUI::OnInfoBtnClick);
   tip_->SetActive(false);
   for (const Ref<Text> label :
        {Ref<Text>(add_dice_num_), Ref<Text>(deduct_dice_num_), Ref<Text>(reduce_coin_)}) {
@@ -93,6 +94,11 @@ void ChessMainUI::OnAddRollBtnClick() {
   SoundManager::PlaySound("UI/UI_click_normal");
   if (ChessDataServer::CanAddNumDice()) return ChessAddDiceUI::Instance()->OpenUI();
   NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("ChessNoTips1"));
+}
+
+void ChessMainUI::OnInfoBtnClick() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  ChessInfoUI::Instance()->OpenUI();
 }
 
 void ChessMainUI::OnReturnBtnClick() { LeaveChessScene(); }

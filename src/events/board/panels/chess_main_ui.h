@@ -29,6 +29,7 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   void OnReturnBtnClick();
   void OnRollBtnClick();
   void OnAddRollBtnClick();
+  void OnInfoBtnClick();
 
  private:
   void OnCreate() override;
@@ -48,6 +49,7 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   Child<Button> roll_{this, "DownMenu/Roll"};
   Child<Button> add_roll_{this, "DownMenu/AddRoll"};
   Child<Button> return_{this, "TopMenu/Return"};
+  Child<Button> info_{this, "TopMenu/Info"};
   Child<Text> add_dice_num_{this, "DownMenu/AddDiceNum"};
   Child<Text> deduct_dice_num_{this, "DownMenu/DeductDiceNum"};
   Child<Text> reduce_coin_{this, "TopMenu/Coins/Reduce"};
