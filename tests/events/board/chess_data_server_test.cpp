@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wallet/wallet.h"
+#include "economy/rewards/grant_rewards.h"
 #include "events/activities/calendar_fixture.h"
 #include "events/board/chess_data_server.h"
 #include "save/values/activities.h"
@@ -131,6 +132,12 @@ TEST_F(ChessDataServerTest, RewardListsPayEachKind) {
   EXPECT_FALSE(board->AddFestivalCoin(-12, "redeem"));
   EXPECT_EQ(ChessDataServer::FestivalCoin(), 11);
   board->GetReward({}, {});
+
+  // The shared reward lists give dice and festival coins too.
+  GrantRewardsAtOnce({{RewardType::ChessDice, 4}, {RewardType::FestivalCoin, 3}}, "signin");
+  Play("wait 2");
+  EXPECT_EQ(Dice(), 4);
+  EXPECT_EQ(ChessDataServer::FestivalCoin(), 14);
 }
 
 }  // namespace

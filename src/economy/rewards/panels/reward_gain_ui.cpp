@@ -97,7 +97,6 @@ void RewardGainUI::OnCloseButtonClick() {
   no_effect_ ? GetAtOnce() : Get();
   if (!no_effect_) {
     for (size_t i = 0; i < rewards_.size(); ++i) {
-      // TODO(ChessDataServer): dice must not fly from here, once they have a counter.
       FlyRewardToHud(rewards_[i].reward_type, cells_[i]->Position());
     }
   }
