@@ -56,14 +56,14 @@ TEST_F(BoardShotsTest, EveryPanelOfTheBoard) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     options_.language = language;
     prefix_ = Concat(Replace(EnumName(language), "_CHS", ""), "-");
-    StartAt(DateTime(2027, 1, 4, 10));
-    const CloudActivityInfo board_info = ChessDataServer::Instance()->Info();
-    ChessNoticeDuringUI::Instance()->Open(board_info);
-    Shoot("ChessNoticeDuringUI");
-    ChessNoticeDuringUI::Instance()->Close();
-    ChessNoticeComingUI::Instance()->Open(board_info);
+    StartAt(DateTime(2027, 1, 3, 10));
+    ChessNoticeComingUI::Instance()->Open(ChessDataServer::Instance()->Info());
     Shoot("ChessNoticeComingUI");
     ChessNoticeComingUI::Instance()->Close();
+    RestartAt(DateTime(2027, 1, 4, 10));
+    ChessNoticeDuringUI::Instance()->Open(ChessDataServer::Instance()->Info());
+    Shoot("ChessNoticeDuringUI");
+    ChessNoticeDuringUI::Instance()->Close();
     Play("wait 1");
 
     EnterChessScene();
