@@ -9,7 +9,7 @@ from drawing.palette import GRASS, LEAF, PAVING, STONE, WATER, WOOD
 from markup import Element
 
 CAMERA = 6.5
-BACKDROP = "#9ED37A"
+BACKDROP = GRASS
 
 
 def _tree(x, y, size=1.0):
@@ -23,8 +23,8 @@ def ground(map_id):
     Drawn in picture units, y down, around the loop's own points."""
     points = [(x * 100, -y * 100) for x, y in squares.positions()]
     xs, ys = [p[0] for p in points], [p[1] for p in points]
-    left, right, top, bottom = min(xs) - 700, max(xs) + 700, min(ys) - 900, max(ys) + 900
-    lawn = GRASS if map_id == 1 else PAVING
+    left, right, top, bottom = min(xs) - 300, max(xs) + 300, min(ys) - 360, max(ys) + 300
+    lawn = GRASS
     parts = [rect(left, top, right - left, bottom - top, lawn, 80, stroke=None)]
     path = polygon(points, shade(lawn, 0.9), r=40, stroke=None)
     parts.append(path)
@@ -34,6 +34,7 @@ def ground(map_id):
         trees = [(left + 120, top + 180), (right - 140, top + 200), (left + 160, bottom - 120),
                  (right - 120, bottom - 100), (cx - 260, cy + 60), (cx + 380, cy + 120)]
     else:
+        parts.append(rect(cx - 420, cy - 230, 900, 420, PAVING, 60, stroke=None))
         parts.append(circle(cx + 100, cy - 30, 150, STONE))
         parts.append(circle(cx + 100, cy - 30, 80, WATER))
         trees = [(left + 140, top + 160), (right - 160, top + 160), (cx - 320, cy + 40)]
