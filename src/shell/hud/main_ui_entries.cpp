@@ -32,7 +32,6 @@ constexpr Entry kEntries[] = {
 
 // The buttons of features still to come, each to be declared in its own folder:
 // TODO(BuildingMissionManager): HaveBuildingMissionFlag beside the house's entry.
-// TODO(ChessDataServer): EnterChessScene.
 // TODO(FestivalManager): the festival flag and its tap; OrderPurchaseIcon under "RechargeEnter".
 
 }  // namespace
