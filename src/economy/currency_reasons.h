@@ -103,6 +103,7 @@ inline constexpr char FacePuzzle[] = "FacePuzzle_Get";
 inline constexpr char CollectionCardReward[] = "CollectionCardReward_Get";
 inline constexpr char FastBuildUI[] = "FastBuildUI_Consume";
 inline constexpr char BuyAdsSkipTickets[] = "BuyAdsSkipTickets_Consume";
+inline constexpr char BuyChessDice[] = "BuyChessDice_Consume";
 inline constexpr char SevenSignRepair[] = "SevenSignActivity_Consume";
 inline constexpr char SkipAdsByDiamond[] = "SkipAdsByDiamond_Consume";
 inline constexpr char ChristmasActivitySignRepair[] = "ChristmasActivitySignRepair_Consume";

@@ -8,6 +8,7 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/currency_reasons.h"
+#include "events/board/chess_data_server.h"
 #include "events/cards/card_system.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
@@ -112,6 +113,16 @@ class Grant {
     ShowTip(Tr("RenterExp_CommonGet", amount), kTipHeight);
   }
 
+  void BoardDice(int amount) {
+    ChessDataServer::Instance()->AddNumDice(amount, "RedemptionCode_get");
+    ShowTip(Tr("ChessDice_CommonGet", amount), kTipHeight);
+  }
+
+  void FestivalCoins(int amount) {
+    ChessDataServer::Instance()->AddFestivalCoin(amount, "redemptionCode_get");
+    ShowTip(Tr("FestivalCoin_CommonGet", amount), kTipHeight);
+  }
+
   void LeaderTokens(int amount) {
     LogInfo("增加店长代币:{}", amount);
     game_->RefreshLeaderdb(amount, LeaderDBReason::RedemptionCode);
@@ -185,7 +196,8 @@ constexpr RewardKey kRewardKeys[] = {
     {"renterexp", &Grant::RenterExp},
     {"leaderDB", &Grant::LeaderTokens},
     {"leaderDot", &Grant::LeaderCoins},
-    // TODO(ChessDataServer): "ChessDice" and "HallowenToken", with their tips.
+    {"ChessDice", &Grant::BoardDice},
+    {"HallowenToken", &Grant::FestivalCoins},
     {"SpecifiedQuantityDiamond", nullptr, &Grant::ExactDiamonds},
     {"SpecifiedQuantityCoin", nullptr, &Grant::ExactCoins},
     // TODO(FacePuzzleModel): "FacePuzzleKey": GainKeyInfo, and its tip.

@@ -12,7 +12,7 @@ from rigs import Rig
 
 _LIP = "#EBD9B6"
 _FLYING = {"fx_money_fly": "Coin", "fx_zuanshi_fly": "Diamond", "fx_hua_fly": "Experience",
-           "fx_yaoshi_fly": "Key"}
+           "fx_yaoshi_fly": "Key", "fx_touzi_fly": "Dice"}
 _RUNNERS = ("Teacher", "Model", "TopStudent", "AtHouse")
 
 

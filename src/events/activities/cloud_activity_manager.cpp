@@ -42,6 +42,21 @@ const SavedString* SavedKeyOf(CloudActivityType type) {
 
 DateTime Now() { return TimeManager::Instance().GetServerDateTime(); }
 
+// A running festival board, else a running board, else the first announced.
+const CloudActivityInfo* ChessPick(const std::vector<const CloudActivityInfo*>& listed,
+                                   DateTime now) {
+  const CloudActivityInfo* pick = nullptr;
+  const auto rank = [now](const CloudActivityInfo& info) {
+    if (!info.IsInDuring(now)) return 0;
+    return info.IsFestival() ? 2 : 1;
+  };
+  for (const CloudActivityInfo* info : listed) {
+    if (info->Type != CloudActivityType::Chess) continue;
+    if (!pick || rank(*info) > rank(*pick)) pick = info;
+  }
+  return pick;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(CloudActivityManager);
@@ -96,10 +111,21 @@ void CloudActivityManager::RefreshActivies() {
   ClearGainKeyInfo();
   ClearUpgradeInfo();
   if (!schedule_data_) return;
+  std::vector<const CloudActivityInfo*> listed;
   for (const CloudActivityInfo& info : *schedule_data_) {
     if (info.IsOverdue(now)) continue;
     if (info.IsFestival() && !CheckFestivalHasArt(info.Festival)) continue;
-    InitActivity(info);
+    listed.push_back(&info);
+  }
+  // Two boards handed over in one build would each start the other's afresh: only the one that
+  // GetCurChessActivity picks is, and any other is only listed.
+  const CloudActivityInfo* board = ChessPick(listed, now);
+  for (const CloudActivityInfo* info : listed) {
+    if (info->Type == CloudActivityType::Chess && info != board) {
+      AddToList(*info);
+    } else {
+      InitActivity(*info);
+    }
   }
   const Ref<BuildingMissionManager> missions = BuildingMissionManager::Instance();
   missions->CheckInProgressMissionState();

@@ -6,8 +6,6 @@
 namespace doorstep {
 
 // Slots still to be taken, by priority:
-//   TODO(ChessNoticeDuringUI): ShowChessNoticingDuringUI, at 300.
-//   TODO(ChessNoticeComingUI): ShowChessNoticeComingUI, at 400.
 //   TODO(FacePuzzleNoticeUI): ShowFacePuzzleNoticeDuringUI, at 500.
 //   TODO(NewsBroadcastManager): ShowActivityEntranceUI, at 700.
 void GameApp::FillOpenUIList() {

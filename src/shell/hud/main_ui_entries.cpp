@@ -31,9 +31,6 @@ constexpr Entry kEntries[] = {
 };
 
 // The buttons of features still to come, each to be declared in its own folder:
-// TODO(ActivityManager): the activity entry, the sign-in red dots, test window and resets.
-// TODO(UpActivityModel): ShowUpActivitySchedule, RefreshUpActivityProgress and the reward preview.
-// TODO(ChessDataServer): EnterChessScene.
 // TODO(RechargeFestival): OrderPurchaseIcon under "RechargeEnter", the festival's entry first.
 
 }  // namespace

@@ -21,8 +21,6 @@ struct RewardFlyIns::Kind {
 
 namespace {
 
-// TODO(ChessDataServer): dice ("fx_touzi_fly") fly to the icon of the last running festival
-// board game's button (MainUI::GetCloudActivityButton, its iconTrans()).
 constexpr RewardFlyIns::Kind kKinds[] = {
     {RewardType::Coin, "Coins", "fx_money_fly", "UI/UI_coin_fly", "UI/UI_coin_collect"},
     {RewardType::Diamond, "Diamonds", "fx_zuanshi_fly", "UI/UI_diamond_fly",
@@ -45,7 +43,13 @@ void Bounce(Ref<Object> icon) {
 REGISTER_COMPONENT(RewardFlyIns);
 
 void RewardFlyIns::Play(RewardType type, Vec2 from_world, Action on_arrival) {
-  if (type == RewardType::ActivityKey) return FlyKeys(from_world, std::move(on_arrival));
+  if (type == RewardType::ActivityKey) {
+    const CloudActivityType owner = CloudActivityManager::Instance()->GetGainKeyInfo().ActivityType;
+    return FlyToButton(owner, "fx_yaoshi_fly", from_world, std::move(on_arrival));
+  }
+  if (type == RewardType::ChessDice) {
+    return FlyToButton(CloudActivityType::Chess, "fx_touzi_fly", from_world, std::move(on_arrival));
+  }
   const Kind* kind = std::ranges::find(kKinds, type, &Kind::type);
   if (kind == std::end(kKinds) || !ActiveAndEnabled()) return Call(on_arrival);
   const int flight = ++flights_;
@@ -72,18 +76,18 @@ void RewardFlyIns::Play(RewardType type, Vec2 from_world, Action on_arrival) {
   });
 }
 
-// Keys have no counter: they fly to the button of the activity that grants them, and land with
-// nothing when it has none on the HUD.
-void RewardFlyIns::FlyKeys(Vec2 from_world, Action on_arrival) {
+// Keys and the board's dice have no counter: they fly to the button of the activity that they
+// belong to, and land with nothing when it has none on the HUD.
+void RewardFlyIns::FlyToButton(CloudActivityType owner, std::string_view effect_name,
+                               Vec2 from_world, Action on_arrival) {
   const Ref<MainUI> hud = MainUI::Instance();
-  const CloudActivityType owner = CloudActivityManager::Instance()->GetGainKeyInfo().ActivityType;
   const Ref<CloudActivityButton> button = hud ? hud->GetCloudActivityButton(owner) : nullptr;
   if (!button || !ActiveAndEnabled()) return Call(on_arrival);
   const int flight = ++flights_;
   waiting_[flight] = std::move(on_arrival);
   const Ref<Object> icon = button->iconTrans();
   const Ref<Object> effect =
-      Template::Load("Prefabs/Effect/fx_yaoshi_fly").InstantiateInactive(icon);
+      Template::Load(Concat("Prefabs/Effect/", effect_name)).InstantiateInactive(icon);
   effect->SetPosition(from_world);
   effect->SetActive(true);
   SoundManager::PlaySound("UI/UI_diamond_fly");

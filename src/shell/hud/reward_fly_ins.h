@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "config/reward_info.h"
+#include "events/activities/cloud_activity_info.h"
 #include "platform/scene/parts.h"
 #include "ui/widgets/balance_label.h"
 
@@ -25,7 +27,8 @@ class RewardFlyIns final : public Component {
 
   // Effects are kept under their counter, for the next flight there.
   static Ref<Object> IdleEffect(const Kind& kind, Ref<Object> landing);
-  void FlyKeys(Vec2 from_world, Action on_arrival);
+  void FlyToButton(CloudActivityType owner, std::string_view effect_name, Vec2 from_world,
+                   Action on_arrival);
   void Finish(int flight);
   void ShowExpBadge();
   void HideExpBadgeSoon();

@@ -8,6 +8,7 @@
 #include "economy/rewards/panels/bonus_entity.h"
 #include "economy/rewards/reward_look.h"
 #include "events/activities/cloud_activity_manager.h"
+#include "events/board/chess_data_server.h"
 #include "events/cards/card_system.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
@@ -97,7 +98,6 @@ void RewardGainUI::OnCloseButtonClick() {
   no_effect_ ? GetAtOnce() : Get();
   if (!no_effect_) {
     for (size_t i = 0; i < rewards_.size(); ++i) {
-      // TODO(ChessDataServer): dice must not fly from here, once they have a counter.
       FlyRewardToHud(rewards_[i].reward_type, cells_[i]->Position());
     }
   }
@@ -148,8 +148,12 @@ void RewardGainUI::Process(const RewardInfo& reward) const {
       return LeaderManager::Instance().GetModel<LeaderModel>()->RefreshLeaderCoin(reward.value);
     case RewardType::ActivityKey:
       return CloudActivityManager::Instance()->GetGainKeyInfo().Fire(reward.value, reason_);
+    case RewardType::ChessDice:
+      return ChessDataServer::Instance()->AddNumDice(reward.value, reason_);
+    case RewardType::FestivalCoin:
+      ChessDataServer::Instance()->AddFestivalCoin(reward.value, reason_);
+      return;
     default:
-      // TODO(ChessDataServer): AddNumDice for ChessDice, and AddFestivalCoin for FestivalCoin.
       if (IsCollectionPack(reward.reward_type)) {
         const int star = static_cast<int>(reward.reward_type) -
                          static_cast<int>(RewardType::CollectionPack1) + 1;

@@ -1,0 +1,107 @@
+// The board game's scene: its first frame after the load, a frame of the board at rest, and the
+// memory over fifty trips there and back.
+
+#include <unistd.h>
+#include <chrono>
+#include <fstream>
+
+#include "bench/targets.h"
+#include "events/board/board_entry.h"
+#include "events/board/board_map.h"
+#include "events/board/chess_data_server.h"
+#include "platform/base/assets.h"
+#include "platform/base/clock.h"
+#include "platform/base/json.h"
+#include "platform/render/draw.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/temporary_folder.h"
+#include "shell/boot/launch.h"
+
+namespace doorstep {
+namespace {
+
+using Timer = std::chrono::steady_clock;
+
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// A district, with the shipped map in hand as if the server had sent it.
+std::unique_ptr<Engine> District(const TemporaryFolder& profile) {
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.profile = profile.Path();
+  options.scene = "Scene1_new";
+  options.prefs = {{"PrivacyStatementAndUserAgree", 1}, {"bFirstEnterGame", 1}};
+  std::unique_ptr<Engine> engine = Launch(options);
+  for (int i = 0; i < 120; ++i) engine->Step();
+  ChessDataServer::Instance()->SetMap(chess::ReadBoardMap(Json::Parse(*ReadFile(
+      Assets::ProgramDir() / "content/server/files/Activity_Chinese/chessData_Chinese.json"))));
+  return engine;
+}
+
+// The frame in which the board first shows, drawn.
+double EnterAndDrawFirstFrame(Engine& engine) {
+  EnterChessScene();
+  while (SceneManager::ActiveScene() != "Scene_Chess") engine.Step();
+  const Timer::time_point start = Timer::now();
+  engine.Step(DrawFrame);
+  return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
+}
+
+void GoHome(Engine& engine) {
+  LeaveChessScene();
+  while (SceneManager::ActiveScene() != "Scene1_new") engine.Step();
+  for (int i = 0; i < 30; ++i) engine.Step();
+}
+
+void BoardFirstFrame(benchmark::State& state) {
+  const TemporaryFolder profile;
+  const std::unique_ptr<Engine> engine = District(profile);
+  double slowest = 0;
+  for (auto _ : state) {
+    slowest = std::max(slowest, EnterAndDrawFirstFrame(*engine));
+    state.PauseTiming();
+    GoHome(*engine);
+    state.ResumeTiming();
+  }
+  ReportAtMost("the board's first frame after its load, drawn", slowest, 350, "ms");
+}
+BENCHMARK(BoardFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BoardFrame(benchmark::State& state) {
+  const TemporaryFolder profile;
+  const std::unique_ptr<Engine> engine = District(profile);
+  EnterAndDrawFirstFrame(*engine);
+  for (int i = 0; i < 60; ++i) engine->Step(DrawFrame);
+  TimeTarget(state, "a frame of the board at rest, drawn", 1000 * Clock::kStep);
+  for (auto _ : state) engine->Step(DrawFrame);
+}
+BENCHMARK(BoardFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void BoardTripsMemory(benchmark::State& state) {
+  const TemporaryFolder profile;
+  const std::unique_ptr<Engine> engine = District(profile);
+  for (auto _ : state) {
+    // The first trips fill the caches that the board shares with the district: pictures of its
+    // texts and the texture pages grow over about fifty, and then hold.
+    for (int i = 0; i < 50; ++i) {
+      EnterAndDrawFirstFrame(*engine);
+      GoHome(*engine);
+    }
+    const double before = ResidentMiB();
+    for (int i = 0; i < 50; ++i) {
+      EnterAndDrawFirstFrame(*engine);
+      GoHome(*engine);
+    }
+    ReportAtMost("memory gained over 50 trips to the board and back", ResidentMiB() - before, 16,
+                 "MiB");
+  }
+}
+BENCHMARK(BoardTripsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace doorstep

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "events/board/board_map.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/parts.h"
+#include "ui/base/singleton.h"
+
+namespace doorstep {
+
+// The board's panel, open while the scene runs: the highest district's coins, the diamonds and
+// the tenants' experience along the top, the time left, the dice with their gauge and the time to
+// the next twelve, the roll, add-dice, rules and return buttons, the loss labels, and the tip that
+// takes the player home once the activity is over.
+class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
+ public:
+  void Open(std::function<bool()> can_click, std::function<void(int)> on_custom_dice);
+  void RefreshTopText();
+  void RefreshDice(int curr, int total);
+  void ForceExit();
+  void ShowDiceDeduct(int show_num);
+  void ShowDiceAdd(int show_num);
+  void ShowCoinValueReduce(int value);
+  bool TipShown() const { return tip_->ActiveSelf(); }
+
+  void OnReturnBtnClick();
+  void OnRollBtnClick();
+  void OnAddRollBtnClick();
+  void OnInfoBtnClick();
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnRewardShown(chess::RewardType kind, Vec2 position, int value);
+  // Up into its place from below, and gone.
+  void Rise(Ref<Text> label, int slot, std::string text);
+
+  Child<Text> money_{this, "TopMenu/Coins/Value"};
+  Child<Text> diamond_{this, "TopMenu/Diamonds/Value"};
+  Child<Text> renter_exp_{this, "TopMenu/RenterExp/Value"};
+  Child<Text> scene_name_{this, "TopMenu/SceneName"};
+  Child<Text> time_{this, "TopMenu/Time/Value"};
+  Child<Text> dice_num_{this, "DownMenu/Gauge/Count"};
+  Child<Object> needle_{this, "DownMenu/Gauge/Needle"};
+  Child<Text> time_tips_{this, "DownMenu/TimeTips"};
+  Child<Button> roll_{this, "DownMenu/Roll"};
+  Child<Button> add_roll_{this, "DownMenu/AddRoll"};
+  Child<Button> return_{this, "TopMenu/Return"};
+  Child<Button> info_{this, "TopMenu/Info"};
+  Child<Text> add_dice_num_{this, "DownMenu/AddDiceNum"};
+  Child<Text> deduct_dice_num_{this, "DownMenu/DeductDiceNum"};
+  Child<Text> reduce_coin_{this, "TopMenu/Coins/Reduce"};
+  Child<Object> tip_{this, "Tip"};
+  Child<Button> tip_yes_{this, "Tip/YesButton"};
+  std::vector<Vec2> rests_;  // of the three labels
+  std::function<bool()> can_click_;
+  std::function<void(int)> on_custom_dice_;
+};
+
+}  // namespace doorstep

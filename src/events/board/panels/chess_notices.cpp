@@ -1,0 +1,122 @@
+// The board's two notices, and their turns among the start-up pop-ups: the running notice at 300
+// and the coming one at 400, on the first start of a server day, past the first lessons.
+
+#include "events/board/panels/chess_notices.h"
+
+#include "core/framework/feature.h"
+#include "core/framework/hud_answers.h"
+#include "core/session/district_answers.h"
+#include "core/session/time_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/util/engine_helper.h"
+#include "events/activities/cloud_activity_manager.h"
+#include "events/board/board_entry.h"
+#include "events/board/chess_data_server.h"
+#include "platform/base/clock.h"
+#include "platform/base/format.h"
+#include "platform/net/http.h"
+#include "platform/scene/routine.h"
+#include "platform/storage/saved.h"
+#include "save/values/tutorial.h"
+#include "ui/base/tr.h"
+
+namespace doorstep {
+
+REGISTER_COMPONENT(ChessNoticeComingUI);
+REGISTER_COMPONENT(ChessNoticeDuringUI);
+
+namespace {
+
+// The server day on which the notices last greeted, written as one opens.
+constexpr SavedInt kGreetedDay{"ChessNoticeGreetedDay"};
+constexpr float kScheduleWaitSeconds = 4;
+constexpr int kOpenLevel = 2;
+
+int Today() { return TimeManager::Instance().GetServerDateTime().DayStamp(); }
+
+DateTime Now() { return TimeManager::Instance().GetServerDateTime(); }
+
+bool MayGreet() {
+  return GameDataManager::BaseGuideInfo() <= 0 && !TutorialShowing() && HudUp() &&
+         Http::IsReachable() && kGreetedDay() != Today();
+}
+
+// The notice, once the schedule has come, or the next pop-up's turn.
+Routine GreetWhenScheduled(bool running) {
+  for (float waited = 0; waited < kScheduleWaitSeconds; waited += Clock::UnscaledDelta()) {
+    if (CloudActivityManager::Instance()->HasFetchScheduleData()) break;
+    co_await NextFrame();
+  }
+  const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
+  const CloudActivityInfo* board =
+      running ? calendar->GetCurChessActivity() : calendar->GetComingFestivalChessActivity();
+  if (!board || (running && !board->IsLevelReached()) || !MayGreet()) co_return OpenNextPopUp();
+  kGreetedDay.Set(Today());
+  if (running) {
+    ChessNoticeDuringUI::Instance()->Open(*board);
+  } else {
+    ChessNoticeComingUI::Instance()->Open(*board);
+  }
+}
+
+bool ShowChessNoticingDuringUI() {
+  if (!MayGreet()) return false;
+  StartRoutine(HudObject(), GreetWhenScheduled(true));
+  return true;
+}
+
+bool ShowChessNoticeComingUI() {
+  if (!MayGreet()) return false;
+  StartRoutine(HudObject(), GreetWhenScheduled(false));
+  return true;
+}
+
+}  // namespace
+
+void ChessNoticeComingUI::Open(const CloudActivityInfo& info) {
+  info_ = info;
+  condition_->SetContent(Tr("UpActivityTips2", kOpenLevel));
+  // TODO(ChessFestivalArtConfig): a festival's picture, colour and title from its skin.
+  OnUpdate();
+  Show();
+}
+
+void ChessNoticeComingUI::OnUpdate() { time_->SetContent(info_.ComingRemainTime()); }
+
+void ChessNoticeComingUI::Close() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  OpenNextPopUp();
+  AFloatCanvas::Close();
+}
+
+void ChessNoticeDuringUI::OnCreate() { go_->OnClick(this, &ChessNoticeDuringUI::OnGo); }
+
+void ChessNoticeDuringUI::Open(const CloudActivityInfo& info) {
+  info_ = info;
+  // TODO(ChessFestivalArtConfig): a festival's board shows "FestivalDuring" with its coins.
+  OnUpdate();
+  Show();
+}
+
+void ChessNoticeDuringUI::OnUpdate() {
+  time_->SetContent(Engine_Helper::GetRemainTimeString(info_.EndTime));
+  dice_->SetContent(ToString(ChessDataServer::NumDice()));
+}
+
+void ChessNoticeDuringUI::Close() {
+  SoundManager::PlaySound("UI/UI_click_normal");
+  OpenNextPopUp();
+  AFloatCanvas::Close();
+}
+
+void ChessNoticeDuringUI::OnGo() {
+  if (!info_.IsInDuring(Now())) return Close();
+  SoundManager::PlaySound("UI/UI_click_normal");
+  AFloatCanvas::Close();  // the queue stays where it is: he is off to the board
+  EnterChessWhenReady();
+}
+
+DOORSTEP_FEATURE(ChessNoticeDuring, {.pop_up = {300, &ShowChessNoticingDuringUI}});
+DOORSTEP_FEATURE(ChessNoticeComing, {.pop_up = {400, &ShowChessNoticeComingUI}});
+
+}  // namespace doorstep

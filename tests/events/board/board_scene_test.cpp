@@ -1,0 +1,212 @@
+// The board in play: the HUD's button at the first prosperity level says why it is closed; on the
+// board a roll flies the die and hops the piece, a money square pays the highest district, an
+// event's wheel settles and OK pays once even with the back key in the same frame, and Return
+// lands in the district he left; the activity's end takes him home by its tip.
+
+#include <gmock/gmock.h>
+
+#include "core/wallet/wallet.h"
+#include "events/activities/calendar_fixture.h"
+#include "events/board/board_entry.h"
+#include "events/board/board_rules.h"
+#include "events/board/chess_data_server.h"
+#include "events/board/chess_main.h"
+#include "events/board/panels/chess_add_dice_ui.h"
+#include "events/board/panels/chess_event_ui.h"
+#include "events/board/panels/chess_info_ui.h"
+#include "events/board/panels/chess_notices.h"
+#include "events/board/panels/chess_result_ui.h"
+#include "platform/scene/scene_manager.h"
+#include "save/values/minigames.h"
+#include "ui/dialogs/normal_notice_ui.h"
+
+namespace doorstep {
+namespace {
+
+constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
+  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
+
+class BoardSceneTest : public CalendarTest {
+ protected:
+  void SetUp() override {
+    const auto folder = content_.Path() / "files" / "Activity_Chinese";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(
+        WriteFile(folder / "chessData_Chinese.json",
+                  *ReadFile(Assets::ProgramDir() /
+                            "content/server/files/Activity_Chinese/chessData_Chinese.json")));
+    Serve(kBoardRule);
+  }
+
+  void EnterBoard() {
+    EnterChessScene();
+    Play("wait-for ChessMainUI 10 \n wait 1");
+    ASSERT_EQ(SceneManager::ActiveScene(), "Scene_Chess");
+  }
+
+  static Ref<ChessMain> Board() { return Find("Board")->Get<ChessMain>(); }
+
+  // Hops to a square a few ahead, as a roll of that number would.
+  void RollTo(int square) {
+    const int steps = (square - ChessDataServer::CurrIndex() + chess::kSquares) % chess::kSquares;
+    Board()->CustomDice(steps);
+    Play("wait 0.2");
+    for (int i = 0; i < 40 && Board()->CurrentState() != ChessMain::State::Idle; ++i) {
+      Play("wait 0.25");
+    }
+  }
+};
+
+TEST_F(BoardSceneTest, TheButtonAtTheFirstLevelSaysWhyItIsClosed) {
+  StartAt(DateTime(2027, 1, 3, 10));
+  Play("tap LeftTopMenu/CloudActivityButton/Icon");
+  ASSERT_TRUE(ChessNoticeComingUI::InstanceIsActive()) << "announced a day ahead";
+  Play("shot board-coming.png \n back \n wait 1");
+  RestartAt(DateTime(2027, 1, 4, 10));
+  Play("tap LeftTopMenu/CloudActivityButton/Icon");
+  ASSERT_TRUE(NormalNoticeUI::InstanceIsActive());
+  EXPECT_THAT(Find("NormalNoticeUI")->Search("Content")->Get<Text>()->PlainContent(),
+              testing::HasSubstr(Tr("UpActivityTips2", 2)));
+  EXPECT_EQ(SceneManager::ActiveScene(), "Scene1_new");
+}
+
+TEST_F(BoardSceneTest, ARollHopsThePieceAndAMoneySquarePaysThenReturnGoesHome) {
+  StartAt(DateTime(2027, 1, 4, 10));
+  EnterBoard();
+  EXPECT_EQ(Find("ChessMainUI/DownMenu/Gauge/Count")->Get<Text>()->PlainContent(), "12/12");
+  const int income = ChessDataServer::Instance()->IncomePerMinute();
+  EXPECT_GE(income, 100);
+
+  Play("tap ChessMainUI/DownMenu/Roll \n wait 0.5");
+  EXPECT_EQ(ChessDataServer::NumDice(), 11);
+  EXPECT_EQ(Board()->CurrentState(), ChessMain::State::Dicing);
+  Play("shot board-dice.png \n wait 1");
+  EXPECT_EQ(Board()->CurrentState(), ChessMain::State::ChessJumping);
+  EXPECT_GT(ChessDataServer::CurrIndex(), 0) << "the destination is saved as the hops start";
+  Play("wait 6");
+  EXPECT_EQ(Board()->CurrentState(), ChessMain::State::Idle);
+  Play("shot board-after-roll.png");
+
+  // Square 3 pays its eight minutes.
+  ChessDataServer::SetCurrIndex(2);
+  const float coins = Wallet::Instance().GetCoin();
+  RollTo(3);
+  EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin(), coins + chess::SquareCoins(8, income, 1));
+
+  Play("tap ChessMainUI/TopMenu/Return \n wait-for MainUI 10 \n wait 1");
+  EXPECT_EQ(SceneManager::ActiveScene(), "Scene1_new");
+  EXPECT_FALSE(Object::FindInScene("OfflineUI")) << "no time away for a visit to the board";
+}
+
+TEST_F(BoardSceneTest, AnEventsWheelSettlesAndOkPaysOnce) {
+  StartAt(DateTime(2027, 1, 4, 10));
+  EnterBoard();
+  ChessDataServer::SetCurrIndex(2);
+  RollTo(4);
+  ASSERT_TRUE(ChessEventUI::InstanceIsActive());
+  const Ref<ChessEventUI> wheel = ChessEventUI::Instance();
+  const int drawn = wheel->ResultIndex();
+  Play("shot board-event.png \n tap ChessEventUI/Go \n wait 6");
+  EXPECT_FLOAT_EQ(wheel->CurDegree(), chess::kSectionAngles[drawn]) << "it rests on the draw";
+  ASSERT_TRUE(ChessResultUI::InstanceIsActive());
+  Play("shot board-result.png");
+  const int dice = ChessDataServer::NumDice();
+  const float coins = Wallet::Instance().GetCoin();
+  const int diamonds = Wallet::Instance().GetDiamond();
+  ChessResultUI::Instance()->OnOk();
+  Play("back \n wait 1");
+  EXPECT_FALSE(ChessResultUI::InstanceIsActive());
+  EXPECT_FALSE(ChessEventUI::InstanceIsActive());
+  const float paid_coins = Wallet::Instance().GetCoin() - coins;
+  const int paid_dice = ChessDataServer::NumDice() - dice;
+  const int paid_diamonds = Wallet::Instance().GetDiamond() - diamonds;
+  EXPECT_TRUE(paid_coins != 0 || paid_dice != 0 || paid_diamonds != 0 ||
+              ChessDataServer::CurrIndex() != 4)
+      << "something is paid";
+  // Paid once: nothing more comes.
+  Play("wait 3");
+  EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin() - coins, paid_coins);
+}
+
+TEST_F(BoardSceneTest, OutOfDiceTheExtraDiceAreBoughtUpToTheDaysLimit) {
+  StartAt(DateTime(2027, 1, 4, 10));
+  Wallet::Instance().SetDiamond(25);
+  EnterBoard();
+  GameDataManager::NumDice.Set(1);
+  ChessDataServer::SetCurrIndex(0);
+  Play("tap ChessMainUI/DownMenu/Roll \n wait 8");
+  ASSERT_TRUE(ChessAddDiceUI::InstanceIsActive()) << "offered once the last die is spent";
+  Play("shot board-add-dice.png \n tap ChessAddDiceUI/GetBtnZS \n tap ChessAddDiceUI/GetBtnZS");
+  EXPECT_EQ(ChessDataServer::NumDice(), 2);
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 5);
+  EXPECT_EQ(ChessDataServer::ExtraNumDice(), 2);
+  Play("tap ChessAddDiceUI/GetBtnZS");
+  EXPECT_EQ(Wallet::Instance().GetDiamond(), 5) << "not enough diamonds";
+  EXPECT_EQ(Find("ChessAddDiceUI/TextRemain")->Get<Text>()->PlainContent(), "(16/18)");
+
+  GameDataManager::ExtraNumDice.Set(17);
+  Wallet::Instance().SetDiamond(10);
+  ChessAddDiceUI::Instance()->RefreshUI();
+  Play("tap ChessAddDiceUI/GetBtnZS");
+  EXPECT_EQ(ChessDataServer::ExtraNumDice(), 18);
+  EXPECT_EQ(Find("ChessAddDiceUI/TextDes")->Get<Text>()->PlainContent(), Tr("ChessNoTips1"));
+  Play("shot board-add-dice-spent.png \n back \n wait 1 \n tap ChessMainUI/DownMenu/AddRoll");
+  EXPECT_EQ(Find("NormalNoticeUI/Content")->Get<Text>()->PlainContent(), Tr("ChessNoTips1"));
+  Play("back \n wait 1");
+
+  // Midnight while away: the next twelve, and the day's extra dice again.
+  Play("away 50400 \n wait 2");
+  EXPECT_EQ(ChessDataServer::NumDice(), 15);
+  EXPECT_EQ(ChessDataServer::ExtraNumDice(), 0);
+}
+
+TEST_F(BoardSceneTest, TheRunningNoticeGreetsOnceADayAndGoesOntoTheBoard) {
+  options_.prefs = {{"GuideInfo", -1}, {"bFirstEnterGame", 1}};
+  StartAt(DateTime(2027, 1, 4, 10));
+  Play("wait-for ChessNoticeDuringUI 10");
+  EXPECT_EQ(
+      Find("ChessNoticeDuringUI/NormalDuring/Information/Dice/Value")->Get<Text>()->PlainContent(),
+      "12");
+  Play("shot board-notice.png \n tap ChessNoticeDuringUI/GoBtn \n wait-for ChessMainUI 10");
+  EXPECT_EQ(SceneManager::ActiveScene(), "Scene_Chess");
+  Play("tap ChessMainUI/TopMenu/Info \n wait 1");
+  ASSERT_TRUE(ChessInfoUI::InstanceIsActive());
+  EXPECT_THAT(Find("ChessInfoUI/DesText")->Get<Text>()->PlainContent(),
+              testing::HasSubstr("2027/1/4-2027/1/10"));
+  Play("shot board-rules.png \n back \n wait 0.5");
+  EXPECT_TRUE(ChessInfoUI::InstanceIsActive()) << "the back key does nothing on the rules";
+  Play(
+      "tap ChessInfoUI/GetBonus \n wait 0.5 \n tap ChessMainUI/TopMenu/Return \n wait-for MainUI "
+      "10 \n wait 8");
+  EXPECT_FALSE(ChessNoticeDuringUI::InstanceIsActive()) << "once a day";
+}
+
+TEST_F(BoardSceneTest, MidnightOnTheBoardGivesTheDaysDiceOnceAndKeepsTheMap) {
+  StartAt(DateTime(2027, 1, 5, 23, 59, 0));
+  EnterBoard();
+  // The server's map changes: the board keeps the one that its squares were laid from.
+  std::string changed =
+      *ReadFile(content_.Path() / "files/Activity_Chinese/chessData_Chinese.json");
+  const std::string square3 = R"("index":3,"type":0,"moneyValue":8)";
+  ASSERT_NE(changed.find(square3), std::string::npos);
+  changed.replace(changed.find(square3), square3.size(), R"("index":3,"type":0,"moneyValue":99)");
+  ASSERT_TRUE(
+      WriteFile(content_.Path() / "files/Activity_Chinese/chessData_Chinese.json", changed));
+  Play("wait 50 \n tap ChessMainUI/DownMenu/Roll \n wait 20");
+  EXPECT_EQ(ChessDataServer::NumDice(), 23) << "twelve, one rolled, and the next day's twelve";
+  EXPECT_EQ(ChessDataServer::Instance()->Map()->grids[3].moneyValue, 8)
+      << "no map fetched again under the piece";
+  EXPECT_EQ(Board()->CurrentState(), ChessMain::State::Idle);
+}
+
+TEST_F(BoardSceneTest, TheEndOfTheActivityOnTheBoardTakesHimHome) {
+  StartAt(DateTime(2027, 1, 10, 23, 59, 0));
+  EnterBoard();
+  Play("wait 70");
+  ASSERT_TRUE(Find("ChessMainUI/Tip"));
+  Play("shot board-over.png \n tap ChessMainUI/Tip/YesButton \n wait-for MainUI 10");
+  EXPECT_EQ(SceneManager::ActiveScene(), "Scene1_new");
+}
+
+}  // namespace
+}  // namespace doorstep

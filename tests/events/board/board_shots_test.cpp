@@ -1,0 +1,97 @@
+// `./check --shots`: every panel of the board game, in both languages: the board with its panel,
+// an event's wheel and result, the extra dice, the rules, the closing tip, and the running and
+// coming notices. Without DOORSTEP_SHOTS it is skipped.
+
+#include "core/language/language_manager.h"
+#include "core/wallet/wallet.h"
+#include "events/activities/calendar_fixture.h"
+#include "events/board/board_entry.h"
+#include "events/board/chess_data_server.h"
+#include "events/board/chess_main.h"
+#include "events/board/panels/chess_add_dice_ui.h"
+#include "events/board/panels/chess_event_ui.h"
+#include "events/board/panels/chess_info_ui.h"
+#include "events/board/panels/chess_main_ui.h"
+#include "events/board/panels/chess_notices.h"
+#include "events/board/panels/chess_result_ui.h"
+#include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "support/shots_folder.h"
+
+namespace doorstep {
+namespace {
+
+constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
+  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
+
+class BoardShotsTest : public CalendarTest {
+ protected:
+  void SetUp() override {
+    folder_ = ShotsFolder();
+    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
+    const auto files = content_.Path() / "files" / "Activity_Chinese";
+    std::filesystem::create_directories(files);
+    ASSERT_TRUE(
+        WriteFile(files / "chessData_Chinese.json",
+                  *ReadFile(Assets::ProgramDir() /
+                            "content/server/files/Activity_Chinese/chessData_Chinese.json")));
+    Serve(kBoardRule);
+  }
+
+  void Shoot(const std::string& name) {
+    Play(fmt::format("wait 1 \n shot {}", (folder_ / (prefix_ + name + ".png")).string()));
+  }
+
+  void Settle(ChessMain& board) {
+    for (int i = 0; i < 40 && board.CurrentState() != ChessMain::State::Idle; ++i) {
+      Play("wait 0.25");
+    }
+  }
+
+  std::filesystem::path folder_;
+  std::string prefix_;
+};
+
+TEST_F(BoardShotsTest, EveryPanelOfTheBoard) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    options_.language = language;
+    prefix_ = Concat(Replace(EnumName(language), "_CHS", ""), "-");
+    StartAt(DateTime(2027, 1, 3, 10));
+    ChessNoticeComingUI::Instance()->Open(ChessDataServer::Instance()->Info());
+    Shoot("ChessNoticeComingUI");
+    ChessNoticeComingUI::Instance()->Close();
+    RestartAt(DateTime(2027, 1, 4, 10));
+    ChessNoticeDuringUI::Instance()->Open(ChessDataServer::Instance()->Info());
+    Shoot("ChessNoticeDuringUI");
+    ChessNoticeDuringUI::Instance()->Close();
+    Play("wait 1");
+
+    EnterChessScene();
+    Play("wait-for ChessMainUI 10 \n wait 1");
+    Shoot("ChessMainUI");
+    const Ref<ChessMain> board = Find("Board")->Get<ChessMain>();
+    ChessDataServer::SetCurrIndex(2);
+    board->CustomDice(2);
+    Settle(*board);
+    Shoot("ChessEventUI");
+    Play("tap ChessEventUI/Go \n wait 6");
+    Shoot("ChessResultUI");
+    Play("tap ChessResultUI/BtnOk \n wait 1");
+    Wallet::Instance().SetDiamond(30);
+    ChessAddDiceUI::Instance()->OpenUI();
+    Shoot("ChessAddDiceUI");
+    ChessAddDiceUI::Instance()->Close();
+    Play("wait 1");
+    ChessInfoUI::Instance()->OpenUI();
+    Shoot("ChessInfoUI");
+    ChessInfoUI::Instance()->Close();
+    Play("wait 1");
+    ChessMainUI::Instance()->ForceExit();
+    Shoot("ChessMainUI-Tip");
+    RestartAt(DateTime(2027, 1, 25, 10));
+    options_.profile.clear();
+  }
+}
+
+}  // namespace
+}  // namespace doorstep
