@@ -225,3 +225,33 @@ def hidden_things(task, db):
               and _name(db, "ActivityMissionType", row.Type) == "FindSceneObj"
               and row.Param[0] == task.Param[0]]
     return task.Param[0] in (1, 3) and not others
+
+
+# What a square of the dice track may pay.
+DICE_SQUARE_KINDS = ("Diamond", "SkipAds", "Furniture", "ChessDice", "None")
+DICE_MOST_SQUARES = 96
+
+
+@rule("ActivityRichMan")
+def dice_square_pays(square, db):
+    """a square pays Diamond, SkipAds, Furniture, ChessDice or nothing, and a piece exists"""
+    kind = _name(db, "BonusType", square.BonusType)
+    return kind in DICE_SQUARE_KINDS and (kind != "Furniture"
+                                          or square.BonusParam in db.BuildingSystemFurniture)
+
+
+@rule("ActivityRichMan")
+def dice_square_moves(square, db):
+    """a ChessDice square moves a non-zero count that stays on the track, and is not the last"""
+    if _name(db, "BonusType", square.BonusType) != "ChessDice":
+        return True
+    squares = list(db.tables["ActivityRichMan"])
+    step = squares.index(square) + 1
+    return (step < len(squares) and square.BonusParam != 0
+            and step + max(square.BonusParam, 0) <= len(squares))
+
+
+@rule("ActivityRichMan")
+def dice_track_length(square, db):
+    """the track has at most 96 squares"""
+    return len(db.tables["ActivityRichMan"]) <= DICE_MOST_SQUARES
