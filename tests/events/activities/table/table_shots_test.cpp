@@ -1,0 +1,37 @@
+// `./check --shots`: the follow page, the jigsaw and the rich man's road, opened as their banners
+// open them, with some progress made.
+
+#include "events/activities/local/activity_manager.h"
+#include "events/activities/table/dice/activity_rich_man_ui.h"
+#include "events/activities/table/follow/community_activity_attention.h"
+#include "events/activities/table/jigsaw/activity_puzzle_ui.h"
+#include "save/values/activities.h"
+#include "save/values/activity_progress.h"
+#include "support/panel_shots.h"
+
+namespace doorstep {
+namespace {
+
+template <class Panel>
+void OpenRow(int activity_id) {
+  Panel::Instance()->OpenActivityUI(activity_id, ActivityManager::Instance());
+}
+
+DOORSTEP_PANEL_SHOT(ActivityAttention, {"ActivityAttention", "ActivityAttention", "wait 1", [] {
+                                          GameDataManager::Activity_Attention.Set(2);
+                                          OpenRow<CommunityActivity_Attention>(1);
+                                        }});
+DOORSTEP_PANEL_SHOT(ActivityPuzzleUI,
+                    {"ActivityPuzzleUI", "ActivityPuzzleUI", "wait 1", [] {
+                       ActivityManager::CanShowPuzzleGuide.Set(1);
+                       GameDataManager::ActivityFinishedMissionData.Set("[104,103,112]");
+                       GameDataManager::ActivityWaitFinishedMissionData.Set("[108]");
+                       OpenRow<ActivityPuzzleUI>(2);
+                     }});
+DOORSTEP_PANEL_SHOT(ActivityRichManUI, {"ActivityRichManUI", "ActivityRichManUI", "wait 1", [] {
+                                          ActivityManager::RichManCurrentStep.Set(15);
+                                          OpenRow<ActivityRichManUI>(3);
+                                        }});
+
+}  // namespace
+}  // namespace doorstep
