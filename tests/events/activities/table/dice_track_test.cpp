@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "events/activities/local/activity_manager.h"
-#include "events/activities/table/dice/activity_rich_man_ui.h"
 #include "events/activities/table/dice/dice_rules.h"
+#include "events/activities/table/dice/panels/activity_rich_man_ui.h"
 #include "platform/base/date_time.h"
 #include "save/values/balances.h"
 #include "support/district_test.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "events/activities/table/follow/community_activity_attention.h"
+#include "events/activities/table/follow/panels/community_activity_attention.h"
 #include "platform/android/device.h"
 #include "platform/base/date_time.h"
 #include "save/values/activities.h"

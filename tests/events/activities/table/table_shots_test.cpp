@@ -2,9 +2,9 @@
 // open them, with some progress made.
 
 #include "events/activities/local/activity_manager.h"
-#include "events/activities/table/dice/activity_rich_man_ui.h"
-#include "events/activities/table/follow/community_activity_attention.h"
-#include "events/activities/table/jigsaw/activity_puzzle_ui.h"
+#include "events/activities/table/dice/panels/activity_rich_man_ui.h"
+#include "events/activities/table/follow/panels/community_activity_attention.h"
+#include "events/activities/table/jigsaw/panels/activity_puzzle_ui.h"
 #include "save/values/activities.h"
 #include "save/values/activity_progress.h"
 #include "support/panel_shots.h"

@@ -1,4 +1,4 @@
-#include "events/activities/table/follow/community_activity_attention.h"
+#include "events/activities/table/follow/panels/community_activity_attention.h"
 
 #include <algorithm>
 

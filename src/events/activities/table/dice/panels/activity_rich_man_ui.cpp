@@ -1,4 +1,4 @@
-#include "events/activities/table/dice/activity_rich_man_ui.h"
+#include "events/activities/table/dice/panels/activity_rich_man_ui.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "events/activities/table/jigsaw/activity_puzzle_ui.h"
+#include "events/activities/table/jigsaw/panels/activity_puzzle_ui.h"
 
 #include <algorithm>
 
