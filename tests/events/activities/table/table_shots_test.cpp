@@ -6,7 +6,6 @@
 #include "events/activities/table/follow/panels/community_activity_attention.h"
 #include "events/activities/table/jigsaw/panels/activity_puzzle_ui.h"
 #include "save/values/activities.h"
-#include "save/values/activity_progress.h"
 #include "support/panel_shots.h"
 
 namespace doorstep {
@@ -21,13 +20,14 @@ DOORSTEP_PANEL_SHOT(ActivityAttention, {"ActivityAttention", "ActivityAttention"
                                           GameDataManager::Activity_Attention.Set(2);
                                           OpenRow<CommunityActivity_Attention>(1);
                                         }});
-DOORSTEP_PANEL_SHOT(ActivityPuzzleUI,
-                    {"ActivityPuzzleUI", "ActivityPuzzleUI", "wait 1", [] {
-                       ActivityManager::CanShowPuzzleGuide.Set(1);
-                       GameDataManager::ActivityFinishedMissionData.Set("[104,103,112]");
-                       GameDataManager::ActivityWaitFinishedMissionData.Set("[108]");
-                       OpenRow<ActivityPuzzleUI>(2);
-                     }});
+// A new district whose tracker starts with three pieces claimed and a fourth waiting.
+DOORSTEP_PANEL_SHOT(ActivityPuzzleUI, {"ActivityPuzzleUI",
+                                       "ActivityPuzzleUI",
+                                       "wait 1",
+                                       [] { OpenRow<ActivityPuzzleUI>(2); },
+                                       {{"CanShowPuzzleGuideKey", 1},
+                                        {"ActivityFinishedMissionKey", "[104,103,112]"},
+                                        {"ActivityWaitFinishedMissionKey", "[108]"}}});
 DOORSTEP_PANEL_SHOT(ActivityRichManUI, {"ActivityRichManUI", "ActivityRichManUI", "wait 1", [] {
                                           ActivityManager::RichManCurrentStep.Set(15);
                                           OpenRow<ActivityRichManUI>(3);
