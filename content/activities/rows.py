@@ -7,6 +7,9 @@ from compiler.errors import ContentError
 
 # id, type, dates shown, days ("yyyy/MM/dd yyyy/MM/dd", or "" for always), hidden once complete,
 # banner. Row 3 is the dice track, whose days the rewarded videos ask about.
+# The jigsaw's chests: the diamonds of each, in the order the pictures are finished.
+PUZZLE_CHESTS = (30, 60, 100)
+
 ACTIVITIES = [
     (1, "Attention", "", "", 1, "Attention"),
     (2, "Puzzle", "2027.01.04 - 2027.01.31", "2027/01/04 2027/01/31", 0, "Puzzle"),
@@ -46,6 +49,12 @@ TASKS = [
     (112, "FindSceneObj", [1, 3], ("在{0}{1}", "In {0}, {1}")),
     (113, "RenterInRoomBehaviour", [1, 1, 22, 1],
      ("晚上十点，一号楼的租客都在家", "At ten at night, everyone of the first block at home")),
+    (114, "FurnitureShop", [3], ("在家具店买三件家具 {0}", "Buy three pieces in the furniture shop: {0}")),
+    (115, "TalkLandlord", [5], ("和房东聊五次天 {0}", "Talk to the landlord five times: {0}")),
+    (116, "PlaceFurniture", [4], ("在家里摆放四件家具 {0}", "Place four pieces at home: {0}")),
+    (117, "FacilityReception", [10001, 1005, 6],
+     ("在{0}接待{2}客人 {1}", "Serve {2} visitors at {0}: {1}")),
+    (118, "RichManReward", [2], ("领取两次富翁的奖励 {0}", "Take the rich man's reward twice: {0}")),
 ]
 
 TEXTS = {
@@ -72,7 +81,8 @@ def build(out):
             raise ContentError(f"activity {id_} names the banner {banner}, which is not made")
         rows.append({"id": id_, "ActivityType": kind, "ActivityShowTime": shown,
                      "ActivityTime": days, "HideWhenComplete": hide, "BannerPrefab": banner,
-                     "ActivityValidVersion": ["All"]})
+                     "ActivityValidVersion": ["All"],
+                     "CustomParams": "|".join(map(str, PUZZLE_CHESTS)) if kind == "Puzzle" else ""})
     out.rows("Activity", rows)
 
     tasks = []

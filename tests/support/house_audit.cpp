@@ -134,6 +134,9 @@ std::map<int, int> PiecesHeld(const PrefTable& values, const PrefTable& start) {
   return held;
 }
 
+// The prosperity level of a piece that no shop sells (content/schemas/decoration.fbs).
+constexpr int kExclusivePiece = 9999;
+
 // What the pieces held now cost more than those held at the start: one sold for any number is
 // held once, however many times it stands. A piece thrown out of the backpack is gone with its
 // price, so that only no piece without its payment holds.
@@ -143,7 +146,8 @@ void AddPieces(const PrefTable& start, const PrefTable& now, PurchaseAudit& deco
   const std::map<int, int> after = PiecesHeld(now, start);
   for (const auto& [id, count] : after) {
     const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(id);
-    if (!row) continue;
+    // The exclusive pieces are never in the shop: the activities give them.
+    if (!row || row.NeedProsperityLv() == kExclusivePiece) continue;
     const auto was = before.find(id);
     int from = was == before.end() ? 0 : was->second;
     int to = count;

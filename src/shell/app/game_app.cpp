@@ -100,8 +100,7 @@ void GameApp::Init() {
 }
 
 // Restores the district, feature by feature in their declared order; one that fails does not take
-// the others with it. Slots still to be taken, by priority:
-//   TODO(ActivitySceneObjManager): InitSceneObj, at 900.
+// the others with it.
 void GameApp::OnSceneChange() {
   RunFeatureSteps(&FeatureSteps::restore,
                   [](std::string_view, void (*step)()) { RunLaunchStep(step); });

@@ -3,6 +3,7 @@
 // track are on; two keepsakes are in the backpack. The empty entrance is shot by the journey
 // tests/journeys/entrance/no_server.play.
 
+#include "events/activities/local/activity_panels.h"
 #include "support/panel_shots.h"
 
 namespace doorstep {
@@ -22,12 +23,11 @@ DOORSTEP_PANEL_SHOT(ActivityCollectionUI, {"ActivityCollectionUI",
                                            "tap ActivityEntranceUI/CollectionBtn \n wait 1",
                                            {},
                                            kKeepsakes});
-DOORSTEP_PANEL_SHOT(TestActivityUI, {"TestActivityUI",
-                                     "TestActivityUI",
-                                     "wait 1 \n tap MainUI/GameObj_ActivityEntry \n"
-                                     "tap ActivityEntranceUI/Content/Puzzle \n wait 1",
-                                     {},
-                                     kKeepsakes});
+// The stand-in now stands only for Christmas, whose days are over by the keepsakes' clock.
+DOORSTEP_PANEL_SHOT(TestActivityUI,
+                    {"TestActivityUI", "TestActivityUI", "wait 1",
+                     [] { ActivityPanelOf(ActivityUniqueId::Christmas2022)->open(4); },
+                     kKeepsakes});
 
 }  // namespace
 }  // namespace doorstep

@@ -5,6 +5,7 @@
 
 #include "core/lc_helper.h"
 #include "events/activities/local/activity_events.h"
+#include "events/activities/table/scene_objects/activity_scene_obj_manager.h"
 #include "events/missions/panels/mission_tips_ui.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/json.h"
@@ -148,7 +149,9 @@ bool ActivityMissionManager::AddMission(int missionId) {
   const auto param = row.Param();
   if (row.Type() == FindSceneObj && param.size() > 0) {
     Keys::SetSceneObjFindFlag(param[0], 0);
-    // TODO(ActivitySceneObjManager): InitTargetSceneObj(param[0]), the kind's hidden things.
+    if (const Ref<ActivitySceneObjManager> things = ActivitySceneObjManager::Instance()) {
+      things->InitTargetSceneObj(static_cast<SceneObjType>(param[0]));
+    }
   }
   if (row.Type() == RoomComplete && param.size() >= 2) {
     const Ref<RoomManager> rooms = RoomManager::Instance();

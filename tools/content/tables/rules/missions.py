@@ -201,3 +201,83 @@ def seven_sign_furniture(day, db):
     """a furniture day names a piece of BuildingSystemFurniture"""
     return (not day.RewardItem.startswith("furniture:")
             or _seven_sign_count(day) in db.BuildingSystemFurniture)
+
+
+# What a finished picture of the jigsaw may give: the reward panel pays these three.
+PUZZLE_REWARDS = ("Furniture", "DecorationCoin", "SkipAds")
+
+
+@rule("ActivityPuzzle")
+def puzzle_pieces(puzzle, db):
+    """a picture has exactly six tasks, six piece names and its four seams"""
+    return (len(puzzle.PieceMissions) == 6 and len(puzzle.PieceNames) == 6
+            and len(puzzle.ConnectionNames) == 4)
+
+
+@rule("ActivityPuzzle")
+def puzzle_reward(puzzle, db):
+    """RewardType is Furniture, DecorationCoin or SkipAds, and a furniture reward names a piece"""
+    kind = _name(db, "BonusType", puzzle.RewardType)
+    return kind in PUZZLE_REWARDS and (kind != "Furniture"
+                                       or puzzle.RewardParams[0] in db.BuildingSystemFurniture)
+
+
+@rule("ActivityPuzzle")
+def puzzle_tasks_once(puzzle, db):
+    """no task stands behind two pieces"""
+    seen = [task for row in db.tables["ActivityPuzzle"] if row is not puzzle
+            for task in row.PieceMissions]
+    return none_of(sorted({task for task in puzzle.PieceMissions if task in seen}
+                          | {task for task in puzzle.PieceMissions
+                             if puzzle.PieceMissions.count(task) > 1}))
+
+
+@rule("Activity")
+def puzzle_chests(activity, db):
+    """the jigsaw's CustomParams holds a whole number of diamonds for every picture's chest"""
+    if _name(db, "ActivityUniqueId", activity.ActivityType) != "Puzzle":
+        return True
+    amounts = activity.CustomParams.split("|") if activity.CustomParams else []
+    return (len(amounts) >= len(db.tables["ActivityPuzzle"])
+            and all(amount.isdigit() for amount in amounts))
+
+
+@rule("ActivityMission")
+def hidden_things(task, db):
+    """a FindSceneObj task hunts kind 1 or 3, and no other task hunts the same kind"""
+    if _name(db, "ActivityMissionType", task.Type) != "FindSceneObj":
+        return True
+    others = [row.id for row in db.tables["ActivityMission"] if row is not task
+              and _name(db, "ActivityMissionType", row.Type) == "FindSceneObj"
+              and row.Param[0] == task.Param[0]]
+    return task.Param[0] in (1, 3) and not others
+
+
+# What a square of the dice track may pay.
+DICE_SQUARE_KINDS = ("Diamond", "SkipAds", "Furniture", "ChessDice", "None")
+DICE_MOST_SQUARES = 96
+
+
+@rule("ActivityRichMan")
+def dice_square_pays(square, db):
+    """a square pays Diamond, SkipAds, Furniture, ChessDice or nothing, and a piece exists"""
+    kind = _name(db, "BonusType", square.BonusType)
+    return kind in DICE_SQUARE_KINDS and (kind != "Furniture"
+                                          or square.BonusParam in db.BuildingSystemFurniture)
+
+
+@rule("ActivityRichMan")
+def dice_square_moves(square, db):
+    """a ChessDice square moves a non-zero count that stays on the track, and is not the last"""
+    if _name(db, "BonusType", square.BonusType) != "ChessDice":
+        return True
+    squares = list(db.tables["ActivityRichMan"])
+    step = squares.index(square) + 1
+    return (step < len(squares) and square.BonusParam != 0
+            and step + max(square.BonusParam, 0) <= len(squares))
+
+
+@rule("ActivityRichMan")
+def dice_track_length(square, db):
+    """the track has at most 96 squares"""
+    return len(db.tables["ActivityRichMan"]) <= DICE_MOST_SQUARES
