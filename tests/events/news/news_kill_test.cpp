@@ -26,9 +26,10 @@ constexpr char kClaim[] =
     "tap NewsRewardUI/GetRewardBtn\n"
     "wait 3600\n";
 
-// A day of the shipped calendar's upgrade race, whose week greets nobody at the start: on a day of
-// its sign-in week, the sign-in would greet the player before the entrance.
-constexpr char kInTheRaceWeek[] = "2027-01-12T02:00:00Z";
+// The last day of a fortnight of the shipped calendar, when only the upgrade race runs, and it
+// greets nobody at the start: on other days the sign-in week or the board's notice would greet the
+// player before the entrance.
+constexpr char kInTheRaceWeek[] = "2027-01-17T02:00:00Z";
 
 int IntOf(const PrefTable& save, const std::string& key) {
   const auto found = save.find(key);
