@@ -16,6 +16,7 @@
 #include <regex>
 #include <thread>
 
+#include "core/lc_helper.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
@@ -100,6 +101,37 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
 
 // The commission whose map random play furnishes in the mission's place.
 constexpr int kKillMission = 201;
+
+// How many of each counted piece the player has: held in the backpack, standing in any slot of a
+// house room or on a mission's map, or thrown away from the backpack. Pieces without a limit and
+// the friends a mission lends are not the player's to lose.
+std::map<int, int> PiecesOwned(const PrefTable& saved) {
+  static const std::regex kHeld("BackpackFurniture([0-9]+)");
+  static const std::regex kPlaced("LandlordId[0-9]+Idx[0-9]+(SchemeIdx[0-9]+)?CfgId");
+  static const std::regex kThrown("ledger:furniture:thrown:([0-9]+)");
+  std::map<int, int> pieces;
+  for (const auto& [key, value] : saved) {
+    std::smatch match;
+    if (std::regex_match(key, match, kHeld) || std::regex_match(key, match, kThrown)) {
+      pieces[std::stoi(match[1])] += static_cast<int>(SavedNumber(saved, key));
+    } else if (std::regex_match(key, kPlaced)) {
+      ++pieces[static_cast<int>(SavedNumber(saved, key))];
+    }
+  }
+  std::erase_if(pieces, [](const auto& piece) {
+    return LC_Helper::IsUnLimitItemFurniture(piece.first) ||
+           LC_Helper::CheckFurnitureIsFriendClassType(piece.first);
+  });
+  return pieces;
+}
+
+void ExpectNoPieceLost(const PrefTable& before, const PrefTable& after) {
+  const std::map<int, int> was = PiecesOwned(before), is = PiecesOwned(after);
+  for (const auto& [id, count] : was) {
+    const auto kept = is.find(id);
+    EXPECT_GE(kept == is.end() ? 0 : kept->second, count) << "piece " << id << " was lost";
+  }
+}
 
 enum class Place {
   kDistrict1,
@@ -298,6 +330,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     ExpectNothingBoughtIsLost(before, after);
     ExpectTheHouseWhole(after);
     for (const std::string& fault : CardStateFaults(before, after)) ADD_FAILURE() << fault;
+    if (GetParam() == Place::kMission) ExpectNoPieceLost(before, after);
     played += round % 2 == 0 && after != before;
     switched += SavedNumber(after, "CurrentSceneID") != district;
     saved.push_back(after);
