@@ -43,10 +43,10 @@ foreach(seed RANGE 1 20)
   set_tests_properties(long.random_play.${start}.${seed} PROPERTIES LABELS long TIMEOUT 3600
                        ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000 ${seed}")
 endforeach()
-# A thousand kills in all, in pieces that run side by side: busy play in each district, in the
-# house and while moving between districts, an upload, a download's apply, a transfer, and the
-# taps of the calendar's sign-in week and upgrade race.
-foreach(place District1 District2 District3 District4 House Switch)
+# Kills in pieces that run side by side: busy play in each district, in the house, while moving
+# between districts and on a commission's map and at its party, an upload, a download's apply, a
+# transfer, and the taps of the calendar's sign-in week and upgrade race.
+foreach(place District1 District2 District3 District4 House Switch Mission Party)
   add_test(NAME long.kills.${place}
            COMMAND doorstep-tests --gtest_filter=Places/KillTest.*/${place})
   set_tests_properties(long.kills.${place} PROPERTIES LABELS long TIMEOUT 7200

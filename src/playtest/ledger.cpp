@@ -38,6 +38,15 @@ struct Reader {
 };
 
 void Reader::Note(const DesignEvent& event) {
+  // Pieces thrown away from the backpack: "ledger:furniture:thrown:ID" holds how many.
+  constexpr std::string_view kThrown = "furniture_delete:";
+  if (event.name.starts_with(kThrown)) {
+    const std::string key = fmt::format("{}furniture:thrown:{}", kLedgerPrefix,
+                                        std::string_view(event.name).substr(kThrown.size()));
+    const double sum = TryParseDouble(Prefs::GetString(key)).value_or(0) + event.value.value_or(0);
+    Prefs::SetString(key, fmt::format("{}", sum));
+    return;
+  }
   for (const Currency& currency : kCurrencies) {
     for (const std::string_view side : {currency.gain, currency.loss}) {
       if (!event.name.starts_with(side)) continue;

@@ -147,6 +147,9 @@ TEST_F(RunnerTest, TheLedgerSumsTheChangesByReasonAndSavesThemWithTheirFrame) {
   change("gold_Consume:", "gold", 30, "RoomUpdate_Consume");
   change("diamond_consume:", "diamond", 3, "FastBuildUI_Consume");
   Analytics::NewDesignEvent("gameplay_NoUpgrade");
+  // Pieces thrown away from the backpack, counted by kind.
+  Analytics::NewDesignEvent("furniture_delete:51", 2);
+  Analytics::NewDesignEvent("furniture_delete:51", 1);
   Play("wait 0.02");
   const PrefTable saved = PrefsFile(options_.profile / "prefs.db").ReadAll();
   const std::pair<std::string, std::string> sums[] = {
@@ -154,6 +157,7 @@ TEST_F(RunnerTest, TheLedgerSumsTheChangesByReasonAndSavesThemWithTheirFrame) {
       {"ledger:coins:got:Mission_Get", "12.5"},
       {"ledger:coins:spent:Mission_Get", "20"},
       {"ledger:diamonds:spent:FastBuildUI_Consume", "3"},
+      {"ledger:furniture:thrown:51", "3"},
   };
   for (const auto& [key, sum] : sums) {
     ASSERT_TRUE(saved.contains(key)) << key;
@@ -161,7 +165,7 @@ TEST_F(RunnerTest, TheLedgerSumsTheChangesByReasonAndSavesThemWithTheirFrame) {
   }
   EXPECT_EQ(std::ranges::count_if(
                 saved, [](const auto& entry) { return entry.first.starts_with("ledger:"); }),
-            4);
+            5);
 }
 
 TEST_F(RunnerTest, OptionsReachTheGameAndABadOneIsNamed) {

@@ -16,6 +16,8 @@
 #include <regex>
 #include <thread>
 
+#include "cloud/building_mission_info.h"
+#include "core/lc_helper.h"
 #include "platform/base/assets.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
@@ -28,6 +30,7 @@
 #include "support/saved_numbers.h"
 #include "support/saved_profiles.h"
 #include "support/venues.h"
+#include "tables/building_mission.h"
 
 namespace doorstep {
 namespace {
@@ -101,6 +104,97 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
 // The commission whose map random play furnishes in the mission's place.
 constexpr int kKillMission = 201;
 
+// How many of each counted piece the player has: held in the backpack, standing in any slot of a
+// house room or on a mission's map, or thrown away from the backpack. Pieces without a limit and
+// the friends a mission lends are not the player's to lose.
+std::map<int, int> PiecesOwned(const PrefTable& saved) {
+  static const std::regex kHeld("BackpackFurniture([0-9]+)");
+  // A record that was cleared keeps its fields, its own key at 0.
+  static const std::regex kPlaced("(LandlordId[0-9]+Idx[0-9]+(SchemeIdx[0-9]+)?)CfgId");
+  static const std::regex kThrown("ledger:furniture:thrown:([0-9]+)");
+  std::map<int, int> pieces;
+  for (const auto& [key, value] : saved) {
+    std::smatch match;
+    if (std::regex_match(key, match, kHeld) || std::regex_match(key, match, kThrown)) {
+      pieces[std::stoi(match[1])] += static_cast<int>(SavedNumber(saved, key));
+    } else if (std::regex_match(key, match, kPlaced) && SavedNumber(saved, match[1].str()) > 0) {
+      ++pieces[static_cast<int>(SavedNumber(saved, key))];
+    }
+  }
+  std::erase_if(pieces, [](const auto& piece) {
+    return LC_Helper::IsUnLimitItemFurniture(piece.first) ||
+           LC_Helper::CheckFurnitureIsFriendClassType(piece.first);
+  });
+  return pieces;
+}
+
+// What was spent in decoration coins and diamonds, by which alone pieces come.
+double SpentOnPieces(const PrefTable& saved) {
+  double spent = 0;
+  for (const auto& [key, value] : saved) {
+    if (key.starts_with("ledger:decoration:spent:") || key.starts_with("ledger:diamonds:spent:")) {
+      spent += SavedNumber(saved, key);
+    }
+  }
+  return spent;
+}
+
+// No piece is lost; and while nothing was spent, none is copied either.
+void ExpectNoPieceLostOrCopied(const PrefTable& before, const PrefTable& after) {
+  const std::map<int, int> was = PiecesOwned(before), is = PiecesOwned(after);
+  for (const auto& [id, count] : was) {
+    const auto kept = is.find(id);
+    EXPECT_GE(kept == is.end() ? 0 : kept->second, count) << "piece " << id << " was lost";
+  }
+  if (SpentOnPieces(after) > SpentOnPieces(before)) return;
+  for (const auto& [id, count] : is) {
+    const auto held = was.find(id);
+    EXPECT_LE(count, held == was.end() ? 0 : held->second) << "piece " << id << " was copied";
+  }
+}
+
+// The party's place: whenever the last party on the commission's map is over and its pieces are
+// home, the client's next begins there before the round, with up to three pieces moved from the
+// backpack onto the map as placing them does, and its time ends `ends_in` into the round. What
+// changed is written to the saved game and kept in `save`.
+void BeginTheNextParty(const fs::path& profile, PrefTable& save, DateTime round_start,
+                       int ends_in) {
+  const std::string in_progress = save.contains("BMAllInProgressMissionIds")
+                                      ? std::get<std::string>(save.at("BMAllInProgressMissionIds"))
+                                      : "";
+  const std::vector<int> ids = SplitValidInts(in_progress, '|');
+  if (std::ranges::find(ids, kKillMission) != ids.end()) return;
+  PrefKeys changed;
+  const auto set = [&](const std::string& key, PrefValue value) {
+    save[key] = std::move(value);
+    changed.insert(key);
+  };
+  set("BMAllInProgressMissionIds",
+      PrefValue(in_progress.empty() ? ToString(kKillMission)
+                                    : fmt::format("{}|{}", in_progress, kKillMission)));
+  set(fmt::format("BuildingMission_State{}", kKillMission),
+      PrefValue(static_cast<int>(MissionState::Party)));
+  const int party = BuildingMissionReps().GetByPK(kKillMission).PartyTime();
+  set(fmt::format("BuildingMission_BeginPartyTime{}", kKillMission),
+      PrefValue(ToString(round_start.AddSeconds(ends_in - party).ToBinary())));
+  int placed = 0;
+  for (const auto& [id, count] : PiecesOwned(save)) {
+    const std::string held = fmt::format("BackpackFurniture{}", id);
+    const int in_backpack = static_cast<int>(SavedNumber(save, held));
+    if (in_backpack <= 0 || placed == 3) continue;
+    set(held, PrefValue(in_backpack - 1));
+    const std::string record = fmt::format("LandlordId{}Idx{}", kKillMission, ++placed);
+    set(record, PrefValue(placed));
+    const std::pair<const char*, int> fields[] = {
+        {"CfgId", id},       {"GridType", 0},   {"OriPosIndexX", 2 + 4 * placed},
+        {"OriPosIndexY", 4}, {"Dir", 0},        {"PoseIdx", -1},
+        {"PoseOffsetX", 0},  {"PoseOffsetY", 0}};
+    for (const auto& [field, number] : fields) set(record + field, PrefValue(number));
+  }
+  set(fmt::format("LandlordId{}MaxIdxKey", kKillMission), PrefValue(placed));
+  PrefsFile(profile / "prefs.db").Write(changed, save);
+}
+
 enum class Place {
   kDistrict1,
   kDistrict2,
@@ -109,7 +203,8 @@ enum class Place {
   kHouse,
   kSwitch,
   kCards,
-  kMission
+  kMission,
+  kParty
 };
 
 // Where a round plays, from which save, and with which script. Each script prints a line once the
@@ -141,6 +236,9 @@ constexpr char kHousePlay[] = DOORSTEP_TO_THE_HUD
 constexpr char kMissionPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"
     "wait-for Editor 20\nprint pref CurrentSceneID\nmonkey 1000000\n";
+// The party's rounds play on the game's own server, whose calendar lets the missions' second-by-
+// second audit run: the party ends, its notice comes, and random play closes it into the return.
+constexpr char kPartyPlay[] = DOORSTEP_TO_THE_HUD "monkey 1000000\n";
 // `{}` is the button towards the district to move to.
 constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
@@ -170,6 +268,7 @@ constexpr KillPlace kPlaces[] = {
     {"District3", 3, true, kBusyPlay},    {"District4", 4, true, kDepotPlay, true},
     {"House", 1, true, kHousePlay},       {"Switch", 1, true, kSwitchPlay},
     {"Cards", 1, false, kCardPlay, true}, {"Mission", 1, true, kMissionPlay},
+    {"Party", 1, true, kPartyPlay},
 };
 
 const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
@@ -216,6 +315,11 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save[fmt::format("BuildingMission_State{}", kKillMission)] = PrefValue(3);
       save["BMGoMapMissionId"] = PrefValue(kKillMission);
       save["BuildingMissionChangeRoomTip"] = PrefValue(1);
+    }
+    if (GetParam() == Place::kParty) {
+      // Pieces enough for a few parties, one of each kind on the map at a time.
+      save["BackpackFurniture1"] = PrefValue(3);
+      save["BackpackFurniture51"] = PrefValue(2);
     }
     return save;
   }
@@ -265,6 +369,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   const int kills = KillsAsked();
   int played = 0;
   int switched = 0;
+  int parties = 0;  // In the party's place, rounds after which its pieces were all home.
   milliseconds boot(500);
   for (int round = 0; round < kills; ++round) {
     const int district = std::clamp(static_cast<int>(SavedNumber(before, "CurrentSceneID")), 1, 4);
@@ -272,12 +377,23 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
         place.only_at_home && district != place.district ? kBusyPlay : place.script;
     const std::string script =
         fmt::format(fmt::runtime(played_here), district < 4 ? "NextButton" : "PreButton");
-    GameProcess game({"--profile", profile.string(), "--scene",
-                      GameDataManager::GetDistrictSceneName(district), "--server", "none", "--seed",
-                      ToString(round + 1), "--clock",
-                      fmt::format("2027-01-{:02}T{:02}:{:02}:00Z", 4 + round / 144, round / 6 % 24,
-                                  round % 6 * 10),
-                      ScriptFile(profile, script)});
+    // The party's rounds start at one moment, so that no time away pays its earnings over the HUD,
+    // where the client's news waits to be told.
+    const int at = GetParam() == Place::kParty ? 0 : round;
+    const std::string clock =
+        fmt::format("2027-01-{:02}T{:02}:{:02}:00Z", 4 + at / 144, at / 6 % 24, at % 6 * 10);
+    if (GetParam() == Place::kParty) {
+      const int ends_in = static_cast<int>(dice() % (1 + 2 * boot.count() / 1000 + 2));
+      BeginTheNextParty(profile, before, DateTime::Parse(clock), ends_in);
+    }
+    std::vector<std::string> arguments = {
+        "--profile", profile.string(),
+        "--scene",   GameDataManager::GetDistrictSceneName(district),
+        "--seed",    ToString(round + 1),
+        "--clock",   clock};
+    if (GetParam() != Place::kParty) arguments.insert(arguments.end(), {"--server", "none"});
+    arguments.push_back(ScriptFile(profile, script));
+    GameProcess game(arguments);
     // Half the kills may fall while the game boots, and half come while it plays; the moments are
     // scaled to how long a boot takes on this build. In the house and the switch, the
     // half that come in play fall in the house, or while the game moves.
@@ -298,7 +414,10 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     ExpectNothingBoughtIsLost(before, after);
     ExpectTheHouseWhole(after);
     for (const std::string& fault : CardStateFaults(before, after)) ADD_FAILURE() << fault;
+    if (GetParam() >= Place::kMission) ExpectNoPieceLostOrCopied(before, after);
     played += round % 2 == 0 && after != before;
+    parties += !SavedNumber(after, fmt::format("LandlordId{}MaxIdxKey", kKillMission)) &&
+               SavedNumber(before, fmt::format("LandlordId{}MaxIdxKey", kKillMission)) > 0;
     switched += SavedNumber(after, "CurrentSceneID") != district;
     saved.push_back(after);
     before = std::move(after);
@@ -342,6 +461,13 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
                                     [](const PurchaseAudit& audit) { return audit.paid > 0; }))
         << "nothing was bought in all that play";
   }
+  if (GetParam() == Place::kParty) {
+    // A party that was over at the last kill tells its client's news, and its pieces come home.
+    Play("wait 2 \n monkey 200");
+    std::cout << place.name << ": " << parties << " parties came home\n";
+    EXPECT_GT(parties, kills / 10) << "hardly a party ended and came home";
+    return;
+  }
   Play("wait 2 \n wait-gone NormalNoticeUI 1 \n monkey 50");
 }
 
@@ -350,7 +476,7 @@ std::string NameOf(const testing::TestParamInfo<Place>& place) { return PlaceOf(
 INSTANTIATE_TEST_SUITE_P(Places, KillTest,
                          testing::Values(Place::kDistrict1, Place::kDistrict2, Place::kDistrict3,
                                          Place::kDistrict4, Place::kHouse, Place::kSwitch,
-                                         Place::kCards, Place::kMission),
+                                         Place::kCards, Place::kMission, Place::kParty),
                          NameOf);
 
 }  // namespace

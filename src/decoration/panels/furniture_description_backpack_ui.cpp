@@ -7,6 +7,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/panels/backpack_ui.h"
+#include "platform/android/analytics.h"
 #include "platform/base/format.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/second_confirm_delete_ui.h"
@@ -134,6 +135,9 @@ void FurnitureDescriptionBackpackUI::DeleteFurniture() {
         // A piece held without limit goes whole: its chosen count is 0.
         GameDataManager::GetBackpackLoadData().DeleteFurnitureFromBackPack(self->furniture_id_,
                                                                            self->chosen_count_);
+        // Counted, so that a piece thrown away is told from one the save lost.
+        Analytics::NewDesignEvent(Concat("furniture_delete:", self->furniture_id_),
+                                  static_cast<float>(self->chosen_count_));
         if (BackpackUI::InstanceIsActive()) BackpackUI::Instance()->RefreshBackpackItems(false);
         CommonTipsUIPool::Instance()->ShowAtPos({0, 600}, Tr("DeleteSucceed"));
         self->ClosePanel(false);
