@@ -5,6 +5,7 @@
 
 #include "events/news/news_broadcast_manager.h"
 #include "events/news/news_upload.h"
+#include "events/news/panels/news_broadcast_ui.h"
 #include "platform/base/assets.h"
 #include "platform/canvas/dropdown.h"
 #include "platform/canvas/input_field.h"
@@ -110,6 +111,14 @@ TEST_F(NewsEditorTest, ANewsTypedInTheEditorShowsAtTheNextStart) {
   const NewsServerInfo* shown = NewsBroadcastManager::Instance()->FindNews("12");
   ASSERT_TRUE(shown);  // Off, but this is the debug mode.
   EXPECT_EQ(shown->BannerTitle, "New year gift");
+
+  // The developers' list shows it as its banner, and nothing else.
+  Play(
+      "tap MainUI/TestUI/Debug \n wait-for DebugUI/NewsList \n tap DebugUI/NewsList \n "
+      "wait-for NewsBroadcastUI \n"
+      "expect text NewsBroadcastUI/BannerItemContent/BannerTitle New year gift");
+  EXPECT_EQ(NewsBroadcastUI::Instance()->BannerCount(), 1);
+  Play("wait-gone NewsBroadcastUI/Empty 0.1");
 }
 
 }  // namespace

@@ -1,29 +1,13 @@
 // The news's banners and panels in `./check --shots`, with the news that ship with the server.
 
-#include "core/framework/entrance_banners.h"
 #include "events/news/news_broadcast_manager.h"
+#include "events/news/panels/news_broadcast_ui.h"
 #include "events/news/panels/news_editor_ui.h"
 #include "platform/storage/profile.h"
 #include "support/panel_shots.h"
-#include "ui/framework/panel.h"
 #include "wire/protocol.h"
 
 namespace doorstep {
-
-// The banners as the entrance puts them, on a panel that only the pictures have.
-class NewsShelfUI final : public ABaseSingletonFloatCanvas<NewsShelfUI> {
- public:
-  static constexpr PathAttribute kPath{"Test/NewsShelfUI"};
-
-  void Fill() { AddEntranceBanners(banners_); }
-
- private:
-  Child<Object> banners_{this, "Banners"};
-};
-
-REGISTER_COMPONENT(NewsShelfUI);
-
-void FillShelfForShots() { NewsShelfUI::Instance()->Fill(); }
 
 namespace {
 
@@ -53,9 +37,11 @@ std::function<void()> OpenNews(std::string folder) {
 
 }  // namespace
 
+// The banners as the entrance puts them, on the developers' list of the news.
 DOORSTEP_PANEL_SHOT(NewsBanners,
-                    {"NewsBanners", "NewsShelfUI", "wait 1",
-                     [] { Soon([](NewsBroadcastManager&) { NewsShelfUI::Instance()->Fill(); }); }});
+                    {"NewsBanners", "NewsBroadcastUI", "wait 1", [] {
+                       Soon([](NewsBroadcastManager&) { NewsBroadcastUI::Instance()->OpenUI(); });
+                     }});
 DOORSTEP_PANEL_SHOT(NewsNewVersionUI,
                     {"NewsNewVersionUI", "NewsNewVersionUI", "wait 2", OpenNews("1")});
 DOORSTEP_PANEL_SHOT(NewsRewardUI, {"NewsRewardUI", "NewsRewardUI", "wait 2", OpenNews("2")});

@@ -7,6 +7,7 @@
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "events/activities/sign/sign_in.h"
+#include "events/news/panels/news_broadcast_ui.h"
 #include "events/news/panels/news_editor_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/strings.h"
@@ -54,6 +55,11 @@ void DebugUI::OnCreate() {
   GetObject().Search("NewsEditor")->Get<Button>()->OnClick(this, [this] {
     PlayClickSound();
     NewsEditorUI::Instance()->OpenUI();
+    Close();
+  });
+  GetObject().Search("NewsList")->Get<Button>()->OnClick(this, [this] {
+    PlayClickSound();
+    NewsBroadcastUI::Instance()->OpenUI();
     Close();
   });
   // The panel is made anew at each opening: it shows what the clock does now.
