@@ -74,4 +74,10 @@ int GetRndPublicServiceType(int room_id) {
   return types.empty() ? -1 : Random::Pick(types);
 }
 
+bool ZoneHasAmenities(int zone) {
+  return std::ranges::any_of(PublicServiceReps(), [zone](PublicServiceRow service) {
+    return service.ZoneLevel() == zone;
+  });
+}
+
 }  // namespace doorstep::LC_Helper

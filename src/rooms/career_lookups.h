@@ -22,5 +22,7 @@ int GetRenterNeedPublicServiceFrequency(ProfessionRow career, int public_service
 
 // The kind of one of the amenities in a room's zone, at random; -1 if it has none.
 int GetRndPublicServiceType(int room_id);
+// Whether a zone has amenities for its tenants to visit.
+bool ZoneHasAmenities(int zone);
 
 }  // namespace doorstep::LC_Helper

@@ -180,6 +180,8 @@ void RoomRentUI::ShowAreaRenterInfo(int career) {
   renter_head_icon_->SetSprite(RenterManager::GetRenterIconSprite(career, "1"));
   demands_->Show(row);
   needs_->ShowVisits(row);
+  // The amenity is drawn for each tenant when the lease is drawn up, so only the lease names it.
+  amenity_note_->SetActive(LC_Helper::ZoneHasAmenities(RoomReps().GetByPK(room_id_).Zone()));
   SetRenterPetInfo(career);
 
   const bool unlocked = CanRentForCurProsperity(row);

@@ -74,6 +74,7 @@ class RoomRentUI final : public ABaseSingletonFloatCanvas<RoomRentUI>, public Gu
   Child<Image> renter_head_icon_{this, "Career/Portrait/Icon"};
   Child<CareerDemands> demands_{this, "Career/Demands"};
   Child<NeedList> needs_{this, "Career/Needs"};
+  Child<Object> amenity_note_{this, "Career/AmenityNote"};
   Child<Object> pet_go_{this, "Career/Pet"};
   Child<Image> pet_icon_{this, "Career/Pet/Portrait/Icon"};
   Child<Text> pet_type_{this, "Career/Pet/Type"};
