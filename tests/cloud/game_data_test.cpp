@@ -3,6 +3,7 @@
 
 #include "cloud/archive/game_data.h"
 
+#include "city/delivery/delivery_center_build.h"
 #include "cloud/server_data_helper.h"
 #include "core/session/game_manager.h"
 #include "platform/base/assets.h"
@@ -17,6 +18,7 @@
 #include "support/four_districts.h"
 #include "support/saved_profiles.h"
 #include "support/venues.h"
+#include "tables/profession.h"
 
 namespace doorstep {
 namespace {
@@ -74,6 +76,32 @@ TEST_F(GameDataTest, AFullFourDistrictGameReadsBackMemberForMember) {
   // The same archive compressed reads the same.
   ASSERT_EQ(cloud->ParseGameData(Kex_GZIP::Compress(text)), 0);
   EXPECT_EQ(*cloud->NewestGameData(), *cloud->SaveGameData());
+}
+
+// The fixture is a game a player could have: the valley's depots have couriers and stock, and a
+// landlord of four districts has career stars, so the HUD shows the Album.
+TEST_F(GameDataTest, TheFourDistrictGameHasWhatAPlayerOfFourDistrictsHas) {
+  StartFourDistricts();
+  Play("wait-for MainUI/Collection 2");
+  for (const ProfessionRow career : ProfessionReps()) {
+    if (career.SceneRestrict() < 4) {
+      EXPECT_GT(GameDataManager::GetStarNumByRenterType(static_cast<RenterType>(career.Id())), 1)
+          << career.Id();
+    }
+  }
+
+  GameDataManager::CurrentSceneID.Set(4);
+  options_.scene = GameDataManager::GetDistrictSceneName(4);
+  Restart();
+  int depots = 0;
+  for (const Ref<DeliveryCenterBuild>& depot : FindAllOfType<DeliveryCenterBuild>()) {
+    ++depots;
+    EXPECT_GT(depot->GetCurrentAllStaffCount(), 0) << "zone " << depot->BelongZoneId();
+    EXPECT_FALSE(depot->AllGoodsStock().empty()) << "zone " << depot->BelongZoneId();
+    EXPECT_LE(depot->LeftStockNum(), depot->AllStockNum());
+    EXPECT_GE(depot->LeftStockNum(), 0);
+  }
+  EXPECT_GT(depots, 0);
 }
 
 TEST_F(GameDataTest, AnOldArchiveReadsTheStandInsOfWhatItLacks) {
