@@ -12,6 +12,7 @@
 #include "decoration/panels/clear_all_furniture_comfirm.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "decoration/schemes/scheme_pictures.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
@@ -283,6 +284,29 @@ TEST_F(HouseTest, TheBackpackBringsPiecesInAndTakesThemAllBack) {
   MainUI::Instance()->OnEnterGridBuildingSystemScene();
   Play("wait-for Editor 20 \n wait 1");
   EXPECT_TRUE(Editor().GetAllPlacedObjectList().empty());
+}
+
+// The scheme tab shows the layout in use as a picture of the room; a slot whose layout has changed
+// since its picture shows the house again rather than a room it no longer is.
+TEST_F(HouseTest, ASchemeSlotShowsAPictureOfItsLayoutAsItIsNow) {
+  EnterHouse();
+  const int room = Editor().GetCurrentBuildingSchemeData()->LandlordId();
+  const int in_use = GameDataManager::GetUseSchemeIndex(room);
+  EXPECT_FALSE(SchemePictures::Of(room, in_use));
+  Play(
+      "tap BuildingSystemMainUI/Backpack \n wait-for BackpackUI 2 \n wait 0.7 \n"
+      "tap BackpackUI/SchemeBtn \n wait 0.4");
+  const std::optional<Sprite> picture = SchemePictures::Of(room, in_use);
+  ASSERT_TRUE(picture);
+  EXPECT_GT(picture->Size().x, 100);
+  Play(fmt::format("wait-for BackpackUI/SchemeContentRect/*[{}]/UseState/Layout 1", in_use));
+
+  // Everything put away: the old picture no longer stands for the slot.
+  Play(
+      "tap BackpackUI/FurnitureBtn \n wait 0.4 \n tap BackpackUI/ClearAll \n tap "
+      "ClearAllFurnitureComfirm/Confirm \n"
+      "wait-gone ClearAllFurnitureComfirm 5");
+  EXPECT_FALSE(SchemePictures::Of(room, in_use));
 }
 
 // Eight to a page; a refresh that leaves fewer pages moves back to the last one.

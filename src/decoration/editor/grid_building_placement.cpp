@@ -259,6 +259,7 @@ void GridBuildingSystem::ReorderItemRenderLayer(std::string_view layer) {
 // Loading a layout
 
 Routine GridBuildingSystem::InitPlacedObj(std::vector<BuildingSaveData> records) {
+  placing_ = true;
   OpenWait();
   const Ref<BuildingSchemeData> scheme = GetCurrentBuildingSchemeData();
   const Ref<BuildingGhost> ghost = BuildingGhost::Instance();
@@ -283,6 +284,7 @@ Routine GridBuildingSystem::InitPlacedObj(std::vector<BuildingSaveData> records)
   EnterIdleState();
   ReorderItemRenderLayer("");
   init_finished_ = true;
+  placing_ = false;
   CloseWait();
   OnInitFinish();
 }

@@ -51,6 +51,7 @@ BuildingGridMap& GridBuildingSystem::WallGridMap(EPlacedGridType side) const {
 
 void GridBuildingSystem::StartInitPlacedData(std::vector<BuildingSaveData> records) {
   OnReset();
+  placing_ = true;
   StartRoutine(InitPlacedObj(std::move(records)));
 }
 

@@ -61,6 +61,8 @@ class GridBuildingSystem : public SingletonNoNewScript<GridBuildingSystem> {
   // A fixed part of the room joins the sorter.
   void Add2PlacedList(Ref<PlacedObject> placed);
   bool InitFinished() const { return init_finished_; }
+  // A layout is being put down, over the next frames.
+  bool Placing() const { return placing_; }
 
   // Input
 
@@ -201,6 +203,7 @@ class GridBuildingSystem : public SingletonNoNewScript<GridBuildingSystem> {
   bool in_layout_mode_ = false;
   bool ignore_reorder_ = false;
   bool init_finished_ = false;
+  bool placing_ = false;
   std::vector<Ref<PlacedObject>> hits_;
 };
 

@@ -15,6 +15,7 @@
 #include "decoration/panels/clear_all_furniture_comfirm.h"
 #include "decoration/panels/furniture_description_backpack_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "decoration/schemes/scheme_pictures.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/base/format.h"
 #include "platform/canvas/layout.h"
@@ -229,6 +230,9 @@ void BackpackUI::RefreshUI() {
 
 void BackpackUI::OnTabClick(TabType tab) {
   if (tab == TabType::Scheme) {
+    // The layout in use stands in the room behind the panel: its slot shows it as it is now.
+    SchemePictures::Take(landlord_id_, GameDataManager::GetUseSchemeIndex(landlord_id_));
+    if (cur_scheme_item_) cur_scheme_item_->RefreshSchemeItem(SchemeState::Use);
     RefreshTab(TabType::Scheme);
     RefreshUI();
     cur_page_ = SchemePageOf(GameDataManager::GetUseSchemeIndex(landlord_id_));

@@ -7,6 +7,7 @@
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/panels/replace_scheme_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
+#include "decoration/schemes/scheme_pictures.h"
 #include "decoration/schemes/scheme_slots.h"
 #include "economy/currency_reasons.h"
 #include "platform/base/format.h"
@@ -91,6 +92,19 @@ void SchemeItemUI::RefreshSchemeItem(SchemeState state) {
   decoration_btn_->SetActive(open && replace_scheme_ui_);
   // Only the backpack switches the room by a tap on the slot.
   switch_tip_->SetActive(bool(backpack_ui_));
+  ShowLayout();
+}
+
+void SchemeItemUI::ShowLayout() {
+  const std::optional<Sprite> picture =
+      state_ == SchemeState::Lock ? std::nullopt : SchemePictures::Of(landlord_id_, scheme_index_);
+  const auto show = [&picture](Object& house, Image& layout) {
+    house.SetActive(!picture);
+    layout.GetObject().SetActive(bool(picture));
+    if (picture) layout.SetSprite(*picture);
+  };
+  show(*use_house_, *use_layout_);
+  show(*un_use_house_, *un_use_layout_);
 }
 
 void SchemeItemUI::RefreshSchemeItemName(std::string_view scheme_name, bool save) {
@@ -106,6 +120,10 @@ void SchemeItemUI::OnChangeSchemeButtonClick() {
 }
 
 void SchemeItemUI::ChangeSchemeClick() {
+  // The layout that is left keeps its picture, as it stands before it is taken down.
+  if (local_data_ && local_data_->UseSchemeIndex() != scheme_index_) {
+    SchemePictures::Take(landlord_id_, local_data_->UseSchemeIndex());
+  }
   if (backpack_ui_) backpack_ui_->RefreshCurSchemeItem(this);
   changing_.Stop();
   changing_ = StartRoutine(ChangeScheme());
@@ -120,9 +138,13 @@ Routine SchemeItemUI::ChangeScheme() {
   if (!scheme) co_return;
   scheme->LoadLocalSaveData(false);
   while (!scheme->HasInit()) co_await NextFrame();
-  if (const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance()) {
-    editor->StartInitPlacedData(scheme->LoadSaveData());
-  }
+  const Ref<GridBuildingSystem> editor = GridBuildingSystem::Instance();
+  if (!editor) co_return;
+  editor->StartInitPlacedData(scheme->LoadSaveData());
+  // Once the layout stands, its slot shows it.
+  while (editor && editor->Placing()) co_await NextFrame();
+  SchemePictures::Take(landlord_id_, scheme_index_);
+  ShowLayout();
 }
 
 void SchemeItemUI::OnBuySchemeButtonClick() {

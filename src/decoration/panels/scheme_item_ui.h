@@ -39,12 +39,18 @@ class SchemeItemUI final : public UIItemBase {
   void OnCreate() override;
   void InitSchemeItem(SchemeState state, int index, int landlord_id);
   void ShowPrice();
+  // The layout's picture in place of the house, in the card of the present state.
+  void ShowLayout();
   Routine ChangeScheme();
 
   Child<Object> use_state_{this, "UseState"};
   Child<Object> un_use_state_{this, "UnUseState"};
   Child<Object> switch_tip_{this, "UnUseState/SwitchTip"};
   Child<Object> lock_state_{this, "LockState"};
+  Child<Object> use_house_{this, "UseState/House"};
+  Child<Image> use_layout_{this, "UseState/Layout"};
+  Child<Object> un_use_house_{this, "UnUseState/House"};
+  Child<Image> un_use_layout_{this, "UnUseState/Layout"};
   Child<Text> scheme_name_text_{this, "SchemeNameText"};
   Child<Object> change_name_btn_obj_{this, "ChangeNameBtnObj"};
   Child<Text> scheme_lock_num_{this, "SchemeLockNum"};
