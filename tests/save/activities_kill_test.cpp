@@ -1,8 +1,9 @@
-// The real game, killed at random moments around the taps of the calendar's activities: in a
-// sign-in week, a make-up of a missed day and the sign of today; in an upgrade race, the upgrade
-// that reaches a threshold. A day's mark, its price and its reward, and the race's count and its
-// threshold's reward, are each written in one frame, so every kill finds all of them or none, and
-// a later start pays nothing twice.
+// The real game, killed at random moments around the taps of the activities: in a sign-in week, a
+// make-up of a missed day and the sign of today; in an upgrade race, the upgrade that reaches a
+// threshold; in the jigsaw, the claim of the last piece's task, which gives the picture's keepsake.
+// A day's mark, its price and its reward, and the race's count and its threshold's reward, are each
+// written in one frame, so every kill finds all of them or none, and a later start pays nothing
+// twice.
 
 #include <algorithm>
 #include <random>
@@ -156,6 +157,76 @@ TEST(RaceKillTest, EveryKillFindsTheThresholdPaidWithItsCountOrNeither) {
     EXPECT_EQ(RaceCount(later), RaceCount(killed));
   }
   EXPECT_GT(paid_rounds, 0) << "no kill came after the upgrade";
+}
+
+// The first picture's five pieces are claimed and the sixth's task (101) waits to be: its claim
+// records the task as claimed and gives the keepsake, piece 430, in the tap's frame.
+constexpr char kClaiming[] =
+    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
+    "ActivityEntranceUI/Content/Puzzle\n"
+    "tap ActivityEntranceUI/Content/Puzzle\n"
+    "wait-for ActivityPuzzleUI/Content/0/Piece5/FinishedFlag 5\nprint pref "
+    "ActivityWaitFinishedMissionKey\ntap ActivityPuzzleUI/Content/0/Piece5\nwait 100000\n";
+
+bool LastPieceClaimed(const PrefTable& saved) {
+  const std::string* claimed = SavedText(saved, "ActivityFinishedMissionKey");
+  return claimed && claimed->find("101") != std::string::npos;
+}
+
+void ExpectTheClaimWithItsKeepsake(const PrefTable& after, const char* when) {
+  SCOPED_TRACE(when);
+  const bool claimed = LastPieceClaimed(after);
+  const std::string* waiting = SavedText(after, "ActivityWaitFinishedMissionKey");
+  ASSERT_TRUE(waiting);
+  EXPECT_EQ(*waiting, claimed ? "[]" : "[101]") << "claimed once, or still waiting";
+  EXPECT_EQ(SavedNumber(after, "BackpackFurniture430"), claimed ? 1 : 0);
+}
+
+TEST(TaskClaimKillTest, EveryKillFindsTheClaimWithItsKeepsakeOrNeither) {
+  std::mt19937 dice(17);
+  int claimed_rounds = 0;
+  for (int round = 0; round < KillsAsked(); ++round) {
+    TemporaryFolder folder;
+    const std::filesystem::path profile = folder.Path() / "profile";
+    std::filesystem::create_directories(profile);
+    const PrefTable start = {
+        {"GuideInfo", PrefValue(-1)},
+        {"bFirstEnterGame", PrefValue(1)},
+        {"PrivacyStatementAndUserAgree", PrefValue(1)},
+        {"Activity_Attention", PrefValue(3)},
+        {"CanShowPuzzleGuideKey", PrefValue(1)},
+        {"ActivityFinishedMissionKey", PrefValue(std::string("[104,108,103,102,112]"))},
+        {"ActivityWaitFinishedMissionKey", PrefValue(std::string("[101]"))}};
+    PrefKeys keys;
+    for (const auto& [key, value] : start) keys.insert(key);
+    PrefsFile::Create(profile / "prefs.db");
+    PrefsFile(profile / "prefs.db").Write(keys, start);
+    const std::vector<std::string> arguments = {
+        "--profile", profile.string(), "--scene", "Scene1_new", "--clock", "2027-01-04T02:00:00Z"};
+    {
+      std::vector<std::string> first = arguments;
+      first.push_back(ScriptFile(profile, kClaiming));
+      GameProcess game(first);
+      game.WaitForTheDistrict();  // the jigsaw is up with the flag on its last piece, before the
+                                  // tap
+      const int window = claimed_rounds > 0 ? 60000 : 60000 << std::min(round, 5);
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % window));
+      ASSERT_TRUE(game.Kill()) << "round " << round
+                               << " ended before it was killed: " << game.Printed();
+    }
+    const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
+    ExpectTheClaimWithItsKeepsake(killed, "after the kill");
+    claimed_rounds += LastPieceClaimed(killed);
+
+    std::vector<std::string> next = arguments;
+    next.push_back(ScriptFile(profile, "keep-ledger\nwait 3\nprint pref CurrentSceneID\n"));
+    GameProcess again(next);
+    ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
+    const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
+    ExpectTheClaimWithItsKeepsake(later, "after the next start");
+    EXPECT_EQ(LastPieceClaimed(later), LastPieceClaimed(killed));
+  }
+  EXPECT_GT(claimed_rounds, 0) << "no kill came after the claim";
 }
 
 }  // namespace
