@@ -151,7 +151,7 @@ def chest():
     bobbing once it can be opened ("xh_lv"), which its unlocking ("rc") pops into."""
     rig = Rig("Rigs/UI/PuzzleChest")
     rig.bone("box")
-    rig.bone("lid", parent="box", at=(0, -10))
+    rig.bone("lid", parent="box", at=(0, 0.1))
     grey_body, grey_lid = _chest_body("#D8D2C6", "#C9C1B2", "#B0A795")
     green_body, green_lid = _chest_body("#8FD26A", "#6DB83F", GOLD)
     rig.part("glow", circle(0, 0, 80, "#FFF1A8", stroke=None, opacity=0.7), parent="box")
@@ -174,7 +174,7 @@ def flag():
     """The flag on a piece whose task is done: it springs up ("rc") and waves ("xh")."""
     rig = Rig("Rigs/UI/PuzzleFlag")
     rig.bone("pole")
-    rig.bone("cloth", parent="pole", at=(4, -70))
+    rig.bone("cloth", parent="pole", at=(0.04, 0.7))
     rig.part("stick", rect(-4, -80, 8, 84, "#96684A", r=3), parent="pole")
     rig.part("banner", group(polygon([(0, 0), (56, 14), (0, 30)], "#EF6F61", r=4),
                              star(18, 15, 8, GOLD, stroke=None)), parent="cloth")

@@ -117,7 +117,7 @@ def _bubble():
     rig.bone("cloud")
     rig.part("back", group(rect(-96, -40, 192, 80, WHITE, 40),
                            polygon([(-14, 38), (0, 58), (14, 38)], WHITE)), parent="cloud")
-    rig.bone("spark", parent="cloud", at=(82, -36))
+    rig.bone("spark", parent="cloud", at=(0.82, 0.36))
     rig.part("twinkle", star(0, 0, 14, COIN, r=2, stroke=None), parent="spark")
     rig.clip("rc", 0.35, {"cloud.scale": Keys([0.2, 1.12, 1])})
     rig.clip("sj_2", 0.4, {"cloud.scale": Keys([1, 1.2, 0.95, 1]),

@@ -102,6 +102,8 @@ class ContentCompilerTest(unittest.TestCase):
             ("def build(out): out.file('a/door', '')", r"door\.py.*'a/door'.*bad\.py"),
             ("def build(out): out.template('Prefabs/Box', '')", r"bad\.py.*Prefabs/Box\.xml"),
             ("import os\ndef build(out): os._exit(0)", r"bad\.py: error"),
+            ("from rigs import Rig\ndef build(out): Rig('R').bone('b', at=(4, -70))",
+             r"bad\.py:2: error.*'b'.*world units"),
         ):
             with self.subTest(script):
                 self.write({"bad.py": script})

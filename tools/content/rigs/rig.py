@@ -11,6 +11,7 @@ BONE_CHANNELS = ("x", "y", "rotate", "scale-x", "scale-y")
 SLOT_CHANNELS = ("red", "green", "blue", "alpha")
 DEFAULT_SKIN = "default"
 UNIT = 100  # Picture units in a world unit.
+MAX_BONE_REACH = 8  # world units from its parent; the rigs' largest is 5
 
 
 @dataclass
@@ -57,6 +58,10 @@ class Rig:
     def bone(self, name, parent="root", at=(0, 0), rotate=0, scale=(1, 1)):
         self._check(not self.base and name not in self.bones, f"cannot add the bone '{name}'")
         self._check(parent in self.bones, f"has no bone '{parent}'")
+        # A bone's place is in world units, a hundred picture units each: one given in picture
+        # units lands its drawings far outside the rig, where nothing shows them.
+        self._check(all(abs(v) <= MAX_BONE_REACH for v in at),
+                    f"places the bone '{name}' at {at}, over {MAX_BONE_REACH} world units away")
         self.bones[name] = Bone(parent, at, rotate, scale)
 
     def slot(self, name, bone=None, shown="main", readable=False):
