@@ -7,6 +7,7 @@
 #include "events/activities/table/dice/dice_rules.h"
 #include "events/activities/table/dice/panels/activity_rich_man_ui.h"
 #include "platform/base/date_time.h"
+#include "platform/canvas/rect_transform.h"
 #include "save/values/balances.h"
 #include "support/district_test.h"
 
@@ -68,6 +69,33 @@ TEST_F(DiceTrackTest, ASquareThatMovesOnTakesThePawnFurtherWithNoRollAndPaysWher
   Play("wait 3");
   EXPECT_GE(ActivityManager::RichManCurrentStep(), 21);
   EXPECT_EQ(ActivityManager::DailyRollCount(), 0);
+}
+
+// The road climbs in blocks of twelve and scrolls on at the first, fifth and ninth square of a
+// block: from square 12, five squares onto 17 (block 1, square 5, 10 diamonds twice past the door).
+TEST_F(DiceTrackTest, TheRoadScrollsOnWithThePawnAndShowsTheSquareItLandsOn) {
+  options_.prefs.push_back({"RichManCurrentStepKey", 12});
+  Start();
+  OpenTrack();
+  const Ref<ActivityRichManUI> track = ActivityRichManUI::Instance();
+  const Ref<RectTransform> road = Find("ActivityRichManUI/Squares")->Get<RectTransform>();
+  EXPECT_FLOAT_EQ(road->AnchoredPosition().y, -1210);
+  track->BeginRoll(false, 5);
+  Play("wait 1.2");
+  EXPECT_FALSE(track->CanClickUI()) << "no closing while the road scrolls";
+  Play("wait 3");
+  EXPECT_TRUE(track->CanClickUI());
+  EXPECT_EQ(ActivityManager::RichManCurrentStep(), 17);
+  EXPECT_EQ(GameDataManager::Diamond(), 20);
+  EXPECT_FLOAT_EQ(road->AnchoredPosition().y, ActivityRichManUI::GetContentPosY(1, 5));
+  EXPECT_FLOAT_EQ(ActivityRichManUI::GetContentPosY(1, 5), -2470);
+  const Ref<ActivityRichManItem> stood = track->GetTargetStepItem(-1);
+  ASSERT_TRUE(stood);
+  EXPECT_EQ(stood->GetItemConfig().Id(), 17);
+  EXPECT_TRUE(stood->GetObject().Active());
+  // The block ahead is in its view; the one behind has gone from sight.
+  EXPECT_TRUE(track->GetTargetStepItem(25));
+  EXPECT_FALSE(track->GetTargetStepItem(11));
 }
 
 TEST_F(DiceTrackTest, OnTheLastSquareAMoveEndsTheTurnAndTheButtonStaysGrey) {

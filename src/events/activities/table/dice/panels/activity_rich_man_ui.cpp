@@ -1,6 +1,8 @@
 #include "events/activities/table/dice/panels/activity_rich_man_ui.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "config/reward_info.h"
 #include "core/framework/hud_answers.h"
@@ -14,6 +16,7 @@
 #include "events/activities/local/activity_panels.h"
 #include "events/activities/table/dice/dice_rules.h"
 #include "platform/animation/skeleton_graphic.h"
+#include "platform/animation/tween.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
@@ -21,6 +24,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/template.h"
 #include "tables/activity.h"
 #include "tables/building_system_furniture.h"
@@ -29,20 +33,26 @@
 namespace doorstep {
 namespace {
 
-constexpr int kColumns = 6;
-constexpr float kCell = 136;
 constexpr float kHop = 0.4f;
+constexpr float kScroll = 0.5f;
+constexpr float kLowestRoad = -14200;
 constexpr Color normalColor = Color::Rgb(0x78CBEE);
 constexpr Color doubleColor = Color::Rgb(0xF393B7);
 constexpr Color doorColor = Color::Rgb(0xFC7992);
 constexpr Color kStood = Color::Rgb(0xFFE7A0);
+constexpr std::string_view DiamondSprite = "UI/Icons/Diamond";
+constexpr std::string_view AdsSkipTicketSprite = "UI/Icons/VideoTicket";
 
-// The road snakes down the board, six squares a row, turning at each end.
-Vec2 SquareCentre(int index) {
-  const int row = index / kColumns;
-  const int column = row % 2 == 0 ? index % kColumns : kColumns - 1 - index % kColumns;
-  return {(column + 0.5f) * kCell, -(row + 0.5f) * kCell};
+// Where square 1-12 stands on its block's stretch of road, from the block's bottom middle: the
+// curve that content/activities/dice_track.py draws the road along.
+Vec2 SquareInBlock(int posInBlock) {
+  const int k = posInBlock - 1;
+  return {280 * std::sin(2 * std::numbers::pi_v<float> * (k - 3) / ActivityRichManBlock::kSquares),
+          120.f + 145.f * k + 40.f * (k / 4)};
 }
+
+// The road scrolls on when the pawn stands on the first square of a row of its block.
+bool StartsARow(int posInBlock) { return posInBlock == 1 || posInBlock == 5 || posInBlock == 9; }
 
 void Open(int activity_id) {
   ActivityRichManUI::Instance()->OpenActivityUI(activity_id, ActivityManager::Instance());
@@ -50,9 +60,20 @@ void Open(int activity_id) {
 
 }  // namespace
 
+REGISTER_COMPONENT(ActivityRichManFurnitureItem);
 REGISTER_COMPONENT(ActivityRichManItem);
+REGISTER_COMPONENT(ActivityRichManBlock);
 REGISTER_COMPONENT(ActivityRichManUI);
 DOORSTEP_ACTIVITY_PANEL(RichMan, {.type = ActivityUniqueId::RichMan, .open = &Open});
+
+// A keepsake on its square.
+
+void ActivityRichManFurnitureItem::RefreshFurnitureIcon(int furnitureId) {
+  Particles->Play();
+  const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furnitureId);
+  if (!row) return;
+  FurnitureIcon->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
+}
 
 // A square.
 
@@ -66,13 +87,16 @@ void ActivityRichManItem::RefreshItem(int cfgIdx) {
       cfgIdx >= 0 && cfgIdx < squares.Count() ? squares.Item(cfgIdx) : ActivityRichManRow();
   GetObject().SetActive(static_cast<bool>(activityCfg));
   if (!activityCfg) return;
+  if (activityCfg.BonusType() != BonusType::Furniture && furnitureItemObj) {
+    furnitureItemObj->Destroy();
+    furnitureItemObj = nullptr;
+  }
   switch (activityCfg.BonusType()) {
     case BonusType::Diamond:
     case BonusType::SkipAds:
       DiamondOrTicketPart->SetActive(true);
-      DiamondOrTicketImg->SetSprite(activityCfg.BonusType() == BonusType::Diamond
-                                        ? "UI/Icons/Diamond"
-                                        : "UI/Icons/VideoTicket");
+      DiamondOrTicketImg->SetSprite(
+          activityCfg.BonusType() == BonusType::Diamond ? DiamondSprite : AdsSkipTicketSprite);
       DiamondOrTicketCount->SetContent(Concat("X", activityCfg.BonusParam()));
       break;
     case BonusType::ChessDice:
@@ -83,13 +107,20 @@ void ActivityRichManItem::RefreshItem(int cfgIdx) {
       break;
     case BonusType::Furniture:
       FurniturePart->SetActive(true);
-      if (const BuildingSystemFurnitureRow row =
-              BuildingSystemFurnitureReps().GetByPK(activityCfg.BonusParam())) {
-        FurnitureIcon->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(row));
+      if (!furnitureItemObj && FurnitureItemPrefab) {
+        furnitureItemObj = Clone(*FurnitureItemPrefab, Ref<Object>(FurniturePart));
+        furnitureItemObj->SetLocalPosition({0, 0});
+        furnitureItemObj->SetLocalScale(1);
+        furnitureItemObj->SetActive(true);
+      }
+      if (furnitureItemObj) {
+        furnitureItemObj->Get<ActivityRichManFurnitureItem>()->RefreshFurnitureIcon(
+            activityCfg.BonusParam());
       }
       break;
     default:
       DoubleDoorObj->SetActive(activityCfg.Multiple() > 1);
+      PlayShuiHua(false);
       break;
   }
   SetItemBgState(false);
@@ -101,21 +132,69 @@ void ActivityRichManItem::SetItemBgState(bool bStand) {
   BgImage->SetColor(door ? doorColor : bStand ? kStood : Color::Rgb(0xFFFFFF));
 }
 
+void ActivityRichManItem::PlayShuiHua(bool play) {
+  ShuiHuaParticle->GetObject().SetActive(play);
+  if (play) ShuiHuaParticle->Play();
+}
+
+// A block of the road.
+
+void ActivityRichManBlock::Build(const Object& square, Ref<Object> furniture_prefab) {
+  for (int i = 0; i < kSquares; ++i) {
+    const Ref<Object> cell = Clone(square, Ref<Object>(squares_));
+    cell->SetName(Concat("Square", i + 1));
+    cell->SetActive(true);
+    cell->Get<RectTransform>()->SetAnchoredPosition(SquareInBlock(i + 1));
+    BlockItemArray[i] = cell->Get<ActivityRichManItem>();
+    BlockItemArray[i]->SetFurnitureItemPrefab(furniture_prefab);
+  }
+  // Unseen until it shows a block.
+  GetObject().SetActive(false);
+}
+
+void ActivityRichManBlock::RefreshBlockItems(int blockIdx, bool bDouble) {
+  if (blockIdx < 0 || blockIdx == curBlockIdx) return;
+  curBlockIdx = blockIdx;
+  GetObject().SetActive(true);
+  SetCaidaiState(bDouble, true);
+  GetObject().Get<RectTransform>()->SetAnchoredY(blockHeight * blockIdx);
+  for (int i = 0; i < kSquares; ++i) BlockItemArray[i]->RefreshItem(blockIdx * kSquares + i);
+}
+
+void ActivityRichManBlock::SetCaidaiState(bool bDouble, bool bForceSet) {
+  if (!bForceSet && bDouble == bDoubleState) return;
+  bDoubleState = bDouble;
+  CaidaiNormalObj->SetActive(!bDouble);
+  CaidaiDoubleObj->SetActive(bDouble);
+}
+
+Ref<ActivityRichManItem> ActivityRichManBlock::GetBlockItem(int posInBlock) const {
+  return posInBlock >= 1 && posInBlock <= kSquares ? BlockItemArray[posInBlock - 1] : nullptr;
+}
+
 // The panel.
+
+int ActivityRichManUI::GetPosInBlock(int step) {
+  const int position = step % ActivityRichManBlock::kSquares;
+  return position == 0 ? ActivityRichManBlock::kSquares : position;
+}
+
+int ActivityRichManUI::GetBlockIdx(int step) {
+  return step <= 0 ? 0 : (step - 1) / ActivityRichManBlock::kSquares;
+}
+
+float ActivityRichManUI::GetContentPosY(int blockIdx, int posInBlock) {
+  const float row = posInBlock <= 4 ? 0.f : posInBlock <= 8 ? -620.f : -1210.f;
+  return std::max(row - ActivityRichManBlock::blockHeight * blockIdx, kLowestRoad);
+}
 
 void ActivityRichManUI::OnCreate() {
   RollBtn->OnClick(this, &ActivityRichManUI::OnRollBtnClick);
   GameInfoButton->OnClick(this, &ActivityRichManUI::OnGameInfoButtonClick);
   GameInfoClose->OnClick(this, &ActivityRichManUI::OnGameInfoCloseButtonClick);
   TestAddCountObj->OnClick(this, &ActivityRichManUI::OnAddTestCountClick);
-  const int count = ActivityRichManReps().Count();
-  for (int i = 0; i < count; ++i) {
-    const Ref<Object> cell = Clone(*SquareModel, ContentTrans->ObjectRef());
-    cell->SetName(Concat("Square", i + 1));
-    cell->SetActive(true);
-    cell->Get<RectTransform>()->SetAnchoredPosition(SquareCentre(i));
-    items_.push_back(cell->Get<ActivityRichManItem>());
-  }
+  Block1Item->Build(*SquareModel, FurnitureItemPrefab);
+  Block2Item->Build(*SquareModel, FurnitureItemPrefab);
   // The pawn stands over the squares.
   RoleTrans->GetObject().SetAsLastSibling();
 }
@@ -132,16 +211,17 @@ void ActivityRichManUI::OpenActivityUI(int activityId, Ref<ActivityManager> mana
   targetStep = currentStep;
   curDoubleStep = ActivityManager::Instance()->GetDoubleFlagIdx() + 1;
   curUIState = UIState::None;
-  for (int i = 0; i < static_cast<int>(items_.size()); ++i) items_[i]->RefreshItem(i);
+  bMovingContent = false;
   const float width = ProgressBgTrans->Width();
   DoubleFlagTrans->SetAnchoredX(allStep > 0 ? width * curDoubleStep / allStep : 0);
   SetBar(ProgressBarTrans, currentStep);
+  SetContentPos(GetBlockIdx(currentStep), GetPosInBlock(currentStep));
   RollMask->SetActive(false);
   RoleTrans->SetAnchoredPosition(GetRolePosition(currentStep));
   TimeText->SetContent(ActivityManager::GetActivityShowTime(ActivityUniqueId::RichMan));
   currentRollNum = ActivityManager::GetCanRollCount();
   RefreshUI();
-  SetStandItemState(true, currentStep);
+  SetStandItemState(true, -1);
   SetItemsBg(true);
   GameInfoUI->SetActive(false);
   TestAddCountObj->GetObject().SetActive(Vals::Instance().ShowsDebugControls());
@@ -162,13 +242,41 @@ void ActivityRichManUI::SetBar(Ref<RectTransform> fill, int step) {
   fill->SetWidth(allStep > 0 ? width * std::min(step, allStep) / allStep : 0);
 }
 
+// The road
+
+Ref<ActivityRichManBlock> ActivityRichManUI::ViewOf(int blockIdx) const {
+  return blockIdx % 2 == 0 ? Block1Item : Block2Item;
+}
+
+void ActivityRichManUI::RefreshBlocks(int blockIdx, int posInBlock) {
+  const bool inside = currentStep >= curDoubleStep;
+  ViewOf(blockIdx)->RefreshBlockItems(blockIdx, inside);
+  // The other view shows the block that comes into sight: the one below while the road stands at
+  // a block's first row, else the one above.
+  const int other = posInBlock <= 4 ? blockIdx - 1 : blockIdx + 1;
+  ViewOf(other)->RefreshBlockItems(other, inside);
+}
+
+void ActivityRichManUI::SetContentPos(int blockIdx, int posInBlock) {
+  ContentTrans->SetAnchoredY(GetContentPosY(blockIdx, posInBlock));
+  RefreshBlocks(blockIdx, posInBlock);
+}
+
+Ref<ActivityRichManItem> ActivityRichManUI::GetTargetStepItem(int step) const {
+  if (step < 0) step = currentStep;
+  const int block = GetBlockIdx(step);
+  const Ref<ActivityRichManBlock> view = ViewOf(block);
+  return view->BlockIdx() == block ? view->GetBlockItem(GetPosInBlock(step)) : nullptr;
+}
+
 Vec2 ActivityRichManUI::GetRolePosition(int step) const {
-  return SquareCentre(std::max(step, 1) - 1) + Vec2(0, -20);
+  step = std::max(step, 1);
+  return SquareInBlock(GetPosInBlock(step)) +
+         Vec2(0, ActivityRichManBlock::blockHeight * GetBlockIdx(step) - 20);
 }
 
 void ActivityRichManUI::SetStandItemState(bool bStand, int step) {
-  if (step >= 1 && step <= static_cast<int>(items_.size()))
-    items_[step - 1]->SetItemBgState(bStand);
+  if (const Ref<ActivityRichManItem> item = GetTargetStepItem(step)) item->SetItemBgState(bStand);
 }
 
 void ActivityRichManUI::SetItemsBg(bool forceSet) {
@@ -177,6 +285,22 @@ void ActivityRichManUI::SetItemsBg(bool forceSet) {
   if (!forceSet && inside == lastDoubleState) return;
   lastDoubleState = inside;
   ColorBg->SetColor(inside ? doubleColor : normalColor);
+  Block1Item->SetCaidaiState(inside, false);
+  Block2Item->SetCaidaiState(inside, false);
+  // The road changing colours under the pawn splashes; one already changed does not.
+  if (const Ref<ActivityRichManItem> stood = GetTargetStepItem(-1)) stood->PlayShuiHua(!forceSet);
+}
+
+Routine ActivityRichManUI::MoveContent() {
+  const int block = GetBlockIdx(currentStep), position = GetPosInBlock(currentStep);
+  bMovingContent = true;
+  // What comes into sight is filled before it does.
+  RefreshBlocks(block, position);
+  co_await Tweens::To(
+      this, [this] { return ContentTrans->AnchoredPosition().y; },
+      [this](float y) { ContentTrans->SetAnchoredY(y); }, GetContentPosY(block, position), kScroll);
+  SetContentPos(block, position);
+  bMovingContent = false;
 }
 
 // The roll is counted at the press; the pawn's square is saved where it lands.
@@ -225,10 +349,19 @@ Routine ActivityRichManUI::Move(bool showRoll, int count) {
     SetBar(ProgressBarTrans, currentStep);
     SetItemsBg(false);
     SetStandItemState(true, currentStep);
+    if (currentStep != targetStep && StartsARow(GetPosInBlock(currentStep))) {
+      curUIState = UIState::MoveContent;
+      co_await MoveContent();
+      curUIState = UIState::JumpStep;
+    }
   }
   curUIState = UIState::Reward;
   const int next = GiveBonus();
   RefreshUI();
+  if (StartsARow(GetPosInBlock(currentStep))) {
+    curUIState = UIState::MoveContent;
+    co_await MoveContent();
+  }
   if (!BonusUI::InstanceIsNull() && BonusUI::InstanceIsActive()) co_await WaitForRewardPanel();
   curUIState = UIState::None;
   // A square that moves the pawn on plays after the landing has settled; none uses up a roll.
@@ -243,10 +376,13 @@ Routine ActivityRichManUI::WaitForRewardPanel() {
 // The pawn's square and what it pays are written in one frame: a kill finds both or neither.
 int ActivityRichManUI::GiveBonus() {
   ActivityManager::RichManCurrentStep.Set(currentStep);
-  const ActivityRichManRow square = items_[currentStep - 1]->GetItemConfig();
+  const Ref<ActivityRichManItem> item = GetTargetStepItem(currentStep);
+  const ActivityRichManRow square = currentStep >= 1 && currentStep <= allStep
+                                        ? ActivityRichManReps().Item(currentStep - 1)
+                                        : ActivityRichManRow();
   if (!square) return 0;
   const DiceSquarePay pay = PayOfSquare(square.BonusType(), square.BonusParam(), square.Multiple());
-  const Vec2 from = items_[currentStep - 1]->GetObject().Position();
+  const Vec2 from = item ? item->GetObject().Position() : RoleTrans->GetObject().Position();
   if (pay.diamonds > 0) {
     GameManager::Instance()->RefreshDiamond(pay.diamonds, DiamondReason::RichManActivity);
     FlyRewardToHud(RewardType::Diamond, from);
