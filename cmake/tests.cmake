@@ -61,7 +61,7 @@ endforeach()
 add_test(NAME long.kills.Transfer COMMAND doorstep-tests --gtest_filter=TransferKillTest.*)
 set_tests_properties(long.kills.Transfer PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=120)
-add_test(NAME long.kills.Activities COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*)
+add_test(NAME long.kills.Activities COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*:DiceKillTest.*)
 set_tests_properties(long.kills.Activities PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=200)
 

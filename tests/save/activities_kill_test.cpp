@@ -1,6 +1,7 @@
 // The real game, killed at random moments around the taps of the activities: in a sign-in week, a
 // make-up of a missed day and the sign of today; in an upgrade race, the upgrade that reaches a
-// threshold; in the jigsaw, the claim of the last piece's task, which gives the picture's keepsake.
+// threshold; in the jigsaw, the claim of the last piece's task, which gives the picture's keepsake;
+// on the rich man's road, the roll and the square it lands on.
 // A day's mark, its price and its reward, and the race's count and its threshold's reward, are each
 // written in one frame, so every kill finds all of them or none, and a later start pays nothing
 // twice.
@@ -227,6 +228,73 @@ TEST(TaskClaimKillTest, EveryKillFindsTheClaimWithItsKeepsakeOrNeither) {
     EXPECT_EQ(LastPieceClaimed(later), LastPieceClaimed(killed));
   }
   EXPECT_GT(claimed_rounds, 0) << "no kill came after the claim";
+}
+
+// From square 30 of the road one roll (three videos) lands on 31 to 36: 20, 0 (32 rolls again,
+// for free), 30, 0 and 40 diamonds, with 4 tickets on 34 and keepsake 438 on 36.
+constexpr char kRolling[] =
+    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
+    "ActivityEntranceUI/Content/RichMan\n"
+    "tap ActivityEntranceUI/Content/RichMan\nwait-for ActivityRichManUI/RollBtn 5\n"
+    "print pref RichManCurrentStepKey\ntap ActivityRichManUI/RollBtn\nwait 100000\n";
+
+void ExpectTheSquareWithWhatItPays(const PrefTable& after, const char* when) {
+  SCOPED_TRACE(when);
+  const int step = static_cast<int>(SavedNumber(after, "RichManCurrentStepKey"));
+  ASSERT_TRUE(step >= 30 && step <= 36) << step;
+  static constexpr int kDiamonds[] = {0, 20, 0, 30, 0, 40, 0};
+  EXPECT_EQ(SavedNumber(after, "ledger:diamonds:got:RichManActivity_Get"), kDiamonds[step - 30]);
+  EXPECT_EQ(SavedNumber(after, "scene1Diamond"), kDiamonds[step - 30]);
+  // A new game holds fewer than four tickets.
+  EXPECT_EQ(SavedNumber(after, "AdsSkipTickets") >= 4, step == 34);
+  EXPECT_EQ(SavedNumber(after, "BackpackFurniture438"), step == 36 ? 1 : 0);
+  if (step != 30) EXPECT_EQ(SavedNumber(after, "DailyRollCountKey"), 1) << "the roll was counted";
+}
+
+TEST(DiceKillTest, EveryKillFindsThePawnsSquareWithWhatItPaysOrNeither) {
+  std::mt19937 dice(19);
+  int moved_rounds = 0;
+  for (int round = 0; round < KillsAsked(); ++round) {
+    TemporaryFolder folder;
+    const std::filesystem::path profile = folder.Path() / "profile";
+    std::filesystem::create_directories(profile);
+    const PrefTable start = {{"GuideInfo", PrefValue(-1)},
+                             {"bFirstEnterGame", PrefValue(1)},
+                             {"PrivacyStatementAndUserAgree", PrefValue(1)},
+                             {"scene1Diamond", PrefValue(0)},
+                             {"TeamReward_time", PrefValue(2027005)},
+                             {"RichManAdsCountKey", PrefValue(3)},
+                             {"RichManCurrentStepKey", PrefValue(30)}};
+    PrefKeys keys;
+    for (const auto& [key, value] : start) keys.insert(key);
+    PrefsFile::Create(profile / "prefs.db");
+    PrefsFile(profile / "prefs.db").Write(keys, start);
+    const std::vector<std::string> arguments = {
+        "--profile", profile.string(), "--scene", "Scene1_new", "--clock", "2027-01-05T02:00:00Z"};
+    {
+      std::vector<std::string> first = arguments;
+      first.push_back(ScriptFile(profile, kRolling));
+      GameProcess game(first);
+      game.WaitForTheDistrict();  // the road is up, before the roll
+      // The die tumbles for about a second and the pawn hops 0.4 s a square before it lands.
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % 4'000'000));
+      ASSERT_TRUE(game.Kill()) << "round " << round
+                               << " ended before it was killed: " << game.Printed();
+    }
+    const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
+    ExpectTheSquareWithWhatItPays(killed, "after the kill");
+    moved_rounds += SavedNumber(killed, "RichManCurrentStepKey") != 30;
+
+    std::vector<std::string> next = arguments;
+    next.push_back(ScriptFile(profile, "keep-ledger\nwait 3\nprint pref CurrentSceneID\n"));
+    GameProcess again(next);
+    ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
+    const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
+    ExpectTheSquareWithWhatItPays(later, "after the next start");
+    EXPECT_EQ(SavedNumber(later, "RichManCurrentStepKey"),
+              SavedNumber(killed, "RichManCurrentStepKey"));
+  }
+  EXPECT_GT(moved_rounds, 0) << "no kill came after a landing";
 }
 
 }  // namespace
