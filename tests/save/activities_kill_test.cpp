@@ -95,6 +95,74 @@ TEST(SignInKillTest, EveryKillFindsADayWholeOrUntouched) {
   EXPECT_GT(signed_rounds, 0) << "no kill came after a tap";
 }
 
+// A kind of kill round: a game that starts from the saved `start` at `clock`, plays `script` up to
+// a tap (its first printed line comes just before the tap) and is killed at a random moment after;
+// `expect` checks what the kill left, and again what the next start leaves. `state` reads what the
+// tap changes, which the next start must keep: a round whose kill came after the tap's frame finds
+// it changed.
+struct KillRounds {
+  PrefTable start;
+  const char* clock;
+  const char* script;
+  void (*expect)(const PrefTable&, const char* when);
+  double (*state)(const PrefTable&);
+  // The kill comes within this many microseconds of the first line; while no round has come after
+  // the tap's frame, which takes a few milliseconds on the release build and many more under the
+  // sanitizers, each round looks a little later.
+  int window = 60000;
+  int widen = 5;
+};
+
+void PlayKillRounds(const KillRounds& rounds, unsigned seed) {
+  std::mt19937 dice(seed);
+  const double before = rounds.state(rounds.start);
+  int changed_rounds = 0;
+  for (int round = 0; round < KillsAsked(); ++round) {
+    TemporaryFolder folder;
+    const std::filesystem::path profile = folder.Path() / "profile";
+    std::filesystem::create_directories(profile);
+    PrefKeys keys;
+    for (const auto& [key, value] : rounds.start) keys.insert(key);
+    PrefsFile::Create(profile / "prefs.db");
+    PrefsFile(profile / "prefs.db").Write(keys, rounds.start);
+    const std::vector<std::string> arguments = {"--profile",  profile.string(), "--scene",
+                                                "Scene1_new", "--clock",        rounds.clock};
+    {
+      std::vector<std::string> first = arguments;
+      first.push_back(ScriptFile(profile, rounds.script));
+      GameProcess game(first);
+      game.WaitForTheDistrict();
+      const int window =
+          changed_rounds > 0 ? rounds.window : rounds.window << std::min(round, rounds.widen);
+      std::this_thread::sleep_for(std::chrono::microseconds(dice() % window));
+      ASSERT_TRUE(game.Kill()) << "round " << round
+                               << " ended before it was killed: " << game.Printed();
+    }
+    const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
+    rounds.expect(killed, "after the kill");
+    changed_rounds += rounds.state(killed) != before;
+
+    std::vector<std::string> next = arguments;
+    next.push_back(ScriptFile(profile, "keep-ledger\nwait 3\nprint pref CurrentSceneID\n"));
+    GameProcess again(next);
+    ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
+    const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
+    rounds.expect(later, "after the next start");
+    EXPECT_EQ(rounds.state(later), rounds.state(killed));
+  }
+  EXPECT_GT(changed_rounds, 0) << "no kill came after the tap";
+}
+
+// What a game past the lessons starts with, and what a round adds.
+PrefTable Started(std::vector<std::pair<std::string, PrefValue>> more) {
+  PrefTable start = {{"GuideInfo", PrefValue(-1)},
+                     {"bFirstEnterGame", PrefValue(1)},
+                     {"PrivacyStatementAndUserAgree", PrefValue(1)},
+                     {"scene1Diamond", PrefValue(0)}};
+  for (auto& [key, value] : more) start[key] = std::move(value);
+  return start;
+}
+
 // The shipped rule's first race runs from 11 January; its count stands one below the first
 // threshold, which pays 10 diamonds, and the first room's piece is to upgrade.
 constexpr char kRaceKey[] = "Up&2027-01-11 00:00:00&2027-01-17 23:59:59";
@@ -115,49 +183,17 @@ void ExpectTheThresholdWithItsCount(const PrefTable& after, const char* when) {
   EXPECT_EQ(SavedNumber(after, "scene1Diamond"), count == 5 ? 10 : 0);
 }
 
-TEST(RaceKillTest, EveryKillFindsTheThresholdPaidWithItsCountOrNeither) {
-  std::mt19937 dice(13);
-  int paid_rounds = 0;
-  for (int round = 0; round < KillsAsked(); ++round) {
-    TemporaryFolder folder;
-    const std::filesystem::path profile = folder.Path() / "profile";
-    std::filesystem::create_directories(profile);
-    const PrefTable start = {
-        {"GuideInfo", PrefValue(-1)},
-        {"scene1Coin", PrefValue(5000.f)},
-        {"scene1Diamond", PrefValue(0)},
-        {"PrivacyStatementAndUserAgree", PrefValue(1)},
-        {"UpActivityAllNumsFlag", PrefValue(Concat("{\"", kRaceKey, "\":4}"))}};
-    PrefKeys keys;
-    for (const auto& [key, value] : start) keys.insert(key);
-    PrefsFile::Create(profile / "prefs.db");
-    PrefsFile(profile / "prefs.db").Write(keys, start);
-    const std::vector<std::string> arguments = {
-        "--profile", profile.string(), "--scene", "Scene1_new", "--clock", "2027-01-12T02:00:00Z"};
-    {
-      std::vector<std::string> first = arguments;
-      first.push_back(ScriptFile(profile, kUpgrading));
-      GameProcess game(first);
-      game.WaitForTheDistrict();  // the room's panel is up, before the tap
-      // The tap's frame takes a few milliseconds on the release build and many more under the
-      // sanitizers: until a kill has come after it, each round looks a little later.
-      const int window = paid_rounds > 0 ? 60000 : 60000 << std::min(round, 5);
-      std::this_thread::sleep_for(std::chrono::microseconds(dice() % window));
-      ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
-    }
-    const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
-    ExpectTheThresholdWithItsCount(killed, "after the kill");
-    paid_rounds += RaceCount(killed) == 5;
+double RaceState(const PrefTable& saved) { return RaceCount(saved); }
 
-    std::vector<std::string> next = arguments;
-    next.push_back(ScriptFile(profile, "keep-ledger\nwait 3\nprint pref CurrentSceneID\n"));
-    GameProcess again(next);
-    ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
-    const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
-    ExpectTheThresholdWithItsCount(later, "after the next start");
-    EXPECT_EQ(RaceCount(later), RaceCount(killed));
-  }
-  EXPECT_GT(paid_rounds, 0) << "no kill came after the upgrade";
+TEST(RaceKillTest, EveryKillFindsTheThresholdPaidWithItsCountOrNeither) {
+  PlayKillRounds(
+      {.start = Started({{"scene1Coin", PrefValue(5000.f)},
+                         {"UpActivityAllNumsFlag", PrefValue(Concat("{\"", kRaceKey, "\":4}"))}}),
+       .clock = "2027-01-12T02:00:00Z",
+       .script = kUpgrading,
+       .expect = &ExpectTheThresholdWithItsCount,
+       .state = &RaceState},
+      13);
 }
 
 // The first picture's five pieces are claimed and the sixth's task (101) waits to be: its claim
@@ -183,51 +219,49 @@ void ExpectTheClaimWithItsKeepsake(const PrefTable& after, const char* when) {
   EXPECT_EQ(SavedNumber(after, "BackpackFurniture430"), claimed ? 1 : 0);
 }
 
-TEST(TaskClaimKillTest, EveryKillFindsTheClaimWithItsKeepsakeOrNeither) {
-  std::mt19937 dice(17);
-  int claimed_rounds = 0;
-  for (int round = 0; round < KillsAsked(); ++round) {
-    TemporaryFolder folder;
-    const std::filesystem::path profile = folder.Path() / "profile";
-    std::filesystem::create_directories(profile);
-    const PrefTable start = {
-        {"GuideInfo", PrefValue(-1)},
-        {"bFirstEnterGame", PrefValue(1)},
-        {"PrivacyStatementAndUserAgree", PrefValue(1)},
-        {"Activity_Attention", PrefValue(3)},
-        {"CanShowPuzzleGuideKey", PrefValue(1)},
-        {"ActivityFinishedMissionKey", PrefValue(std::string("[104,108,103,102,112]"))},
-        {"ActivityWaitFinishedMissionKey", PrefValue(std::string("[101]"))}};
-    PrefKeys keys;
-    for (const auto& [key, value] : start) keys.insert(key);
-    PrefsFile::Create(profile / "prefs.db");
-    PrefsFile(profile / "prefs.db").Write(keys, start);
-    const std::vector<std::string> arguments = {
-        "--profile", profile.string(), "--scene", "Scene1_new", "--clock", "2027-01-04T02:00:00Z"};
-    {
-      std::vector<std::string> first = arguments;
-      first.push_back(ScriptFile(profile, kClaiming));
-      GameProcess game(first);
-      game.WaitForTheDistrict();  // the jigsaw is up with the flag on its last piece, before the
-                                  // tap
-      const int window = claimed_rounds > 0 ? 60000 : 60000 << std::min(round, 5);
-      std::this_thread::sleep_for(std::chrono::microseconds(dice() % window));
-      ASSERT_TRUE(game.Kill()) << "round " << round
-                               << " ended before it was killed: " << game.Printed();
-    }
-    const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
-    ExpectTheClaimWithItsKeepsake(killed, "after the kill");
-    claimed_rounds += LastPieceClaimed(killed);
+double ClaimState(const PrefTable& saved) { return LastPieceClaimed(saved); }
 
-    std::vector<std::string> next = arguments;
-    next.push_back(ScriptFile(profile, "keep-ledger\nwait 3\nprint pref CurrentSceneID\n"));
-    GameProcess again(next);
-    ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
-    const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
-    ExpectTheClaimWithItsKeepsake(later, "after the next start");
-    EXPECT_EQ(LastPieceClaimed(later), LastPieceClaimed(killed));
-  }
-  EXPECT_GT(claimed_rounds, 0) << "no kill came after the claim";
+TEST(TaskClaimKillTest, EveryKillFindsTheClaimWithItsKeepsakeOrNeither) {
+  PlayKillRounds(
+      {.start =
+           Started({{"Activity_Attention", PrefValue(3)},
+                    {"CanShowPuzzleGuideKey", PrefValue(1)},
+                    {"ActivityFinishedMissionKey", PrefValue(std::string("[104,108,103,102,112]"))},
+                    {"ActivityWaitFinishedMissionKey", PrefValue(std::string("[101]"))}}),
+       .clock = "2027-01-04T02:00:00Z",
+       .script = kClaiming,
+       .expect = &ExpectTheClaimWithItsKeepsake,
+       .state = &ClaimState},
+      17);
+}
+
+// With the first picture whole, its first chest opens for 30 diamonds: its mark and its diamonds
+// in the tap's frame.
+constexpr char kOpening[] =
+    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
+    "ActivityEntranceUI/Content/Puzzle\n"
+    "tap ActivityEntranceUI/Content/Puzzle\nwait-for ActivityPuzzleUI/Chest0 5\nwait 0.5\n"
+    "print pref PuzzleBonusRewardKey\ntap ActivityPuzzleUI/Chest0\nwait 100000\n";
+
+double ChestState(const PrefTable& saved) { return SavedNumber(saved, "PuzzleBonusRewardKey"); }
+
+void ExpectTheChestWithItsDiamonds(const PrefTable& after, const char* when) {
+  SCOPED_TRACE(when);
+  const bool opened = static_cast<int>(ChestState(after)) & 1;
+  EXPECT_EQ(SavedNumber(after, "ledger:diamonds:got:PuzzleActivity_Get"), opened ? 30 : 0);
+  EXPECT_EQ(SavedNumber(after, "scene1Diamond"), opened ? 30 : 0);
+}
+
+TEST(TaskClaimKillTest, EveryKillFindsTheChestOpenWithItsDiamondsOrShut) {
+  PlayKillRounds({.start = Started({{"Activity_Attention", PrefValue(3)},
+                                    {"CanShowPuzzleGuideKey", PrefValue(1)},
+                                    {"ActivityFinishedMissionKey",
+                                     PrefValue(std::string("[104,108,103,102,112,101]"))}}),
+                  .clock = "2027-01-04T02:00:00Z",
+                  .script = kOpening,
+                  .expect = &ExpectTheChestWithItsDiamonds,
+                  .state = &ChestState},
+                 23);
 }
 
 // From square 30 of the road one roll (three videos) lands on 31 to 36: 20, 0 (32 rolls again,
@@ -251,50 +285,20 @@ void ExpectTheSquareWithWhatItPays(const PrefTable& after, const char* when) {
   if (step != 30) EXPECT_EQ(SavedNumber(after, "DailyRollCountKey"), 1) << "the roll was counted";
 }
 
-TEST(DiceKillTest, EveryKillFindsThePawnsSquareWithWhatItPaysOrNeither) {
-  std::mt19937 dice(19);
-  int moved_rounds = 0;
-  for (int round = 0; round < KillsAsked(); ++round) {
-    TemporaryFolder folder;
-    const std::filesystem::path profile = folder.Path() / "profile";
-    std::filesystem::create_directories(profile);
-    const PrefTable start = {{"GuideInfo", PrefValue(-1)},
-                             {"bFirstEnterGame", PrefValue(1)},
-                             {"PrivacyStatementAndUserAgree", PrefValue(1)},
-                             {"scene1Diamond", PrefValue(0)},
-                             {"TeamReward_time", PrefValue(2027005)},
-                             {"RichManAdsCountKey", PrefValue(3)},
-                             {"RichManCurrentStepKey", PrefValue(30)}};
-    PrefKeys keys;
-    for (const auto& [key, value] : start) keys.insert(key);
-    PrefsFile::Create(profile / "prefs.db");
-    PrefsFile(profile / "prefs.db").Write(keys, start);
-    const std::vector<std::string> arguments = {
-        "--profile", profile.string(), "--scene", "Scene1_new", "--clock", "2027-01-05T02:00:00Z"};
-    {
-      std::vector<std::string> first = arguments;
-      first.push_back(ScriptFile(profile, kRolling));
-      GameProcess game(first);
-      game.WaitForTheDistrict();  // the road is up, before the roll
-      // The die tumbles for about a second and the pawn hops 0.4 s a square before it lands.
-      std::this_thread::sleep_for(std::chrono::microseconds(dice() % 4'000'000));
-      ASSERT_TRUE(game.Kill()) << "round " << round
-                               << " ended before it was killed: " << game.Printed();
-    }
-    const PrefTable killed = PrefsFile(profile / "prefs.db").ReadAll();
-    ExpectTheSquareWithWhatItPays(killed, "after the kill");
-    moved_rounds += SavedNumber(killed, "RichManCurrentStepKey") != 30;
+double StepState(const PrefTable& saved) { return SavedNumber(saved, "RichManCurrentStepKey"); }
 
-    std::vector<std::string> next = arguments;
-    next.push_back(ScriptFile(profile, "keep-ledger\nwait 3\nprint pref CurrentSceneID\n"));
-    GameProcess again(next);
-    ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
-    const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
-    ExpectTheSquareWithWhatItPays(later, "after the next start");
-    EXPECT_EQ(SavedNumber(later, "RichManCurrentStepKey"),
-              SavedNumber(killed, "RichManCurrentStepKey"));
-  }
-  EXPECT_GT(moved_rounds, 0) << "no kill came after a landing";
+TEST(DiceKillTest, EveryKillFindsThePawnsSquareWithWhatItPaysOrNeither) {
+  // The die tumbles for about a second and the pawn hops 0.4 s a square before it lands.
+  PlayKillRounds({.start = Started({{"TeamReward_time", PrefValue(2027005)},
+                                    {"RichManAdsCountKey", PrefValue(3)},
+                                    {"RichManCurrentStepKey", PrefValue(30)}}),
+                  .clock = "2027-01-05T02:00:00Z",
+                  .script = kRolling,
+                  .expect = &ExpectTheSquareWithWhatItPays,
+                  .state = &StepState,
+                  .window = 4'000'000,
+                  .widen = 0},
+                 19);
 }
 
 }  // namespace
