@@ -4,6 +4,8 @@
 
 #include "events/activities/calendar_fixture.h"
 #include "events/activities/up/up_activity_model.h"
+#include "platform/animation/skeleton_graphic.h"
+#include "platform/canvas/rect_transform.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
 
@@ -64,6 +66,15 @@ TEST_F(HooksTest, ATreeHoleAnswerGrantsAKeyAndTheBarFillsUntilTheBuildTakesThemA
   EXPECT_EQ(Bar(), "0/3");
   calendar->AddUpNum();
   calendar->AddUpNum();
+  Play("wait 0.1");
+  // Each step flashes where the fill now ends.
+  const Ref<SkeletonGraphic> flash = MainUI::Instance()
+                                         ->GetObject()
+                                         .Search("UpgradeBar/Body/Progress/Tap")
+                                         ->Get<SkeletonGraphic>();
+  EXPECT_EQ(flash->AnimationName(), "DianJi_ys");
+  EXPECT_TRUE(flash->IsPlaying());
+  EXPECT_GT(flash->GetRectTransform().AnchoredPosition().x, 0);
   Play("wait 1");
   EXPECT_EQ(Bar(), "2/3");
   calendar->AddUpNum();

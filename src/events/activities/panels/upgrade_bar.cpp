@@ -1,9 +1,13 @@
 #include "events/activities/panels/upgrade_bar.h"
 
+#include <algorithm>
+
 #include "events/activities/cloud_activity_manager.h"
 #include "events/activities/up/up_activity_model.h"
+#include "platform/animation/skeleton_graphic.h"
 #include "platform/base/format.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 
 namespace doorstep {
@@ -38,7 +42,11 @@ void UpgradeBar::SetActive(bool show) {
 
 void UpgradeBar::OnProgressChanged(int current, int total) {
   text_->SetContent(Format("{0}/{1}", current, total));
-  progress_->SetFillAmount(total > 0 ? float(current) / float(total) : 0.f);
+  const float share = total > 0 ? std::clamp(float(current) / float(total), 0.f, 1.f) : 0.f;
+  progress_->SetFillAmount(share);
+  // The flash stands where the fill ends.
+  tap_->GetRectTransform().SetAnchoredX(progress_->GetRectTransform().Width() * share);
+  tap_->Play("DianJi_ys");
 }
 
 }  // namespace doorstep

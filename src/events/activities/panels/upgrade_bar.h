@@ -5,6 +5,7 @@
 namespace doorstep {
 
 class Image;
+class SkeletonGraphic;
 class Text;
 
 // The HUD's bar of the upgrade-count track that a running activity installs: shown while an
@@ -23,6 +24,7 @@ class UpgradeBar final : public Component {
   Child<Object> body_{this, "Body"};
   Child<Image> progress_{this, "Body/Progress/Fill"};
   Child<Text> text_{this, "Body/Progress/Value"};
+  Child<SkeletonGraphic> tap_{this, "Body/Progress/Tap"};
   bool ui_active_ = false;
 };
 
