@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/framework/hud_buttons.h"
+#include "core/framework/hud_clearance.h"
 #include "platform/base/format.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
-#include "platform/render/camera.h"
 
 namespace doorstep {
 namespace {
@@ -46,45 +45,16 @@ void CommonTalking::ShowBuff(std::optional<int> rate) {
 }
 
 void CommonTalking::OnFollowed() {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) return;
   balloon_->SetAnchoredX(0);
   const Rect balloon = balloon_->WorldRect();
   const float scale = balloon.Width() / std::max(balloon_->Width(), 1.f);
   if (scale <= 0) return;  // Still opening from nothing.
-  const View view = camera->CurrentView();
-  const Rect seen = view.WorldRect();
-  const float left = std::min(seen.min.x, seen.max.x);
-  const float right = std::max(seen.min.x, seen.max.x);
-  const float margin = 0.02f * (right - left);
-  std::vector<Rect> buttons;
-  for (const Rect& area : HudButtonAreas()) {
-    const Vec2 a = view.ScreenToWorld(area.min);
-    const Vec2 b = view.ScreenToWorld(area.max);
-    buttons.push_back({glm::min(a, b) - margin, glm::max(a, b) + margin});
-  }
-  float shift = 0;
-  if (balloon.Width() + 2 * margin <= right - left) {
-    if (balloon.min.x < left + margin) shift = left + margin - balloon.min.x;
-    if (balloon.max.x > right - margin) shift = right - margin - balloon.max.x;
-    // Off the HUD's buttons too, towards the middle: the buttons stand along the edges.
-    for (const Rect& button : buttons) {
-      const Rect moved{balloon.min + Vec2(shift, 0), balloon.max + Vec2(shift, 0)};
-      if (!moved.Overlaps(button)) continue;
-      const bool on_the_right = button.min.x + button.max.x > left + right;
-      shift += on_the_right ? button.min.x - moved.max.x : button.max.x - moved.min.x;
-    }
-    // No further than keeps the tail under the balloon: a speaker off the screen stays off it.
-    const float most = std::max(balloon.Width() / 2 - 40 * scale, 0.f);
-    shift = std::clamp(shift, -most, most);
-    if (shift != 0) balloon_->SetAnchoredX(shift / scale);
-  }
-  // A line that would still lie over a button waits unseen until its speaker moves clear.
-  const Rect moved{balloon.min + Vec2(shift, 0), balloon.max + Vec2(shift, 0)};
-  const bool covers =
-      std::ranges::any_of(buttons, [&](const Rect& b) { return moved.Overlaps(b); });
+  // No further than keeps the tail under the balloon: a speaker off the screen stays off it.
+  const HudClearance clear =
+      ClearOfTheHud(balloon, std::max(balloon.Width() / 2 - 40 * scale, 0.f));
+  if (clear.shift != 0) balloon_->SetAnchoredX(clear.shift / scale);
   if (const Ref<CanvasGroup> group = GetObject().Get<CanvasGroup>())
-    group->SetAlpha(covers ? 0 : 1);
+    group->SetAlpha(clear.covered ? 0 : 1);
 }
 
 void CommonTalking::HoldIn(Owner holder, Ref<CommonTalking>& member) {

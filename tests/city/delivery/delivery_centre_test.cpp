@@ -16,6 +16,9 @@
 #include "economy/ads/orv_ads_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/format.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/view.h"
 #include "platform/scene/template.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/temporary_folder.h"
@@ -200,6 +203,37 @@ TEST_F(DeliveryCentreTest, AnUnservedOrderTimesOutAndItsMarkerGoes) {
   EXPECT_FALSE(Prefs::HasKey(order->leftTimeKey()));
   Play("wait 1.2");
   EXPECT_FALSE(marker->GetObject().ActiveSelf()) << "back in its pool";
+}
+
+// A countdown whose room stands at the screen's edge moves across, no further than half its width,
+// to stand whole on the screen.
+TEST_F(DeliveryCentreTest, AnOrdersCountdownIsNeverCutByTheScreensEdge) {
+  StartWithCentre();
+  ClearOrders();
+  const Ref<RenterStateData> tenant = Tenant(1);
+  manager_->GenerateOneOrder(tenant, EFacilityType::Food);
+  Play("wait 1.2");
+  const auto markers = FindAllOfType<RoomDeliveryStateShow>();
+  ASSERT_FALSE(markers.empty());
+  const Ref<RoomDeliveryStateShow> marker = markers.front();
+  const Ref<RectTransform> sign = marker->GetObject().Get<RectTransform>();
+  const Vec2 over_the_room = marker->OverItsRoom();
+  const float half = sign->WorldRect().Width() / 2;
+  const Ref<Camera> camera = Camera::Main();
+  const auto seen = [&] {
+    const Rect view = camera->CurrentView().WorldRect();
+    return std::pair{std::min(view.min.x, view.max.x), std::max(view.min.x, view.max.x)};
+  };
+
+  // The view's left edge through the room's anchor: half the countdown would be cut.
+  camera->SetPosition({over_the_room.x + (seen().second - seen().first) / 2, camera->Position().y});
+  Play("wait 0.1");
+  ASSERT_GT(over_the_room.x, seen().first - half) << "the room stays in sight";
+  ASSERT_LT(over_the_room.x - half, seen().first) << "the countdown would be cut";
+  EXPECT_GE(sign->WorldRect().min.x, seen().first - 0.01f);
+  const float moved = marker->GetObject().Position().x - over_the_room.x;
+  EXPECT_GT(moved, 0);
+  EXPECT_LE(moved, half + 0.01f);
 }
 
 // A tenant orders only what its depot could fill: while the noodle house is not built it goes out,

@@ -5,8 +5,11 @@
 #include "city/delivery/delivery_staff.h"
 #include "core/camera/camera_move_controller.h"
 #include "core/framework/hud_answers.h"
+#include "core/framework/hud_clearance.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/rect_transform.h"
 #include "ui/base/tr.h"
 #include "ui/framework/ui_roots.h"
 
@@ -23,16 +26,30 @@ void RoomDeliveryStateShow::OnCreate() {
 void RoomDeliveryStateShow::Show(DeliveryOrder order) {
   order_ = std::move(order);
   has_release_ = false;
+  base_ = GetObject().Position();
   SetActive(true);
   last_check_time_ = 1;
   Refresh();
 }
 
 void RoomDeliveryStateShow::OnUpdate() {
+  KeepClearOfTheHud();
   last_check_time_ += Clock::UnscaledDelta();
   if (last_check_time_ <= 1) return;
   last_check_time_ -= 1;
   Refresh();
+}
+
+// Cut by the screen's edge or under a side button, the countdown moves across over its room, or
+// waits unseen while the room is under a button.
+void RoomDeliveryStateShow::KeepClearOfTheHud() {
+  GetObject().SetPosition(base_);
+  const Ref<RectTransform> sign = GetObject().Get<RectTransform>();
+  if (!sign) return;
+  const Rect at = sign->WorldRect();
+  const HudClearance clear = ClearOfTheHud(at, at.Width() / 2);
+  if (clear.shift != 0) GetObject().SetPosition(base_ + Vec2(clear.shift, 0));
+  if (const Ref<CanvasGroup> group = Get<CanvasGroup>()) group->SetAlpha(clear.covered ? 0 : 1);
 }
 
 void RoomDeliveryStateShow::Refresh() {

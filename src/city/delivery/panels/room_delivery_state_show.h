@@ -19,11 +19,14 @@ class RoomDeliveryStateShow final : public CommonPoolObj {
   const DeliveryOrder& Order() const { return order_; }
   std::string ShownText() const { return left_time_text_->Content(); }
   bool Urgent() const { return urgent_bg_img_->ActiveSelf(); }
+  // Where it stands when nothing moves it across: over its room.
+  Vec2 OverItsRoom() const { return base_; }
   void OnGazeButtonClick();
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void KeepClearOfTheHud();
   void Refresh();
 
   Child<Object> delivery_icon_{this, "DeliveryIcon"};
@@ -33,6 +36,7 @@ class RoomDeliveryStateShow final : public CommonPoolObj {
   Child<Object> urgent_bg_img_{this, "UrgentBgImg"};
 
   DeliveryOrder order_;
+  Vec2 base_{0, 0};  // over its room's anchor
   bool has_release_ = true;
   float last_check_time_ = 1;
 };
