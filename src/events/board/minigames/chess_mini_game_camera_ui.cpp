@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/vals.h"
 #include "events/board/minigames/camera_rules.h"
+#include "events/board/minigames/chess_talk_ui.h"
 #include "events/board/minigames/talk_rules.h"
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/animation/canvas_tweens.h"
@@ -255,7 +256,10 @@ void ChessMiniGameCameraUI::Open(const std::vector<chess::RewardGroupData>& rewa
   }
   blur_root_->SetActive(true);
   SetBlurSize(0);
-  renter_id_ = Random::Pick(careers);
+  // The developers' pick, if it names a row of the table.
+  const std::optional<int> test_row = TestTalkRow();
+  const bool picked = test_row && *test_row >= 0 && *test_row < static_cast<int>(careers.size());
+  renter_id_ = picked ? careers[*test_row] : Random::Pick(careers);
   scene_trans_ = GetScene(*land_mark_);
   black_screen_->on_event.RemoveAll(this);
   black_screen_->on_event.Add(this, &ChessMiniGameCameraUI::OnBlackScreenEvent);

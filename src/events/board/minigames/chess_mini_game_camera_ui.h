@@ -38,6 +38,7 @@ class ChessMiniGameCameraUI final : public ABaseSingletonFloatCanvas<ChessMiniGa
   const Sprite& Photo() const { return photo_; }
   const std::optional<ChessConfig::CameraLandMark>& LandMark() const { return land_mark_; }
   bool Shutterable() const { return shutter_->Interactable(); }
+  int RenterId() const { return renter_id_; }
 
   class Opening;
   class TakePhoto;

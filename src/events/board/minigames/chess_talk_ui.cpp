@@ -6,6 +6,7 @@
 #include "core/vals.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/minigames/chess_config.h"
+#include "events/board/panels/chess_main_ui.h"
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -28,6 +29,13 @@ constexpr float kStarDelay = 0.5f;
 constexpr float kAnswerDelay = 0.1f;
 
 }  // namespace
+
+std::optional<int> TestTalkRow() {
+  const Ref<ChessMainUI> panel = ChessMainUI::Instance();
+  const std::optional<int> id = panel ? panel->TestTalkId() : std::nullopt;
+  if (id) LogDebug("board: the developers' tenant {}", *id);
+  return id ? std::optional<int>(*id - 1) : std::nullopt;
+}
 
 void TalkAnswerUI::Init(Ref<ChessTalkUI> parent, const std::string& language_key, int right_index,
                         int my_index) {
@@ -90,7 +98,9 @@ void ChessTalkUI::InitStars() {
 
 bool ChessTalkUI::GenerateDatas() {
   const std::vector<chess::TalkCareer> careers = chess::TalkCareers();
-  const std::vector<int> drawn = chess::DrawCareers(careers, std::nullopt);
+  // The developers' pick leads, if it names a row of the table.
+  const std::optional<int> test_id = TestTalkRow();
+  const std::vector<int> drawn = chess::DrawCareers(careers, test_id);
   if (static_cast<int>(drawn.size()) < chess::kTalkCareers) return false;
   std::vector<const chess::TalkCareer*> seven;
   for (const int index : drawn) seven.push_back(&careers[index]);

@@ -15,6 +15,10 @@ namespace doorstep {
 
 class ChessTalkUI;
 
+// In debug mode, the row of the careers' table (from 0) that the board's main panel names for the
+// mini-games' tenant; nothing otherwise.
+std::optional<int> TestTalkRow();
+
 // One answer button of the chat, copied from the hidden template for each step.
 class TalkAnswerUI final : public Component {
  public:

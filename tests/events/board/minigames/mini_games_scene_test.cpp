@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
 #include "events/board/board_entry.h"
@@ -15,9 +16,12 @@
 #include "events/board/minigames/chess_mini_game_camera_ui.h"
 #include "events/board/minigames/chess_mini_game_ui.h"
 #include "events/board/minigames/chess_talk_ui.h"
+#include "events/board/panels/chess_main_ui.h"
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/base/json.h"
+#include "platform/canvas/input_field.h"
 #include "platform/scene/scene_manager.h"
+#include "tables/profession.h"
 #include "ui/base/tr.h"
 
 namespace doorstep {
@@ -166,6 +170,19 @@ TEST_F(MiniGamesSceneTest, TheCamerasShotInTheFlashIsSharpAndAnEarlyOneBlurred) 
                     ChessDataServer::Instance()->CoinsOf(paid.rewards.back().value));
     RestartAt(DateTime(2027, 1, 4, 10));
   }
+}
+
+TEST_F(MiniGamesSceneTest, InDebugModeTheDevelopersRowChatsAndPoses) {
+  ServeMapWith(chess::MiniGameType::Talking);
+  LandOnMiniGame();
+  Vals::Instance().debug_mod = true;
+  const int first = (*ProfessionReps().begin()).Id();
+  ChessMainUI::Instance()->GetObject().Search("TestTalkId")->Get<InputField>()->SetContent("1");
+  Play("wait-for ChessTalkUI 10");
+  EXPECT_EQ(Quiz()->SpeakerId(), first);
+  Quiz()->Close();
+  ChessMiniGameCameraUI::Instance()->Open(Game().rewardGroups);
+  EXPECT_EQ(ChessMiniGameCameraUI::Instance()->RenterId(), first);
 }
 
 }  // namespace
