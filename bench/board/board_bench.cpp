@@ -9,6 +9,7 @@
 #include "events/board/board_entry.h"
 #include "events/board/board_map.h"
 #include "events/board/chess_data_server.h"
+#include "events/board/minigames/chess_mini_game_camera_ui.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
 #include "platform/base/json.h"
@@ -81,6 +82,24 @@ void BoardFrame(benchmark::State& state) {
   for (auto _ : state) engine->Step(DrawFrame);
 }
 BENCHMARK(BoardFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The camera's viewfinder drifting in and out of focus: the blur only fades pictures caught as it
+// opened, so a frame costs no more than the board's.
+void BoardCameraFrame(benchmark::State& state) {
+  const TemporaryFolder profile;
+  const std::unique_ptr<Engine> engine = District(profile);
+  EnterAndDrawFirstFrame(*engine);
+  for (const chess::MiniGameData& game : ChessDataServer::Instance()->Map()->miniGames) {
+    if (game.type == static_cast<int>(chess::MiniGameType::Camera)) {
+      ChessMiniGameCameraUI::Instance()->Open(game.rewardGroups);
+    }
+  }
+  // Past the tenant's pose and the curtain, into the sweep.
+  for (int i = 0; i < 4 * Clock::kStepsPerSecond; ++i) engine->Step(DrawFrame);
+  TimeTarget(state, "a frame of the camera's focus sweep, drawn", 1000 * Clock::kStep);
+  for (auto _ : state) engine->Step(DrawFrame);
+}
+BENCHMARK(BoardCameraFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BoardTripsMemory(benchmark::State& state) {
   const TemporaryFolder profile;

@@ -5,7 +5,8 @@ from functools import cache
 from compiler.errors import ContentError
 from drawing import Picture, ellipse
 from drawing.palette import BLUE, INK, RED, WHITE
-from people import clothes, heads, home_clips, poses, props, street_clips, town_clips
+from people import (board_clips, clothes, heads, home_clips, poses, props, street_clips,
+                    town_clips)
 from people.look import WOMAN
 from rigs import Rig, still
 from rigs.rig import DEFAULT_SKIN
@@ -18,7 +19,7 @@ def body():
     """The bones, the clips and the pictures that everybody shares."""
     rig = Rig(f"{FOLDER}/Body", only_base=True)
     poses.add_bones(rig)
-    for clips in (street_clips, home_clips, town_clips):
+    for clips in (street_clips, home_clips, town_clips, board_clips):
         clips.add(rig)
     held = props.held()
     rig.skin(DEFAULT_SKIN, {

@@ -7,6 +7,9 @@
 //                                                 on first use; the journey begins on "A"
 //   [English] expect text Title Rooms             a line for one language only
 //   # news: shipped                               plays on the news that ship with the server
+//   # calendar: NAME                              plays on the calendar's rule
+//                                                 tests/content/server/calendars/NAME.json in
+//                                                 place of the tests' own
 //
 // A journey that names profiles plays them all against one server of its own, as two phones would
 // share the game's server: the server that the game starts belongs to one profile. Either server
@@ -19,6 +22,7 @@
 #include <memory>
 
 #include "platform/base/assets.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/runner.h"
@@ -35,6 +39,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kOptionsMark = "# options:";
 constexpr std::string_view kShippedNews = "# news: shipped";
+constexpr std::string_view kCalendarMark = "# calendar: ";
 
 // Where an uploaded news list would stand in a server's data folder.
 std::filesystem::path NewsList(const std::filesystem::path& data) {
@@ -70,6 +75,25 @@ bool Restart(std::string_view arguments, LaunchOptions& options) {
   if (seconds) words.erase(words.begin());
   PrepareRestart(options, *options.clock, seconds.value_or(0));
   return ApplyOptions(std::move(words), options);
+}
+
+// The tests' calendar keeps the first fortnight of every four weeks empty for the journeys that
+// play there. A journey that needs an activity running, such as the board game, names a rule of its
+// own, which an overlay in front of the tests' content gives the game's own server.
+bool UseCalendar(const std::vector<std::string>& lines, const fs::path& overlay,
+                 LaunchOptions& options) {
+  const auto line = std::ranges::find_if(
+      lines, [](const std::string& line) { return line.starts_with(kCalendarMark); });
+  if (line == lines.end()) return true;
+  const std::string name = Trim(line->substr(kCalendarMark.size()));
+  const std::optional<std::string> rule =
+      ReadFile(Assets::ProgramDir() / "test-content/server/calendars" / (name + ".json"));
+  if (!rule || !WriteFile(overlay / "server/schedule.json", *rule)) {
+    LogError("journey: no calendar called '{}'", name);
+    return false;
+  }
+  options.content.push_back(overlay);
+  return true;
 }
 
 bool IsCommand(const std::string& line, std::string_view command) {
@@ -135,6 +159,8 @@ bool PlayJourney(std::vector<std::string> arguments) {
     return false;
   }
   ParseCommandLine(arguments, options, &path);
+  const TemporaryFolder calendar;
+  if (!UseCalendar(lines, calendar.Path(), options)) return false;
   if (by_hand) {
     options.clock.reset();
     return RunInWindow(options) == 0;

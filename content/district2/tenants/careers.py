@@ -55,7 +55,7 @@ CAREERS = (
            "DESK1 FeatureWall Music",
            "0700 sleep, 1400 home, 1600 EsportNetBar, 1800 home, 2100 amenity, "
            "2300 ConvenienceStore, 0030 home", GAMES,
-           (("弹幕", "The live chat"), ("粉丝", "Followers"), ("新游戏", "New releases"))),
+           (("弹幕", "The live chat"), ("订阅数", "Subscriber counts"), ("新游戏", "New releases"))),
 
     Career(1030, "BBQ_3", ("夜市摊主", "Stall Keeper"), 6, 0, "Middle Middle",
            "KITCHEN1 DiningTable IceBox",

@@ -61,7 +61,7 @@ CAREERS = (
            "Wardrobe MIRROR DressingTable",
            "0100 sleep, 0900 home, 1000 work, 1700 ConvenienceStore, 1830 BookStore, 2000 home, "
            "2100 amenity, 2230 home", FASHION,
-           (("今年流行色", "This year's colour"), ("羽绒服", "Down jackets"), ("时装周", "Fashion week"))),
+           (("今年流行色", "This year's colour"), ("羽绒服", "Down jackets"), ("冬季秀场", "Winter catwalks"))),
 
     Career(1062, "Designer_2", ("木屋建筑师", "Chalet Architect"), 12, 0, "Middle Middle",
            "DESK1 Photography Wardrobe",

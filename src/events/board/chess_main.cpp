@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "core/session/time_manager.h"
+#include "core/session/timer.h"
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "economy/currency_reasons.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_rules.h"
 #include "events/board/chess_data_server.h"
+#include "events/board/minigames/chess_mini_game_camera_ui.h"
+#include "events/board/minigames/chess_mini_game_ui.h"
+#include "events/board/minigames/chess_talk_ui.h"
 #include "events/board/panels/chess_event_ui.h"
 #include "events/board/panels/chess_main_ui.h"
 #include "platform/animation/tween.h"
@@ -34,6 +38,18 @@ constexpr float kEffectAbove = 0.6f;
 constexpr float kThrowFromBelow = 5;
 // The camera looks a little ahead of the piece, up the board, over the panel along the bottom.
 const Vec2 kLookAhead{0, 1.6f};
+
+// Once the mini-game's card has turned, the game of its kind opens with its reward groups.
+void OpenMiniGame(const chess::MiniGameData& game) {
+  switch (static_cast<chess::MiniGameType>(game.type)) {
+    case chess::MiniGameType::Talking:
+      ChessTalkUI::Instance()->Open(game.rewardGroups);
+      break;
+    case chess::MiniGameType::Camera:
+      ChessMiniGameCameraUI::Instance()->Open(game.rewardGroups);
+      break;
+  }
+}
 
 }  // namespace
 
@@ -71,6 +87,8 @@ void ChessMain::OnStart() {
 }
 
 void ChessMain::OnUpdate() {
+  // The board's own delays, such as the mini-games', run only here.
+  Timer::Update();
   ChessDataServer::Instance()->Step();
   if (state_ != State::Idle || FloatCanvasEvent::IsShowingCanvas()) return;
   const Ref<ChessMainUI> panel = ChessMainUI::Instance();
@@ -164,9 +182,12 @@ void ChessMain::Land(int index) {
   const chess::GridData& data = map->grids[index];
   const Vec2 position = grids_->GetGridByIndex(index)->GetObject().Position();
   switch (static_cast<chess::GridType>(data.type)) {
-    case chess::GridType::MiniGame:
-      // TODO(ChessMiniGameUI): Open with a mini-game drawn from the map, then the quiz or camera.
+    case chess::GridType::MiniGame: {
+      if (map->miniGames.empty()) break;
+      const chess::MiniGameData game = Random::Pick(map->miniGames);
+      ChessMiniGameUI::Instance()->Open(game.type, [game] { OpenMiniGame(game); });
       break;
+    }
     case chess::GridType::Event: {
       const int coins = static_cast<int>(std::trunc(Wallet::Instance().GetCoin()));
       const std::vector<const chess::EventData*> events = chess::DrawableEvents(map->events, coins);

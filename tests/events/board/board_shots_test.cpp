@@ -1,6 +1,7 @@
 // `./check --shots`: every panel of the board game, in both languages: the board with its panel,
-// an event's wheel and result, the extra dice, the rules, the closing tip, and the running and
-// coming notices. Without DOORSTEP_SHOTS it is skipped.
+// an event's wheel and result, the mini-games' card, the quiz and the camera with their results,
+// the extra dice, the rules, the closing tip, and the running and coming notices. Without
+// DOORSTEP_SHOTS it is skipped.
 
 #include "core/language/language_manager.h"
 #include "core/wallet/wallet.h"
@@ -8,6 +9,9 @@
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/chess_main.h"
+#include "events/board/minigames/chess_mini_game_camera_ui.h"
+#include "events/board/minigames/chess_mini_game_ui.h"
+#include "events/board/minigames/chess_talk_ui.h"
 #include "events/board/panels/chess_add_dice_ui.h"
 #include "events/board/panels/chess_event_ui.h"
 #include "events/board/panels/chess_info_ui.h"
@@ -48,6 +52,36 @@ class BoardShotsTest : public CalendarTest {
     }
   }
 
+  // The card, the quiz at its first question and its result, the camera's viewfinder, its photo
+  // and its result.
+  void ShootMiniGames() {
+    const chess::MapData& map = *ChessDataServer::Instance()->Map();
+    const auto groups = [&map](chess::MiniGameType type) {
+      for (const chess::MiniGameData& game : map.miniGames) {
+        if (game.type == static_cast<int>(type)) return game.rewardGroups;
+      }
+      return std::vector<chess::RewardGroupData>{};
+    };
+    ChessMiniGameUI::Instance()->Open(static_cast<int>(chess::MiniGameType::Camera), {});
+    Play(
+        fmt::format("wait 0.6 \n shot {}", (folder_ / (prefix_ + "ChessMiniGameUI.png")).string()));
+    Play("wait 3");
+    ChessTalkUI::Instance()->Open(groups(chess::MiniGameType::Talking));
+    Play("wait 2 \n tap ChessTalkUI/Answers/Buttons/0/Bg \n wait 0.5");
+    Shoot("ChessTalkUI");
+    for (int step = 0; step < 4; ++step) Play("tap ChessTalkUI/Answers/Buttons/0/Bg \n wait 0.8");
+    Shoot("ChessResultUI-Quiz");
+    Play("tap ChessResultUI/BtnOk \n wait 1");
+    ChessMiniGameCameraUI::Instance()->Open(groups(chess::MiniGameType::Camera));
+    Play("wait-for ChessMiniGameCameraUI/Root/Camera 6 \n wait 2");
+    Shoot("ChessMiniGameCameraUI");
+    Play("tap ChessMiniGameCameraUI/Root/Camera/Shutter \n wait 0.6");
+    Shoot("ChessMiniGameCameraUI-Photo");
+    Play("wait-for ChessResultUI 4");
+    Shoot("ChessResultUI-Camera");
+    Play("tap ChessResultUI/BtnOk \n wait 1");
+  }
+
   std::filesystem::path folder_;
   std::string prefix_;
 };
@@ -86,6 +120,7 @@ TEST_F(BoardShotsTest, EveryPanelOfTheBoard) {
     Shoot("ChessInfoUI");
     ChessInfoUI::Instance()->Close();
     Play("wait 1");
+    ShootMiniGames();
     ChessMainUI::Instance()->ForceExit();
     Shoot("ChessMainUI-Tip");
     RestartAt(DateTime(2027, 1, 25, 10));

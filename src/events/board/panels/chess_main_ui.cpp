@@ -3,6 +3,7 @@
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/engine_helper.h"
+#include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
@@ -36,6 +37,7 @@ void ChessMainUI::OnCreate() {
   tip_yes_->OnClick(this, &ChessMainUI::OnReturnBtnClick);
   info_->OnClick(this, &ChessMainUI::OnInfoBtnClick);
   tip_->SetActive(false);
+  test_talk_id_->GetObject().SetActive(Vals::Instance().ShowsDebugControls());
   for (const Ref<Text> label :
        {Ref<Text>(add_dice_num_), Ref<Text>(deduct_dice_num_), Ref<Text>(reduce_coin_)}) {
     rests_.push_back(label->GetObject().LocalPosition());
@@ -104,6 +106,11 @@ void ChessMainUI::OnInfoBtnClick() {
 void ChessMainUI::OnReturnBtnClick() { LeaveChessScene(); }
 
 void ChessMainUI::ForceExit() { tip_->SetActive(true); }
+
+std::optional<int> ChessMainUI::TestTalkId() const {
+  if (!Vals::Instance().debug_mod) return std::nullopt;
+  return TryParseInt(test_talk_id_->Content());
+}
 
 void ChessMainUI::OnRewardShown(chess::RewardType kind, Vec2, int value) {
   if (kind == chess::RewardType::coin && value < 1) ShowCoinValueReduce(-value);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "events/board/board_map.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/input_field.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
 #include "ui/base/singleton.h"
@@ -25,6 +27,8 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   void ShowDiceAdd(int show_num);
   void ShowCoinValueReduce(int value);
   bool TipShown() const { return tip_->ActiveSelf(); }
+  // In debug mode, the row of the careers' table (from 1) that the mini-games' tenant comes from.
+  std::optional<int> TestTalkId() const;
 
   void OnReturnBtnClick();
   void OnRollBtnClick();
@@ -55,6 +59,7 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   Child<Text> reduce_coin_{this, "TopMenu/Coins/Reduce"};
   Child<Object> tip_{this, "Tip"};
   Child<Button> tip_yes_{this, "Tip/YesButton"};
+  Child<InputField> test_talk_id_{this, "TopMenu/TestTalkId"};
   std::vector<Vec2> rests_;  // of the three labels
   std::function<bool()> can_click_;
   std::function<void(int)> on_custom_dice_;

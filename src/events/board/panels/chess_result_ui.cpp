@@ -17,6 +17,28 @@ void ChessResultUI::OnCreate() { ok_->OnClick(this, &ChessResultUI::OnOk); }
 void ChessResultUI::OpenForEvent(std::string_view content,
                                  const std::vector<chess::RewardData>& rewards,
                                  Ref<AFloatCanvas> last_ui) {
+  stars_->SetActive(false);
+  face_->GetObject().SetActive(false);
+  InitUI(content, rewards, last_ui);
+}
+
+void ChessResultUI::OpenForMiniGame(int type, int grade, std::string_view content,
+                                    const std::vector<chess::RewardData>& rewards,
+                                    Ref<AFloatCanvas> last_ui) {
+  const bool talking = type == static_cast<int>(chess::MiniGameType::Talking);
+  stars_->SetActive(talking);
+  face_->GetObject().SetActive(!talking);
+  if (talking) {
+    const std::vector<Ref<Object>> stars = stars_->Children();
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
+      stars[i]->Search("Right")->SetActive(i < grade);
+      stars[i]->Search("Wrong")->SetActive(i >= grade);
+    }
+  } else {
+    face_->SetSkin(grade >= 1 ? "good" : "bad");
+    face_->SetSlotsToSetupPose();
+    face_->PlayThenLoop("rc", "xh");
+  }
   InitUI(content, rewards, last_ui);
 }
 
