@@ -422,8 +422,10 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     saved.push_back(after);
     before = std::move(after);
   }
-  // The save need not change in every short spell of random play, but it must in some.
-  EXPECT_GT(played, kills / 10) << "the game hardly played before it was killed";
+  // The save need not change in every short spell of random play, but it must in some: in a tenth
+  // of the rounds, and in one at least of a short round's five spells, which on a loaded machine
+  // under the sanitizers are often too short for a change.
+  EXPECT_GE(played, std::max(1, kills / 10)) << "the game hardly played before it was killed";
   if (GetParam() == Place::kSwitch && kills >= 10) {
     EXPECT_GT(switched, 0) << "no move to another district was saved";
   }
