@@ -33,7 +33,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_KP_ENTER, Key::kEnter}, {SDLK_BACKSPACE, Key::kBackspace}, {SDLK_DELETE, Key::kDelete},
     {SDLK_LEFT, Key::kLeft},      {SDLK_RIGHT, Key::kRight},         {SDLK_UP, Key::kUp},
     {SDLK_DOWN, Key::kDown},      {SDLK_HOME, Key::kHome},           {SDLK_END, Key::kEnd},
-    {SDLK_TAB, Key::kTab}};
+    {SDLK_TAB, Key::kTab},        {SDLK_a, Key::kA},                 {SDLK_d, Key::kD}};
 
 SDL_Window* SdlWindow() { return Gpu::Get().SdlWindow(); }
 
@@ -95,6 +95,12 @@ void FeedKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, key] : kKeys) {
     // Holding Escape must not close one panel after another.
     if (code == event.keysym.sym && !(event.repeat && key == Key::kEscape)) Input::FeedKey(key);
+  }
+}
+
+void FeedKeyUp(const SDL_KeyboardEvent& event) {
+  for (const auto& [code, key] : kKeys) {
+    if (code == event.keysym.sym) Input::FeedKeyUp(key);
   }
 }
 
@@ -167,6 +173,8 @@ void Window::Handle(const SDL_Event& event) {
       return Input::FeedWheel(event.wheel.preciseY);
     case SDL_KEYDOWN:
       return FeedKey(event.key);
+    case SDL_KEYUP:
+      return FeedKeyUp(event.key);
     case SDL_TEXTINPUT:
       return Input::FeedText(event.text.text);
     case SDL_TEXTEDITING:
