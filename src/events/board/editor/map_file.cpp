@@ -1,6 +1,7 @@
 #include "events/board/editor/map_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/format.h"
 #include "platform/base/json.h"
@@ -40,6 +41,12 @@ Json Entries(const std::vector<Entry>& entries) {
   return list;
 }
 
+// A whole coefficient is written as the whole number it is: 0, not 0.0.
+Json Coefficient(float value) {
+  if (value == std::floor(value) && std::abs(value) < 1e9f) return Json(static_cast<int>(value));
+  return Json(value);
+}
+
 }  // namespace
 
 std::string MapJsonText(const MapData& map) {
@@ -53,7 +60,7 @@ std::string MapJsonText(const MapData& map) {
   const Json json = Json::Object({{"grids", std::move(grids)},
                                   {"events", Entries(map.events)},
                                   {"miniGames", Entries(map.miniGames)},
-                                  {"coinCoefficient", map.coinCoefficient}});
+                                  {"coinCoefficient", Coefficient(map.coinCoefficient)}});
   return json.Dump() + "\n";
 }
 
