@@ -30,8 +30,6 @@ namespace {
 constexpr float kBoardMusic = 6;
 constexpr float kIdleAfterLanding = 0.2f;
 constexpr float kEffectAbove = 0.6f;
-// The die is thrown from below the view, where the roll button is.
-constexpr float kThrowFromBelow = 5;
 // The camera looks a little ahead of the piece, up the board, over the panel along the bottom.
 const Vec2 kLookAhead{0, 1.6f};
 
@@ -97,7 +95,8 @@ void ChessMain::ChangeState(State next) {
       break;
     case State::Dicing: {
       const Vec2 centre = pool_center_->Position();
-      const Vec2 from = Camera::Main()->GetObject().Position() - Vec2(0, kThrowFromBelow);
+      // Thrown up from the roll button, below the board.
+      const Vec2 from = ChessMainUI::Instance()->DiceBtnPos();
       dice_->Decing(cur_dot_, from, centre, [this] { ChangeState(State::ChessJumping); });
       break;
     }

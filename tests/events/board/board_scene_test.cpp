@@ -14,6 +14,7 @@
 #include "events/board/panels/chess_add_dice_ui.h"
 #include "events/board/panels/chess_event_ui.h"
 #include "events/board/panels/chess_info_ui.h"
+#include "events/board/panels/chess_main_ui.h"
 #include "events/board/panels/chess_notices.h"
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/scene/scene_manager.h"
@@ -77,7 +78,11 @@ TEST_F(BoardSceneTest, ARollHopsThePieceAndAMoneySquarePaysThenReturnGoesHome) {
   const int income = ChessDataServer::Instance()->IncomePerMinute();
   EXPECT_GE(income, 100);
 
-  Play("tap ChessMainUI/DownMenu/Roll \n wait 0.5");
+  Play("tap ChessMainUI/DownMenu/Roll");
+  // The die is thrown up from the roll button.
+  const Vec2 button = ChessMainUI::Instance()->DiceBtnPos();
+  EXPECT_LT(glm::length(Find("Board/Dice")->Position() - button), 1.f);
+  Play("wait 0.5");
   EXPECT_EQ(ChessDataServer::NumDice(), 11);
   EXPECT_EQ(Board()->CurrentState(), ChessMain::State::Dicing);
   Play("shot board-dice.png \n wait 1");

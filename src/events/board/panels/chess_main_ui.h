@@ -25,6 +25,8 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   void ShowDiceAdd(int show_num);
   void ShowCoinValueReduce(int value);
   bool TipShown() const { return tip_->ActiveSelf(); }
+  // Where the roll button is, in the world: the die is thrown from there.
+  Vec2 DiceBtnPos() const { return roll_->GetRectTransform().WorldRect().Center(); }
 
   void OnReturnBtnClick();
   void OnRollBtnClick();
