@@ -4,6 +4,7 @@
 
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "economy/currency_reasons.h"
 #include "events/board/board_entry.h"
@@ -32,6 +33,20 @@ constexpr float kIdleAfterLanding = 0.2f;
 constexpr float kEffectAbove = 0.6f;
 // The camera looks a little ahead of the piece, up the board, over the panel along the bottom.
 const Vec2 kLookAhead{0, 1.6f};
+
+// A uniform draw among `count`, unless a developer's build has an entry typed in the board
+// panel's test field.
+template <class Typed>
+std::size_t PickEntry(std::size_t count, Typed typed) {
+  const Ref<ChessMainUI> panel = ChessMainUI::Instance();
+  if (Vals::Instance().debug_mod && panel) {
+    if (const std::optional<int> forced =
+            chess::ForcedEntry(typed(*panel), static_cast<int>(count))) {
+      return static_cast<std::size_t>(*forced);
+    }
+  }
+  return static_cast<std::size_t>(Random::Range(0, static_cast<int>(count)));
+}
 
 }  // namespace
 
@@ -170,7 +185,8 @@ void ChessMain::Land(int index) {
       const int coins = static_cast<int>(std::trunc(Wallet::Instance().GetCoin()));
       const std::vector<const chess::EventData*> events = chess::DrawableEvents(map->events, coins);
       if (events.empty()) break;
-      const chess::EventData& event = *Random::Pick(events);
+      const chess::EventData& event = *events[PickEntry(
+          events.size(), [](const ChessMainUI& panel) { return panel.TestEventId(); })];
       ChessEventUI::Instance()->Open(event.type, event.rewardGroups);
       break;
     }

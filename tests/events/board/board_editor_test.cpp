@@ -12,6 +12,10 @@
 #include "events/board/editor/chess_editor_file_ui.h"
 #include "events/board/editor/chess_editor_ui.h"
 #include "events/board/editor/map_file.h"
+#include "events/board/board_rules.h"
+#include "events/board/panels/chess_event_ui.h"
+#include "core/wallet/wallet.h"
+#include "ui/base/tr.h"
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
 #include "platform/canvas/input_field.h"
@@ -273,6 +277,32 @@ TEST_F(BoardEditorTest, WithDebugTheBoardPlaysTheMapTheEditorSaved) {
   EXPECT_EQ(label(1), ToString(chess::SquareCoins(7, income, 1), "N0"));
   for (int square : {2, 3, 9, 30}) EXPECT_EQ(label(square), "0") << square;
   Play("shot board-editors-map.png");
+
+  // The developers' rolls: a one, without a die spent, onto the seven minutes.
+  const int dice = ChessDataServer::NumDice();
+  const float coins = Wallet::Instance().GetCoin();
+  Play("tap ChessMainUI/Test/Roll1 \n wait 4");
+  EXPECT_EQ(ChessDataServer::CurrIndex(), 1);
+  EXPECT_EQ(ChessDataServer::NumDice(), dice);
+  EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin(), coins + chess::SquareCoins(7, income, 1));
+}
+
+TEST_F(BoardEditorTest, TheDevelopersBlockForcesTheEventDrawnOnTheServersMap) {
+  EnterChessScene();
+  Play("wait-for ChessMainUI 10 \n wait 1");
+  ChessDataServer::SetCurrIndex(2);
+  // Entries past the end take the last; the third of the map's events is the boss's gift.
+  Play("tap ChessMainUI/Test/TestEventID \n type 9 \n tap ChessMainUI/Test/Roll2 \n wait 4");
+  ASSERT_TRUE(ChessEventUI::InstanceIsActive());
+  EXPECT_EQ(Find("ChessEventUI/Card/Title")->Get<Text>()->PlainContent(), Tr("ChessEvent_BossGift"));
+}
+
+TEST(BoardRulesTest, ATypedEntryIsHeldWithinTheList) {
+  const std::pair<std::string_view, std::optional<int>> cases[] = {
+      {"", std::nullopt}, {"x", std::nullopt}, {"1", 0}, {" 2 ", 1}, {"3", 2}, {"9", 2},
+      {"0", 0},           {"-4", 0}};
+  for (const auto& [typed, entry] : cases) EXPECT_EQ(chess::ForcedEntry(typed, 3), entry) << typed;
+  EXPECT_EQ(chess::ForcedEntry("1", 0), std::nullopt) << "nothing to draw from";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/engine_helper.h"
+#include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
@@ -11,6 +12,7 @@
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
+#include "platform/canvas/input_field.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
 #include "tables/big_scene.h"
@@ -36,6 +38,12 @@ void ChessMainUI::OnCreate() {
   tip_yes_->OnClick(this, &ChessMainUI::OnReturnBtnClick);
   info_->OnClick(this, &ChessMainUI::OnInfoBtnClick);
   tip_->SetActive(false);
+  test_->SetActive(Vals::Instance().debug_mod);
+  for (int num = 1; num <= 6; ++num) {
+    test_->Search(Concat("Roll", num))->Get<Button>()->OnClick(this, [this, num] {
+      OnTestRoll(num);
+    });
+  }
   for (const Ref<Text> label :
        {Ref<Text>(add_dice_num_), Ref<Text>(deduct_dice_num_), Ref<Text>(reduce_coin_)}) {
     rests_.push_back(label->GetObject().LocalPosition());
@@ -47,6 +55,15 @@ void ChessMainUI::OnCreate() {
                          [this](int dice) { RefreshDice(dice, ChessDataServer::INIT_NUM_DICE); });
   board->RewardShown.Add(this, &ChessMainUI::OnRewardShown);
 }
+
+void ChessMainUI::OnTestRoll(int num) {
+  if (!Vals::Instance().debug_mod || !on_custom_dice_ || (can_click_ && !can_click_())) return;
+  on_custom_dice_(num);
+}
+
+const std::string& ChessMainUI::TestEventId() const { return test_event_id_->Content(); }
+const std::string& ChessMainUI::TestMiniGameId() const { return test_mini_game_id_->Content(); }
+const std::string& ChessMainUI::TestTalkId() const { return test_talk_id_->Content(); }
 
 void ChessMainUI::Open(std::function<bool()> can_click, std::function<void(int)> on_custom_dice) {
   can_click_ = std::move(can_click);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "events/board/board_map.h"
@@ -10,6 +11,8 @@
 #include "ui/base/singleton.h"
 
 namespace doorstep {
+
+class InputField;
 
 // The board's panel, open while the scene runs: the highest district's coins, the diamonds and
 // the tenants' experience along the top, the time left, the dice with their gauge and the time to
@@ -32,6 +35,13 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   void OnRollBtnClick();
   void OnAddRollBtnClick();
   void OnInfoBtnClick();
+
+  // A developer's build: a roll of that number without spending a die, and the 1-based entries of
+  // the map's events, mini-games and the quiz's tenants that the next draws take (empty: none).
+  void OnTestRoll(int num);
+  const std::string& TestEventId() const;
+  const std::string& TestMiniGameId() const;
+  const std::string& TestTalkId() const;
 
  private:
   void OnCreate() override;
@@ -56,6 +66,10 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   Child<Text> deduct_dice_num_{this, "DownMenu/DeductDiceNum"};
   Child<Text> reduce_coin_{this, "TopMenu/Coins/Reduce"};
   Child<Object> tip_{this, "Tip"};
+  Child<Object> test_{this, "Test"};
+  Child<InputField> test_event_id_{this, "Test/TestEventID"};
+  Child<InputField> test_mini_game_id_{this, "Test/TestMiniGameID"};
+  Child<InputField> test_talk_id_{this, "Test/TestTalkId"};
   Child<Button> tip_yes_{this, "Tip/YesButton"};
   std::vector<Vec2> rests_;  // of the three labels
   std::function<bool()> can_click_;
