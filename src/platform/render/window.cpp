@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <thread>
 
 #include "platform/base/clock.h"
@@ -33,7 +34,9 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_KP_ENTER, Key::kEnter}, {SDLK_BACKSPACE, Key::kBackspace}, {SDLK_DELETE, Key::kDelete},
     {SDLK_LEFT, Key::kLeft},      {SDLK_RIGHT, Key::kRight},         {SDLK_UP, Key::kUp},
     {SDLK_DOWN, Key::kDown},      {SDLK_HOME, Key::kHome},           {SDLK_END, Key::kEnd},
-    {SDLK_TAB, Key::kTab},        {SDLK_a, Key::kA},                 {SDLK_d, Key::kD}};
+    {SDLK_TAB, Key::kTab}};
+// Letters that tools read as keys, besides the text they type.
+constexpr std::pair<SDL_Keycode, Key> kLetterKeys[] = {{SDLK_a, Key::kA}, {SDLK_d, Key::kD}};
 
 SDL_Window* SdlWindow() { return Gpu::Get().SdlWindow(); }
 
@@ -96,11 +99,17 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     // Holding Escape must not close one panel after another.
     if (code == event.keysym.sym && !(event.repeat && key == Key::kEscape)) Input::FeedKey(key);
   }
+  for (const auto& [code, key] : kLetterKeys) {
+    if (code == event.keysym.sym) Input::FeedKey(key);
+  }
 }
 
 void FeedKeyUp(const SDL_KeyboardEvent& event) {
-  for (const auto& [code, key] : kKeys) {
-    if (code == event.keysym.sym) Input::FeedKeyUp(key);
+  using Table = std::span<const std::pair<SDL_Keycode, Key>>;
+  for (const Table table : {Table(kKeys), Table(kLetterKeys)}) {
+    for (const auto& [code, key] : table) {
+      if (code == event.keysym.sym) Input::FeedKeyUp(key);
+    }
   }
 }
 

@@ -5,17 +5,16 @@
 
 #include <gmock/gmock.h>
 
+#include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
 #include "events/board/board_entry.h"
+#include "events/board/board_rules.h"
 #include "events/board/chess_config.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/editor/chess_editor_file_ui.h"
 #include "events/board/editor/chess_editor_ui.h"
 #include "events/board/editor/map_file.h"
-#include "events/board/board_rules.h"
 #include "events/board/panels/chess_event_ui.h"
-#include "core/wallet/wallet.h"
-#include "ui/base/tr.h"
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
 #include "platform/canvas/input_field.h"
@@ -24,6 +23,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/profile.h"
 #include "platform/storage/temporary_folder.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {
@@ -40,7 +40,8 @@ TEST(BoardMapFileTest, ANewMapIsOneLineWithItsEmptyListsAsNull) {
   const std::string text = chess::MapJsonText(NewMap());
   EXPECT_THAT(text, testing::StartsWith(
                         R"({"grids":[{"index":0,"type":0,"moneyValue":0,"festivalValue":0},)"));
-  EXPECT_THAT(text, testing::HasSubstr(R"({"index":31,"type":0,"moneyValue":0,"festivalValue":0}])"));
+  EXPECT_THAT(text,
+              testing::HasSubstr(R"({"index":31,"type":0,"moneyValue":0,"festivalValue":0}])"));
   EXPECT_THAT(text, testing::EndsWith(R"("events":null,"miniGames":null,"coinCoefficient":0})"
                                       "\n"));
   EXPECT_EQ(std::ranges::count(text, '\n'), 1);
@@ -62,8 +63,7 @@ TEST(BoardMapFileTest, AMapReadsBackAsItWasWrittenALongerSquareListToo) {
 TEST(BoardMapFileTest, AFileTheEditorCannotShowIsRefusedInWords) {
   std::string squares;
   for (int i = 0; i < chess::kSquares; ++i) {
-    squares += Concat(i ? "," : "", R"({"index":)", i, R"(,"type":)", i == 4 ? "{kind}" : "0",
-                      "}");
+    squares += Concat(i ? "," : "", R"({"index":)", i, R"(,"type":)", i == 4 ? "{kind}" : "0", "}");
   }
   const auto map = [&squares](std::string_view kind, std::string_view events) {
     std::string grids = squares;
@@ -83,7 +83,8 @@ TEST(BoardMapFileTest, AFileTheEditorCannotShowIsRefusedInWords) {
   for (const std::string& text : cases) {
     EXPECT_THROW(chess::ReadEditorMap(text), FormatError) << text;
   }
-  EXPECT_NO_THROW(chess::ReadEditorMap(map("2", R"([{"type":0,"rewardGroups":[{"rewards":[]}]}])")));
+  EXPECT_NO_THROW(
+      chess::ReadEditorMap(map("2", R"([{"type":0,"rewardGroups":[{"rewards":[]}]}])")));
 }
 
 TEST(BoardMapFileTest, ATypedNameStandsForAFileInTheMapsFolderAlone) {
@@ -294,13 +295,14 @@ TEST_F(BoardEditorTest, TheDevelopersBlockForcesTheEventDrawnOnTheServersMap) {
   // Entries past the end take the last; the third of the map's events is the boss's gift.
   Play("tap ChessMainUI/Test/TestEventID \n type 9 \n tap ChessMainUI/Test/Roll2 \n wait 4");
   ASSERT_TRUE(ChessEventUI::InstanceIsActive());
-  EXPECT_EQ(Find("ChessEventUI/Card/Title")->Get<Text>()->PlainContent(), Tr("ChessEvent_BossGift"));
+  EXPECT_EQ(Find("ChessEventUI/Card/Title")->Get<Text>()->PlainContent(),
+            Tr("ChessEvent_BossGift"));
 }
 
 TEST(BoardRulesTest, ATypedEntryIsHeldWithinTheList) {
   const std::pair<std::string_view, std::optional<int>> cases[] = {
-      {"", std::nullopt}, {"x", std::nullopt}, {"1", 0}, {" 2 ", 1}, {"3", 2}, {"9", 2},
-      {"0", 0},           {"-4", 0}};
+      {"", std::nullopt}, {"x", std::nullopt}, {"1", 0}, {" 2 ", 1}, {"3", 2}, {"9", 2}, {"0", 0},
+      {"-4", 0}};
   for (const auto& [typed, entry] : cases) EXPECT_EQ(chess::ForcedEntry(typed, 3), entry) << typed;
   EXPECT_EQ(chess::ForcedEntry("1", 0), std::nullopt) << "nothing to draw from";
 }

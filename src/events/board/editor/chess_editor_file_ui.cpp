@@ -12,9 +12,7 @@ namespace doorstep {
 
 REGISTER_COMPONENT(ChessEditorFileUI);
 
-void ChessEditorFileUI::OnCreate() {
-  confirm_->OnClick(this, &ChessEditorFileUI::OnConfirm);
-}
+void ChessEditorFileUI::OnCreate() { confirm_->OnClick(this, &ChessEditorFileUI::OnConfirm); }
 
 void ChessEditorFileUI::Open(Chosen on_chosen) {
   on_chosen_ = std::move(on_chosen);

@@ -1,11 +1,11 @@
 #include "events/board/editor/chess_editor_ui.h"
 
+#include "core/sound/sound_manager.h"
 #include "events/board/editor/chess_editor_file_ui.h"
 #include "events/board/editor/map_file.h"
-#include "core/sound/sound_manager.h"
 #include "platform/base/assets.h"
-#include "platform/base/format.h"
 #include "platform/base/clock.h"
+#include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/canvas/button.h"
 #include "save/values/game.h"

@@ -53,7 +53,7 @@ class ChessEditorUI final : public Component {
     int CurrIndex() const { return curr_index_; }
 
    private:
-    void OnValueField(std::string_view text, int chess::GridData::* member);
+    void OnValueField(std::string_view text, int chess::GridData::*member);
     bool Typing() const;
 
     Ref<Object> grids_;

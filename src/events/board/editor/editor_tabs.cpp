@@ -43,22 +43,21 @@ void ChessEditorUI::Grid::OnInit(FSM<ChessEditorUI>& fsm) {
 
   root_ = owner_->GetObject().Search("GridInfo");
   index_text_ = root_->Search("GridData/Index")->Get<Text>();
-  grid_dropdown_ = std::make_unique<EnumFieldInfo>(
-      *root_->Search("GridData/Type"), chess::kGridTypeNames, [this](int type) {
-        chess::GridData& data = datas_[curr_index_];
-        if (data.type == type) return;
-        data.type = type;
-        RefreshGrid(curr_index_, data);
-      });
+  grid_dropdown_ = std::make_unique<EnumFieldInfo>(*root_->Search("GridData/Type"),
+                                                   chess::kGridTypeNames, [this](int type) {
+                                                     chess::GridData& data = datas_[curr_index_];
+                                                     if (data.type == type) return;
+                                                     data.type = type;
+                                                     RefreshGrid(curr_index_, data);
+                                                   });
   const auto field = [this](std::string_view path) {
     return root_->Search(path)->GetInChildren<InputField>(true);
   };
   money_input_field_ = field("GridData/MoneyValue");
   festival_input_field_ = field("GridData/FestivalValue");
   coin_coefficient_field_ = field("CoinCoefficient");
-  money_input_field_->OnChange(this, [this](const std::string& text) {
-    OnValueField(text, &chess::GridData::moneyValue);
-  });
+  money_input_field_->OnChange(
+      this, [this](const std::string& text) { OnValueField(text, &chess::GridData::moneyValue); });
   festival_input_field_->OnChange(this, [this](const std::string& text) {
     OnValueField(text, &chess::GridData::festivalValue);
   });
@@ -67,7 +66,7 @@ void ChessEditorUI::Grid::OnInit(FSM<ChessEditorUI>& fsm) {
   root_->SetActive(false);
 }
 
-void ChessEditorUI::Grid::OnValueField(std::string_view text, int chess::GridData::* member) {
+void ChessEditorUI::Grid::OnValueField(std::string_view text, int chess::GridData::*member) {
   chess::GridData& data = datas_[curr_index_];
   const std::optional<int> value = chess::FieldInt(text, 0);
   // A sign alone, half typed, changes nothing yet.
@@ -146,7 +145,8 @@ void ChessEditorUI::Grid::LoadData(std::vector<chess::GridData> from, float coin
 
 float ChessEditorUI::Grid::ExportCoinCoefficient() const {
   const std::optional<float> value = chess::FieldFloat(coin_coefficient_field_->Content(), 0.f);
-  if (!value) throw FieldError{Tr("ChessEditor_BadCoefficient", coin_coefficient_field_->Content())};
+  if (!value)
+    throw FieldError{Tr("ChessEditor_BadCoefficient", coin_coefficient_field_->Content())};
   return *value;
 }
 
@@ -212,9 +212,8 @@ ChessEditorUI::Item& ChessEditorUI::ListState::AddItem(
   return *items_.emplace_back(
       std::make_unique<Item>(type, groups, object, type_names, *owner_, [this](Item* item) {
         item->Trans->Destroy();
-        std::erase_if(items_, [item](const std::unique_ptr<Item>& held) {
-          return held.get() == item;
-        });
+        std::erase_if(items_,
+                      [item](const std::unique_ptr<Item>& held) { return held.get() == item; });
       }));
 }
 
