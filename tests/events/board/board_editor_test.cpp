@@ -23,6 +23,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/profile.h"
 #include "platform/storage/temporary_folder.h"
+#include "support/panel_shots.h"
 #include "ui/base/tr.h"
 
 namespace doorstep {
@@ -35,6 +36,15 @@ chess::MapData NewMap(int squares = chess::kSquares) {
   for (int i = 0; i < squares; ++i) map.grids.push_back({.index = i});
   return map;
 }
+
+// The file list as the editor's Save shows it, with two maps in the folder.
+DOORSTEP_PANEL_SHOT(ChessEditorFileUI,
+                    {"ChessEditorFileUI", "ChessEditorFileUI", "wait 1", [] {
+                       for (const char* name : {"chessData.json", "plaza.json"}) {
+                         WriteFile(ChessConfig::MapsDir() / name, chess::MapJsonText(NewMap()));
+                       }
+                       ChessEditorFileUI::Instance()->Save({});
+                     }});
 
 TEST(BoardMapFileTest, ANewMapIsOneLineWithItsEmptyListsAsNull) {
   const std::string text = chess::MapJsonText(NewMap());
