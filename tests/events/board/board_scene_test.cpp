@@ -17,7 +17,11 @@
 #include "events/board/panels/chess_main_ui.h"
 #include "events/board/panels/chess_notices.h"
 #include "events/board/panels/chess_result_ui.h"
+#include "platform/base/format.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/scene_manager.h"
+#include "save/values/balances.h"
+#include "save/values/game.h"
 #include "save/values/minigames.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
@@ -131,6 +135,31 @@ TEST_F(BoardSceneTest, AnEventsWheelSettlesAndOkPaysOnce) {
   // Paid once: nothing more comes.
   Play("wait 3");
   EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin() - coins, paid_coins);
+}
+
+TEST_F(BoardSceneTest, ARewardFliesToItsCounterWhichCountsUpAsItLands) {
+  StartAt(DateTime(2027, 1, 4, 10));
+  EnterBoard();
+  const auto shown = [](std::string_view counter) {
+    return Find(Concat("ChessMainUI/", counter, "/Value"))->Get<Text>()->PlainContent();
+  };
+  const std::string coins = shown("TopMenu/Coins");
+  const std::string diamonds = shown("TopMenu/Diamonds");
+  const Vec2 square = Find("Board/Grids/Square3")->Position();
+  ChessDataServer::Instance()->GetReward(
+      {{.type = 0, .value = 5}, {.type = 1, .value = 7}, {.type = 5, .value = 2}}, square);
+  Play("wait 0.3 \n shot board-reward-flight.png");
+  EXPECT_EQ(shown("TopMenu/Coins"), coins) << "still in the air";
+  EXPECT_EQ(shown("TopMenu/Diamonds"), diamonds);
+  EXPECT_FALSE(ChessMainUI::Instance()->GetObject().Search("AddDiceNum")->ActiveSelf());
+  Play("wait 0.8");
+  EXPECT_TRUE(ChessMainUI::Instance()->GetObject().Search("AddDiceNum")->ActiveSelf())
+      << "the dice have landed";
+  Play("wait 1");
+  EXPECT_EQ(shown("TopMenu/Coins"),
+            ToString(GameDataManager::GetCoin(GameDataManager::GetMaxSceneID()), "N0"));
+  EXPECT_NE(shown("TopMenu/Coins"), coins);
+  EXPECT_EQ(shown("TopMenu/Diamonds"), ToString(Wallet::Instance().GetDiamond()));
 }
 
 TEST_F(BoardSceneTest, OutOfDiceTheExtraDiceAreBoughtUpToTheDaysLimit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
 #include "ui/base/singleton.h"
+#include "ui/widgets/balance_label.h"
 
 namespace doorstep {
 
@@ -47,12 +49,17 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   void OnCreate() override;
   void OnUpdate() override;
   void OnRewardShown(chess::RewardType kind, Vec2 position, int value);
+  // The reward flies from the world to its counter, which counts up to the balance as it lands;
+  // a kind without a counter does not fly.
+  void PlayGetMoneyEffect(chess::RewardType kind, Vec2 from_world, int show_num);
+  // The top bar's counter of the kind, if it has one.
+  Ref<BalanceLabel> CounterOf(chess::RewardType kind) const;
   // Up into its place from below, and gone.
   void Rise(Ref<Text> label, int slot, std::string text);
 
-  Child<Text> money_{this, "TopMenu/Coins/Value"};
-  Child<Text> diamond_{this, "TopMenu/Diamonds/Value"};
-  Child<Text> renter_exp_{this, "TopMenu/RenterExp/Value"};
+  Child<BalanceLabel> money_{this, "TopMenu/Coins/Value"};
+  Child<BalanceLabel> diamond_{this, "TopMenu/Diamonds/Value"};
+  Child<BalanceLabel> renter_exp_{this, "TopMenu/RenterExp/Value"};
   Child<Text> scene_name_{this, "TopMenu/SceneName"};
   Child<Text> time_{this, "TopMenu/Time/Value"};
   Child<Text> dice_num_{this, "DownMenu/Gauge/Count"};
@@ -71,7 +78,8 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   Child<InputField> test_mini_game_id_{this, "Test/TestMiniGameID"};
   Child<InputField> test_talk_id_{this, "Test/TestTalkId"};
   Child<Button> tip_yes_{this, "Tip/YesButton"};
-  std::vector<Vec2> rests_;  // of the three labels
+  std::vector<Vec2> rests_;                  // of the three labels
+  std::map<chess::RewardType, int> flying_;  // flights in the air, whose counters wait
   std::function<bool()> can_click_;
   std::function<void(int)> on_custom_dice_;
 };
