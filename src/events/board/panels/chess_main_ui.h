@@ -29,6 +29,9 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   void ShowDiceDeduct(int show_num);
   void ShowDiceAdd(int show_num);
   void ShowCoinValueReduce(int value);
+  // The reward flies from the world to its counter, which counts up to the balance as it lands;
+  // a kind without a counter does not fly.
+  void PlayGetMoneyEffect(chess::RewardType kind, Vec2 from_world, int show_num);
   bool TipShown() const { return tip_->ActiveSelf(); }
   // Where the roll button is, in the world: the die is thrown from there.
   Vec2 DiceBtnPos() const { return roll_->GetRectTransform().WorldRect().Center(); }
@@ -49,9 +52,6 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
   void OnCreate() override;
   void OnUpdate() override;
   void OnRewardShown(chess::RewardType kind, Vec2 position, int value);
-  // The reward flies from the world to its counter, which counts up to the balance as it lands;
-  // a kind without a counter does not fly.
-  void PlayGetMoneyEffect(chess::RewardType kind, Vec2 from_world, int show_num);
   // The top bar's counter of the kind, if it has one.
   Ref<BalanceLabel> CounterOf(chess::RewardType kind) const;
   // Up into its place from below, and gone.
