@@ -60,6 +60,8 @@ void ChessEditorUI::OnBtnClick(Ref<Button> btn) {
   fsm_.ChangeState<TState>();
 }
 
+void ChessEditorUI::SetPanelHeight(float height) { bottom_->SetHeight(height); }
+
 const Object& ChessEditorUI::Model(std::string_view name) const { return *models_->Search(name); }
 
 void ChessEditorUI::OnInput() {

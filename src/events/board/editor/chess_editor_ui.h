@@ -13,6 +13,7 @@
 #include "core/framework/fsm.h"
 #include "events/board/editor/editor_fields.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
 
@@ -32,6 +33,12 @@ class ChessEditorUI final : public Component {
    protected:
     Ref<Object> root_;
   };
+
+  // The bottom panel's height: under the board for the squares, and most of the screen for the
+  // lists, while the board is away.
+  static constexpr float kUnderBoard = 1060;
+  static constexpr float kOverAll = 1640;
+  void SetPanelHeight(float height);
 
   // The squares: the selected one's kind, coins and festival coins, and the map's coefficient.
   class Grid final : public ChessEditorState {
@@ -96,7 +103,10 @@ class ChessEditorUI final : public Component {
   // What the two lists share: the list of items made from the template, the "Add" button.
   class ListState : public ChessEditorState {
    public:
-    void OnEnter() override { root_->SetActive(true); }
+    void OnEnter() override {
+      root_->SetActive(true);
+      owner_->SetPanelHeight(kOverAll);
+    }
     void OnExit() override { root_->SetActive(false); }
     int Count() const { return static_cast<int>(items_.size()); }
 
@@ -171,6 +181,7 @@ class ChessEditorUI final : public Component {
   Child<Text> file_name_text_{this, "IO/FileName"};
   Child<Object> models_{this, "Models"};
   Child<Object> pick_{this, "Tabs/Pick"};
+  Child<RectTransform> bottom_{this, "Bottom"};
   std::filesystem::path curr_file_path_;
 };
 

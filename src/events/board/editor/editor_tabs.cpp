@@ -78,6 +78,7 @@ void ChessEditorUI::Grid::OnValueField(std::string_view text, int chess::GridDat
 void ChessEditorUI::Grid::OnEnter() {
   grids_->SetPosition(start_pos_);
   root_->SetActive(true);
+  owner_->SetPanelHeight(kUnderBoard);
   timestamp_ = -1;
   MoveGrid(0);
 }
