@@ -19,6 +19,7 @@
 #include "platform/base/format.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/text.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/profile.h"
@@ -233,6 +234,19 @@ TEST_F(BoardEditorTest, ALongerMapKeepsItsTailAndAFieldThatDoesNotReadLeavesTheF
           wait 0.5
           tap ChessEditorUI/Functions/Grid)");
   EXPECT_EQ(Field("GridInfo/GridData/MoneyValue")->Content(), "5");
+  // Redrawn squares face as the game draws them: 7 and 22 to the right, 15 and 21 to the left.
+  for (const int square : {0, 7, 15, 21, 22}) {
+    const bool right =
+        Find(Concat("Grids/Square", square, "/Base"))->Get<SpriteRenderer>()->FlipX();
+    EXPECT_EQ(right, !chess::IsDrawnLeft(square)) << square;
+  }
+  // Stepping back from the first square selects the board's last, not the list's.
+  Input::FeedKey(Key::kRight);
+  Play("wait 0.05");
+  Input::FeedKeyUp(Key::kRight);
+  Play("wait 0.2");
+  EXPECT_EQ(Squares().CurrIndex(), 31);
+  Play("zoom 1 \n wait 0.2");
   // Typing "0" over the 5 makes it 0; an emptied festival field is 0 too.
   Field("GridInfo/GridData/MoneyValue")->SetContent("0");
   Field("GridInfo/GridData/FestivalValue")->SetContent("3");
