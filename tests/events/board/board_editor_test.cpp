@@ -272,7 +272,20 @@ TEST_F(BoardEditorTest, ALongerMapKeepsItsTailAndAFieldThatDoesNotReadLeavesTheF
   EXPECT_EQ(ReadFile(MapFile("long.json")), chess::MapJsonText(map));
 }
 
-TEST_F(BoardEditorTest, WithDebugTheBoardPlaysTheMapTheEditorSaved) {
+// The whole way, in each language: made and saved in the editor, played on the board.
+class BoardEditorPlayTest : public BoardEditorTest,
+                            public testing::WithParamInterface<LanguageType> {
+ protected:
+  void SetUp() override {
+    options_.language = GetParam();
+    BoardEditorTest::SetUp();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoardEditorPlayTest,
+                         testing::Values(LanguageType::Chinese_CHS, LanguageType::English));
+
+TEST_P(BoardEditorPlayTest, WithDebugTheBoardPlaysTheMapTheEditorSaved) {
   OpenEditor();
   Play(R"(tap ChessEditorUI/Functions/Grid
           zoom 1
@@ -301,7 +314,8 @@ TEST_F(BoardEditorTest, WithDebugTheBoardPlaysTheMapTheEditorSaved) {
   };
   EXPECT_EQ(label(1), ToString(chess::SquareCoins(7, income, 1), "N0"));
   for (int square : {2, 3, 9, 30}) EXPECT_EQ(label(square), "0") << square;
-  Play("shot board-editors-map.png");
+  Play(
+      Concat("shot board-editors-map-", GetParam() == LanguageType::English ? "en" : "zh", ".png"));
 
   // The developers' rolls: a one, without a die spent, onto the seven minutes.
   const int dice = ChessDataServer::NumDice();
