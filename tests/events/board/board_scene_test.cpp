@@ -18,6 +18,7 @@
 #include "events/board/panels/chess_notices.h"
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/base/format.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/scene_manager.h"
 #include "save/values/balances.h"
@@ -115,6 +116,15 @@ TEST_F(BoardSceneTest, AnEventsWheelSettlesAndOkPaysOnce) {
   ASSERT_TRUE(ChessEventUI::InstanceIsActive());
   const Ref<ChessEventUI> wheel = ChessEventUI::Instance();
   const int drawn = wheel->ResultIndex();
+  // The six cards stand apart on their arc.
+  for (int i = 0; i + 1 < chess::kWheelSections; ++i) {
+    const auto rect = [](int section) {
+      return Find(Concat("ChessEventUI/Sections/Section", section))
+          ->Get<RectTransform>()
+          ->WorldRect();
+    };
+    EXPECT_FALSE(rect(i).Overlaps(rect(i + 1))) << "sections " << i << " and " << i + 1;
+  }
   Play("shot board-event.png \n tap ChessEventUI/Go \n wait 6");
   EXPECT_FLOAT_EQ(wheel->CurDegree(), chess::kSectionAngles[drawn]) << "it rests on the draw";
   ASSERT_TRUE(ChessResultUI::InstanceIsActive());
