@@ -179,7 +179,7 @@ void ChessMain::Land(int index) {
   const Vec2 position = grids_->GetGridByIndex(index)->GetObject().Position();
   switch (static_cast<chess::GridType>(data.type)) {
     case chess::GridType::MiniGame:
-      // TODO(ChessMiniGameUI): Open with a mini-game drawn from the map, then the quiz or camera.
+      // TODO(ChessMiniGameUI): Open the quiz or camera drawn by PickEntry (TestMiniGameId).
       break;
     case chess::GridType::Event: {
       const int coins = static_cast<int>(std::trunc(Wallet::Instance().GetCoin()));
