@@ -185,6 +185,30 @@ TEST_F(BoardEditorTest, ANewMapSavedWithoutEditsIsThirtyTwoEmptyMoneySquares) {
   Play("tap ChessEditorUI/IO/Save \n wait 0.5");
   EXPECT_FALSE(ChessEditorFileUI::InstanceIsActive()) << "no list asks again";
   EXPECT_THAT(*ReadFile(MapFile()), testing::HasSubstr(R"("coinCoefficient":2})"));
+
+  // Two events made and the first deleted: the other is written, with its six empty groups.
+  Play(R"(tap ChessEditorUI/Functions/Event
+          tap EventInfo/Add
+          tap EventInfo/Add
+          tap EventInfo/Content/*[0]/Type/Field
+          tap EventInfo/text:GoOut
+          tap EventInfo/Content/*[0]/Type/Delete
+          wait 0.2
+          expect text EventInfo/Content/*[0]/Type/Field/Label Shopping
+          tap EventInfo/Content/*[0]/Type/Field
+          tap EventInfo/text:BossGift
+          tap ChessEditorUI/IO/Save
+          wait 0.2)");
+  const chess::MapData saved = chess::ReadEditorMap(*ReadFile(MapFile()));
+  ASSERT_EQ(saved.events.size(), 1u);
+  EXPECT_EQ(saved.events[0].type, static_cast<int>(chess::EventType::BossGift));
+  ASSERT_EQ(saved.events[0].rewardGroups.size(), 6u);
+  for (const chess::RewardGroupData& group : saved.events[0].rewardGroups) {
+    EXPECT_EQ(group.quality, 0);
+    EXPECT_TRUE(group.rewards.empty());
+  }
+  EXPECT_THAT(*ReadFile(MapFile()), testing::HasSubstr(R"({"quality":0,"rewards":[]})"));
+  EXPECT_THAT(*ReadFile(MapFile()), testing::HasSubstr(R"("miniGames":null)"));
 }
 
 TEST_F(BoardEditorTest, HeldKeysStepTheSquaresTenASecondAndTheWheelTurnsOne) {
