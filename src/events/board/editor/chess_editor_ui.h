@@ -44,7 +44,9 @@ class ChessEditorUI final : public Component {
   class Grid final : public ChessEditorState {
    public:
     static constexpr int NUM_GRID = 32;
+    // Seconds between two moves while a key is held.
     static constexpr float kBtnFreeze = 0.1f;
+    // Where the board waits while another tab is open.
     static constexpr Vec2 OutPos{1000, 1000};
 
     void OnInit(FSM<ChessEditorUI>& fsm) override;
@@ -108,7 +110,6 @@ class ChessEditorUI final : public Component {
       owner_->SetPanelHeight(kOverAll);
     }
     void OnExit() override { root_->SetActive(false); }
-    int Count() const { return static_cast<int>(items_.size()); }
 
    protected:
     void InitList(std::string_view panel, std::string_view model);
