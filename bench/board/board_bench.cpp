@@ -104,20 +104,28 @@ BENCHMARK(BoardCameraFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 void BoardTripsMemory(benchmark::State& state) {
   const TemporaryFolder profile;
   const std::unique_ptr<Engine> engine = District(profile);
+  constexpr double kMiB = 1 << 20;
   for (auto _ : state) {
-    // The first trips fill the caches that the board shares with the district: pictures of its
-    // texts and the texture pages grow over about fifty, and then hold.
-    for (int i = 0; i < 50; ++i) {
+    // Every load draws its texts anew onto the pages kept for text, whose old words stay until
+    // the oldest page goes: their four pages of 4 MiB fill over the first thirty to forty trips,
+    // and then hold (docs/performance.md, "The board's trips and the text pages").
+    EnterAndDrawFirstFrame(*engine);
+    GoHome(*engine);
+    const double first = ResidentMiB();
+    const double first_pages = static_cast<double>(TextureBytes()) / kMiB;
+    for (int i = 1; i < 50; ++i) {
       EnterAndDrawFirstFrame(*engine);
       GoHome(*engine);
     }
+    ReportAtMost("texture pages gained over the first 50 trips to the board and back",
+                 static_cast<double>(TextureBytes()) / kMiB - first_pages, 16, "MiB");
+    ReportAtMost("memory gained over the first 50 trips", ResidentMiB() - first, 24, "MiB");
     const double before = ResidentMiB();
     for (int i = 0; i < 50; ++i) {
       EnterAndDrawFirstFrame(*engine);
       GoHome(*engine);
     }
-    ReportAtMost("memory gained over 50 trips to the board and back", ResidentMiB() - before, 16,
-                 "MiB");
+    ReportAtMost("memory gained over the next 50 trips", ResidentMiB() - before, 2, "MiB");
   }
 }
 BENCHMARK(BoardTripsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

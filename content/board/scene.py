@@ -42,7 +42,7 @@ def ground(map_id):
     return group(*parts)
 
 
-def _square(index, at):
+def square(index, at):
     return Element(
         "Object",
         Element("SpriteRenderer", name="Base", sprite="Chess/Squares/Money", layer="Floor0",
@@ -73,7 +73,7 @@ def scene():
                               layer="Ground", active=i == 1) for i in (1, 2)],
                     name="MapArt"),
             Element("GridsController",
-                    *[_square(i, at) for i, at in enumerate(squares.positions())], name="Grids"),
+                    *[square(i, at) for i, at in enumerate(squares.positions())], name="Grids"),
             Element("RoleController",
                     Element("SkeletonAnimation", name="Skeleton", rig=pieces.PIECE, layer="Floor3"),
                     name="Role"),

@@ -46,19 +46,28 @@ std::vector<RewardGroupData> Groups(const Json& owner, std::string_view where) {
                               Int(entry, "quality", -kMaxRewardValue, kMaxRewardValue, place)};
     for (const Json& item : List(entry, "rewards", kMaxEntries)) {
       if (!item.IsObject()) Refuse(Concat(place, ": a reward is not an object"));
-      RewardData reward{.type = Int(item, "type", -kMaxRewardValue, kMaxRewardValue, place),
-                        .value = Int(item, "value", -kMaxRewardValue, kMaxRewardValue, place)};
+      group.rewards.push_back(
+          {.type = Int(item, "type", -kMaxRewardValue, kMaxRewardValue, place),
+           .value = Int(item, "value", -kMaxRewardValue, kMaxRewardValue, place)});
+    }
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+// What the board needs of the groups that it may pay.
+void CheckGroups(const std::vector<RewardGroupData>& groups, std::string_view where) {
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const std::string place = Concat(where, " group ", i);
+    if (groups[i].rewards.empty()) Refuse(Concat(place, " has no rewards"));
+    for (const RewardData& reward : groups[i].rewards) {
       if (reward.type == static_cast<int>(RewardType::move) &&
           (reward.value < 1 || reward.value >= kSquares)) {
         Refuse(
             Concat(place, ": a move of ", reward.value, " squares, outside 1 to ", kSquares - 1));
       }
-      group.rewards.push_back(reward);
     }
-    if (group.rewards.empty()) Refuse(Concat(place, " has no rewards"));
-    groups.push_back(std::move(group));
   }
-  return groups;
 }
 
 bool KnownEvent(int type) { return type >= 0 && type <= static_cast<int>(EventType::BossGift); }
@@ -66,7 +75,7 @@ bool KnownMiniGame(int type) { return type >= 0 && type <= static_cast<int>(Mini
 
 }  // namespace
 
-MapData ReadBoardMap(const Json& body) {
+MapData ReadMapData(const Json& body) {
   if (!body.IsObject()) Refuse("not a JSON object");
   MapData data;
   for (const Json& entry : List(body, "grids", kMaxGrids)) {
@@ -101,6 +110,11 @@ MapData ReadBoardMap(const Json& body) {
     }
     data.coinCoefficient = static_cast<float>(value);
   }
+  return data;
+}
+
+MapData ReadBoardMap(const Json& body) {
+  MapData data = ReadMapData(body);
   FiltrateData(data);
   // What the squares that the board plays may land on.
   bool event_squares = false;
@@ -114,12 +128,14 @@ MapData ReadBoardMap(const Json& body) {
     Refuse("mini-game squares, and no mini-game to draw");
   }
   for (std::size_t i = 0; i < data.events.size(); ++i) {
+    CheckGroups(data.events[i].rewardGroups, Concat("event ", i));
     if (data.events[i].rewardGroups.size() < kWheelSections) {
       Refuse(Concat("event ", i, " has ", data.events[i].rewardGroups.size(),
                     " groups, fewer than the wheel's ", kWheelSections));
     }
   }
   for (std::size_t i = 0; i < data.miniGames.size(); ++i) {
+    CheckGroups(data.miniGames[i].rewardGroups, Concat("mini-game ", i));
     if (data.miniGames[i].rewardGroups.empty()) Refuse(Concat("mini-game ", i, " has no groups"));
   }
   return data;

@@ -68,6 +68,11 @@ struct MapData {
   float coinCoefficient = 0;
 };
 
+// The map in the body as it stands, unfiltered: lists and numbers of the right kinds within their
+// bounds, and at least the board's squares. What the editor opens; throws FormatError naming the
+// fault.
+MapData ReadMapData(const Json& body);
+
 // The map in the body, filtered (FiltrateData). Throws FormatError naming what is wrong: a list or
 // number of the wrong kind or out of its bounds, fewer squares than the board has, an event square
 // with no event or a mini-game square with no mini-game left, an event with fewer than six groups,

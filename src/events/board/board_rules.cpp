@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/format.h"
+#include "platform/base/strings.h"
+
 namespace doorstep::chess {
 
 bool IsOnOrigin(int index) { return index == kOrigin; }
@@ -48,6 +51,12 @@ int SpinFrames(int section) {
 float SpinStep(int frame, int frames, float step) {
   const int left = frames - (frame + 1);
   return left >= 60 ? step : static_cast<float>(left) / 59 * step;
+}
+
+std::optional<int> ForcedEntry(std::string_view typed, int count) {
+  const std::optional<int> entry = TryParseInt(Trim(typed));
+  if (!entry || count < 1) return std::nullopt;
+  return std::clamp(*entry - 1, 0, count - 1);
 }
 
 }  // namespace doorstep::chess

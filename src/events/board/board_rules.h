@@ -2,6 +2,7 @@
 // may be drawn, and the wheel's swing. Plain functions, tested without a scene.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ std::string_view HopAnimation(int from, int to);
 // The events that a landing may draw: a trip out whose worst outcome would take the player's
 // coins below 0 is left out.
 std::vector<const EventData*> DrawableEvents(const std::vector<EventData>& events, int coins);
+// A developer's typed 1-based entry that replaces a draw among `count`: none when the text is no
+// number, else the entry, held within the list.
+std::optional<int> ForcedEntry(std::string_view typed, int count);
 
 // The wheel: the resting angle of each section, the frames of a spin that comes to rest on it, and
 // each frame's step.

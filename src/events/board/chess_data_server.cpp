@@ -9,6 +9,7 @@
 #include "core/wallet/wallet.h"
 #include "economy/currency_reasons.h"
 #include "events/activities/cloud_activity_manager.h"
+#include "events/board/chess_config.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/base/format.h"
@@ -180,7 +181,8 @@ std::string ChessDataServer::MapFileName(bool is_festival, bool chinese) {
 }
 
 void ChessDataServer::GetMapData() {
-  // TODO(ChessEditor): in the debug mode, ChessConfig's local map file in place of the fetch.
+  // A developer's build plays the editor's map, when there is one, and fetches nothing.
+  if (Vals::Instance().debug_mod && ChessConfig::Instance().HasMapData()) return ReadLocalMap();
   const bool chinese = Vals::Instance().version == ActivityValidVersion::CHS;
   const std::string url = CloudActivityManager::ContentUrl(MapFileName(is_festival_, chinese));
   if (url.empty() || !Http::IsReachable()) return;
@@ -202,6 +204,18 @@ void ChessDataServer::GetMapData() {
   };
   // A map that does not read leaves the last one; the request logs why.
   NetRequest::Fetch(this, url, read, nullptr);
+}
+
+void ChessDataServer::ReadLocalMap() {
+  ++fetch_;  // a fetch still under way has nothing more to say
+  const std::optional<std::string> text = ChessConfig::Instance().GetMapData();
+  try {
+    if (!text) throw FormatError("board map: the local file does not read");
+    map_ = chess::ReadBoardMap(Json::Parse(*text));
+    map_key_ = info_.Key;
+  } catch (const std::exception& error) {
+    LogWarning("{} ({})", error.what(), ChessConfig::Instance().MapPath());
+  }
 }
 
 void ChessDataServer::SaveShopMaps() const {

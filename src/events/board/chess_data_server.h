@@ -105,6 +105,8 @@ class ChessDataServer final : public DontDestroyOnLoadSingletonScript<ChessDataS
  private:
   void OnUpdate() override { Step(); }
   void GetMapData();
+  // The editor's map, read at once; one that does not read leaves the last map, with a warning.
+  void ReadLocalMap();
   void SaveShopMaps() const;
 
   CloudActivityInfo info_;

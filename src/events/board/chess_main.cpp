@@ -5,6 +5,7 @@
 #include "core/session/time_manager.h"
 #include "core/session/timer.h"
 #include "core/sound/sound_manager.h"
+#include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "economy/currency_reasons.h"
 #include "events/board/board_entry.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr float kBoardMusic = 6;
 constexpr float kIdleAfterLanding = 0.2f;
 constexpr float kEffectAbove = 0.6f;
-// The die is thrown from below the view, where the roll button is.
-constexpr float kThrowFromBelow = 5;
 // The camera looks a little ahead of the piece, up the board, over the panel along the bottom.
 const Vec2 kLookAhead{0, 1.6f};
 
@@ -49,6 +48,20 @@ void OpenMiniGame(const chess::MiniGameData& game) {
       ChessMiniGameCameraUI::Instance()->Open(game.rewardGroups);
       break;
   }
+}
+
+// A uniform draw among `count`, unless a developer's build has an entry typed in the board
+// panel's test field.
+template <class Typed>
+std::size_t PickEntry(std::size_t count, Typed typed) {
+  const Ref<ChessMainUI> panel = ChessMainUI::Instance();
+  if (Vals::Instance().debug_mod && panel) {
+    if (const std::optional<int> forced =
+            chess::ForcedEntry(typed(*panel), static_cast<int>(count))) {
+      return static_cast<std::size_t>(*forced);
+    }
+  }
+  return static_cast<std::size_t>(Random::Range(0, static_cast<int>(count)));
 }
 
 }  // namespace
@@ -115,7 +128,8 @@ void ChessMain::ChangeState(State next) {
       break;
     case State::Dicing: {
       const Vec2 centre = pool_center_->Position();
-      const Vec2 from = Camera::Main()->GetObject().Position() - Vec2(0, kThrowFromBelow);
+      // Thrown up from the roll button, below the board.
+      const Vec2 from = ChessMainUI::Instance()->DiceBtnPos();
       dice_->Decing(cur_dot_, from, centre, [this] { ChangeState(State::ChessJumping); });
       break;
     }
@@ -184,7 +198,8 @@ void ChessMain::Land(int index) {
   switch (static_cast<chess::GridType>(data.type)) {
     case chess::GridType::MiniGame: {
       if (map->miniGames.empty()) break;
-      const chess::MiniGameData game = Random::Pick(map->miniGames);
+      const chess::MiniGameData game = map->miniGames[PickEntry(
+          map->miniGames.size(), [](const ChessMainUI& panel) { return panel.TestMiniGameId(); })];
       ChessMiniGameUI::Instance()->Open(game.type, [game] { OpenMiniGame(game); });
       break;
     }
@@ -192,7 +207,8 @@ void ChessMain::Land(int index) {
       const int coins = static_cast<int>(std::trunc(Wallet::Instance().GetCoin()));
       const std::vector<const chess::EventData*> events = chess::DrawableEvents(map->events, coins);
       if (events.empty()) break;
-      const chess::EventData& event = *Random::Pick(events);
+      const chess::EventData& event = *events[PickEntry(
+          events.size(), [](const ChessMainUI& panel) { return panel.TestEventId(); })];
       ChessEventUI::Instance()->Open(event.type, event.rewardGroups);
       break;
     }

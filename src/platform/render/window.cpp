@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <thread>
 
 #include "platform/base/clock.h"
@@ -34,6 +35,8 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_LEFT, Key::kLeft},      {SDLK_RIGHT, Key::kRight},         {SDLK_UP, Key::kUp},
     {SDLK_DOWN, Key::kDown},      {SDLK_HOME, Key::kHome},           {SDLK_END, Key::kEnd},
     {SDLK_TAB, Key::kTab}};
+// Letters that tools read as keys, besides the text they type.
+constexpr std::pair<SDL_Keycode, Key> kLetterKeys[] = {{SDLK_a, Key::kA}, {SDLK_d, Key::kD}};
 
 SDL_Window* SdlWindow() { return Gpu::Get().SdlWindow(); }
 
@@ -95,6 +98,18 @@ void FeedKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, key] : kKeys) {
     // Holding Escape must not close one panel after another.
     if (code == event.keysym.sym && !(event.repeat && key == Key::kEscape)) Input::FeedKey(key);
+  }
+  for (const auto& [code, key] : kLetterKeys) {
+    if (code == event.keysym.sym) Input::FeedKey(key);
+  }
+}
+
+void FeedKeyUp(const SDL_KeyboardEvent& event) {
+  using Table = std::span<const std::pair<SDL_Keycode, Key>>;
+  for (const Table table : {Table(kKeys), Table(kLetterKeys)}) {
+    for (const auto& [code, key] : table) {
+      if (code == event.keysym.sym) Input::FeedKeyUp(key);
+    }
   }
 }
 
@@ -167,6 +182,8 @@ void Window::Handle(const SDL_Event& event) {
       return Input::FeedWheel(event.wheel.preciseY);
     case SDL_KEYDOWN:
       return FeedKey(event.key);
+    case SDL_KEYUP:
+      return FeedKeyUp(event.key);
     case SDL_TEXTINPUT:
       return Input::FeedText(event.text.text);
     case SDL_TEXTEDITING:

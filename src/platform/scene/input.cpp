@@ -10,7 +10,7 @@ namespace doorstep {
 namespace {
 
 struct Event {
-  enum Kind { kMove, kPress, kRelease, kCancel, kWheel, kKey, kText, kComposition };
+  enum Kind { kMove, kPress, kRelease, kCancel, kWheel, kKey, kKeyUp, kText, kComposition };
 
   Kind kind;
   Vec2 position{0};
@@ -34,13 +34,18 @@ struct State {
         position = event.position;
         return up = std::exchange(held, false);
       case Event::kCancel:
+        held_keys.clear();
         return cancelled = up = std::exchange(held, false);
       case Event::kWheel:
         wheel += event.notches;
         return false;
       case Event::kKey:
         keys.push_back(event.key);
+        if (std::ranges::count(held_keys, event.key) == 0) held_keys.push_back(event.key);
         return true;
+      case Event::kKeyUp:
+        std::erase(held_keys, event.key);
+        return false;
       case Event::kText:
         typed += event.text;
         composition.clear();
@@ -61,6 +66,7 @@ struct State {
   bool cancelled = false;
   float wheel = 0;
   std::vector<Key> keys;
+  std::vector<Key> held_keys;
   std::string typed;
   std::string composition;
 };
@@ -77,6 +83,7 @@ bool Input::PointerUp() { return PerRun<State>().up; }
 bool Input::PointerCancelled() { return PerRun<State>().cancelled; }
 float Input::Wheel() { return PerRun<State>().wheel; }
 bool Input::KeyDown(Key key) { return std::ranges::count(KeysDown(), key) > 0; }
+bool Input::KeyHeld(Key key) { return std::ranges::count(PerRun<State>().held_keys, key) > 0; }
 std::span<const Key> Input::KeysDown() { return PerRun<State>().keys; }
 const std::string& Input::TypedText() { return PerRun<State>().typed; }
 const std::string& Input::Composition() { return PerRun<State>().composition; }
@@ -87,6 +94,7 @@ void Input::FeedRelease(Vec2 position) { Feed({Event::kRelease, position}); }
 void Input::FeedCancel() { Feed({Event::kCancel}); }
 void Input::FeedWheel(float notches) { Feed({.kind = Event::kWheel, .notches = notches}); }
 void Input::FeedKey(Key key) { Feed({.kind = Event::kKey, .key = key}); }
+void Input::FeedKeyUp(Key key) { Feed({.kind = Event::kKeyUp, .key = key}); }
 void Input::FeedText(std::string text) { Feed({.kind = Event::kText, .text = std::move(text)}); }
 void Input::FeedComposition(std::string text) {
   Feed({.kind = Event::kComposition, .text = std::move(text)});

@@ -20,7 +20,10 @@ enum class Key {
   kHome,
   kEnd,
   kTab,
-  kPaste
+  kPaste,
+  // Letters that tools read as keys; typing reaches a text field as text all the same.
+  kA,
+  kD
 };
 
 // What the player did for this frame. The mouse is the first finger and the wheel is the pinch.
@@ -37,6 +40,8 @@ class Input {
   // Notches this frame; away from the player is positive.
   static float Wheel();
   static bool KeyDown(Key key);
+  // Down now, whether it went down this frame or earlier; until its release is fed.
+  static bool KeyHeld(Key key);
   static std::span<const Key> KeysDown();
   static const std::string& TypedText();
   // What the input method is still composing.
@@ -50,6 +55,7 @@ class Input {
   static void FeedCancel();
   static void FeedWheel(float notches);
   static void FeedKey(Key key);
+  static void FeedKeyUp(Key key);
   static void FeedText(std::string text);
   static void FeedComposition(std::string text);
 

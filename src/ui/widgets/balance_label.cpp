@@ -23,6 +23,11 @@ void BalanceLabel::CountUpFrom(double from) {
                          [this, from](float t) { Show(std::lerp(from, balance_(), double{t})); });
 }
 
+void BalanceLabel::Hold(double value) {
+  count_.Kill();
+  Show(value);
+}
+
 void BalanceLabel::Show(double value) {
   shown_ = value;
   label_->SetContent(ToString(value, *style_));

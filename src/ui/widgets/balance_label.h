@@ -18,6 +18,9 @@ class BalanceLabel final : public Component {
   // Shows the balance at once, cutting any count short.
   void Refresh();
   void CountUpFrom(double from);
+  // Shows this number, not the balance, until the next Refresh or count: what it was before a
+  // reward that is still on its way.
+  void Hold(double value);
 
  private:
   void Show(double value);

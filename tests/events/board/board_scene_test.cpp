@@ -14,9 +14,15 @@
 #include "events/board/panels/chess_add_dice_ui.h"
 #include "events/board/panels/chess_event_ui.h"
 #include "events/board/panels/chess_info_ui.h"
+#include "events/board/panels/chess_main_ui.h"
 #include "events/board/panels/chess_notices.h"
 #include "events/board/panels/chess_result_ui.h"
+#include "platform/base/format.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/scene_manager.h"
+#include "save/values/balances.h"
+#include "save/values/game.h"
 #include "save/values/minigames.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
@@ -77,7 +83,11 @@ TEST_F(BoardSceneTest, ARollHopsThePieceAndAMoneySquarePaysThenReturnGoesHome) {
   const int income = ChessDataServer::Instance()->IncomePerMinute();
   EXPECT_GE(income, 100);
 
-  Play("tap ChessMainUI/DownMenu/Roll \n wait 0.5");
+  Play("tap ChessMainUI/DownMenu/Roll");
+  // The die is thrown up from the roll button.
+  const Vec2 button = ChessMainUI::Instance()->DiceBtnPos();
+  EXPECT_LT(glm::length(Find("Board/Dice")->Position() - button), 1.f);
+  Play("wait 0.5");
   EXPECT_EQ(ChessDataServer::NumDice(), 11);
   EXPECT_EQ(Board()->CurrentState(), ChessMain::State::Dicing);
   Play("shot board-dice.png \n wait 1");
@@ -106,6 +116,15 @@ TEST_F(BoardSceneTest, AnEventsWheelSettlesAndOkPaysOnce) {
   ASSERT_TRUE(ChessEventUI::InstanceIsActive());
   const Ref<ChessEventUI> wheel = ChessEventUI::Instance();
   const int drawn = wheel->ResultIndex();
+  // The six cards stand apart on their arc.
+  for (int i = 0; i + 1 < chess::kWheelSections; ++i) {
+    const auto rect = [](int section) {
+      return Find(Concat("ChessEventUI/Sections/Section", section))
+          ->Get<RectTransform>()
+          ->WorldRect();
+    };
+    EXPECT_FALSE(rect(i).Overlaps(rect(i + 1))) << "sections " << i << " and " << i + 1;
+  }
   Play("shot board-event.png \n tap ChessEventUI/Go \n wait 6");
   EXPECT_FLOAT_EQ(wheel->CurDegree(), chess::kSectionAngles[drawn]) << "it rests on the draw";
   ASSERT_TRUE(ChessResultUI::InstanceIsActive());
@@ -126,6 +145,31 @@ TEST_F(BoardSceneTest, AnEventsWheelSettlesAndOkPaysOnce) {
   // Paid once: nothing more comes.
   Play("wait 3");
   EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin() - coins, paid_coins);
+}
+
+TEST_F(BoardSceneTest, ARewardFliesToItsCounterWhichCountsUpAsItLands) {
+  StartAt(DateTime(2027, 1, 4, 10));
+  EnterBoard();
+  const auto shown = [](std::string_view counter) {
+    return Find(Concat("ChessMainUI/", counter, "/Value"))->Get<Text>()->PlainContent();
+  };
+  const std::string coins = shown("TopMenu/Coins");
+  const std::string diamonds = shown("TopMenu/Diamonds");
+  const Vec2 square = Find("Board/Grids/Square3")->Position();
+  ChessDataServer::Instance()->GetReward(
+      {{.type = 0, .value = 5}, {.type = 1, .value = 7}, {.type = 5, .value = 2}}, square);
+  Play("wait 0.3 \n shot board-reward-flight.png");
+  EXPECT_EQ(shown("TopMenu/Coins"), coins) << "still in the air";
+  EXPECT_EQ(shown("TopMenu/Diamonds"), diamonds);
+  EXPECT_FALSE(ChessMainUI::Instance()->GetObject().Search("AddDiceNum")->ActiveSelf());
+  Play("wait 0.8");
+  EXPECT_TRUE(ChessMainUI::Instance()->GetObject().Search("AddDiceNum")->ActiveSelf())
+      << "the dice have landed";
+  Play("wait 1");
+  EXPECT_EQ(shown("TopMenu/Coins"),
+            ToString(GameDataManager::GetCoin(GameDataManager::GetMaxSceneID()), "N0"));
+  EXPECT_NE(shown("TopMenu/Coins"), coins);
+  EXPECT_EQ(shown("TopMenu/Diamonds"), ToString(Wallet::Instance().GetDiamond()));
 }
 
 TEST_F(BoardSceneTest, OutOfDiceTheExtraDiceAreBoughtUpToTheDaysLimit) {

@@ -6,7 +6,7 @@
 
 #include "core/framework/fsm.h"
 #include "events/board/board_map.h"
-#include "events/board/minigames/chess_config.h"
+#include "events/board/chess_config.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"

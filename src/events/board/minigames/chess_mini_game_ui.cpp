@@ -2,7 +2,7 @@
 
 #include "core/session/timer.h"
 #include "core/sound/sound_manager.h"
-#include "events/board/minigames/chess_config.h"
+#include "events/board/chess_config.h"
 #include "platform/render/sprite.h"
 #include "ui/base/tr.h"
 

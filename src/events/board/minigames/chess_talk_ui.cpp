@@ -4,8 +4,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/util/engine_helper.h"
 #include "core/vals.h"
+#include "events/board/chess_config.h"
 #include "events/board/chess_data_server.h"
-#include "events/board/minigames/chess_config.h"
 #include "events/board/panels/chess_main_ui.h"
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/base/format.h"
@@ -32,7 +32,8 @@ constexpr float kAnswerDelay = 0.1f;
 
 std::optional<int> TestTalkRow() {
   const Ref<ChessMainUI> panel = ChessMainUI::Instance();
-  const std::optional<int> id = panel ? panel->TestTalkId() : std::nullopt;
+  const std::optional<int> id =
+      panel && Vals::Instance().debug_mod ? TryParseInt(panel->TestTalkId()) : std::nullopt;
   if (id) LogDebug("board: the developers' tenant {}", *id);
   return id ? std::optional<int>(*id - 1) : std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "core/wallet/wallet.h"
 #include "economy/currency_reasons.h"
 #include "events/board/chess_data_server.h"
+#include "events/board/panels/chess_main_ui.h"
 #include "platform/base/format.h"
 #include "ui/base/tr.h"
 
@@ -58,6 +59,9 @@ void ChessAddDiceUI::AddDice(std::string_view reason) {
   // A video that ends after the day's eighteenth gives nothing.
   if (!ChessDataServer::CanAddNumDice()) return RefreshUI();
   ChessDataServer::Instance()->AddExtraDie(reason);
+  if (const Ref<ChessMainUI> board = ChessMainUI::Instance()) {
+    board->PlayGetMoneyEffect(chess::RewardType::dice, GetObject().Position(), 1);
+  }
   RefreshUI();
 }
 

@@ -43,6 +43,8 @@ constexpr float kPointedScale = 1.2f;
 constexpr float kStarDelay = 0.2f;
 constexpr float kResultDelay = 1;
 constexpr float kSingleRewardScale = 0.75f;
+// A reward's text, within its card.
+constexpr float kNumWidth = 166;
 
 // Between the resting angles of its neighbours.
 float SectionMax(int i) {
@@ -133,7 +135,10 @@ void ChessEventUI::InitSection(int index, const chess::RewardGroupData& group) {
     const chess::RewardData& reward = group.rewards[k];
     const Ref<Text> num = cell->Search("Num")->Get<Text>();
     num->SetContent(RewardNumText(reward));
-    num->GetObject().SetLocalScale(only_one ? kSingleRewardScale : 1);
+    const float scale = only_one ? kSingleRewardScale : 1;
+    num->GetObject().SetLocalScale(scale);
+    // Scaled down, the text still has the card's width to fit in before it shrinks.
+    num->GetRectTransform().SetWidth(kNumWidth / scale);
     const std::string_view icon = GetRewardIcon(reward.type);
     const Ref<Object> bg = cell->Search("Bg");
     bg->SetActive(!icon.empty());

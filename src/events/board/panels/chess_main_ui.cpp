@@ -12,6 +12,9 @@
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
 #include "platform/base/random.h"
+#include "platform/canvas/input_field.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/template.h"
 #include "save/values/balances.h"
 #include "save/values/game.h"
 #include "tables/big_scene.h"
@@ -26,6 +29,28 @@ namespace {
 
 constexpr float kEmptyNeedle = -104;
 constexpr float kLabelSeconds = 0.5f;
+constexpr float kFlightSeconds = 1;
+constexpr float kEffectSeconds = 1.5f;
+
+// Where each kind of reward flies, and how it sounds.
+struct FlyKind {
+  chess::RewardType type;
+  std::string_view effect;
+  std::string_view target;
+  std::string_view fly_sound;
+  std::string_view collect_sound;
+};
+
+constexpr FlyKind kFlyKinds[] = {
+    {chess::RewardType::coin, "fx_money_fly", "TopMenu/Coins/Icon", "UI/UI_coin_fly",
+     "UI/UI_coin_collect"},
+    {chess::RewardType::gem, "fx_zuanshi_fly", "TopMenu/Diamonds/Icon", "UI/UI_diamond_fly",
+     "UI/UI_diamond_collect"},
+    {chess::RewardType::flower, "fx_hua_fly", "TopMenu/RenterExp/Icon", "UI/UI_socks_fly",
+     "UI/UI_socks_collect"},
+    {chess::RewardType::dice, "fx_touzi_fly", "DownMenu/Gauge/Icon", "UI/UI_socks_fly",
+     "UI/UI_socks_collect"},
+};
 
 }  // namespace
 
@@ -37,18 +62,35 @@ void ChessMainUI::OnCreate() {
   tip_yes_->OnClick(this, &ChessMainUI::OnReturnBtnClick);
   info_->OnClick(this, &ChessMainUI::OnInfoBtnClick);
   tip_->SetActive(false);
-  test_talk_id_->GetObject().SetActive(Vals::Instance().ShowsDebugControls());
+  test_->SetActive(Vals::Instance().debug_mod);
+  for (int num = 1; num <= 6; ++num) {
+    test_->Search(Concat("Roll", num))->Get<Button>()->OnClick(this, [this, num] {
+      OnTestRoll(num);
+    });
+  }
   for (const Ref<Text> label :
        {Ref<Text>(add_dice_num_), Ref<Text>(deduct_dice_num_), Ref<Text>(reduce_coin_)}) {
     rests_.push_back(label->GetObject().LocalPosition());
     label->GetObject().SetActive(false);
   }
+  money_->SetSource([] { return GameDataManager::GetCoin(GameDataManager::GetMaxSceneID()); });
+  diamond_->SetSource([] { return GameDataManager::Diamond(); });
+  renter_exp_->SetSource([] { return GameDataManager::TotalRenterExp(); });
   Wallet::Instance().changed.Add(this, &ChessMainUI::RefreshTopText);
   const Ref<ChessDataServer> board = ChessDataServer::Instance();
   board->DiceChanged.Add(this,
                          [this](int dice) { RefreshDice(dice, ChessDataServer::INIT_NUM_DICE); });
   board->RewardShown.Add(this, &ChessMainUI::OnRewardShown);
 }
+
+void ChessMainUI::OnTestRoll(int num) {
+  if (!Vals::Instance().debug_mod || !on_custom_dice_ || (can_click_ && !can_click_())) return;
+  on_custom_dice_(num);
+}
+
+const std::string& ChessMainUI::TestEventId() const { return test_event_id_->Content(); }
+const std::string& ChessMainUI::TestMiniGameId() const { return test_mini_game_id_->Content(); }
+const std::string& ChessMainUI::TestTalkId() const { return test_talk_id_->Content(); }
 
 void ChessMainUI::Open(std::function<bool()> can_click, std::function<void(int)> on_custom_dice) {
   can_click_ = std::move(can_click);
@@ -73,9 +115,11 @@ void ChessMainUI::OnUpdate() {
 }
 
 void ChessMainUI::RefreshTopText() {
-  money_->SetContent(ToString(GameDataManager::GetCoin(GameDataManager::GetMaxSceneID()), "N0"));
-  diamond_->SetContent(ToString(GameDataManager::Diamond()));
-  renter_exp_->SetContent(ToString(GameDataManager::TotalRenterExp()));
+  // A counter whose reward is still in the air counts up when it lands.
+  for (const chess::RewardType kind :
+       {chess::RewardType::coin, chess::RewardType::gem, chess::RewardType::flower}) {
+    if (!flying_[kind]) CounterOf(kind)->Refresh();
+  }
 }
 
 void ChessMainUI::RefreshDice(int curr, int total) {
@@ -107,14 +151,57 @@ void ChessMainUI::OnReturnBtnClick() { LeaveChessScene(); }
 
 void ChessMainUI::ForceExit() { tip_->SetActive(true); }
 
-std::optional<int> ChessMainUI::TestTalkId() const {
-  if (!Vals::Instance().debug_mod) return std::nullopt;
-  return TryParseInt(test_talk_id_->Content());
+void ChessMainUI::OnRewardShown(chess::RewardType kind, Vec2 position, int value) {
+  if (kind == chess::RewardType::coin && value < 1) return ShowCoinValueReduce(-value);
+  if (kind == chess::RewardType::dice && value < 0) return ShowDiceDeduct(-value);
+  if (value >= 1) PlayGetMoneyEffect(kind, position, value);
 }
 
-void ChessMainUI::OnRewardShown(chess::RewardType kind, Vec2, int value) {
-  if (kind == chess::RewardType::coin && value < 1) ShowCoinValueReduce(-value);
-  if (kind == chess::RewardType::dice) value < 0 ? ShowDiceDeduct(-value) : ShowDiceAdd(value);
+Ref<BalanceLabel> ChessMainUI::CounterOf(chess::RewardType kind) const {
+  switch (kind) {
+    case chess::RewardType::coin:
+      return money_;
+    case chess::RewardType::gem:
+      return diamond_;
+    case chess::RewardType::flower:
+      return renter_exp_;
+    default:
+      return nullptr;
+  }
+}
+
+void ChessMainUI::PlayGetMoneyEffect(chess::RewardType kind, Vec2 from_world, int show_num) {
+  const FlyKind* fly = std::ranges::find(kFlyKinds, kind, &FlyKind::type);
+  if (fly == std::end(kFlyKinds)) return;
+  const Ref<Object> target = GetObject().Search(fly->target);
+  // Effects are kept under their counter for the next flights there.
+  Ref<Object> effect;
+  for (const Ref<Object>& child : target->Children()) {
+    if (child->Name() == fly->effect && !child->ActiveSelf()) effect = child;
+  }
+  if (!effect) {
+    effect = Template::Find(Concat("Prefabs/Effect/", fly->effect)).InstantiateInactive(target);
+    if (!effect) return;
+    effect->SetName(std::string(fly->effect));
+  }
+  effect->SetPosition(from_world);
+  effect->SetActive(true);
+  SoundManager::PlaySound(fly->fly_sound);
+  // The reward is paid already: its counter shows the balance before it until it lands.
+  if (const Ref<BalanceLabel> counter = CounterOf(kind)) counter->Hold(counter->Shown() - show_num);
+  ++flying_[kind];
+  Tweens::After(effect, kEffectSeconds, [effect] { effect->SetActive(false); });
+  Tweens::LocalMove(effect, {0, 0}, kFlightSeconds).OnComplete([this, fly, effect, show_num] {
+    SoundManager::PlaySound(fly->collect_sound);
+    if (const Ref<ParticleSystem> particles = effect->GetInChildren<ParticleSystem>()) {
+      particles->Stop();
+    }
+    --flying_[fly->type];
+    if (const Ref<BalanceLabel> counter = CounterOf(fly->type)) {
+      return counter->CountUpFrom(counter->Shown());
+    }
+    ShowDiceAdd(show_num);
+  });
 }
 
 void ChessMainUI::Rise(Ref<Text> label, int slot, std::string text) {

@@ -7,6 +7,7 @@
 #include "economy/ads/video_offer.h"
 #include "economy/currency_reasons.h"
 #include "events/activities/sign/sign_in.h"
+#include "events/board/editor/chess_editor_ui.h"
 #include "events/news/panels/news_broadcast_ui.h"
 #include "events/news/panels/news_editor_ui.h"
 #include "platform/base/clock.h"
@@ -61,6 +62,11 @@ void DebugUI::OnCreate() {
     PlayClickSound();
     NewsBroadcastUI::Instance()->OpenUI();
     Close();
+  });
+  GetObject().Search("BoardEditor")->Get<Button>()->OnClick(this, [this] {
+    PlayClickSound();
+    Close();
+    EnterChessEditor();
   });
   // The panel is made anew at each opening: it shows what the clock does now.
   speed_->SetOnQuietly(Clock::TimeScale() == kDebugSpeed);

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "events/board/minigames/camera_rules.h"
-#include "events/board/minigames/chess_config.h"
+#include "events/board/chess_config.h"
 #include "platform/base/random.h"
 
 namespace doorstep::chess {
@@ -12,7 +12,7 @@ namespace {
 
 TEST(CameraRulesTest, TheLandmarkComesFromADistrictThatHasOne) {
   Random::Seed(5);
-  using ChessConfig::CameraLandMark;
+  using CameraLandMark = ChessConfig::CameraLandMark;
   const CameraLandMark marks[] = {{1, 101, "A"}, {1, 102, "B"}, {3, 301, "C"}};
   const int scenes[] = {1, 2, 3};  // district 2 has none
   for (int round = 0; round < 40; ++round) {

@@ -1,12 +1,16 @@
-#include "events/board/minigames/chess_config.h"
+#include "events/board/chess_config.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/base/random.h"
 
-namespace doorstep::ChessConfig {
+namespace doorstep {
 namespace {
+
+using MiniGameCard = ChessConfig::MiniGameCard;
+using TalkingBG = ChessConfig::TalkingBG;
+using CameraLandMark = ChessConfig::CameraLandMark;
 
 constexpr MiniGameCard kCards[] = {
     {chess::MiniGameType::Talking, "Chess/MiniGames/Talking", "ChessMiniGame_Talking",
@@ -26,22 +30,22 @@ constexpr int kScenes[] = {1};
 
 }  // namespace
 
-const MiniGameCard& GetMiniGameCard(int type) {
+const MiniGameCard& ChessConfig::GetMiniGameCard(int type) {
   const auto card = std::ranges::find(
       kCards, type, [](const MiniGameCard& card) { return static_cast<int>(card.type); });
   return card == std::end(kCards) ? kNoCard : *card;
 }
 
-std::string_view GetTalkingBG(int map_id) {
+std::string_view ChessConfig::GetTalkingBG(int map_id) {
   const auto bg = std::ranges::find(kTalkingBGs, map_id, &TalkingBG::sceneID);
   return bg == std::end(kTalkingBGs) ? "" : bg->sprite;
 }
 
-std::span<const CameraLandMark> CameraLandMarks() { return kLandMarks; }
-std::span<const int> CameraScenes() { return kScenes; }
+std::span<const CameraLandMark> ChessConfig::CameraLandMarks() { return kLandMarks; }
+std::span<const int> ChessConfig::CameraScenes() { return kScenes; }
 
-std::optional<CameraLandMark> GetRandomLandMark(std::span<const int> scenes,
-                                                std::span<const CameraLandMark> marks) {
+std::optional<CameraLandMark> ChessConfig::GetRandomLandMark(
+    std::span<const int> scenes, std::span<const CameraLandMark> marks) {
   // A district listed without a landmark would leave nothing to draw.
   std::vector<int> districts;
   for (const int scene : scenes) {
@@ -56,4 +60,4 @@ std::optional<CameraLandMark> GetRandomLandMark(std::span<const int> scenes,
   return Random::Pick(choice);
 }
 
-}  // namespace doorstep::ChessConfig
+}  // namespace doorstep
