@@ -335,9 +335,10 @@ TEST_F(ScheduleServerTest, TheGamesOwnServerTakesTheRuleFromTheContentOverlays) 
   }
   EXPECT_THAT(
       rows,
-      ElementsAre("BuildingMission 2027-01-18~2027-01-24 0", "MusicDay 2027-01-21~2027-01-23 3",
-                  "SevenSign 2027-01-25~2027-01-31 2", "Up 2027-01-28~2027-01-30 1",
-                  "BuildingMission 2027-02-15~2027-02-21 0", "MusicDay 2027-02-18~2027-02-20 3",
+      ElementsAre("BuildingMission 2027-01-18~2027-01-24 0", "FacePuzzle 2027-01-19~2027-01-20 0",
+                  "MusicDay 2027-01-21~2027-01-23 3", "SevenSign 2027-01-25~2027-01-31 2",
+                  "Up 2027-01-28~2027-01-30 1", "BuildingMission 2027-02-15~2027-02-21 0",
+                  "FacePuzzle 2027-02-16~2027-02-17 0", "MusicDay 2027-02-18~2027-02-20 3",
                   "SevenSign 2027-02-22~2027-02-28 2", "Up 2027-02-25~2027-02-27 1"));
 }
 

@@ -6,6 +6,7 @@
 #include "economy/rewards/panels/reward_gain_ui.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/cards/card_system.h"
+#include "events/face_puzzle/panels/face_puzzle_reward_ui.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -211,7 +212,8 @@ void FacePuzzleModel::FirstOpen() {
 }
 
 void FacePuzzleModel::Refresh() {
-  // TODO(FacePuzzleRewardUI): Refresh(key, bonus, earned, tiers) of the open track.
+  if (!FacePuzzleRewardUI::InstanceIsActive()) return;
+  FacePuzzleRewardUI::Instance()->Refresh(key_, bonus_, bonus_earned_, bonus_reward_pairs_);
 }
 
 void FacePuzzleModel::SetModes(int i, const std::string& modes) {

@@ -85,6 +85,19 @@ std::vector<RewardInfo> CollectTierRewards(const std::vector<ValueRewardPair>& t
   return summed;
 }
 
+int GetBonusIndex(const std::vector<ValueRewardPair>& tiers, int bonus) {
+  const auto above = std::ranges::find_if(tiers, [bonus](const auto& t) { return bonus < t.val; });
+  return static_cast<int>(above - tiers.begin());
+}
+
+float GetProgressRate(const std::vector<ValueRewardPair>& tiers, int bonus) {
+  const int index = GetBonusIndex(tiers, bonus);
+  if (index == std::ssize(tiers)) return static_cast<float>(index);
+  const int previous = index == 0 ? 0 : tiers[index - 1].val;
+  return static_cast<float>(index) +
+         static_cast<float>(bonus - previous) / static_cast<float>(tiers[index].val - previous);
+}
+
 int FacePuzzleFile::UpgradeKeys() const {
   int keys = 0;
   for (const ValueRewardPair& step : upgrade_levels) {

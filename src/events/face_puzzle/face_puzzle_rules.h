@@ -71,6 +71,11 @@ int CalculateBonus(int grade);
 std::vector<RewardInfo> CollectTierRewards(const std::vector<ValueRewardPair>& tiers, int bonus,
                                            int total);
 
+// The reward track: how many tiers from the first `bonus` reaches, and where it stands along the
+// bar, in node widths: a whole number at each tier, and the tier count once it reaches the last.
+int GetBonusIndex(const std::vector<ValueRewardPair>& tiers, int bonus);
+float GetProgressRate(const std::vector<ValueRewardPair>& tiers, int bonus);
+
 // "facePuzzle.json": the upgrade track's steps, each paying keys, and the reward tiers.
 struct FacePuzzleFile {
   std::vector<ValueRewardPair> upgrade_levels;

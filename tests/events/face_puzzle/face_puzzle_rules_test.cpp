@@ -108,6 +108,19 @@ TEST(FacePuzzleRulesTest, AClaimSumsTheTiersItCrossesPerKindAndPiece) {
   EXPECT_TRUE(CollectTierRewards(tiers, 60, 90).empty());
 }
 
+TEST(FacePuzzleRulesTest, TheTrackStandsAtTheTiersReachedAndTheShareOfTheNext) {
+  const std::vector<ValueRewardPair> tiers = {{20, {}}, {40, {}}, {60, {}}};
+  struct Case {
+    int bonus, index;
+    float rate;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{10, 0, 0.5f}, Case{20, 1, 1}, Case{30, 1, 1.5f},
+                        Case{59, 2, 2.95f}, Case{60, 3, 3}, Case{75, 3, 3}}) {
+    EXPECT_EQ(GetBonusIndex(tiers, c.bonus), c.index) << c.bonus;
+    EXPECT_FLOAT_EQ(GetProgressRate(tiers, c.bonus), c.rate) << c.bonus;
+  }
+}
+
 TEST(FacePuzzleRulesTest, AWindowAllowsFourLevelsADayOneMoreAndTheUpgradeKeys) {
   const Json body = Json::Parse(R"({"upgrade_levels": [3, 8, 20], "upgrade_keys": [1, 2, 2, 9],
       "bonus_levels2": [20, 40, 60], "bonus_rewards2": ["1-10", "1-20", "1-30"]})");
