@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "events/face_puzzle/play/face_grading.h"
@@ -64,6 +65,8 @@ class FacePuzzleLevel_PositionStyle final : public FacePuzzleLevel {
   Organ* GetOrgan() override;
   int GetGrade() override;
   void Clear() override;
+  // Those falling now, in the order they started.
+  std::span<const Organ> Organs() const { return std::span(_organs).first(_count); }
 
  private:
   void OnCreate() override { Mode = LevelMode::Position_Style; }

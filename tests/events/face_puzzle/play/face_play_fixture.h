@@ -10,6 +10,7 @@
 #include "events/face_puzzle/face_puzzle_model.h"
 #include "events/face_puzzle/play/face_puzzle_result_ui.h"
 #include "events/face_puzzle/play/face_puzzle_ui.h"
+#include "platform/render/sprite.h"
 
 namespace doorstep {
 
@@ -18,6 +19,19 @@ inline constexpr std::string_view kFacePuzzleRule = R"({"epoch": "2027-01-04", "
   "slots": [{"type": "FacePuzzle", "levelLimit": 0, "firstDay": 2, "days": 7, "coming": 2}]})";
 inline constexpr std::string_view kFacePuzzleFile = R"({"upgrade_levels": [2], "upgrade_keys": [1],
   "bonus_levels2": [20, 40, 400], "bonus_rewards2": ["1-10", "1-20", "1-30"]})";
+
+// Above its place (negative below), in the face's own units.
+inline float OrganAbove(const Organ& organ) {
+  const auto role = FacePuzzleUI::Instance()->CurrentRole();
+  return (organ.Position().y - role->CorrectPosition().y) / role->BonesTrans->WorldScale().y;
+}
+
+// Whether the organ shows this face's own picture.
+inline bool OrganIsCorrect(const Organ& organ) {
+  const bool eyes = FacePuzzleModel::Instance()->Organ() == OrganType::Eyes;
+  return organ.Style() == Sprite::Load((eyes ? "FacePuzzle/Eyes/" : "FacePuzzle/Mouth/") +
+                                       FacePuzzleUI::Instance()->CurrentRole()->Skin());
+}
 
 class FacePlayTest : public CalendarTest {
  protected:
