@@ -46,14 +46,25 @@ bool Holds(const std::vector<int>& group, int index) {
   return std::ranges::find(group, index) != group.end();
 }
 
+// The first group that holds the picture, or none.
+const std::vector<int>* GetGroup(const Groups& groups, int index) {
+  const auto group =
+      std::ranges::find_if(groups, [index](const std::vector<int>& g) { return Holds(g, index); });
+  return group == groups.end() ? nullptr : &*group;
+}
+
+// The picture goes from the candidates, and its look-alikes with it.
 void Filter(std::vector<int>& candidates, const Groups& groups, int index) {
-  const auto group = std::ranges::find_if(
-      groups, [index](const std::vector<int>& g) { return Holds(g, index); });
-  if (group == groups.end()) {
+  const std::vector<int>* group = GetGroup(groups, index);
+  if (!group) {
     std::erase(candidates, index);
     return;
   }
   std::erase_if(candidates, [&](int c) { return Holds(*group, c); });
+}
+
+float GetRandomScale(std::span<const float> wrong) {
+  return wrong.empty() ? 1.f : wrong[Random::Range(0, static_cast<int>(wrong.size()))];
 }
 
 }  // namespace
@@ -88,11 +99,10 @@ std::vector<PictureScale> BuildCycle(std::span<const int> subset, int correct,
   const int others_at_size = static_cast<int>(counts.others_at_size * others * counts.per_other);
   int correct_seen = 0;
   int others_seen = 0;
-  const auto random_scale = [&] { return wrong.empty() ? 1.f : Random::Pick(wrong); };
   for (PictureScale& entry : cycle) {
     const bool at_size = entry.picture == correct ? correct_seen++ < counts.correct_at_size
                                                   : others_seen++ < others_at_size;
-    entry.scale = at_size ? 1.f : random_scale();
+    entry.scale = at_size ? 1.f : GetRandomScale(wrong);
   }
   Engine_Helper::Shuffle(cycle);
   for (size_t i = 0; i < cycle.size(); ++i) {

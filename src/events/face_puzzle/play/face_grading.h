@@ -37,9 +37,9 @@ struct PictureScale {
 };
 
 struct CycleCounts {
-  int per_correct = 3;        // entries of the correct picture
-  int correct_at_size = 1;    // how many of them show it at its own size
-  int per_other = 1;          // entries of each other picture
+  int per_correct = 3;          // entries of the correct picture
+  int correct_at_size = 1;      // how many of them show it at its own size
+  int per_other = 1;            // entries of each other picture
   float others_at_size = 0.5f;  // the share of the others' entries at their own size
 };
 

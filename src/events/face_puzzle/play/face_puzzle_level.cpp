@@ -126,8 +126,8 @@ void FacePuzzleLevel::PlayLoopSound(const std::string& name, bool stop_last) {
 
 void FacePuzzleLevel::StopAllLoopSounds() {
   if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
-    for (const char* name : {SOUND_FALL_0, SOUND_FALL_1, SOUND_FALL_2, SOUND_FALL_3,
-                             SOUND_SCALE_UP, SOUND_SCALE_DOWN}) {
+    for (const char* name : {SOUND_FALL_0, SOUND_FALL_1, SOUND_FALL_2, SOUND_FALL_3, SOUND_SCALE_UP,
+                             SOUND_SCALE_DOWN}) {
       sounds->StopLoopSound(name);
     }
   }

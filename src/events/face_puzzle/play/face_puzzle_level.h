@@ -38,8 +38,8 @@ class FacePuzzleLevel : public Component {
   LevelMode Mode = LevelMode::None;
   bool IsFinish = false;
 
-  void Init(std::vector<float> position_checks, std::vector<float> scale_checks,
-            std::string prefab, Ref<Object> top_line, Ref<Object> bottom_line);
+  void Init(std::vector<float> position_checks, std::vector<float> scale_checks, std::string prefab,
+            Ref<Object> top_line, Ref<Object> bottom_line);
   void Begin(std::shared_ptr<RoleAnimation> role, std::shared_ptr<OrganSpriteSet> sprites,
              OrganType organ);
   void Stop();

@@ -18,10 +18,14 @@ REGISTER_COMPONENT(FacePuzzleResultUI);
 
 std::string FacePuzzleResultUI::ResultSound(int grade) {
   switch (grade) {
-    case 0: return std::string(kResultSound) + "02";
-    case 1: return std::string(kResultSound) + "00";
-    case 2: return std::string(kResultSound) + "01";
-    default: return kResultSound;
+    case 0:
+      return std::string(kResultSound) + "02";
+    case 1:
+      return std::string(kResultSound) + "00";
+    case 2:
+      return std::string(kResultSound) + "01";
+    default:
+      return kResultSound;
   }
 }
 

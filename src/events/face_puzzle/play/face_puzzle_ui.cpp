@@ -8,8 +8,8 @@
 #include "events/face_puzzle/play/face_puzzle_result_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/skeleton_graphic.h"
-#include "platform/base/log.h"
 #include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/dropdown.h"
@@ -36,7 +36,6 @@ Ref<RectTransform> RectOf(const Component& component) {
 }
 
 }  // namespace
-
 
 void FacePuzzleUI::OnDestroy() {
   if (_level) _level->Clear();
@@ -100,7 +99,7 @@ std::shared_ptr<RoleAnimation> FacePuzzleUI::GetRole(OrganType organ, int role_i
 }
 
 std::shared_ptr<OrganSpriteSet> FacePuzzleUI::GetOrganSpriteSet(OrganType organ,
-                                                                 int role_index) const {
+                                                                int role_index) const {
   const bool eyes = organ == OrganType::Eyes;
   std::vector<Sprite> pictures;
   for (int skin = 1; skin <= FacePuzzleModel::COUNT_ROLES; ++skin) {
@@ -215,13 +214,16 @@ Routine FacePuzzleUI::CloseLook(std::shared_ptr<RoleAnimation> role) {
       .AppendInterval(0.2f)
       .Append(Tweens::AnchoredMoveX(_headerRect->GetObject(), 0, 1).SetEase(Ease::kOutBack))
       .AppendInterval(0.2f)
-      .Append(Tweens::Value(this, observing, 0, observing, [this, shown, observing](float value) {
-                if (value >= observing) return;
-                const int number = static_cast<int>(std::floor(value)) + 1;
-                if (std::exchange(*shown, number) == number) return;
-                _countdownTxt->SetContent(ToString(number));
-                SoundManager::PlaySound("Event/event_fivesenses_countdown" + ToString(number));
-              }).SetEase(Ease::kLinear))
+      .Append(Tweens::Value(this, observing, 0, observing,
+                            [this, shown, observing](float value) {
+                              if (value >= observing) return;
+                              const int number = static_cast<int>(std::floor(value)) + 1;
+                              if (std::exchange(*shown, number) == number) return;
+                              _countdownTxt->SetContent(ToString(number));
+                              SoundManager::PlaySound("Event/event_fivesenses_countdown" +
+                                                      ToString(number));
+                            })
+                  .SetEase(Ease::kLinear))
       .AppendCallback([this, role] {
         _countdownTxt->SetContent("");
         // A developer may keep the face whole, to see where the organ belongs.

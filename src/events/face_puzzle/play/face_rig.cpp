@@ -145,7 +145,9 @@ void Organ::Destroy() {
 
 OrganSpriteSet::OrganSpriteSet(std::vector<Sprite> set, int correct_index,
                                std::span<const std::string> groups)
-    : _set(std::move(set)), _correctIndex(correct_index), _groups(face_puzzle::ParseGroups(groups)) {}
+    : _set(std::move(set)),
+      _correctIndex(correct_index),
+      _groups(face_puzzle::ParseGroups(groups)) {}
 
 std::vector<Sprite> OrganSpriteSet::GetSubset(int count) const {
   return Pictures(SubsetIndices(count));

@@ -20,8 +20,8 @@ class SkeletonGraphic;
 // "Outlines" (one child per skin, at the lowest height that still counts as on that face).
 class RoleAnimation {
  public:
-  RoleAnimation(Ref<SkeletonGraphic> display, std::string skin, std::string organ,
-                std::string slot, std::string result_suffix);
+  RoleAnimation(Ref<SkeletonGraphic> display, std::string skin, std::string organ, std::string slot,
+                std::string result_suffix);
 
   Ref<Object> BonesTrans;
   Ref<Object> OrganTrans;

@@ -86,9 +86,7 @@ void FacePuzzleLevel_PositionScale::OnBegin() {
   PlayFallSound(tweens[0].tween, _sound);
   Organ organ = *_organ;
   tweens[1] = {Tweens::Value(organ.Trans(), 0, 1, duration,
-                             [organ, curve](float t) mutable {
-                               organ.SetScale(curve.Evaluate(t));
-                             })
+                             [organ, curve](float t) mutable { organ.SetScale(curve.Evaluate(t)); })
                    .SetEase(Ease::kLinear)
                    .SetLoops(Tween::kForever),
                {}};
@@ -123,13 +121,11 @@ void FacePuzzleLevel_PositionStyle::OnBegin() {
 Tween FacePuzzleLevel_PositionStyle::Fall(Organ organ) {
   // Each fall waits at the bottom, unseen, until the whole row has landed and falls again.
   Sequence fall(organ.Trans());
-  fall.Append(Tweens::MoveY(organ.Trans(), _bottomLine->Position().y, _duration)
-                  .SetEase(Ease::kLinear))
+  fall.Append(
+          Tweens::MoveY(organ.Trans(), _bottomLine->Position().y, _duration).SetEase(Ease::kLinear))
       .Join(StartFading(organ, 0, 1, _duration / 10))
       .Insert(_duration * 0.9f, StartFading(organ, 1, 0, _duration / 10));
-  fall.SetAutoKill(false).OnComplete([organ]() mutable {
-    organ.SetAlpha(0);
-  });
+  fall.SetAutoKill(false).OnComplete([organ]() mutable { organ.SetAlpha(0); });
   return fall;
 }
 
@@ -218,8 +214,7 @@ std::vector<FacePuzzleLevel_ScaleStyle::SpriteScalePair> FacePuzzleLevel_ScaleSt
 
 void FacePuzzleLevel_ScaleStyle::OnBegin() {
   const std::vector<int> subset = _organSpriteSet->SubsetIndices(_countOtherCategory);
-  const std::vector<SpriteScalePair> pairs =
-      BuildPairSet(subset, _organSpriteSet->CorrectIndex());
+  const std::vector<SpriteScalePair> pairs = BuildPairSet(subset, _organSpriteSet->CorrectIndex());
   _organ = CreateOrgan(pairs.front().sprite, _roleAnimation->OrganTrans);
   _organ->SetPosition(_roleAnimation->CorrectPosition()).SetAlpha(0);
   std::vector<Sprite> sprites;
@@ -229,9 +224,8 @@ void FacePuzzleLevel_ScaleStyle::OnBegin() {
     scales.push_back(pair.scale);
   }
   Organ organ = *_organ;
-  _tween = StartSwitchingSprite(organ, _speed, sprites, [organ, scales](int i) mutable {
-    organ.SetScale(scales[i]);
-  });
+  _tween = StartSwitchingSprite(organ, _speed, sprites,
+                                [organ, scales](int i) mutable { organ.SetScale(scales[i]); });
 }
 
 void FacePuzzleLevel_ScaleStyle::OnStop() {

@@ -76,8 +76,8 @@ TEST(FaceGradingTest, TheCycleShowsTheCorrectPictureAtItsSizeTheSetNumberOfTimes
   Random::Seed(11);
   const std::vector<int> subset = {4, 7, 9};
   const std::vector<float> wrong = {0.6f, 1.4f};
-  const CycleCounts counts{.per_correct = 3, .correct_at_size = 1, .per_other = 2,
-                           .others_at_size = 0.5f};
+  const CycleCounts counts{
+      .per_correct = 3, .correct_at_size = 1, .per_other = 2, .others_at_size = 0.5f};
   const std::vector<PictureScale> cycle = BuildCycle(subset, 7, counts, wrong);
   ASSERT_EQ(cycle.size(), 3u + 2 * 2);
   const auto count = [&](auto pick) { return std::ranges::count_if(cycle, pick); };

@@ -93,14 +93,17 @@ class FaceModesTest : public FacePlayTest {
       EXPECT_EQ(Model()->LevelIndex(), levels + 1);
       EXPECT_EQ(Text("Bonus/Value"), "+" + ToString(points));
       EXPECT_EQ(Text("Total/Value"), ToString(total));
-      EXPECT_EQ(Text("Evaluation"),
-                Tr(FacePuzzleResultUI::EvaluationKey(moment.grade)));
+      EXPECT_EQ(Text("Evaluation"), Tr(FacePuzzleResultUI::EvaluationKey(moment.grade)));
       if (i + 1 < moments.size()) Play("tap FacePuzzleResultUI/Buttons/Replay");
     }
   }
 
   static std::string Text(std::string_view path) {
-    return FacePuzzleResultUI::Instance()->GetObject().Search(path)->Get<doorstep::Text>()->Content();
+    return FacePuzzleResultUI::Instance()
+        ->GetObject()
+        .Search(path)
+        ->Get<doorstep::Text>()
+        ->Content();
   }
 };
 
@@ -128,9 +131,10 @@ TEST_F(FaceModesTest, PositionAndStyleTakeTheNearestOrgan) {
 }
 
 TEST_F(FaceModesTest, ScaleAndStyleNeedTheRightPictureAtTheRightSize) {
-  PlayGrades(LevelMode::Scale_Style, {{"its own at its size", ShowingAtSize(true, 0, 0.001f), 2},
-                                      {"its own, a little off", ShowingAtSize(true, 0.1f, 0.16f), 1},
-                                      {"another", Showing(false), 0}});
+  PlayGrades(LevelMode::Scale_Style,
+             {{"its own at its size", ShowingAtSize(true, 0, 0.001f), 2},
+              {"its own, a little off", ShowingAtSize(true, 0.1f, 0.16f), 1},
+              {"another", Showing(false), 0}});
 }
 
 TEST_F(FaceModesTest, PositionAndScaleMeetAtTheRatio) {
