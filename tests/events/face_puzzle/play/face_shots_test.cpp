@@ -82,6 +82,10 @@ TEST_F(FaceShotsTest, Pictures) {
     Shot("FacePuzzleUI-countdown");
     for (int face = 1; face <= FacePuzzleModel::COUNT_ROLES; ++face) {
       SCOPED_TRACE(face);
+      if (face <= static_cast<int>(std::size(modes))) {
+        Play("wait-for FacePuzzleUI/Countdown/text:2 20");
+        Shot(fmt::format("FacePuzzleUI-mode{}", static_cast<int>(Panel()->CurrentLevel()->Mode)));
+      }
       WaitForPlay();
       Play("wait 0.9");
       Shot(fmt::format("FacePuzzleUI-face{}", face));
