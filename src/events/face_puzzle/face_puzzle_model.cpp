@@ -188,12 +188,13 @@ void FacePuzzleModel::GetReward(Action callBack) {
     return Call(callBack);
   }
   claiming_ = true;
-  // Paid and merged in the frame of the close: a kill finds both or neither.
+  // Paid as the panel closes, or as the game pauses under it, and merged in that frame: a kill
+  // finds both or neither.
   RewardGainUI::Instance()
       ->Open(std::move(rewards), strActivityName)
+      .SetOnGet([this] { Merge(); })
       .SetOnClick([this, callBack = std::move(callBack)] {
         claiming_ = false;
-        Merge();
         Call(callBack);
         for (Action& waiting : std::exchange(after_claim_, {})) Call(waiting);
       });
