@@ -184,7 +184,7 @@ void FacePuzzleModel::GetReward(Action callBack) {
   std::vector<RewardInfo> rewards =
       face_puzzle::CollectTierRewards(bonus_reward_pairs_, bonus_, TotalBonus());
   if (rewards.empty()) {
-    Merge();
+    AddBonusEarnedToTotal();
     return Call(callBack);
   }
   claiming_ = true;
@@ -192,7 +192,7 @@ void FacePuzzleModel::GetReward(Action callBack) {
   // finds both or neither.
   RewardGainUI::Instance()
       ->Open(std::move(rewards), strActivityName)
-      .SetOnGet([this] { Merge(); })
+      .SetOnGet([this] { AddBonusEarnedToTotal(); })
       .SetOnClick([this, callBack = std::move(callBack)] {
         claiming_ = false;
         Call(callBack);
@@ -200,7 +200,7 @@ void FacePuzzleModel::GetReward(Action callBack) {
       });
 }
 
-void FacePuzzleModel::Merge() {
+void FacePuzzleModel::AddBonusEarnedToTotal() {
   bonus_ = std::min(max_bonus_, TotalBonus());
   bonus_earned_ = 0;
   Puzzle::FacePuzzleBonus.Set(bonus_);
@@ -223,12 +223,15 @@ void FacePuzzleModel::SetModes(int i, const std::string& modes) {
   level_modes_ = face_puzzle::GenerateLevels(i, modes);
 }
 
+// Left unclaimed by the last run: claimed once the card system can tell its packs.
+void FacePuzzleModel::OpenAppGetReward() {
+  if (!claim_at_start_ || !CollectionCardSystemManager::Instance().bInit) return;
+  claim_at_start_ = false;
+  GetReward(nullptr);
+}
+
 void FacePuzzleModel::OnUpdate() {
-  // Left unclaimed by the last run: paid once the card system can tell its packs.
-  if (claim_at_start_ && CollectionCardSystemManager::Instance().bInit) {
-    claim_at_start_ = false;
-    GetReward(nullptr);
-  }
+  OpenAppGetReward();
   if (is_end_ || activity_info_.Key.empty()) return;
   if (activity_info_.IsOverdue(Now())) EndGame();
 }
