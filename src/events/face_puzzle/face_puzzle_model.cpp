@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/session/time_manager.h"
-#include "economy/rewards/panels/reward_gain_ui.h"
+#include "economy/rewards/grant_rewards.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/cards/card_system.h"
 #include "events/face_puzzle/panels/face_puzzle_reward_ui.h"
@@ -177,7 +177,7 @@ void FacePuzzleModel::GetReward(Action callBack) {
   if (bonus_reward_pairs_.empty()) return Call(callBack);
   // The tiers of an open claim are paid as its panel closes: a second claim made before that would
   // find them still unpaid and pay them again. It waits for the first to close instead.
-  if (claiming_ && RewardGainUI::InstanceIsActive()) {
+  if (claiming_ && RewardsShowing()) {
     after_claim_.push_back(std::move(callBack));
     return;
   }
@@ -190,10 +190,9 @@ void FacePuzzleModel::GetReward(Action callBack) {
   claiming_ = true;
   // Paid as the panel closes, or as the game pauses under it, and merged in that frame: a kill
   // finds both or neither.
-  RewardGainUI::Instance()
-      ->Open(std::move(rewards), strActivityName)
-      .SetOnGet([this] { AddBonusEarnedToTotal(); })
-      .SetOnClick([this, callBack = std::move(callBack)] {
+  GrantRewardsOnClose(
+      std::move(rewards), strActivityName, [this] { AddBonusEarnedToTotal(); },
+      [this, callBack = std::move(callBack)] {
         claiming_ = false;
         Call(callBack);
         for (Action& waiting : std::exchange(after_claim_, {})) Call(waiting);
