@@ -86,6 +86,9 @@ FacePuzzleRewardUI::FinalNode::FinalNode(Ref<Object> gift, int threshold,
   bubble_->SetLocalScale(0);
   // The first reward fills the cell; each further one a copy beside it.
   const Ref<Object> item = bubble_->Search("rewards/item");
+  for (const Ref<Object>& copy : item->Parent()->Children()) {
+    if (copy != item) copy->Destroy();
+  }
   for (std::size_t k = 0; k < rewards.size(); ++k) {
     const Ref<Object> cell = k == 0 ? item : Clone(*item, item->Parent());
     cell->SetActive(true);
