@@ -151,6 +151,11 @@ TEST_F(FacePuzzlePanelsTest, ShotsOfTheTrackTheNoticesAndTheEnd) {
     Play("tap FacePuzzleRewardUI/Head/RulesBtn");
     Shoot("rules");
     Play("tap FacePuzzleRewardUI/Rules/Close \n back \n wait 0.5");
+    // Two upgrades reach the upgrade track's step, which pays a key in the puzzle's look.
+    CloudActivityManager::Instance()->AddUpNum();
+    CloudActivityManager::Instance()->AddUpNum();
+    Shoot("key-reward");
+    Play("tap RewardGainUI/Collect \n wait 1");
     Saved::FacePuzzleBonus.Set(60);
     RestartAt(day(7, 10));
     CollectOffline();
