@@ -9,6 +9,7 @@
 #include "events/activities/cloud_activity_manager.h"
 #include "events/face_puzzle/face_puzzle_model.h"
 #include "events/face_puzzle/face_puzzle_rules.h"
+#include "events/face_puzzle/play/face_puzzle_ui.h"
 #include "platform/animation/canvas_tweens.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/animation/tween.h"
@@ -338,7 +339,7 @@ void FacePuzzleRewardUI::OnGoBtnClick() {
   if (is_in_game_) return;
   is_in_game_ = true;
   SoundManager::PlaySound(kClick);
-  // TODO(FacePuzzleUI): Open() of the play panel.
+  FacePuzzleUI::Instance()->Open();
 }
 
 void FacePuzzleRewardUI::OnCloseButtonClick() {
