@@ -76,5 +76,17 @@ TEST_F(FaceResultTest, AtTheLastTierNeitherPlayAgainShows) {
   EXPECT_TRUE(Shown("Buttons/Back"));
 }
 
+TEST_F(FaceResultTest, AnOrganStoppedHighStaysInsideTheResultsFrame) {
+  StartPuzzle(2);
+  PlayOnly(LevelMode::Position);
+  Panel()->Open();
+  PlayALevel();
+  Object& result = FacePuzzleResultUI::Instance()->GetObject();
+  const float organ = result.Search("Mine/Organ")->Position().y;
+  const float top = result.Search("OutPoint")->Position().y;
+  EXPECT_NEAR(organ, top, 0.1f) << "it was stopped far above the face";
+  EXPECT_LT(result.Search("Answer/eyes")->Position().y, top);
+}
+
 }  // namespace
 }  // namespace doorstep
