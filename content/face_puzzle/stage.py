@@ -137,7 +137,7 @@ def _badge(color, stars):
 
 def grade_marks():
     """The stamp for each grade, from a passable try to a perfect match."""
-    return {0: _badge(tint(SLATE, 0.45), 1), 1: _badge(BLUE, 2), 2: _badge("#F28C5A", 3)}
+    return {0: _badge(tint(SLATE, 0.45), 1), 1: _badge(BLUE, 2), 2: _badge("#F2B230", 3)}
 
 
 def _frame():
