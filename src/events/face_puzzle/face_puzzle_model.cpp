@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/session/time_manager.h"
-#include "economy/rewards/panels/reward_gain_ui.h"
+#include "economy/rewards/grant_rewards.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/cards/card_system.h"
 #include "events/face_puzzle/panels/face_puzzle_reward_ui.h"
@@ -177,29 +177,29 @@ void FacePuzzleModel::GetReward(Action callBack) {
   if (bonus_reward_pairs_.empty()) return Call(callBack);
   // The tiers of an open claim are paid as its panel closes: a second claim made before that would
   // find them still unpaid and pay them again. It waits for the first to close instead.
-  if (claiming_ && RewardGainUI::InstanceIsActive()) {
+  if (claiming_ && RewardsShowing()) {
     after_claim_.push_back(std::move(callBack));
     return;
   }
   std::vector<RewardInfo> rewards =
       face_puzzle::CollectTierRewards(bonus_reward_pairs_, bonus_, TotalBonus());
   if (rewards.empty()) {
-    Merge();
+    AddBonusEarnedToTotal();
     return Call(callBack);
   }
   claiming_ = true;
-  // Paid and merged in the frame of the close: a kill finds both or neither.
-  RewardGainUI::Instance()
-      ->Open(std::move(rewards), strActivityName)
-      .SetOnClick([this, callBack = std::move(callBack)] {
+  // Paid as the panel closes, or as the game pauses under it, and merged in that frame: a kill
+  // finds both or neither.
+  GrantRewardsOnClose(
+      std::move(rewards), strActivityName, [this] { AddBonusEarnedToTotal(); },
+      [this, callBack = std::move(callBack)] {
         claiming_ = false;
-        Merge();
         Call(callBack);
         for (Action& waiting : std::exchange(after_claim_, {})) Call(waiting);
       });
 }
 
-void FacePuzzleModel::Merge() {
+void FacePuzzleModel::AddBonusEarnedToTotal() {
   bonus_ = std::min(max_bonus_, TotalBonus());
   bonus_earned_ = 0;
   Puzzle::FacePuzzleBonus.Set(bonus_);
@@ -222,12 +222,15 @@ void FacePuzzleModel::SetModes(int i, const std::string& modes) {
   level_modes_ = face_puzzle::GenerateLevels(i, modes);
 }
 
+// Left unclaimed by the last run: claimed once the card system can tell its packs.
+void FacePuzzleModel::OpenAppGetReward() {
+  if (!claim_at_start_ || !CollectionCardSystemManager::Instance().bInit) return;
+  claim_at_start_ = false;
+  GetReward(nullptr);
+}
+
 void FacePuzzleModel::OnUpdate() {
-  // Left unclaimed by the last run: paid once the card system can tell its packs.
-  if (claim_at_start_ && CollectionCardSystemManager::Instance().bInit) {
-    claim_at_start_ = false;
-    GetReward(nullptr);
-  }
+  OpenAppGetReward();
   if (is_end_ || activity_info_.Key.empty()) return;
   if (activity_info_.IsOverdue(Now())) EndGame();
 }

@@ -86,7 +86,9 @@ class FacePuzzleModel final : public DontDestroyOnLoadSingletonScript<FacePuzzle
   void SetNetData();
   void Finish();
   void EndGame();
-  void Merge();
+  // The points earned join those claimed, up to the last tier.
+  void AddBonusEarnedToTotal();
+  void OpenAppGetReward();
   void ReadPairs();
 
   int key_ = 0;

@@ -41,13 +41,18 @@ FacePuzzleRewardUI::Node::Node(Ref<Object> cell, int threshold,
                                const std::vector<RewardInfo>& rewards, bool collected)
     : cell_(cell) {
   bonus_txt_ = cell->Search("value")->Get<Text>();
-  const bool many = rewards.size() > 1;
-  bubble_ = cell->Search(many ? "bubble2" : "bubble1");
-  cell->Search("bubble1")->SetActive(!many);
-  cell->Search("bubble2")->SetActive(many);
+  SetBubble(rewards);
   SetBonus(threshold);
   SetReward(bubble_, rewards);
   Node::SetCheck(collected);
+}
+
+// One reward has a narrow bubble, more a wide one.
+void FacePuzzleRewardUI::Node::SetBubble(const std::vector<RewardInfo>& rewards) {
+  const bool many = rewards.size() > 1;
+  bubble_ = cell_->Search(many ? "bubble2" : "bubble1");
+  cell_->Search("bubble1")->SetActive(!many);
+  cell_->Search("bubble2")->SetActive(many);
 }
 
 void FacePuzzleRewardUI::Node::SetBonus(int threshold) {
@@ -81,6 +86,9 @@ FacePuzzleRewardUI::FinalNode::FinalNode(Ref<Object> gift, int threshold,
   bubble_->SetLocalScale(0);
   // The first reward fills the cell; each further one a copy beside it.
   const Ref<Object> item = bubble_->Search("rewards/item");
+  for (const Ref<Object>& copy : item->Parent()->Children()) {
+    if (copy != item) copy->Destroy();
+  }
   for (std::size_t k = 0; k < rewards.size(); ++k) {
     const Ref<Object> cell = k == 0 ? item : Clone(*item, item->Parent());
     cell->SetActive(true);
@@ -120,7 +128,7 @@ void FacePuzzleRewardUI::OnCreate() {
   on("Rules/Close", [this] { SetExplainingPanel(false); });
   on("Debug/AddBonus", [this] { Test(10); });
   on("Debug/AddKey", [this] { TestAddKey(1); });
-  on("Track/Viewport/Content/Gift/btn", [this] {
+  gift_btn_->OnClick(this, [this] {
     if (final_node_) final_node_->BtnOnBubble();
   });
 }
@@ -209,14 +217,13 @@ void FacePuzzleRewardUI::BuildNodes(const std::vector<ValueRewardPair>& tiers, i
 
 void FacePuzzleRewardUI::RunGiftAnimation() {
   if (!final_node_) return;
-  const Ref<SkeletonGraphic> gift = final_node_->Animation();
   if (final_node_->Cell()->Search("check")->ActiveSelf()) return;  // already open
-  gift->on_event.Clear();
-  gift->on_event.Add(this, [this](const std::string&) {
+  gift_animation_->on_event.Clear();
+  gift_animation_->on_event.Add(this, [this](const std::string&) {
     if (final_node_) final_node_->SetBubbleActive(true, false);
   });
-  gift->SetAnimation(0, "rc", false);
-  gift->SetAnimation(1, "xh_lqq", true);
+  gift_animation_->SetAnimation(0, "rc", false);
+  gift_animation_->SetAnimation(1, "xh_lqq", true);
 }
 
 // The first opening in a window: from the gift at the far end back to the points reached.
@@ -322,7 +329,7 @@ void FacePuzzleRewardUI::OnUpdate() {
   const Ref<FacePuzzleModel> model = FacePuzzleModel::Instance();
   time_txt_->SetContent(model->RemainTime());
   if (final_node_ && Input::PointerDown() &&
-      !final_node_->Button()->Get<RectTransform>()->ContainsScreenPoint(Input::PointerPosition())) {
+      !gift_btn_->Get<RectTransform>()->ContainsScreenPoint(Input::PointerPosition())) {
     final_node_->SetBubbleActive(false, false);
   }
   if (is_in_game_ || tip_go_->ActiveSelf()) return;

@@ -11,6 +11,7 @@
 namespace doorstep {
 
 class RectTransform;
+class Button;
 class ScrollView;
 class SkeletonGraphic;
 class Text;
@@ -39,6 +40,7 @@ class FacePuzzleRewardUI final : public ABaseSingletonFloatCanvas<FacePuzzleRewa
 
    protected:
     Node() = default;
+    void SetBubble(const std::vector<RewardInfo>& rewards);
     void SetReward(Ref<Object> bubble, const std::vector<RewardInfo>& rewards);
 
     Ref<Object> cell_;
@@ -114,6 +116,8 @@ class FacePuzzleRewardUI final : public ABaseSingletonFloatCanvas<FacePuzzleRewa
   Child<RectTransform> bar_{this, "Track/Viewport/Content/Bar"};
   Child<RectTransform> progress_{this, "Track/Viewport/Content/Bar/Fill"};
   Child<Object> gift_trans_{this, "Track/Viewport/Content/Gift"};
+  Child<SkeletonGraphic> gift_animation_{this, "Track/Viewport/Content/Gift/animation"};
+  Child<doorstep::Button> gift_btn_{this, "Track/Viewport/Content/Gift/btn"};
   Child<Object> tip_go_{this, "Tip"};
   Child<Text> tip_text_{this, "Tip/Label"};
   Child<Object> explaining_go_{this, "Rules"};
