@@ -31,6 +31,18 @@ class FaceResultTest : public FacePlayTest {
   }
 };
 
+// The developers' structure of modes is empty in the shipped panel: opening it keeps the
+// instance's own template and order.
+TEST_F(FaceResultTest, OpeningThePlayKeepsTheInstancesModes) {
+  StartPuzzle(1);
+  const int chosen = Saved::FacePuzzleLevelTemplateIndex();
+  const LevelMode first = Model()->LevelMode();
+  Panel()->Open();
+  WaitForPlay();
+  EXPECT_EQ(Saved::FacePuzzleLevelTemplateIndex(), chosen);
+  EXPECT_EQ(Panel()->CurrentLevel()->Mode, first);
+}
+
 TEST_F(FaceResultTest, AKeyIsSpentWhenTheLevelEndsAndNotWhenTheGameStopsBeforeIt) {
   StartPuzzle(2);
   PlayOnly(LevelMode::Position);
