@@ -129,7 +129,7 @@ def _badge(color, stars):
                  circle(0, 0, 80, None, stroke=tint(color, 0.5), width=6))
     spots = {1: [(0, 0, 58)], 2: [(-38, 6, 44), (38, 6, 44)],
              3: [(-52, 14, 36), (0, -14, 46), (52, 14, 36)]}[stars]
-    shine = [star(x, y, r, COIN if stars > 1 else WHITE, r=4, width=5) for x, y, r in spots]
+    shine = [star(x, y, r, COIN if stars == 2 else WHITE, r=4, width=5) for x, y, r in spots]
     ribbon = group(polygon([(-70, 80), (-100, 160), (-64, 146), (-40, 176), (-20, 96)],
                            shade(color, 0.8)).paired())
     return group(ribbon, ring, shine).move(130, 110)
@@ -137,7 +137,7 @@ def _badge(color, stars):
 
 def grade_marks():
     """The stamp for each grade, from a passable try to a perfect match."""
-    return {0: _badge(tint(SLATE, 0.45), 1), 1: _badge(BLUE, 2), 2: _badge("#F28C5A", 3)}
+    return {0: _badge(tint(SLATE, 0.45), 1), 1: _badge(BLUE, 2), 2: _badge("#F2B230", 3)}
 
 
 def _frame():

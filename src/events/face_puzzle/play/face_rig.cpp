@@ -96,7 +96,8 @@ void RoleAnimation::InitSkeletonGraphic(Ref<SkeletonGraphic> display, Ref<Image>
 void RoleAnimation::SetOrganPosition(Ref<SkeletonGraphic> display, Ref<Image> organ) const {
   const Ref<Object> bones = Bones(*display);
   const Ref<Object> organ_object = bones->Find(_organ);
-  organ->GetObject().SetParent(organ_object);
+  // In the face's own frame, at the size it had there: that display may be drawn larger or smaller.
+  organ->GetObject().SetParent(organ_object, false);
   const Rect rect = GetRect(*bones);
   organ->GetObject().SetLocalPosition(rect.min + _organPosMaxMin * rect.Size() -
                                       organ_object->LocalPosition());

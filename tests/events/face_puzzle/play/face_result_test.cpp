@@ -31,6 +31,18 @@ class FaceResultTest : public FacePlayTest {
   }
 };
 
+// The developers' structure of modes is empty in the shipped panel: opening it keeps the
+// instance's own template and order.
+TEST_F(FaceResultTest, OpeningThePlayKeepsTheInstancesModes) {
+  StartPuzzle(1);
+  const int chosen = Saved::FacePuzzleLevelTemplateIndex();
+  const LevelMode first = Model()->LevelMode();
+  Panel()->Open();
+  WaitForPlay();
+  EXPECT_EQ(Saved::FacePuzzleLevelTemplateIndex(), chosen);
+  EXPECT_EQ(Panel()->CurrentLevel()->Mode, first);
+}
+
 TEST_F(FaceResultTest, AKeyIsSpentWhenTheLevelEndsAndNotWhenTheGameStopsBeforeIt) {
   StartPuzzle(2);
   PlayOnly(LevelMode::Position);
@@ -74,6 +86,18 @@ TEST_F(FaceResultTest, AtTheLastTierNeitherPlayAgainShows) {
   EXPECT_FALSE(Shown("Buttons/Replay"));
   EXPECT_FALSE(Shown("Buttons/ReplayDisable"));
   EXPECT_TRUE(Shown("Buttons/Back"));
+}
+
+TEST_F(FaceResultTest, AnOrganStoppedHighStaysInsideTheResultsFrame) {
+  StartPuzzle(2);
+  PlayOnly(LevelMode::Position);
+  Panel()->Open();
+  PlayALevel();
+  Object& result = FacePuzzleResultUI::Instance()->GetObject();
+  const float organ = result.Search("Mine/Organ")->Position().y;
+  const float top = result.Search("OutPoint")->Position().y;
+  EXPECT_NEAR(organ, top, 0.1f) << "it was stopped far above the face";
+  EXPECT_LT(result.Search("Answer/eyes")->Position().y, top);
 }
 
 }  // namespace

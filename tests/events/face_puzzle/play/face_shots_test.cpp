@@ -82,15 +82,17 @@ TEST_F(FaceShotsTest, Pictures) {
     Shot("FacePuzzleUI-countdown");
     for (int face = 1; face <= FacePuzzleModel::COUNT_ROLES; ++face) {
       SCOPED_TRACE(face);
-      if (face <= static_cast<int>(std::size(modes))) {
+      // The first three fall, for a result of each grade; then each kind of level in turn.
+      const int turn = face - 4;
+      if (turn >= 0 && turn < static_cast<int>(std::size(modes))) {
         Play("wait-for FacePuzzleUI/Countdown/text:2 20");
         Shot(fmt::format("FacePuzzleUI-mode{}", static_cast<int>(Panel()->CurrentLevel()->Mode)));
       }
       WaitForPlay();
       Play("wait 0.9");
       Shot(fmt::format("FacePuzzleUI-face{}", face));
-      // Perfect, near and off in turn, for a result of each grade.
-      const int grade = 2 - face % 3;
+      const int grade = 3 - face;
+      const int earned = Model()->BonusEarned();
       StopWhen([grade](FacePuzzleLevel& level) {
         const Organ* organ = level.GetOrgan();
         if (!organ || level.Mode != LevelMode::Position) return true;
@@ -104,8 +106,11 @@ TEST_F(FaceShotsTest, Pictures) {
         Shot("FacePuzzleUI-stopped");
       }
       WaitForResult();
-      if (face <= 3) Shot(fmt::format("FacePuzzleResultUI-grade{}", grade));
-      PlayOnly(modes[face % std::size(modes)]);
+      if (face <= 3) {
+        EXPECT_EQ(Model()->BonusEarned() - earned, FacePuzzleModel::CalculateBonus(grade));
+        Shot(fmt::format("FacePuzzleResultUI-grade{}", grade));
+      }
+      if (face >= 3) PlayOnly(modes[(face - 3) % std::size(modes)]);
       Play("tap FacePuzzleResultUI/Buttons/Replay");
     }
   }
