@@ -45,7 +45,8 @@ foreach(seed RANGE 1 20)
 endforeach()
 # Kills in pieces that run side by side: busy play in each district, in the house, while moving
 # between districts and on a commission's map and at its party, an upload, a download's apply, a
-# transfer, and the taps of the calendar's sign-in week and upgrade race.
+# transfer, the taps of the calendar's sign-in week and upgrade race, and a face puzzle level with
+# the tier it pays.
 foreach(place District1 District2 District3 District4 House Switch Mission Party)
   add_test(NAME long.kills.${place}
            COMMAND doorstep-tests --gtest_filter=Places/KillTest.*/${place})
@@ -61,7 +62,8 @@ endforeach()
 add_test(NAME long.kills.Transfer COMMAND doorstep-tests --gtest_filter=TransferKillTest.*)
 set_tests_properties(long.kills.Transfer PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=120)
-add_test(NAME long.kills.Activities COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*:DiceKillTest.*)
+add_test(NAME long.kills.Activities
+         COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*:DiceKillTest.*:FacePuzzleKillTest.*)
 set_tests_properties(long.kills.Activities PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=200)
 

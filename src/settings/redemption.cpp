@@ -8,6 +8,7 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/currency_reasons.h"
+#include "events/activities/cloud_activity_manager.h"
 #include "events/board/chess_data_server.h"
 #include "events/cards/card_system.h"
 #include "facilities/shopkeepers/leader_manager.h"
@@ -118,6 +119,13 @@ class Grant {
     ShowTip(Tr("ChessDice_CommonGet", amount), kTipHeight);
   }
 
+  // Keys for the activity that grants them now; with none running they go nowhere.
+  void ActivityKeys(int amount) {
+    LogInfo("增加拼五官钥匙数量:{}", amount);
+    CloudActivityManager::Instance()->GetGainKeyInfo().Fire(amount, DiamondReason::RedemptionCode);
+    ShowTip(Tr("FacePuzzleKey_CommonGet", amount), kTipHeight);
+  }
+
   void FestivalCoins(int amount) {
     ChessDataServer::Instance()->AddFestivalCoin(amount, "redemptionCode_get");
     ShowTip(Tr("FestivalCoin_CommonGet", amount), kTipHeight);
@@ -200,7 +208,7 @@ constexpr RewardKey kRewardKeys[] = {
     {"HallowenToken", &Grant::FestivalCoins},
     {"SpecifiedQuantityDiamond", nullptr, &Grant::ExactDiamonds},
     {"SpecifiedQuantityCoin", nullptr, &Grant::ExactCoins},
-    // TODO(FacePuzzleModel): "FacePuzzleKey": GainKeyInfo, and its tip.
+    {"FacePuzzleKey", &Grant::ActivityKeys},
     {"CollectionPackage", nullptr, &Grant::CardPacks},
     {"CollectionExchangePoint", &Grant::CardPoints},
 };

@@ -181,7 +181,8 @@ TEST(ScheduleTest, NoTypeMeetsItselfInThreeYearsOfCycles) {
 
 // The shipped rule keeps a sign-in week or an upgrade race running on every day, each week in turn;
 // beside them the building missions run every day of a fortnight but its last, so that each window
-// is a new instance, and a board game on twelve days of every fortnight.
+// is a new instance, a board game on twelve days of every fortnight and a face puzzle on the last
+// seven of those, so that the fortnight's last day greets nobody.
 TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDayAndTheirNeighboursEachFortnight) {
   const ScheduleRule rule = server::Catalog(Assets::ProgramDir() / "content/server").Schedule();
   const Day from = DayOf(2027, 1, 1);
@@ -194,11 +195,14 @@ TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDayAndTheirNeighboursEac
     }
     const bool missions = running.erase("BuildingMission") > 0;
     const bool board = running.erase("Chess") == 1;
+    const bool puzzle = running.erase("FacePuzzle") == 1;
     ASSERT_EQ(running.size(), 1u) << server::ToTimeText(server::Time(today));
     EXPECT_TRUE(running.contains("SevenSign") || running.contains("Up"));
     const int64_t into_cycle = ((today - epoch).count() % 14 + 14) % 14;
     EXPECT_EQ(missions, into_cycle < 13) << server::ToTimeText(server::Time(today));
     EXPECT_EQ(board, into_cycle >= 1 && into_cycle <= 12)
+        << server::ToTimeText(server::Time(today));
+    EXPECT_EQ(puzzle, into_cycle >= 6 && into_cycle <= 12)
         << server::ToTimeText(server::Time(today));
   }
 }
@@ -331,9 +335,10 @@ TEST_F(ScheduleServerTest, TheGamesOwnServerTakesTheRuleFromTheContentOverlays) 
   }
   EXPECT_THAT(
       rows,
-      ElementsAre("BuildingMission 2027-01-18~2027-01-24 0", "MusicDay 2027-01-21~2027-01-23 3",
-                  "SevenSign 2027-01-25~2027-01-31 2", "Up 2027-01-28~2027-01-30 1",
-                  "BuildingMission 2027-02-15~2027-02-21 0", "MusicDay 2027-02-18~2027-02-20 3",
+      ElementsAre("BuildingMission 2027-01-18~2027-01-24 0", "FacePuzzle 2027-01-19~2027-01-20 0",
+                  "MusicDay 2027-01-21~2027-01-23 3", "SevenSign 2027-01-25~2027-01-31 2",
+                  "Up 2027-01-28~2027-01-30 1", "BuildingMission 2027-02-15~2027-02-21 0",
+                  "FacePuzzle 2027-02-16~2027-02-17 0", "MusicDay 2027-02-18~2027-02-20 3",
                   "SevenSign 2027-02-22~2027-02-28 2", "Up 2027-02-25~2027-02-27 1"));
 }
 

@@ -8,4 +8,14 @@ void GrantRewardsAtOnce(std::vector<RewardInfo> rewards, std::string_view reason
   RewardGainUI::Instance()->Open(std::move(rewards), reason).SetConfig(true, false, false);
 }
 
+void GrantRewardsOnClose(std::vector<RewardInfo> rewards, std::string_view reason, Action on_get,
+                         Action on_closed) {
+  RewardGainUI::Instance()
+      ->Open(std::move(rewards), reason)
+      .SetOnGet(std::move(on_get))
+      .SetOnClick(std::move(on_closed));
+}
+
+bool RewardsShowing() { return RewardGainUI::InstanceIsActive(); }
+
 }  // namespace doorstep

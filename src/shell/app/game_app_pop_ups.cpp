@@ -5,8 +5,6 @@
 
 namespace doorstep {
 
-// Slots still to be taken, by priority:
-//   TODO(FacePuzzleNoticeUI): ShowFacePuzzleNoticeDuringUI, at 500.
 void GameApp::FillOpenUIList() {
   open_ui_list_.clear();
   for (const Feature* feature : FeaturesWith(&FeatureSteps::pop_up)) {

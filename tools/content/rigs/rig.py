@@ -5,6 +5,8 @@ from dataclasses import dataclass, field
 from functools import cache
 
 from compiler.errors import ContentError
+from drawing.svg import Picture
+from drawing.vector import LINE
 from rigs.keys import Keys, curve_text, number
 
 BONE_CHANNELS = ("x", "y", "rotate", "scale-x", "scale-y")
@@ -43,11 +45,13 @@ class Rig:
 
     A slot shows one of its attachments, and the skin says which picture that is. A drawing's origin
     lies on its bone. A rig with a `base` has the base's bones, slots and clips, and adds skins
-    and clips of its own. One that is `only_base` may leave pictures to those built on it.
+    and clips of its own. One that is `only_base` may leave pictures to those built on it. `line`
+    is the usual outline's width in its pictures, for a rig drawn larger than life.
     """
 
-    def __init__(self, path, base=None, only_base=False):
+    def __init__(self, path, base=None, only_base=False, line=LINE):
         self.path = path
+        self.line = line
         self.only_base = only_base
         self.base = base
         self.bones = base.bones if base else {"root": Bone(None)}
@@ -152,7 +156,8 @@ class Rig:
         for skin, parts in self.skins.items():
             lines.append(f"skin {skin}")
             for (slot, attachment), drawing in parts.items():
-                svg = svgs.get(drawing) or svgs.setdefault(drawing, drawing.svg())
+                svg = svgs.get(drawing) or svgs.setdefault(
+                    drawing, Picture(drawing, line=self.line).svg())
                 if svg not in pictures:
                     pictures[svg] = f"{self.path}/{skin}-{slot}-{attachment}"
                     out.picture(pictures[svg], svg)
@@ -189,7 +194,7 @@ class Rig:
         for parts in (parts for rig in family for parts in rig.skins.values()):
             for (slot, _), drawing in parts.items():
                 distance, scale = placed[self.slots[slot].bone]
-                reach = max(reach, distance + scale * _radius(drawing))
+                reach = max(reach, distance + scale * _radius(drawing, self.line))
         return reach
 
     def _frame_lines(self):
@@ -208,8 +213,8 @@ class Rig:
 
 
 @cache
-def _radius(drawing):
-    left, top, right, bottom = drawing.bounds()
+def _radius(drawing, line):
+    left, top, right, bottom = drawing.bounds(line)
     return math.hypot(max(-left, right), max(-top, bottom)) / UNIT
 
 

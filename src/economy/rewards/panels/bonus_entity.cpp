@@ -2,6 +2,7 @@
 
 #include "core/lc_helper.h"
 #include "economy/rewards/reward_look.h"
+#include "events/activities/cloud_activity_manager.h"
 #include "save/values/game.h"
 #include "tables/building_system_furniture.h"
 #include "ui/dialogs/bubble_tip_ui.h"
@@ -51,6 +52,35 @@ class CollectionPackBonusEntity final : public NormalBonusEntity, public PressHa
   Ref<BubbleTipUI> tip_;
 };
 
+// A key, in the look of the activity that grants keys now; while none does it shows nothing, as
+// such a key would go nowhere.
+class ActivityKeyBonusEntity final : public BonusTypeEntity {
+  struct Config {
+    CloudActivityType type;
+    std::string_view icon;
+    Color val_color;
+  };
+  static constexpr Config kConfigs[] = {
+      {CloudActivityType::FacePuzzle, "UI/Icons/Key", Color::Rgb(0xC98A0B)},
+  };
+
+  void Set(const RewardInfo& reward) override {
+    const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
+    if (!calendar->HasGainKeyInfo()) return;
+    const CloudActivityType running = calendar->GetGainKeyInfo().ActivityType;
+    for (const Config& config : kConfigs) {
+      if (config.type != running) continue;
+      icon_->SetSprite(config.icon);
+      if (!default_val_color_) val_->SetColor(config.val_color);
+    }
+    val_->SetContent(ToString(reward.value, "N0"));
+  }
+
+  Child<Image> icon_{this, "Icon"};
+  Child<Text> val_{this, "Value"};
+  Value<bool> default_val_color_{this, "defaultValColor"};
+};
+
 class FurnitureBonusEntity final : public BonusTypeEntity {
   // No prosperity level puts a limited piece on sale.
   static constexpr int kLimited = 9999;
@@ -73,10 +103,11 @@ REGISTER_COMPONENT(CoinBonusEntity);
 REGISTER_COMPONENT(NormalBonusEntity);
 REGISTER_COMPONENT(CollectionPackBonusEntity);
 REGISTER_COMPONENT(FurnitureBonusEntity);
+REGISTER_COMPONENT(ActivityKeyBonusEntity);
 REGISTER_COMPONENT(BonusEntity);
 
 Ref<BonusTypeEntity> BonusEntity::FaceFor(RewardType type) const {
-  // TODO(ActivityKeyBonusEntity): keys get a face of their own.
+  if (type == RewardType::ActivityKey) return activity_key_reward_;
   if (type < RewardType::Coin || type > RewardType::CollectionPack5) return nullptr;
   if (type == RewardType::Coin) return coin_reward_;
   if (type == RewardType::Furniture) return furniture_reward_;

@@ -26,6 +26,7 @@ class BonusEntity final : public Component {
   OptionalChild<BonusTypeEntity> normal_reward_{this, "Normal"};
   OptionalChild<BonusTypeEntity> furniture_reward_{this, "Furniture"};
   OptionalChild<BonusTypeEntity> collection_pack_reward_{this, "Pack"};
+  OptionalChild<BonusTypeEntity> activity_key_reward_{this, "Key"};
 };
 
 }  // namespace doorstep

@@ -49,6 +49,7 @@ RewardGainUI& RewardGainUI::Open(std::vector<RewardInfo> rewards, std::string_vi
     return Instantiate<RewardGainUI>(kPath.path)->Open(std::move(rewards), reason);
   }
   GetAtOnce();
+  on_get_ = nullptr;
   Call(std::exchange(call_back_, nullptr));
   for (const Ref<BonusEntity>& cell : std::exchange(cells_, {})) {
     cell->SetActive(false);
@@ -86,6 +87,11 @@ RewardGainUI& RewardGainUI::SetOnClick(Action callback) {
   return *this;
 }
 
+RewardGainUI& RewardGainUI::SetOnGet(Action callback) {
+  on_get_ = std::move(callback);
+  return *this;
+}
+
 RewardGainUI& RewardGainUI::SetConfig(bool no_wait, bool no_effect, bool no_get) {
   no_effect_ = no_effect;
   no_get_ |= no_get;  // What has been granted stays so.
@@ -117,6 +123,7 @@ void RewardGainUI::Get() {
   // The back key is no tap, and an idle player's coins would be dropped.
   if (const Ref<GameManager> game = GameManager::Instance()) game->StopIdling();
   for (const RewardInfo& reward : rewards_) Process(CheckCollectionPackData(reward));
+  Call(std::exchange(on_get_, nullptr));
 }
 
 // With no flight to count the balances up, the HUD shows them as the wallet changes.

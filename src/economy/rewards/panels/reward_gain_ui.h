@@ -27,6 +27,9 @@ class RewardGainUI final : public ABaseSingletonFloatCanvas<RewardGainUI> {
   RewardGainUI& SetTitle(std::string_view title, std::string_view introduction);
   // Runs on closing, after the grant.
   RewardGainUI& SetOnClick(Action callback);
+  // Runs in the frame of the grant, however it comes: on closing, sooner, or as the game pauses.
+  // What must be saved with the rewards belongs here.
+  RewardGainUI& SetOnGet(Action callback);
   // Grant now rather than on closing; fly nothing to the HUD; grant nothing at all.
   RewardGainUI& SetConfig(bool no_wait, bool no_effect, bool no_get);
 
@@ -51,6 +54,7 @@ class RewardGainUI final : public ABaseSingletonFloatCanvas<RewardGainUI> {
   std::vector<Ref<BonusEntity>> cells_;
   std::string reason_;
   Action call_back_;
+  Action on_get_;
   bool open_ = false;
   bool no_effect_ = false;
   bool no_get_ = false;
