@@ -13,7 +13,7 @@ BONE_CHANNELS = ("x", "y", "rotate", "scale-x", "scale-y")
 SLOT_CHANNELS = ("red", "green", "blue", "alpha")
 DEFAULT_SKIN = "default"
 UNIT = 100  # Picture units in a world unit.
-MAX_BONE_REACH = 8  # world units from its parent; the rigs' largest is 5
+MAX_BONE_REACH = 20  # world units from its parent: a phone's screen is under 20 units high
 
 
 @dataclass
