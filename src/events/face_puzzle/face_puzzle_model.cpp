@@ -71,10 +71,13 @@ void FacePuzzleModel::Init(const CloudActivityInfo& activityInfo) {
 }
 
 void FacePuzzleModel::ReadPairs() {
-  role_organ_pairs_ = face_puzzle::RoleOrganPairsFromText(Puzzle::FacePuzzleRoleOrganPairs());
+  const std::string saved = Puzzle::FacePuzzleRoleOrganPairs();
+  role_organ_pairs_ = face_puzzle::RoleOrganPairsFromText(saved);
   if (!role_organ_pairs_.empty()) return;
   // A spoilt order would leave the levels without a face: the instance goes on with a new one.
-  LogWarning("facePuzzle: the saved faces cannot be read; a new order is drawn");
+  // A new instance has none yet, which is no fault.
+  if (!saved.empty())
+    LogWarning("facePuzzle: the saved faces cannot be read; a new order is drawn");
   role_organ_pairs_ = face_puzzle::CreateRoleOrganPairs(COUNT_ROLES);
   Puzzle::FacePuzzleRoleOrganPairs.Set(face_puzzle::RoleOrganPairsToText(role_organ_pairs_));
 }
