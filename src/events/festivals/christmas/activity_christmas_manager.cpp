@@ -61,16 +61,6 @@ int ChristmasRowOfToday() {
   return first;
 }
 
-void ShowTips(int count) {
-  if (count <= 0) return;
-  DelayCallExtention::AddCommonDelay(
-      [count] {
-        ShowChristmasMissionTip();
-        ShowTips(count - 1);
-      },
-      kTipsApart);
-}
-
 }  // namespace
 
 void ActivityChristmasManager::Init() {
@@ -91,10 +81,27 @@ void ActivityChristmasManager::Init() {
   if (CheckIsInActivityTime()) KeyToWindow(row.ActivityTime());
   DelayCallExtention::AddCommonDelay(
       [] {
-        const ActivityChristmasManager& manager = Instance();
-        if (manager.IsShowRedpoint_Mission()) ShowTips(manager.GetMissionCompleteCount());
+        ActivityChristmasManager& manager = Instance();
+        if (!manager.IsShowRedpoint_Mission()) return;
+        manager.ShowTopTipsCount = manager.GetMissionCompleteCount();
+        manager.ShowTopTips();
       },
       kFirstTipAfter - kTipsApart);
+}
+
+void ActivityChristmasManager::ShowMissionCompleteTips() { ShowChristmasMissionTip(); }
+
+void ActivityChristmasManager::ShowTopTips() {
+  if (ShowTopTipsCount <= 0) return;
+  DelayCallExtention::AddCommonDelay(
+      [] {
+        ActivityChristmasManager& manager = Instance();
+        if (manager.ShowTopTipsCount <= 0) return;
+        ShowMissionCompleteTips();
+        --manager.ShowTopTipsCount;
+        manager.ShowTopTips();
+      },
+      kTipsApart);
 }
 
 void ActivityChristmasManager::KeyToWindow(std::string_view window) {
@@ -117,6 +124,8 @@ int ActivityChristmasManager::GetDayIndex() const {
 }
 
 TimeSpan ActivityChristmasManager::GetRemainingTime() const { return end_time_.AddDays(1) - Now(); }
+
+DateTime ActivityChristmasManager::CurTime() { return Now(); }
 
 int ActivityChristmasManager::NowTime() { return Now().DayStamp(); }
 
@@ -292,7 +301,7 @@ void ActivityChristmasManager::CheckMissionComplete(int furnitureId) const {
     const ChristmasActivityMissionRow task = GetConfigByTodayIndex(slot);
     if (!task) return;
     if (task.TargetFurniture() == furnitureId && !IsGotRewardByIndex(slot)) {
-      ShowChristmasMissionTip();
+      ShowMissionCompleteTips();
     }
   }
 }

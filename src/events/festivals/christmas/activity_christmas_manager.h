@@ -35,7 +35,10 @@ class ActivityChristmasManager final
   // Calendar days from the first day to the server's today: 0 on the first, 9 on the tenth.
   int GetDayIndex() const;
   TimeSpan GetRemainingTime() const;
+  // The server's time now, and today's stamp: year x 1000 + day of the year.
+  static DateTime CurTime();
   static int NowTime();
+  static constexpr int TotalDayCount = kChristmasDays;
 
   static int ChristmasCoinNum();
   // Adds the coins, negative to spend; the open panel shows the new balance, flying the coins in
@@ -59,6 +62,10 @@ class ActivityChristmasManager final
   int GetMissionCompleteCount() const;
   static void GetMissionReward(int missionKey);
   bool IsShowRedpoint_Mission() const { return GetMissionCompleteCount() > 0; }
+  // The tip that a task is done; and the tips still to show, a fifth of a second apart.
+  static void ShowMissionCompleteTips();
+  void ShowTopTips();
+  int ShowTopTipsCount = 0;
 
   // The shop's once-a-day stamps.
   static void SetBuyTime(int itemId);
