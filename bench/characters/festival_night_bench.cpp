@@ -35,16 +35,21 @@ int64_t MinuteOfDay() {
 
 // A night of the Spring Festival in the full first district at five times the speed, each frame
 // drawn as software OpenGL draws it: from 19:50 of the game's clock, through the fireworks and the
-// flights of sky lanterns at 20:00 and 22:00, sixteen each, which the speed makes overlap with the
-// night's traffic, to 22:40.
+// flights of sky lanterns at 20:00 and 22:00, sixteen each, to 22:40; and the same night without
+// the festival, to set its figure beside.
 void DrawAFestivalNightAtFiveTimesSpeed(benchmark::State& state) {
   const TemporaryFolder profile;
   const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path());
-  Vals::Instance().debug_mod = true;
-  TimeManager::Instance().SetTestServerTime("2027-02-07 19:00:00");
+  const bool festive = state.range(0) == 1;
+  if (festive) {
+    Vals::Instance().debug_mod = true;
+    TimeManager::Instance().SetTestServerTime("2027-02-07 19:00:00");
+  }
   for (int i = 0; i < 2 * Clock::kStepsPerSecond; ++i) engine->Step();
   const Ref<FestivalManager> festival = FestivalManager::Instance();
-  if (!festival || !festival->Loaded()) return state.SkipWithError("no festival dressed");
+  if (festive && (!festival || !festival->Loaded())) {
+    return state.SkipWithError("no festival dressed");
+  }
 
   std::vector<double> frames;
   size_t most_in_the_air = 0;
@@ -67,10 +72,14 @@ void DrawAFestivalNightAtFiveTimesSpeed(benchmark::State& state) {
   std::ranges::sort(frames);
   state.counters["frames"] = static_cast<double>(frames.size());
   state.counters["lanterns_in_the_air"] = static_cast<double>(most_in_the_air);
-  ReportAtMost("the 99th percentile frame of a festival night at five times the speed",
+  ReportAtMost(festive ? "the 99th percentile frame of a festival night at five times the speed"
+                       : "the 99th percentile frame of a plain night at five times the speed",
                frames[frames.size() * 99 / 100], 16.7, "ms");
 }
 BENCHMARK(DrawAFestivalNightAtFiveTimesSpeed)
+    ->ArgName("festival")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
