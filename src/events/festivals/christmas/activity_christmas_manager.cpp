@@ -220,10 +220,13 @@ bool ActivityChristmasManager::IsAllowToday(int itemId) { return GetBuyTime(item
 
 ChristmasBuyOutcome ActivityChristmasManager::Buy(int itemId) {
   if (!CheckIsInActivityTime()) return ChristmasBuyOutcome::Over;
-  const ChristmasActivityShopRow item = ChristmasActivityShopReps().GetByPK(itemId);
+  // Id 0 would find the table's first row.
+  const ChristmasActivityShopRow item =
+      itemId > 0 ? ChristmasActivityShopReps().GetByPK(itemId) : ChristmasActivityShopRow();
   if (!item || item.ItemNum() <= 0) return ChristmasBuyOutcome::NoItem;
   const bool piece = item.ItemType() == 2;
-  if (piece && !BuildingSystemFurnitureReps().GetByPK(item.BuildingSystemFurnitureId())) {
+  if (piece && (item.BuildingSystemFurnitureId() <= 0 ||
+                !BuildingSystemFurnitureReps().GetByPK(item.BuildingSystemFurnitureId()))) {
     return ChristmasBuyOutcome::NoItem;
   }
   if (item.ItemType() < 0 || item.ItemType() > 2) return ChristmasBuyOutcome::NoItem;

@@ -79,6 +79,7 @@ TEST_F(ChristmasInPlayTest, AnItemIsPaidInChristmasCoinsAndGivenAndADailyOneOnce
   EXPECT_EQ(christmas().Buy(1), NotToday);
   EXPECT_EQ(christmas().Buy(5), NoCoin);  // a piece for 120
   EXPECT_EQ(christmas().Buy(99), NoItem);
+  EXPECT_EQ(christmas().Buy(0), NoItem);
   EXPECT_EQ(ChristmasCoinNum(), 70);
   EXPECT_EQ(Coins(), coins + 3000);
 

@@ -75,7 +75,8 @@ void ChristmasShopUnitUI::RefreshPanel(int index, ActivityChristmas2022UIContent
   float scale = 1;
   if (itemType == 2) {
     if (const BuildingSystemFurnitureRow piece =
-            BuildingSystemFurnitureReps().GetByPK(furnitureID)) {
+            furnitureID > 0 ? BuildingSystemFurnitureReps().GetByPK(furnitureID)
+                            : BuildingSystemFurnitureRow()) {
       ItemIcon->SetSprite(LC_Helper::GetFurnitureShopItemIconPath(piece));
       box->SetSize(Vec2(kPieceBox));
       scale = piece.FurnitureIconScaler() * 0.01f;
