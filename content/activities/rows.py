@@ -10,11 +10,16 @@ from compiler.errors import ContentError
 # The jigsaw's chests: the diamonds of each, in the order the pictures are finished.
 PUZZLE_CHESTS = (30, 60, 100)
 
+# Christmas, 16 to 25 December of each year, a row for each: 4 for 2026, then 20 onwards. The game
+# takes the row whose days hold the server's date, so that each year's sign-in and tasks are new.
+CHRISTMAS_ROWS = [(4, 2026), *((20 + year - 2027, year) for year in range(2027, 2036))]
+
 ACTIVITIES = [
     (1, "Attention", "", "", 1, "Attention"),
     (2, "Puzzle", "2027.01.04 - 2027.01.31", "2027/01/04 2027/01/31", 0, "Puzzle"),
     (3, "RichMan", "2027.01.01 - 2027.01.31", "2027/01/01 2027/01/31", 0, "RichMan"),
-    (4, "Christmas2022", "2026.12.18 - 2027.01.03", "2026/12/18 2027/01/03", 0, "Christmas"),
+    *((id_, "Christmas2022", f"{year}.12.16 - {year}.12.25", f"{year}/12/16 {year}/12/25", 0,
+       "Christmas") for id_, year in CHRISTMAS_ROWS),
 ]
 
 # Each banner's name and words, in both languages.

@@ -6,6 +6,7 @@ from compiler.errors import ContentError
 from delivery.centres import DELIVERY_SCENE, STAND_IN_STEP
 from delivery.centres import ZONES as DELIVERY_ZONES
 from delivery.goods import DELIVERED, goods_id
+from festivals import christmas_pieces
 from people import figure
 from pets import figures
 from venues import prices
@@ -264,6 +265,8 @@ class Rows:
         delivers = shop.scene == DELIVERY_SCENE and shop.kind in DELIVERED
         if delivers:
             row["DeliveryGoods"] = goods_id(shop.kind)
+        if shop.id in christmas_pieces.SHOPS and shop.scene == 1:
+            row["ActivityDefaultFurnitureList"] = [christmas_pieces.piece_id(shop.id, 1)]
         row |= {"FType": shop.kind, "Classify": shop.trade, "SceneId": shop.scene,
                 "BusinessTime": "{} {}".format(*shop.hours), "OriCoin": prices.income(shop, 1),
                 "ShowBusinessTime": "-".join(f"{time // 100}:{time % 100:02}"

@@ -2,6 +2,7 @@
 
 from art import rooms
 from art.venues import premises
+from festivals import christmas_pieces
 from drawing import to_world
 from markup import Element
 from tilemap import points_attribute
@@ -140,7 +141,11 @@ def write_shop(shop, pictures, out):
         _sprite("Dark", pictures.darkness(), shop.corner, shop.corner, order=4, active=False),
         _sprite("BoardOpen", f"{SHARED}/BoardOpen", size + 0.3, front - 1, active=False),
         _sprite("BoardClosed", f"{SHARED}/BoardClosed", size + 0.3, front - 1, active=False),
-        _marker("Leader", size - 1.8, front - 1.8), _marker("Buff", size - 2, shop.corner, 4))
+        _marker("Leader", size - 1.8, front - 1.8), _marker("Buff", size - 2, shop.corner, 4),
+        # The festive piece raised for Christmas, standing on the middle of the front; the code
+        # gives it the picture of its level.
+        _sprite("ChristmasPiece", christmas_pieces.world_sprite(2), middle[0], front + 0.6, 0,
+                **_OVER_THE_STREET, scale=1.7, active=False))
     root.set(FacilityCloseState="Barrier", FacilityNoEmployeeState="HelpWanted",
              FacilityCloseLightState="Dark", LeaderParentTrans="Leader", BuffParentTrans="Buff")
     # Set apart, since `set` would turn their underscores into hyphens.

@@ -26,6 +26,8 @@ inline constexpr char SevenSignActivity[] = "SevenSignActivity_Get";
 inline constexpr char ChristmasActivity[] = "ChristmasActivity_Get";
 inline constexpr char News[] = "News_Get";
 inline constexpr char LandMark[] = "LandMark_Get";
+// A shop's festive piece for Christmas, given back when the shop is demolished.
+inline constexpr char ChristmasFurniture[] = "ChristmasFurniture_Consume";
 inline constexpr char Fund[] = "Fund_Get";
 inline constexpr char UpActivity[] = "CloudActivity_Growup_Get";
 inline constexpr char ChessActivity[] = "CloudActivity_Chess_Get";

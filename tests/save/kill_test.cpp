@@ -31,6 +31,7 @@
 #include "support/saved_profiles.h"
 #include "support/venues.h"
 #include "tables/building_mission.h"
+#include "tables/building_system_furniture.h"
 
 namespace doorstep {
 namespace {
@@ -139,6 +140,8 @@ double SpentOnPieces(const PrefTable& saved) {
   return spent;
 }
 
+constexpr int kNeverSold = 9999;
+
 // No piece is lost; and while nothing was spent, none is copied either.
 void ExpectNoPieceLostOrCopied(const PrefTable& before, const PrefTable& after) {
   const std::map<int, int> was = PiecesOwned(before), is = PiecesOwned(after);
@@ -149,7 +152,12 @@ void ExpectNoPieceLostOrCopied(const PrefTable& before, const PrefTable& after) 
   if (SpentOnPieces(after) > SpentOnPieces(before)) return;
   for (const auto& [id, count] : is) {
     const auto held = was.find(id);
-    EXPECT_LE(count, held == was.end() ? 0 : held->second) << "piece " << id << " was copied";
+    const int had = held == was.end() ? 0 : held->second;
+    // The activities give their own pieces, which are never sold, once each: the follow page's
+    // and the jigsaw's keepsakes.
+    const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(id);
+    const bool given = row && row.NeedProsperityLv() == kNeverSold;
+    EXPECT_LE(count, given ? std::max(had, 1) : had) << "piece " << id << " was copied";
   }
 }
 

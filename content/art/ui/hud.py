@@ -52,7 +52,7 @@ def _trouble():
     return bubble + people.face("Sad").scale(0.84).move(0, -8)
 
 
-def _fly_in(picture):
+def fly_in(picture):
     """A handful bursts out and travels with the effect, leaving sparks behind."""
     handful = Element("ParticleSystem", name="Handful", sprites=f"UI/Icons/{picture}", burst=12,
                       speed=(250, 800), drag=5, width=(64, 92), lifetime=(1, 1.1), endScale=0.55,
@@ -90,5 +90,5 @@ def build(out):
     _flag("TroubleFlag", _trouble()).write(out)
     _flag("OfflinePool", treasure.money_bag().scale(1.25)).write(out)
     for name, picture in _FLYING.items():
-        out.template(f"Prefabs/Effect/{name}", _fly_in(picture))
+        out.template(f"Prefabs/Effect/{name}", fly_in(picture))
     out.template("Prefabs/UI/Hud/LockZoneAni", _stampede())

@@ -4,6 +4,7 @@
 
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "events/festivals/festival_manager.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/panels/facility_update_ui.h"
@@ -34,6 +35,7 @@
 #include "tables/common_queue_employee.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture.h"
+#include "tables/facility_furniture_activity.h"
 #include "ui/base/tr.h"
 
 namespace doorstep {
@@ -91,6 +93,7 @@ void FacilityBuild::InitBuild(Ref<FacilitySlot> slot, int facility_id) {
   SetRenterQueueVisibleState(false, false);
   SetFacilityStage(stage);
   SetFacilityFestivalState(FestivalManager::bFestivalTime());
+  ShowChristmasPiece();
   if (slot && slot->AutoLayer()) SetRenderLayer(slot->GetBuildingLayer());
   InitNewQueueInfo();
   if (leader_vfx_obj_) leader_vfx_obj_->SetActive(false);
@@ -169,6 +172,19 @@ void FacilityBuild::OnFacilityStageUpgrade(int stage_index) {
 void FacilityBuild::SetFacilityFestivalState(bool state) {
   if (const Ref<Object> festival = FestivalObj()) festival->SetActive(state);
   RefreshAllStaffSkin();
+}
+
+void FacilityBuild::ShowChristmasPiece() {
+  if (!christmas_piece_) return;
+  const ActivityChristmasManager& christmas = ActivityChristmasManager::Instance();
+  const int piece = christmas.GetFurnitureId(venue_id_);
+  const FacilityFurnitureActivityRow row =
+      piece > 0 ? FacilityFurnitureActivityReps().GetByPK(piece) : FacilityFurnitureActivityRow();
+  const Sprite look = row && row.Level() > 1 && christmas.CheckIsInActivityTime()
+                          ? Sprite::Find(Concat("Festival/Christmas/ShopPiece", row.Level()))
+                          : Sprite();
+  if (look) christmas_piece_->SetSprite(look);
+  christmas_piece_->GetObject().SetActive(static_cast<bool>(look));
 }
 
 void FacilityBuild::RefreshAllStaffSkin() {

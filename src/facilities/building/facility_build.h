@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "facilities/venues/venue_build.h"
+#include "platform/render/sprite_renderer.h"
 #include "tables/enums.h"
 
 namespace doorstep {
@@ -40,6 +41,8 @@ class FacilityBuild final : public VenueBuild {
   void SetFacilityStage(int stage_index) { SetStage(stage_index); }
   bool HasNextFacilityStage(int next_stage_index) const { return HasStage(next_stage_index); }
   void SetFacilityFestivalState(bool state);
+  // Christmas's festive piece, above the free default and while Christmas is on.
+  void ShowChristmasPiece();
   void RefreshAllStaffSkin();
   void SetRenderLayer(BuildingLayer layer);
   // Its queue lets everyone go; the plot calls it before it takes the shop away.
@@ -125,6 +128,7 @@ class FacilityBuild final : public VenueBuild {
   Link<Object> leader_parent_trans_{this, "LeaderParentTrans"};
   Link<Object> buff_parent_trans_{this, "BuffParentTrans"};
   Link<Object> leader_vfx_obj_{this, "LeaderVFXObj"};
+  OptionalChild<SpriteRenderer> christmas_piece_{this, "ChristmasPiece"};
 
   Ref<FacilitySlot> owner_slot_;
   eFacilityShowStateType cur_show_state_ = eFacilityShowStateType::None;

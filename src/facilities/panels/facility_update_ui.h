@@ -53,6 +53,11 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   void OnFurnitureItemSelected(FurnitureItem& cell);
   void RefillUnselected(FurnitureItem& cell, FacilityUpgradeType chosen);
   void ShowFacilityInfo(int furniture_id);
+  // The festive piece of Christmas, listed while Christmas is on for a shop that has a series.
+  void AddChristmasPieceItem();
+  void ShowChristmasPieceInfo(int piece_id);
+  void RaiseChristmasPiece();
+  bool ChristmasCellSelected() const;
   void ShowFacilityStageInfo();
   void ShowUpgradeState(UpgradeState state);
   void RefreshFacilityProperty(int furniture_id);

@@ -3,6 +3,7 @@
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
+#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/base/format.h"
@@ -87,6 +88,9 @@ void FacilityUpgradeConfirmUI::OnConfirmBtnClick() {
   game->RefreshCoin(-upgrade_.coin, GoldReason::UpgradeFacility);
   game->RefreshElectric(-upgrade_.electric);
   game->RefreshWater(-upgrade_.water);
+  // The price took off what its festive pieces cost: the shop that goes starts again at the first,
+  // so that the pieces are not given back a second time.
+  ActivityChristmasManager::Instance().RevertFurnitureId(facility_id_);
   const Action callback = confirm_callback_;
   Call(callback);
   OnCancelBtnClick();

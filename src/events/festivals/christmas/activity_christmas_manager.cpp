@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "decoration/backpack/backpack_local_data.h"
+#include "economy/currency_reasons.h"
 #include "events/activities/local/activity_events.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/local/activity_rules.h"
+#include "events/festivals/christmas/panels/christmas_coins.h"
 #include "events/festivals/christmas/panels/christmas_tips.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -13,7 +17,9 @@
 #include "save/values/activity_progress.h"
 #include "save/values/codecs.h"
 #include "tables/activity.h"
+#include "tables/building_system_furniture.h"
 #include "tables/christmas_activity_mission.h"
+#include "tables/christmas_activity_shop.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture_activity.h"
 #include "ui/base/delay.h"
@@ -43,20 +49,22 @@ std::map<int, int> Stamps() {
   return ParseToDictionary(ActivityChristmasShopItemFlag()).value_or(std::map<int, int>{});
 }
 
-void ShowTips(int count) {
-  if (count <= 0) return;
-  DelayCallExtention::AddCommonDelay(
-      [count] {
-        ShowChristmasMissionTip();
-        ShowTips(count - 1);
-      },
-      kTipsApart);
+// Each year has its own row: the one whose days hold the server's today, or else the first, as
+// the table has it, whose days are past or to come.
+int ChristmasRowOfToday() {
+  int first = -1;
+  for (const ActivityRow row : ActivityReps()) {
+    if (row.ActivityType() != ActivityUniqueId::Christmas2022) continue;
+    if (ActivityManager::CheckIsInActivityTime(row.Id())) return row.Id();
+    if (first < 0) first = row.Id();
+  }
+  return first;
 }
 
 }  // namespace
 
 void ActivityChristmasManager::Init() {
-  my_activity_id_ = ActivityManager::GetActivityIDFromUniqueId(ActivityUniqueId::Christmas2022);
+  my_activity_id_ = ChristmasRowOfToday();
   if (my_activity_id_ < 0) return;
   const ActivityRow row = ActivityReps().GetByPK(my_activity_id_);
   const std::vector<std::string> days = Split(row.ActivityTime(), ' ');
@@ -70,13 +78,30 @@ void ActivityChristmasManager::Init() {
   }
   start_time_ = first->Date();
   end_time_ = last->Date();
-  KeyToWindow(row.ActivityTime());
+  if (CheckIsInActivityTime()) KeyToWindow(row.ActivityTime());
   DelayCallExtention::AddCommonDelay(
       [] {
-        const ActivityChristmasManager& manager = Instance();
-        if (manager.IsShowRedpoint_Mission()) ShowTips(manager.GetMissionCompleteCount());
+        ActivityChristmasManager& manager = Instance();
+        if (!manager.IsShowRedpoint_Mission()) return;
+        manager.ShowTopTipsCount = manager.GetMissionCompleteCount();
+        manager.ShowTopTips();
       },
       kFirstTipAfter - kTipsApart);
+}
+
+void ActivityChristmasManager::ShowMissionCompleteTips() { ShowChristmasMissionTip(); }
+
+void ActivityChristmasManager::ShowTopTips() {
+  if (ShowTopTipsCount <= 0) return;
+  DelayCallExtention::AddCommonDelay(
+      [] {
+        ActivityChristmasManager& manager = Instance();
+        if (manager.ShowTopTipsCount <= 0) return;
+        ShowMissionCompleteTips();
+        --manager.ShowTopTipsCount;
+        manager.ShowTopTips();
+      },
+      kTipsApart);
 }
 
 void ActivityChristmasManager::KeyToWindow(std::string_view window) {
@@ -100,13 +125,15 @@ int ActivityChristmasManager::GetDayIndex() const {
 
 TimeSpan ActivityChristmasManager::GetRemainingTime() const { return end_time_.AddDays(1) - Now(); }
 
+DateTime ActivityChristmasManager::CurTime() { return Now(); }
+
 int ActivityChristmasManager::NowTime() { return Now().DayStamp(); }
 
 int ActivityChristmasManager::ChristmasCoinNum() { return GameDataManager::ChristmasCoinNum(); }
 
-void ActivityChristmasManager::RefreshCoin(int num) {
+void ActivityChristmasManager::RefreshCoin(int num, Vec2 from) {
   GameDataManager::ChristmasCoinNum.Set(GameDataManager::ChristmasCoinNum() + num);
-  // TODO(ActivityChristmas2022UI): the coin flight, or the title bar's new balance.
+  ShowChristmasCoins(num >= 1 && from != Vec2(0) ? std::optional(from) : std::nullopt);
 }
 
 bool ActivityChristmasManager::GetDayIsSign(int day) {
@@ -126,6 +153,24 @@ bool ActivityChristmasManager::CheckAllSign() {
 ChristmasDayState ActivityChristmasManager::DayState(int day) const {
   return ChristmasDayStateOf(day, start_time_, Now(), ActivityChristmasSignFlag(),
                              ActivityChristmasUsedRepairCount());
+}
+
+ChristmasSignOutcome ActivityChristmasManager::SignDay(int day, bool repair) {
+  const ChristmasDayState state = DayState(day);
+  if (state != (repair ? ChristmasDayState::RepairSign : ChristmasDayState::Signing)) {
+    return ChristmasSignOutcome::NotOpen;
+  }
+  if (repair) {
+    GameManager& game = *GameManager::Instance();
+    if (game.GetDiamond() < kChristmasMakeUpDiamonds) return ChristmasSignOutcome::NoDiamond;
+    if (ActivityChristmasUsedRepairCount() >= kChristmasMakeUps) {
+      return ChristmasSignOutcome::NoMakeUpLeft;
+    }
+    game.RefreshDiamond(-kChristmasMakeUpDiamonds, DiamondReason::ChristmasActivitySignRepair);
+    ActivityChristmasUsedRepairCount.Set(ActivityChristmasUsedRepairCount() + 1);
+  }
+  SetDaySigned(day);
+  return ChristmasSignOutcome::Signed;
 }
 
 ChristmasActivityMissionRow ActivityChristmasManager::GetConfigByTodayIndex(int index) const {
@@ -173,6 +218,41 @@ int ActivityChristmasManager::GetBuyTime(int itemId) {
 
 bool ActivityChristmasManager::IsAllowToday(int itemId) { return GetBuyTime(itemId) != NowTime(); }
 
+ChristmasBuyOutcome ActivityChristmasManager::Buy(int itemId) {
+  if (!CheckIsInActivityTime()) return ChristmasBuyOutcome::Over;
+  // Id 0 would find the table's first row.
+  const ChristmasActivityShopRow item =
+      itemId > 0 ? ChristmasActivityShopReps().GetByPK(itemId) : ChristmasActivityShopRow();
+  if (!item || item.ItemNum() <= 0) return ChristmasBuyOutcome::NoItem;
+  const bool piece = item.ItemType() == 2;
+  if (piece && (item.BuildingSystemFurnitureId() <= 0 ||
+                !BuildingSystemFurnitureReps().GetByPK(item.BuildingSystemFurnitureId()))) {
+    return ChristmasBuyOutcome::NoItem;
+  }
+  if (item.ItemType() < 0 || item.ItemType() > 2) return ChristmasBuyOutcome::NoItem;
+  // Any limit other than none is once a day, as the shop's cells show it.
+  const bool limited = item.BuyCount() != -1;
+  if (limited && !IsAllowToday(itemId)) return ChristmasBuyOutcome::NotToday;
+  if (ChristmasCoinNum() < item.NeedNum()) return ChristmasBuyOutcome::NoCoin;
+
+  RefreshCoin(-item.NeedNum());
+  GameManager& game = *GameManager::Instance();
+  switch (item.ItemType()) {
+    case 0:
+      game.RefreshCoin(static_cast<float>(item.ItemNum()), GoldReason::ChristmasActivity);
+      break;
+    case 1:
+      game.RefreshDiamond(item.ItemNum(), DiamondReason::ChristmasActivity);
+      break;
+    default:
+      GetBackpackLoadData().AddFurnitureIntoBackPack(item.BuildingSystemFurnitureId(),
+                                                     item.ItemNum());
+      break;
+  }
+  if (limited) SetBuyTime(itemId);
+  return ChristmasBuyOutcome::Bought;
+}
+
 std::map<int, int> ActivityChristmasManager::FacilityFurniture() const {
   if (const std::string saved = ActivityChristmasFacilityFurnitureIdFlag(); !saved.empty()) {
     return ParseToDictionary(saved).value_or(std::map<int, int>{});
@@ -210,12 +290,21 @@ int ActivityChristmasManager::GetFacilityBuildRefund(int facilityId) const {
   return FestiveRefund(GetFurnitureId(facilityId), &NeedCoin);
 }
 
+int ActivityChristmasManager::NextFurnitureId(int facilityId) const {
+  const int piece = GetFurnitureId(facilityId);
+  if (piece <= 0) return 0;
+  const FacilityFurnitureActivityRow row = FacilityFurnitureActivityReps().GetByPK(piece);
+  return row && row.NextLevel() > 0 && FacilityFurnitureActivityReps().GetByPK(row.NextLevel())
+             ? row.NextLevel()
+             : 0;
+}
+
 void ActivityChristmasManager::CheckMissionComplete(int furnitureId) const {
   for (int slot = 0; slot < kChristmasTasksADay; ++slot) {
     const ChristmasActivityMissionRow task = GetConfigByTodayIndex(slot);
     if (!task) return;
     if (task.TargetFurniture() == furnitureId && !IsGotRewardByIndex(slot)) {
-      ShowChristmasMissionTip();
+      ShowMissionCompleteTips();
     }
   }
 }
