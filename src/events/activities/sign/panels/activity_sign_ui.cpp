@@ -1,6 +1,7 @@
 #include "events/activities/sign/panels/activity_sign_ui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/global_config.h"
 #include "core/framework/hud_answers.h"
@@ -9,8 +10,10 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/rewards/panels/bonus_ui.h"
+#include "events/activities/cloud_activity_manager.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/local/activity_rules.h"
+#include "events/board/festival/chess_festival_art_config.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -45,6 +48,28 @@ constexpr SignCardPalette kPlainSignCard = {
     .miss_bg = Color::Rgb(0xE4DCCF),
 };
 constexpr float kOutline = 2;
+
+SignCardTextColors TextColorsOf(const ChessSignItemContent& c) {
+  return {c.tipColor,          c.tipOutlineColor, c.countColor,
+          c.countOutlineColor, c.dayColor,        c.dayOutlineColor};
+}
+
+// A festival's cells, in its skin's colours.
+SignCardPalette PaletteOf(const ChessSignItem& item) {
+  return {
+      .content_signing = TextColorsOf(item.contentSigning),
+      .content_unsigned = TextColorsOf(item.contentUnsigned),
+      .content_other = TextColorsOf(item.contentOther),
+      .last_content_signing = TextColorsOf(item.lastContentSigning),
+      .last_content_unsigned = TextColorsOf(item.lastCntentUnsigned),
+      .last_content_other = TextColorsOf(item.lastContentOther),
+      .signing_bg = item.signingBGColor,
+      .signed_bg = item.signedBGColor,
+      .unsigned_bg = item.unsignedBGColor,
+      .resign_bg = item.resignBGColor,
+      .miss_bg = item.missBGColor,
+  };
+}
 
 std::string FurnitureName(int furniture_id) {
   const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
@@ -188,9 +213,10 @@ void ActivitySignUI::OnCreate() {
 
 void ActivitySignUI::Open(const CloudActivityInfo& info) {
   activityinfo_ = info;
-  // TODO(ChessFestivalArtConfig): a festival's edition takes its title, colours and decorations
-  // from its skin (chessSign, chessSignItem, chessSignLastItemExtra).
-  for (const Ref<ActivitySignRewardMakeup>& makeup : makeups_) makeup->Init(kPlainSignCard);
+  const ChessFestivalArtConfig* skin =
+      info.IsFestival() ? CloudActivityManager::Instance()->GetFestivalArtConfig(info.Festival)
+                        : nullptr;
+  DressFor(skin);
   const DateTime start = info.StartTime;
   const DateTime end = info.EndTime;
   text_activity_time_->SetContent(
@@ -198,6 +224,37 @@ void ActivitySignUI::Open(const CloudActivityInfo& info) {
   RefreshUsedRepairCount();
   RefreshSignCard();
   Show();
+}
+
+void ActivitySignUI::DressFor(const ChessFestivalArtConfig* skin) {
+  const SignCardPalette palette = skin ? PaletteOf(skin->chessSignItem()) : kPlainSignCard;
+  for (const Ref<ActivitySignRewardMakeup>& makeup : makeups_) makeup->Init(palette);
+  const std::vector<Ref<Object>> decorations = decorations_->Children();
+  for (std::size_t i = 0; i < decorations.size(); ++i) {
+    const bool shown = skin && i < skin->chessSign().dectorates.size();
+    decorations[i]->SetActive(shown);
+    if (shown) decorations[i]->Get<Image>()->SetSprite(skin->chessSign().dectorates[i]);
+  }
+  if (!plain_title_) {
+    plain_title_ = PlainLook{title_->Content(), title_->GetColor(), title_tab_->GetSprite(),
+                             close_->GetSprite()};
+  }
+  if (skin) {
+    const ChessSign& sign = skin->chessSign();
+    title_->SetContent(Tr(sign.titleKey));
+    title_->SetColor(sign.titleColor);
+    title_->SetOutline(kOutline, sign.titleOutlineColor);
+    title_->SetOutlineEnabled(true);
+    title_tab_->SetSprite(sign.titleBGSprite);
+    close_->SetSprite(sign.closeBtnSprite);
+  } else if (std::exchange(dressed_, false)) {
+    title_->SetContent(plain_title_->title);
+    title_->SetColor(plain_title_->color);
+    title_->SetOutlineEnabled(false);
+    title_tab_->SetSprite(plain_title_->tab);
+    close_->SetSprite(plain_title_->close);
+  }
+  dressed_ = dressed_ || skin;
 }
 
 void ActivitySignUI::RefreshUsedRepairCount() {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "events/activities/cloud_activity_info.h"
 #include "events/activities/sign/sign_rules.h"
+#include "platform/render/sprite.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {
 
 class Button;
+class ChessFestivalArtConfig;
 class Image;
 class Text;
 
@@ -115,7 +119,21 @@ class ActivitySignUI final : public ABaseSingletonFloatCanvas<ActivitySignUI> {
 
  private:
   void OnCreate() override;
+  // A festival's edition wears its skin's title, colours and decorations; the plain week its own.
+  void DressFor(const ChessFestivalArtConfig* skin);
 
+  struct PlainLook {
+    std::string title;
+    Color color;
+    Sprite tab, close;
+  };
+
+  Child<Text> title_{this, "TitleTab/Title"};
+  Child<Image> title_tab_{this, "TitleTab"};
+  Child<Image> close_{this, "Root/Close"};
+  Child<Object> decorations_{this, "Trans_Decorate"};
+  std::optional<PlainLook> plain_title_;
+  bool dressed_ = false;
   Child<Text> text_activity_time_{this, "Text_ActivityTime"};
   Child<Text> text_repair_tips_{this, "Text_RepairTips"};
   std::vector<Ref<ActivitySignReward>> items_;
