@@ -16,6 +16,7 @@ FESTIVAL = "SpringFestival"
 ART = f"Chess/Festival/{FESTIVAL}"
 SKIN = f"Configs/ChessFestivalArtConfigs/{FESTIVAL}.json"
 FLY = "Prefabs/UI/Chess/FestivalCoinFly"
+SIGN_FX = "Prefabs/UI/Chess/FestivalSignGlow"
 DEEP = shade(RED, 0.7)
 INK_RED = "#7A1A14"
 
@@ -35,9 +36,6 @@ TEXTS = {
     "ChessNoticeFestivalDuring": ("新春棋盘开张啦！走到灯笼格子收集节日币，去兑换商店换好礼。",
                                   "The Spring Festival board is open! Land on the lantern squares "
                                   "for festival coins and trade them in the exchange shop."),
-    "ChessNoticeFestivalComing": ("新春棋盘就要开始了，灯笼格子里藏着节日币！",
-                                  "The Spring Festival board is coming, with festival coins on "
-                                  "its lantern squares!"),
     "ChessExchangeShopTitle": ("新春兑换", "Festival Exchange"),
     "ChessExchangeShopDes": ("用节日币兑换金币、钻石、经验和限定家具。",
                              "Trade festival coins for coins, diamonds, experience and "
@@ -133,19 +131,21 @@ def firecrackers():
 
 
 def map_decorate(map_id):
-    """Lanterns strung over the loop and firecrackers at its corners, as world objects."""
-    points = squares.positions()
-    xs, ys = [p[0] for p in points], [p[1] for p in points]
-    spots = [(min(xs) - 1.6, max(ys) + 1.2), (max(xs) + 1.6, max(ys) + 1.2),
-             (min(xs) - 1.2, min(ys) - 0.6), (max(xs) + 1.2, min(ys) - 0.6)]
-    if map_id == 2:
-        spots = [(x * 0.85, y) for x, y in spots]
-    parts = [Element("SpriteRenderer", name=f"Lantern{i}", sprite=f"{ART}/MapLantern", layer="Ground",
-                     order=50, position=(round(x, 2), round(y, 2)))
-             for i, (x, y) in enumerate(spots[:2])]
+    """A pair of lanterns inside the loop above the start and firecrackers further in, as world
+    objects."""
+    cx, cy = squares.centre()
+    if map_id == 1:
+        lanterns = [(-0.5, 1.7), (0.7, 1.9)]
+        crackers = [(cx - 2.0, cy + 0.2), (cx + 2.6, cy + 0.7)]
+    else:
+        lanterns = [(-0.6, 1.8), (0.6, 1.8)]
+        crackers = [(cx - 2.2, cy - 1.2), (cx + 3.4, cy - 0.3)]
+    parts = [Element("SpriteRenderer", name=f"Lantern{i}", sprite=f"{ART}/MapLantern",
+                     layer="Floor1", order=50, position=(round(x, 2), round(y, 2)))
+             for i, (x, y) in enumerate(lanterns)]
     parts += [Element("SpriteRenderer", name=f"Crackers{i}", sprite=f"{ART}/MapCrackers",
                       layer="Ground", order=50, position=(round(x, 2), round(y, 2)))
-              for i, (x, y) in enumerate(spots[2:])]
+              for i, (x, y) in enumerate(crackers)]
     return Element("Object", *parts, name="festivalDecorate")
 
 
@@ -154,10 +154,17 @@ def fly_effect():
                    hit="false")
 
 
+def sign_glow():
+    """Gold rays behind the last day of a festival's sign-in week."""
+    return Element("Image", name="FestivalSignGlow", sprite="UI/Theme/Rays", color="#FFD45A88",
+                   anchor="center", size=(300, 300), hit="false")
+
+
 def skin():
-    sign_content = {"tipColor": "#FFF3D6", "tipOutlineColor": INK_RED, "countColor": "#FFFFFF",
-                    "countOutlineColor": INK_RED, "dayColor": "#FFE08A",
-                    "dayOutlineColor": INK_RED}
+    light = {"tipColor": "#FFF3D6", "tipOutlineColor": INK_RED, "countColor": "#FFFFFF",
+             "countOutlineColor": INK_RED, "dayColor": "#FFE08A", "dayOutlineColor": INK_RED}
+    dark = {"tipColor": INK_RED, "tipOutlineColor": "#FFF3D6", "countColor": "#B3261E",
+            "countOutlineColor": "#FFF3D6", "dayColor": "#B3261E", "dayOutlineColor": "#FFF3D6"}
     return {
         "mapDecorates": [f"Prefabs/Chess/Festival/{FESTIVAL}_Map{i}" for i in (1, 2)],
         "chessButtonConfig": {"iconSprite": f"{ART}/BoardButton", "lockColor": "#B3261E",
@@ -180,14 +187,13 @@ def skin():
                       "closeBtnSprite": f"{ART}/Close",
                       "dectorates": [f"{ART}/SignLantern", f"{ART}/SignLantern"]},
         "chessSignItem": {
-            **{name: sign_content for name in ("contentSigning", "contentUnsigned", "contentOther",
-                                               "lastContentSigning", "lastCntentUnsigned",
-                                               "lastContentOther")},
-            "signingBGColor": "#E0483C", "signedBGColor": "#F3C6B8", "unsignedBGColor": "#C8382E",
-            "resignBGColor": "#E9A23B", "missBGColor": "#B9AE9C"},
+            "contentSigning": light, "contentUnsigned": dark, "contentOther": dark,
+            "lastContentSigning": light, "lastCntentUnsigned": dark, "lastContentOther": dark,
+            "signingBGColor": "#E0483C", "signedBGColor": "#F6D5C8", "unsignedBGColor": "#FBE6D8",
+            "resignBGColor": "#F2B85B", "missBGColor": "#D9CFC4"},
         "chessSignLastItemExtra": {"tipColor": "#FFF3D6", "tipOutlineColor": INK_RED,
                                    "otherBG": "", "unsignedBG": "", "signingBG": "",
-                                   "signingDecorate": ""},
+                                   "signingDecorate": "", "signingFx": SIGN_FX},
     }
 
 
@@ -206,11 +212,12 @@ def build(out):
     out.picture(f"{ART}/TitleTab", title_tab())
     out.picture(f"{ART}/Close", close_button())
     out.picture(f"{ART}/SignLantern", icon(lantern()))
-    out.picture(f"{ART}/MapLantern", lantern().scale(1.4))
-    out.picture(f"{ART}/MapCrackers", firecrackers().scale(1.4))
+    out.picture(f"{ART}/MapLantern", lantern().scale(0.6))
+    out.picture(f"{ART}/MapCrackers", firecrackers().scale(0.9))
     for map_id in (1, 2):
         out.template(f"Prefabs/Chess/Festival/{FESTIVAL}_Map{map_id}", map_decorate(map_id))
     out.template(FLY, fly_effect())
+    out.template(SIGN_FX, sign_glow())
     out.rows("FestivalChessExchangeShop", [
         {"id": i, "ItemType": kind, "BuildingSystemFurnitureId": piece, "ItemNum": amount,
          "NeedNum": price, "BuyCount": limit, "Festival": FESTIVAL}

@@ -103,6 +103,7 @@ void ChessSignLastItem::MapJson(JsonFields& field) {
   field("unsignedBG", unsignedBG);
   field("signingBG", signingBG);
   field("signingDecorate", signingDecorate);
+  field("signingFx", signingFx);
 }
 
 void ChessFestivalArtConfig::MapJson(JsonFields& field) {

@@ -79,6 +79,7 @@ struct ChessSignItem {
 struct ChessSignLastItem {
   SkinColor tipColor, tipOutlineColor;
   std::string otherBG, unsignedBG, signingBG, signingDecorate;
+  std::string signingFx;  // the template of the effect over the last day
   void MapJson(JsonFields& field);
 };
 

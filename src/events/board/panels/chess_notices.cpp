@@ -81,6 +81,7 @@ void ChessNoticeComingUI::Open(const CloudActivityInfo& info) {
           CloudActivityManager::Instance()->GetFestivalArtConfig(info.Festival)) {
     const ChessNotice& notice = skin->chessNotice();
     picture_->SetSprite(notice.comingSprite);
+    picture_->SetNativeSize();  // a festival's picture is a wide scene
     introduction_->SetColor(notice.introductionColor);
     title_->SetContent(Tr(notice.titleKey));
   }

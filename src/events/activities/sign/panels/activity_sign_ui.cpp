@@ -18,6 +18,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/template.h"
 #include "rooms/income.h"
 #include "tables/building_system_furniture.h"
 #include "ui/base/tr.h"
@@ -83,6 +84,14 @@ REGISTER_COMPONENT(ActivitySignReward);
 REGISTER_COMPONENT(ActivitySignUI);
 
 void ActivitySignRewardMakeup::Init(const SignCardPalette& config) { _item = config; }
+
+void ActivitySignRewardMakeup::SetFestivalFx(std::string_view fx_template) {
+  for (const Ref<Object>& old : TransFx->Children()) old->Destroy();
+  if (fx_template.empty()) return;
+  if (const Template fx = Template::Find(fx_template)) {
+    fx.Instantiate(TransFx)->SetLocalPosition(Vec2(0));
+  }
+}
 
 void ActivitySignRewardMakeup::SetContent(const SignCardTextColors& config, Text& tip, Text& count,
                                           Text& day) const {
@@ -228,16 +237,20 @@ void ActivitySignUI::Open(const CloudActivityInfo& info) {
 
 void ActivitySignUI::DressFor(const ChessFestivalArtConfig* skin) {
   const SignCardPalette palette = skin ? PaletteOf(skin->chessSignItem()) : kPlainSignCard;
-  for (const Ref<ActivitySignRewardMakeup>& makeup : makeups_) makeup->Init(palette);
-  const std::vector<Ref<Object>> decorations = decorations_->Children();
+  for (const Ref<ActivitySignRewardMakeup>& makeup : makeups_) {
+    makeup->Init(palette);
+    if (makeup->IsLast())
+      makeup->SetFestivalFx(skin ? skin->chessSignLastItemExtra().signingFx : "");
+  }
+  const std::vector<Ref<Object>> decorations = Trans_Decorate->Children();
   for (std::size_t i = 0; i < decorations.size(); ++i) {
     const bool shown = skin && i < skin->chessSign().dectorates.size();
     decorations[i]->SetActive(shown);
     if (shown) decorations[i]->Get<Image>()->SetSprite(skin->chessSign().dectorates[i]);
   }
   if (!plain_title_) {
-    plain_title_ = PlainLook{title_->Content(), title_->GetColor(), title_tab_->GetSprite(),
-                             close_->GetSprite()};
+    plain_title_ = PlainLook{title_->Content(), title_->GetColor(), Trans_Title->GetSprite(),
+                             Image_CloseBtn->GetSprite()};
   }
   if (skin) {
     const ChessSign& sign = skin->chessSign();
@@ -245,14 +258,14 @@ void ActivitySignUI::DressFor(const ChessFestivalArtConfig* skin) {
     title_->SetColor(sign.titleColor);
     title_->SetOutline(kOutline, sign.titleOutlineColor);
     title_->SetOutlineEnabled(true);
-    title_tab_->SetSprite(sign.titleBGSprite);
-    close_->SetSprite(sign.closeBtnSprite);
+    Trans_Title->SetSprite(sign.titleBGSprite);
+    Image_CloseBtn->SetSprite(sign.closeBtnSprite);
   } else if (std::exchange(dressed_, false)) {
     title_->SetContent(plain_title_->title);
     title_->SetColor(plain_title_->color);
     title_->SetOutlineEnabled(false);
-    title_tab_->SetSprite(plain_title_->tab);
-    close_->SetSprite(plain_title_->close);
+    Trans_Title->SetSprite(plain_title_->tab);
+    Image_CloseBtn->SetSprite(plain_title_->close);
   }
   dressed_ = dressed_ || skin;
 }

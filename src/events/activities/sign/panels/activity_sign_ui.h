@@ -41,9 +41,12 @@ class ActivitySignRewardMakeup final : public Component {
 
   const SignCardPalette& Item() const { return _item; }
   bool IsLast() const { return *isLast; }
+  // The last day of a festival's week glows with its effect; none takes it away.
+  void SetFestivalFx(std::string_view fx_template);
 
  private:
   Value<bool> isLast{this, "isLast", false};
+  Child<Object> TransFx{this, "TransFx"};
   SignCardPalette _item{};
 };
 
@@ -129,9 +132,9 @@ class ActivitySignUI final : public ABaseSingletonFloatCanvas<ActivitySignUI> {
   };
 
   Child<Text> title_{this, "TitleTab/Title"};
-  Child<Image> title_tab_{this, "TitleTab"};
-  Child<Image> close_{this, "Root/Close"};
-  Child<Object> decorations_{this, "Trans_Decorate"};
+  Child<Image> Trans_Title{this, "TitleTab"};
+  Child<Image> Image_CloseBtn{this, "Root/Close"};
+  Child<Object> Trans_Decorate{this, "Trans_Decorate"};
   std::optional<PlainLook> plain_title_;
   bool dressed_ = false;
   Child<Text> text_activity_time_{this, "Text_ActivityTime"};
