@@ -179,10 +179,10 @@ TEST_F(FestivalShopTest, APurchaseWhosePaymentFailsGrantsNothing) {
   OpenShop();
   const float coins = Wallet::Instance().GetCoin(GameDataManager::GetMaxSceneID());
   Play(
-      "tap FestivalChessExchangeShopUI/Content/*[0] \n wait-for ExchangeCoinAndDiamond/BuyButton "
+      "tap FestivalChessExchangeShopUI/Content/*[0] \n wait-for ExchangeCoinAndDiamond/buyButton "
       "2");
   SetFestivalCoins(5);
-  Play("tap ExchangeCoinAndDiamond/BuyButton \n wait 0.5");
+  Play("tap ExchangeCoinAndDiamond/buyButton \n wait 0.5");
   EXPECT_FALSE(ExchangeCoinAndDiamond::InstanceIsActive());
   EXPECT_EQ(ChessDataServer::FestivalCoin(), 5);
   EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin(GameDataManager::GetMaxSceneID()), coins);
@@ -191,7 +191,7 @@ TEST_F(FestivalShopTest, APurchaseWhosePaymentFailsGrantsNothing) {
   SetFestivalCoins(100);
   Play("tap FestivalChessExchangeShopUI/Content/*[4] \n wait-for FurnitureDescriptionAndBuyUI 2");
   SetFestivalCoins(5);
-  Play("tap FurnitureDescriptionAndBuyUI/BuyButton \n wait 0.5");
+  Play("tap FurnitureDescriptionAndBuyUI/ButtonBuy \n wait 0.5");
   EXPECT_EQ(BackpackLocalData::GetBackpackFurnitureCountByID(35), 0);
   EXPECT_EQ(ChessDataServer::FestivalCoin(), 5);
   EXPECT_FALSE(Object::FindInScene("SecondConfirmUI")) << "no word of a purchase";
@@ -215,9 +215,9 @@ TEST_F(FestivalShopTest, TheExchangeDialogSellsWhatTheDayStillAllows) {
   EXPECT_EQ(field()->Content(), "1");
   EXPECT_TRUE(Find("ExchangeCoinAndDiamond/ButtonReduceDisable")->ActiveSelf());
   field()->SetContent("3");
-  EXPECT_EQ(text("ExchangeCoinAndDiamond/BuyButton/Price"), "60");
+  EXPECT_EQ(text("ExchangeCoinAndDiamond/buyButton/Price"), "60");
   const float coins = Wallet::Instance().GetCoin(GameDataManager::GetMaxSceneID());
-  Play("tap ExchangeCoinAndDiamond/BuyButton \n wait 0.5");
+  Play("tap ExchangeCoinAndDiamond/buyButton \n wait 0.5");
   EXPECT_EQ(bought, 3);
   EXPECT_EQ(ChessDataServer::FestivalCoin(), 40);
   EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin(GameDataManager::GetMaxSceneID()), coins + 300);
@@ -229,7 +229,7 @@ TEST_F(FestivalShopTest, TheExchangeDialogSellsWhatTheDayStillAllows) {
   EXPECT_TRUE(ExchangeCoinAndDiamond::Instance()->BuyShown());
   field()->SetContent("2");
   EXPECT_FALSE(ExchangeCoinAndDiamond::Instance()->BuyShown());
-  EXPECT_EQ(text("ExchangeCoinAndDiamond/CanNotBuyButton/Price"), "60");
+  EXPECT_EQ(text("ExchangeCoinAndDiamond/canNotbuyButton/Price"), "60");
   ExchangeCoinAndDiamond::Instance()->Close();
   Play("wait 0.5");
 
@@ -252,7 +252,7 @@ TEST_F(FestivalShopTest, AUniquePieceIsSoldOneAtATimeAndThenReadsAsOwned) {
        {"ButtonAdd", "ButtonAddDisable", "ButtonReduce", "ButtonReduceDisable"}) {
     EXPECT_FALSE(dialog.Search(part)->ActiveSelf()) << part;
   }
-  Play("tap FurnitureDescriptionAndBuyUI/BuyButton \n wait 0.5 \n tap SecondConfirmUI/Confirm");
+  Play("tap FurnitureDescriptionAndBuyUI/ButtonBuy \n wait 0.5 \n tap SecondConfirmUI/Confirm");
   EXPECT_EQ(BackpackLocalData::GetBackpackFurnitureCountByID(59), 1);
   EXPECT_EQ(ChessDataServer::FestivalCoin(), 150);
   EXPECT_FALSE(Row(5)->CanBuy());
@@ -262,7 +262,7 @@ TEST_F(FestivalShopTest, AUniquePieceIsSoldOneAtATimeAndThenReadsAsOwned) {
   // Any number of a piece that is not unique, four at once.
   Play("tap FestivalChessExchangeShopUI/Content/*[4] \n wait-for FurnitureDescriptionAndBuyUI 2");
   Find("FurnitureDescriptionAndBuyUI/CountField")->Get<InputField>()->SetContent("4");
-  Play("tap FurnitureDescriptionAndBuyUI/BuyButton \n wait 0.5 \n tap SecondConfirmUI/Confirm");
+  Play("tap FurnitureDescriptionAndBuyUI/ButtonBuy \n wait 0.5 \n tap SecondConfirmUI/Confirm");
   EXPECT_EQ(BackpackLocalData::GetBackpackFurnitureCountByID(35), 4);
   EXPECT_EQ(ChessDataServer::FestivalCoin(), 30);
   EXPECT_TRUE(Row(4)->CanBuy());

@@ -56,8 +56,7 @@ void ExchangeDialogBase::SetTokenType(int token_type) {
   TokenType = token_type;
   const ChessFestivalArtConfig* skin = ChessDataServer::Instance()->GetArtConfig();
   if (!skin) return;
-  for (const Ref<Image>& icon :
-       {Ref<Image>(buy_token_icon_), Ref<Image>(can_not_buy_token_icon_)}) {
+  for (const Ref<Image>& icon : {buy_.buy_icon, buy_.can_not_buy_icon}) {
     icon->SetSprite(skin->chessCoin().coinSprite);
     icon->SetNativeSize();
     icon->GetObject().SetLocalScale(kPriceIconScale);
@@ -76,12 +75,12 @@ bool ExchangeDialogBase::RefreshTokenNumber(int redeem_id) {
 void ExchangeDialogBase::SetBtnWithCount(int coin_has, int coin_need, int count) {
   const int total = coin_need * count;
   const bool can = coin_has >= total;
-  if (buy_button_->GetObject().ActiveSelf() != can) buy_button_->GetObject().SetActive(can);
-  if (can_not_buy_button_->GetObject().ActiveSelf() == can) {
-    can_not_buy_button_->GetObject().SetActive(!can);
+  if (buy_.buy->GetObject().ActiveSelf() != can) buy_.buy->GetObject().SetActive(can);
+  if (buy_.can_not_buy->GetObject().ActiveSelf() == can) {
+    buy_.can_not_buy->GetObject().SetActive(!can);
   }
-  need_num_text_->SetContent(ToString(total));
-  need_num_cannot_text_->SetContent(ToString(total));
+  buy_.price->SetContent(ToString(total));
+  buy_.can_not_price->SetContent(ToString(total));
 }
 
 void ExchangeDialogBase::WireCount() {
@@ -116,7 +115,8 @@ void ExchangeDialogBase::DrawCountButtons() {
 }
 
 void ExchangeCoinAndDiamond::OnCreate() {
-  buy_button_->OnClick(this, &ExchangeCoinAndDiamond::OnBuyClick);
+  Bind({buyButton, canNotbuyButton, BuyTokenIcon, CanNotBuyTokenIcon, NeedNum, NeedNum_cannot});
+  buyButton->OnClick(this, &ExchangeCoinAndDiamond::OnBuyClick);
   WireCount();
 }
 
@@ -138,7 +138,7 @@ void ExchangeCoinAndDiamond::InitUI(ERewardType reward_type, int item_num, int n
   most_ = std::max(allowed, 1);
   if (chess::SellsOneAtATime(buy_max_count, buy_count)) {
     count_go_->SetActive(false);
-    for (const Ref<Button>& button : {Ref<Button>(buy_button_), Ref<Button>(can_not_buy_button_)}) {
+    for (const Ref<Button>& button : {Ref<Button>(buyButton), Ref<Button>(canNotbuyButton)}) {
       button->GetObject().SetPosition(pos_trans_->Position());
     }
     most_ = 1;
@@ -175,7 +175,9 @@ void ExchangeCoinAndDiamond::OnBuyClick() {
 }
 
 void FurnitureDescriptionAndBuyUI::OnCreate() {
-  buy_button_->OnClick(this, &FurnitureDescriptionAndBuyUI::OnBuyClick);
+  Bind(
+      {ButtonBuy, ButtonCanNot, BuyTokenIcon, CanNotBuyTokenIcon, TextNeedNum, TextNeedNum_Cannot});
+  ButtonBuy->OnClick(this, &FurnitureDescriptionAndBuyUI::OnBuyClick);
   WireCount();
 }
 

@@ -21,7 +21,7 @@ class ExchangeDialogBase : public AFloatCanvas {
  public:
   int Count() const { return count_; }
   int TokenNumber() const { return token_number_; }
-  bool BuyShown() const { return buy_button_->GetObject().ActiveSelf(); }
+  bool BuyShown() const { return buy_.buy->GetObject().ActiveSelf(); }
   void OnCloseButtonClick() override;
   void OnPhysicsExitClick() override { OnCloseButtonClick(); }
 
@@ -38,18 +38,21 @@ class ExchangeDialogBase : public AFloatCanvas {
   void DrawCountButtons();
   void CloseWithClick();
 
-  Child<Button> buy_button_{this, "BuyButton"};
-  Child<Button> can_not_buy_button_{this, "CanNotBuyButton"};
+  // Each dialog's own buy buttons, their price icons and texts, bound as it is made.
+  struct BuyParts {
+    Ref<Button> buy, can_not_buy;
+    Ref<Image> buy_icon, can_not_buy_icon;
+    Ref<Text> price, can_not_price;
+  };
+  void Bind(BuyParts parts) { buy_ = std::move(parts); }
+
   Child<Button> button_add_{this, "CountGO/ButtonAdd"};
   Child<Button> button_reduce_{this, "CountGO/ButtonReduce"};
   Child<Object> button_add_disable_{this, "CountGO/ButtonAddDisable"};
   Child<Object> button_reduce_disable_{this, "CountGO/ButtonReduceDisable"};
   Child<InputField> count_field_{this, "CountGO/CountField"};
-  Child<Image> buy_token_icon_{this, "BuyButton/Icon"};
-  Child<Image> can_not_buy_token_icon_{this, "CanNotBuyButton/Icon"};
-  Child<Text> need_num_text_{this, "BuyButton/Price"};
-  Child<Text> need_num_cannot_text_{this, "CanNotBuyButton/Price"};
   Child<Object> count_go_{this, "CountGO"};
+  BuyParts buy_;
 
   int TokenType = -1;
   std::string Reson;
@@ -74,6 +77,12 @@ class ExchangeCoinAndDiamond final
  private:
   void OnCreate() override;
 
+  Child<Button> buyButton{this, "buyButton"};
+  Child<Button> canNotbuyButton{this, "canNotbuyButton"};
+  Child<Image> BuyTokenIcon{this, "buyButton/Icon"};
+  Child<Image> CanNotBuyTokenIcon{this, "canNotbuyButton/Icon"};
+  Child<Text> NeedNum{this, "buyButton/Price"};
+  Child<Text> NeedNum_cannot{this, "canNotbuyButton/Price"};
   Child<Text> name_{this, "Goods/Name"};
   Child<Image> icon_{this, "Goods/Icon"};
   Child<Text> num_{this, "Goods/Num"};
@@ -101,6 +110,12 @@ class FurnitureDescriptionAndBuyUI final
  private:
   void OnCreate() override;
 
+  Child<Button> ButtonBuy{this, "ButtonBuy"};
+  Child<Button> ButtonCanNot{this, "ButtonCanNot"};
+  Child<Image> BuyTokenIcon{this, "ButtonBuy/Icon"};
+  Child<Image> CanNotBuyTokenIcon{this, "ButtonCanNot/Icon"};
+  Child<Text> TextNeedNum{this, "ButtonBuy/Price"};
+  Child<Text> TextNeedNum_Cannot{this, "ButtonCanNot/Price"};
   Child<Object> furniture_spine_{this, "Picture/Spine"};
   Child<Image> furniture_icon_{this, "Picture/FurnitureIcon"};
   BuildingSystemFurnitureRow furnitureCfg;
