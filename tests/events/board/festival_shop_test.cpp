@@ -7,6 +7,7 @@
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/activities/sign/panels/activity_sign_ui.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_map.h"
 #include "events/board/chess_data_server.h"
@@ -266,6 +267,32 @@ TEST_F(FestivalShopTest, AUniquePieceIsSoldOneAtATimeAndThenReadsAsOwned) {
   EXPECT_EQ(BackpackLocalData::GetBackpackFurnitureCountByID(35), 4);
   EXPECT_EQ(ChessDataServer::FestivalCoin(), 30);
   EXPECT_TRUE(Row(4)->CanBuy());
+}
+
+// The sign-in panel of a festival's week wears the festival's skin; opened again for a plain week
+// it has its own look back.
+TEST_F(FestivalShopTest, TheSignInWeekWearsTheFestivalsSkinAndThePlainWeekItsOwn) {
+  CloudActivityInfo week = ChessDataServer::Instance()->Info();
+  week.Type = CloudActivityType::SevenSign;
+  const Ref<ActivitySignUI> panel = ActivitySignUI::Instance();
+  panel->Open(week);
+  Play("wait 0.5");
+  const Object& root = panel->GetObject();
+  const auto title = [&root] { return root.Search("TitleTab/Title")->Get<Text>()->PlainContent(); };
+  EXPECT_EQ(title(), Tr("FestivalSign_Title"));
+  EXPECT_TRUE(root.Search("Trans_Decorate/Decorate1")->ActiveSelf());
+  EXPECT_TRUE(root.Search("Trans_Decorate/Decorate2")->ActiveSelf());
+  EXPECT_EQ(root.Search("Day7/TransFx")->ChildCount(), 1);
+  EXPECT_EQ(root.Search("Day1/TransFx")->ChildCount(), 0) << "only the last day glows";
+
+  week.Festival.clear();
+  panel->Open(week);
+  Play("wait 0.5");
+  EXPECT_EQ(title(), Tr("ActivitySignUI_Title"));
+  EXPECT_FALSE(root.Search("Trans_Decorate/Decorate1")->ActiveSelf());
+  for (const Ref<Object>& glow : root.Search("Day7/TransFx")->Children()) {
+    EXPECT_TRUE(glow->Doomed());
+  }
 }
 
 }  // namespace
