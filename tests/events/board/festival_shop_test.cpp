@@ -20,6 +20,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/template.h"
 #include "save/values/activities.h"
+#include "save/values/activity_progress.h"
 #include "save/values/game.h"
 #include "server/catalog.h"
 #include "server/time_text.h"
@@ -267,6 +268,20 @@ TEST_F(FestivalShopTest, AUniquePieceIsSoldOneAtATimeAndThenReadsAsOwned) {
   EXPECT_EQ(BackpackLocalData::GetBackpackFurnitureCountByID(35), 4);
   EXPECT_EQ(ChessDataServer::FestivalCoin(), 30);
   EXPECT_TRUE(Row(4)->CanBuy());
+}
+
+// Any token type but 0 pays in the Christmas activity's coins.
+TEST_F(FestivalShopTest, TheFurnitureDialogCanBePaidInChristmasCoins) {
+  GameDataManager::ChristmasCoinNum.Set(120);
+  FurnitureDescriptionAndBuyUI::Instance()->InitUI(35, 25);
+  Play("wait 0.5");
+  Find("FurnitureDescriptionAndBuyUI/CountField")->Get<InputField>()->SetContent("4");
+  EXPECT_EQ(Find("FurnitureDescriptionAndBuyUI/ButtonBuy/Price")->Get<Text>()->PlainContent(),
+            "100");
+  Play("tap FurnitureDescriptionAndBuyUI/ButtonBuy \n wait 0.5 \n tap SecondConfirmUI/Confirm");
+  EXPECT_EQ(GameDataManager::ChristmasCoinNum(), 20);
+  EXPECT_EQ(BackpackLocalData::GetBackpackFurnitureCountByID(35), 4);
+  EXPECT_EQ(ChessDataServer::FestivalCoin(), 0) << "the festival's coins are not touched";
 }
 
 // The sign-in panel of a festival's week wears the festival's skin; opened again for a plain week
