@@ -14,6 +14,7 @@
 #include "events/board/festival/chess_festival_art_config.h"
 #include "events/board/festival/festival_exchange_rules.h"
 #include "events/board/festival/panels/exchange_dialogs.h"
+#include "events/board/festival/panels/exchange_shop_enter_ui.h"
 #include "events/board/festival/panels/festival_chess_exchange_shop_ui.h"
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
@@ -173,6 +174,27 @@ class FestivalShopTest : public CalendarTest {
     return FestivalChessExchangeShopUI::Instance()->Rows().at(size_t(index));
   }
 };
+
+// Coins from a square fly to the entry, which counts them up one at a time as they land, shows
+// "+3" for a second and then the new total.
+TEST_F(FestivalShopTest, CoinsFlyToTheEntryAndAreCountedUpAsTheyLand) {
+  SetFestivalCoins(10);
+  const Ref<ExChangeShopEnterUI> entry = ExChangeShopEnterUI::Instance();
+  entry->RefreshTokenCount();
+  ChessDataServer::Instance()->AddFestivalCoinWithEffect(Vec2(1, 1), 3);
+  EXPECT_EQ(ChessDataServer::FestivalCoin(), 13);
+  EXPECT_EQ(entry->ShownCount(), "10") << "counted as they land, not before";
+  Play("wait 0.3");
+  EXPECT_TRUE(Find("ChessMainUI/ExChangeShopEnter/FestivalCoinFly")) << "on its way";
+  Play("wait 0.4");
+  EXPECT_TRUE(entry->AddCountShown());
+  EXPECT_EQ(Find("ChessMainUI/ExChangeShopEnter/Text_AddCount")->Get<Text>()->PlainContent(), "+3");
+  Play("wait 0.45");
+  EXPECT_EQ(entry->ShownCount(), "13") << "three ticks within 0.4 s";
+  Play("wait 0.6");
+  EXPECT_FALSE(entry->AddCountShown());
+  EXPECT_EQ(entry->ShownCount(), "13");
+}
 
 // The dialog reads the balance as it opens; a balance that falls short before the tap on buy
 // must not give the goods away.
