@@ -45,6 +45,11 @@ void ExChangeShopEnterUI::InitUI() {
   text_add_count_->GetObject().SetActive(false);
 }
 
+void ExChangeShopEnterUI::OnEnable() {
+  since_countdown_ = 0;
+  if (ChessDataServer::Instance()->HasActivity()) RefreshCountdown();
+}
+
 void ExChangeShopEnterUI::OnUpdate() {
   since_countdown_ += Clock::Delta();
   if (since_countdown_ < 1) return;

@@ -32,6 +32,8 @@ class ExChangeShopEnterUI final : public SingletonNoNewScript<ExChangeShopEnterU
 
  private:
   void OnStart() override;
+  // Shown again, it tells the time left at once.
+  void OnEnable() override;
   void OnUpdate() override;
   void Tick();
 
