@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/base/assets.h"
@@ -16,6 +17,15 @@
 
 namespace doorstep {
 
+// The festivals that the game's content has a skin for, by name: the calendar may name only those.
+inline std::set<std::string, std::less<>> FestivalSkinNames() {
+  std::set<std::string, std::less<>> names;
+  for (const std::filesystem::path skin : Assets::List(protocol::kFestivalSkins)) {
+    names.insert(skin.stem().string());
+  }
+  return names;
+}
+
 inline std::string StartOwnServer(const std::filesystem::path& profile) {
   const auto clock = [ticks = Clock::SharedUtcTicks()] {
     const int64_t seconds = (ticks() - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond;
@@ -24,10 +34,8 @@ inline std::string StartOwnServer(const std::filesystem::path& profile) {
   server::ServerOptions options{.data_dir = profile / "server",
                                 .content_dir = Assets::ProgramDir() / "content" / "server",
                                 .schedule_rule = Assets::Find("server/schedule.json").value_or(""),
+                                .festival_skins = FestivalSkinNames(),
                                 .clock = clock};
-  for (const std::filesystem::path skin : Assets::List(protocol::kFestivalSkins)) {
-    options.festival_skins.insert(skin.stem().string());
-  }
   return PerRun<std::optional<server::GameServer>>().emplace(options).Url();
 }
 

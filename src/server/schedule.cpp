@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "wire/protocol.h"
 
@@ -106,6 +108,50 @@ ScheduleSlot ReadSlot(const Json& json, size_t index, int cycle_days,
   return slot;
 }
 
+// "first~last", both days of the calendar, the last not before the first.
+std::pair<Day, Day> ReadDates(const Json& json, const std::string& where) {
+  const auto date = json.find("date");
+  if (date == json.end() || !date->is_string()) Refuse(where + ": \"date\" is not first~last");
+  const std::string text = date->get<std::string>();
+  const size_t tilde = text.find('~');
+  const auto first = tilde == std::string::npos ? std::nullopt : ParseDate(text.substr(0, tilde));
+  const auto last = tilde == std::string::npos ? std::nullopt : ParseDate(text.substr(tilde + 1));
+  if (!first || !last || Day(*last) < Day(*first)) {
+    Refuse(fmt::format("{}: \"date\" {} is not first~last", where, date->dump()));
+  }
+  return {Day(*first), Day(*last)};
+}
+
+DatedSlot ReadDated(const Json& json, size_t index,
+                    const std::set<std::string, std::less<>>& festival_skins) {
+  if (!json.is_object()) Refuse(fmt::format("dated window {} is not an object", index + 1));
+  // The slot's own fields, with a cycle long enough for any window, then its dates.
+  Json as_slot = json;
+  as_slot["firstDay"] = 0;
+  as_slot["days"] = 1;
+  DatedSlot dated;
+  try {
+    dated.slot = ReadSlot(as_slot, index, kLongestCycle, festival_skins);
+  } catch (const std::runtime_error& error) {
+    // Its faults name it as the dated window that it is.
+    const std::string why = error.what();
+    Refuse("dated window" + why.substr(std::string_view("slot").size()));
+  }
+  std::tie(dated.first, dated.last) =
+      ReadDates(json, fmt::format("dated window {} ({})", index + 1, dated.slot.type));
+  dated.slot.days = static_cast<int>((dated.last - dated.first).count()) + 1;
+  return dated;
+}
+
+// A dated window's days, its announcement included.
+std::pair<Day, Day> SpanOf(const DatedSlot& dated) {
+  return {dated.first - days(dated.slot.coming), dated.last};
+}
+
+bool DaysMeet(std::pair<Day, Day> a, std::pair<Day, Day> b) {
+  return a.first <= b.second + days(1) && b.first <= a.second + days(1);
+}
+
 // A slot's window, from the first day of its announcement to its last day, as days from the start
 // of occurrence 0's cycle.
 struct Window {
@@ -184,6 +230,18 @@ ScheduleRule ReadScheduleRule(const Json& json,
     rule.slots.push_back(ReadSlot(slots[i], i, rule.cycle_days, festival_skins));
   }
   RefuseWindowsThatMeet(rule);
+  const Json dated = json.value("dated", Json::array());
+  if (!dated.is_array()) Refuse("\"dated\" is not a list");
+  for (size_t i = 0; i < dated.size(); ++i) {
+    rule.dated.push_back(ReadDated(dated[i], i, festival_skins));
+    for (size_t j = 0; j < i; ++j) {
+      const DatedSlot &a = rule.dated[j], &b = rule.dated[i];
+      if (a.slot.type != b.slot.type || !DaysMeet(SpanOf(a), SpanOf(b))) continue;
+      Refuse(fmt::format(
+          "dated windows {} and {} ({}): their windows, announcement included, overlap or touch",
+          j + 1, i + 1, a.slot.type));
+    }
+  }
   return rule;
 }
 
@@ -199,9 +257,19 @@ std::vector<Occurrence> OccurrencesFrom(const ScheduleRule& rule, Day today) {
     const int64_t latest = FloorDivide(since_epoch + kScheduleHorizonDays - 1 - window.from, cycle);
     for (int64_t k = earliest; k <= latest; ++k) {
       const Day start = rule.epoch + days(k * cycle);
-      found.push_back({&slot, start + days(window.from), start + days(slot.first_day),
-                       start + days(window.to)});
+      const Occurrence occurrence{&slot, start + days(window.from), start + days(slot.first_day),
+                                  start + days(window.to)};
+      const bool displaced = std::ranges::any_of(rule.dated, [&](const DatedSlot& dated) {
+        return dated.slot.type == slot.type &&
+               DaysMeet(SpanOf(dated), {occurrence.announced, occurrence.last});
+      });
+      if (!displaced) found.push_back(occurrence);
     }
+  }
+  for (const DatedSlot& dated : rule.dated) {
+    const auto [announced, last] = SpanOf(dated);
+    if (last < today || announced >= today + days(kScheduleHorizonDays)) continue;
+    found.push_back({&dated.slot, announced, dated.first, last});
   }
   std::ranges::stable_sort(found, {}, &Occurrence::first);
   return found;

@@ -35,11 +35,22 @@ struct ScheduleSlot {
   std::string festival;  // Empty for none.
 };
 
-// Occurrence k of a slot starts on epoch + k × cycle + its first day, for every k.
+// An activity on dates of its own, such as a festival's edition, once. Its `first_day` and `days`
+// are unused.
+struct DatedSlot {
+  ScheduleSlot slot;
+  Day first{};
+  Day last{};  // Inclusive.
+};
+
+// Occurrence k of a slot starts on epoch + k × cycle + its first day, for every k. A dated window
+// stands in for every occurrence of its type whose window, announcement included, meets its own,
+// so that the two never run at once.
 struct ScheduleRule {
   Day epoch{};
   int cycle_days = 1;
   std::vector<ScheduleSlot> slots;
+  std::vector<DatedSlot> dated;
 };
 
 struct Occurrence {
@@ -53,7 +64,8 @@ Day GameDay(Time time);
 
 // Throws std::runtime_error naming the fault: a slot of an unknown type, one longer than its
 // cycle, a festival without a skin among `festival_skins`, two windows of one type (announcement
-// included) that overlap or touch, in any cycle, or a field missing or out of its range.
+// included) that overlap or touch, in any cycle or among the dated ones, a dated window whose
+// "date" is not "first~last", or a field missing or out of its range.
 ScheduleRule ReadScheduleRule(const nlohmann::json& json,
                               const std::set<std::string, std::less<>>& festival_skins);
 

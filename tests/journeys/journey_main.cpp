@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 
+#include "apps/own_server.h"
 #include "platform/base/assets.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -116,7 +117,8 @@ class Profiles {
     if (!shipped_news) WriteFile(NewsList(server_data_.Path() / "data"), kQuietNewsList);
     server_ = std::make_unique<server::GameServer>(
         server::ServerOptions{.data_dir = server_data_.Path() / "data",
-                              .content_dir = Assets::ProgramDir() / "content" / "server"});
+                              .content_dir = Assets::ProgramDir() / "content" / "server",
+                              .festival_skins = FestivalSkinNames()});
     options.server = server_->Url();
   }
 

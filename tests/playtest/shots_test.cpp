@@ -257,17 +257,20 @@ const std::vector<FilledPanel>& ListedPanels() {
   return panels;
 }
 
-// Panels that the pictures of their own features show filled: the weather's, the pets' and the
-// house's. A bare picture of one would only stand in for the true one, or overwrite it.
+// Panels that the pictures of their own features show filled: the weather's, the pets', the
+// house's and the board's festival shop. A bare picture of one would only stand in for the true
+// one, or overwrite it.
 const std::set<std::string, std::less<>> kShotFilledElsewhere = {
     // The weather's
     "WeatherUI", "WeatherTipsUI", "DeliveryEventUI",
     // the pets'
     "RoomRentUIForPet", "RoomUpdateUIForPet", "PetFurnitureShopUI",
-    // and the house's.
+    // the house's
     "BackpackUI", "BuildingLayoutController", "ClearAllFurnitureComfirm", "FurnitureShopUI",
     "FurnitureDescriptionBackpackUI", "FurnitureRetrievalUI", "FurnitureOrderUI",
-    "NormalNoticeUI_Close", "ReplaceSchemeUI", "SchemeDescriptionUI"};
+    "NormalNoticeUI_Close", "ReplaceSchemeUI", "SchemeDescriptionUI",
+    // the board's festival shop (festival_shots_test.cpp).
+    "FestivalChessExchangeShopUI", "ExchangeCoinAndDiamond", "FurnitureDescriptionAndBuyUI"};
 
 // The listed panels in their order, then the declared ones.
 const std::vector<FilledPanel>& FilledPanels() {

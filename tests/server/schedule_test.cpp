@@ -129,31 +129,102 @@ TEST(ScheduleTest, LooksFiftySixDaysAheadFromAnnouncementToLastDay) {
   EXPECT_EQ(server::kScheduleHorizonDays, 56);
 }
 
+// A festival's board on dates of its own takes the place of the plain boards whose windows it
+// meets, announcement included, and is listed from its own announcement to its last day.
+TEST(ScheduleTest, ADatedFestivalWindowDisplacesThePlainOnesItMeets) {
+  const ScheduleRule rule = Rule(R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
+    {"type": "Chess", "levelLimit": 2, "firstDay": 1, "days": 12, "coming": 1},
+    {"type": "Up", "levelLimit": 0, "firstDay": 7, "days": 7, "coming": 1}],
+    "dated": [{"type": "Chess", "levelLimit": 2, "festival": "SpringFestival",
+               "date": "2027-02-06~2027-02-12", "coming": 1}]})",
+                                 {"SpringFestival"});
+  EXPECT_THAT(Rows(rule, "2027-01-20 00:00:00"),
+              testing::Contains("Chess 2027-01-19~2027-01-30 coming 1"));
+  // The plain board of 2 to 13 February meets it and gives way; the next, announced on the 15th,
+  // does not, and the races stay.
+  for (const char* utc : {"2027-02-05 00:00:00", "2027-02-10 00:00:00"}) {
+    const std::vector<std::string> rows = Rows(rule, utc);
+    EXPECT_THAT(rows, testing::Contains("Chess 2027-02-06~2027-02-12 coming 1")) << utc;
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::HasSubstr("Chess 2027-02-02"))));
+    EXPECT_THAT(rows, testing::Contains("Chess 2027-02-16~2027-02-27 coming 1"));
+    EXPECT_THAT(rows, testing::Contains(testing::HasSubstr("Up ")));
+  }
+  EXPECT_THAT(Rows(rule, "2027-02-20 00:00:00"),
+              testing::Contains("Chess 2027-03-02~2027-03-13 coming 1"));
+  const auto file = nlohmann::json::parse(server::ScheduleFile(rule, At("2027-02-08 00:00:00")));
+  EXPECT_EQ(file.at("activityList").at(0).value("festival", ""), "SpringFestival");
+}
+
+TEST(ScheduleTest, ADatedWindowThatCannotBeReadIsRefusedInWords) {
+  struct Case {
+    const char* dated;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"type": "Chess", "levelLimit": 2, "festival": "SpringFestival", "coming": 1})",
+       R"(dated window 1 (Chess): "date" is not first~last)"},
+      {R"({"type": "Chess", "levelLimit": 2, "festival": "SpringFestival",
+           "date": "2027-02-12~2027-02-06", "coming": 1})",
+       R"(dated window 1 (Chess): "date" "2027-02-12~2027-02-06" is not first~last)"},
+      {R"({"type": "Chess", "levelLimit": 2, "festival": "Lanterns",
+           "date": "2027-02-06~2027-02-12", "coming": 1})",
+       R"(the festival "Lanterns" has no skin)"},
+      {R"({"type": "Chess", "levelLimit": 2, "date": "2027-02-06~2027-02-12", "coming": 1},
+          {"type": "Chess", "levelLimit": 2, "date": "2027-02-14~2027-02-16", "coming": 1})",
+       "dated windows 1 and 2 (Chess): their windows, announcement included, overlap or touch"},
+  };
+  for (const Case& c : cases) {
+    const std::string rule =
+        std::string(R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [], "dated": [)") +
+        c.dated + "]}";
+    EXPECT_THAT([&] { Rule(rule, {"SpringFestival"}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.fault)))
+        << c.dated;
+  }
+}
+
 // Checks each day of three years against every occurrence of a wide range of cycles, and that the
 // game, which lists a row from its announcement to its last day, never lists two of one type.
 void ExpectThreeGoodYears(const ScheduleRule& rule) {
   const Day from = DayOf(2027, 1, 1);
   for (Day today = from; today < from + std::chrono::days(3 * 365 + 1);
        today += std::chrono::days(1)) {
-    std::vector<std::tuple<Day, size_t, Day, Day>> all;
-    for (size_t slot = 0; slot < rule.slots.size(); ++slot) {
-      const server::ScheduleSlot& s = rule.slots[slot];
+    // A dated window stands in for each occurrence of its type that it meets.
+    const auto displaced = [&rule](const server::ScheduleSlot& s, Day announced, Day last) {
+      return std::ranges::any_of(rule.dated, [&](const server::DatedSlot& d) {
+        const Day from = d.first - std::chrono::days(d.slot.coming);
+        return d.slot.type == s.type && from <= last + std::chrono::days(1) &&
+               announced <= d.last + std::chrono::days(1);
+      });
+    };
+    std::vector<std::tuple<Day, const server::ScheduleSlot*, Day, Day>> all;
+    for (const server::ScheduleSlot& s : rule.slots) {
       for (int k = -300; k < 300; ++k) {
         const Day first = rule.epoch + std::chrono::days(k * rule.cycle_days + s.first_day);
         const Day announced = first - std::chrono::days(s.coming);
         const Day last = first + std::chrono::days(s.days - 1);
-        if (last >= today && announced < today + std::chrono::days(56)) {
-          all.emplace_back(first, slot, announced, last);
+        if (last >= today && announced < today + std::chrono::days(56) &&
+            !displaced(s, announced, last)) {
+          all.emplace_back(first, &s, announced, last);
         }
       }
     }
+    for (const server::DatedSlot& d : rule.dated) {
+      const Day announced = d.first - std::chrono::days(d.slot.coming);
+      if (d.last >= today && announced < today + std::chrono::days(56)) {
+        all.emplace_back(d.first, &d.slot, announced, d.last);
+      }
+    }
     std::ranges::sort(all);
-    const std::vector<server::Occurrence> found = server::OccurrencesFrom(rule, today);
+    std::vector<server::Occurrence> found = server::OccurrencesFrom(rule, today);
+    std::ranges::sort(found, {}, [](const server::Occurrence& o) {
+      return std::tuple(o.first, o.slot, o.announced, o.last);
+    });
     ASSERT_EQ(found.size(), all.size()) << server::ToTimeText(server::Time(today));
     std::map<std::string, int> listed;
     for (size_t i = 0; i < found.size(); ++i) {
       EXPECT_EQ(found[i].first, std::get<0>(all[i]));
-      EXPECT_EQ(found[i].slot, &rule.slots[std::get<1>(all[i])]);
+      EXPECT_EQ(found[i].slot, std::get<1>(all[i]));
       EXPECT_EQ(found[i].announced, std::get<2>(all[i]));
       EXPECT_EQ(found[i].last, std::get<3>(all[i]));
       if (found[i].announced <= today) ++listed[found[i].slot->type];
@@ -175,16 +246,20 @@ TEST(ScheduleTest, NoTypeMeetsItselfInThreeYearsOfCycles) {
   ExpectThreeGoodYears(Rule(kWeekly));
   for (const fs::path folder : {"content/server", "test-content/server"}) {
     SCOPED_TRACE(folder);
-    ExpectThreeGoodYears(server::Catalog(Assets::ProgramDir() / folder).Schedule());
+    ExpectThreeGoodYears(
+        server::Catalog(Assets::ProgramDir() / folder, {}, FestivalSkinNames()).Schedule());
   }
 }
 
 // The shipped rule keeps a sign-in week or an upgrade race running on every day, each week in turn;
 // beside them the building missions run every day of a fortnight but its last, so that each window
-// is a new instance, a board game on twelve days of every fortnight and a face puzzle on the last
-// seven of those, so that the fortnight's last day greets nobody.
+// is a new instance, a board game on twelve days of every fortnight, or the Spring Festival's board
+// on the festival's seven days, the plain one giving way to it, and a face puzzle on the last seven
+// of those twelve, so that the fortnight's last day greets nobody.
 TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDayAndTheirNeighboursEachFortnight) {
-  const ScheduleRule rule = server::Catalog(Assets::ProgramDir() / "content/server").Schedule();
+  const ScheduleRule rule =
+      server::Catalog(Assets::ProgramDir() / "content/server", {}, FestivalSkinNames()).Schedule();
+  ASSERT_FALSE(rule.dated.empty());
   const Day from = DayOf(2027, 1, 1);
   const Day epoch = DayOf(2027, 1, 4);
   for (Day today = from; today < from + std::chrono::days(3 * 365 + 1);
@@ -194,16 +269,29 @@ TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDayAndTheirNeighboursEac
       if (found.first <= today && today <= found.last) running.insert(found.slot->type);
     }
     const bool missions = running.erase("BuildingMission") > 0;
-    const bool board = running.erase("Chess") == 1;
     const bool puzzle = running.erase("FacePuzzle") == 1;
+    int boards = 0;
+    bool festival_board = false;
+    for (const server::Occurrence& found : server::OccurrencesFrom(rule, today)) {
+      if (found.slot->type != "Chess" || found.announced > today || today > found.last) continue;
+      ++boards;
+      festival_board = festival_board || (!found.slot->festival.empty() && found.first <= today);
+    }
+    ASSERT_LE(boards, 1) << server::ToTimeText(server::Time(today));
+    running.erase("Chess");
     ASSERT_EQ(running.size(), 1u) << server::ToTimeText(server::Time(today));
     EXPECT_TRUE(running.contains("SevenSign") || running.contains("Up"));
     const int64_t into_cycle = ((today - epoch).count() % 14 + 14) % 14;
     EXPECT_EQ(missions, into_cycle < 13) << server::ToTimeText(server::Time(today));
-    EXPECT_EQ(board, into_cycle >= 1 && into_cycle <= 12)
-        << server::ToTimeText(server::Time(today));
     EXPECT_EQ(puzzle, into_cycle >= 6 && into_cycle <= 12)
         << server::ToTimeText(server::Time(today));
+    const bool in_festival = std::ranges::any_of(rule.dated, [today](const server::DatedSlot& d) {
+      return d.first <= today && today <= d.last;
+    });
+    EXPECT_EQ(festival_board, in_festival) << server::ToTimeText(server::Time(today));
+    if (boards == 1 && !festival_board) {
+      EXPECT_TRUE(into_cycle >= 0 && into_cycle <= 12) << server::ToTimeText(server::Time(today));
+    }
   }
 }
 

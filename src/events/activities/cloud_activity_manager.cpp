@@ -1,6 +1,5 @@
 #include "events/activities/cloud_activity_manager.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "core/session/time_manager.h"
@@ -8,7 +7,7 @@
 #include "decoration/missions/building_mission_manager.h"
 #include "events/activities/cloud_activity_events.h"
 #include "events/activities/up/up_activity_model.h"
-#include "platform/base/assets.h"
+#include "events/board/festival/chess_festival_art_config.h"
 #include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
@@ -73,10 +72,6 @@ void CloudActivityManager::Init() {
   on_overdue_.Clear();
   ClearGainKeyInfo();
   ClearUpgradeInfo();
-  festival_skins_.clear();
-  for (const std::string& skin : Assets::List(protocol::kFestivalSkins)) {
-    festival_skins_.insert(std::filesystem::path(skin).stem().string());
-  }
   // The last scene's list is forgotten, and with it any button that a HUD made of it.
   for (const CloudActivityInfo& info : std::exchange(activities_list_, {})) {
     CloudActivityEvents::Dropped().Emit(info);
@@ -205,14 +200,27 @@ const CloudActivityInfo* CloudActivityManager::GetComingFestivalChessActivity() 
 }
 
 bool CloudActivityManager::CheckFestivalHasArt(const std::string& festival) const {
-  return festival_skins_.contains(festival);
+  return GetFestivalArtConfig(festival) != nullptr;
+}
+
+const ChessFestivalArtConfig* CloudActivityManager::GetFestivalArtConfig(
+    std::string_view festival) const {
+  const auto& skins = FestivalArtConfigs();
+  const auto found = skins.find(festival);
+  return found == skins.end() ? nullptr : &found->second;
 }
 
 CloudActivityButtonConfig CloudActivityManager::GetButtonConfig(CloudActivityType type,
                                                                 bool is_festival) const {
-  // TODO(ChessFestivalArtConfig): a festival's edition takes its skin's button art, that of its
-  // board game for Chess and of its sign-in for SevenSign.
-  if (is_festival) return {};
+  if (is_festival) {
+    // A festival's edition wears its skin: the board's art for Chess, the sign-in's for SevenSign.
+    const CloudActivityInfo* info = FindActivity(type, CloudActivityDateStatus::None, true);
+    const ChessFestivalArtConfig* skin = info ? GetFestivalArtConfig(info->Festival) : nullptr;
+    if (!skin) return {};
+    if (type == CloudActivityType::Chess) return skin->ChessButtonConfig();
+    if (type == CloudActivityType::SevenSign) return skin->SignButtonConfig();
+    return {};
+  }
   const CloudActivityOwner* owner = CloudActivityOwnerOf(type);
   return owner ? owner->button : CloudActivityButtonConfig{};
 }

@@ -15,6 +15,8 @@
 
 namespace doorstep {
 
+class ChessFestivalArtConfig;
+
 // The activities that the server's calendar announces and runs. Each scene start fetches the
 // schedule again; its rows become the listed instances, each handed to the feature that owns its
 // type (cloud_activity_owners.h), and each with a button on the HUD while it is announced or runs.
@@ -43,6 +45,8 @@ class CloudActivityManager final : public DontDestroyOnLoadSingletonScript<Cloud
 
   // A festival's edition is shown only when its skin is in the content.
   bool CheckFestivalHasArt(const std::string& festival) const;
+  // The festival's skin, or null when the content has none of that name.
+  const ChessFestivalArtConfig* GetFestivalArtConfig(std::string_view festival) const;
   // The button's art, or none for a type that has no button.
   CloudActivityButtonConfig GetButtonConfig(CloudActivityType type, bool is_festival) const;
 
@@ -83,8 +87,6 @@ class CloudActivityManager final : public DontDestroyOnLoadSingletonScript<Cloud
   void Drop(std::size_t index);
 
   std::optional<std::vector<CloudActivityInfo>> schedule_data_;
-  // The festivals that have a skin in the content, by name.
-  std::set<std::string, std::less<>> festival_skins_;
   std::vector<CloudActivityInfo> activities_list_;
   DateTime last_auto_refresh_time_;
   Signal<CloudActivityType> on_overdue_;

@@ -4,6 +4,8 @@
 
 #include "core/sound/sound_manager.h"
 #include "events/board/board_rules.h"
+#include "events/board/chess_data_server.h"
+#include "events/board/festival/chess_festival_art_config.h"
 #include "platform/animation/tween.h"
 #include "platform/base/format.h"
 
@@ -42,6 +44,11 @@ void ChessGrid::Init(int index, const chess::GridData& data, bool is_left, int c
   if (money) value_->SetContent(ToString(coins, "N0"));
   high_->SetActive(false);
   is_festival_ = data.festivalValue >= 1;
+  if (is_festival_) {
+    if (const ChessFestivalArtConfig* skin = ChessDataServer::Instance()->GetArtConfig()) {
+      festival_coin_->Get<SpriteRenderer>()->SetSprite(Sprite::Load(skin->chessCoin().coinSprite));
+    }
+  }
   SetFestivalCoinVisible(is_festival_);
 }
 

@@ -10,6 +10,7 @@
 #include "economy/currency_reasons.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/board/chess_config.h"
+#include "events/board/festival/panels/exchange_shop_enter_ui.h"
 #include "facilities/shopkeepers/leader_manager.h"
 #include "facilities/shopkeepers/leader_model.h"
 #include "platform/base/format.h"
@@ -79,6 +80,11 @@ void ChessDataServer::AddInitNumDice() {
   Board::LastResetDiceTime.Set(today);
 }
 
+const ChessFestivalArtConfig* ChessDataServer::GetArtConfig() const {
+  if (!is_festival_) return nullptr;
+  return CloudActivityManager::Instance()->GetFestivalArtConfig(info_.Festival);
+}
+
 bool ChessDataServer::IsTimeout() const { return !info_.IsInDuring(Now()); }
 
 bool ChessDataServer::IsFinishAfter(int days) const { return Now().AddDays(days) > info_.EndTime; }
@@ -111,8 +117,10 @@ bool ChessDataServer::AddFestivalCoin(int val, std::string_view, int) {
 void ChessDataServer::AddFestivalCoinWithEffect(Vec2 position, int value) {
   SoundManager::PlaySound("Monopoly/Monopoly_board_FesTokenFly");
   AddFestivalCoin(value, "event_get");
-  // TODO(ExChangeShopEnterUI): PlayAnima from the position, with the value and the new balance.
   RewardShown.Emit(Kind::festivalCoin, position, value);
+  if (const Ref<ExChangeShopEnterUI> entry = ExChangeShopEnterUI::Instance()) {
+    entry->PlayAnima(position, value, FestivalCoin());
+  }
 }
 
 std::vector<int> ChessDataServer::GetListFestivalCoinsGot() {

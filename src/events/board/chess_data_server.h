@@ -14,6 +14,8 @@
 
 namespace doorstep {
 
+class ChessFestivalArtConfig;
+
 // The board game's state beyond its scene, for the instance of the calendar that it belongs to:
 // the map fetched from the server, the dice and their daily allowance, the extra dice bought
 // today, the piece's square, the festival coins and the squares they were taken from on this lap,
@@ -40,6 +42,8 @@ class ChessDataServer final : public DontDestroyOnLoadSingletonScript<ChessDataS
   const CloudActivityInfo& Info() const { return info_; }
   bool HasActivity() const { return !info_.Key.empty(); }
   bool IsFestival() const { return is_festival_; }
+  // The skin of the activity's festival; null for a normal board.
+  const ChessFestivalArtConfig* GetArtConfig() const;
   // The activity no longer runs.
   bool IsTimeout() const;
   // It ends within that many days from now.

@@ -11,6 +11,7 @@
 #include "events/board/board_entry.h"
 #include "events/board/board_rules.h"
 #include "events/board/chess_data_server.h"
+#include "events/board/festival/chess_festival_art_config.h"
 #include "events/board/minigames/chess_mini_game_camera_ui.h"
 #include "events/board/minigames/chess_mini_game_ui.h"
 #include "events/board/minigames/chess_talk_ui.h"
@@ -91,7 +92,12 @@ void ChessMain::OnStart() {
   const int map_id = GameDataManager::MapID();
   for (const Ref<Object>& art : map_art_->Children())
     art->SetActive(art->Name() == Concat("Map_", map_id));
-  // TODO(ChessFestivalArtConfig): a festival's decoration over the map, named "festivalDecorate".
+  // A festival dresses the map in its own decoration, laid over the map's ground.
+  if (const ChessFestivalArtConfig* skin = board->GetArtConfig()) {
+    if (const Template decorate = Template::Find(skin->GetMapDecorate(map_id))) {
+      decorate.Instantiate(map_art_)->SetName("festivalDecorate");
+    }
+  }
   board->AddListenerOnGetRewardMove([this](int squares) {
     cur_dot_ = squares;
     ChangeState(State::ChessJumping);

@@ -22,6 +22,7 @@ class InputField : public Control, public ClickHandler, public FocusHandler {
   void SetContent(std::string_view content);
   void SetContentQuietly(std::string_view content);
   void SetCharacterLimit(int limit) { limit_ = limit; }
+  void SetReadOnly(bool read_only) { read_only_ = read_only; }
   Ref<Text> Placeholder() const { return placeholder_; }
 
   bool Focused() const;

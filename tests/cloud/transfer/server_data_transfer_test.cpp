@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include "apps/own_server.h"
 #include "cloud/archive/game_data.h"
 #include "cloud/server_data_helper.h"
 #include "cloud/transfer/server_data_transfer_helper.h"
@@ -84,7 +85,10 @@ class OldPhone {
 
 class ServerDataTransferTest : public DistrictTest {
  protected:
-  ServerDataTransferTest() : server_({.data_dir = data_.Path(), .content_dir = Content()}) {
+  ServerDataTransferTest()
+      : server_({.data_dir = data_.Path(),
+                 .content_dir = Content(),
+                 .festival_skins = FestivalSkinNames()}) {
     options_.server = server_.Url();
     options_.prefs = {{"GuideInfo", -1}, {"scene1Diamond", 5}, {"PrivacyStatementAndUserAgree", 1}};
   }

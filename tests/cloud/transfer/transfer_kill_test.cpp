@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 
+#include "apps/own_server.h"
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
 #include "platform/storage/prefs_file.h"
@@ -104,7 +105,8 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
   // A: a middle game with diamonds of its own, signed in and uploaded. B: a new game, signed in.
   std::string open_id;
   {
-    const server::GameServer server({.data_dir = server_base, .content_dir = content});
+    const server::GameServer server(
+        {.data_dir = server_base, .content_dir = content, .festival_skins = FestivalSkinNames()});
     std::vector<std::string> midgame = {"--server", server.Url(), "--pref", "scene1Diamond=4321"};
     for (const std::string& line : Split(*ReadFile(MidGameSavePath()), '\n')) {
       if (!line.empty() && !line.starts_with('#') && !line.starts_with("scene1Diamond=")) {
@@ -121,7 +123,8 @@ TEST_F(TransferKillTest, AGameKilledWhileItTakesAnothersBootsWithOneWholeSave) {
   const auto RunRound = [&](std::optional<std::mt19937::result_type> kill_after_us) {
     CopyProfile(server_base, server_round);
     CopyProfile(b_base, b_round);
-    const server::GameServer server({.data_dir = server_round, .content_dir = content});
+    const server::GameServer server(
+        {.data_dir = server_round, .content_dir = content, .festival_skins = FestivalSkinNames()});
     const std::string code = IssueCode(server.Url(), open_id + "scene1", secret);
     // A round that is to be killed stays on after the move, so that the kill always falls.
     const std::string script =

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/own_server.h"
 #include "events/activities/cloud_activity_events.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/activities/panels/cloud_activity_button.h"
@@ -45,6 +46,7 @@ class CalendarTest : public DistrictTest {
         .data_dir = content_.Path() / "data",
         .content_dir = content_.Path(),
         .schedule_rule = content_.Path() / "rule.json",
+        .festival_skins = FestivalSkinNames(),
         .clock = [clock = clock_] {
           const int64_t ticks = clock->Ticks();
           return server::Time(

@@ -12,6 +12,7 @@
 #include "events/activities/cloud_activity_manager.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
+#include "events/board/festival/chess_festival_art_config.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/net/http.h"
@@ -76,7 +77,14 @@ bool ShowChessNoticeComingUI() {
 void ChessNoticeComingUI::Open(const CloudActivityInfo& info) {
   info_ = info;
   condition_->SetContent(Tr("UpActivityTips2", kOpenLevel));
-  // TODO(ChessFestivalArtConfig): a festival's picture, colour and title from its skin.
+  if (const ChessFestivalArtConfig* skin =
+          CloudActivityManager::Instance()->GetFestivalArtConfig(info.Festival)) {
+    const ChessNotice& notice = skin->chessNotice();
+    picture_->SetSprite(notice.comingSprite);
+    picture_->SetNativeSize();  // a festival's picture is a wide scene
+    introduction_->SetColor(notice.introductionColor);
+    title_->SetContent(Tr(notice.titleKey));
+  }
   OnUpdate();
   Show();
 }
@@ -89,18 +97,33 @@ void ChessNoticeComingUI::Close() {
   AFloatCanvas::Close();
 }
 
-void ChessNoticeDuringUI::OnCreate() { go_->OnClick(this, &ChessNoticeDuringUI::OnGo); }
+void ChessNoticeDuringUI::OnCreate() {
+  normal_.go->OnClick(this, &ChessNoticeDuringUI::OnGo);
+  festival_.go->OnClick(this, &ChessNoticeDuringUI::OnGo);
+}
 
 void ChessNoticeDuringUI::Open(const CloudActivityInfo& info) {
   info_ = info;
-  // TODO(ChessFestivalArtConfig): a festival's board shows "FestivalDuring" with its coins.
+  const ChessFestivalArtConfig* skin =
+      CloudActivityManager::Instance()->GetFestivalArtConfig(info.Festival);
+  if (!skin) info_.Festival.clear();  // a festival without its skin plays as a normal board
+  normal_.root->SetActive(!info_.IsFestival());
+  festival_.root->SetActive(info_.IsFestival());
+  if (skin) {
+    const ChessNotice& notice = skin->chessNotice();
+    festival_coin_->SetSprite(notice.coinSprite);
+    festival_picture_->SetSprite(notice.duringSprite);
+    festival_title_->SetContent(Tr(notice.titleKey));
+  }
   OnUpdate();
   Show();
 }
 
 void ChessNoticeDuringUI::OnUpdate() {
-  time_->SetContent(Engine_Helper::GetRemainTimeString(info_.EndTime));
-  dice_->SetContent(ToString(ChessDataServer::NumDice()));
+  const Variant& shown = Shown();
+  shown.time->SetContent(Engine_Helper::GetRemainTimeString(info_.EndTime));
+  shown.dice->SetContent(ToString(ChessDataServer::NumDice()));
+  if (info_.IsFestival()) festival_coins_->SetContent(ToString(ChessDataServer::FestivalCoin()));
 }
 
 void ChessNoticeDuringUI::Close() {

@@ -2,6 +2,7 @@
 
 #include "events/activities/cloud_activity_info.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "ui/framework/float_canvas.h"
 
@@ -22,6 +23,9 @@ class ChessNoticeComingUI final : public ABaseSingletonFloatCanvas<ChessNoticeCo
 
   Child<Text> time_{this, "Time/Value"};
   Child<Text> condition_{this, "Condition"};
+  Child<Image> picture_{this, "Picture"};
+  Child<Text> introduction_{this, "Introduction"};
+  Child<Text> title_{this, "TitleTab/Title"};
   CloudActivityInfo info_;
 };
 
@@ -40,9 +44,27 @@ class ChessNoticeDuringUI final : public ABaseSingletonFloatCanvas<ChessNoticeDu
   void OnPhysicsExitClick() override { Close(); }
   void OnCloseButtonClick() override { Close(); }
 
-  Child<Text> time_{this, "NormalDuring/Time/Value"};
-  Child<Text> dice_{this, "NormalDuring/Information/Dice/Value"};
-  Child<Button> go_{this, "NormalDuring/GoBtn"};
+  // The variant shown: a festival's board has its own, with its coins.
+  struct Variant {
+    Child<Object> root;
+    Child<Text> time;
+    Child<Text> dice;
+    Child<Button> go;
+  };
+  const Variant& Shown() const { return info_.IsFestival() ? festival_ : normal_; }
+
+  Variant normal_{{this, "NormalDuring"},
+                  {this, "NormalDuring/Time/Value"},
+                  {this, "NormalDuring/Information/Dice/Value"},
+                  {this, "NormalDuring/GoBtn"}};
+  Variant festival_{{this, "FestivalDuring"},
+                    {this, "FestivalDuring/Time/Value"},
+                    {this, "FestivalDuring/Information/Dice/Value"},
+                    {this, "FestivalDuring/GoBtn"}};
+  Child<Image> festival_picture_{this, "FestivalDuring/Picture"};
+  Child<Text> festival_title_{this, "FestivalDuring/Title"};
+  Child<Image> festival_coin_{this, "FestivalDuring/Information/Coin/Icon"};
+  Child<Text> festival_coins_{this, "FestivalDuring/Information/Coin/Value"};
   CloudActivityInfo info_;
 };
 

@@ -1,6 +1,7 @@
 #include "events/activities/sign/panels/activity_sign_ui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/global_config.h"
 #include "core/framework/hud_answers.h"
@@ -9,12 +10,15 @@
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
 #include "economy/rewards/panels/bonus_ui.h"
+#include "events/activities/cloud_activity_manager.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/local/activity_rules.h"
+#include "events/board/festival/chess_festival_art_config.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/template.h"
 #include "rooms/income.h"
 #include "tables/building_system_furniture.h"
 #include "ui/base/tr.h"
@@ -46,6 +50,28 @@ constexpr SignCardPalette kPlainSignCard = {
 };
 constexpr float kOutline = 2;
 
+SignCardTextColors TextColorsOf(const ChessSignItemContent& c) {
+  return {c.tipColor,          c.tipOutlineColor, c.countColor,
+          c.countOutlineColor, c.dayColor,        c.dayOutlineColor};
+}
+
+// A festival's cells, in its skin's colours.
+SignCardPalette PaletteOf(const ChessSignItem& item) {
+  return {
+      .content_signing = TextColorsOf(item.contentSigning),
+      .content_unsigned = TextColorsOf(item.contentUnsigned),
+      .content_other = TextColorsOf(item.contentOther),
+      .last_content_signing = TextColorsOf(item.lastContentSigning),
+      .last_content_unsigned = TextColorsOf(item.lastCntentUnsigned),
+      .last_content_other = TextColorsOf(item.lastContentOther),
+      .signing_bg = item.signingBGColor,
+      .signed_bg = item.signedBGColor,
+      .unsigned_bg = item.unsignedBGColor,
+      .resign_bg = item.resignBGColor,
+      .miss_bg = item.missBGColor,
+  };
+}
+
 std::string FurnitureName(int furniture_id) {
   const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
   return row ? Tr(row.Name()) : "";
@@ -58,6 +84,14 @@ REGISTER_COMPONENT(ActivitySignReward);
 REGISTER_COMPONENT(ActivitySignUI);
 
 void ActivitySignRewardMakeup::Init(const SignCardPalette& config) { _item = config; }
+
+void ActivitySignRewardMakeup::SetFestivalFx(std::string_view fx_template) {
+  for (const Ref<Object>& old : TransFx->Children()) old->Destroy();
+  if (fx_template.empty()) return;
+  if (const Template fx = Template::Find(fx_template)) {
+    fx.Instantiate(TransFx)->SetLocalPosition(Vec2(0));
+  }
+}
 
 void ActivitySignRewardMakeup::SetContent(const SignCardTextColors& config, Text& tip, Text& count,
                                           Text& day) const {
@@ -188,9 +222,10 @@ void ActivitySignUI::OnCreate() {
 
 void ActivitySignUI::Open(const CloudActivityInfo& info) {
   activityinfo_ = info;
-  // TODO(ChessFestivalArtConfig): a festival's edition takes its title, colours and decorations
-  // from its skin (chessSign, chessSignItem, chessSignLastItemExtra).
-  for (const Ref<ActivitySignRewardMakeup>& makeup : makeups_) makeup->Init(kPlainSignCard);
+  const ChessFestivalArtConfig* skin =
+      info.IsFestival() ? CloudActivityManager::Instance()->GetFestivalArtConfig(info.Festival)
+                        : nullptr;
+  DressFor(skin);
   const DateTime start = info.StartTime;
   const DateTime end = info.EndTime;
   text_activity_time_->SetContent(
@@ -198,6 +233,41 @@ void ActivitySignUI::Open(const CloudActivityInfo& info) {
   RefreshUsedRepairCount();
   RefreshSignCard();
   Show();
+}
+
+void ActivitySignUI::DressFor(const ChessFestivalArtConfig* skin) {
+  const SignCardPalette palette = skin ? PaletteOf(skin->chessSignItem()) : kPlainSignCard;
+  for (const Ref<ActivitySignRewardMakeup>& makeup : makeups_) {
+    makeup->Init(palette);
+    if (makeup->IsLast())
+      makeup->SetFestivalFx(skin ? skin->chessSignLastItemExtra().signingFx : "");
+  }
+  const std::vector<Ref<Object>> decorations = Trans_Decorate->Children();
+  for (std::size_t i = 0; i < decorations.size(); ++i) {
+    const bool shown = skin && i < skin->chessSign().dectorates.size();
+    decorations[i]->SetActive(shown);
+    if (shown) decorations[i]->Get<Image>()->SetSprite(skin->chessSign().dectorates[i]);
+  }
+  if (!plain_title_) {
+    plain_title_ = PlainLook{title_->Content(), title_->GetColor(), Trans_Title->GetSprite(),
+                             Image_CloseBtn->GetSprite()};
+  }
+  if (skin) {
+    const ChessSign& sign = skin->chessSign();
+    title_->SetContent(Tr(sign.titleKey));
+    title_->SetColor(sign.titleColor);
+    title_->SetOutline(kOutline, sign.titleOutlineColor);
+    title_->SetOutlineEnabled(true);
+    Trans_Title->SetSprite(sign.titleBGSprite);
+    Image_CloseBtn->SetSprite(sign.closeBtnSprite);
+  } else if (std::exchange(dressed_, false)) {
+    title_->SetContent(plain_title_->title);
+    title_->SetColor(plain_title_->color);
+    title_->SetOutlineEnabled(false);
+    Trans_Title->SetSprite(plain_title_->tab);
+    Image_CloseBtn->SetSprite(plain_title_->close);
+  }
+  dressed_ = dressed_ || skin;
 }
 
 void ActivitySignUI::RefreshUsedRepairCount() {

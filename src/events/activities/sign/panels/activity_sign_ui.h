@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "events/activities/cloud_activity_info.h"
 #include "events/activities/sign/sign_rules.h"
+#include "platform/render/sprite.h"
 #include "ui/framework/panel.h"
 
 namespace doorstep {
 
 class Button;
+class ChessFestivalArtConfig;
 class Image;
 class Text;
 
@@ -37,9 +41,12 @@ class ActivitySignRewardMakeup final : public Component {
 
   const SignCardPalette& Item() const { return _item; }
   bool IsLast() const { return *isLast; }
+  // The last day of a festival's week glows with its effect; none takes it away.
+  void SetFestivalFx(std::string_view fx_template);
 
  private:
   Value<bool> isLast{this, "isLast", false};
+  Child<Object> TransFx{this, "TransFx"};
   SignCardPalette _item{};
 };
 
@@ -115,7 +122,21 @@ class ActivitySignUI final : public ABaseSingletonFloatCanvas<ActivitySignUI> {
 
  private:
   void OnCreate() override;
+  // A festival's edition wears its skin's title, colours and decorations; the plain week its own.
+  void DressFor(const ChessFestivalArtConfig* skin);
 
+  struct PlainLook {
+    std::string title;
+    Color color;
+    Sprite tab, close;
+  };
+
+  Child<Text> title_{this, "TitleTab/Title"};
+  Child<Image> Trans_Title{this, "TitleTab"};
+  Child<Image> Image_CloseBtn{this, "Root/Close"};
+  Child<Object> Trans_Decorate{this, "Trans_Decorate"};
+  std::optional<PlainLook> plain_title_;
+  bool dressed_ = false;
   Child<Text> text_activity_time_{this, "Text_ActivityTime"};
   Child<Text> text_repair_tips_{this, "Text_RepairTips"};
   std::vector<Ref<ActivitySignReward>> items_;

@@ -1,0 +1,91 @@
+// `./check --shots`: the Spring Festival's board in both languages: its notices, the board with
+// the exchange shop's entry, the shop, its two purchase dialogs, the HUD's festival button and the
+// sign-in panel in the festival's skin. Without DOORSTEP_SHOTS it is skipped.
+
+#include "core/language/language_manager.h"
+#include "events/activities/calendar_fixture.h"
+#include "events/activities/sign/panels/activity_sign_ui.h"
+#include "events/board/board_entry.h"
+#include "events/board/chess_data_server.h"
+#include "events/board/festival/panels/exchange_dialogs.h"
+#include "events/board/festival/panels/festival_chess_exchange_shop_ui.h"
+#include "events/board/panels/chess_notices.h"
+#include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "save/values/activities.h"
+#include "support/shots_folder.h"
+
+namespace doorstep {
+namespace {
+
+constexpr std::string_view kFestivalRule = R"({"epoch": "2027-01-04", "cycleDays": 14,
+  "slots": [], "dated": [{"type": "Chess", "levelLimit": 0, "festival": "SpringFestival",
+  "date": "2027-01-04~2027-01-10", "coming": 1}]})";
+
+class FestivalShotsTest : public CalendarTest {
+ protected:
+  void SetUp() override {
+    folder_ = ShotsFolder();
+    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
+    const auto files = content_.Path() / "files" / "Activity_Chinese";
+    std::filesystem::create_directories(files);
+    ASSERT_TRUE(WriteFile(
+        files / "chessFestivalData_Chinese.json",
+        *ReadFile(Assets::ProgramDir() /
+                  "content/server/files/Activity_Chinese/chessFestivalData_Chinese.json")));
+    Serve(kFestivalRule);
+  }
+
+  void Shoot(const std::string& name) {
+    Play(fmt::format("wait 1 \n shot {}", (folder_ / (prefix_ + name + ".png")).string()));
+  }
+
+  std::filesystem::path folder_;
+  std::string prefix_;
+};
+
+TEST_F(FestivalShotsTest, EveryPanelOfTheFestivalBoard) {
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    options_.language = language;
+    prefix_ = Concat(Replace(EnumName(language), "_CHS", ""), "-Festival-");
+    StartAt(DateTime(2027, 1, 3, 10));
+    ChessNoticeComingUI::Instance()->Open(ChessDataServer::Instance()->Info());
+    Shoot("ChessNoticeComingUI");
+    ChessNoticeComingUI::Instance()->Close();
+    RestartAt(DateTime(2027, 1, 4, 10));
+    GameDataManager::FestivalCoin.Set(120);
+    Play("wait 1");
+    Shoot("HUD");
+    ChessNoticeDuringUI::Instance()->Open(ChessDataServer::Instance()->Info());
+    Shoot("ChessNoticeDuringUI");
+    ChessNoticeDuringUI::Instance()->Close();
+
+    // The sign-in panel dressed in the festival's skin.
+    CloudActivityInfo sign = ChessDataServer::Instance()->Info();
+    sign.Type = CloudActivityType::SevenSign;
+    ActivitySignUI::Instance()->Open(sign);
+    Shoot("ActivitySignUI");
+    ActivitySignUI::Instance()->Close();
+    Play("wait 1");
+
+    EnterChessScene();
+    Play("wait-for ChessMainUI 10 \n wait 1");
+    Shoot("ChessMainUI");
+    Play("tap ChessMainUI/ExChangeShopEnter \n wait-for FestivalChessExchangeShopUI 2");
+    Shoot("FestivalChessExchangeShopUI");
+    Play("tap FestivalChessExchangeShopUI/Content/*[0] \n wait-for ExchangeCoinAndDiamond 2");
+    Shoot("ExchangeCoinAndDiamond");
+    ExchangeCoinAndDiamond::Instance()->Close();
+    Play("wait 0.5 \n tap FestivalChessExchangeShopUI/Content/*[4]");
+    Play("wait-for FurnitureDescriptionAndBuyUI 2");
+    Shoot("FurnitureDescriptionAndBuyUI");
+    FurnitureDescriptionAndBuyUI::Instance()->Close();
+    FestivalChessExchangeShopUI::Instance()->Close();
+    Play("wait 1");
+    RestartAt(DateTime(2027, 1, 25, 10));
+    options_.profile.clear();
+  }
+}
+
+}  // namespace
+}  // namespace doorstep
