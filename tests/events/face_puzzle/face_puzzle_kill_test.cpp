@@ -71,6 +71,9 @@ TEST(FacePuzzleKillTest, EveryKillFindsALevelAndItsTierWholeOrUntouched) {
   std::mt19937 dice(17);
   int played_rounds = 0;
   int paid_rounds = 0;
+  // The level and the claim take many frames, and many more under the sanitizers: until a kill
+  // has come after the claim, each round looks twice as far, and then stays at that.
+  int window = 100000;
   for (int round = 0; round < KillsAsked(); ++round) {
     TemporaryFolder folder;
     const std::filesystem::path profile = folder.Path() / "profile";
@@ -78,9 +81,6 @@ TEST(FacePuzzleKillTest, EveryKillFindsALevelAndItsTierWholeOrUntouched) {
     {
       GameProcess game(Arguments(profile, kPlaying, true));
       game.WaitForTheDistrict();  // the reward panel is up, before Go
-      // The level and the claim take some frames of their own: until kills have come after both,
-      // each round looks a little later.
-      const int window = paid_rounds > 0 ? 400000 : 100000 << std::min(round, 5);
       std::this_thread::sleep_for(std::chrono::microseconds(dice() % window));
       ASSERT_TRUE(game.Kill()) << "round " << round
                                << " ended before it was killed: " << game.Printed();
@@ -89,6 +89,7 @@ TEST(FacePuzzleKillTest, EveryKillFindsALevelAndItsTierWholeOrUntouched) {
     ExpectWholeSteps(killed, "after the kill");
     played_rounds += SavedNumber(killed, "FacePuzzleLevelIndex") == 1;
     paid_rounds += SavedNumber(killed, "scene1Diamond") == 10;
+    if (paid_rounds == 0) window = std::min(window * 2, 60000000);
 
     // The next start, the same day: a level left unclaimed puts its tier up again, paid as the
     // game quits under it; a paid one is not paid again.
