@@ -54,7 +54,7 @@ def _lashes(*points):
 # Look-alikes come in pairs (EYE_GROUPS), and each pair is told apart by a detail.
 EYES = [
     lambda k: group(  # A homebody who games till late: heavy lids and dark rings.
-        _dot(), path("M-10 -1 Q0 -6 10 -1 L10 -11 L-10 -11 Z", k.skin, stroke=None),
+        _dot(), path("M-10.5 -1 Q0 -6 10.5 -1 Q0 -16 -10.5 -1 Z", k.skin, stroke=None),
         stroke("M-9 -1 Q0 -5 9 -1", PUPIL, 2.8), stroke("M-7 9 Q0 12 7 9", shade(k.skin, 0.72), 2),
         _brow(k, "M-9 -14 L8 -13")),
     lambda k: group(  # The model: shadowed almond eyes with long lashes.

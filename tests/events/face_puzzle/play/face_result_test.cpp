@@ -6,6 +6,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "face_play_fixture.h"
+#include "platform/audio/audio.h"
 #include "save/values/minigames.h"
 
 namespace doorstep {
@@ -43,14 +44,24 @@ TEST_F(FaceResultTest, OpeningThePlayKeepsTheInstancesModes) {
   EXPECT_EQ(Panel()->CurrentLevel()->Mode, first);
 }
 
-TEST_F(FaceResultTest, AKeyIsSpentWhenTheLevelEndsAndNotWhenTheGameStopsBeforeIt) {
+TEST_F(FaceResultTest, ALevelCountsDownSettlesItsOrganAndSpendsItsKeyOnlyAtItsEnd) {
   StartPuzzle(2);
   PlayOnly(LevelMode::Position);
   Panel()->Open();
   WaitForPlay();
+  // The countdown ran from three, a sound for each number.
+  for (const char* number : {"1", "2", "3"}) {
+    EXPECT_EQ(Audio::TimesStarted(std::string("event:/Event/event_fivesenses_countdown") + number),
+              1)
+        << number;
+  }
+  EXPECT_EQ(Audio::TimesStarted("event:/Event/event_fivesenses_countdown4"), 0);
   Play("tap FacePuzzleUI/Desktop/Confirm");
   EXPECT_EQ(Saved::FacePuzzleKey(), 2) << "the organ is still settling";
+  Organ* organ = Panel()->CurrentLevel()->GetOrgan();
+  EXPECT_GT(organ->ScaleTimes(), 1.1f) << "it falls a little larger";
   WaitForResult();
+  EXPECT_FLOAT_EQ(organ->ScaleTimes(), 1) << "and settles at its own size";
   EXPECT_EQ(Saved::FacePuzzleKey(), 1);
   EXPECT_EQ(Saved::FacePuzzleLevelIndex(), 1);
 
