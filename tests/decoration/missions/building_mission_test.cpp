@@ -239,6 +239,23 @@ TEST_F(BuildingMissionTest, ARestartKeepsTheMapAndTheNextDayBringsTheNext) {
   EXPECT_EQ(next.State, Dialog);
 }
 
+// The lesson buys the sunny armchair in the shop: a player who spent the house's first coins
+// down to less than its price is given the rest, or the lesson could go no further.
+TEST_F(BuildingMissionTest, TheLessonsArmchairIsWithinReachWhateverTheHouseLeft) {
+  Serve(kMissionRule);
+  StartAt(DateTime(2027, 1, 4, 9, 0, 0));
+  GameDataManager::DecorationCoin.Set(30);
+  Play(
+      "tap LeftTopMenu/CloudActivityButton/Icon \n wait-for "
+      "BuildingMissionInfoItem(Clone)/DailyBg");
+  Play("tap BuildingMissionInfoItem(Clone)/DailyBg \n wait-for BuildingMissionDialogUI/Response");
+  Play("tap BuildingMissionDialogUI/Response \n wait-for GuideUI 5 \n follow-guide");
+  Play("wait-for Editor 20 \n wait-for GuideUI 5 \n follow-guide \n wait-for MainUI 20");
+  EXPECT_EQ(Held(kArmchair), 1);
+  EXPECT_EQ(GameDataManager::DecorationCoin(), 0);
+  EXPECT_EQ(GameDataManager::BUildingMissionGuideInfo(), 4);
+}
+
 // The room switcher, on the map and in the house: the commissions being furnished or partied in
 // come first, in the manager's order; on a map its own page is "here" and no room is.
 TEST_F(BuildingMissionTest, TheRoomSwitcherLeadsFromTheMapToTheHouseAndBack) {
@@ -272,8 +289,9 @@ TEST_F(BuildingMissionTest, TheRoomSwitcherLeadsFromTheMapToTheHouseAndBack) {
       "tap ChangeBuildingSystemRoomUI/NextButton \n wait 0.6 \n"
       "tap ChangeBuildingSystemRoomUI/NextButton \n wait 1");
   ASSERT_EQ(switcher()->CurrentPage(), page_of(1));
-  Play("tap ChangeBuildingSystemRoomUI/ChangeSceneBtn \n wait-for LoadingUI 5 \n"
-       "wait-gone LoadingUI 30 \n wait-for Editor 20 \n wait 1");
+  Play(
+      "tap ChangeBuildingSystemRoomUI/ChangeSceneBtn \n wait-for LoadingUI 5 \n"
+      "wait-gone LoadingUI 30 \n wait-for Editor 20 \n wait 1");
   ASSERT_FALSE(MissionGridBuildingSystem::Instance()) << "the house";
   EXPECT_EQ(GameDataManager::CurrentLandlordID(), 1);
 
@@ -282,8 +300,9 @@ TEST_F(BuildingMissionTest, TheRoomSwitcherLeadsFromTheMapToTheHouseAndBack) {
   EXPECT_EQ(switcher()->CurrentPage(), page_of(1));
   Play("tap ChangeBuildingSystemRoomUI/PreButton \n wait 1");
   ASSERT_EQ(switcher()->ShowList()[switcher()->CurrentPage()], 204);
-  Play("tap ChangeBuildingSystemRoomUI/ChangeSceneBtn \n wait-for LoadingUI 5 \n"
-       "wait-gone LoadingUI 30 \n wait-for Editor 20 \n wait 1");
+  Play(
+      "tap ChangeBuildingSystemRoomUI/ChangeSceneBtn \n wait-for LoadingUI 5 \n"
+      "wait-gone LoadingUI 30 \n wait-for Editor 20 \n wait 1");
   ASSERT_TRUE(MissionGridBuildingSystem::Instance());
   EXPECT_EQ(Map().BuildingSystemId(), 204);
   EXPECT_EQ(GameDataManager::LastGoMapMissionId(), 204);
