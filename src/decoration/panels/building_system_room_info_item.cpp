@@ -58,20 +58,21 @@ void BuildingSystemRoomInfoItem::InitItem(int param_id) {
   }
 }
 
-void BuildingSystemRoomInfoItem::ShowRoomDetails(bool show) {
+bool BuildingSystemRoomInfoItem::ShowCard(bool found, bool show) {
+  normal_part_->SetActive(found);
+  null_part_->SetActive(!found);
+  if (!found) return false;
   landlord_des_->SetActive(show);
   landlord_square_meters_->SetActive(show);
   for (const std::string_view row : {"LayoutRow", "BrightSpotRow"}) {
     if (const Ref<Object> details = GetObject().Search(row)) details->SetActive(show);
   }
+  return true;
 }
 
 void BuildingSystemRoomInfoItem::InitLandlordItem() {
   const BuildingSystemRoomRow room = BuildingSystemRoomReps().GetByPK(landlord_id_);
-  normal_part_->SetActive(bool(room));
-  null_part_->SetActive(!room);
-  if (!room) return;
-  ShowRoomDetails(true);
+  if (!ShowCard(bool(room), true)) return;
   landlord_name_->SetContent(Tr(room.Name()) + ":");
   landlord_des_->SetContent(Tr(room.Describe()));
   landlord_square_meters_->SetContent(Tr(room.SquareMeters()));
@@ -114,10 +115,7 @@ void BuildingSystemRoomInfoItem::RefreshInfoItem() {
 
 void BuildingSystemRoomInfoItem::InitBuildingMissionItem() {
   const BuildingMissionRow mission = BuildingMissionReps().GetByPK(mission_id_);
-  normal_part_->SetActive(bool(mission));
-  null_part_->SetActive(!mission);
-  if (!mission) return;
-  ShowRoomDetails(false);
+  if (!ShowCard(bool(mission), false)) return;
   landlord_name_->SetContent(
       BuildingMissionManager::GetBuildingMissionMapName(mission.MapID()).first + ":");
   landlord_icon_->SetSprite(Concat(

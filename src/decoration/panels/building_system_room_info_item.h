@@ -25,8 +25,9 @@ class BuildingSystemRoomInfoItem final : public UIItemBase {
   void OnCreate() override;
   void InitLandlordItem();
   void InitBuildingMissionItem();
-  // Beside the card's name: where the room's details are, or, on a commission's card, none.
-  void ShowRoomDetails(bool show);
+  // The card, or the empty one when its row is gone; then beside its name the room's details, or
+  // on a commission's card none. Whether the row was found.
+  bool ShowCard(bool found, bool show);
 
   Child<Text> landlord_name_{this, "LandlordName"};
   Child<Text> landlord_des_{this, "LandlordDes"};
