@@ -1,11 +1,13 @@
 // The bot's commissions, as a sensible player's: from the half hour of a district on it looks at
 // the house's activity every so often, reads a waiting request and takes it on (the first with its
 // lesson), furnishes the commission's map to the brief from the backpack, buying in the house's
-// shop the cheapest piece of a type it lacks, starts the party, takes the pay and goes back to the
-// district. The guests' leaving and the pieces coming home are answered as they come.
+// shop the cheapest piece of a type it lacks, and never one that the request said the client would
+// rather not have; then it starts the party, takes the pay and goes back to the district. The
+// guests' leaving and the pieces coming home are answered as they come.
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "bench/balance/balance_bot_reading.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/panels/backpack_ui.h"
 #include "decoration/shop/furniture_shop_item.h"
 #include "platform/canvas/image.h"
@@ -113,6 +116,26 @@ int TypeOf(int furniture_id) {
   return row ? row.FurnitureType() : 0;
 }
 
+// Whether the piece is what the client's request said it would rather not have: a tag, a type, or
+// a type with a tag.
+bool Disliked(int furniture_id) {
+  const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(furniture_id);
+  const Ref<MissionGridBuildingSystem> map = MissionGridBuildingSystem::Instance();
+  if (!row || !map) return false;
+  for (const FurnitureTagType dislike : map->CurMissionCfg().AvoidFurniture()) {
+    const auto tags = row.FurnitureTag();
+    const bool tag = dislike.f_tag <= 0 || std::ranges::find(tags, dislike.f_tag) != tags.end();
+    const bool type = dislike.f_type <= 0 || row.FurnitureType() == dislike.f_type;
+    if ((dislike.f_tag > 0 || dislike.f_type > 0) && tag && type) return true;
+  }
+  return false;
+}
+
+// A piece of the type that the client would not mind.
+bool Wanted(int furniture_id, int type) {
+  return TypeOf(furniture_id) == type && !Disliked(furniture_id);
+}
+
 }  // namespace
 
 bool BalanceBot::OnMissionMap() const {
@@ -207,7 +230,7 @@ bool BalanceBot::PlaceFromBackpack(int type) {
     const std::vector<Ref<Object>> cells = Target(kBackpackCells).Matches();
     for (size_t i = 0; i < cells.size() && !placed; ++i) {
       const Ref<BackpackItem> item = cells[i]->Get<BackpackItem>();
-      if (!item || TypeOf(item->ItemId()) != type) continue;
+      if (!item || !Wanted(item->ItemId(), type)) continue;
       for (const char* spot : kSpots) {
         Lines(fmt::format("drag {}[{}] {}\nwait 1", kBackpackCells, i, spot));
         if (!Reachable("BuildingLayoutController/Place")) break;
@@ -243,7 +266,7 @@ bool BalanceBot::BuyPiece(int type) {
     Lines(fmt::format("tap FurnitureShopUI/Class{}\nwait 0.5", page));
     for (const Ref<Object>& cell : Target(kShopCells).Matches()) {
       const Ref<FurnitureShopItem> item = cell->Get<FurnitureShopItem>();
-      if (!item || !item->CanBuy() || item->Locked() || TypeOf(item->FurnitureId()) != type)
+      if (!item || !item->CanBuy() || item->Locked() || !Wanted(item->FurnitureId(), type))
         continue;
       const BuildingSystemFurnitureRow row =
           BuildingSystemFurnitureReps().GetByPK(item->FurnitureId());
