@@ -166,6 +166,7 @@ class BalanceBot {
   bool OnMissionMap() const;
   void SettleOnArrival();
   void FurnishCommission();
+  std::optional<std::pair<size_t, int>> ShowInBackpack(const std::function<bool(int)>& wanted);
   bool PlaceFromBackpack(int type);
   bool BuyPiece(int type);
 

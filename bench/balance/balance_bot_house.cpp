@@ -7,11 +7,15 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/balance/balance_bot.h"
@@ -24,6 +28,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/text.h"
+#include "platform/render/camera.h"
 #include "playtest/target.h"
 #include "shell/guide/guide_ui.h"
 #include "tables/building_system_furniture.h"
@@ -48,11 +53,6 @@ constexpr const char* kShopCells = "FurnitureShopUI/NormalFurnitureUI/FurnitureS
 // The backpack's tabs that hold what a brief may ask for, and the shop's everyday pages.
 constexpr const char* kBackpackTabs[] = {"FurnitureBtn", "DecorationBtn", "BaseBtn"};
 constexpr int kShopClasses = 7;
-// Where the bot puts a piece down on a map: the floor's middle first, then around it.
-constexpr const char* kSpots[] = {"270,470", "200,430", "340,430", "270,390", "200,510",
-                                  "340,510", "270,550", "130,470", "410,470", "270,330",
-                                  "170,350", "370,350", "150,260", "390,260", "270,620"};
-
 bool Shown(const std::string& target) {
   const std::vector<Ref<Object>> found = Target(target).Matches();
   return !found.empty() && IsShown(*found.front());
@@ -109,6 +109,39 @@ std::vector<int> LackingTypes() {
     }
   }
   return lacking;
+}
+
+// Where the bot puts a piece down on the map, as the room shows them on the screen: the free floor
+// nearest its middle first, then farther out, then the walls' free cells likewise.
+std::vector<std::string> Spots() {
+  std::vector<std::string> spots;
+  const Ref<MissionGridBuildingSystem> map = MissionGridBuildingSystem::Instance();
+  if (!map) return spots;
+  const auto add = [&](const BuildingGrid& grid, EPlacedLayerType layer, size_t most) {
+    std::vector<Vec2i> free;
+    for (int y = 0; y < grid.Height(); ++y) {
+      for (int x = 0; x < grid.Width(); ++x) {
+        const BuildingGridNode* node = grid.Item(x, y);
+        if (node && node->CanBuild(layer)) free.push_back({x, y});
+      }
+    }
+    if (free.empty()) return;
+    Vec2 middle{0, 0};
+    for (const Vec2i cell : free) middle += Vec2(cell);
+    middle /= static_cast<float>(free.size());
+    std::ranges::sort(free, {}, [&](Vec2i cell) { return glm::distance(Vec2(cell), middle); });
+    // Every few cells outwards, so that a large piece finds room beside what stands.
+    for (size_t i = 0; i < free.size() && spots.size() < most; i += 1 + free.size() / (2 * most)) {
+      // The camera counts from the screen's foot, a script's point from its top.
+      const Vec2 point = Camera::Main()->WorldToScreenPoint(grid.GetCellCenterWorld(free[i]));
+      spots.push_back(fmt::format("{:.0f},{:.0f}", point.x, WholeScreen().Height() - point.y));
+    }
+  };
+  add(map->NormalGridMap().MapGrid(), EPlacedLayerType::Middle, 12);
+  for (const EPlacedGridType side : {EPlacedGridType::LeftWall, EPlacedGridType::RightWall}) {
+    add(map->WallGridMap(side).MapGrid(), EPlacedLayerType::Middle, spots.size() + 3);
+  }
+  return spots;
 }
 
 int TypeOf(int furniture_id) {
@@ -221,36 +254,60 @@ void BalanceBot::FurnishCommission() {
   }
 }
 
-// A piece of that type from the backpack, down on the first spot that takes it.
-bool BalanceBot::PlaceFromBackpack(int type) {
-  Lines(fmt::format("tap {}/NormalPart/Backpack\nwait-for BackpackUI/FurnitureBtn 5", kMapHud));
-  bool placed = false;
+// Turns the backpack's tabs and pages to a piece that `wanted` takes; its place on the page shown
+// and its id.
+std::optional<std::pair<size_t, int>> BalanceBot::ShowInBackpack(
+    const std::function<bool(int)>& wanted) {
   for (const char* tab : kBackpackTabs) {
     Lines(fmt::format("tap BackpackUI/{}\nwait 0.5", tab));
-    const std::vector<Ref<Object>> cells = Target(kBackpackCells).Matches();
-    for (size_t i = 0; i < cells.size() && !placed; ++i) {
-      const Ref<BackpackItem> item = cells[i]->Get<BackpackItem>();
-      if (!item || !Wanted(item->ItemId(), type)) continue;
-      for (const char* spot : kSpots) {
-        Lines(fmt::format("drag {}[{}] {}\nwait 1", kBackpackCells, i, spot));
-        if (!Reachable("BuildingLayoutController/Place")) break;
-        Lines("tap BuildingLayoutController/Place\nwait 0.6");
-        if (!Reachable("BuildingLayoutController/Place")) {
-          placed = true;
-          break;
-        }
-        // The spot is taken: the piece goes back, and the next spot is tried.
-        Lines("tap BuildingLayoutController/Back\nwait 0.6");
-        if (!Reachable("BackpackUI/FurnitureBtn")) break;
-      }
-      break;
+    // The backpack keeps its page from the last look.
+    for (int page = 0; page < 40 && TryTap("BackpackUI/Pager/PrePageBtn"); ++page) {
+      Lines("wait 0.3");
     }
-    if (placed) break;
+    for (int page = 0; page < 40; ++page) {
+      const std::vector<Ref<Object>> cells = Target(kBackpackCells).Matches();
+      for (size_t i = 0; i < cells.size(); ++i) {
+        const Ref<BackpackItem> item = cells[i]->Get<BackpackItem>();
+        if (item && wanted(item->ItemId())) return std::pair{i, item->ItemId()};
+      }
+      if (!TryTap("BackpackUI/Pager/NextPageBtn")) break;
+      Lines("wait 0.4");
+    }
+  }
+  return std::nullopt;
+}
+
+// A piece of that type from the backpack, down on the first spot that takes it; a piece that no
+// spot takes makes way for the next of its type.
+bool BalanceBot::PlaceFromBackpack(int type) {
+  Lines(fmt::format("tap {}/NormalPart/Backpack\nwait-for BackpackUI/FurnitureBtn 5", kMapHud));
+  std::set<int> tried;
+  for (int piece = 0; piece < 4; ++piece) {
+    std::optional<std::pair<size_t, int>> cell =
+        ShowInBackpack([&](int id) { return Wanted(id, type) && !tried.contains(id); });
+    if (!cell) break;
+    tried.insert(cell->second);
+    for (const std::string& spot : Spots()) {
+      Lines(fmt::format("drag {}[{}] {}\nwait 1", kBackpackCells, cell->first, spot));
+      if (!Reachable("BuildingLayoutController/Place")) break;
+      Lines("tap BuildingLayoutController/Place\nwait 0.6");
+      if (!Reachable("BuildingLayoutController/Place")) {
+        Lines("wait-for BackpackUI/FurnitureBtn 5\nwait 0.5");
+        TryTap("BackpackUI/Close");
+        Lines("wait 0.5");
+        return true;
+      }
+      // The spot is taken: the piece goes back, and the next spot is tried.
+      Lines("tap BuildingLayoutController/Back\nwait-for BackpackUI/FurnitureBtn 5\nwait 1");
+      const int id = cell->second;
+      cell = ShowInBackpack([id](int other) { return other == id; });
+      if (!cell) break;
+    }
   }
   Lines("wait 0.5");
   TryTap("BackpackUI/Close");
   Lines("wait 0.5");
-  return placed;
+  return false;
 }
 
 // The cheapest piece of that type on the shop's everyday pages that the decoration coins reach.
