@@ -126,6 +126,7 @@ void BalanceBot::ResetDistrictState() {
   depots_seen_.reset();
   book_seen_.reset();
   cheapest_star_ = 0;
+  commission_seen_.reset();
 }
 
 // The district's minutes count from now.
@@ -149,8 +150,8 @@ void BalanceBot::PlayDistrict(double most_minutes) {
          {&BalanceBot::ClaimMissions, &BalanceBot::FollowMissions, &BalanceBot::FindTenants,
           &BalanceBot::MakeRoomForMission, &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies,
           &BalanceBot::BuildCheapest, &BalanceBot::RunVenues, &BalanceBot::RunPlant,
-          &BalanceBot::RunDepots, &BalanceBot::UseTheBook, &BalanceBot::FurnishForPets,
-          &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
+          &BalanceBot::RunDepots, &BalanceBot::UseTheBook, &BalanceBot::TakeCommission,
+          &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
       (this->*step)();
       Look();
     }

@@ -41,6 +41,8 @@ struct BalanceTimeline {
   double played = 0;
   // The first step of each tutorial chain followed to its end, in the order played.
   std::vector<int> chains;
+  // The house's commissions partied and paid.
+  int commissions = 0;
   // In a career: the minute the next district was bought, after saving for it from the last level.
   std::optional<double> next_bought;
 
@@ -158,6 +160,16 @@ class BalanceBot {
   bool PlaceWonLandMarks();
   bool CollectLandMarkPools();
 
+  // The house's commissions (balance_bot_house.cpp): the request, the map furnished to the brief,
+  // the party and its pay.
+  bool TakeCommission();
+  bool OnMissionMap() const;
+  void SettleOnArrival();
+  void FurnishCommission();
+  std::optional<std::pair<size_t, int>> ShowInBackpack(const std::function<bool(int)>& wanted);
+  bool PlaceFromBackpack(int type);
+  bool BuyPiece(int type);
+
   LaunchOptions options_;
   std::unique_ptr<Engine> engine_;
   std::ostringstream printed_;
@@ -194,6 +206,9 @@ class BalanceBot {
   // When the album was last visited, and the cheapest star it offered then, 0 to look again.
   std::optional<double> book_seen_;
   int cheapest_star_ = 0;
+  mutable double last_coins_ = 0;
+  // When the house's commissions were last looked at.
+  std::optional<double> commission_seen_;
 };
 
 }  // namespace doorstep

@@ -67,7 +67,12 @@ bool BalanceBot::AwaitPanel(const std::string& panel) {
   return false;
 }
 
-double BalanceBot::Coins() const { return GameManager::Instance()->GetCoin(); }
+// On a commission's map there is no district: its coins are as they were last seen.
+double BalanceBot::Coins() const {
+  const Ref<GameManager> district = GameManager::Instance();
+  if (district) last_coins_ = district->GetCoin();
+  return last_coins_;
+}
 
 // A new player leaves building, the water, the power and the shops alone until the landlady speaks
 // of them; else their chains would never come.
@@ -96,6 +101,12 @@ void BalanceBot::BackToDistrict() {
     if (TryTap("NormalNoticeUI/Confirm")) {
       Note("read a notice");
       Lines("wait 1");
+      continue;
+    }
+    // A commission's pieces come home once its guests have gone.
+    if (TryTap("BuildingMissioniReturnFurnitureUI/Close")) {
+      Note("a commission's pieces came home");
+      Lines("wait-for MainUI 20\nwait 1");
       continue;
     }
     // The valley's delivery news is read to its end, a tap a line, as each line finishes.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <vector>
 
 #include "decoration/backpack/backpack_local_data.h"
@@ -76,16 +77,30 @@ void StepUntil(Engine& engine, const auto& done, int seconds) {
 
 bool EditorReady() { return GridBuildingSystem::Instance() && Editor().InitFinished(); }
 
-// The room emptied, each floor and wall covered by the brush with the catalogue's first covering
-// of its grid, one of every figure put down, then every other piece in turn, again and again until
-// a round puts nothing down. Returns the pieces standing.
-int FurnishTheRoom(Engine& engine) {
+LaunchOptions HouseOptions(const std::filesystem::path& profile, int room) {
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.profile = profile;
+  options.scene = "Scene1_new";
+  // Both rooms owned, the house's first visit and its figure guide behind the landlord.
+  options.prefs = {{"PrivacyStatementAndUserAgree", 1}, {"bFirstEnterGame", 1},
+                   {"BuildingSystemCartoonInfo", 1},    {"PlaceRenterGuideInfo", 1},
+                   {"LandlordId2HasBuyKey", 1},         {"CurrentLandlordID", room}};
+  return options;
+}
+
+}  // namespace
+
+// The room emptied (a commission's map as a house room), each floor and wall covered by the brush
+// with the catalogue's first covering of its grid, one of every figure put down, then every other
+// piece in turn, again and again until a round puts nothing down; a piece that `takes` refuses is
+// passed over. Returns the pieces standing.
+int FurnishTheRoom(Engine& engine, const std::function<bool(const Row&)>& takes) {
   Editor().ClearAllPlacedObj(false);
   for (const EPlacedGridType side : {Floor, LeftWall, RightWall}) {
     for (const Row piece : BuildingSystemFurnitureReps()) {
       const bool fits_side =
           side == Floor ? piece.PlacedGrid() == Floor : piece.PlacedGrid() != Floor;
-      if (!fits_side || piece.PlacedLayer() != EPlacedLayerType::Low) continue;
+      if (!fits_side || piece.PlacedLayer() != EPlacedLayerType::Low || !takes(piece)) continue;
       const BuildingGrid& grid = GridOf(piece, side);
       bool brushed = false;
       for (int y = 0; y < grid.Height() && !brushed; ++y) {
@@ -106,12 +121,14 @@ int FurnishTheRoom(Engine& engine) {
   };
   // The figures first, one of each, as a player shows off the house's people and pets.
   for (const Row piece : BuildingSystemFurnitureReps()) {
-    if (is_figure(piece)) PutWhereItFits(piece);
+    if (is_figure(piece) && takes(piece)) PutWhereItFits(piece);
   }
   for (;;) {
     int put = 0;
     for (const Row piece : BuildingSystemFurnitureReps()) {
-      if (piece.PlacedLayer() == EPlacedLayerType::Low || is_figure(piece)) continue;
+      if (piece.PlacedLayer() == EPlacedLayerType::Low || is_figure(piece) || !takes(piece)) {
+        continue;
+      }
       if (PutWhereItFits(piece)) ++put;
     }
     if (put == 0) break;
@@ -119,19 +136,6 @@ int FurnishTheRoom(Engine& engine) {
   engine.Step();
   return static_cast<int>(Editor().GetAllPlacedObjectList().size());
 }
-
-LaunchOptions HouseOptions(const std::filesystem::path& profile, int room) {
-  LaunchOptions options = LaunchOptions::Repeatable();
-  options.profile = profile;
-  options.scene = "Scene1_new";
-  // Both rooms owned, the house's first visit and its figure guide behind the landlord.
-  options.prefs = {{"PrivacyStatementAndUserAgree", 1}, {"bFirstEnterGame", 1},
-                   {"BuildingSystemCartoonInfo", 1},    {"PlaceRenterGuideInfo", 1},
-                   {"LandlordId2HasBuyKey", 1},         {"CurrentLandlordID", room}};
-  return options;
-}
-
-}  // namespace
 
 std::string HouseScene(int room) {
   return room == 2 ? "Scene_BuildingSystem_2" : "Scene_BuildingSystem";
@@ -159,7 +163,8 @@ FullHouse FurnishTheFullHouse(const std::filesystem::path& profile) {
   for (const int room : {1, 2}) {
     std::unique_ptr<Engine> engine = EnterTheDistrictBeforeTheHouse(profile, room);
     if (!GoIntoTheHouse(*engine)) return house;
-    (room == 1 ? house.pieces_room_1 : house.pieces_room_2) = FurnishTheRoom(*engine);
+    (room == 1 ? house.pieces_room_1 : house.pieces_room_2) =
+        FurnishTheRoom(*engine, [](const Row&) { return true; });
   }
   return house;
 }

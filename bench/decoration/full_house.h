@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/scene/engine.h"
+#include "tables/building_system_furniture.h"
 
 namespace doorstep {
 
@@ -14,6 +16,12 @@ struct FullHouse {
   int pieces_room_1 = 0;
   int pieces_room_2 = 0;
 };
+
+// Furnishes the open editor's room to the full, as the house's rooms are, with the pieces that
+// `takes` lets in (a commission's map keeps to its piece limit beside its figures). Returns the
+// pieces standing.
+int FurnishTheRoom(Engine& engine,
+                   const std::function<bool(const BuildingSystemFurnitureRow&)>& takes);
 
 // Makes the full house on the profile, the district left and both rooms furnished as the editor
 // places pieces; the game is ended so that all of it is saved.

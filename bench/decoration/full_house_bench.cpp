@@ -13,6 +13,7 @@
 
 #include "bench/characters/held_memory.h"
 #include "bench/characters/timed_hands.h"
+#include "bench/decoration/editor_hands.h"
 #include "bench/decoration/full_house.h"
 #include "bench/targets.h"
 #include "core/session/time_data.h"
@@ -42,15 +43,6 @@ const std::filesystem::path& FullHouseProfile() {
   return folder.Path();
 }
 
-struct HouseCopy {
-  TemporaryFolder folder;
-  HouseCopy() {
-    std::filesystem::copy(FullHouseProfile(), folder.Path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-  }
-};
-
 int RoomOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
 // In the room, its editor ready, from the district's HUD.
@@ -71,7 +63,7 @@ void InEachRoom(benchmark::internal::Benchmark* b) { b->ArgName("room")->Arg(1)-
 // The house stepped with no drawing, its figures playing: game seconds over wall seconds.
 void LiveInTheFullHouse(benchmark::State& state) {
   const int room = RoomOf(state);
-  const HouseCopy profile;
+  const ProfileCopy profile(FullHouseProfile());
   const std::unique_ptr<Engine> engine = EnterTheFullHouse(profile.folder.Path(), room);
   if (!engine) return state.SkipWithError("the house did not open");
   CountThePieces(state);
@@ -90,31 +82,19 @@ BENCHMARK(LiveInTheFullHouse)->Apply(InEachRoom)->Iterations(2)->Unit(benchmark:
 
 // Opens the backpack and its figures' tab, the shop and its schemes, and the rooms; each closed.
 bool OpenTheHousePanels(TimedHands& hands) {
-  struct Visit {
-    const char* button;
-    const char* panel;
-    const char* tab;
-  };
-  for (const Visit visit :
-       {Visit{"BuildingSystemMainUI/Backpack", "BackpackUI", "BackpackUI/FriendBtn"},
-        Visit{"BuildingSystemMainUI/Shop", "FurnitureShopUI", "FurnitureShopUI/SchemeTabBtn"},
-        Visit{"BuildingSystemMainUI/Room", "ChangeBuildingSystemRoomUI",
-              "ChangeBuildingSystemRoomUI/NextButton"}}) {
-    if (!hands.Tap(visit.button) || !hands.Until(visit.panel, true)) return false;
-    hands.Frames(30);
-    if (!hands.Tap(visit.tab)) return false;
-    hands.Frames(30);
-    hands.Back();
-    if (!hands.Until(visit.panel, false)) return false;
-  }
-  return true;
+  static constexpr PanelVisit kVisits[] = {
+      {"BuildingSystemMainUI/Backpack", "BackpackUI", "BackpackUI/FriendBtn"},
+      {"BuildingSystemMainUI/Shop", "FurnitureShopUI", "FurnitureShopUI/SchemeTabBtn"},
+      {"BuildingSystemMainUI/Room", "ChangeBuildingSystemRoomUI",
+       "ChangeBuildingSystemRoomUI/NextButton"}};
+  return OpenPanels(hands, kVisits);
 }
 
 // A piece carried to and fro over the full room, as a finger drags it, and the HUD's panels opened
 // between: the house's pans, for its camera stands still.
 void CarryAndOpenPanelsInTheFullHouse(benchmark::State& state) {
   const int room = RoomOf(state);
-  const HouseCopy profile;
+  const ProfileCopy profile(FullHouseProfile());
   const std::unique_ptr<Engine> engine = EnterTheFullHouse(profile.folder.Path(), room);
   if (!engine) return state.SkipWithError("the house did not open");
   CountThePieces(state);
@@ -125,24 +105,7 @@ void CarryAndOpenPanelsInTheFullHouse(benchmark::State& state) {
 
   for (auto _ : state) {
     for (int round = 0; round < 2; ++round) {
-      GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(4, 1);
-      editor.HoldingOnUI(4);
-      editor.SetState(GridBuildingSystem::BuildingStateType::InEditor);
-      editor.SetPlacedObjTargetPosition(editor.CurrentMapGrid().GetCellCenterWorld({8, 8}));
-      editor.OnInEditorState(nullptr, true);
-      hands.Frames(10);
-      const Vec2 middle = Camera::Main()->WorldToScreenPoint(BuildingGhost::Instance()->Position());
-      Input::FeedPress(middle);
-      for (int frame = 0; frame < 240; ++frame) {
-        const float t = static_cast<float>(frame) / 240 * 6.2832f;
-        Input::FeedMove(middle + Vec2(std::sin(t) * 160, std::sin(2 * t) * 90));
-        hands.Frames(1);
-      }
-      Input::FeedRelease(middle);
-      hands.Frames(1);
-      editor.Back2Backpack();
-      editor.EnterIdleState();
-      hands.Frames(10);
+      CarryAPiece(hands, editor, 4, {8, 8});
       if (!OpenTheHousePanels(hands)) state.SkipWithError("a panel did not open or close");
     }
   }
@@ -160,7 +123,7 @@ BENCHMARK(CarryAndOpenPanelsInTheFullHouse)
 // piece, then the longest of the panels' first frames.
 void FirstFramesOfTheFullHouse(benchmark::State& state) {
   const int room = RoomOf(state);
-  const HouseCopy profile;
+  const ProfileCopy profile(FullHouseProfile());
   double scene_ms = 0;
   double panels_ms = 0;
   double scene_made = 0;
@@ -208,7 +171,7 @@ BENCHMARK(FirstFramesOfTheFullHouse)
 // game day.
 void HoldTheFullHouseInMemory(benchmark::State& state) {
   const int room = RoomOf(state);
-  const HouseCopy profile;
+  const ProfileCopy profile(FullHouseProfile());
   double peak_mib = 0;
   for (auto _ : state) {
     const std::optional<double> peak =
@@ -228,7 +191,7 @@ BENCHMARK(HoldTheFullHouseInMemory)
 // A sample at each dawn in the house, after a first day in which caches fill.
 void LiveThirtyDaysInTheFullHouse(benchmark::State& state) {
   const int room = RoomOf(state);
-  const HouseCopy profile;
+  const ProfileCopy profile(FullHouseProfile());
   const std::unique_ptr<Engine> engine = EnterTheFullHouse(profile.folder.Path(), room);
   if (!engine) return state.SkipWithError("the house did not open");
   for (int i = 0; i < kStepsInADay; ++i) engine->Step();
@@ -249,7 +212,7 @@ BENCHMARK(LiveThirtyDaysInTheFullHouse)
 // The room loaded afresh, as going back in does, its pieces laid out and a second lived in it.
 void ReloadTheFullHouseFiftyTimes(benchmark::State& state) {
   const int room = RoomOf(state);
-  const HouseCopy profile;
+  const ProfileCopy profile(FullHouseProfile());
   const std::unique_ptr<Engine> engine = EnterTheFullHouse(profile.folder.Path(), room);
   if (!engine) return state.SkipWithError("the house did not open");
   std::vector<Sample> samples;

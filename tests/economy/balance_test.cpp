@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "bench/balance/balance_bot.h"
+#include "platform/base/date_time.h"
 #include "platform/base/fault.h"
 
 namespace doorstep {
@@ -31,6 +32,25 @@ TEST(Balance, TheFirstHalfHourKeepsThePlayerBusy) {
     EXPECT_GE(timeline.lowest_coins, 0);
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
   }
+}
+
+// From the half hour on the bot looks at the house's commissions: the teaching one, which came
+// with the level that opens the house, is taken with its lesson (the shop's armchair among it),
+// and after midnight on the server's clock the day's commission, for which it buys what the
+// backpack lacks; each map is furnished to its brief and partied.
+TEST(Balance, TheHouseCommissionsAreTakenFromTheHalfHour) {
+  TakeFaults();
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.language = LanguageType::English;
+  options.clock = DateTime(2027, 1, 4, 15, 15).Ticks();  // 23:15 on the server's clock
+  BalanceBot bot(options);
+  bot.enough = [](const BalanceTimeline& timeline) { return timeline.commissions > 1; };
+  const BalanceTimeline timeline = bot.Play(80);
+  std::cout << timeline.Print();
+
+  EXPECT_THAT(timeline.chains, testing::Contains(17001));
+  EXPECT_EQ(timeline.commissions, 2);
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
 // The first half hour in a district, from the one before finished, bought and travelled to: the

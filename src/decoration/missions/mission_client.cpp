@@ -20,7 +20,7 @@ MissionClient MissionClientOf(int client_furniture_id) {
   MissionClient client{.career = career, .skin = skin};
   // A figure drawn for the house names its career in CustomParam, in its first look.
   if (client.career == 0) client.career = TryParseInt(row.CustomParam()).value_or(0);
-  if (const ProfessionRow profession = ProfessionReps().GetByPK(career)) {
+  if (const ProfessionRow profession = ProfessionReps().GetByPK(client.career)) {
     client.name = Tr(profession.Name());
   }
   return client;

@@ -4,6 +4,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/missions/building_mission_manager.h"
+#include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/panels/change_building_system_room_ui.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/currency_reasons.h"
@@ -13,6 +15,7 @@
 #include "platform/canvas/text.h"
 #include "save/values/decoration.h"
 #include "scenes/loading_ui.h"
+#include "tables/building_mission.h"
 #include "tables/building_system_room.h"
 #include "ui/base/tr.h"
 
@@ -30,6 +33,12 @@ int PriceOf(int landlord_id) {
   return room ? room.NeedDecoration() : 0;
 }
 
+// The commission whose map is open, or 0 in the house.
+int MapMissionId() {
+  const Ref<MissionGridBuildingSystem> map = MissionGridBuildingSystem::Instance();
+  return map ? map->BuildingSystemId() : 0;
+}
+
 }  // namespace
 
 void BuildingSystemRoomInfoItem::OnCreate() {
@@ -38,16 +47,32 @@ void BuildingSystemRoomInfoItem::OnCreate() {
 }
 
 void BuildingSystemRoomInfoItem::InitItem(int param_id) {
-  // TODO(BuildingMissionManager): an id of a building mission makes a mission card.
-  landlord_id_ = param_id;
-  InitLandlordItem();
+  // Rooms are numbered from 1 and commissions from 101, so an id names one or the other.
+  b_mission_item_ = bool(BuildingMissionReps().GetByPK(param_id));
+  if (b_mission_item_) {
+    mission_id_ = param_id;
+    InitBuildingMissionItem();
+  } else {
+    landlord_id_ = param_id;
+    InitLandlordItem();
+  }
+}
+
+bool BuildingSystemRoomInfoItem::ShowCard(bool found, bool show) {
+  normal_part_->SetActive(found);
+  null_part_->SetActive(!found);
+  if (!found) return false;
+  landlord_des_->SetActive(show);
+  landlord_square_meters_->SetActive(show);
+  for (const std::string_view row : {"LayoutRow", "BrightSpotRow"}) {
+    if (const Ref<Object> details = GetObject().Search(row)) details->SetActive(show);
+  }
+  return true;
 }
 
 void BuildingSystemRoomInfoItem::InitLandlordItem() {
   const BuildingSystemRoomRow room = BuildingSystemRoomReps().GetByPK(landlord_id_);
-  normal_part_->SetActive(bool(room));
-  null_part_->SetActive(!room);
-  if (!room) return;
+  if (!ShowCard(bool(room), true)) return;
   landlord_name_->SetContent(Tr(room.Name()) + ":");
   landlord_des_->SetContent(Tr(room.Describe()));
   landlord_square_meters_->SetContent(Tr(room.SquareMeters()));
@@ -55,6 +80,7 @@ void BuildingSystemRoomInfoItem::InitLandlordItem() {
   landlord_bright_spot_->SetContent(Tr(room.BrightSpot()));
   landlord_icon_->SetSprite(Concat("Common/LandlordIcon/", room.LandlordIcon()));
   building_mission_obj_->SetActive(false);
+  festival_building_mission_obj_->SetActive(false);
   if (landlord_id_ > BuildingSystemLocalData::kFreeRoomId) {
     buy_condition1_->SetContent(Concat(Tr("Common_Prosperity"), "<color=#d61900>Lv",
                                        room.NeedProsperityLv(), "</color>", Tr("Common_Lock")));
@@ -70,11 +96,11 @@ void BuildingSystemRoomInfoItem::InitLandlordItem() {
 void BuildingSystemRoomInfoItem::RefreshInfoItem() {
   const BuildingSystemRoomRow room = BuildingSystemRoomReps().GetByPK(landlord_id_);
   if (!room) return;
-  // TODO(MissionGridBuildingSystem): on a mission map no room is the one the player is in.
   const bool owned = GameDataManager::GetBuildingLocalData(landlord_id_).HasBuy();
   const bool reached =
       ProsperityLevelManager::Instance()->CurProsperityLevel() >= room.NeedProsperityLv();
-  const bool here = GameDataManager::CurrentLandlordID() == landlord_id_;
+  // On a commission's map no room is the one the player is in, the last entered included.
+  const bool here = MapMissionId() == 0 && GameDataManager::CurrentLandlordID() == landlord_id_;
   cant_buy_go_->SetActive(!owned && !reached);
   can_buy_go_->SetActive(!owned && reached);
   stay_scene_go_->SetActive(here);
@@ -85,6 +111,28 @@ void BuildingSystemRoomInfoItem::RefreshInfoItem() {
   // The figure says whether the balance covers it; the coin, a coloured picture, keeps its colours.
   buy_need_decoration_->SetColor(affordable ? kColorGreen : kColorRed);
   buy_landlord_btn_->SetInteractable(affordable);
+}
+
+void BuildingSystemRoomInfoItem::InitBuildingMissionItem() {
+  const BuildingMissionRow mission = BuildingMissionReps().GetByPK(mission_id_);
+  if (!ShowCard(bool(mission), false)) return;
+  landlord_name_->SetContent(
+      BuildingMissionManager::GetBuildingMissionMapName(mission.MapID()).first + ":");
+  landlord_icon_->SetSprite(Concat(
+      "Common/LandlordIcon/", BuildingMissionManager::GetBuildingMissionMapIcon(mission.MapID())));
+  RefreshBuildingMissionInfoItem();
+  stay_scene_text_->SetContent(Tr("CommonTip_BuildingMissionPosition"));
+  level_scene_text_->SetContent(Tr("CommonTip_BuildingMissionPosition"));
+  building_mission_obj_->SetActive(true);
+  festival_building_mission_obj_->SetActive(mission.IsDailyMission() == 0);
+}
+
+void BuildingSystemRoomInfoItem::RefreshBuildingMissionInfoItem() {
+  cant_buy_go_->SetActive(false);
+  can_buy_go_->SetActive(false);
+  const bool here = MapMissionId() == mission_id_;
+  stay_scene_go_->SetActive(here);
+  leave_scene_go_->SetActive(!here);
 }
 
 void BuildingSystemRoomInfoItem::OnBuyButtonClick() {
@@ -102,6 +150,17 @@ void BuildingSystemRoomInfoItem::OnBuyButtonClick() {
 
 void BuildingSystemRoomInfoItem::OnChangeSceneClick() {
   ChangeBuildingSystemRoomUI::Instance()->CloseUI();
+  if (b_mission_item_) {
+    const BuildingMissionRow mission = BuildingMissionReps().GetByPK(mission_id_);
+    if (!mission) return;
+    const std::string scene =
+        BuildingMissionManager::GetBuildingMissionMapName(mission.MapID()).second;
+    // Sets the coins' price of a minute too, as every way onto a map does.
+    BuildingMissionManager::Instance()->ChangeCurrentMissionInfo(mission_id_);
+    LoadingUI::Instance()->Init(scene, SceneSwitchType::goBuildingSystemMission);
+    GameDataManager::LastGoMapMissionId.Set(mission_id_);
+    return;
+  }
   GameDataManager::CurrentLandlordID.Set(landlord_id_);
   LoadingUI::Instance()->Init(GameDataManager::GetCurrentLandlordSceneName(),
                               SceneSwitchType::goLandLord);

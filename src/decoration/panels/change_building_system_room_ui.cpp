@@ -6,6 +6,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/wallet/wallet.h"
 #include "decoration/backpack/backpack_local_data.h"
+#include "decoration/missions/building_mission_manager.h"
+#include "decoration/missions/mission_grid_building_system.h"
 #include "decoration/panels/building_system_room_info_item.h"
 #include "economy/bank/panels/bank_ui.h"
 #include "platform/animation/skeleton_graphic.h"
@@ -54,8 +56,14 @@ void ChangeBuildingSystemRoomUI::Init() {
   show_list_.clear();
   room_info_go_->SetActive(true);
   buy_go_->SetActive(false);
-  // TODO(BuildingMissionManager): first the missions being decorated or partied in.
-  // The rooms, numbered from 1, and one id past them for the empty card.
+  // First the commissions being furnished or partied in, in the manager's order.
+  for (const BuildingMissionInfo& mission :
+       BuildingMissionManager::Instance()->AllInProgressMissionList()) {
+    if (mission.State == MissionState::Decoration || mission.State == MissionState::Party) {
+      show_list_.push_back(mission.MissionID);
+    }
+  }
+  // Then the rooms, numbered from 1, and one id past them for the empty card.
   const int rooms = BuildingSystemRoomReps().Count();
   for (int id = 1; id <= rooms + 1; ++id) {
     show_list_.push_back(BuildingSystemRoomReps().GetByPK(id) ? id : kEmptyCard);
@@ -71,8 +79,11 @@ void ChangeBuildingSystemRoomUI::Init() {
 
   max_scene_node_ = static_cast<int>(show_list_.size());
   flip_scroll_view_->ShowList(max_scene_node_);
-  // TODO(MissionGridBuildingSystem): on a mission map, the page of its mission.
-  const auto here = std::ranges::find(show_list_, GameDataManager::CurrentLandlordID());
+  // On a commission's map its own page, in the house the room's. A map whose commission has
+  // ended has no page: the list then opens at its first.
+  const Ref<MissionGridBuildingSystem> map = MissionGridBuildingSystem::Instance();
+  const auto here = std::ranges::find(
+      show_list_, map ? map->BuildingSystemId() : GameDataManager::CurrentLandlordID());
   flip_scroll_view_->SetToPageIndex(
       here == show_list_.end() ? 0 : static_cast<int>(here - show_list_.begin()), true);
   finger_ani_->on_event.Add(this, &ChangeBuildingSystemRoomUI::state_Event);

@@ -15,9 +15,10 @@ class ParticleSystem;
 class SkeletonGraphic;
 class Text;
 
-// Where the landlord decorates: a page for each room of his house, then an empty card. A room he
-// owns can be entered; one he can afford, bought, after which he signs its deed by holding a
-// fingerprint and the new room loads.
+// Where the landlord decorates: a page for each commission he is furnishing or partying in, one for
+// each room of his house, then an empty card. A commission's map or a room he owns can be entered;
+// a room he can afford, bought, after which he signs its deed by holding a fingerprint and the new
+// room loads.
 class ChangeBuildingSystemRoomUI final
     : public ABaseSingletonFloatCanvas<ChangeBuildingSystemRoomUI> {
  public:
@@ -36,6 +37,9 @@ class ChangeBuildingSystemRoomUI final
   void OnCloseButtonClick() override;
   void OnPhysicsExitClick() override;
   bool ShowsContract() const;
+  // The ids of the pages: commissions, rooms, and -1 for the empty card.
+  const std::vector<int>& ShowList() const { return show_list_; }
+  int CurrentPage() const { return current_scene_node_; }
 
   void OnBeginPressFinger();
   void OnCancelPressFinger();

@@ -21,6 +21,7 @@
 #include "save/values/decoration.h"
 #include "save/values/economy_events.h"
 #include "save/values/tutorial.h"
+#include "tables/building_system_furniture.h"
 #include "tables/building_system_scheme.h"
 #include "ui/base/tr.h"
 #include "ui/feedback/common_tips_ui.h"
@@ -461,7 +462,17 @@ void FurnitureShopUI::OnGuideTargetClick(int cur_guide_id) {
   if (cur_guide_id == 17011) {
     class_toggles_[size_t(LivingRoom)]->SetOn(true);
   }
-  if (cur_guide_id == 17012) InitBuyUI(51, nullptr);
+  if (cur_guide_id == 17012) {
+    // The lesson's next tap buys the armchair, and its buy button takes no tap that the coins do
+    // not cover: a player who spent the house's first coins is given what they lack.
+    constexpr int kLessonArmchair = 51;
+    const BuildingSystemFurnitureRow armchair =
+        BuildingSystemFurnitureReps().GetByPK(kLessonArmchair);
+    const int short_by =
+        armchair ? armchair.NeedDecorationCoins() - BackpackLocalData::DecorationCoin() : 0;
+    if (short_by > 0) Wallet::Instance().RefreshDecorationCoin(short_by, DiamondReason::Guide);
+    InitBuyUI(kLessonArmchair, nullptr);
+  }
 }
 
 Ref<FurnitureShopItem> FurnitureShopUI::NormalCellOf(int furniture_id) const {

@@ -14,6 +14,7 @@
 #include "decoration/missions/panels/building_mission_list_ui.h"
 #include "decoration/missions/panels/building_mission_tag_statistics_ui.h"
 #include "decoration/panels/backpack_ui.h"
+#include "decoration/panels/change_building_system_room_ui.h"
 #include "decoration/panels/friend_pose_controller.h"
 #include "decoration/shop/furniture_shop_ui.h"
 #include "decoration/tag_tool/furniture_tool_ui.h"
@@ -62,6 +63,7 @@ void BuildingSystemMissionMainUI::OnCreate() {
            {"Back", &BuildingSystemMissionMainUI::OnBackToMainSceneButtonClick},
            {"NormalPart/Backpack", &BuildingSystemMissionMainUI::OnOpenBackpackButtonClick},
            {"NormalPart/Shop", &BuildingSystemMissionMainUI::OnOpenFurnitureShopButtonClick},
+           {"DownMenu/Room", &BuildingSystemMissionMainUI::OnChangeRoomClick},
            {"MissionList", &BuildingSystemMissionMainUI::OnBuildingMissionListButtonClick},
            {"Statistics", &BuildingSystemMissionMainUI::OnClickStatisticsBtn},
            {"TopMenu/DecorationCoin", &BuildingSystemMissionMainUI::OnAddDecorationCoinClick},
@@ -269,6 +271,10 @@ void BuildingSystemMissionMainUI::OnBuildingMissionListButtonClick() {
 
 void BuildingSystemMissionMainUI::OnClickStatisticsBtn() {
   BuildingMissionTagStatisticsUI::Instance()->InitUI();
+}
+
+void BuildingSystemMissionMainUI::OnChangeRoomClick() {
+  ChangeBuildingSystemRoomUI::Instance()->Init();
 }
 
 void BuildingSystemMissionMainUI::OnAddDecorationCoinClick() {

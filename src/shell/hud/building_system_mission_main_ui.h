@@ -57,6 +57,7 @@ class BuildingSystemMissionMainUI final : public SingletonNoNewScript<BuildingSy
   void OnUpdate() override;
   void OnDestroy() override;
   void OnAddDecorationCoinClick();
+  void OnChangeRoomClick();
   void OnMapChanged();
   void CountDownTick();
   Routine PartyProgress();

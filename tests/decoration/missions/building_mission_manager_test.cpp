@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/session/time_manager.h"
+#include "decoration/missions/mission_client.h"
 #include "platform/storage/prefs.h"
 #include "save/values/activity_progress.h"
 #include "save/values/decoration.h"
@@ -68,6 +69,19 @@ TEST_F(BuildingMissionManagerTest, TheTeachingCommissionComesFirstThenFourWeeksW
     for (const int id : Ids()) joined += (joined.empty() ? "" : "|") + std::to_string(id);
     return joined;
   }());
+}
+
+// The request and the verdict name the client by its career: the house's own figures name theirs
+// in their row, and a name taken from the wrong career would show another tenant's.
+TEST_F(BuildingMissionManagerTest, EveryClientIsNamedByItsOwnCareer) {
+  std::set<std::string> names;
+  for (const BuildingMissionRow mission : BuildingMissionReps()) {
+    const MissionClient client = MissionClientOf(mission.ClientRenter());
+    EXPECT_GT(client.career, 0) << mission.Id();
+    EXPECT_FALSE(client.name.empty()) << mission.Id();
+    names.insert(client.name);
+  }
+  EXPECT_GT(names.size(), 10u) << "the clients are of many careers";
 }
 
 TEST_F(BuildingMissionManagerTest, AnOutdatedMissionHoldsBackTheNextOne) {

@@ -14,6 +14,7 @@
 #include "decoration/missions/panels/building_mission_end_ui.h"
 #include "decoration/missions/panels/building_mission_list_ui.h"
 #include "decoration/missions/panels/building_mission_tag_statistics_ui.h"
+#include "decoration/panels/change_building_system_room_ui.h"
 #include "decoration/schemes/building_scheme_data.h"
 #include "economy/rewards/panels/reward_gain_ui.h"
 #include "events/activities/calendar_fixture.h"
@@ -236,6 +237,78 @@ TEST_F(BuildingMissionTest, ARestartKeepsTheMapAndTheNextDayBringsTheNext) {
   const BuildingMissionInfo& next = Manager().AllInProgressMissionList().back();
   EXPECT_EQ(BuildingMissionReps().GetByPK(next.MissionID).MissionGroup(), 1);
   EXPECT_EQ(next.State, Dialog);
+}
+
+// The lesson buys the sunny armchair in the shop: a player who spent the house's first coins
+// down to less than its price is given the rest, or the lesson could go no further.
+TEST_F(BuildingMissionTest, TheLessonsArmchairIsWithinReachWhateverTheHouseLeft) {
+  Serve(kMissionRule);
+  StartAt(DateTime(2027, 1, 4, 9, 0, 0));
+  GameDataManager::DecorationCoin.Set(30);
+  Play(
+      "tap LeftTopMenu/CloudActivityButton/Icon \n wait-for "
+      "BuildingMissionInfoItem(Clone)/DailyBg");
+  Play("tap BuildingMissionInfoItem(Clone)/DailyBg \n wait-for BuildingMissionDialogUI/Response");
+  Play("tap BuildingMissionDialogUI/Response \n wait-for GuideUI 5 \n follow-guide");
+  Play("wait-for Editor 20 \n wait-for GuideUI 5 \n follow-guide \n wait-for MainUI 20");
+  EXPECT_EQ(Held(kArmchair), 1);
+  EXPECT_EQ(GameDataManager::DecorationCoin(), 0);
+  EXPECT_EQ(GameDataManager::BUildingMissionGuideInfo(), 4);
+}
+
+// The room switcher, on the map and in the house: the commissions being furnished or partied in
+// come first, in the manager's order; on a map its own page is "here" and no room is.
+TEST_F(BuildingMissionTest, TheRoomSwitcherLeadsFromTheMapToTheHouseAndBack) {
+  StartOnTheFirstDay();
+  AcceptTheTeachingCommission();
+  const std::pair<int, MissionState> others[] = {
+      {201, Dialog}, {202, Party}, {203, Finish}, {204, Decoration}};
+  for (const auto& [id, state] : others) {
+    Manager().ForceRefreshDailyBuildingMission(id);
+    ASSERT_TRUE(Manager().GetMissionInfo(id)) << id;
+    if (state != Dialog) Manager().GetMissionInfo(id)->SetState(state);
+  }
+  const auto switcher = [] { return ChangeBuildingSystemRoomUI::Instance(); };
+  const auto page_of = [&](int id) {
+    const std::vector<int>& pages = switcher()->ShowList();
+    return static_cast<int>(std::ranges::find(pages, id) - pages.begin());
+  };
+
+  Play("tap BuildingSystemMissionMainUI/Room \n wait-for ChangeBuildingSystemRoomUI \n wait 1");
+  const std::vector<int> pages = switcher()->ShowList();
+  ASSERT_GE(pages.size(), 5u);
+  EXPECT_EQ((std::vector<int>{pages.begin(), pages.begin() + 4}),
+            (std::vector<int>{kTeaching, 202, 204, 1}));
+  EXPECT_EQ(pages.back(), -1);
+  EXPECT_EQ(switcher()->CurrentPage(), 0) << "the map's own commission";
+  Play(fmt::format("expect text ChangeBuildingSystemRoomUI/StaySceneText {}",
+                   Tr("CommonTip_BuildingMissionPosition")));
+  // Room 1, the last room entered, can be gone to from a map.
+  Play(
+      "tap ChangeBuildingSystemRoomUI/NextButton \n wait 0.6 \n"
+      "tap ChangeBuildingSystemRoomUI/NextButton \n wait 0.6 \n"
+      "tap ChangeBuildingSystemRoomUI/NextButton \n wait 1");
+  ASSERT_EQ(switcher()->CurrentPage(), page_of(1));
+  Play(
+      "tap ChangeBuildingSystemRoomUI/ChangeSceneBtn \n wait-for LoadingUI 5 \n"
+      "wait-gone LoadingUI 30 \n wait-for Editor 20 \n wait 1");
+  ASSERT_FALSE(MissionGridBuildingSystem::Instance()) << "the house";
+  EXPECT_EQ(GameDataManager::CurrentLandlordID(), 1);
+
+  // In the house the room's page opens; the commission's leads back to its map.
+  Play("tap BuildingSystemMainUI/Room \n wait-for ChangeBuildingSystemRoomUI \n wait 1");
+  EXPECT_EQ(switcher()->CurrentPage(), page_of(1));
+  Play("tap ChangeBuildingSystemRoomUI/PreButton \n wait 1");
+  ASSERT_EQ(switcher()->ShowList()[switcher()->CurrentPage()], 204);
+  Play(
+      "tap ChangeBuildingSystemRoomUI/ChangeSceneBtn \n wait-for LoadingUI 5 \n"
+      "wait-gone LoadingUI 30 \n wait-for Editor 20 \n wait 1");
+  ASSERT_TRUE(MissionGridBuildingSystem::Instance());
+  EXPECT_EQ(Map().BuildingSystemId(), 204);
+  EXPECT_EQ(GameDataManager::LastGoMapMissionId(), 204);
+  EXPECT_GE(Manager().IncomePerMinute(), 100);
+  Play("tap BuildingSystemMissionMainUI/Room \n wait-for ChangeBuildingSystemRoomUI \n wait 1");
+  EXPECT_EQ(switcher()->ShowList()[switcher()->CurrentPage()], 204);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// `./check --shots`: each building mission's map furnished to its piece limit, with its brief and
-// its pieces by tag, in both languages, into the folder that DOORSTEP_SHOTS names. Without it the
-// test is skipped.
+// `./check --shots`: each building mission's map furnished to its piece limit, with its brief, its
+// pieces by tag, the room switcher and the client's verdict a step at a time, in both languages,
+// into the folder that DOORSTEP_SHOTS names. Without it the test is skipped.
 
 #include "core/language/language_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/missions/building_mission_manager.h"
 #include "decoration/missions/mission_grid_building_system.h"
+#include "decoration/missions/panels/building_mission_end_ui.h"
 #include "platform/base/strings.h"
 #include "save/values/tutorial.h"
 #include "support/district_test.h"
@@ -81,6 +82,19 @@ TEST_F(MissionShotsTest, EveryMapFurnishedWithItsBriefAndItsTags) {
       Play("tap BuildingSystemMissionMainUI/Statistics \n wait-for BuildingMissionTagStatisticsUI");
       Shot(map + "-by_tag");
       Play("tap BuildingMissionTagStatisticsUI/Close \n wait-gone BuildingMissionTagStatisticsUI");
+      Play("tap BuildingSystemMissionMainUI/Room \n wait-for ChangeBuildingSystemRoomUI");
+      Shot(map + "-rooms");
+      Play("tap ChangeBuildingSystemRoomUI/Close \n wait-gone ChangeBuildingSystemRoomUI");
+      // The verdict's steps, each caught as the client's hearts or cloud show; left before it pays.
+      const BuildingMissionRow& cfg = Map().CurMissionCfg();
+      BuildingMissionEndUI::Instance()->OpenUI(cfg, false);
+      const int steps = 1 + cfg.AvoidFurniture().size() + cfg.ExtraScoreFurniture().size();
+      for (int step = 0; step < steps; ++step) {
+        if (step > 0) Play("tap BuildingMissionEndUI/Continue");
+        Play(Concat("wait 0.5 \n shot ",
+                    (folder_ / Concat(map, "-verdict", step, ".png")).string()));
+      }
+      BuildingMissionEndUI::Instance()->Close();
       Play("tap BuildingSystemMissionMainUI/Back \n wait-for MainUI 20 \n wait 1");
     }
   }

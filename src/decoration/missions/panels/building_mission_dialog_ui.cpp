@@ -60,9 +60,12 @@ void BuildingMissionDialogUI::ShowNextDialog() {
 }
 
 void BuildingMissionDialogUI::ShowBonus() {
-  pack_parent_->SetActive(true);
-  if (!packs_.empty()) return;  // a final page shows its rewards once
   const auto rewards = cur_mission_cfg_.ActBaseReward();
+  // Without packs an unset cell would stand alone under the caption: the page says how it pays.
+  pack_parent_->SetActive(rewards.size() > 0);
+  reward_caption_->SetActive(rewards.size() > 0);
+  no_pack_->SetActive(rewards.size() == 0);
+  if (!packs_.empty()) return;  // a final page shows its rewards once
   for (int i = 0; i < static_cast<int>(rewards.size()); ++i) {
     const Ref<BonusEntity> cell =
         i == 0 ? Ref<BonusEntity>(pack_bonus_entity_) : Clone(pack_bonus_entity_, pack_parent_);

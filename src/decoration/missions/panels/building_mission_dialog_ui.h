@@ -46,6 +46,9 @@ class BuildingMissionDialogUI final : public ABaseSingletonFloatCanvas<BuildingM
   Child<Text> refuse_text_{this, "Refuse/Label"};
   Child<Object> pack_parent_{this, "Packs"};
   Child<BonusEntity> pack_bonus_entity_{this, "Packs/BonusEntity"};
+  // Said in place of the caption and the packs when the commission gives none.
+  Child<Object> reward_caption_{this, "RewardCaption"};
+  Child<Object> no_pack_{this, "NoPack"};
 
   BuildingMissionRow cur_mission_cfg_;
   BuildingMissionDialogRow cur_mission_dialog_cfg_;

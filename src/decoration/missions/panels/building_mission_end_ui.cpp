@@ -84,6 +84,7 @@ void BuildingMissionEndUI::ShowRenterAnimation(int client_id) {
 
 void BuildingMissionEndUI::React(bool pleased) {
   renter_anim_->Loop(pleased ? "DFW_bq2" : "DFW_bq3");
+  renter_motion_anim_->SetAnimation(0, pleased ? "DFW_bq2_tx" : "DFW_bq3_tx", false);
   SoundManager::PlaySound(pleased ? "UI/UI_settle_victory" : "UI/UI_settle_fail");
 }
 
@@ -95,6 +96,7 @@ void BuildingMissionEndUI::ShowBaseBonus() {
     dialog_content_text_->SetContent(
         Tr(satisfied[Random::Range(0, static_cast<int>(satisfied.size()))]));
   }
+  renter_motion_anim_->SetAnimation(0, "DFW_bq2_tx", false);
   pack_parent_->SetActive(is_act_mission_);
   single_reward_title_->SetContent(Tr("BuildingMissionEnd_Tip1"));
   if (is_act_mission_) {

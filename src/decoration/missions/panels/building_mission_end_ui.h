@@ -46,6 +46,8 @@ class BuildingMissionEndUI final : public ABaseSingletonFloatCanvas<BuildingMiss
   void React(bool pleased);
 
   Child<SkeletonGraphic> renter_anim_{this, "RenterAnim"};
+  // Hearts or a rain cloud over the figure, played once at each step.
+  Child<SkeletonGraphic> renter_motion_anim_{this, "RenterMotionAnim"};
   Child<Text> renter_name_{this, "RenterName"};
   Child<Text> dialog_content_text_{this, "DialogContent"};
   Child<Object> pack_parent_{this, "Packs"};

@@ -44,3 +44,18 @@ def coverings_bought_once(piece, db):
     another and the brush copy it, and a counted piece would run out of stock halfway"""
     is_base = piece.ClassType == db.enum("EBackpackFurnitureType")["Base"]
     return piece.BuyCount == 1 or not (is_base or piece.ExitEditMode != 0)
+
+
+@rule("BuildingMission")
+def brief_within_reach(mission, db):
+    """its needs fit its LimitCount, and each type it needs is sold in the house's shop for
+    decoration coins from the level that opens the house, when the first commission comes"""
+    decoration = db.enum("ESystemType")["BuildingSystem"]
+    house = min((level.id for level in db.ProsperityLevel
+                 if decoration in level.ContentNewSystemTypeList), default=0)
+    sold = {piece.FurnitureType for piece in db.BuildingSystemFurniture
+            if piece.NeedDecorationCoins > 0 and not piece.ThemeType
+            and piece.NeedProsperityLv <= house}
+    needs = sum(need.Count for need in mission.BaseFuniture)
+    return needs <= mission.LimitCount and none_of(
+        need.Id for need in mission.BaseFuniture if need.Id not in sold)
