@@ -1,7 +1,7 @@
 // The real game, killed at random moments around the taps of the activities: in a sign-in week, a
 // make-up of a missed day and the sign of today; in an upgrade race, the upgrade that reaches a
 // threshold; in the jigsaw, the claim of the last piece's task, which gives the picture's keepsake;
-// on the rich man's road, the roll and the square it lands on.
+// on the rich man's road, the roll and the square it lands on; the follow page's reward.
 // A day's mark, its price and its reward, and the race's count and its threshold's reward, are each
 // written in one frame, so every kill finds all of them or none, and a later start pays nothing
 // twice.
@@ -111,6 +111,9 @@ struct KillRounds {
   // sanitizers, each round looks a little later.
   int window = 60000;
   int widen = 5;
+  // What the next start plays, and what it must leave when that differs from what a kill leaves.
+  const char* next = "keep-ledger\nwait 3\nprint pref CurrentSceneID\n";
+  void (*expect_later)(const PrefTable&, const char* when) = nullptr;
 };
 
 void PlayKillRounds(const KillRounds& rounds, unsigned seed) {
@@ -143,11 +146,11 @@ void PlayKillRounds(const KillRounds& rounds, unsigned seed) {
     changed_rounds += rounds.state(killed) != before;
 
     std::vector<std::string> next = arguments;
-    next.push_back(ScriptFile(profile, "keep-ledger\nwait 3\nprint pref CurrentSceneID\n"));
+    next.push_back(ScriptFile(profile, rounds.next));
     GameProcess again(next);
     ASSERT_TRUE(again.WaitForExit(milliseconds(60000)));
     const PrefTable later = PrefsFile(profile / "prefs.db").ReadAll();
-    rounds.expect(later, "after the next start");
+    (rounds.expect_later ? rounds.expect_later : rounds.expect)(later, "after the next start");
     EXPECT_EQ(rounds.state(later), rounds.state(killed));
   }
   EXPECT_GT(changed_rounds, 0) << "no kill came after the tap";
@@ -262,6 +265,48 @@ TEST(TaskClaimKillTest, EveryKillFindsTheChestOpenWithItsDiamondsOrShut) {
                   .expect = &ExpectTheChestWithItsDiamonds,
                   .state = &ChestState},
                  23);
+}
+
+// Follow us: a press on the first page's button marks it followed and the reward owed, and the
+// reward, 50 diamonds, is paid as the bar fills, clearing the debt in the same frame; a debt left
+// by a kill is paid at the next opening of the page.
+constexpr char kFollowing[] =
+    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
+    "ActivityEntranceUI/Content/Attention\n"
+    "tap ActivityEntranceUI/Content/Attention\nwait-for ActivityAttention/XiaoHongShu 5\n"
+    "print pref Activity_Attention\ntap ActivityAttention/XiaoHongShu\nwait 100000\n";
+constexpr char kOpeningTheFollowPage[] =
+    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
+    "ActivityEntranceUI/Content/Attention\n"
+    "tap ActivityEntranceUI/Content/Attention\nwait-for ActivityAttention 5\nwait 3\n"
+    "print pref Activity_Attention\n";
+
+double FollowState(const PrefTable& saved) { return SavedNumber(saved, "Activity_Attention"); }
+
+void ExpectTheFollowPaidOrOwed(const PrefTable& after, const char* when) {
+  SCOPED_TRACE(when);
+  const bool followed = static_cast<int>(FollowState(after)) & 1;
+  const bool owed = SavedNumber(after, "Activity_Attention_RewardGet") != 0;
+  const double paid = SavedNumber(after, "ledger:diamonds:got:AttentonActivity_Get");
+  EXPECT_TRUE(followed || !owed) << "a debt without the follow";
+  EXPECT_EQ(paid, followed && !owed ? 50 : 0) << "paid " << paid << (owed ? ", owed" : "");
+  EXPECT_EQ(SavedNumber(after, "scene1Diamond"), paid);
+}
+
+void ExpectTheFollowPaid(const PrefTable& after, const char* when) {
+  ExpectTheFollowPaidOrOwed(after, when);
+  EXPECT_EQ(SavedNumber(after, "Activity_Attention_RewardGet"), 0) << when << ": still owed";
+}
+
+TEST(FollowKillTest, EveryKillFindsTheFollowPaidOrOwedAndTheNextOpeningPaysTheDebt) {
+  PlayKillRounds({.start = Started({}),
+                  .clock = "2027-01-04T02:00:00Z",
+                  .script = kFollowing,
+                  .expect = &ExpectTheFollowPaidOrOwed,
+                  .state = &FollowState,
+                  .next = kOpeningTheFollowPage,
+                  .expect_later = &ExpectTheFollowPaid},
+                 29);
 }
 
 // From square 30 of the road one roll (three videos) lands on 31 to 36: 20, 0 (32 rolls again,
