@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "events/board/minigames/camera_rules.h"
 #include "events/board/chess_config.h"
+#include "events/board/minigames/camera_rules.h"
 #include "platform/base/random.h"
 
 namespace doorstep::chess {
