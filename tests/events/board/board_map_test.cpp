@@ -1,9 +1,13 @@
 // The board's map as the server sends it: the shipped maps play, a map that the board could not
-// play is refused in words, the filter, and a money square's coins.
+// play is refused in words, the filter, and a money square's coins; and the board's own
+// configuration beside it.
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "events/board/board_map.h"
+#include "events/board/chess_config.h"
 #include "platform/base/assets.h"
 #include "platform/base/format.h"
 #include "platform/base/json.h"
@@ -47,6 +51,32 @@ TEST(BoardMapTest, TheShippedMapsPlayEverySquare) {
     EXPECT_EQ(map.events.size(), 3u) << "one of each kind";
     EXPECT_EQ(map.miniGames.size(), 2u);
   }
+}
+
+// The shipped configuration has what the board asks of it: an icon for every reward kind, a card
+// for every event and mini-game kind, a backdrop for each map, and a landmark in every district the
+// camera draws from.
+TEST(BoardMapTest, TheShippedConfigurationCoversEveryKind) {
+  for (int kind = 0; kind <= static_cast<int>(RewardType::festivalCoin); ++kind) {
+    EXPECT_FALSE(ChessConfig::GetSpriteIcon(kind).empty()) << "reward " << kind;
+  }
+  for (const EventType kind : {EventType::Shopping, EventType::GoOut, EventType::BossGift}) {
+    const ChessConfig::EventCard& card = ChessConfig::GetEventCard(static_cast<int>(kind));
+    EXPECT_EQ(card.type, static_cast<int>(kind));
+    EXPECT_FALSE(card.title.empty() || card.icon.empty() || card.rewardSoundBest.empty());
+  }
+  EXPECT_EQ(ChessConfig::GetEventCard(9).type, -1) << "an unknown kind has the empty card";
+  for (const MiniGameType kind : {MiniGameType::Talking, MiniGameType::Camera}) {
+    EXPECT_FALSE(ChessConfig::GetMiniGameCard(static_cast<int>(kind)).titleKey.empty());
+  }
+  EXPECT_FALSE(ChessConfig::GetTalkingBG(1).empty());
+  EXPECT_FALSE(ChessConfig::GetTalkingBG(2).empty());
+  for (const int scene : ChessConfig::CameraScenes()) {
+    EXPECT_TRUE(std::ranges::any_of(ChessConfig::CameraLandMarks(),
+                                    [scene](const auto& mark) { return mark.sceneID == scene; }))
+        << "district " << scene;
+  }
+  EXPECT_EQ(ChessConfig::Instance().MapPath(), "ChessMaps/chessData.json");
 }
 
 TEST(BoardMapTest, AMapThatCannotBePlayedIsRefusedInWords) {

@@ -19,26 +19,6 @@ namespace {
 
 using chess::RewardGroupQuality;
 
-constexpr EventCard kCards[] = {
-    {chess::EventType::Shopping, "ChessEvent_Shopping", "ChessEvent_ShoppingDes",
-     "Chess/Events/Shopping", "ChessEvent_ShoppingBad", "ChessEvent_ShoppingGood",
-     "Monopoly/Monopoly_reward_worst", "Monopoly/Monopoly_reward_middle",
-     "Monopoly/Monopoly_reward_best"},
-    {chess::EventType::GoOut, "ChessEvent_GoOut", "ChessEvent_GoOutDes", "Chess/Events/GoOut",
-     "ChessEvent_GoOutBad", "ChessEvent_GoOutGood", "Monopoly/Monopoly_reward_worst",
-     "Monopoly/Monopoly_reward_middle", "Monopoly/Monopoly_reward_best"},
-    {chess::EventType::BossGift, "ChessEvent_BossGift", "ChessEvent_BossGiftDes",
-     "Chess/Events/BossGift", "ChessEvent_BossGiftBad", "ChessEvent_BossGiftGood",
-     "Monopoly/Monopoly_reward_worst", "Monopoly/Monopoly_reward_middle",
-     "Monopoly/Monopoly_reward_best"},
-};
-constexpr EventCard kEmptyCard{};
-
-constexpr std::string_view kRewardIcons[] = {
-    "UI/Icons/Coins",       "UI/Icons/Diamond", "UI/Icons/Experience", "UI/Icons/LeaderCoin",
-    "UI/Icons/LeaderToken", "UI/Icons/Dice",    "UI/Icons/Speed",      "UI/Icons/FestivalCoin",
-};
-
 constexpr float kPointedScale = 1.2f;
 constexpr float kStarDelay = 0.2f;
 constexpr float kResultDelay = 1;
@@ -58,33 +38,6 @@ float SectionMin(int i) {
 }
 
 }  // namespace
-
-std::string_view EventCard::GetResultText(int quality) const {
-  return quality == static_cast<int>(RewardGroupQuality::Best) ? resultTextGood : resultTextBad;
-}
-
-std::string_view EventCard::GetSound(int quality) const {
-  switch (static_cast<RewardGroupQuality>(quality)) {
-    case RewardGroupQuality::Worst:
-      return rewardSoundWorst;
-    case RewardGroupQuality::Middle:
-      return rewardSoundMiddle;
-    case RewardGroupQuality::Best:
-      return rewardSoundBest;
-  }
-  return {};
-}
-
-const EventCard& GetEventCard(int type) {
-  for (const EventCard& card : kCards) {
-    if (static_cast<int>(card.type) == type) return card;
-  }
-  return kEmptyCard;
-}
-
-std::string_view GetRewardIcon(int type) {
-  return type >= 0 && type < static_cast<int>(std::size(kRewardIcons)) ? kRewardIcons[type] : "";
-}
 
 std::string RewardNumText(const chess::RewardData& reward) {
   if (reward.type == static_cast<int>(chess::RewardType::coin) && reward.value >= 1) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "events/board/board_map.h"
+#include "events/board/chess_config.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -10,26 +11,12 @@
 
 namespace doorstep {
 
-// The text, picture and sounds of one kind of event.
-struct EventCard {
-  chess::EventType type;
-  std::string_view title;
-  std::string_view description;
-  std::string_view icon;
-  std::string_view resultTextBad;
-  std::string_view resultTextGood;
-  std::string_view rewardSoundWorst;
-  std::string_view rewardSoundMiddle;
-  std::string_view rewardSoundBest;
-
-  std::string_view GetResultText(int quality) const;
-  std::string_view GetSound(int quality) const;
-};
+using EventCard = ChessConfig::EventCard;
 
 // The card of an event kind; an empty card for a kind without one.
-const EventCard& GetEventCard(int type);
+inline const EventCard& GetEventCard(int type) { return ChessConfig::GetEventCard(type); }
 // The icon of a reward kind of the board, or "" for none.
-std::string_view GetRewardIcon(int type);
+inline std::string_view GetRewardIcon(int type) { return ChessConfig::GetSpriteIcon(type); }
 // What a wheel's section or a result writes for a reward.
 std::string RewardNumText(const chess::RewardData& reward);
 
