@@ -49,7 +49,7 @@ TASKS = [
     (107, "GazeRenter", [1005, 1], ("跟随一位{0} {1}", "Follow a tenant who is a {0}: {1}")),
     (108, "TalkLandlord", [3], ("和房东聊天 {0}", "Talk to the landlord: {0}")),
     (109, "RoomComplete", [10001, 60], ("{0}的完成度达到{1}%", "Bring {0} to {1}% complete")),
-    (110, "ResponeTreeHole", [1], ("回复一次树洞 {0}", "Answer the tree hole: {0}")),
+    (110, "ResponeTreeHole", [1], ("回复一次树洞 {0}", "Answer a tenant in Stories: {0}")),
     (111, "PlaceFurniture", [2], ("在家里摆放家具 {0}", "Place furniture at home: {0}")),
     (112, "FindSceneObj", [1, 3], ("在{0}{1}", "In {0}, {1}")),
     (113, "RenterInRoomBehaviour", [1, 1, 22, 1],

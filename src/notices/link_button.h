@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/sound/sound_manager.h"
-#include "platform/android/device.h"
 #include "platform/canvas/button.h"
+#include "ui/feedback/open_link.h"
 
 namespace doorstep {
 
@@ -13,7 +13,7 @@ inline void MakeLinkButton(Button& button, const std::string& url) {
   button.SetActive(!url.empty());
   button.OnClick(&button, [url] {
     SoundManager::PlaySound("UI/UI_click_normal");
-    Device::OpenUrl(url);
+    OpenLink(url);
   });
 }
 

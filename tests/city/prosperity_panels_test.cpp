@@ -1,3 +1,4 @@
+#include "city/prosperity/panels/prosperity_level_items.h"
 #include "city/prosperity/panels/prosperity_level_ui.h"
 #include "city/prosperity/panels/prosperity_level_upgrade_ui.h"
 #include "city/prosperity/panels/prosperity_unlock_tip_ui.h"
@@ -7,6 +8,8 @@
 #include "core/language/language_manager.h"
 #include "core/session/game_manager.h"
 #include "platform/android/analytics.h"
+#include "platform/canvas/inspect.h"
+#include "platform/canvas/rect_transform.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
 
@@ -78,6 +81,33 @@ TEST_F(ProsperityPanelsTest, AMirroredTipTurnsItselfOverAndNoOtherPanel) {
   ProsperityUnlockTipUI::Instance()->Init({1, 2}, "Title", "Content");
   EXPECT_EQ(tip_root->LocalScale().x, 1);
   ProsperityUnlockTipUI::Instance()->Destroy();
+}
+
+// An unlock at the right of a page has its card reach leftwards: held down, each card is whole on
+// the screen, in both languages.
+TEST_F(ProsperityPanelsTest, EachUnlocksCardStaysOnTheScreen) {
+  Start();
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    LanguageManager::Instance().SetLanguageType(language);
+    Play("tap MainUI/Level \n wait-for ProsperityLevelUI/Pages \n wait 0.5");
+    const std::vector<Ref<NormalProsperityLevelItem>> items =
+        Find("ProsperityLevelUI")->GetAllInChildren<NormalProsperityLevelItem>();
+    int held = 0;
+    for (const Ref<NormalProsperityLevelItem>& item : items) {
+      if (VisibleScreenRectOf(item->GetObject()).Empty()) continue;  // on another page
+      item->OnPointerDown(PointerEvent{});
+      Play("wait 0.1");
+      const Rect screen = Find("ProsperityUnlockTipUI")->Get<RectTransform>()->WorldRect();
+      const Rect card = Find("ProsperityUnlockTipUI/Root")->Get<RectTransform>()->WorldRect();
+      EXPECT_GE(card.min.x, screen.min.x) << item->GetObject().Name();
+      EXPECT_LE(card.max.x, screen.max.x) << item->GetObject().Name();
+      item->OnPointerUp(PointerEvent{});
+      Play("wait 0.1");
+      ++held;
+    }
+    EXPECT_GE(held, 4);
+    Play("back \n wait-gone ProsperityLevelUI");
+  }
 }
 
 TEST_F(ProsperityPanelsTest, TheLevelUpWaitsForQuietAndOpensOnce) {

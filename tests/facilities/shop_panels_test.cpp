@@ -11,6 +11,7 @@
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
 #include "platform/base/strings.h"
+#include "platform/canvas/inspect.h"
 #include "platform/canvas/text.h"
 #include "save/scene/facilities.h"
 #include "support/district_test.h"
@@ -167,6 +168,27 @@ TEST_F(ShopPanelsTest, NoButtonOfACellMovesUnderTheFingerThatPressedIt) {
     }
     EXPECT_GE(taps, 2) << cell;
   }
+}
+
+// The tabs share one sheet: a page shorter than the others would move the title, the menu and the
+// close button away from the finger that goes on to them; so would the staff warning as it goes.
+TEST_F(ShopPanelsTest, TheSheetKeepsItsHeightAcrossItsTabsAndItsWarning) {
+  StartWith(1, kNoodleHouse);
+  SetCoins(5000);
+  OpenPanel(kNoodleHouse);
+  Play("wait 1");
+  const auto menu = [] { return ScreenRectOf(*Find("FacilityUpdateUI/Menu")).value().min.y; };
+  const float at_first = menu();
+  for (const char* tab : {"LeaderTab", "StaffTab"}) {
+    Play(Concat("tap FacilityUpdateUI/", tab, " \n wait 0.5"));
+    EXPECT_NEAR(menu(), at_first, 1) << tab;
+  }
+  Play(R"(tap FacilityUpdateUI/EmployeeItem(Clone)/AddBtn
+          tap FacilityUpdateUI/ConsumePointItem(Clone)/AddBtn
+          tap FacilityUpdateUI/FurnitureTab
+          wait 0.5)");
+  ASSERT_FALSE(Find("FacilityUpdateUI")->Search("NoEmployeeTip")->Active());
+  EXPECT_NEAR(menu(), at_first, 1) << "with the shop staffed";
 }
 
 // "Dismiss" is longer than "Hire", and "Remove" than "Build": the shorter word shrinks with it.

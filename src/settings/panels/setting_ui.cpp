@@ -23,6 +23,7 @@
 #include "ui/base/delay.h"
 #include "ui/dialogs/second_confirm_ui.h"
 #include "ui/feedback/common_tips_ui.h"
+#include "ui/feedback/open_link.h"
 #include "wire/system_code.h"
 
 namespace doorstep {
@@ -73,9 +74,7 @@ void SettingUI::OnCreate() {
   OnClick("ClearView/Confirm", [this] { ClearDonwLoadFile(); });
   OnClick("ClearView/Cancel", [this] { clear_ui_obj_->SetActive(false); });
 
-  const auto link = [](std::string url) {
-    return [url] { PlayClickSound(), Device::OpenUrl(url); };
-  };
+  const auto link = [](std::string url) { return [url] { PlayClickSound(), OpenLink(url); }; };
   OnClick("Entries/Privacy", link(GameDataManager::GetPrivacyUrl()));
   OnClick("Entries/DouYin", link(*douyin_url_));
   OnClick("Entries/WeiBo", link(*weibo_url_));

@@ -113,8 +113,13 @@ void Show(const UnlockLook& look, Ref<Image> icon, Ref<Text> name) {
   if (look.icon) icon->SetSprite(look.icon);
 }
 
+// The card reaches from the finger towards the middle of the screen: an unlock at the right of the
+// page has its card mirrored, so that its words stay whole on the screen.
 void ShowTip(Ref<RectTransform> at, const std::string& title, const std::string& content) {
-  ProsperityUnlockTipUI::Instance()->Init(at->Position(), title, content);
+  const Ref<ProsperityUnlockTipUI> tip = ProsperityUnlockTipUI::Instance();
+  const Vec2 pos = at->Position();
+  const bool right_half = pos.x > tip->GetObject().Get<RectTransform>()->WorldRect().Center().x;
+  tip->Init(pos, title, content, right_half);
 }
 
 void HideTip() {
