@@ -120,12 +120,19 @@ void BoardTripsMemory(benchmark::State& state) {
     ReportAtMost("texture pages gained over the first 50 trips to the board and back",
                  static_cast<double>(TextureBytes()) / kMiB - first_pages, 16, "MiB");
     ReportAtMost("memory gained over the first 50 trips", ResidentMiB() - first, 24, "MiB");
+    // The oldest text page goes for a fifth some trips later, and the allocator keeps the room it
+    // freed for the next: after that, nothing more may grow.
+    for (int i = 0; i < 25; ++i) {
+      EnterAndDrawFirstFrame(*engine);
+      GoHome(*engine);
+    }
     const double before = ResidentMiB();
     for (int i = 0; i < 50; ++i) {
       EnterAndDrawFirstFrame(*engine);
       GoHome(*engine);
     }
-    ReportAtMost("memory gained over the next 50 trips", ResidentMiB() - before, 2, "MiB");
+    ReportAtMost("memory gained over 50 trips after the first 75", ResidentMiB() - before, 2,
+                 "MiB");
   }
 }
 BENCHMARK(BoardTripsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
