@@ -63,6 +63,8 @@ def scene():
     return Element(
         "Scene",
         Element("Camera", name="Main Camera", size=CAMERA, position=(0, 0), background=BACKDROP),
+        # The board's screen blur, with its material and off: nothing in the game turns it on.
+        Element("ChessBlur", name="ChessBlur", material="true"),
         Element("Include", path="Prefabs/UI/UILvRoot"),
         Element("Include", path="Prefabs/UI/ToppestUIRoot"),
         Element("Include", path="Prefabs/UI/ToastUI"),

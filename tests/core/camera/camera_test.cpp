@@ -1,6 +1,8 @@
 #include "core/camera/camera_move_controller.h"
+#include "events/board/chess_blur.h"
 #include "platform/canvas/event_system.h"
 #include "platform/render/draw.h"
+#include "platform/render/pixels.h"
 #include "platform/render/screen.h"
 #include "platform/render/view.h"
 #include "platform/scene/input.h"
@@ -150,6 +152,25 @@ TEST_F(CameraTest, PressListenersHearTapsOnPanelsToo) {
   MouseEventManager::Instance()->RemoveMouseBUttonEvent(camera_);
   Play("tap Sheet");
   EXPECT_EQ(presses, 1);
+}
+
+// The board's screen blur mixes the two sheets along their edge while it is on, with its material;
+// off, or without it, the picture goes through unchanged.
+TEST_F(CameraTest, TheBoardsBlurMixesAnEdgeOnlyWhileOn) {
+  const Pixels sharp = CaptureScreen();
+  // The first row below the green where the red begins, down the screen's middle.
+  int edge = 1;
+  while (edge < sharp.height && sharp.At(270, edge) == sharp.At(270, edge - 1)) ++edge;
+  ASSERT_LT(edge, sharp.height);
+  const Ref<ChessBlur> blur =
+      Template::FromXml(R"(<ChessBlur material="true" size="1"/>)").Instantiate()->Get<ChessBlur>();
+  EXPECT_EQ(CaptureScreen().At(270, edge), sharp.At(270, edge)) << "off as the scene leaves it";
+  blur->SetActive(true);
+  const uint32_t mixed = CaptureScreen().At(270, edge);
+  EXPECT_NE(mixed, sharp.At(270, edge));
+  EXPECT_NE(mixed, sharp.At(270, edge - 1));
+  blur->SetMaterial(false);
+  EXPECT_EQ(CaptureScreen().At(270, edge), sharp.At(270, edge));
 }
 
 TEST_F(CameraTest, TheRadialBlurSmearsAnEdge) {
