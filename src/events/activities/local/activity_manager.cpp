@@ -11,7 +11,6 @@
 #include "events/activities/tracker/activity_mission_manager.h"
 #include "events/festivals/christmas/activity_christmas_manager.h"
 #include "platform/android/analytics.h"
-#include "platform/android/device.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "save/values/activities.h"
@@ -19,6 +18,7 @@
 #include "save/values/links.h"
 #include "tables/activity.h"
 #include "tables/activity_puzzle.h"
+#include "ui/feedback/open_link.h"
 
 namespace doorstep {
 namespace {
@@ -146,9 +146,9 @@ void ActivityManager::OpenActivityUI(int activityId) {
     panel->open(activityId);
   } else if (type == BlackFiveLuck) {
     BlackFiveActivityPoint(2);
-    Device::OpenUrl(GameDataManager::GetBlackFiveUrl());
+    OpenLink(GameDataManager::GetBlackFiveUrl());
   } else if (type == AttentionUS) {
-    Device::OpenUrl(GameDataManager::GetAttentionUSUrl());
+    OpenLink(GameDataManager::GetAttentionUSUrl());
   }
   if (!ActivityEntranceUI::InstanceIsNull()) ActivityEntranceUI::Instance()->OnCloseButtonClick();
 }

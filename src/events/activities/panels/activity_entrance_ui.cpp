@@ -13,7 +13,6 @@
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/panels/activity_collection_ui.h"
 #include "events/news/news_broadcast_manager.h"
-#include "platform/android/device.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/template.h"
@@ -23,6 +22,7 @@
 #include "tables/activity.h"
 #include "ui/base/tr.h"
 #include "ui/feedback/common_tips_ui.h"
+#include "ui/feedback/open_link.h"
 
 namespace doorstep {
 namespace {
@@ -39,7 +39,7 @@ void TakeGroupKeys(int result, const std::string& data) {
 
 void OpenPage(const std::string& url) {
   SoundManager::PlaySound(kClick);
-  Device::OpenUrl(url);
+  OpenLink(url);
 }
 
 bool OnDouyin() { return Vals::Instance().cur_android_channel_type == AndroidChannelType::douyin; }

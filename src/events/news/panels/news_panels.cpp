@@ -7,8 +7,8 @@
 #include "economy/currency_reasons.h"
 #include "events/activities/panels/activity_entrance_ui.h"
 #include "events/news/news_rules.h"
-#include "platform/android/device.h"
 #include "platform/base/format.h"
+#include "ui/feedback/open_link.h"
 
 namespace doorstep {
 namespace {
@@ -125,7 +125,7 @@ void NewsActivitylUI::SetLink(const std::string& url) {
 void NewsActivitylUI::OnGotoButtonClick() {
   if (_linkUrl.empty()) return;
   SoundManager::PlaySound("UI/UI_click_normal");
-  Device::OpenUrl(_linkUrl);
+  OpenLink(_linkUrl);
 }
 
 }  // namespace doorstep

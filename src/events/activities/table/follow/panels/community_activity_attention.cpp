@@ -11,7 +11,6 @@
 #include "economy/rewards/panels/bonus_ui.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/local/activity_panels.h"
-#include "platform/android/device.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -20,6 +19,7 @@
 #include "save/values/links.h"
 #include "tables/building_system_furniture.h"
 #include "ui/base/tr.h"
+#include "ui/feedback/open_link.h"
 
 namespace doorstep {
 namespace {
@@ -112,7 +112,7 @@ void CommunityActivity_Attention::Follow(Button& button, bool followed, void (*m
   SetCanGetReward();
   mark();
   SoundManager::PlaySound("UI/UI_click_normal");
-  Device::OpenUrl(url);
+  OpenLink(url);
   StartRoutine(Progress(kPerPage));
   AttentionCount_ += 1;
   SetButtonDisable(button);
