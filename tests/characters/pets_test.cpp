@@ -24,6 +24,7 @@
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_spawn_data.h"
 #include "support/district_test.h"
+#include "support/shot_language.h"
 #include "support/shots_folder.h"
 #include "support/test_tables.h"
 #include "support/venues.h"
@@ -464,7 +465,7 @@ class PetShotsTest : public PetPanelsTest {
 
 TEST_F(PetShotsTest, PetPagesAndAPetAtHome) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string name = Replace(EnumName(language), "_CHS", "");
+    const std::string name = ShotLanguage(language);
     options_.language = language;
     options_.profile = folder_ / ".profile" / Concat("pets-", name);
     std::filesystem::remove_all(options_.profile);

@@ -21,6 +21,7 @@
 #include "save/values/tutorial.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "support/shot_language.h"
 #include "support/shots_folder.h"
 #include "tables/building_system_furniture.h"
 
@@ -48,7 +49,7 @@ class HouseShotsTest : public DistrictTest {
     GameDataManager::PlaceRenterGuideInfo.Set(1);
     MainUI::Instance()->OnEnterGridBuildingSystemScene();
     Play("wait-for Editor 20 \n wait 1");
-    return Replace(EnumName(language), "_CHS", "");
+    return ShotLanguage(language);
   }
 
   void Shot(const std::string& name) {

@@ -31,6 +31,7 @@
 #include "shell/boot/command_line.h"
 #include "shell/boot/game.h"
 #include "support/quiet_news.h"
+#include "support/shot_language.h"
 #include "wire/protocol.h"
 
 namespace doorstep {
@@ -140,7 +141,7 @@ class Profiles {
 
 std::string ForLanguage(const std::string& line, LanguageType language) {
   if (!line.starts_with('[')) return line;
-  const std::string mark = "[" + Replace(EnumName(language), "_CHS", "") + "]";
+  const std::string mark = "[" + ShotLanguage(language) + "]";
   return line.starts_with(mark) ? line.substr(mark.size()) : "";
 }
 

@@ -10,6 +10,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "support/full_district.h"
+#include "support/shot_language.h"
 #include "support/venues.h"
 
 namespace doorstep {
@@ -73,7 +74,7 @@ TEST_F(ShotsTest, LaterDistrictsPanels) {
                                          "wait-for DeliveryCenterPurchaseUI/Goods 2 \n wait 1"}}},
   };
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "");
+    const std::string prefix = ShotLanguage(language);
     options_.language = language;
     for (const District& district : districts) {
       options_.scene = district.scene;

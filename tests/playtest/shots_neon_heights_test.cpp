@@ -8,6 +8,7 @@
 #include "core/language/language_manager.h"
 #include "platform/base/strings.h"
 #include "playtest/shots.h"
+#include "support/shot_language.h"
 
 namespace doorstep {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
       {"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 2},
       {"GetMaxSceneIDKey", 2}, {"scene2open_zone_id", 6}, {"Sleepless_CityPowerGuide", 1}};
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second";
+    const std::string prefix = ShotLanguage(language) + "-second";
     options_.language = language;
     district_ = options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);
@@ -59,7 +60,7 @@ TEST_F(ShotsTest, SecondDistrictEachZoneByDayAndNight) {
 TEST_F(ShotsTest, SecondDistrictPowerPlantModels) {
   options_.scene = "Scene2_new";
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second";
+    const std::string prefix = ShotLanguage(language) + "-second";
     options_.language = language;
     for (const int tier : {0, 1, 2}) {
       options_.profile = folder_ / ".profile" / fmt::format("{}-plant-{}", prefix, tier);
@@ -96,7 +97,7 @@ TEST_F(ShotsTest, SecondDistrictPowerPlantModels) {
 TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
   options_.scene = "Scene2_new";
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second";
+    const std::string prefix = ShotLanguage(language) + "-second";
     options_.language = language;
     options_.profile = folder_ / ".profile" / (prefix + "-vehicles");
     fs::remove_all(options_.profile);
@@ -133,7 +134,7 @@ TEST_F(ShotsTest, SecondDistrictTaxiAndRichManCar) {
 TEST_F(ShotsTest, SecondDistrictStreetLife) {
   options_.scene = "Scene2_new";
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-second-life";
+    const std::string prefix = ShotLanguage(language) + "-second-life";
     options_.language = language;
     const auto shot = [&](std::string_view name) {
       return (folder_ / fmt::format("{}-{}.png", prefix, name)).string();

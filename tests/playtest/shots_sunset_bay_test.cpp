@@ -7,6 +7,7 @@
 #include "core/language/language_manager.h"
 #include "platform/base/strings.h"
 #include "playtest/shots.h"
+#include "support/shot_language.h"
 #include "support/venues.h"
 
 namespace doorstep {
@@ -23,7 +24,7 @@ TEST_F(ShotsTest, ThirdDistrictEachZoneByDayAndNight) {
       {"bFirstEnterGame", 1},  {"GuideInfo", -1},         {"CurrentSceneID", 3},
       {"GetMaxSceneIDKey", 3}, {"scene3open_zone_id", 9}, {"Sunset_CityGuide", 1}};
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-third";
+    const std::string prefix = ShotLanguage(language) + "-third";
     options_.language = language;
     district_ = options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);
@@ -72,7 +73,7 @@ TEST_F(ShotsTest, ThirdDistrictEachZoneByDayAndNight) {
 TEST_F(ShotsTest, ThirdDistrictVenues) {
   options_.scene = "Scene3_new";
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-third-venue";
+    const std::string prefix = ShotLanguage(language) + "-third-venue";
     options_.language = language;
     options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);

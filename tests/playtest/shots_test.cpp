@@ -28,6 +28,7 @@
 #include "rooms/tenants/panels/renter_upgrade_ui.h"
 #include "support/full_district.h"
 #include "support/panel_shots.h"
+#include "support/shot_language.h"
 #include "support/venues.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/bubble_tip_ui.h"
@@ -351,7 +352,7 @@ namespace {
 
 TEST_F(ShotsTest, EveryPanelAndEachZoneByDayAndNight) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string name = Replace(EnumName(language), "_CHS", "");
+    const std::string name = ShotLanguage(language);
     options_.language = language;
     district_ = options_.profile = folder_ / ".profile" / name;
     fs::remove_all(options_.profile);

@@ -8,6 +8,7 @@
 #include "platform/base/strings.h"
 #include "playtest/shots.h"
 #include "support/full_district.h"
+#include "support/shot_language.h"
 #include "support/venues.h"
 #include "support/weather_days.h"
 
@@ -24,7 +25,7 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
       {"bFirstEnterGame", 1},  {"GuideInfo", -1},          {"CurrentSceneID", 4},
       {"GetMaxSceneIDKey", 4}, {"scene4open_zone_id", 12}, {"WeatherDeliveryGuideInfo", 1}};
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth";
+    const std::string prefix = ShotLanguage(language) + "-fourth";
     options_.language = language;
     options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);
@@ -71,7 +72,7 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
   }
   // Each zone under heavy snow, by day: the first day of the cycle that has it.
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth";
+    const std::string prefix = ShotLanguage(language) + "-fourth";
     options_.language = language;
     options_.profile = folder_ / ".profile" / (prefix + "-snow");
     fs::remove_all(options_.profile);
@@ -99,7 +100,7 @@ TEST_F(ShotsTest, FourthDistrictEachZoneByDayAndNight) {
 TEST_F(ShotsTest, FourthDistrictVenues) {
   options_.scene = "Scene4_new";
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
-    const std::string prefix = Replace(EnumName(language), "_CHS", "") + "-fourth-venue";
+    const std::string prefix = ShotLanguage(language) + "-fourth-venue";
     options_.language = language;
     options_.profile = folder_ / ".profile" / prefix;
     fs::remove_all(options_.profile);

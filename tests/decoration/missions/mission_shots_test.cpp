@@ -10,6 +10,7 @@
 #include "platform/base/strings.h"
 #include "save/values/tutorial.h"
 #include "support/district_test.h"
+#include "support/shot_language.h"
 #include "support/shots_folder.h"
 #include "tables/building_mission.h"
 
@@ -63,7 +64,7 @@ TEST_F(MissionShotsTest, EveryMapFurnishedWithItsBriefAndItsTags) {
   for (const LanguageType language : kLanguages) {
     options_.language = language;
     Start();
-    const std::string name = Replace(EnumName(language), "_CHS", "");
+    const std::string name = ShotLanguage(language);
     GameDataManager::PlaceRenterGuideInfo.Set(1);
     GameDataManager::BuildingMissionChangeRoomTip.Set(1);
     for (const int mission : kMissionOnMap) {

@@ -11,6 +11,7 @@
 #include "events/activities/up/up_activity_model.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
+#include "support/shot_language.h"
 #include "support/shots_folder.h"
 
 namespace doorstep {
@@ -63,7 +64,7 @@ TEST_F(ActivityPanelsShotsTest, TheSignInCardsTheRacesTrackAndTheHudsCounts) {
                       {"scene110000WorkDir", 1},
                       {"scene110000SkinName", "1"},
                       {"RenterIDGenerator", 1}};
-    prefix_ = Concat(Replace(EnumName(language), "_CHS", ""), "-");
+    prefix_ = Concat(ShotLanguage(language), "-");
     // Day 4: signed, made up, to make up, to sign today, and later days.
     StartAt(DateTime(2027, 1, 7, 10));
     CollectOffline();

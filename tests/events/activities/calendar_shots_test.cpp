@@ -6,6 +6,7 @@
 #include "events/activities/calendar_fixture.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
+#include "support/shot_language.h"
 #include "support/shots_folder.h"
 
 namespace doorstep {
@@ -29,8 +30,7 @@ TEST_F(CalendarShotsTest, TheButtonInEachState) {
   Serve();
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     options_.language = language;
-    const std::string prefix =
-        Concat(Replace(EnumName(language), "_CHS", ""), "-CloudActivityButton-");
+    const std::string prefix = Concat(ShotLanguage(language), "-CloudActivityButton-");
     StartAt(DateTime(2027, 1, 5, 10));
     ASSERT_TRUE(MusicButton());
     Shoot(prefix + "Coming");

@@ -20,6 +20,7 @@
 #include "events/board/panels/chess_result_ui.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
+#include "support/shot_language.h"
 #include "support/shots_folder.h"
 
 namespace doorstep {
@@ -89,7 +90,7 @@ class BoardShotsTest : public CalendarTest {
 TEST_F(BoardShotsTest, EveryPanelOfTheBoard) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     options_.language = language;
-    prefix_ = Concat(Replace(EnumName(language), "_CHS", ""), "-");
+    prefix_ = Concat(ShotLanguage(language), "-");
     StartAt(DateTime(2027, 1, 3, 10));
     ChessNoticeComingUI::Instance()->Open(ChessDataServer::Instance()->Info());
     Shoot("ChessNoticeComingUI");

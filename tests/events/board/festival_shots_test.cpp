@@ -13,6 +13,7 @@
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "save/values/activities.h"
+#include "support/shot_language.h"
 #include "support/shots_folder.h"
 
 namespace doorstep {
@@ -47,7 +48,7 @@ class FestivalShotsTest : public CalendarTest {
 TEST_F(FestivalShotsTest, EveryPanelOfTheFestivalBoard) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     options_.language = language;
-    prefix_ = Concat(Replace(EnumName(language), "_CHS", ""), "-Festival-");
+    prefix_ = Concat(ShotLanguage(language), "-Festival-");
     StartAt(DateTime(2027, 1, 3, 10));
     ChessNoticeComingUI::Instance()->Open(ChessDataServer::Instance()->Info());
     Shoot("ChessNoticeComingUI");

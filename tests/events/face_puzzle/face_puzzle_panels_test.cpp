@@ -16,6 +16,7 @@
 #include "platform/base/strings.h"
 #include "platform/canvas/rect_transform.h"
 #include "save/values/minigames.h"
+#include "support/shot_language.h"
 #include "support/shots_folder.h"
 
 namespace doorstep {
@@ -135,7 +136,7 @@ TEST_F(FacePuzzlePanelsTest, ShotsOfTheTrackTheNoticesAndTheEnd) {
                       {"scene110000WorkDir", 1},
                       {"scene110000SkinName", "1"},
                       {"RenterIDGenerator", 1}};
-    prefix_ = Concat("face-puzzle-", Replace(EnumName(language), "_CHS", ""), "-");
+    prefix_ = Concat("face-puzzle-", ShotLanguage(language), "-");
     StartAt(day(4, 10));
     FacePuzzleNoticeComingUI::Instance()->Open(Model()->Info());
     Shoot("coming");
