@@ -489,8 +489,7 @@ void FurnitureShopUI::OnCloseButtonClick() {
 }
 
 void FurnitureShopUI::OnPhysicsExitClick() {
-  const EditorShell& shell = EditorShell::Get();
-  if (shell.guide_open && shell.guide_open()) return;
+  if (EditorShell::Get().GuideOpen()) return;
   if (theme_check_ui_->ActiveSelf()) return OnCheckUICloseBtnClick();
   if (buy_success_ui_->ActiveSelf()) return OnBuySuccessCloseBtnClick();
   if (buy_ui_->ActiveSelf()) return OnCloseBuyUI();

@@ -25,9 +25,7 @@ constexpr int64_t kVideoSpeedUp = 600;  // Seconds.
 
 int64_t ServerSecondsNow() { return TimeManager::Instance().GetServerDateTime().WholeSeconds(); }
 
-int VenueSlot::SceneId() {
-  return GameManager::Instance() ? GameManager::Instance()->CurSceneID() : 1;
-}
+int VenueSlot::SceneId() { return GameManager::PlayedSceneID(); }
 
 void VenueSlot::OnCreate() {
   collider2d_->pressed.Add(this, &VenueSlot::OnPress);
