@@ -16,8 +16,8 @@
 #include "save/values/game.h"
 #include "support/four_districts.h"
 #include "support/full_district.h"
+#include "support/quiet_news.h"
 #include "support/saved_profiles.h"
-#include "wire/protocol.h"
 
 namespace doorstep {
 namespace {
@@ -73,21 +73,13 @@ class RandomPlayTest : public FourDistrictTest, public testing::WithParamInterfa
     options_.clock = kEveryActivityRuns;
     options_.profile = folder_ / ToString(seed);
     options_.prefs.clear();
-    ShipTheNews();
+    ServeTheShippedNews(options_.profile);
     StartIn(start);
     // Keys for the face puzzle, which random play seldom earns from the tree hole.
     Prefs::SetString("CurFacePuzzleKey", kFacePuzzleWindow);
     Prefs::SetInt("FacePuzzleKey", 5);
     Restart();
     if (start.district == 0) Play("tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
-  }
-
-  // The game's own server takes the shipped news list from the profile, in place of the quiet one.
-  void ShipTheNews() {
-    const std::filesystem::path list =
-        std::filesystem::path(protocol::kNewsFolder) / protocol::kNewsListFile;
-    ASSERT_TRUE(WriteFile(options_.profile / "server/files" / list,
-                          *ReadFile(Assets::ProgramDir() / "content/server/files" / list)));
   }
 
   // Leaves the game to be started again on what it saved.
