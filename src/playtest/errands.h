@@ -60,8 +60,19 @@ inline constexpr std::string_view kErrands[] = {
     "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[1]/Icon \n wait-for ChessMainUI 10 \n"
     "wait 1 \n tap ChessMainUI/DownMenu/AddRoll \n tap ChessAddDiceUI/GetBtnZS \n wait 1 \n"
     "tap ChessAddDiceUI/Close \n tap ChessMainUI/TopMenu/Return \n wait-for MainUI 10",
-    // A commission taken, its map furnished with the backpack's first piece, and its party.
+    // A commission taken, its map furnished with the backpack's first piece, and its party. The
+    // commissions' button goes to the end of the row when their list is handed over again, so
+    // it and the face puzzle's are tried in either place.
     "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[3]/Icon \n"
+    "tap BuildingMissionInfoItem/DailyBg \n tap BuildingMissionDialogUI/Response \n"
+    "tap BuildingMissionDialogUI/Accept \n wait-for Editor 20 \n"
+    "maybe tap NormalNoticeUI/Confirm \n tap BuildingSystemMissionMainUI/NormalPart/Backpack \n"
+    "drag BackpackUI/BackpackItemParent/*[0] 250,300 \n tap BuildingLayoutController/Place \n"
+    "tap BackpackUI/Close \n tap BuildingSystemMissionMainUI/MissionList \n"
+    "tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI/Continue 10 \n"
+    "tap BuildingMissionEndUI/Continue \n wait 1 \n tap BuildingMissionEndUI/Continue \n wait 1 \n"
+    "tap BuildingMissionEndUI/Continue",
+    "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[4]/Icon \n"
     "tap BuildingMissionInfoItem/DailyBg \n tap BuildingMissionDialogUI/Response \n"
     "tap BuildingMissionDialogUI/Accept \n wait-for Editor 20 \n"
     "maybe tap NormalNoticeUI/Confirm \n tap BuildingSystemMissionMainUI/NormalPart/Backpack \n"
@@ -72,6 +83,10 @@ inline constexpr std::string_view kErrands[] = {
     "tap BuildingMissionEndUI/Continue",
     // A face-puzzle level, stopped when the face allows it.
     "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[4]/Icon \n"
+    "maybe tap FacePuzzleNoticeUI/GoBtn \n tap FacePuzzleRewardUI/Go \n"
+    "wait-for FacePuzzleUI/Desktop/Confirm/On 20 \n tap FacePuzzleUI/Desktop/Confirm \n"
+    "wait-for FacePuzzleResultUI/Buttons/Back 12 \n tap FacePuzzleResultUI/Buttons/Back",
+    "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[3]/Icon \n"
     "maybe tap FacePuzzleNoticeUI/GoBtn \n tap FacePuzzleRewardUI/Go \n"
     "wait-for FacePuzzleUI/Desktop/Confirm/On 20 \n tap FacePuzzleUI/Desktop/Confirm \n"
     "wait-for FacePuzzleResultUI/Buttons/Back 12 \n tap FacePuzzleResultUI/Buttons/Back",
