@@ -109,10 +109,7 @@ class Profiles {
     folders_["A"] = options.profile;
     if (std::ranges::none_of(lines, [](const auto& line) { return IsCommand(line, "profile"); })) {
       // The game's own server keeps its data in the profile, and takes the shipped list from there.
-      if (shipped_news) {
-        const fs::path shipped = NewsList(Assets::ProgramDir() / "content" / "server");
-        WriteFile(NewsList(options.profile / "server"), ReadFile(shipped).value_or(""));
-      }
+      if (shipped_news) ServeTheShippedNews(options.profile);
       return;
     }
     if (!shipped_news) WriteFile(NewsList(server_data_.Path() / "data"), kQuietNewsList);

@@ -21,6 +21,7 @@
 #include "save/scene/power.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
+#include "support/activity_audit.h"
 #include "support/card_audit.h"
 #include "support/house_audit.h"
 #include "support/saved_numbers.h"
@@ -449,6 +450,7 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                     .exact = false});
   for (PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) audits.push_back(std::move(audit));
   audits.push_back(AuditCardPacks(start, now));
+  for (PurchaseAudit& audit : AuditActivitySpending(start, now)) audits.push_back(std::move(audit));
   return audits;
 }
 
@@ -475,7 +477,10 @@ bool IsAuditedSpending(std::string_view reason) {
                                                   GoldReason::DistrictBank,
                                                   DiamondReason::BuyThemeFurniture,
                                                   DiamondReason::UnlockThemeSlot,
-                                                  kCardPacksReason};
+                                                  kCardPacksReason,
+                                                  DiamondReason::SevenSignRepair,
+                                                  DiamondReason::ChristmasActivitySignRepair,
+                                                  DiamondReason::BuyChessDice};
   return std::ranges::count(kAudited, reason) > 0;
 }
 
