@@ -120,6 +120,49 @@ def garland():
     return group(cord, lanterns)
 
 
+def _lantern_stand():
+    """A red post with an arm, its big lantern hung from it; about 210 units tall."""
+    post = group(rect(-6, -200, 12, 200, shade(art.RED, 0.8), 3),
+                 rect(-14, -8, 28, 10, shade(COIN, 0.6), 3),
+                 rect(-6, -196, 44, 8, shade(COIN, 0.6), 3))
+    return group(post, line([(32, -188), (32, -172)], shade(COIN, 0.6), 3),
+                 art.lantern().scale(0.8).move(32, -120))
+
+
+def _kumquat():
+    """A potted kumquat of the New Year, its fruit gold and a red packet on a branch."""
+    fruit = [ellipse(x, y, 7, 7, "#F7A21B", width=1.5) for x, y in (
+        (-26, -70), (-8, -92), (14, -78), (28, -58), (-18, -48), (6, -56), (20, -96), (-30, -90))]
+    return group(polygon([(-30, -26), (30, -26), (22, 0), (-22, 0)], art.RED, 3),
+                 rect(-32, -32, 64, 8, COIN, 3),
+                 line([(0, -30), (0, -60)], "#7A5230", 5),
+                 ellipse(0, -72, 44, 38, "#3E9A4B"), ellipse(-14, -84, 22, 16, "#56B561",
+                                                               stroke=None),
+                 fruit, rect(-40, -64, 14, 20, art.RED, 2, width=1.5),
+                 rect(-37, -58, 8, 3, COIN, 0, stroke=None))
+
+
+def _firecrackers(count=7):
+    """A string of red firecrackers hanging from a gold knot."""
+    knot = rect(-9, -9, 18, 18, COIN, 3).rotate(45)
+    sticks = [group(rect(-10 + 6 * (i % 2), 14 + 15 * i, 12, 14, art.RED, 2, width=1.5),
+                    line([(-4 + 6 * (i % 2), 14 + 15 * i), (-4 + 6 * (i % 2), 10 + 15 * i)],
+                         COIN, 1.5)) for i in range(count)]
+    return group(line([(0, 8), (0, 14 + 15 * count)], shade(COIN, 0.6), 2), sticks, knot)
+
+
+def amenity_piece(stage):
+    """An amenity's festive dress by its stage, for each front corner: a lantern on its stand, then
+    a potted kumquat beside it, then firecrackers hung from the stand's arm."""
+    parts = [_lantern_stand()]
+    if stage >= 2:
+        parts.append(_kumquat().scale(0.9).move(-40, 4))
+    if stage >= 3:
+        parts += [rect(-40, -196, 40, 8, shade(COIN, 0.6), 3),
+                  _firecrackers().scale(0.9).move(-34, -192)]
+    return group(parts)
+
+
 def sky_lantern():
     """A paper sky lantern, lit from within, its flame showing through the open bottom; a third of
     a world unit tall."""
@@ -164,6 +207,8 @@ def scenery(district):
 def build(out):
     out.picture(f"{FOLDER}/Glow", glow())
     out.picture("Festival/Venues/Garland", garland())
+    for stage in (1, 2, 3):
+        out.picture(f"Festival/Venues/AmenityStage{stage}", amenity_piece(stage))
     out.picture("Festival/Spark", group(ellipse(0, 0, 10, 10, WHITE, stroke=None),
                                         ellipse(0, 0, 18, 4, WHITE, stroke=None, opacity=0.6)))
     _kong_ming().write(out)

@@ -10,6 +10,7 @@
 #include "events/festivals/festival_scenery.h"
 #include "events/festivals/panels/festival_ui.h"
 #include "platform/animation/skeleton_animation.h"
+#include "platform/base/format.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
 #include "save/values/decoration.h"
@@ -37,16 +38,34 @@ class FestivalTest : public DistrictTest {
   static bool FlagShown() {
     return MainUI::Instance()->GetObject().Search("FestivalFlag")->Active();
   }
+  // Which of the dance square's festive stages shows, 0 for none.
+  static int AmenityDressShown() {
+    const Ref<Object> dresses = Find("SquareDanceSlot")->Search("FestiveStages");
+    int shown = 0;
+    for (int stage = 1; stage <= 3; ++stage) {
+      const Ref<Object> dress = dresses->Search(Format("Stage{0}", stage));
+      EXPECT_TRUE(dress) << "no stage " << stage;
+      if (dress && dress->Active()) {
+        EXPECT_EQ(shown, 0) << "two stages at once";
+        shown = stage;
+      }
+    }
+    return shown;
+  }
 };
 
 TEST_F(FestivalTest, TheGiftIsTakenOnceAndTheDistrictIsPlainAfterTheLastDay) {
   // The Spring Festival of 2027 runs from 6 to 12 February.
   options_.clock = AtServerTime(DateTime(2027, 2, 7, 10));
+  // The dance square stands, at its second stage.
+  options_.prefs.emplace_back("scene11PublicServiceBuildFacilityEndTime", std::string("1"));
+  options_.prefs.emplace_back("10001:publicService:stage", 1);
   Start();
   Play("wait 2 \n settle");
   ASSERT_TRUE(FestivalManager::Instance()->Loaded());
   EXPECT_EQ(LandlordSkin(), "sd_bzp");
   EXPECT_TRUE(FlagShown());
+  EXPECT_EQ(AmenityDressShown(), 2);
 
   const float coins = GameDataManager::GetCoin(1);
   const int diamonds = GameDataManager::Diamond();
@@ -79,6 +98,7 @@ TEST_F(FestivalTest, TheGiftIsTakenOnceAndTheDistrictIsPlainAfterTheLastDay) {
   EXPECT_FALSE(FestivalManager::Instance()->Loaded());
   EXPECT_EQ(LandlordSkin(), "bzp");
   EXPECT_FALSE(FlagShown());
+  EXPECT_EQ(AmenityDressShown(), 0);
 
   // The next year's festival starts its gift unclaimed.
   Restart((DateTime(2028, 1, 27, 10) - DateTime(2027, 2, 13, 10)).TotalSeconds());
