@@ -12,7 +12,7 @@ from district3 import plan as plan3
 from district4 import ground as ground4
 from district4 import plan as plan4
 from districts.plan import STREET_ORDER
-from districts.streets import glowing
+from districts.streets import glowing, thing
 from drawing import ellipse, group, line, path, polygon, rect, shade, tint
 from drawing.palette import COIN, WHITE
 from festivals import art
@@ -83,8 +83,49 @@ def pieces(district):
                                        banner())}
 
 
+def lantern_string(dx, dy, count=5):
+    """A cord of small lanterns slung from one lamp's top to the next one's, dx and dy world units
+    on; a world unit is a hundred of the picture's."""
+    x1, y1 = dx * 100, -dy * 100
+    top = -HANG + 8
+    sag = 110
+
+    def at(t):
+        # The quadratic from one top to the other through a control point below their middle.
+        cx, cy = x1 / 2, (y1 / 2 + top) + 2 * sag
+        return (2 * (1 - t) * t * cx + t * t * x1,
+                (1 - t) ** 2 * top + 2 * (1 - t) * t * cy + t * t * (y1 + top))
+
+    cord = path(f"M0 {top}Q{x1 / 2} {y1 / 2 + top + 2 * sag} {x1} {y1 + top}", None,
+                stroke=shade(art.RED, 0.7), width=7)
+    hung = []
+    for i in range(count):
+        x, y = at((i + 1) / (count + 1))
+        body = art.RED if i % 2 == 0 else "#F2A23A"
+        hung.append(group(line([(x, y), (x, y + 16)], shade(COIN, 0.6), 4),
+                          art.lantern(body).scale(0.75).move(x, y + 66)))
+    flags = []
+    for i in range(2 * count + 1):
+        t0, t1 = (i + 0.2) / (2 * count + 2), (i + 0.8) / (2 * count + 2)
+        (ax, ay), (bx, by) = at(t0), at(t1)
+        color = (art.RED, COIN, "#F2A23A")[i % 3]
+        flags.append(polygon([(ax, ay), (bx, by), ((ax + bx) / 2, (ay + by) / 2 + 52)], color,
+                             3))
+    return group(cord, flags, hung)
+
+
+def _string_name(dy):
+    return f"String{'Up' if dy > 0 else 'Down' if dy < 0 else 'Level'}"
+
+
 def _far(ground):
     return -ground.HALF - ground.PAVEMENT + 0.5
+
+
+def _lamp_steps(zone, ground):
+    """Each lamp's place, and the step to the next one's."""
+    places = [zone.street_at(x, _far(ground)) for x in LAMP_XS]
+    return [(a, (b[0] - a[0], b[1] - a[1])) for a, b in zip(places, places[1:])]
 
 
 def _zone(district, zone, ground):
@@ -93,22 +134,27 @@ def _zone(district, zone, ground):
         name = f"Banner{district}" if i % 3 == 1 else f"Lanterns{district}"
         share.append(glowing(FOLDER, name, "Glow", zone.street_at(x, _far(ground)),
                              sortOffset=-0.05))
+    # Cords of lanterns and pennants from lamp to lamp, high over the pavement.
+    for i, (place, (_, dy)) in enumerate(_lamp_steps(zone, ground)):
+        share.append(thing(FOLDER, _string_name(dy), place, order=30).set(
+            name=f"String{i}"))
     return share
 
 
 def _fireworks(zones):
-    """Bursts over each zone, a few seconds apart, again and again."""
+    """Bursts over each zone, at its middle and towards either end, a few seconds apart, again and
+    again: wherever a player looks along a street, one is in sight."""
     root = Element("ParticleSystem", name="Fireworks", sprites="Festival/Spark", burst=0,
                    loop=True, playOnEnable=False, layer="Sky")
     colors = ("#FFD166, #FF6B6B", "#7BDFF2, #FFFFFF", "#FF9F1C, #F15BB5", "#B8F2A0, #FFD166")
     for z, zone in enumerate(zones):
-        for k in range(2):
-            x, y = zone.street_at(-30 + 60 * k, 0)
-            root.add("ParticleSystem", name=f"Burst{z}{k}", sprites="Festival/Spark", burst=46,
-                     loop=True, duration=2.2 + 0.5 * k + 0.3 * z, delay=0.7 * (2 * z + k),
-                     speed=(5, 11), gravity=2.4, drag=1.4, width=(0.9, 1.6),
+        for k, along in enumerate((-36, 0, 36)):
+            x, y = zone.street_at(along, 0)
+            root.add("ParticleSystem", name=f"Burst{z}{k}", sprites="Festival/Spark", burst=34,
+                     loop=True, duration=2.2 + 0.4 * k + 0.3 * z, delay=0.6 * (3 * z + k),
+                     speed=(8, 16), gravity=2.4, drag=1.4, width=(0.8, 1.3),
                      lifetime=(1.1, 1.7), colors=colors[(z + k) % len(colors)], endScale=0.3,
-                     fadeOut=0.5, layer="Sky", position=(x, y + 14 + 4 * k))
+                     fadeOut=0.5, layer="Sky", position=(x, y + 8 + 2 * (k % 2)))
     return root
 
 
@@ -206,6 +252,11 @@ def scenery(district):
 
 def build(out):
     out.picture(f"{FOLDER}/Glow", glow())
+    # Every district's lamps stand alike, so one cord of each slope serves them all.
+    steps = {step for plan, ground in DISTRICTS.values() for zone in plan.ZONES
+             for _, step in _lamp_steps(zone, ground)}
+    for dx, dy in sorted(steps):
+        out.picture(f"{FOLDER}/{_string_name(dy)}", lantern_string(dx, dy))
     out.picture("Festival/Venues/Garland", garland())
     for stage in (1, 2, 3):
         out.picture(f"Festival/Venues/AmenityStage{stage}", amenity_piece(stage))

@@ -130,7 +130,8 @@ TEST_F(FestivalTest, TheSceneryDressesTheOpenZonesAndTheNightHasFireworksAndLant
   const Ref<Object> scenery = festival->FestivalObjs()[0];
   EXPECT_TRUE(scenery->Search("Zone1")->Active());
   EXPECT_FALSE(scenery->Search("Zone2")->Active()) << "a fresh game has one zone open";
-  EXPECT_EQ(scenery->Search("Zone1")->Children().size(), 10u) << "one piece on each lamp";
+  EXPECT_EQ(scenery->Search("Zone1")->Children().size(), 19u)
+      << "one piece on each lamp, and a cord of lanterns from each to the next";
 
   const Ref<FireWork> fireworks = scenery->GetInChildren<FireWork>();
   const Ref<Object> flights = scenery->Search("SkyLanterns/Flights");
