@@ -10,6 +10,7 @@
 #include "events/festivals/festival_scenery.h"
 #include "events/festivals/panels/festival_ui.h"
 #include "platform/animation/skeleton_animation.h"
+#include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
@@ -143,6 +144,16 @@ TEST_F(FestivalTest, TheSceneryDressesTheOpenZonesAndTheNightHasFireworksAndLant
   EXPECT_EQ(flights->Children().size(), 16u);
   Play("wait 55");  // 21:51, before the next flight
   EXPECT_EQ(flights->Children().size(), 0u) << "each lantern goes at the end of its climb";
+
+  // The climb runs on the game's time: at five times the speed the 22:00 flight is up for 6 to
+  // 10 s, and gone before midnight's, 12 s after it.
+  Clock::SetTimeScale(5);
+  Play("wait 2");
+  EXPECT_EQ(flights->Children().size(), 16u);
+  Play("wait 9.5");  // 23:46
+  EXPECT_EQ(TimeManager::Instance().Time().hour, 23);
+  EXPECT_EQ(flights->Children().size(), 0u);
+  Clock::SetTimeScale(1);
 
   TimeManager::Instance().SetTime({.hour = 5, .minute = 59});
   Play("wait 3");
