@@ -259,7 +259,8 @@ TEST_F(ShopPanelsTest, TheShopsPanelPullsItDownForWhatItGivesBackOnce) {
 
   // Called off, nothing changes.
   OpenPanel(kNoodleHouse);
-  Play("tap FacilityUpdateUI/RemoveFacility\nwait 0.3\ntap FacilityDeleteConfirmUI/Cancel\nwait 0.3");
+  Play("tap FacilityUpdateUI/RemoveFacility \n wait 0.3");
+  Play("tap FacilityDeleteConfirmUI/Cancel \n wait 0.3");
   EXPECT_TRUE(FacilityDeleteConfirmUI::InstanceIsNull());
   EXPECT_TRUE(Shop(kNoodleHouse));
   EXPECT_FLOAT_EQ(game->GetCoin(), coins);
