@@ -145,7 +145,7 @@ def _fireworks(zones):
     """Bursts over each zone, at its middle and towards either end, a few seconds apart, again and
     again: wherever a player looks along a street, one is in sight."""
     root = Element("ParticleSystem", name="Fireworks", sprites="Festival/Spark", burst=0,
-                   loop=True, playOnEnable=False, layer="Sky")
+                   loop=True, playOnEnable=False, layer="Sky", lit=False)
     colors = ("#FFD166, #FF6B6B", "#7BDFF2, #FFFFFF", "#FF9F1C, #F15BB5", "#B8F2A0, #FFD166")
     for z, zone in enumerate(zones):
         for k, along in enumerate((-36, 0, 36)):
@@ -154,7 +154,7 @@ def _fireworks(zones):
                      loop=True, duration=2.2 + 0.4 * k + 0.3 * z, delay=0.6 * (3 * z + k),
                      speed=(8, 16), gravity=2.4, drag=1.4, width=(0.8, 1.3),
                      lifetime=(1.1, 1.7), colors=colors[(z + k) % len(colors)], endScale=0.3,
-                     fadeOut=0.5, layer="Sky", position=(x, y + 8 + 2 * (k % 2)))
+                     fadeOut=0.5, layer="Sky", lit=False, position=(x, y + 8 + 2 * (k % 2)))
     return root
 
 
@@ -264,8 +264,9 @@ def build(out):
                                         ellipse(0, 0, 18, 4, WHITE, stroke=None, opacity=0.6)))
     _kong_ming().write(out)
     out.template("Prefabs/Festival/KongMing",
+                 # Lit from within: the night does not darken it.
                  Element("SkeletonAnimation", rig="Rigs/Festival/KongMing", animation="1",
-                         layer="Sky", order=5))
+                         layer="Sky", order=5, lit=False))
     for district in DISTRICTS:
         for name, drawing in pieces(district).items():
             out.picture(f"{FOLDER}/{name}", drawing)
