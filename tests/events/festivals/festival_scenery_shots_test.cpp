@@ -72,18 +72,18 @@ TEST_F(ShotsTest, EachDistrictOnAFestivalDayAndNight) {
         const std::string scenery = fmt::format("SpringFestival{}", district.number);
         if (std::string(name) == "night") {
           Try(prefix + " lanterns", [&] {
-            Play(fmt::format(
-                "wait-for {0}/SkyLanterns/Flights/*[15] 10 \n wait 1.5 \n"
-                "look {0}/SkyLanterns/Flights/*[3] \n wait 0.5 \n shot {1}",
-                scenery, (folder_ / (prefix + "-lanterns.png")).string()));
+            Play(
+                fmt::format("wait-for {0}/SkyLanterns/Flights/*[15] 10 \n wait 1.5 \n"
+                            "look {0}/SkyLanterns/Flights/*[3] \n wait 0.5 \n shot {1}",
+                            scenery, (folder_ / (prefix + "-lanterns.png")).string()));
           });
         }
         for (const int zone : district.zones) {
           Try(fmt::format("{} zone {} by {}", prefix, zone, name), [&] {
-            Play(fmt::format("look {}/Zone{}/Banner{} \n zoom -20 \n wait 1 \n shot {}", scenery,
-                             zone, district.number,
-                             (folder_ / fmt::format("{}-{}-zone{}.png", prefix, name, zone))
-                                 .string()));
+            Play(fmt::format(
+                "look {}/Zone{}/Banner{} \n zoom -20 \n wait 1 \n shot {}", scenery, zone,
+                district.number,
+                (folder_ / fmt::format("{}-{}-zone{}.png", prefix, name, zone)).string()));
           });
         }
       }
