@@ -9,6 +9,8 @@
 #include "events/festivals/festival_manager.h"
 #include "events/festivals/festival_scenery.h"
 #include "events/festivals/panels/festival_ui.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
 #include "platform/animation/skeleton_animation.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
@@ -67,6 +69,9 @@ TEST_F(FestivalTest, TheGiftIsTakenOnceAndTheDistrictIsPlainAfterTheLastDay) {
   EXPECT_EQ(LandlordSkin(), "sd_bzp");
   EXPECT_TRUE(FlagShown());
   EXPECT_EQ(AmenityDressShown(), 2);
+  // Raised during the festival, it wears its new stage's dress.
+  PublicServiceManager::Instance()->GetPublicServiceBuildById(10001)->SetPublicServiceStage(2);
+  EXPECT_EQ(AmenityDressShown(), 3);
 
   const float coins = GameDataManager::GetCoin(1);
   const int diamonds = GameDataManager::Diamond();
