@@ -135,6 +135,8 @@ def write_shop(shop, pictures, out):
     size, front = shop.size, shop.size - FORECOURT
     middle = (size + shop.corner) / 2, (front + shop.corner) / 2
     root = _building(shop, pictures, "FacilityBuild", shop.queue_component)
+    # Beside its garland, a shop has a lantern on a stand at each front corner.
+    _festival_look(root).append(_front_stands(shop, 1, out=0.6))
     root.append(
         _sprite("Barrier", f"{SHARED}/ShutGate", size - 1.5, front, active=False),
         _sprite("HelpWanted", f"{SHARED}/HelpWanted", *middle, 1, **_OVER_THE_STREET, lit=False,
@@ -171,17 +173,26 @@ def _stations(amenity, pictures, stage, count):
     return root
 
 
+def _front_stands(venue, stage, out=-0.4):
+    """A festive stand at each front corner of a venue, dressed as for that stage, so far out from
+    its front: a shop's stand outside, clear of its shelves."""
+    y = venue.size - FORECOURT + out
+    return [_sprite("Left", f"{FESTIVE_STAGE}{stage}", venue.corner + 0.4, y, scale=1.5),
+            _sprite("Right", f"{FESTIVE_STAGE}{stage}", venue.size - 0.4, y, scale=1.5)]
+
+
+def _festival_look(root):
+    return next(child for child in root.children
+                if child.attributes.get("name") == "FestivalObj")
+
+
 def _festive_stages(amenity):
     """The festival's dress of each stage, a lantern stand at each front corner and more as it
     grows; the building shows the one of its stage while the festival is on."""
-    front = amenity.size - FORECOURT
     stages = Element("Object", name="FestiveStages")
     for stage in STAGES:
         stages.add("Object", name=f"Stage{stage}", active=False).append(
-            _sprite("Left", f"{FESTIVE_STAGE}{stage}", amenity.corner + 0.4, front - 0.4,
-                    scale=1.5),
-            _sprite("Right", f"{FESTIVE_STAGE}{stage}", amenity.size - 0.4, front - 0.4,
-                    scale=1.5))
+            _front_stands(amenity, stage))
     return stages
 
 
@@ -189,8 +200,7 @@ def write_amenity(amenity, pictures, out):
     root = _building(amenity, pictures, "PublicServiceBuild", amenity.queue_component)
     # Inside the festival's look, so that they show only while it does.
     festive = _festive_stages(amenity)
-    next(child for child in root.children
-         if child.attributes.get("name") == "FestivalObj").append(festive)
+    _festival_look(root).append(festive)
     root.set(FestivalStageList=", ".join(f"FestivalObj/{name}" for name in
                                          _names(festive).split(", ")))
     stations = root.add("Object", name="Stations")

@@ -41,6 +41,10 @@ class FestivalTest : public DistrictTest {
   static bool FlagShown() {
     return MainUI::Instance()->GetObject().Search("FestivalFlag")->Active();
   }
+  // The noodle house's garland and lantern stands.
+  static bool ShopDressed() {
+    return Find("Shop10001_left")->Search("FestivalObj")->Active();
+  }
   // Which of the dance square's festive stages shows, 0 for none.
   static int AmenityDressShown() {
     const Ref<Object> dresses = Find("SquareDanceSlot")->Search("FestiveStages");
@@ -60,7 +64,8 @@ class FestivalTest : public DistrictTest {
 TEST_F(FestivalTest, TheGiftIsTakenOnceAndTheDistrictIsPlainAfterTheLastDay) {
   // The Spring Festival of 2027 runs from 6 to 12 February.
   options_.clock = AtServerTime(DateTime(2027, 2, 7, 10));
-  // The dance square stands, at its second stage.
+  // The noodle house stands, and the dance square at its second stage.
+  options_.prefs.emplace_back("scene11FacilityId", 10001);
   options_.prefs.emplace_back("scene11PublicServiceBuildFacilityEndTime", std::string("1"));
   options_.prefs.emplace_back("10001:publicService:stage", 1);
   Start();
@@ -68,6 +73,7 @@ TEST_F(FestivalTest, TheGiftIsTakenOnceAndTheDistrictIsPlainAfterTheLastDay) {
   ASSERT_TRUE(FestivalManager::Instance()->Loaded());
   EXPECT_EQ(LandlordSkin(), "sd_bzp");
   EXPECT_TRUE(FlagShown());
+  EXPECT_TRUE(ShopDressed());
   EXPECT_EQ(AmenityDressShown(), 2);
   // Raised during the festival, it wears its new stage's dress.
   PublicServiceManager::Instance()->GetPublicServiceBuildById(10001)->SetPublicServiceStage(2);
@@ -104,6 +110,7 @@ TEST_F(FestivalTest, TheGiftIsTakenOnceAndTheDistrictIsPlainAfterTheLastDay) {
   EXPECT_FALSE(FestivalManager::Instance()->Loaded());
   EXPECT_EQ(LandlordSkin(), "bzp");
   EXPECT_FALSE(FlagShown());
+  EXPECT_FALSE(ShopDressed());
   EXPECT_EQ(AmenityDressShown(), 0);
 
   // The next year's festival starts its gift unclaimed.
