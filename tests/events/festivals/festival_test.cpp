@@ -42,9 +42,7 @@ class FestivalTest : public DistrictTest {
     return MainUI::Instance()->GetObject().Search("FestivalFlag")->Active();
   }
   // The noodle house's garland and lantern stands.
-  static bool ShopDressed() {
-    return Find("Shop10001_left")->Search("FestivalObj")->Active();
-  }
+  static bool ShopDressed() { return Find("Shop10001_left")->Search("FestivalObj")->Active(); }
   // Which of the dance square's festive stages shows, 0 for none.
   static int AmenityDressShown() {
     const Ref<Object> dresses = Find("SquareDanceSlot")->Search("FestiveStages");
