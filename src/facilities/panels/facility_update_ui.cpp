@@ -12,6 +12,7 @@
 #include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
+#include "facilities/panels/facility_delete_confirm_ui.h"
 #include "facilities/panels/facility_menu_ui.h"
 #include "facilities/panels/facility_unlock_item_ui.h"
 #include "facilities/panels/facility_upgrade_confirm_ui.h"
@@ -62,6 +63,7 @@ void FacilityUpdateUI::OnCreate() {
   stage_upgrade_btn_->OnClick(this, &FacilityUpdateUI::OnFacilityStageBtnClick);
   upgrade_facility_btn_->OnClick(this, &FacilityUpdateUI::OnUpgradeFacilityClick);
   menu_btn_->OnClick(this, &FacilityUpdateUI::OnclickFacilityMemuBtn);
+  remove_facility_btn_->OnClick(this, &FacilityUpdateUI::OnRemoveFacilityClick);
   furniture_tab_->OnChange(this, [this](bool on) {
     if (on) SwitchTab(TabType::FacilityFurniture);
   });
@@ -510,6 +512,20 @@ void FacilityUpdateUI::OnConfirmUpdate() {
   const int next = cur_facility_cfg_ ? cur_facility_cfg_.NextLevel() : 0;
   OnCloseUIClick();
   if (slot && next > 0) slot->OnUpgradeFacility(next);
+}
+
+void FacilityUpdateUI::OnRemoveFacilityClick() {
+  FacilityDeleteConfirmUI::Instance()->InitUI(
+      [self = Ref<FacilityUpdateUI>(this)] {
+        if (self) self->OnConfirmRemove();
+      },
+      facility_id_);
+}
+
+void FacilityUpdateUI::OnConfirmRemove() {
+  const Ref<FacilitySlot> slot = owner_slot_;
+  OnCloseUIClick();
+  if (slot) slot->OnRemoveFacility();
 }
 
 void FacilityUpdateUI::OnclickFacilityMemuBtn() {
