@@ -191,7 +191,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Object> enter_building_system_{this, "EnterBuildingSystem"};
   Child<Object> enter_building_system_lock_{this, "EnterBuildingSystemLock"};
   Child<Object> enter_building_system_red_point_{this, "EnterBuildingSystem/RedDot"};
-  Child<Object> left_top_menu_{this, "LeftTopMenu"};
+  Child<Object> left_top_menu_{this, "LeftTopMenu/Activities"};
   std::vector<Ref<CloudActivityButton>> cloud_activity_btns_;
 
   float last_time_scale_value_ = 1;
