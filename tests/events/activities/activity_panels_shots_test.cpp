@@ -1,6 +1,6 @@
 // `./check --shots`: the sign-in week's cards in each of their five states, the upgrade race's
-// panel on its track and what it pays, and the HUD's count of the race and bar of the upgrade track beside an
-// upgrade panel, in both languages. Without DOORSTEP_SHOTS it is skipped.
+// panel on its track and what it pays, and the HUD's count of the race and bar of the upgrade
+// track beside an upgrade panel, in both languages. Without DOORSTEP_SHOTS it is skipped.
 
 #include "core/language/language_manager.h"
 #include "economy/offline/panels/offline_ui.h"
