@@ -102,8 +102,9 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void RefreshEnterBuildingSystemBtnState(bool for_start);
   void ShowEnterBuildingSystemParentState();
 
-  // The server's activities, one button each under "LeftTopMenu" (main_ui_activities.cpp). A
-  // later instance of a type takes its button's place; a type with no button art gets none.
+  // The server's activities, one button each under "LeftTopMenu/Activities", heading the left
+  // column (main_ui_activities.cpp). A later instance of a type takes its button's place; a type
+  // with no button art gets none.
 
   void AddCloudActivityBtn(const CloudActivityInfo& info);
   void RemoveCloudActivityBtn(CloudActivityType type);
