@@ -124,7 +124,8 @@ TEST_F(CalendarTest, ABadRowIsLeftOutAndTheGoodOnesAreListed) {
 }
 
 // Each button names its activity over the countdown (the tests' music day has no name), and the
-// buttons head the left column: the flags that come and go below them move none of them.
+// buttons head the left column: the flags that come and go below them move none of them, and a
+// button that a later instance of its type replaces keeps its place.
 TEST_F(CalendarTest, TheButtonsNameTheirActivityAndKeepTheirPlaceAsFlagsCome) {
   Serve();
   StartAt(DateTime(2027, 1, 8, 10));
@@ -147,6 +148,17 @@ TEST_F(CalendarTest, TheButtonsNameTheirActivityAndKeepTheirPlaceAsFlagsCome) {
   }
   Play("wait 0.5");
   EXPECT_EQ(where(sign), sign_at);
+  EXPECT_EQ(where(MusicButton()), music_at);
+
+  // Handed over again, as each day's build does in an order of its own, the first button takes
+  // its own place back rather than the column's end.
+  const CloudActivityInfo week = sign->info();
+  MainUI::Instance()->AddCloudActivityBtn(week);
+  Play("wait 0.5");
+  const Ref<CloudActivityButton> again =
+      MainUI::Instance()->GetCloudActivityButton(CloudActivityType::SevenSign);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(where(again), sign_at);
   EXPECT_EQ(where(MusicButton()), music_at);
 }
 
