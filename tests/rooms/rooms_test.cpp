@@ -304,9 +304,9 @@ TEST_F(RoomsTest, ABubbleClosedEarlyIsLetGoAndItsOwnCloseGoesWithIt) {
 }
 
 // Someone who speaks, or waits with a trouble's envelope over the head, just below a button of the
-// HUD. A bubble that reaches a little over a button at the side slides off it, towards the middle,
-// as it does off the screen's edge; one right under it, or among the bottom row's buttons, which it
-// cannot slide off and keep its tail, waits unseen.
+// HUD, and a building site's countdown there. A bubble that reaches a little over a button at the
+// side slides off it, towards the middle, as it does off the screen's edge; one right under it, or
+// among the bottom row's buttons, which it cannot slide off and keep its tail, waits unseen.
 TEST_F(RoomsTest, ABubbleKeepsClearOfTheHudsButtons) {
   Start();
   const auto button_named = [](std::string_view name) -> std::optional<Rect> {
@@ -376,6 +376,28 @@ TEST_F(RoomsTest, ABubbleKeepsClearOfTheHudsButtons) {
       }
       speaker->Destroy();
     }
+  }
+  // A building site's countdown, which a tap on it speeds up, placed where the speaker stood.
+  for (const auto& [name, beyond, slides] : cases) {
+    const std::optional<Rect> button = button_named(name);
+    const bool on_the_right = button->Center().x > Screen::Size().x / 2;
+    const float x = on_the_right ? button->min.x - beyond : button->max.x + beyond;
+    const std::string what = fmt::format("{} at {}, countdown", name, beyond);
+    const Ref<RoomBuildingCdShow> badge = RoomBuildingCdShowPool::Instance()->ShowAtPos(
+        Camera::Main()->ScreenToWorldPoint({x, button->Center().y}), 10001,
+        BuildingCdShowType::Facility);
+    badge->get_remain_time_callback = [] { return int64_t{600}; };
+    Play("wait 0.5");
+    const Rect shown = screen_rect(badge->GetObject());
+    EXPECT_TRUE(shown.min.y < button->max.y && button->min.y < shown.max.y) << what;
+    if (slides) {
+      EXPECT_TRUE(IsShown(badge->GetObject())) << what;
+      EXPECT_FALSE(shown.Overlaps(*button)) << what;
+    } else {
+      EXPECT_TRUE(!shown.Overlaps(*button) || !IsShown(badge->GetObject())) << what;
+    }
+    badge->Release();
+    Play("wait 0.5");
   }
 }
 
