@@ -15,6 +15,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/view.h"
 #include "platform/scene/input.h"
+#include "platform/scene/template.h"
 #include "platform/storage/prefs.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/furniture/furniture_list.h"
@@ -434,6 +435,18 @@ TEST_F(RoomsTest, TheHudsButtonAreasFollowItsButtons) {
   Play("wait 0.1");
   EXPECT_FALSE(listed(at_first));
   EXPECT_TRUE(listed(area_of()));
+  // A button made under the HUD after its buttons were found is one of them; gone, it is not.
+  const Ref<Object> copy = Clone(*button, button->Parent());
+  copy->Get<RectTransform>()->SetAnchoredY(copy->Get<RectTransform>()->AnchoredPosition().y - 90);
+  Play("wait 0.1");
+  const std::optional<Rect> copy_area = ScreenRectOf(*copy);
+  ASSERT_TRUE(copy_area);
+  const Rect copied{glm::min(copy_area->min, copy_area->max),
+                    glm::max(copy_area->min, copy_area->max)};
+  EXPECT_TRUE(listed(copied));
+  copy->Destroy();
+  Play("wait 0.1");
+  EXPECT_FALSE(listed(copied));
 }
 
 TEST_F(RoomsTest, RoomMatesCleanDifferentPoints) {
