@@ -41,9 +41,7 @@ class HouseTest : public DistrictTest {
 
   void EnterHouse() {
     Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
-    ASSERT_TRUE(GridBuildingSystem::Instance() && Editor().InitFinished());
+    ASSERT_TRUE(WalkIntoHouse() && Editor().InitFinished());
   }
 
   // Takes a piece as the tutorial does, with its origin on a cell of its grid.
@@ -126,8 +124,7 @@ TEST_F(HouseTest, AfterARestartTheRoomIsExactlyAsLeft) {
   ASSERT_TRUE(Editor().PlacedCurItem());
   const std::vector<std::string> left = Layout();
   Restart();
-  MainUI::Instance()->OnEnterGridBuildingSystemScene();
-  Play("wait-for Editor 20 \n wait 1");
+  WalkIntoHouse();
   EXPECT_EQ(Layout(), left);
 }
 
@@ -281,8 +278,7 @@ TEST_F(HouseTest, TheBackpackBringsPiecesInAndTakesThemAllBack) {
   Play("tap BackpackUI/Close \n wait-gone BackpackUI \n wait 0.6");
   EXPECT_FLOAT_EQ(Camera::Main()->GetObject().Position().y, 3);  // the room is down again
   Restart();
-  MainUI::Instance()->OnEnterGridBuildingSystemScene();
-  Play("wait-for Editor 20 \n wait 1");
+  WalkIntoHouse();
   EXPECT_TRUE(Editor().GetAllPlacedObjectList().empty());
 }
 
