@@ -10,7 +10,10 @@
 
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
+#include "save/values/codecs.h"
 #include "support/saved_numbers.h"
+#include "tables/facility.h"
+#include "tables/facility_furniture_activity.h"
 
 namespace doorstep {
 namespace {
@@ -67,6 +70,52 @@ PurchaseAudit Dice(const PrefTable& start, const PrefTable& now) {
   return audit;
 }
 
+// Each shop's festive piece, by shop: as saved, or else the shops' first pieces.
+std::map<int, int> FestivePieces(const PrefTable& values) {
+  const std::string* saved = SavedText(values, "ActivityChristmasFacilityFurnitureIdFlag");
+  if (saved && !saved->empty())
+    return GameDataManager::ParseToDictionary(*saved).value_or(std::map<int, int>{});
+  std::map<int, int> defaults;
+  for (const FacilityRow row : FacilityReps()) {
+    if (row.ActivityDefaultFurnitureList().size() == 1) {
+      defaults[row.Id()] = row.ActivityDefaultFurnitureList()[0];
+    }
+  }
+  return defaults;
+}
+
+// The coins of the pieces after `from` up to `to` along their chain, or none if `to` is not
+// among them.
+std::optional<double> ChainPrice(int from, int to) {
+  double coins = 0;
+  for (int piece = from; piece != to;) {
+    piece = FacilityFurnitureActivityReps().GetByPK(piece).NextLevel();
+    if (piece <= 0) return std::nullopt;
+    coins += FacilityFurnitureActivityReps().GetByPK(piece).NeedCoin();
+  }
+  return coins;
+}
+
+// A shop taken down gives its pieces' coins back and starts its chain again, and a new Christmas
+// starts every chain again: then only no piece without its coins holds.
+PurchaseAudit FestivePiecesBought(const PrefTable& start, const PrefTable& now) {
+  PurchaseAudit audit{.goods = "the shops' festive pieces",
+                      .paid = LedgerSum(now, "coins", "spent", GoldReason::ChristmasFurniture)};
+  audit.exact = SameText(start, now, "ActivityChristmasWindow") &&
+                LedgerSum(now, "coins", "got", GoldReason::BuildFacilityRefund) == 0;
+  const std::map<int, int> was = FestivePieces(start);
+  for (const auto& [shop, piece] : FestivePieces(now)) {
+    const auto found = was.find(shop);
+    const std::optional<double> coins = ChainPrice(found == was.end() ? 0 : found->second, piece);
+    if (coins) {
+      audit.bought += *coins;
+    } else {
+      audit.exact = false;
+    }
+  }
+  return audit;
+}
+
 }  // namespace
 
 std::vector<PurchaseAudit> AuditActivitySpending(const PrefTable& start, const PrefTable& now) {
@@ -76,7 +125,7 @@ std::vector<PurchaseAudit> AuditActivitySpending(const PrefTable& start, const P
           MakeUps(start, now, "Christmas's make-ups", DiamondReason::ChristmasActivitySignRepair,
                   "ActivityChristmas_UsedRepairCount", "ActivityChristmasWindow",
                   kChristmasMakeUpDiamonds),
-          Dice(start, now)};
+          Dice(start, now), FestivePiecesBought(start, now)};
 }
 
 }  // namespace doorstep
