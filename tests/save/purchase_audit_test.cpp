@@ -277,10 +277,9 @@ TEST_F(PurchaseAuditTest, PricesTheShopsFestivePiecesAlongTheirChains) {
                               &PurchaseAudit::goods);
   };
   const PrefTable start = {{"ActivityChristmasWindow", "2027/12/16 2027/12/25"}};
-  const PrefTable raised = {
-      {"ActivityChristmasWindow", "2027/12/16 2027/12/25"},
-      {"ActivityChristmasFacilityIdFlag", fmt::format("{}={}", shop, third)},
-      {"ledger:coins:spent:ChristmasFurniture_Consume", ToString(price)}};
+  const PrefTable raised = {{"ActivityChristmasWindow", "2027/12/16 2027/12/25"},
+                            {"ActivityChristmasFacilityIdFlag", fmt::format("{}={}", shop, third)},
+                            {"ledger:coins:spent:ChristmasFurniture_Consume", ToString(price)}};
   const PurchaseAudit paid = festive(AuditPurchases(start, raised));
   EXPECT_DOUBLE_EQ(paid.paid, price);
   EXPECT_DOUBLE_EQ(paid.bought, price);
@@ -291,8 +290,7 @@ TEST_F(PurchaseAuditTest, PricesTheShopsFestivePiecesAlongTheirChains) {
       << "raised with no coins paid, which the kill rounds find";
 
   PrefTable taken_down = raised;
-  taken_down["ActivityChristmasFacilityIdFlag"] =
-      PrefValue(fmt::format("{}={}", shop, piece));
+  taken_down["ActivityChristmasFacilityIdFlag"] = PrefValue(fmt::format("{}={}", shop, piece));
   taken_down["ledger:coins:got:Build_Facility_Refund_Get"] = PrefValue(ToString(price));
   const PurchaseAudit refunded = festive(AuditPurchases(raised, taken_down));
   EXPECT_FALSE(refunded.exact);
