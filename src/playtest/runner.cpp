@@ -271,9 +271,11 @@ bool Runner::CloseWhatCovers() {
     player_.Tap(point.value_or(WholeScreen().Center()));
     return true;
   }
-  // Either may be over the other.
+  // Any may be over the others. The offline earnings go only with their collect, which a return
+  // from the board, where the district counts as left, often brings.
   bool covered = false;
-  for (const char* closer : {"NoNetUI/Confirm", "DeliveryEventUI/Background"}) {
+  for (const char* closer :
+       {"NoNetUI/Confirm", "DeliveryEventUI/Background", "OfflineUI/Collect"}) {
     const Target target(closer);
     if (target.Matches().empty()) continue;
     covered = true;

@@ -148,8 +148,8 @@ constexpr const char* kProgress[] = {
 };
 // clang-format on
 
-// An hour after it was saved, each activity shows where it was left, and a day later still holds
-// it through a night's new lists.
+// An hour after it was saved, each activity shows where it was left: the week's first and fifth
+// days signed and the second to make up, the board's dice, the news's gift claimed; and keeps it.
 TEST_F(EveryActivitySaveTest, TheGameOfEveryActivityLoadsAsItWasLeft) {
   const auto saved = PrefsFromText(*ReadFile(Fixture()));
   const PrefTable table(saved.begin(), saved.end());

@@ -236,6 +236,8 @@ struct KillPlace {
   // calendars/NAME.json) if named; or else with none.
   bool own_server = false;
   const char* calendar = nullptr;
+  // If given, what every other round that waits for the district plays instead of `script`.
+  const char* alternate = nullptr;
 };
 
 constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 1000000\n";
@@ -282,12 +284,18 @@ constexpr char kCardPlay[] = DOORSTEP_TO_THE_HUD
 constexpr char kBoardPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for LeftTopMenu/CloudActivityButton/Icon 10\ntap LeftTopMenu/CloudActivityButton/Icon\n"
     "wait-for ChessMainUI 10\nprint pref CurrentSceneID\nmonkey 1000000\n";
-// Christmas, from the head of the entrance: random play signs, makes up missed days, claims the
-// day's tasks and buys in the shop of Christmas coins.
+// Christmas's panel, from the head of the entrance, where random play signs, makes up missed days,
+// claims the day's tasks and buys in the shop of Christmas coins; its errands raise the corner
+// shop's festive piece among the rest.
 constexpr char kChristmasPlay[] = DOORSTEP_TO_THE_HUD
     "tap MainUI/GameObj_ActivityEntry\nlook ActivityEntranceUI/Content/Christmas\n"
     "tap ActivityEntranceUI/Content/Christmas\nwait-for ActivityChristmas2022UI 5\n"
-    "print pref CurrentSceneID\nmonkey 1000000\n";
+    "print pref CurrentSceneID\nmonkey 1000000 errands\n";
+// Every other round that plays begins in the corner shop's panel, its festive piece chosen, which
+// random taps raise.
+constexpr char kFestivePiecePlay[] = DOORSTEP_TO_THE_HUD
+    "look Shop10003_left\ntap Shop10003_left\nwait-for FacilityUpdateUI 2\nwait 1\n"
+    "tap FacilityUpdateUI/ChristmasPiece\nprint pref CurrentSceneID\nmonkey 1000000\n";
 #undef DOORSTEP_TO_THE_HUD
 
 // Districts 2 to 4 start as a player some way into them has them; the house and the switch from the
@@ -303,7 +311,7 @@ constexpr KillPlace kPlaces[] = {
     {"Mission", 1, true, kMissionPlay},
     {"Party", 1, true, kPartyPlay, false, "2027-01-04", true},
     {"Board", 1, false, kBoardPlay, true, "2027-01-04", true, "board"},
-    {"Christmas", 1, false, kChristmasPlay, true, "2027-12-19"},
+    {"Christmas", 1, false, kChristmasPlay, true, "2027-12-19", false, nullptr, kFestivePiecePlay},
     // The shipped calendar's first fortnight, its sign-in week greeting with days to make up, its
     // board and its commissions running: random play among their buttons, panels and claims.
     {"Calendar", 1, false, kBusyPlay, false, "2027-01-07", true},
@@ -365,6 +373,9 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
     if (GetParam() == Place::kChristmas || GetParam() == Place::kCalendar) {
       // Christmas's fourth day, or the sign-in week's, with three to make up.
       save["scene1Diamond"] = PrefValue(2000);
+    }
+    if (GetParam() == Place::kChristmas) {
+      save["scene13FacilityId"] = PrefValue(10003);  // the corner shop, with its festive piece
     }
     if (GetParam() == Place::kCalendar) {
       // The shipped board's window, this day's dice given.
@@ -438,8 +449,8 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   milliseconds boot(500);
   for (int round = 0; round < kills; ++round) {
     const int district = std::clamp(static_cast<int>(SavedNumber(before, "CurrentSceneID")), 1, 4);
-    const char* played_here =
-        place.only_at_home && district != place.district ? kBusyPlay : place.script;
+    const char* played_here = place.alternate && round % 4 == 2 ? place.alternate : place.script;
+    if (place.only_at_home && district != place.district) played_here = kBusyPlay;
     const std::string script =
         fmt::format(fmt::runtime(played_here), district < 4 ? "NextButton" : "PreButton");
     // The party's rounds start at one moment, so that no time away pays its earnings over the HUD,
@@ -475,7 +486,8 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
       }
     }
     std::this_thread::sleep_for(milliseconds(dice() % (500 + 2 * boot.count())));
-    ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
+    ASSERT_TRUE(game.Kill()) << "round " << round
+                             << " ended before it was killed: " << game.Printed();
 
     PrefTable after = PrefsFile(profile / "prefs.db").ReadAll();
     SCOPED_TRACE(testing::Message() << place.name << " round " << round);

@@ -1,12 +1,16 @@
 // The purchase audit of the house's goods, the banks' trades, the depots' couriers and stock, the
-// machines' parts and the activities' make-ups and dice, on saved values made by hand: what each
-// purchase costs by the tables, what was given rather than bought, and what a bank's day forgets.
+// machines' parts and the activities' make-ups, dice and festive pieces, on saved values made by
+// hand: what each purchase costs by the tables, what was given rather than bought, and what a
+// bank's day forgets.
 
 #include "support/purchase_audit.h"
 
 #include <algorithm>
 
+#include "platform/base/strings.h"
 #include "support/district_test.h"
+#include "tables/facility.h"
+#include "tables/facility_furniture_activity.h"
 
 namespace doorstep {
 namespace {
@@ -248,6 +252,49 @@ TEST_F(PurchaseAuditTest, PricesEachPurchaseByTheTablesAndKnowsWhatWasGiven) {
     EXPECT_EQ(audit->exact, each.exact);
     EXPECT_THAT(audit->faults, testing::IsEmpty());
   }
+}
+
+// A shop's festive piece raised twice from its first costs both steps; its coins, given back as
+// the shop is taken down and its chain starts again, leave only no piece without its coins.
+TEST_F(PurchaseAuditTest, PricesTheShopsFestivePiecesAlongTheirChains) {
+  Start();
+  int shop = 0, piece = 0;
+  for (const FacilityRow row : FacilityReps()) {
+    if (row.ActivityDefaultFurnitureList().size() != 1) continue;
+    shop = row.Id();
+    piece = row.ActivityDefaultFurnitureList()[0];
+    break;
+  }
+  ASSERT_GT(shop, 0);
+  const int second = FacilityFurnitureActivityReps().GetByPK(piece).NextLevel();
+  const int third = FacilityFurnitureActivityReps().GetByPK(second).NextLevel();
+  ASSERT_GT(third, 0);
+  const double price = FacilityFurnitureActivityReps().GetByPK(second).NeedCoin() +
+                       FacilityFurnitureActivityReps().GetByPK(third).NeedCoin();
+  ASSERT_GT(price, 0);
+  const auto festive = [&](const std::vector<PurchaseAudit>& audits) {
+    return *std::ranges::find(audits, std::string("the shops' festive pieces"),
+                              &PurchaseAudit::goods);
+  };
+  const PrefTable start = {{"ActivityChristmasWindow", "2027/12/16 2027/12/25"}};
+  const PrefTable raised = {{"ActivityChristmasWindow", "2027/12/16 2027/12/25"},
+                            {"ActivityChristmasFacilityIdFlag", fmt::format("{}={}", shop, third)},
+                            {"ledger:coins:spent:ChristmasFurniture_Consume", ToString(price)}};
+  const PurchaseAudit paid = festive(AuditPurchases(start, raised));
+  EXPECT_DOUBLE_EQ(paid.paid, price);
+  EXPECT_DOUBLE_EQ(paid.bought, price);
+  EXPECT_TRUE(paid.exact);
+  PrefTable unpaid = raised;
+  unpaid.erase("ledger:coins:spent:ChristmasFurniture_Consume");
+  EXPECT_DOUBLE_EQ(festive(AuditPurchases(start, unpaid)).bought, price)
+      << "raised with no coins paid, which the kill rounds find";
+
+  PrefTable taken_down = raised;
+  taken_down["ActivityChristmasFacilityIdFlag"] = PrefValue(fmt::format("{}={}", shop, piece));
+  taken_down["ledger:coins:got:Build_Facility_Refund_Get"] = PrefValue(ToString(price));
+  const PurchaseAudit refunded = festive(AuditPurchases(raised, taken_down));
+  EXPECT_FALSE(refunded.exact);
+  EXPECT_LE(refunded.bought, refunded.paid);
 }
 
 TEST_F(PurchaseAuditTest, NamesGoodsThatAreGoneButNotAPieceThrownAway) {

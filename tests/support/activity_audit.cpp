@@ -10,10 +10,20 @@
 
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
+#include "save/values/activities.h"
+#include "save/values/activity_progress.h"
+#include "save/values/codecs.h"
+#include "save/values/minigames.h"
 #include "support/saved_numbers.h"
+#include "tables/facility.h"
+#include "tables/facility_furniture_activity.h"
 
 namespace doorstep {
 namespace {
+
+namespace Values = GameDataManager;
+
+std::string KeyOf(const auto& value) { return std::string(value.Key()); }
 
 bool SameText(const PrefTable& start, const PrefTable& now, const std::string& key) {
   const std::string* was = SavedText(start, key);
@@ -52,12 +62,13 @@ PurchaseAudit Dice(const PrefTable& start, const PrefTable& now) {
   PurchaseAudit audit{.goods = "the board's dice",
                       .paid = LedgerSum(now, "diamonds", "spent", DiamondReason::BuyChessDice),
                       .exact = false};
-  if (!SameText(start, now, "CurChessKey") ||
-      SavedNumber(start, "LastResetDiceTime") != SavedNumber(now, "LastResetDiceTime")) {
+  if (!SameText(start, now, KeyOf(Values::CurChessKey)) ||
+      SavedNumber(start, KeyOf(Values::LastResetDiceTime)) !=
+          SavedNumber(now, KeyOf(Values::LastResetDiceTime))) {
     return audit;
   }
-  const double extra =
-      SavedNumber(now, "AlreadyAddNumToday") - SavedNumber(start, "AlreadyAddNumToday");
+  const double extra = SavedNumber(now, KeyOf(Values::ExtraNumDice)) -
+                       SavedNumber(start, KeyOf(Values::ExtraNumDice));
   audit.bought = std::min(audit.paid, extra * DiePrice());
   if (audit.paid > extra * DiePrice() + 0.01) {
     audit.faults.push_back(
@@ -67,16 +78,63 @@ PurchaseAudit Dice(const PrefTable& start, const PrefTable& now) {
   return audit;
 }
 
+// Each shop's festive piece, by shop: as saved, or else the shops' first pieces.
+std::map<int, int> FestivePieces(const PrefTable& values) {
+  const std::string* saved =
+      SavedText(values, KeyOf(Values::ActivityChristmasFacilityFurnitureIdFlag));
+  if (saved && !saved->empty())
+    return GameDataManager::ParseToDictionary(*saved).value_or(std::map<int, int>{});
+  std::map<int, int> defaults;
+  for (const FacilityRow row : FacilityReps()) {
+    if (row.ActivityDefaultFurnitureList().size() == 1) {
+      defaults[row.Id()] = row.ActivityDefaultFurnitureList()[0];
+    }
+  }
+  return defaults;
+}
+
+// The coins of the pieces after `from` up to `to` along their chain, or none if `to` is not
+// among them.
+std::optional<double> ChainPrice(int from, int to) {
+  double coins = 0;
+  for (int piece = from; piece != to;) {
+    piece = FacilityFurnitureActivityReps().GetByPK(piece).NextLevel();
+    if (piece <= 0) return std::nullopt;
+    coins += FacilityFurnitureActivityReps().GetByPK(piece).NeedCoin();
+  }
+  return coins;
+}
+
+// A shop taken down gives its pieces' coins back and starts its chain again, and a new Christmas
+// starts every chain again: then only no piece without its coins holds.
+PurchaseAudit FestivePiecesBought(const PrefTable& start, const PrefTable& now) {
+  PurchaseAudit audit{.goods = "the shops' festive pieces",
+                      .paid = LedgerSum(now, "coins", "spent", GoldReason::ChristmasFurniture)};
+  audit.exact = SameText(start, now, "ActivityChristmasWindow") &&
+                LedgerSum(now, "coins", "got", GoldReason::BuildFacilityRefund) == 0;
+  const std::map<int, int> was = FestivePieces(start);
+  for (const auto& [shop, piece] : FestivePieces(now)) {
+    const auto found = was.find(shop);
+    const std::optional<double> coins = ChainPrice(found == was.end() ? 0 : found->second, piece);
+    if (coins) {
+      audit.bought += *coins;
+    } else {
+      audit.exact = false;
+    }
+  }
+  return audit;
+}
+
 }  // namespace
 
 std::vector<PurchaseAudit> AuditActivitySpending(const PrefTable& start, const PrefTable& now) {
   return {MakeUps(start, now, "the sign-in week's make-ups", DiamondReason::SevenSignRepair,
-                  "UsedRepairCount", "CurSignKey",
+                  KeyOf(Values::UsedRepairCount), KeyOf(Values::CurSignKey),
                   GlobalConfig::Instance().GetActivitySignConfig().resign_custom_diamond),
           MakeUps(start, now, "Christmas's make-ups", DiamondReason::ChristmasActivitySignRepair,
-                  "ActivityChristmas_UsedRepairCount", "ActivityChristmasWindow",
+                  KeyOf(Values::ActivityChristmasUsedRepairCount), "ActivityChristmasWindow",
                   kChristmasMakeUpDiamonds),
-          Dice(start, now)};
+          Dice(start, now), FestivePiecesBought(start, now)};
 }
 
 }  // namespace doorstep

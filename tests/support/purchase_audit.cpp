@@ -480,7 +480,8 @@ bool IsAuditedSpending(std::string_view reason) {
                                                   kCardPacksReason,
                                                   DiamondReason::SevenSignRepair,
                                                   DiamondReason::ChristmasActivitySignRepair,
-                                                  DiamondReason::BuyChessDice};
+                                                  DiamondReason::BuyChessDice,
+                                                  GoldReason::ChristmasFurniture};
   return std::ranges::count(kAudited, reason) > 0;
 }
 
@@ -495,9 +496,7 @@ bool IsUnpricedSpending(std::string_view reason) {
       DiamondReason::GetLeader,
       // A new theme offer is another draw; a plan laid out is the work of laying it, its pieces
       // bought before; and the fraction of a balance that a bank's trade drops buys nothing.
-      DiamondReason::RenewThemeOffer, GoldReason::LayOutPlan, GoldReason::ExchangeFraction,
-      // A shop's festive piece dresses it for Christmas, and its coins come back with the shop.
-      GoldReason::ChristmasFurniture};
+      DiamondReason::RenewThemeOffer, GoldReason::LayOutPlan, GoldReason::ExchangeFraction};
   return std::ranges::count(kUnpriced, reason) > 0;
 }
 
