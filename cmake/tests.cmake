@@ -64,7 +64,7 @@ add_test(NAME long.kills.Transfer COMMAND doorstep-tests --gtest_filter=Transfer
 set_tests_properties(long.kills.Transfer PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=120)
 add_test(NAME long.kills.Activities
-         COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*:DiceKillTest.*:FollowKillTest.*:FacePuzzleKillTest.*)
+         COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*:DiceKillTest.*:FollowKillTest.*:FacePuzzleKillTest.*:FestivalShopKillTest.*)
 set_tests_properties(long.kills.Activities PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=200)
 

@@ -13,6 +13,7 @@
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "decoration/schemes/scheme_pictures.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
@@ -377,6 +378,26 @@ TEST_F(HouseTest, TheHammerPutsATappedPieceAway) {
   Carry(kSofa, {10, 3});
   EXPECT_FALSE(panel->IsDestroyMode());
   EXPECT_FALSE(panel->IsToolButtonSelect(BackpackUI::ToolImageType::DestroyHammer));
+}
+
+// The photo's card keeps its close button clear of the tip that says where the picture went.
+TEST_F(HouseTest, TheSavedPhotosTipLeavesTheCardsCloseButtonClear) {
+  EnterHouse();
+  Play(
+      "tap BuildingSystemMainUI/DownMenu/Camera \n"
+      "wait-for ShareBuildingSystemUI/Editor/Camera 2 \n wait 0.5 \n"
+      "tap ShareBuildingSystemUI/Editor/Camera \n"
+      "wait-for ShareBuildingSystemUI/Share/Top/Photo 2 \n wait 1 \n"
+      "tap ShareBuildingSystemUI/Share/SaveBottom/Save \n wait-for CommonTipsUI 2");
+  const auto rect = [](const Ref<Object>& object) {
+    return object->Get<RectTransform>()->WorldRect();
+  };
+  const Rect close = rect(Find("ShareBuildingSystemUI/Share/Close"));
+  const Ref<Object> tip = Find("CommonTipsUI");
+  for (int frame = 0; frame < 300 && tip->Active(); ++frame) {
+    EXPECT_FALSE(rect(tip->Search("Body")).Overlaps(close)) << frame;
+    Play("wait 0.05");
+  }
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ class RandomPlayTest : public FourDistrictTest, public testing::WithParamInterfa
     Prefs::SetString("CurFacePuzzleKey", kFacePuzzleWindow);
     Prefs::SetInt("FacePuzzleKey", 5);
     Restart();
+    ASSERT_EQ(Prefs::GetInt("FacePuzzleKey"), 5) << "the window took the keys for a new one's";
     if (start.district == 0) Play("tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
   }
 

@@ -18,7 +18,6 @@
 namespace doorstep {
 namespace {
 
-constexpr float kTapSlack = 20;         // Pixels.
 constexpr int64_t kVideoSpeedUp = 600;  // Seconds.
 
 }  // namespace
@@ -102,7 +101,8 @@ bool VenueSlot::CanTap() const {
 void VenueSlot::OnPress() { mouse_position_ = Input::PointerPosition(); }
 
 void VenueSlot::OnRelease() {
-  if (CanTap() && glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) OnTap();
+  if (CanTap() && glm::distance(Input::PointerPosition(), mouse_position_) <= Input::kWorldTapSlack)
+    OnTap();
 }
 
 }  // namespace doorstep
