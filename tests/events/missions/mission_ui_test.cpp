@@ -139,26 +139,26 @@ TEST_F(DistrictMissionsTest, FinishingAZoneAndOpeningTheNextBringsMore) {
                     {"LeaderUnlockGuideInfo", 1},
                     {"scene1Coin", 50000.f},
                     {"CompensationCollection", 1},
-                    {"scene1Mission", "10030"},
-                    {"scene1MaxMissionId", 10030}};
+                    {"scene1Mission", "10029"},
+                    {"scene1MaxMissionId", 10029}};
   Start();
   SaveFullDistrict(1);
   Restart();
   Play(
-      "tap MainUI/Missions \n wait-for MissionUI/Mission10030/Claim 1 \n"
-      "tap MissionUI/Mission10030/Claim \n wait-for MissionUI/Finished 1 \n"
+      "tap MainUI/Missions \n wait-for MissionUI/Mission10029/Claim 1 \n"
+      "tap MissionUI/Mission10029/Claim \n wait-for MissionUI/Finished 1 \n"
       "expect pref scene1Mission = \"-1\" \n back \n wait-gone MissionUI 1");
   Play(
       "tap MainUI/Management \n look ManagementUI/NextZone/Open \n tap ManagementUI/NextZone/Open "
       "\n"
-      "wait-gone ManagementUI 2 \n expect pref scene1Mission = \"10031|10032|10033\" \n wait 6");
+      "wait-gone ManagementUI 2 \n expect pref scene1Mission = \"10030|10031|10032\" \n wait 6");
   // Opening the zone raises the prosperity level, whose panel comes first.
   Play("wait-for ProsperityLevelUpgradeUI 3 \n back \n wait-gone ProsperityLevelUpgradeUI 2");
   Play(
-      "tap MainUI/Missions \n wait-for MissionUI/Mission10031 1 \n wait-for MissionUI/Mission10033 "
+      "tap MainUI/Missions \n wait-for MissionUI/Mission10030 1 \n wait-for MissionUI/Mission10032 "
       "0");
   Restart();
-  Play("tap MainUI/Missions \n wait-for MissionUI/Mission10032 1");
+  Play("tap MainUI/Missions \n wait-for MissionUI/Mission10031 1");
 }
 
 }  // namespace
