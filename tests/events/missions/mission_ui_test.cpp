@@ -1,4 +1,5 @@
 #include "events/missions/panels/mission_ui.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/session/game_manager.h"
 #include "events/missions/mission_manager.h"
 #include "platform/canvas/event_system.h"
@@ -110,13 +111,28 @@ TEST_F(MissionUITest, GoFindsAnEmptyRoomForTheCareerAndNothingOutsideTheOpenZone
       {id: 10001, Type: Recruit, Param: "1005|1", MissionBelongZone: 1},
       {id: 10002, Type: Recruit, Param: "1007|1", MissionBelongZone: 1})");
   Start();
+  const Vec2 start = CameraMoveController::Instance()->Position();
   Open();
   // It opens on the tenants, whom the mission asks for.
   Play(
       "tap MissionUI/Mission10001/Go \n wait-gone MissionUI 1 \n wait-for RoomUpdateUI 1 \n"
       "wait-for RoomUpdateUI/TenantPage 0");
   EXPECT_EQ(RoomUpdateUI::ShownRoom()->RoomID(), 10000);
-  Play("back \n wait-gone RoomUpdateUI 2");
+  // The camera went to the room, and stays there once the panel is closed, with the piece that the
+  // panel showed in the middle.
+  const Ref<CameraMoveController> camera = CameraMoveController::Instance();
+  Play("wait 1");
+  const Ref<Object> piece = camera->Follower();
+  ASSERT_TRUE(piece);
+  Play("back \n wait-gone RoomUpdateUI 2 \n wait 2");
+  const Vec2 there = camera->Position();
+  EXPECT_GT(glm::distance(there, start), 1);
+  EXPECT_LT(glm::distance(there, camera->CalCameraPos(piece->Position())), 1);
+  // A panel opened by a tap of the player's own still gives the view back as it closes.
+  Play(
+      "tap Room10000 \n wait-for RoomUpdateUI 1 \n wait 1 \n back \n wait-gone RoomUpdateUI 2 \n "
+      "wait 1");
+  EXPECT_LT(glm::distance(camera->Position(), there), 0.1f);
   Open();
   Play(
       "tap MissionUI/Mission10002/Go \n wait-gone MissionUI 1 \n wait 0.5 \n"
