@@ -84,6 +84,7 @@ void LookBack(const ViewBeforeGo& view) {
   if (camera->Follower()) return;
   camera->SetCameraOrthographicSize(view.size);
   camera->MoveToPos(view.position, {}, /*keep_size=*/true, /*dash=*/true);
+  camera->set_null_when_static = false;  // As the camera was left by travelling back.
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ void CameraMoveController::SetFollower(Ref<Object> target) {
     if (std::exchange(stay_after_following_, false)) {
       // Go's place stays in view, and settles in the middle now that no panel covers the foot.
       MoveToPos(followed->Position(), {}, true);
+      set_null_when_static = false;  // The player's own follows give the view back again.
     } else {
       TravelBack();
     }
