@@ -286,11 +286,17 @@ bool Runner::CloseWhatCovers() {
   }
   if (covered) return true;
   // Another panel that a start opened, such as one that the notice's close brings next, goes with
-  // the back key, pressed as a player would who waits to see what it was.
-  if (FloatCanvasEvent::TopCanvas()) {
+  // the back key, pressed as a player would who waits to see what it was. A panel that the key
+  // leaves standing, such as the pieces of a commission coming home, goes with its close button.
+  if (const Ref<AFloatCanvas> top = FloatCanvasEvent::TopCanvas()) {
     if (Clock::UnscaledNow() - last_back_ >= kPatienceSeconds) {
       last_back_ = Clock::UnscaledNow();
-      player_.Back();
+      const std::optional<Vec2> close =
+          top == backed_
+              ? Target(Replace(top->GetObject().Name(), "(Clone)", "") + "/Close").Reach()
+              : std::nullopt;
+      close ? player_.Tap(*close) : player_.Back();
+      backed_ = top;
     }
     return true;
   }

@@ -348,5 +348,34 @@ TEST_F(BuildingMissionTest, TheRoomSwitcherLeadsFromTheMapToTheHouseAndBack) {
   EXPECT_EQ(switcher()->ShowList()[switcher()->CurrentPage()], 204);
 }
 
+// The guests leave while the player is in the district, and the phone's back key answers their
+// notice: the pieces come home, and the panel that says so, which the key leaves standing, is
+// closed by its button as a player would; a start that settles gets past it.
+TEST_F(BuildingMissionTest, TheBackKeyOnTheGuestsNoticeBringsThePiecesHome) {
+  StartOnTheFirstDay();
+  GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(kArmchair, 1);
+  const int armchairs = Held(kArmchair);
+  AcceptTheTeachingCommission();
+  ASSERT_TRUE(Put(kArmchair, {6, 6}));
+  Map().ExitEditorMode();
+  Play("tap BuildingSystemMissionMainUI/MissionList \n wait-for BuildingMissionListUI/StartParty");
+  Play("tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI 10");
+  for (int step = 0; step < 4 && !BuildingMissionEndUI::InstanceIsNull(); ++step) {
+    Play("tap BuildingMissionEndUI/Continue \n wait 0.5");
+  }
+  Play("wait-for RewardGainUI 3 \n tap RewardGainUI/Collect \n wait-gone RewardGainUI");
+  Play("tap BuildingSystemMissionMainUI/Back \n wait-for MainUI 20 \n wait 1");
+  Manager().GetMissionInfo(kTeaching)->BeginPartyTime =
+      TimeManager::Instance().GetServerDateTime().AddSeconds(
+          -BuildingMissionReps().GetByPK(kTeaching).PartyTime() - 1);
+
+  Play("wait-for NormalNoticeUI 5 \n back \n wait-for BuildingMissioniReturnFurnitureUI/Close 5");
+  EXPECT_EQ(Held(kArmchair), armchairs);
+  EXPECT_EQ(Manager().GetMissionInfo(kTeaching)->State, GuestLeave);
+  Play("back \n wait 1 \n wait-for BuildingMissioniReturnFurnitureUI/Close 0.1");
+  Play("settle 10 \n wait-gone BuildingMissioniReturnFurnitureUI 1");
+  EXPECT_EQ(Held(kArmchair), armchairs) << "returned once";
+}
+
 }  // namespace
 }  // namespace doorstep
