@@ -496,7 +496,9 @@ bool IsUnpricedSpending(std::string_view reason) {
       DiamondReason::GetLeader,
       // A new theme offer is another draw; a plan laid out is the work of laying it, its pieces
       // bought before; and the fraction of a balance that a bank's trade drops buys nothing.
-      DiamondReason::RenewThemeOffer, GoldReason::LayOutPlan, GoldReason::ExchangeFraction};
+      DiamondReason::RenewThemeOffer, GoldReason::LayOutPlan, GoldReason::ExchangeFraction,
+      // A board event's worst luck takes coins, and gives nothing for them.
+      GoldReason::ChessActivity};
   return std::ranges::count(kUnpriced, reason) > 0;
 }
 
