@@ -202,6 +202,26 @@ TEST_F(ShopTest, ABonusListPaysAsItAppearsAndClosesOnlyAfterASecond) {
   EXPECT_EQ(GameDataManager::AdsSkipTickets(), 3);
 }
 
+TEST_F(ShopTest, ABonusListsHintNamesWhatItsLastEntryGave) {
+  Start();
+  const struct {
+    BonusType last;
+    std::string_view tip_key;
+  } cases[] = {{BonusType::SkipAds, "BonusUI_TicketTips"},
+               {BonusType::DecorationCoin, "BonusUI_DecorationCoinTips"},
+               {BonusType::Furniture, "ActivityChristmasUI_DuihuanTips"}};
+  for (const auto& c : cases) {
+    BonusUI::Instance()->InitUI({{BonusType::Furniture, 427, 1}, {c.last, 427, 2}});
+    Play("wait 0.1");
+    EXPECT_TRUE(Shows("BonusUI/FurnitureTips"));
+    EXPECT_EQ(BonusUI::Instance()->GetObject().Search("FurnitureTips")->Get<Text>()->Content(),
+              Tr(c.tip_key))
+        << c.tip_key;
+    BonusUI::Instance()->Close();
+    Play("wait-gone BonusUI 1");
+  }
+}
+
 TEST_F(ShopTest, CoinTipsSayWhatCameAndWent) {
   Start();
   const auto salary = CoinTipsUI::LookOf(CoinType::SalaryPay, 1234.6f);

@@ -1,5 +1,7 @@
 #include "economy/rewards/panels/bonus_ui.h"
 
+#include <string_view>
+
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -16,6 +18,21 @@ namespace {
 // So that the tap which opened the list cannot close it.
 constexpr double kLeastShownSeconds = 1;
 constexpr float kCloseSeconds = 0.3f;
+
+// The hint under the list names what the last entry put away, so that tickets or coins are not
+// announced as furniture.
+std::string_view TipKeyOf(BonusType kind) {
+  switch (kind) {
+    case BonusType::Furniture:
+      return "ActivityChristmasUI_DuihuanTips";
+    case BonusType::SkipAds:
+      return "BonusUI_TicketTips";
+    case BonusType::DecorationCoin:
+      return "BonusUI_DecorationCoinTips";
+    default:
+      return {};
+  }
+}
 
 }  // namespace
 
@@ -56,22 +73,19 @@ void BonusItem::InitItem(BonusType bonus_type, const std::vector<int>& bonus_par
 void BonusUI::InitUI(const std::vector<BonusItemInfo>& bonuses, Action show_finish_callback) {
   show_ui_time_ = Clock::UnscaledNow();
   finish_callback_ = std::move(show_finish_callback);
-  bool need_furniture_tips = false;
+  std::string_view tip_key;
   for (const BonusItemInfo& bonus : bonuses) {
     std::vector<int> params;
-    bool tips = false;
     switch (bonus.CurBonusType) {
       case BonusType::Furniture:
       case BonusType::SkipAds:
         params = {bonus.FurnitureId, bonus.Count};
-        tips = true;
         break;
       case BonusType::ChessDice:
         params = {bonus.Count};
         break;
       case BonusType::DecorationCoin:
         params = {bonus.Count};
-        tips = true;
         break;
       default:
         continue;
@@ -79,9 +93,10 @@ void BonusUI::InitUI(const std::vector<BonusItemInfo>& bonuses, Action show_fini
     const Ref<Object> cell = Clone(*bonus_item_, bonus_item_->Parent());
     cell->SetActive(true);
     cell->Get<BonusItem>()->InitItem(bonus.CurBonusType, params);
-    need_furniture_tips = tips;  // The last entry decides.
+    tip_key = TipKeyOf(bonus.CurBonusType);  // The last entry decides.
   }
-  furniture_tips_->SetActive(need_furniture_tips);
+  furniture_tips_->SetActive(!tip_key.empty());
+  if (!tip_key.empty()) furniture_tips_->Get<Text>()->SetContent(Tr(tip_key));
   SoundManager::PlaySound("Anniversary/UI_Get_Rewards");
 }
 
