@@ -5,6 +5,7 @@
 #include "events/activities/calendar_fixture.h"
 #include "events/activities/up/up_activity_model.h"
 #include "platform/animation/skeleton_graphic.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
@@ -64,6 +65,14 @@ TEST_F(HooksTest, ATreeHoleAnswerGrantsAKeyAndTheBarFillsUntilTheBuildTakesThemA
   UpActivityModel::ShowUpActivitySchedule(true);
   Play("wait 1");
   EXPECT_EQ(Bar(), "0/3");
+  EXPECT_EQ(MainUI::Instance()
+                ->GetObject()
+                .Search("UpgradeBar/Body/Icon")
+                ->Get<Image>()
+                ->GetSprite()
+                .Name(),
+            "Music")
+      << "the icon of the activity whose track it is, not the race's arrow";
   calendar->AddUpNum();
   calendar->AddUpNum();
   Play("wait 0.1");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "events/activities/cloud_activity_manager.h"
+#include "events/activities/cloud_activity_owners.h"
 #include "events/activities/up/up_activity_model.h"
 #include "platform/animation/skeleton_graphic.h"
 #include "platform/base/format.h"
@@ -37,6 +38,9 @@ void UpgradeBar::SetActive(bool show) {
   body_->SetActive(show);
   if (!show) return;
   const UpgradeInfo& track = CloudActivityManager::Instance()->GetUpgradeInfo();
+  // The race's own bar shows the upgrade arrow: this one shows whose track it counts.
+  const CloudActivityOwner* owner = CloudActivityOwnerOf(track.ActivityType);
+  icon_->SetSprite(owner && owner->button ? owner->button.iconSprite : "UI/Icons/Upgrade");
   OnProgressChanged(track.CurrVal(), track.CurrTotal());
 }
 

@@ -22,6 +22,7 @@ class UpgradeBar final : public Component {
   void OnUpdate() override;
 
   Child<Object> body_{this, "Body"};
+  Child<Image> icon_{this, "Body/Icon"};
   Child<Image> progress_{this, "Body/Progress/Fill"};
   Child<Text> text_{this, "Body/Progress/Value"};
   Child<SkeletonGraphic> tap_{this, "Body/Progress/Tap"};
