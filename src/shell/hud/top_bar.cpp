@@ -13,9 +13,10 @@ namespace doorstep {
 namespace {
 
 constexpr Vec2 kFullProgressBar{264, 52};
-// The coins' label gives way to the bank's button.
+// The coins' label gives way to the bank's button, and ends a little short of it: seven and
+// eight digits fill the label, and would touch the "+".
 constexpr Vec2 kCoinLabel{499, 150};
-constexpr Vec2 kCoinLabelBesideButton{422, 150};
+constexpr Vec2 kCoinLabelBesideButton{372, 150};
 
 }  // namespace
 

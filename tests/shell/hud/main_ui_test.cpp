@@ -336,5 +336,37 @@ TEST_F(MainUITest, EverythingFitsOnEveryScreen) {
   }
 }
 
+// The later districts show a "+" beside the coins: seven and eight digits end short of it, in
+// both languages.
+TEST_F(MainUITest, ALongCoinFigureEndsShortOfItsPlus) {
+  options_.scene = "Scene2_new";
+  options_.prefs = {{"CurrentSceneID", 2},
+                    {"GetMaxSceneIDKey", 2},
+                    {"GuideInfo", -1},
+                    {"Sleepless_CityPowerGuide", 1}};
+  Start();
+  for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
+    LanguageManager::Instance().SetLanguageType(language);
+    for (const float coins : {2040214.f, 90000000.f, 99999990.f}) {
+      Wallet::Instance().SetCoin(coins);
+      Play("wait 1.6");
+      const Ref<Text> figure = Part("TopMenu/TopBar/Coins/Value")->Get<Text>();
+      ASSERT_TRUE(Part("AddCoin")->Active());
+      // On the screen, in pixels: where the drawn figure ends and where the "+" begins.
+      const View& view = View::Current();
+      const Rect box = figure->GetRectTransform().WorldRect();
+      const float left = view.WorldToScreen(box.min).x;
+      const float right = view.WorldToScreen(box.max).x;
+      const float plus =
+          view.WorldToScreen(Part("AddCoin")->Get<RectTransform>()->WorldRect().min).x;
+      const float drawn = figure->PreferredWidth() * figure->FittedFontSize() / figure->FontSize() *
+                          (right - left) / figure->GetRectTransform().Width();
+      EXPECT_FALSE(figure->Overflows()) << figure->Content();
+      EXPECT_LT(left + drawn, plus - 2) << figure->Content() << " in language " << int(language)
+                                        << ": " << left << ".." << right << ", drawn " << drawn;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace doorstep
