@@ -121,6 +121,29 @@ TEST_F(UpActivityTest, AnnouncedGreyThenEachThresholdPaysOnceThenGone) {
   EXPECT_EQ(Saved(kKey), 20);
 }
 
+// Opened on the last threshold, the list is scrolled to its end: the row at the top of the view is
+// whole, not cut through its disc and its rewards.
+TEST_F(UpActivityTest, TheTrackOpensOnWholeRows) {
+  ServeRace();
+  StartAt(DateTime(2027, 1, 6, 10));
+  UpActivityModel::Instance()->Add(12);
+  Play("wait 1 \n back \n wait 1");
+  UpActivityUI::Instance()->OpenUI(UpActivityModel::Instance()->Info());
+  Play("wait 1");
+  const Rect view = Find("UpActivityUI/Units/Viewport")->Get<RectTransform>()->WorldRect();
+  const auto& units = UpActivityUI::Instance()->Units();
+  ASSERT_EQ(units.size(), 3u);
+  const float tolerance = view.Height() * 0.01f;
+  const Rect last = units.back()->GetObject().Get<RectTransform>()->WorldRect();
+  EXPECT_GE(last.min.y, view.min.y - tolerance) << "the threshold climbed to is in view";
+  for (const Ref<UpUnitUI>& unit : units) {
+    const Rect row = unit->GetObject().Get<RectTransform>()->WorldRect();
+    const bool cut = row.max.y > view.max.y + tolerance && row.min.y < view.max.y - tolerance;
+    EXPECT_FALSE(cut) << "a row from " << row.min.y << " to " << row.max.y << " under a top at "
+                      << view.max.y;
+  }
+}
+
 // The calendar finds the first listed race; the count goes to it, though another was given to the
 // model after it.
 TEST_F(UpActivityTest, TheCountLandsOnTheRaceThatWasFound) {
