@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/util/engine_helper.h"
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
 #include "events/board/board_entry.h"
@@ -74,6 +75,15 @@ TEST_F(BoardSceneTest, TheButtonAtTheFirstLevelSaysWhyItIsClosed) {
   EXPECT_THAT(Find("NormalNoticeUI")->Search("Content")->Get<Text>()->PlainContent(),
               testing::HasSubstr(Tr("UpActivityTips2", 2)));
   EXPECT_EQ(SceneManager::ActiveScene(), "Scene1_new");
+}
+
+// The time left is written as the panel opens, not a frame or a hitch later.
+TEST_F(BoardSceneTest, TheBoardTellsItsTimeLeftAsItOpens) {
+  StartAt(DateTime(2027, 1, 4, 10));
+  EnterChessScene();
+  Play("wait-for ChessMainUI 10");
+  EXPECT_EQ(Find("ChessMainUI/TopMenu/Time/Value")->Get<Text>()->PlainContent(),
+            Engine_Helper::GetRemainTimeString(ChessDataServer::Instance()->Info().EndTime));
 }
 
 TEST_F(BoardSceneTest, ARollHopsThePieceAndAMoneySquarePaysThenReturnGoesHome) {

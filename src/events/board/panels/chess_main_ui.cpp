@@ -97,12 +97,14 @@ void ChessMainUI::Open(std::function<bool()> can_click, std::function<void(int)>
   on_custom_dice_ = std::move(on_custom_dice);
   RefreshTopText();
   RefreshDice(ChessDataServer::NumDice(), ChessDataServer::INIT_NUM_DICE);
+  // Written now, so that the time left is never a blank while the board's first frames load.
+  RefreshTimes();
   if (const BigSceneRow district = BigSceneReps().GetByPK(GameDataManager::GetMaxSceneID())) {
     scene_name_->SetContent(Tr(district.SceneName()));
   }
 }
 
-void ChessMainUI::OnUpdate() {
+void ChessMainUI::RefreshTimes() {
   const Ref<ChessDataServer> board = ChessDataServer::Instance();
   time_->SetContent(Engine_Helper::GetRemainTimeString(board->Info().EndTime));
   if (time_tips_->GetObject().ActiveSelf()) {
@@ -110,6 +112,10 @@ void ChessMainUI::OnUpdate() {
     time_tips_->SetContent(Tr("ChessNextFreeTime", ChessDataServer::INIT_NUM_DICE,
                               Engine_Helper::GetRemainTimeString(midnight)));
   }
+}
+
+void ChessMainUI::OnUpdate() {
+  RefreshTimes();
   const bool can = can_click_ && can_click_();
   if (roll_->Interactable() != can) roll_->SetInteractable(can);
 }

@@ -53,6 +53,7 @@ class ChessMainUI final : public SingletonNoNewScript<ChessMainUI> {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void RefreshTimes();
   void OnRewardShown(chess::RewardType kind, Vec2 position, int value);
   // The top bar's counter of the kind, if it has one.
   Ref<BalanceLabel> CounterOf(chess::RewardType kind) const;
