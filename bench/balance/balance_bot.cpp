@@ -99,6 +99,8 @@ void BalanceBot::Start() {
   options_.prefs.emplace_back("BuildingSystemCartoonInfo", 1);
   engine_ = Launch(options_);
   runner_ = std::make_unique<Runner>(*engine_, printed_);
+  // What every reason paid is added up as it is paid, so that the activities' share can be told.
+  Lines("keep-ledger");
   // At the title screen, the game is new; then the tutorial hides the HUD's menu at first.
   new_player_ = !options_.scene.starts_with("Scene");
   if (new_player_) Welcome();
@@ -127,6 +129,7 @@ void BalanceBot::ResetDistrictState() {
   book_seen_.reset();
   cheapest_star_ = 0;
   commission_seen_.reset();
+  activities_seen_.reset();
 }
 
 // The district's minutes count from now.
@@ -135,6 +138,7 @@ void BalanceBot::BeginDistrict() {
   timeline_ = {};
   timeline_.district = GameDataManager::CurrentSceneID();
   timeline_.lowest_coins = Coins();
+  ledger_at_arrival_ = Ledger();
   Note(timeline_.district == 1
            ? fmt::format("a new game, with {:.0f} coins", Coins())
            : fmt::format("arrived in district {}, with {:.0f} coins", timeline_.district, Coins()));
@@ -151,7 +155,8 @@ void BalanceBot::PlayDistrict(double most_minutes) {
           &BalanceBot::MakeRoomForMission, &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies,
           &BalanceBot::BuildCheapest, &BalanceBot::RunVenues, &BalanceBot::RunPlant,
           &BalanceBot::RunDepots, &BalanceBot::UseTheBook, &BalanceBot::TakeCommission,
-          &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
+          &BalanceBot::PlayActivities, &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest,
+          &BalanceBot::ClaimMissions}) {
       (this->*step)();
       Look();
     }
@@ -179,6 +184,10 @@ void BalanceBot::EndDistrict() {
                   ShownNumber("MainUI/TopBar/Water/Value").value_or(0),
                   ShownNumber("MainUI/TopBar/Power/Value").value_or(0)));
   timeline_.played = now;
+  for (const auto& [reason, sum] : Ledger()) {
+    const double here = sum - ledger_at_arrival_[reason];
+    if (here != 0) timeline_.income[reason] = here;
+  }
   timeline_.missions_left = MissionManager::Instance()->CurMissionIDs();
   for (int id : timeline_.missions_left) {
     const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);

@@ -53,6 +53,29 @@ TEST(Balance, TheHouseCommissionsAreTakenFromTheHalfHour) {
   EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
+// A new game on the board's second day: from the tenth minute on the bot signs the day's card of
+// the sign-in week, opens the album's free pack, rolls the board a few of its dice and comes back,
+// and takes on the jigsaw's pieces; the ledger tells what each paid.
+TEST(Balance, TheCalendarIsPlayedOnItsDays) {
+  TakeFaults();
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.language = LanguageType::English;
+  options.clock = DateTime(2027, 1, 5, 1).Ticks();  // 09:00 of the fortnight's second day
+  BalanceBot bot(options);
+  const BalanceTimeline timeline = bot.Play(35);
+  std::cout << timeline.Print();
+
+  EXPECT_EQ(
+      timeline.activities.contains("signed a day") ? timeline.activities.at("signed a day") : 0, 1);
+  EXPECT_GT(timeline.activities.contains("board rolls") ? timeline.activities.at("board rolls") : 0,
+            0);
+  EXPECT_TRUE(timeline.income.contains("coins SevenSignActivity_Get") ||
+              timeline.income.contains("diamonds SevenSignActivity_Get"));
+  EXPECT_TRUE(timeline.income.contains("coins CloudActivity_Chess_Get"));
+  EXPECT_EQ(timeline.district, 1);
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
 // The first half hour in a district, from the one before finished, bought and travelled to: the
 // district's first chain of the tutorial, a tenant soon after arriving, always something to buy or
 // claim, and never a coin short. Its whole play, to the district's last level, is for
