@@ -182,7 +182,7 @@ class BalanceBot {
   bool SignIn();
   bool OpenFreePack();
   bool RollTheBoard();
-  bool VisitEntrance();
+  bool VisitEntrance(bool new_day);
   static const std::vector<std::string_view>& ActivityReasons();
   static std::map<std::string, double> Ledger();
 
@@ -229,6 +229,8 @@ class BalanceBot {
   std::optional<double> activities_seen_;
   int64_t activities_day_ = 0;
   int board_rolls_ = 0;
+  // The jigsaw's pieces taken on, by page and place.
+  std::set<int> jigsaw_taken_;
   // The ledger at the district's arrival.
   std::map<std::string, double> ledger_at_arrival_;
 };

@@ -31,8 +31,8 @@ using namespace balance;
 namespace {
 
 constexpr double kActivitiesEvery = 20;  // Minutes of play between looks at the calendar.
-// The first minutes of a district keep the player busy with its rooms.
-constexpr double kActivitiesFrom = 10;
+// The first half hour of a district keeps the player busy with its rooms, as the album waits.
+constexpr double kActivitiesFrom = 30;
 constexpr int kBoardRollsADay = 4;  // Of the board's twelve free dice of a day.
 constexpr int kJigsawPieces = 6;
 constexpr int kJigsawPages = 4;
@@ -117,7 +117,8 @@ bool BalanceBot::PlayActivities() {
   if (Minute() < kActivitiesFrom) return false;
   if (activities_seen_ && Minute() - *activities_seen_ < kActivitiesEvery) return false;
   activities_seen_ = Minute();
-  if (ServerDay() != activities_day_) {
+  const bool new_day = ServerDay() != activities_day_;
+  if (new_day) {
     activities_day_ = ServerDay();
     board_rolls_ = 0;
   }
@@ -125,7 +126,7 @@ bool BalanceBot::PlayActivities() {
   did |= SignIn();
   did |= OpenFreePack();
   did |= RollTheBoard();
-  did |= VisitEntrance();
+  did |= VisitEntrance(new_day);
   BackToDistrict();
   return did;
 }
@@ -245,9 +246,10 @@ bool BalanceBot::RollTheBoard() {
   return rolls > 0;
 }
 
-// The activities' entrance: follow us once, the jigsaw's pieces taken on and claimed and its
-// chests opened, and a look at the rich man's road.
-bool BalanceBot::VisitEntrance() {
+// The activities' entrance: follow us once, the jigsaw's pieces taken on once a day and claimed
+// when its banner's red point says one is done, its chests opened, and the rich man's road when
+// it has a roll.
+bool BalanceBot::VisitEntrance(bool new_day) {
   BackToDistrict();
   bool did = false;
   const auto open = [this](const std::string& banner, const std::string& panel) {
@@ -259,7 +261,15 @@ bool BalanceBot::VisitEntrance() {
     FollowGuide();
     return Reachable(panel);
   };
-  if (open("Attention", "ActivityAttention")) {
+  // A banner's red point says that something waits there; the jigsaw's pieces not yet taken on are
+  // taken on whatever it says.
+  const auto waits = [this](const std::string& banner) {
+    BackToDistrict();
+    if (!TryTap("MainUI/GameObj_ActivityEntry")) return false;
+    Lines("wait-for ActivityEntranceUI 3\nwait 0.5");
+    return Shown(fmt::format("ActivityEntranceUI/Content/{}/RedPointObj", banner));
+  };
+  if (waits("Attention") && open("Attention", "ActivityAttention")) {
     for (const char* page : {"XiaoHongShu", "WeiBo"}) {
       if (!TryTap(fmt::format("ActivityAttention/{}", page))) continue;
       Lines("wait 1.5");
@@ -269,12 +279,13 @@ bool BalanceBot::VisitEntrance() {
       if (Reachable("BonusUI")) Lines("back\nwait 1");
     }
   }
-  if (open("Puzzle", "ActivityPuzzleUI")) {
+  if ((waits("Puzzle") || new_day) && open("Puzzle", "ActivityPuzzleUI")) {
     for (int page = 0; page < kJigsawPages; ++page) {
       for (int piece = 0; piece < kJigsawPieces; ++piece) {
         const std::string target = fmt::format("ActivityPuzzleUI/Content/{}/Piece{}", page, piece);
         if (!Reachable(target)) continue;
         const bool done = Shown(target + "/FinishedFlag");
+        if (!done && !jigsaw_taken_.insert(page * kJigsawPieces + piece).second) continue;
         Lines(fmt::format("tap {}\nwait 0.5", target));
         if (done) {
           ++timeline_.activities["jigsaw pieces"];
@@ -296,8 +307,8 @@ bool BalanceBot::VisitEntrance() {
       }
     }
   }
-  if (open("RichMan", "ActivityRichManUI") && LeadingNumber("ActivityRichManUI/RollCount") > 0 &&
-      TryTap("ActivityRichManUI/RollBtn")) {
+  if (waits("RichMan") && open("RichMan", "ActivityRichManUI") &&
+      LeadingNumber("ActivityRichManUI/RollCount") > 0 && TryTap("ActivityRichManUI/RollBtn")) {
     Lines("wait 6");
     Note("rolled the rich man's road", true);
     did = true;

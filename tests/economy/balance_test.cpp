@@ -53,7 +53,7 @@ TEST(Balance, TheHouseCommissionsAreTakenFromTheHalfHour) {
   EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
-// A new game on the board's second day: from the tenth minute on the bot signs the day's card of
+// A new game on the board's second day: from the half hour on the bot signs the day's card of
 // the sign-in week, opens the album's free pack, rolls the board a few of its dice and comes back,
 // and takes on the jigsaw's pieces; the ledger tells what each paid.
 TEST(Balance, TheCalendarIsPlayedOnItsDays) {
@@ -62,7 +62,7 @@ TEST(Balance, TheCalendarIsPlayedOnItsDays) {
   options.language = LanguageType::English;
   options.clock = DateTime(2027, 1, 5, 1).Ticks();  // 09:00 of the fortnight's second day
   BalanceBot bot(options);
-  const BalanceTimeline timeline = bot.Play(35);
+  const BalanceTimeline timeline = bot.Play(45);
   std::cout << timeline.Print();
 
   EXPECT_EQ(
