@@ -183,6 +183,7 @@ class BalanceBot {
   bool OpenFreePack();
   bool RollTheBoard();
   bool VisitEntrance(bool new_day);
+  bool Await(const std::string& panel);
   static const std::vector<std::string_view>& ActivityReasons();
   static std::map<std::string, double> Ledger();
 
@@ -229,6 +230,7 @@ class BalanceBot {
   std::optional<double> activities_seen_;
   int64_t activities_day_ = 0;
   int board_rolls_ = 0;
+  std::string offered_;
   // The jigsaw's pieces taken on, by page and place.
   std::set<int> jigsaw_taken_;
   // The ledger at the district's arrival.

@@ -93,11 +93,19 @@ int Diamonds() {
 
 // What the activities paid, by reason, from the ledger that the run keeps.
 const std::vector<std::string_view>& BalanceBot::ActivityReasons() {
-  static const std::vector<std::string_view> reasons = {
-      "SevenSignActivity_Get", "CloudActivity_Growup_Get", "CloudActivity_Chess_Get",
-      "BuildingMission",       "BuildingMission_Get",      "CollectionCardReward_Get",
-      "AttentonActivity_Get",  "PuzzleActivity_Get",       "RichManActivity_Get",
-      "RoomRent_Get",          "Satisfy_RoomRent_Get",     "Mission_Get"};
+  static const std::vector<std::string_view> reasons = {"SevenSignActivity_Get",
+                                                        "UpActivity",
+                                                        "CloudActivity_Growup_Get",
+                                                        "CloudActivity_Chess_Get",
+                                                        "BuildingMission",
+                                                        "BuildingMission_Get",
+                                                        "CollectionCardReward_Get",
+                                                        "AttentonActivity_Get",
+                                                        "PuzzleActivity_Get",
+                                                        "RichManActivity_Get",
+                                                        "RoomRent_Get",
+                                                        "Satisfy_RoomRent_Get",
+                                                        "Mission_Get"};
   return reasons;
 }
 
@@ -113,10 +121,31 @@ std::map<std::string, double> BalanceBot::Ledger() {
   return sums;
 }
 
+// Whether the panel came within a few seconds.
+bool BalanceBot::Await(const std::string& panel) {
+  for (int wait = 0; wait < 12 && !Reachable(panel); ++wait) Lines("wait 0.25");
+  return Reachable(panel);
+}
+
 bool BalanceBot::PlayActivities() {
   if (Minute() < kActivitiesFrom) return false;
   if (activities_seen_ && Minute() - *activities_seen_ < kActivitiesEvery) return false;
   activities_seen_ = Minute();
+  // What the calendar offers, as its buttons show, noted when it changes.
+  std::string offered;
+  for (const Ref<Object>& button : Target("LeftTopMenu/CloudActivityButton").Matches()) {
+    const Ref<Object> icon = button->Search("Icon/Picture");
+    const Ref<Image> image = icon ? icon->Get<Image>() : nullptr;
+    const Ref<Object> lock = button->Search("Icon/Lock");
+    if (!image) continue;
+    std::string name = image->GetSprite().Path();
+    name = name.substr(name.rfind('/') + 1);
+    offered += (offered.empty() ? "" : ", ") + name + (lock && IsShown(*lock) ? " (coming)" : "");
+  }
+  if (offered != offered_) {
+    offered_ = offered;
+    Note("the calendar shows " + (offered.empty() ? std::string("nothing") : offered));
+  }
   const bool new_day = ServerDay() != activities_day_;
   if (new_day) {
     activities_day_ = ServerDay();
@@ -136,7 +165,9 @@ bool BalanceBot::SignIn() {
   BackToDistrict();
   const std::optional<std::string> button = ActivityButton("UI/Icons/Calendar");
   if (!button || !Shown(*button + "/RedPoint")) return false;
-  Lines(fmt::format("tap {}\nwait-for ActivitySignUI 3\nwait 1", *button));
+  // The time away's panel, say, may stand over the HUD until it is answered.
+  if (!TryTap(*button) || !Await("ActivitySignUI")) return false;
+  Lines("wait 1");
   bool signed_one = false;
   for (int day = 1; day <= 7 && !signed_one; ++day) {
     const std::string sign = fmt::format("ActivitySignUI/Day{}/ButtonSign", day);
@@ -157,11 +188,15 @@ bool BalanceBot::SignIn() {
 // The album's free pack of the day; the packs after it are videos, which the bot never watches.
 bool BalanceBot::OpenFreePack() {
   BackToDistrict();
-  if (!Shown("CollectionCardEntrance/RedDot") || !TryTap("CollectionCardEntrance")) return false;
-  Lines("wait-for CollectionCardAlbumUI 3\nwait 0.5");
+  if (!Shown("CollectionCardEntrance/RedDot") || !TryTap("CollectionCardEntrance") ||
+      !Await("CollectionCardAlbumUI")) {
+    BackToDistrict();
+    return false;
+  }
+  Lines("wait 0.5");
   bool opened = false;
-  if (TryTap("CollectionCardAlbumUI/Shop")) {
-    Lines("wait-for CollectionCardShopUI_GN 3\nwait 0.5");
+  if (TryTap("CollectionCardAlbumUI/Shop") && Await("CollectionCardShopUI_GN")) {
+    Lines("wait 0.5");
     if (ShowsPicture("CollectionCardShopUI_GN/Free", "UI/Icons/Gift") &&
         TryTap("CollectionCardShopUI_GN/Free")) {
       Lines(
@@ -184,7 +219,8 @@ bool BalanceBot::RollTheBoard() {
   BackToDistrict();
   const std::optional<std::string> button = ActivityButton("UI/Icons/Dice");
   if (!button) return false;
-  Lines(fmt::format("tap {}\nwait 1", *button));
+  if (!TryTap(*button)) return false;
+  Lines("wait 1");
   // Below its level the button only says so.
   for (int wait = 0; wait < 30 && !Reachable("ChessMainUI/DownMenu/Roll"); ++wait) {
     Lines("wait 0.5");
@@ -254,10 +290,10 @@ bool BalanceBot::VisitEntrance(bool new_day) {
   bool did = false;
   const auto open = [this](const std::string& banner, const std::string& panel) {
     BackToDistrict();
-    if (!TryTap("MainUI/GameObj_ActivityEntry")) return false;
-    Lines("wait-for ActivityEntranceUI 3\nwait 0.5");
-    if (!TryTap("ActivityEntranceUI/Content/" + banner)) return false;
-    Lines(fmt::format("wait-for {} 3\nwait 0.5", panel));
+    if (!TryTap("MainUI/GameObj_ActivityEntry") || !Await("ActivityEntranceUI")) return false;
+    Lines("wait 0.5");
+    if (!TryTap("ActivityEntranceUI/Content/" + banner) || !Await(panel)) return false;
+    Lines("wait 0.5");
     FollowGuide();
     return Reachable(panel);
   };
@@ -265,8 +301,8 @@ bool BalanceBot::VisitEntrance(bool new_day) {
   // taken on whatever it says.
   const auto waits = [this](const std::string& banner) {
     BackToDistrict();
-    if (!TryTap("MainUI/GameObj_ActivityEntry")) return false;
-    Lines("wait-for ActivityEntranceUI 3\nwait 0.5");
+    if (!TryTap("MainUI/GameObj_ActivityEntry") || !Await("ActivityEntranceUI")) return false;
+    Lines("wait 0.5");
     return Shown(fmt::format("ActivityEntranceUI/Content/{}/RedPointObj", banner));
   };
   if (waits("Attention") && open("Attention", "ActivityAttention")) {

@@ -53,27 +53,41 @@ TEST(Balance, TheHouseCommissionsAreTakenFromTheHalfHour) {
   EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
-// A new game on the board's second day: from the half hour on the bot signs the day's card of
-// the sign-in week, opens the album's free pack, rolls the board a few of its dice and comes back,
-// and takes on the jigsaw's pieces; the ledger tells what each paid.
+// A new game on two days of the calendar's fortnight. On its second, from the half hour on, the bot
+// signs the day's card of the sign-in week, opens the album's free pack, rolls the board a few of
+// its dice and comes back, and takes on the jigsaw's pieces; on its tenth the upgrade race pays for
+// the pieces that it upgrades anyway. The ledger tells what each paid.
 TEST(Balance, TheCalendarIsPlayedOnItsDays) {
-  TakeFaults();
-  LaunchOptions options = LaunchOptions::Repeatable();
-  options.language = LanguageType::English;
-  options.clock = DateTime(2027, 1, 5, 1).Ticks();  // 09:00 of the fortnight's second day
-  BalanceBot bot(options);
-  const BalanceTimeline timeline = bot.Play(45);
-  std::cout << timeline.Print();
+  struct Case {
+    int day;  // Of January 2027; the fortnight begins on the 4th.
+    std::vector<std::string> played;
+    std::vector<std::string> paid;  // Ledger reasons, coins or diamonds.
+  };
+  const Case cases[] = {
+      {5, {"signed a day", "board rolls"}, {"SevenSignActivity_Get", "CloudActivity_Chess_Get"}},
+      {13, {"board rolls"}, {"UpActivity", "CloudActivity_Chess_Get"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "January " << c.day);
+    TakeFaults();
+    LaunchOptions options = LaunchOptions::Repeatable();
+    options.language = LanguageType::English;
+    options.clock = DateTime(2027, 1, c.day, 1).Ticks();  // 09:00 on the server's clock
+    BalanceBot bot(options);
+    const BalanceTimeline timeline = bot.Play(45);
+    std::cout << timeline.Print();
 
-  EXPECT_EQ(
-      timeline.activities.contains("signed a day") ? timeline.activities.at("signed a day") : 0, 1);
-  EXPECT_GT(timeline.activities.contains("board rolls") ? timeline.activities.at("board rolls") : 0,
-            0);
-  EXPECT_TRUE(timeline.income.contains("coins SevenSignActivity_Get") ||
-              timeline.income.contains("diamonds SevenSignActivity_Get"));
-  EXPECT_TRUE(timeline.income.contains("coins CloudActivity_Chess_Get"));
-  EXPECT_EQ(timeline.district, 1);
-  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    for (const std::string& what : c.played) {
+      EXPECT_TRUE(timeline.activities.contains(what)) << what;
+    }
+    for (const std::string& reason : c.paid) {
+      EXPECT_TRUE(timeline.income.contains("coins " + reason) ||
+                  timeline.income.contains("diamonds " + reason))
+          << reason;
+    }
+    EXPECT_EQ(timeline.district, 1);
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  }
 }
 
 // The first half hour in a district, from the one before finished, bought and travelled to: the
