@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--in-window") {
     return doorstep::PlayInWindow({argv + 2, argv + argc});
   }
+  if (argc > 1 && std::string_view(argv[1]) == "--full-district") {
+    return doorstep::MakeFullDistrictInWindow({argv + 2, argv + argc});
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   doorstep::Reporter reporter;

@@ -44,10 +44,11 @@ foreach(seed RANGE 1 20)
                        ENVIRONMENT "DOORSTEP_RANDOM_PLAY=20 5000 ${seed}")
 endforeach()
 # Kills in pieces that run side by side: busy play in each district, in the house, while moving
-# between districts and on a commission's map and at its party, an upload, a download's apply, a
-# transfer, the taps of the calendar's sign-in week and upgrade race, and a face puzzle level with
-# the tier it pays.
-foreach(place District1 District2 District3 District4 House Switch Mission Party)
+# between districts, on a commission's map and at its party, in the card shop, on the board, at
+# Christmas and among the calendar's activities, an upload, a download's apply, a transfer, the taps
+# of the calendar's sign-in week and upgrade race, and a face puzzle level with the tier it pays.
+foreach(place District1 District2 District3 District4 House Switch Cards Mission Party Board
+              Christmas Calendar)
   add_test(NAME long.kills.${place}
            COMMAND doorstep-tests --gtest_filter=Places/KillTest.*/${place})
   set_tests_properties(long.kills.${place} PROPERTIES LABELS long TIMEOUT 7200
@@ -63,7 +64,7 @@ add_test(NAME long.kills.Transfer COMMAND doorstep-tests --gtest_filter=Transfer
 set_tests_properties(long.kills.Transfer PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=120)
 add_test(NAME long.kills.Activities
-         COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*:DiceKillTest.*:FollowKillTest.*:FacePuzzleKillTest.*)
+         COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*:DiceKillTest.*:FollowKillTest.*:FacePuzzleKillTest.*:FestivalShopKillTest.*)
 set_tests_properties(long.kills.Activities PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=200)
 

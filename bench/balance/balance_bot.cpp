@@ -8,11 +8,15 @@
 
 #include "bench/balance/balance_bot_reading.h"
 #include "city/prosperity/prosperity_level_manager.h"
+#include "economy/currency_reasons.h"
 #include "events/missions/mission_manager.h"
 #include "platform/base/clock.h"
+#include "platform/base/format.h"
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/prefs.h"
+#include "playtest/ledger.h"
 #include "playtest/runner.h"
 #include "playtest/target.h"
 #include "rooms/district_state.h"
@@ -99,8 +103,8 @@ void BalanceBot::Start() {
   options_.prefs.emplace_back("BuildingSystemCartoonInfo", 1);
   engine_ = Launch(options_);
   runner_ = std::make_unique<Runner>(*engine_, printed_);
-  // What every reason paid is added up as it is paid, so that the activities' share can be told.
-  Lines("keep-ledger");
+  // What came in by each reason, for the figures of the end.
+  KeepLedgerInSavedGame();
   // At the title screen, the game is new; then the tutorial hides the HUD's menu at first.
   new_player_ = !options_.scene.starts_with("Scene");
   if (new_player_) Welcome();
@@ -183,6 +187,12 @@ void BalanceBot::EndDistrict() {
                   progress.room_count, fmt::join(progress.completions, " "),
                   ShownNumber("MainUI/TopBar/Water/Value").value_or(0),
                   ShownNumber("MainUI/TopBar/Power/Value").value_or(0)));
+  const auto got = [](std::string_view reason) {
+    return TryParseDouble(Prefs::GetString(fmt::format("{}coins:got:{}", kLedgerPrefix, reason)))
+        .value_or(0);
+  };
+  timeline_.race_coins = got("UpActivity");
+  timeline_.rent_coins = got(GoldReason::RoomRent) + got(GoldReason::SatisfyRoomRent);
   timeline_.played = now;
   for (const auto& [reason, sum] : Ledger()) {
     const double here = sum - ledger_at_arrival_[reason];

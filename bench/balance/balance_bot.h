@@ -39,6 +39,9 @@ struct BalanceTimeline {
   double slowest_mission_minutes = 0;
   std::vector<int> missions_left;
   double lowest_coins = 0;
+  // Coins that the upgrade race paid, and the rooms' rent, over the whole play.
+  double race_coins = 0;
+  double rent_coins = 0;
   double played = 0;
   // The first step of each tutorial chain followed to its end, in the order played.
   std::vector<int> chains;

@@ -13,6 +13,7 @@
 #include "bench/balance/balance_bot_reading.h"
 #include "characters/tenant/renter_state_data.h"
 #include "config/enum_names.h"
+#include "core/camera/camera_move_controller.h"
 #include "events/missions/mission_info.h"
 #include "events/missions/mission_manager.h"
 #include "platform/canvas/inspect.h"
@@ -63,6 +64,27 @@ int CareerIn(const RoomInfo& room) {
     if (renter) return renter->Career();
   }
   return 0;
+}
+
+// Where the camera stood and how far it saw.
+struct ViewBeforeGo {
+  Vec2 position;
+  float size;
+};
+
+ViewBeforeGo ViewNow() {
+  const Ref<CameraMoveController> camera = CameraMoveController::Instance();
+  return {camera->Position(), camera->Size()};
+}
+
+// Once nothing follows, as the camera did before Go stayed: at once, in place of the glide that
+// centres Go's place.
+void LookBack(const ViewBeforeGo& view) {
+  const Ref<CameraMoveController> camera = CameraMoveController::Instance();
+  if (camera->Follower()) return;
+  camera->SetCameraOrthographicSize(view.size);
+  camera->MoveToPos(view.position, {}, /*keep_size=*/true, /*dash=*/true);
+  camera->set_null_when_static = false;  // As the camera was left by travelling back.
 }
 
 }  // namespace
@@ -153,11 +175,15 @@ bool BalanceBot::FollowMissions() {
     BackToDistrict();
     if (!TryTap("MainUI/Missions")) continue;
     Lines("wait-for MissionUI 2\nwait 0.5");
+    const ViewBeforeGo view = ViewNow();
     if (!TryTap(fmt::format("MissionUI/Mission{}/Go", id))) {
       BackToDistrict();
       continue;
     }
     Lines("wait 1.5");
+    // Go leaves the camera on the place that it followed to; the bot looks back to where it
+    // was, so that its round goes on from the view it always had.
+    const bool went = static_cast<bool>(CameraMoveController::Instance()->Follower());
     const double before = Coins();
     switch (mission->mission_type) {
       case MissionType::Recruit:
@@ -189,6 +215,7 @@ bool BalanceBot::FollowMissions() {
         }
     }
     BackToDistrict();
+    if (went) LookBack(view);
   }
   return did;
 }

@@ -18,6 +18,7 @@
 #include "platform/scene/input.h"
 #include "playtest/target.h"
 #include "shell/boot/launch.h"
+#include "ui/framework/float_canvas_event.h"
 
 namespace doorstep {
 namespace {
@@ -27,6 +28,8 @@ using Timer = std::chrono::steady_clock;
 // How far a pan goes each way from the middle of the screen, in pixels, and how long a way takes.
 constexpr float kPanReach = 200;
 constexpr double kPanSeconds = 2;
+// Between two closings of what covers the district, long enough for a panel to go.
+constexpr double kSettleSeconds = 0.5;
 
 double SecondsSince(Timer::time_point start) {
   return std::chrono::duration<double>(Timer::now() - start).count();
@@ -41,6 +44,7 @@ class Finger {
     const double seconds = SecondsSince(start_);
     if (play_ == "panel") return OpenPanel(seconds);
     if (play_ == "pan") return Pan(seconds);
+    if (play_ == "settled") return Settle(seconds);
   }
 
  private:
@@ -53,6 +57,21 @@ class Finger {
     if (seconds < warm_up_ / 2) return;
     pressed_at_ = Target("MainUI/Management").Reach();
     if (pressed_at_) Input::FeedPress(*pressed_at_);
+  }
+
+  // What the start put up over the district, a notice or the day's news, closed as a player closes
+  // it, within the warm-up; then nothing.
+  void Settle(double seconds) {
+    if (seconds >= warm_up_ * 0.8 || seconds - closed_at_ < kSettleSeconds) return;
+    if (const std::optional<Vec2> news = Target("DeliveryEventUI/Background").Reach()) {
+      Input::FeedPress(*news);
+      Input::FeedRelease(*news);
+    } else if (FloatCanvasEvent::TopCanvas()) {
+      Input::FeedKey(Key::kEscape);
+    } else {
+      return;
+    }
+    closed_at_ = seconds;
   }
 
   // Up and down across the middle, at an even speed, never letting go.
@@ -73,6 +92,7 @@ class Finger {
   Timer::time_point start_ = Timer::now();
   std::optional<Vec2> pressed_at_;
   bool released_ = false;
+  double closed_at_ = -kSettleSeconds;
 };
 
 }  // namespace

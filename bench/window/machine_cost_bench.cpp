@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,8 +17,10 @@
 
 #include "bench/characters/full_district.h"
 #include "bench/targets.h"
+#include "bench/window/in_window.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "platform/base/format.h"
 #include "platform/storage/temporary_folder.h"
 
 extern char** environ;
@@ -158,6 +161,14 @@ std::optional<Cost> Measure(const VirtualDisplay& display, const Play& play,
   return cost;
 }
 
+// The full district on the profile, under the sky, a second into it.
+void MakeFullDistrictProfile(const std::filesystem::path& profile, const BenchDistrict& district,
+                             EWeatherType sky) {
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile, district);
+  TurnTheWeatherTo(sky);
+  for (int i = 0; i < Clock::kStepsPerSecond; ++i) engine->Step();
+}
+
 // The game's whole process in a real window on software OpenGL: its CPU time per wall second on
 // screens where little or much moves, and its frames while the camera pans; each beside the same
 // figure for every frame drawn whole.
@@ -221,13 +232,9 @@ void CostOfEachFullDistrictInAWindow(benchmark::State& state) {
   const VirtualDisplay display;
   if (display.Name().empty()) return state.SkipWithError("Xvfb did not start");
   const TemporaryFolder full;
-  {
-    const std::unique_ptr<Engine> engine = EnterFullDistrict(full.Path(), district);
-    TurnTheWeatherTo(sky);
-    for (int i = 0; i < Clock::kStepsPerSecond; ++i) engine->Step();
-  }
+  MakeFullDistrictProfile(full.Path(), district, sky);
   constexpr std::string_view kSkies[] = {"", ", light snow falling", ", heavy snow falling"};
-  const Play still{district.scene, "540x960", &full.Path(), "still"};
+  const Play still{district.scene, "540x960", &full.Path(), "settled"};
   for (auto _ : state) {
     const auto now = Measure(display, still, kMeasured, false);
     const auto before = Measure(display, still, kMeasuredBefore, true);
@@ -251,4 +258,19 @@ BENCHMARK(CostOfEachFullDistrictInAWindow)
     ->Unit(benchmark::kSecond);
 
 }  // namespace
+
+int MakeFullDistrictInWindow(std::span<char*> arguments) {
+  if (arguments.size() != 3) {
+    fmt::print(stderr, "expected DISTRICT WEATHER PROFILE\n");
+    return 2;
+  }
+  const std::optional<int> district = TryParseInt(arguments[0]);
+  const std::optional<int> sky = TryParseInt(arguments[1]);
+  if (!district || !sky || *district < 1 || *district > 4 || *sky < 0 || *sky > 2) return 2;
+  std::filesystem::create_directories(arguments[2]);
+  MakeFullDistrictProfile(arguments[2], BenchDistrict::Numbered(*district),
+                          static_cast<EWeatherType>(*sky));
+  return 0;
+}
+
 }  // namespace doorstep

@@ -48,6 +48,9 @@ class Career(NamedTuple):
     kind: int  # Careers of one kind are never in the same chat of the board game.
     topics: tuple
     pet: int = -1  # The Pet row of the pet that its tenants bring; -1 for none.
+    # The level that opens it where a mission asks for it before its rank's level would: a mission
+    # comes no earlier than the career it asks for. 0: by its rank.
+    opens: int = 0
 
 
 class Economy(NamedTuple):
@@ -97,7 +100,7 @@ def _row(career, economy):
     furniture, shops = career.demands.split()
     return {"id": career.id, "Name": list(career.name), "SceneRestrict": economy.district,
             "ZoneRestrict": [career.zone],
-            "NeedProsperityLv": round(first + (last - first) * career.rank),
+            "NeedProsperityLv": career.opens or round(first + (last - first) * career.rank),
             "FurnitureRequire": furniture, "FacilityRequire": shops, "PetID": career.pet,
             "ClassesId": career.kind,
             "ChessEnjoyTopic": [f"Topic_{career.rig}_{n}" for n in range(len(career.topics))],

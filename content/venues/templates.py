@@ -12,6 +12,7 @@ from venues.pictures import STANDING, lying
 
 SHARED = "Common/Venues"
 FESTIVE_LOOK = "Festival/Venues/Garland"  # drawn with the festival's scenery
+FESTIVE_STAGE = "Festival/Venues/AmenityStage"  # and an amenity's by its stage, 1 to 3
 _OVER_THE_STREET = {"layer": "Floor0", "order": 30}
 _PET_IN_LINE = (-0.9, 0.4)  # From its tenant's place, towards the one behind and the street.
 _PET_IN_SIDE_LINE = (-0.4, -0.9)  # The same in a line down the side, away from its ropes.
@@ -118,8 +119,8 @@ def _building(venue, pictures, component, queue_component):
         points, line, markers, ropes, posts, _marker("Finish", *venue.exit),
         _marker("CameraTarget", (size + corner) / 2, (size + corner - FORECOURT) / 2),
         # The festival's garland of lanterns along its front, high over the forecourt.
-        _sprite("FestivalObj", FESTIVE_LOOK, (size + corner) / 2, size - FORECOURT, 2.2,
-                **_OVER_THE_STREET, active=False),
+        Element("Object", _sprite("Garland", FESTIVE_LOOK, (size + corner) / 2, size - FORECOURT,
+                                  2.2, **_OVER_THE_STREET), name="FestivalObj", active=False),
         with_=f"{queue_component} PolygonCollider", FestivalObj="FestivalObj",
         points=_outline(corner, corner, size, size, 1 if venue.outdoors else rooms.HEIGHT),
         ConsumePointList=_names(points), RenterQueueTransList=_names(markers),
@@ -134,6 +135,8 @@ def write_shop(shop, pictures, out):
     size, front = shop.size, shop.size - FORECOURT
     middle = (size + shop.corner) / 2, (front + shop.corner) / 2
     root = _building(shop, pictures, "FacilityBuild", shop.queue_component)
+    # Beside its garland, a shop has a lantern on a stand at each front corner.
+    _festival_look(root).append(_front_stands(shop, 1, out=0.6))
     root.append(
         _sprite("Barrier", f"{SHARED}/ShutGate", size - 1.5, front, active=False),
         _sprite("HelpWanted", f"{SHARED}/HelpWanted", *middle, 1, **_OVER_THE_STREET, lit=False,
@@ -170,8 +173,36 @@ def _stations(amenity, pictures, stage, count):
     return root
 
 
+def _front_stands(venue, stage, out=-0.4):
+    """A festive stand at each front corner of a venue, dressed as for that stage, so far out from
+    its front: a shop's stand outside, clear of its shelves."""
+    y = venue.size - FORECOURT + out
+    return [_sprite("Left", f"{FESTIVE_STAGE}{stage}", venue.corner + 0.4, y, scale=1.5),
+            _sprite("Right", f"{FESTIVE_STAGE}{stage}", venue.size - 0.4, y, scale=1.5)]
+
+
+def _festival_look(root):
+    return next(child for child in root.children
+                if child.attributes.get("name") == "FestivalObj")
+
+
+def _festive_stages(amenity):
+    """The festival's dress of each stage, a lantern stand at each front corner and more as it
+    grows; the building shows the one of its stage while the festival is on."""
+    stages = Element("Object", name="FestiveStages")
+    for stage in STAGES:
+        stages.add("Object", name=f"Stage{stage}", active=False).append(
+            _front_stands(amenity, stage))
+    return stages
+
+
 def write_amenity(amenity, pictures, out):
     root = _building(amenity, pictures, "PublicServiceBuild", amenity.queue_component)
+    # Inside the festival's look, so that they show only while it does.
+    festive = _festive_stages(amenity)
+    _festival_look(root).append(festive)
+    root.set(FestivalStageList=", ".join(f"FestivalObj/{name}" for name in
+                                         _names(festive).split(", ")))
     stations = root.add("Object", name="Stations")
     if amenity.fixed_stations:
         stations.append(amenity.fixed_stations(amenity))

@@ -29,7 +29,7 @@ TEXTS = {
     "WeatherUI_Sunday": ("周日", "Sun"),
     "WeatherUI_Event": ("的外卖行情", "'s delivery outlook"),
     "WeatherUI_PriceLow": ("进货价低", "Stock is cheap"),
-    "WeatherUI_PriceMid": ("进货价适中", "Stock costs a fair price"),
+    "WeatherUI_PriceMid": ("进货价较低", "Stock costs a fair price"),
     "WeatherUI_PriceHigh": ("进货价高", "Stock is dear"),
     "WeatherUI_NoEvent": ("这一天没有特别的外卖行情。", "Nothing special for deliveries that day."),
     "WeatherTipsUI_Sun": ("天晴了，大家都想出门走走。", "Clear skies: everyone wants to get out."),

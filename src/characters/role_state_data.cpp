@@ -58,11 +58,15 @@ void RoleStateData::PlayAnim(std::string_view name, int scale_x, Vec2 position, 
 void RoleStateData::SetIdleAnim() { SetAnimByName("huxi", true); }
 
 void RoleStateData::SetRenterWalkAnim(bool back, bool flip_x) {
-  if (!SkeletonAnim()) return;
+  // Asked in every step of every walker: the figure is looked up once, and the clip it already
+  // plays is not looked for again.
+  const Ref<SkeletonAnimation> figure = SkeletonAnim();
+  if (!figure) return;
   if (set_walk_animation_action) return Call(set_walk_animation_action, back, flip_x);
   const WalkClips clips = CurrentWalkClips();
-  SetAnimByName(back ? clips.back : clips.front, true);
-  RoleStateData::SetRenterAnimFlipReset(flip_x ? -1 : 1);
+  const std::string_view clip = back ? clips.back : clips.front;
+  if (figure->AnimationName() != clip) SetAnimByName(clip, true);
+  figure->SetScaleX(flip_x ? -1.f : 1.f);
 }
 
 void RoleStateData::SetRenterAnimFlipReset(int flip) {

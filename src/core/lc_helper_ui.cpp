@@ -18,8 +18,6 @@
 namespace doorstep::LC_Helper {
 namespace {
 
-constexpr int kMostCollidersAtAPoint = 8;
-
 // A confirmed quit is the player's choice; only another answer from the account service is worth
 // an error line.
 void OnExit(int code) {
@@ -38,7 +36,7 @@ bool IsPointerOverGameObject(Vec2 screen_position) {
 }
 
 bool CheckMouseClickTarget(const std::function<bool(const std::string&, Collider&)>& test) {
-  return std::ranges::any_of(Collider::At(GetMouseWorldPosition(), kMostCollidersAtAPoint),
+  return std::ranges::any_of(Collider::At(GetMouseWorldPosition(), Collider::kMostAtATap),
                              [&](const auto& hit) { return hit && test(hit->ObjectName(), *hit); });
 }
 

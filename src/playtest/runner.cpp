@@ -271,9 +271,11 @@ bool Runner::CloseWhatCovers() {
     player_.Tap(point.value_or(WholeScreen().Center()));
     return true;
   }
-  // Either may be over the other.
+  // Any may be over the others. The offline earnings go only with their collect, which a return
+  // from the board, where the district counts as left, often brings.
   bool covered = false;
-  for (const char* closer : {"NoNetUI/Confirm", "DeliveryEventUI/Background"}) {
+  for (const char* closer :
+       {"NoNetUI/Confirm", "DeliveryEventUI/Background", "OfflineUI/Collect"}) {
     const Target target(closer);
     if (target.Matches().empty()) continue;
     covered = true;
@@ -284,11 +286,17 @@ bool Runner::CloseWhatCovers() {
   }
   if (covered) return true;
   // Another panel that a start opened, such as one that the notice's close brings next, goes with
-  // the back key, pressed as a player would who waits to see what it was.
-  if (FloatCanvasEvent::TopCanvas()) {
+  // the back key, pressed as a player would who waits to see what it was. A panel that the key
+  // leaves standing, such as the pieces of a commission coming home, goes with its close button.
+  if (const Ref<AFloatCanvas> top = FloatCanvasEvent::TopCanvas()) {
     if (Clock::UnscaledNow() - last_back_ >= kPatienceSeconds) {
       last_back_ = Clock::UnscaledNow();
-      player_.Back();
+      const std::optional<Vec2> close =
+          top == backed_
+              ? Target(Replace(top->GetObject().Name(), "(Clone)", "") + "/Close").Reach()
+              : std::nullopt;
+      close ? player_.Tap(*close) : player_.Back();
+      backed_ = top;
     }
     return true;
   }

@@ -5,11 +5,14 @@
 #include <random>
 #include <string_view>
 
+#include "platform/base/ref.h"
 #include "playtest/player.h"
 #include "playtest/script_line.h"
 #include "shell/boot/launch.h"
 
 namespace doorstep {
+
+class AFloatCanvas;
 
 // Plays script lines on a running engine, with no window. docs/testing.md lists the lines.
 class Runner {
@@ -51,8 +54,9 @@ class Runner {
   std::ostream& out_;
   // The monkey's own, so that it does not change what the game rolls.
   std::mt19937 dice_;
-  // When `settle` last pressed the back key.
+  // When `settle` last pressed the back key, and on which panel.
   double last_back_ = -1e9;
+  Ref<AFloatCanvas> backed_;
 };
 
 // A script's text; the path "-" is standard input. Says so if it cannot be read.

@@ -115,15 +115,18 @@ std::string TopLevels(const std::string& list) { return TopLevelsIn(FurnitureRep
 
 bool OpenZoneId(int zone_id) {
   // Any zone of a district whose scene has been built.
-  const int district = DistrictOfZone(zone_id);
-  if (district == 0 || !SceneManager::Exists(GameDataManager::GetDistrictSceneName(district))) {
-    return false;
-  }
+  const BigSceneRow row = FindDistrict(DistrictOfZone(zone_id));
+  if (!row || !SceneManager::Exists(GameDataManager::GetDistrictSceneName(row.Id()))) return false;
+  const int district = row.Id();
   GameDataManager::GetMaxSceneID.Set(std::max(GameDataManager::GetMaxSceneID(), district));
   OpenSceneZone(district, zone_id);
-  // The districts below it are opened whole, the highest first.
-  for (int lower = district - 1; lower >= 1; --lower) {
-    OpenSceneZone(lower, CommonSceneData::GetMaxZoneIdForScene(lower));
+  // The districts before it are opened whole, the nearest first.
+  std::vector<int> before;
+  for (const BigSceneRow other : BigSceneReps()) {
+    if (other.Id() < district) before.push_back(other.Id());
+  }
+  for (auto lower = before.rbegin(); lower != before.rend(); ++lower) {
+    OpenSceneZone(*lower, CommonSceneData::GetMaxZoneIdForScene(*lower));
   }
   ServerDataHelper::Instance()->RestartGame();
   return true;

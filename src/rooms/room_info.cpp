@@ -94,15 +94,13 @@ void RoomInfo::UpdateRoomBelongZoneOccupancyRate() const {
 
 namespace {
 
-constexpr int kMostCollidersAtAPoint = 8;
-
 // Whether a tenant is among what lies under the finger: any tenant takes the tap from its room, and
 // one in trouble answers it.
 RoomInfo::TenantUnderTap TenantAmong(std::span<const Ref<Collider>> hits) {
   RoomInfo::TenantUnderTap found;
   const Ref<TreeHoleManager> troubles = TreeHoleManager::Instance();
   for (const Ref<Collider>& hit :
-       hits.first(std::min<size_t>(hits.size(), kMostCollidersAtAPoint))) {
+       hits.first(std::min<size_t>(hits.size(), Collider::kMostAtATap))) {
     if (!hit || !Contains(hit->ObjectName(), "Renter")) continue;
     const Ref<RenterStateData> renter = hit->GetObject().Get<RenterStateData>();
     if (renter && troubles && troubles->CurTroubleRenterId() == renter->UniqueID()) {
@@ -133,7 +131,7 @@ void RoomInfo::OnTap() {
 void RoomInfo::ShowUpdateUI() {
   if (!PanelBlocksWorld()) {
     const TenantUnderTap tenant =
-        TenantAmong(Collider::At(LC_Helper::GetMouseWorldPosition(), kMostCollidersAtAPoint));
+        TenantAmong(Collider::At(LC_Helper::GetMouseWorldPosition(), Collider::kMostAtATap));
     if (tenant.any) return AnswerTenant(tenant);
   }
   OpenPanel();

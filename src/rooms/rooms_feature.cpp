@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "config/room_kinds.h"
 #include "core/framework/feature.h"
 #include "core/session/supply_shares.h"
 #include "platform/base/json.h"
@@ -16,8 +17,6 @@
 namespace doorstep {
 namespace {
 
-constexpr int kWaterRoomType = 6;
-constexpr int kElectricRoomType = 7;
 // The rooms go to the cloud copy as one list of their records, as the text of a JSON array.
 constexpr char kRoomFurniture[] = "RoomFurniture";
 
@@ -25,12 +24,8 @@ void RestoreRooms() {
   if (const Ref<RoomManager> rooms = RoomManager::Instance()) rooms->Init();
 }
 
-// The supply rooms travel as their furniture alone, in the district's own members.
-bool IsSupplyRoom(const RoomRow& room) {
-  return room.RoomType() == kWaterRoomType || room.RoomType() == kElectricRoomType;
-}
-
-// Each room of the district that has been built; a room never built is left out.
+// Each room of the district that has been built; a room never built is left out. The supply rooms
+// travel as their furniture alone, in the district's own members.
 Json WriteRooms(int scene_id) {
   std::vector<Json> records;
   for (const RoomRow room : RoomReps()) {

@@ -21,7 +21,6 @@
 namespace doorstep {
 namespace {
 
-constexpr float kTapSlack = 20;  // Pixels.
 constexpr int kRoomThatAsksForReview = 10007;
 
 }  // namespace
@@ -117,7 +116,7 @@ void Upgradable::OnPress() {
 
 void Upgradable::OnRelease() {
   if (!std::exchange(tapping_, false) || Input::PointerCancelled()) return;
-  if (glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) OnTap();
+  if (glm::distance(Input::PointerPosition(), mouse_position_) <= Input::kWorldTapSlack) OnTap();
 }
 
 void Upgradable::ShowUI() {

@@ -109,8 +109,8 @@ void SceneInfoItem::ShowPrice(int level, bool exists) {
 
   const bool affordable = RoundedCoins(CurrentSceneID()) >= PriceOf(scene_id_);
   buy_need_coin_->SetContent(Format("{0:N0}", PriceOf(scene_id_)));
+  // The figure turns red or green; the coin, a coloured picture, keeps its colours.
   buy_need_coin_->SetColor(affordable ? kColorGreen : kColorRed);
-  buy_need_icon_->SetColor(affordable ? kColorGreen : kColorRed);
   buy_scene_btn_->SetInteractable(affordable);
 }
 

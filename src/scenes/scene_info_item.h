@@ -33,7 +33,6 @@ class SceneInfoItem final : public UIItemBase {
   Child<Text> buy_condition1_{this, "CantBuyGo/BuyCondition"};
   Child<Text> buy_condition2_{this, "CanBuyGo/BuyCondition"};
   Child<Text> buy_need_coin_{this, "BuyNeedCoin"};
-  Child<Image> buy_need_icon_{this, "BuyNeedIcon"};
   Child<Button> buy_scene_btn_{this, "BuySceneBtn"};
   Child<Text> scene_have_coin1_{this, "StaySceneGo/Coins/Value"};
   Child<Text> scene_have_coin2_{this, "LeaveSceneGo/Coins/Value"};

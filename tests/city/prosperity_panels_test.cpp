@@ -12,12 +12,20 @@
 #include "platform/canvas/rect_transform.h"
 #include "support/district_test.h"
 #include "support/full_district.h"
+#include "support/panel_shots.h"
 
 namespace doorstep {
 namespace {
 
 using enum ProsperityLevelUnlockType;
 using testing::ElementsAre;
+
+// The share card of a level that opened a new zone, as the level-up's Share button opens it.
+DOORSTEP_PANEL_SHOT(ShareLevelUpgradeUI,
+                    {"ShareLevelUpgradeUI", "ShareLevelUpgradeUI", "wait 1", [] {
+                       ShareLevelUpgradeUI::Instance()->OpenUI(
+                           ShareLevelUpgradeUI::SourceType::NewZone, 2, 3);
+                     }});
 
 TEST(ProsperityPages, ThePagesAreTheLevelsReachedAndTheNext) {
   EXPECT_THAT(ProsperityPageLevels(0, 5), ElementsAre(1));

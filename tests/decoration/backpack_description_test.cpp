@@ -25,8 +25,7 @@ class BackpackDescriptionTest : public DistrictTest {
   void OpenOn(int id, int count, std::string_view tab) {
     options_.language = LanguageType::English;
     Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
+    WalkIntoHouse();
     for (int other = 1; BuildingSystemFurnitureReps().GetByPK(other); ++other) {
       Backpack().DeleteFurnitureFromBackPack(other, 1000);
     }

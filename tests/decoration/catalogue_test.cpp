@@ -45,9 +45,7 @@ class CatalogueTest : public DistrictTest {
 
   void EnterHouse() {
     Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
-    ASSERT_TRUE(GridBuildingSystem::Instance() && Editor().InitFinished());
+    ASSERT_TRUE(WalkIntoHouse() && Editor().InitFinished());
     Editor().ClearAllPlacedObj(false);
     Backpack().ClearAllBackpack();
   }

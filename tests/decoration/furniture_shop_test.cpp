@@ -51,9 +51,7 @@ class FurnitureShopTest : public DistrictTest {
   void EnterHouse(int coins) {
     options_.language = LanguageType::English;
     Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
-    ASSERT_TRUE(GridBuildingSystem::Instance());
+    ASSERT_TRUE(WalkIntoHouse());
     Backpack().SetDecorationCoin(coins);
   }
 };

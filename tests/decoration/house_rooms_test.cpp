@@ -26,9 +26,7 @@ class HouseRoomsTest : public DistrictTest {
                       {"BuildingHomeGuideInfo", 4},
                       {"LockZoneGuideInfo", 0}};
     Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
-    ASSERT_TRUE(GridBuildingSystem::Instance());
+    ASSERT_TRUE(WalkIntoHouse());
   }
 
   // The flat's card, drawn with the coins given.

@@ -47,8 +47,7 @@ class HouseShotsTest : public DistrictTest {
     options_.language = language;
     Start();
     GameDataManager::PlaceRenterGuideInfo.Set(1);
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
+    WalkIntoHouse();
     return ShotLanguage(language);
   }
 

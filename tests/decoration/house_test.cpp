@@ -13,6 +13,7 @@
 #include "decoration/schemes/building_scheme_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "decoration/schemes/scheme_pictures.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/input.h"
@@ -41,9 +42,7 @@ class HouseTest : public DistrictTest {
 
   void EnterHouse() {
     Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
-    ASSERT_TRUE(GridBuildingSystem::Instance() && Editor().InitFinished());
+    ASSERT_TRUE(WalkIntoHouse() && Editor().InitFinished());
   }
 
   // Takes a piece as the tutorial does, with its origin on a cell of its grid.
@@ -126,8 +125,7 @@ TEST_F(HouseTest, AfterARestartTheRoomIsExactlyAsLeft) {
   ASSERT_TRUE(Editor().PlacedCurItem());
   const std::vector<std::string> left = Layout();
   Restart();
-  MainUI::Instance()->OnEnterGridBuildingSystemScene();
-  Play("wait-for Editor 20 \n wait 1");
+  WalkIntoHouse();
   EXPECT_EQ(Layout(), left);
 }
 
@@ -281,8 +279,7 @@ TEST_F(HouseTest, TheBackpackBringsPiecesInAndTakesThemAllBack) {
   Play("tap BackpackUI/Close \n wait-gone BackpackUI \n wait 0.6");
   EXPECT_FLOAT_EQ(Camera::Main()->GetObject().Position().y, 3);  // the room is down again
   Restart();
-  MainUI::Instance()->OnEnterGridBuildingSystemScene();
-  Play("wait-for Editor 20 \n wait 1");
+  WalkIntoHouse();
   EXPECT_TRUE(Editor().GetAllPlacedObjectList().empty());
 }
 
@@ -381,6 +378,26 @@ TEST_F(HouseTest, TheHammerPutsATappedPieceAway) {
   Carry(kSofa, {10, 3});
   EXPECT_FALSE(panel->IsDestroyMode());
   EXPECT_FALSE(panel->IsToolButtonSelect(BackpackUI::ToolImageType::DestroyHammer));
+}
+
+// The photo's card keeps its close button clear of the tip that says where the picture went.
+TEST_F(HouseTest, TheSavedPhotosTipLeavesTheCardsCloseButtonClear) {
+  EnterHouse();
+  Play(
+      "tap BuildingSystemMainUI/DownMenu/Camera \n"
+      "wait-for ShareBuildingSystemUI/Editor/Camera 2 \n wait 0.5 \n"
+      "tap ShareBuildingSystemUI/Editor/Camera \n"
+      "wait-for ShareBuildingSystemUI/Share/Top/Photo 2 \n wait 1 \n"
+      "tap ShareBuildingSystemUI/Share/SaveBottom/Save \n wait-for CommonTipsUI 2");
+  const auto rect = [](const Ref<Object>& object) {
+    return object->Get<RectTransform>()->WorldRect();
+  };
+  const Rect close = rect(Find("ShareBuildingSystemUI/Share/Close"));
+  const Ref<Object> tip = Find("CommonTipsUI");
+  for (int frame = 0; frame < 300 && tip->Active(); ++frame) {
+    EXPECT_FALSE(rect(tip->Search("Body")).Overlaps(close)) << frame;
+    Play("wait 0.05");
+  }
 }
 
 }  // namespace

@@ -58,9 +58,7 @@ class RetrievalTest : public DistrictTest {
   void OpenBackpack() {
     options_.language = LanguageType::English;
     Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
-    ASSERT_TRUE(GridBuildingSystem::Instance());
+    ASSERT_TRUE(WalkIntoHouse());
     BackpackLocalData& backpack = GameDataManager::GetBackpackLoadData();
     for (const int id : {kSofa, kChair, kBed, 5, 6}) backpack.AddFurnitureIntoBackPack(id, 1);
     Play("tap BuildingSystemMainUI/Backpack \n wait 0.7");

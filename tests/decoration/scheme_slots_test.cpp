@@ -69,9 +69,7 @@ class HouseSchemesTest : public DistrictTest {
   void EnterHouse(int coins) {
     options_.language = LanguageType::English;
     Start();
-    MainUI::Instance()->OnEnterGridBuildingSystemScene();
-    Play("wait-for Editor 20 \n wait 1");
-    ASSERT_TRUE(GridBuildingSystem::Instance());
+    ASSERT_TRUE(WalkIntoHouse());
     Backpack().SetDecorationCoin(coins);
   }
 };
@@ -161,8 +159,7 @@ TEST_F(HouseSchemesTest, AReplacementIsAllOrNothing) {
   EXPECT_EQ(BackpackLocalData::GetBackpackFurnitureCountByID(11), bookcases);
   EXPECT_EQ(Room().GetTargetBuildingSchemeData(0)->ReadSavedLayout(), before);
 
-  MainUI::Instance()->OnEnterGridBuildingSystemScene();
-  Play("wait-for Editor 20 \n wait 1");
+  WalkIntoHouse();
   SchemeDescriptionUI::Instance()->InitUI(kReadingNook);
   Play("tap SchemeDescriptionUI/StartConstruction \n wait-for ReplaceSchemeUI 2 \n wait 0.3");
   Play("tap ReplaceSchemeUI/SchemeContentRect/*[0]/DecorationBtn \n wait 0.2");

@@ -90,6 +90,29 @@ TEST(Balance, TheCalendarIsPlayedOnItsDays) {
   }
 }
 
+// In the week of the upgrade race every piece the bot furnishes counts, and each target pays at
+// once in minutes of income: the race speeds a new player up, but zone 2 still waits for the half
+// hour and the first district's pace holds.
+TEST(Balance, TheUpgradeRaceKeepsTheFirstHoursPace) {
+  TakeFaults();
+  LaunchOptions options = LaunchOptions::Repeatable();
+  options.language = LanguageType::English;
+  options.clock = DateTime(2027, 1, 11, 1).Ticks();  // the race's first day, 9:00 on the server
+  const BalanceTimeline timeline = BalanceBot(options).Play(45);
+  std::cout << timeline.Print();
+
+  std::cout << "the race paid " << timeline.race_coins << " coins, the rooms "
+            << timeline.rent_coins << "\n";
+  // Every target is crossed in these minutes; together they pay less than the rooms' rent.
+  EXPECT_GT(timeline.race_coins, 0);
+  EXPECT_LT(timeline.race_coins, timeline.rent_coins);
+  ASSERT_TRUE(timeline.first_tenant.has_value());
+  EXPECT_LE(timeline.longest_idle_first_half_hour, 1);
+  ASSERT_THAT(timeline.zone_opened, testing::Not(testing::IsEmpty()));
+  EXPECT_GE(timeline.zone_opened.front(), 30);
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
 // The first half hour in a district, from the one before finished, bought and travelled to: the
 // district's first chain of the tutorial, a tenant soon after arriving, always something to buy or
 // claim, and never a coin short. Its whole play, to the district's last level, is for

@@ -5,6 +5,7 @@
 #include "core/session/time_manager.h"
 #include "economy/daily/panels/receive_award.h"
 #include "rooms/room_manager.h"
+#include "save/scene/facilities.h"
 #include "save/values/balances.h"
 #include "save/values/daily.h"
 #include "shell/hud/main_ui.h"
@@ -61,6 +62,9 @@ class PaymentsTest : public DistrictTest,
   using DistrictTest::Play;
   using DistrictTest::Restart;
 };
+
+// What a noodle house with its first pieces gives back as it is pulled down.
+constexpr float kNoodleHouseRefund = 60;
 
 void OpenShop(PaymentsTest& test) { test.Play("tap MainUI/Shop \n wait 0.2"); }
 
@@ -145,6 +149,18 @@ const PayCase kCases[] = {
      [] {
        EXPECT_EQ(GameManager::Instance()->GetCoin(), 400);
        EXPECT_EQ(TimeManager::Instance().GetOfflinePoolMinute(), 0);
+     }},
+    {"a shop pulled down",
+     {{"scene11FacilityId", 10001}, {"GuideInfo", -1}},
+     [](PaymentsTest& test) {
+       test.Play("look Shop10001_left \n tap Shop10001_left \n wait-for FacilityUpdateUI 2");
+     },
+     "FacilityUpdateUI/RemoveFacility",
+     "FacilityDeleteConfirmUI/Confirm",
+     [] {
+       // Its price and its first pieces back, once.
+       EXPECT_EQ(GameManager::Instance()->GetCoin(), 300 + kNoodleHouseRefund);
+       EXPECT_EQ(CommonSceneData::GetFacilityId(1, 1), 0);
      }},
     {"the daily pack",
      {},

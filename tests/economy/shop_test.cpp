@@ -18,9 +18,22 @@
 #include "save/values/daily.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "support/panel_shots.h"
 
 namespace doorstep {
 namespace {
+
+// The daily panels that nothing opens yet, filled as their own Init fills them, and a list of
+// rewards that is only shown, with the Christmas shop's piece as it shows one.
+DOORSTEP_PANEL_SHOT(DiamondUI,
+                    {"DiamondUI", "DiamondUI", "wait 0.6", [] { DiamondUI::Instance()->Init(); }});
+DOORSTEP_PANEL_SHOT(ReceiveAward, {"ReceiveAward", "ReceiveAward", "wait 0.6",
+                                   [] { ReceiveAward::Instance()->Init(); }});
+DOORSTEP_PANEL_SHOT(RewardShowUI, {"RewardShowUI", "RewardShowUI", "wait 0.6", [] {
+                                     RewardShowUI::Instance()->InitUI(
+                                         Tr("ActivityChristmasUI_GotTitle"), "",
+                                         {{RewardType::Furniture, 1, 427}});
+                                   }});
 
 using State = ShopUI::DiamondButtonState;
 

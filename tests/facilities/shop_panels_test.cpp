@@ -235,7 +235,7 @@ TEST_F(ShopPanelsTest, ConfirmingAnUpgradeChecksTheBalancesAgain) {
   EXPECT_FLOAT_EQ(GameManager::Instance()->GetCoin(), 0);
 }
 
-TEST_F(ShopPanelsTest, TheBuildPanelAndTheRemovalAreThereForWhatWillOpenThem) {
+TEST_F(ShopPanelsTest, TheBuildPanelIsThereForWhatWillOpenIt) {
   StartWith(1, kNoodleHouse);
   // A small plot is offered the kinds of the open zone, less the kind that stands.
   const std::vector<BuildFacilityInfoData> offered =
@@ -246,16 +246,38 @@ TEST_F(ShopPanelsTest, TheBuildPanelAndTheRemovalAreThereForWhatWillOpenThem) {
   Play("wait 0.3");
   EXPECT_EQ(FacilityBuildUI::Instance()->CanBuildFacilityList().size(), offered.size());
   FacilityBuildUI::Instance()->OnCloseButtonClick();
+}
 
-  const float coins = GameManager::Instance()->GetCoin();
+TEST_F(ShopPanelsTest, TheShopsPanelPullsItDownForWhatItGivesBackOnce) {
+  StartWith(1, kNoodleHouse);
+  const Ref<GameManager> game = GameManager::Instance();
+  const float coins = game->GetCoin();
+  const int water = game->GetWater();
   const FacilityManager::Refund refund =
       FacilityManager::Instance()->GetFacilityBuildRefund(kNoodleHouse);
-  bool removed = false;
-  FacilityDeleteConfirmUI::Instance()->InitUI([&] { removed = true; }, kNoodleHouse);
-  Play("wait 0.3");
-  FacilityDeleteConfirmUI::Instance()->OnConfirmBtnClick();
-  EXPECT_TRUE(removed);
-  EXPECT_FLOAT_EQ(GameManager::Instance()->GetCoin(), coins + refund.coin);
+  EXPECT_GT(refund.coin, FacilityReps().GetByPK(kNoodleHouse).NeedMoney() * 0.01f - 1);
+
+  // Called off, nothing changes.
+  OpenPanel(kNoodleHouse);
+  Play("tap FacilityUpdateUI/RemoveFacility \n wait 0.3");
+  Play("tap FacilityDeleteConfirmUI/Cancel \n wait 0.3");
+  EXPECT_TRUE(FacilityDeleteConfirmUI::InstanceIsNull());
+  EXPECT_TRUE(Shop(kNoodleHouse));
+  EXPECT_FLOAT_EQ(game->GetCoin(), coins);
+
+  Play("tap FacilityUpdateUI/RemoveFacility\nwait 0.3");
+  ASSERT_TRUE(FacilityDeleteConfirmUI::InstanceIsActive());
+  // A second tap in the same moment finds the dialog going and pays nothing more.
+  const Ref<FacilityDeleteConfirmUI> dialog = FacilityDeleteConfirmUI::Instance();
+  dialog->OnConfirmBtnClick();
+  if (dialog) dialog->OnConfirmBtnClick();
+  Play("wait 0.5");
+  EXPECT_TRUE(FacilityDeleteConfirmUI::InstanceIsNull());
+  EXPECT_TRUE(FacilityUpdateUI::InstanceIsNull());
+  EXPECT_FALSE(Shop(kNoodleHouse));
+  EXPECT_EQ(CommonSceneData::GetFacilityId(1, 1), 0);
+  EXPECT_FLOAT_EQ(game->GetCoin(), coins + refund.coin);
+  EXPECT_EQ(game->GetWater(), water + refund.water);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 //   # news: shipped                               plays on the news that ship with the server
 //   # calendar: NAME                              plays on the calendar's rule
 //                                                 tests/content/server/calendars/NAME.json in
-//                                                 place of the tests' own
+//                                                 place of the tests' own; "shipped" is the
+//                                                 game's own
 //
 // A journey that names profiles plays them all against one server of its own, as two phones would
 // share the game's server: the server that the game starts belongs to one profile. Either server
@@ -88,8 +89,11 @@ bool UseCalendar(const std::vector<std::string>& lines, const fs::path& overlay,
       lines, [](const std::string& line) { return line.starts_with(kCalendarMark); });
   if (line == lines.end()) return true;
   const std::string name = Trim(line->substr(kCalendarMark.size()));
+  // "shipped" is the game's own rule, as players get it.
   const std::optional<std::string> rule =
-      ReadFile(Assets::ProgramDir() / "test-content/server/calendars" / (name + ".json"));
+      name == "shipped"
+          ? ReadFile(Assets::ProgramDir() / "content/server/schedule.json")
+          : ReadFile(Assets::ProgramDir() / "test-content/server/calendars" / (name + ".json"));
   if (!rule || !WriteFile(overlay / "server/schedule.json", *rule)) {
     LogError("journey: no calendar called '{}'", name);
     return false;
@@ -109,10 +113,7 @@ class Profiles {
     folders_["A"] = options.profile;
     if (std::ranges::none_of(lines, [](const auto& line) { return IsCommand(line, "profile"); })) {
       // The game's own server keeps its data in the profile, and takes the shipped list from there.
-      if (shipped_news) {
-        const fs::path shipped = NewsList(Assets::ProgramDir() / "content" / "server");
-        WriteFile(NewsList(options.profile / "server"), ReadFile(shipped).value_or(""));
-      }
+      if (shipped_news) ServeTheShippedNews(options.profile);
       return;
     }
     if (!shipped_news) WriteFile(NewsList(server_data_.Path() / "data"), kQuietNewsList);

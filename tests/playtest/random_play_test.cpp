@@ -1,17 +1,22 @@
-// Random taps, drags, back keys and errands (district switches, house visits, uploads, downloads
-// and the districts' own panels) from a new, a middle and a full game of each district, and in the
-// house: no fault, no crash and no locked screen. DOORSTEP_RANDOM_PLAY="SEEDS ACTIONS" sets the
-// round, its seeds shared out among the starts, and a third number plays that seed alone; by
-// default each start plays one short seed.
-// docs/testing.md says where the long one runs.
+// Random taps, drags, back keys and errands (district switches, house visits, uploads, downloads,
+// the districts' own panels and the activities' walks) from a new, a middle and a full game of each
+// district, and in the house: no fault, no crash and no locked screen. It plays on the week of the
+// tests' calendar when every activity runs, at Christmas, with the shipped news and its gift to
+// claim.
+// DOORSTEP_RANDOM_PLAY="SEEDS ACTIONS" sets the round, its seeds shared out among the starts, and a
+// third number plays that seed alone; by default each start plays one short seed. docs/testing.md
+// says where the long one runs.
 
 #include <cstdlib>
 
 #include "platform/base/assets.h"
+#include "platform/base/date_time.h"
 #include "platform/base/strings.h"
+#include "platform/storage/prefs.h"
 #include "save/values/game.h"
 #include "support/four_districts.h"
 #include "support/full_district.h"
+#include "support/quiet_news.h"
 #include "support/saved_profiles.h"
 
 namespace doorstep {
@@ -56,12 +61,30 @@ const std::vector<std::pair<std::string, PrefValue>> kHouseOpen = {{"LockZoneGui
                                                                    {"BuildingHomeGuideInfo", 4},
                                                                    {"DecorationCoin", 20000}};
 
+// The tests' calendar's week of every activity (tests/content/server/schedule.json), on its fourth
+// morning, nine by the server's clock, which is also the first day of Christmas.
+const int64_t kEveryActivityRuns = DateTime(2027, 12, 16, 1).Ticks();
+constexpr std::string_view kFacePuzzleWindow = "FacePuzzle&2027-12-13 00:00:00&2027-12-19 23:59:59";
+
 class RandomPlayTest : public FourDistrictTest, public testing::WithParamInterface<int> {
  protected:
   void StartFrom(const Opening& start, int seed) {
     options_.seed = seed;
+    options_.clock = kEveryActivityRuns;
     options_.profile = folder_ / ToString(seed);
     options_.prefs.clear();
+    ServeTheShippedNews(options_.profile);
+    StartIn(start);
+    // Keys for the face puzzle, which random play seldom earns from the tree hole.
+    Prefs::SetString("CurFacePuzzleKey", kFacePuzzleWindow);
+    Prefs::SetInt("FacePuzzleKey", 5);
+    Restart();
+    ASSERT_EQ(Prefs::GetInt("FacePuzzleKey"), 5) << "the window took the keys for a new one's";
+    if (start.district == 0) Play("tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
+  }
+
+  // Leaves the game to be started again on what it saved.
+  void StartIn(const Opening& start) {
     if (start.district == 0) return StartInTheHouse();
     if (start.from == From::kFull) return StartFull(start.district);
     if (start.district == 1) {
@@ -78,10 +101,7 @@ class RandomPlayTest : public FourDistrictTest, public testing::WithParamInterfa
                       {"GetMaxSceneIDKey", start.district},
                       {"CurrentSceneID", start.district}};
     PlayTest::Start();
-    if (start.from == From::kMiddle) {
-      SaveMiddleDistrict();
-      Restart();
-    }
+    if (start.from == From::kMiddle) SaveMiddleDistrict();
   }
 
   // Every district full, the game in the one asked for.
@@ -90,16 +110,14 @@ class RandomPlayTest : public FourDistrictTest, public testing::WithParamInterfa
     if (district == 1) return;
     GameDataManager::CurrentSceneID.Set(district);
     options_.scene = GameDataManager::GetDistrictSceneName(district);
-    Restart();
   }
 
+  // The house is entered after the restart that follows.
   void StartInTheHouse() {
     options_.scene = "Scene1_new";
     options_.prefs = kHouseOpen;
     PlayTest::Start();
     SaveFullDistrict();
-    Restart();
-    Play("tap MainUI/EnterBuildingSystem \n wait-for Editor 20 \n wait 1");
   }
 
   // Under the test's own profile, which outlives the game.

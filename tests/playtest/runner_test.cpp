@@ -8,6 +8,7 @@
 #include "platform/scene/template.h"
 #include "platform/storage/prefs_file.h"
 #include "shell/boot/command_line.h"
+#include "support/district_test.h"
 #include "support/play_test.h"
 #include "ui/buttons/hold_button.h"
 
@@ -184,6 +185,17 @@ TEST_F(RunnerTest, OptionsReachTheGameAndABadOneIsNamed) {
     EXPECT_NE(ParseCommandLine({option, "nonsense", "-"}, options_, &script).value_or(0), 0);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(option));
   }
+}
+
+// The start's panels go before the round's own taps, the offline earnings with their collect.
+class SettleTest : public DistrictTest {};
+
+TEST_F(SettleTest, ClosesWhatAStartPutsUpTheOfflineEarningsCollected) {
+  options_.prefs = {{"bFirstEnterGame", 1}, {"GuideInfo", -1}};
+  Start();
+  Play("wait 2");
+  Restart(3600);  // an hour away
+  Play("wait-for OfflineUI/Collect 5 \n settle \n wait-gone OfflineUI 0 \n tap MainUI/Shop");
 }
 
 }  // namespace

@@ -259,8 +259,9 @@ const std::vector<FilledPanel>& ListedPanels() {
 }
 
 // Panels that the pictures of their own features show filled: the weather's, the pets', the
-// house's and the board's festival shop. A bare picture of one would only stand in for the true
-// one, or overwrite it.
+// house's, the later districts', the calendar's, the commissions' and the board's, and those that
+// a journey draws as a player meets them (its pictures are in build/shots/ after `./check`). A
+// bare picture of one would only stand in for the true one, or overwrite it.
 const std::set<std::string, std::less<>> kShotFilledElsewhere = {
     // The weather's
     "WeatherUI", "WeatherTipsUI", "DeliveryEventUI",
@@ -269,8 +270,24 @@ const std::set<std::string, std::less<>> kShotFilledElsewhere = {
     // the house's
     "BackpackUI", "BuildingLayoutController", "ClearAllFurnitureComfirm", "FurnitureShopUI",
     "FurnitureDescriptionBackpackUI", "FurnitureRetrievalUI", "FurnitureOrderUI",
-    "NormalNoticeUI_Close", "ReplaceSchemeUI", "SchemeDescriptionUI",
-    // the board's festival shop (festival_shots_test.cpp).
+    "NormalNoticeUI_Close", "ReplaceSchemeUI", "SchemeDescriptionUI", "FurnitureDescriptionUI",
+    "SecondConfirmDeleteUI",
+    // the later districts' (shots_neon_heights_test.cpp, shots_later_panels_test.cpp),
+    "GuideUI", "PowerMachineUI", "DeliveryCenterUI", "DeliveryCenterPurchaseUI",
+    // the sign-in week's and the race's (activity_panels_shots_test.cpp),
+    "ActivitySignUI", "UpActivityUI",
+    // the commissions' (mission_shots_test.cpp),
+    "BuildingMissionEndUI", "BuildingMissionListUI", "BuildingMissionTagStatisticsUI",
+    // the face puzzle's notices and track (face_puzzle_panels_test.cpp),
+    "FacePuzzleNoticeComingUI", "FacePuzzleNoticeUI", "FacePuzzleRewardUI",
+    // the journeys': the comics, a district's loading, the rewards of a jigsaw's chest and of a
+    // card, a commission's card, request and returned pieces, a shopkeepers' draw,
+    "CartoonCanvas", "CartoonCanvas_BuildingSystem", "LoadingUI", "BonusUI", "RewardGainUI",
+    "BuildingMissionActivityUI", "BuildingMissionDialogUI", "BuildingMissioniReturnFurnitureUI",
+    "LeaderLotteryTransitionUI",
+    // the board's (board_shots_test.cpp) and its festival shop (festival_shots_test.cpp).
+    "ChessAddDiceUI", "ChessEventUI", "ChessInfoUI", "ChessMiniGameCameraUI", "ChessMiniGameUI",
+    "ChessNoticeComingUI", "ChessNoticeDuringUI", "ChessResultUI", "ChessTalkUI",
     "FestivalChessExchangeShopUI", "ExchangeCoinAndDiamond", "FurnitureDescriptionAndBuyUI"};
 
 // The listed panels in their order, then the declared ones.

@@ -15,10 +15,12 @@
 #include "platform/render/screen.h"
 #include "platform/render/view.h"
 #include "platform/scene/input.h"
+#include "platform/scene/template.h"
 #include "platform/storage/prefs.h"
 #include "rooms/building/room_building_cd_show.h"
 #include "rooms/furniture/furniture_list.h"
 #include "rooms/panels/room_update_ui.h"
+#include "rooms/remarks/common_emotion.h"
 #include "rooms/remarks/common_talking.h"
 #include "rooms/room_manager.h"
 #include "rooms/tenants/renter_manager.h"
@@ -302,9 +304,10 @@ TEST_F(RoomsTest, ABubbleClosedEarlyIsLetGoAndItsOwnCloseGoesWithIt) {
   EXPECT_TRUE(second->HasRlease());
 }
 
-// Someone who speaks just below a button of the HUD. A balloon that reaches a little over a button
-// at the side slides off it, towards the middle, as it does off the screen's edge; one right under
-// it, or among the bottom row's buttons, which it cannot slide off and keep its tail, waits unseen.
+// Someone who speaks, or waits with a trouble's envelope over the head, just below a button of the
+// HUD, and a building site's countdown there. A bubble that reaches a little over a button at the
+// side slides off it, towards the middle, as it does off the screen's edge; one right under it, or
+// among the bottom row's buttons, which it cannot slide off and keep its tail, waits unseen.
 TEST_F(RoomsTest, ABubbleKeepsClearOfTheHudsButtons) {
   Start();
   const auto button_named = [](std::string_view name) -> std::optional<Rect> {
@@ -316,42 +319,86 @@ TEST_F(RoomsTest, ABubbleKeepsClearOfTheHudsButtons) {
     }
     return std::nullopt;
   };
-  const Ref<CommonTalkingPool> pool = CommonTalkingPool::Instance();
+  const auto drawn_part = [](Ref<Object> bubble, std::string_view name) {
+    Ref<Object> drawn;
+    for (const Ref<RectTransform>& each : bubble->GetAllInChildren<RectTransform>()) {
+      if (each->GetObject().Name() == name) drawn = each->ObjectRef();
+    }
+    return drawn;
+  };
+  const auto screen_rect = [](const Object& drawn) {
+    const std::optional<Rect> shown = ScreenRectOf(drawn);
+    return Rect{glm::min(shown->min, shown->max), glm::max(shown->min, shown->max)};
+  };
+  // A speech balloon, or the thought bubble with the envelope: the bubble and the part it draws.
+  const auto show = [](bool thought, Ref<Object> speaker) -> std::pair<Ref<Object>, std::string> {
+    if (thought)
+      return {CommonEmotionPool::Instance()->ShowAtPos(speaker, "qp_sj")->ObjectRef(), "Cloud"};
+    return {CommonTalkingPool::Instance()->ShowAtPos(speaker, {.text = "Over here!"})->ObjectRef(),
+            "Balloon"};
+  };
   // The button, how far beyond its edge nearer the middle the speaker stands (below zero, inside
   // it), and whether the balloon can slide clear and stay in sight.
   const std::tuple<std::string_view, float, bool> cases[] = {{"TeamReward", 40, true},
                                                              {"TeamReward", -40, false},
                                                              {"Missions", 40, false},
                                                              {"Missions", -40, false}};
+  for (const bool thought : {false, true}) {
+    for (const auto& [name, beyond, slides] : cases) {
+      const std::optional<Rect> button = button_named(name);
+      ASSERT_TRUE(button) << name;
+      const bool on_the_right = button->Center().x > Screen::Size().x / 2;
+      const float x = on_the_right ? button->min.x - beyond : button->max.x + beyond;
+      const std::string what = fmt::format("{} at {}{}", name, beyond, thought ? ", thought" : "");
+      const Ref<Object> speaker = Object::Create("Speaker");
+      speaker->SetPosition(Camera::Main()->ScreenToWorldPoint({x, button->Center().y}));
+      const auto [bubble, part] = show(thought, speaker);
+      ASSERT_TRUE(bubble);
+      Play("wait 1");
+      const Ref<Object> drawn = drawn_part(bubble, part);
+      ASSERT_TRUE(drawn);
+      // Down by the bubble's height over the speaker, so that it stands level with the button.
+      const float above = Camera::Main()->WorldToScreenPoint(speaker->Position()).y -
+                          screen_rect(*drawn).Center().y;
+      speaker->SetPosition(Camera::Main()->ScreenToWorldPoint({x, button->Center().y + above}));
+      Play("wait 0.5");
+      const Rect balloon = screen_rect(*drawn);
+      EXPECT_TRUE(balloon.min.y < button->max.y && button->min.y < balloon.max.y) << what;
+      if (slides) {
+        EXPECT_TRUE(IsShown(*drawn)) << what;
+        EXPECT_FALSE(balloon.Overlaps(*button)) << what;
+      } else {
+        EXPECT_TRUE(!balloon.Overlaps(*button) || !IsShown(*drawn)) << what;
+      }
+      if (thought) {
+        bubble->Get<CommonEmotion>()->RealRelease();
+      } else {
+        bubble->Get<CommonTalking>()->RealRelease();
+      }
+      speaker->Destroy();
+    }
+  }
+  // A building site's countdown, which a tap on it speeds up, placed where the speaker stood.
   for (const auto& [name, beyond, slides] : cases) {
     const std::optional<Rect> button = button_named(name);
-    ASSERT_TRUE(button) << name;
     const bool on_the_right = button->Center().x > Screen::Size().x / 2;
     const float x = on_the_right ? button->min.x - beyond : button->max.x + beyond;
-    const std::string what = fmt::format("{} at {}", name, beyond);
-    // Its balloon opens three units above the speaker, level with the button.
-    const Ref<Object> speaker = Object::Create("Speaker");
-    speaker->SetPosition(Camera::Main()->ScreenToWorldPoint({x, button->Center().y}) -
-                         Vec2(0, 3.5f));
-    const Ref<CommonTalking> bubble = pool->ShowAtPos(speaker, {.text = "Over here!"});
-    ASSERT_TRUE(bubble);
-    Play("wait 1");
-    Ref<Object> drawn;
-    for (const Ref<RectTransform>& each : bubble->GetObject().GetAllInChildren<RectTransform>()) {
-      if (each->GetObject().Name() == "Balloon") drawn = each->ObjectRef();
-    }
-    ASSERT_TRUE(drawn);
-    const std::optional<Rect> shown = ScreenRectOf(*drawn);
-    const Rect balloon{glm::min(shown->min, shown->max), glm::max(shown->min, shown->max)};
-    EXPECT_TRUE(balloon.min.y < button->max.y && button->min.y < balloon.max.y) << what;
+    const std::string what = fmt::format("{} at {}, countdown", name, beyond);
+    const Ref<RoomBuildingCdShow> badge = RoomBuildingCdShowPool::Instance()->ShowAtPos(
+        Camera::Main()->ScreenToWorldPoint({x, button->Center().y}), 10001,
+        BuildingCdShowType::Facility);
+    badge->get_remain_time_callback = [] { return int64_t{600}; };
+    Play("wait 0.5");
+    const Rect shown = screen_rect(badge->GetObject());
+    EXPECT_TRUE(shown.min.y < button->max.y && button->min.y < shown.max.y) << what;
     if (slides) {
-      EXPECT_TRUE(IsShown(*drawn)) << what;
-      EXPECT_FALSE(balloon.Overlaps(*button)) << what;
+      EXPECT_TRUE(IsShown(badge->GetObject())) << what;
+      EXPECT_FALSE(shown.Overlaps(*button)) << what;
     } else {
-      EXPECT_TRUE(!balloon.Overlaps(*button) || !IsShown(*drawn)) << what;
+      EXPECT_TRUE(!shown.Overlaps(*button) || !IsShown(badge->GetObject())) << what;
     }
-    bubble->RealRelease();
-    speaker->Destroy();
+    badge->Release();
+    Play("wait 0.5");
   }
 }
 
@@ -388,6 +435,18 @@ TEST_F(RoomsTest, TheHudsButtonAreasFollowItsButtons) {
   Play("wait 0.1");
   EXPECT_FALSE(listed(at_first));
   EXPECT_TRUE(listed(area_of()));
+  // A button made under the HUD after its buttons were found is one of them; gone, it is not.
+  const Ref<Object> copy = Clone(*button, button->Parent());
+  copy->Get<RectTransform>()->SetAnchoredY(copy->Get<RectTransform>()->AnchoredPosition().y - 90);
+  Play("wait 0.1");
+  const std::optional<Rect> copy_area = ScreenRectOf(*copy);
+  ASSERT_TRUE(copy_area);
+  const Rect copied{glm::min(copy_area->min, copy_area->max),
+                    glm::max(copy_area->min, copy_area->max)};
+  EXPECT_TRUE(listed(copied));
+  copy->Destroy();
+  Play("wait 0.1");
+  EXPECT_FALSE(listed(copied));
 }
 
 TEST_F(RoomsTest, RoomMatesCleanDifferentPoints) {

@@ -1,7 +1,8 @@
 // The real game, killed at random moments around the taps of the activities: in a sign-in week, a
 // make-up of a missed day and the sign of today; in an upgrade race, the upgrade that reaches a
 // threshold; in the jigsaw, the claim of the last piece's task, which gives the picture's keepsake;
-// on the rich man's road, the roll and the square it lands on; the follow page's reward.
+// on the rich man's road, the roll and the square it lands on; the follow page's reward; a trade in
+// the festival board's exchange shop.
 // A day's mark, its price and its reward, and the race's count and its threshold's reward, are each
 // written in one frame, so every kill finds all of them or none, and a later start pays nothing
 // twice.
@@ -344,6 +345,39 @@ TEST(DiceKillTest, EveryKillFindsThePawnsSquareWithWhatItPaysOrNeither) {
                   .window = 4'000'000,
                   .widen = 0},
                  19);
+}
+
+// The Spring Festival's board of the shipped calendar, 6 to 12 February 2027 (the third of the
+// HUD's activity buttons on the 7th), and its exchange shop's first offer, 5,000 coins for 10
+// festival coins: the price, the coins and the offer's count of the day are written in one frame.
+constexpr char kExchanging[] =
+    "keep-ledger\nsettle\ntap LeftTopMenu/CloudActivityButton[2]/Icon\nwait-for ChessMainUI 15\n"
+    "wait 1\ntap ChessMainUI/ExChangeShopEnter\nwait-for FestivalChessExchangeShopUI 2\nwait 1\n"
+    "tap FestivalChessExchangeShopUI/Content/*[0]\nwait-for ExchangeCoinAndDiamond/buyButton 2\n"
+    "print pref FestivalCoin\ntap ExchangeCoinAndDiamond/buyButton\nwait 100000\n";
+
+double FestivalCoins(const PrefTable& saved) { return SavedNumber(saved, "FestivalCoin"); }
+
+void ExpectTheExchangeWholeOrUntouched(const PrefTable& after, const char* when) {
+  SCOPED_TRACE(when);
+  const bool bought = FestivalCoins(after) == 190;
+  EXPECT_TRUE(bought || FestivalCoins(after) == 200) << FestivalCoins(after);
+  EXPECT_EQ(SavedNumber(after, "scene1Coin"), bought ? 5300 : 300);
+  const std::string* counts = SavedText(after, "ShopItemBuyCountFlag");
+  EXPECT_EQ(counts && counts->starts_with("0=1"), bought);
+}
+
+TEST(FestivalShopKillTest, EveryKillFindsTheExchangePaidWithItsGoodsOrNeither) {
+  PlayKillRounds(
+      {.start = Started({{"scene1open_zone_id", PrefValue(2)},
+                         {"FestivalCoin", PrefValue(200)},
+                         {"CurChessKey", PrefValue(std::string(
+                                             "Chess&2027-02-06 00:00:00&2027-02-12 23:59:59"))}}),
+       .clock = "2027-02-07T02:00:00Z",
+       .script = kExchanging,
+       .expect = &ExpectTheExchangeWholeOrUntouched,
+       .state = &FestivalCoins},
+      19);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "cloud/building_mission_info.h"
 #include "core/lc_helper.h"
 #include "platform/base/assets.h"
+#include "platform/base/date_time.h"
 #include "platform/base/strings.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/ledger.h"
@@ -212,7 +213,10 @@ enum class Place {
   kSwitch,
   kCards,
   kMission,
-  kParty
+  kParty,
+  kBoard,
+  kChristmas,
+  kCalendar
 };
 
 // Where a round plays, from which save, and with which script. Each script prints a line once the
@@ -226,6 +230,14 @@ struct KillPlace {
   // The script opens what only its own district has: elsewhere, after random play moved there, the
   // round plays busily.
   bool only_at_home = false;
+  // The rounds' clocks, ten minutes apart from midnight of this day.
+  const char* first_day = "2027-01-04";
+  // On the game's own server, and with a calendar of the tests' own (tests/content/server/
+  // calendars/NAME.json) if named; or else with none.
+  bool own_server = false;
+  const char* calendar = nullptr;
+  // If given, what every other round that waits for the district plays instead of `script`.
+  const char* alternate = nullptr;
 };
 
 constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 1000000\n";
@@ -267,16 +279,42 @@ constexpr char kCardPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for CollectionCardEntrance 10\ntap CollectionCardEntrance\n"
     "wait-for CollectionCardAlbumUI 5\ntap CollectionCardAlbumUI/Shop\n"
     "wait-for CollectionCardShopUI_GN 5\nmonkey 1000000\n";
+// The board, from its button, the calendar's only one: random play rolls, plays the squares, buys
+// dice for diamonds and goes back to the district and in again.
+constexpr char kBoardPlay[] = DOORSTEP_TO_THE_HUD
+    "wait-for LeftTopMenu/CloudActivityButton/Icon 10\ntap LeftTopMenu/CloudActivityButton/Icon\n"
+    "wait-for ChessMainUI 10\nprint pref CurrentSceneID\nmonkey 1000000\n";
+// Christmas's panel, from the head of the entrance, where random play signs, makes up missed days,
+// claims the day's tasks and buys in the shop of Christmas coins; its errands raise the corner
+// shop's festive piece among the rest.
+constexpr char kChristmasPlay[] = DOORSTEP_TO_THE_HUD
+    "tap MainUI/GameObj_ActivityEntry\nlook ActivityEntranceUI/Content/Christmas\n"
+    "tap ActivityEntranceUI/Content/Christmas\nwait-for ActivityChristmas2022UI 5\n"
+    "print pref CurrentSceneID\nmonkey 1000000 errands\n";
+// Every other round that plays begins in the corner shop's panel, its festive piece chosen, which
+// random taps raise.
+constexpr char kFestivePiecePlay[] = DOORSTEP_TO_THE_HUD
+    "look Shop10003_left\ntap Shop10003_left\nwait-for FacilityUpdateUI 2\nwait 1\n"
+    "tap FacilityUpdateUI/ChristmasPiece\nprint pref CurrentSceneID\nmonkey 1000000\n";
 #undef DOORSTEP_TO_THE_HUD
 
 // Districts 2 to 4 start as a player some way into them has them; the house and the switch from the
 // game of four districts.
 constexpr KillPlace kPlaces[] = {
-    {"District1", 1, false, kBusyPlay},   {"District2", 2, true, kBusyPlay},
-    {"District3", 3, true, kBusyPlay},    {"District4", 4, true, kDepotPlay, true},
-    {"House", 1, true, kHousePlay},       {"Switch", 1, true, kSwitchPlay},
-    {"Cards", 1, false, kCardPlay, true}, {"Mission", 1, true, kMissionPlay},
-    {"Party", 1, true, kPartyPlay},
+    {"District1", 1, false, kBusyPlay},
+    {"District2", 2, true, kBusyPlay},
+    {"District3", 3, true, kBusyPlay},
+    {"District4", 4, true, kDepotPlay, true},
+    {"House", 1, true, kHousePlay},
+    {"Switch", 1, true, kSwitchPlay},
+    {"Cards", 1, false, kCardPlay, true},
+    {"Mission", 1, true, kMissionPlay},
+    {"Party", 1, true, kPartyPlay, false, "2027-01-04", true},
+    {"Board", 1, false, kBoardPlay, true, "2027-01-04", true, "board"},
+    {"Christmas", 1, false, kChristmasPlay, true, "2027-12-19", false, nullptr, kFestivePiecePlay},
+    // The shipped calendar's first fortnight, its sign-in week greeting with days to make up, its
+    // board and its commissions running: random play among their buttons, panels and claims.
+    {"Calendar", 1, false, kBusyPlay, false, "2027-01-07", true},
 };
 
 const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
@@ -324,12 +362,42 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save["BMGoMapMissionId"] = PrefValue(kKillMission);
       save["BuildingMissionChangeRoomTip"] = PrefValue(1);
     }
+    if (GetParam() == Place::kBoard) {
+      // The board's week begun this morning with the day's dice, and diamonds to buy more.
+      save["scene1Diamond"] = PrefValue(2000);
+      save["CurChessKey"] = PrefValue(std::string("Chess&2027-01-04 00:00:00&2027-01-10 23:59:59"));
+      save["NowPosIndex"] = PrefValue(1);
+      save["diceNum"] = PrefValue(12);
+      save["LastResetDiceTime"] = PrefValue(2027004);
+    }
+    if (GetParam() == Place::kChristmas || GetParam() == Place::kCalendar) {
+      // Christmas's fourth day, or the sign-in week's, with three to make up.
+      save["scene1Diamond"] = PrefValue(2000);
+    }
+    if (GetParam() == Place::kChristmas) {
+      save["scene13FacilityId"] = PrefValue(10003);  // the corner shop, with its festive piece
+    }
+    if (GetParam() == Place::kCalendar) {
+      // The shipped board's window, this day's dice given.
+      save["CurChessKey"] = PrefValue(std::string("Chess&2027-01-05 00:00:00&2027-01-16 23:59:59"));
+      save["diceNum"] = PrefValue(12);
+      save["LastResetDiceTime"] = PrefValue(2027007);
+    }
     if (GetParam() == Place::kParty) {
       // Pieces enough for a few parties, one of each kind on the map at a time.
       save["BackpackFurniture1"] = PrefValue(3);
       save["BackpackFurniture51"] = PrefValue(2);
     }
     return save;
+  }
+
+  // A folder in front of the game's content whose server's calendar is the place's.
+  std::string Calendar(const KillPlace& place) {
+    const fs::path overlay = options_.profile.parent_path() / "calendar";
+    const fs::path rule = Assets::ProgramDir() / "test-content/server/calendars" /
+                          (std::string(place.calendar) + ".json");
+    EXPECT_TRUE(WriteFile(overlay / "server/schedule.json", ReadFile(rule).value_or("")));
+    return overlay.string();
   }
 
   // Every district bought, and this one with its first zone built, some rooms furnished and let,
@@ -381,15 +449,17 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   milliseconds boot(500);
   for (int round = 0; round < kills; ++round) {
     const int district = std::clamp(static_cast<int>(SavedNumber(before, "CurrentSceneID")), 1, 4);
-    const char* played_here =
-        place.only_at_home && district != place.district ? kBusyPlay : place.script;
+    const char* played_here = place.alternate && round % 4 == 2 ? place.alternate : place.script;
+    if (place.only_at_home && district != place.district) played_here = kBusyPlay;
     const std::string script =
         fmt::format(fmt::runtime(played_here), district < 4 ? "NextButton" : "PreButton");
     // The party's rounds start at one moment, so that no time away pays its earnings over the HUD,
     // where the client's news waits to be told.
     const int at = GetParam() == Place::kParty ? 0 : round;
+    const DateTime moment =
+        DateTime::ParseExact(place.first_day, "yyyy-MM-dd").AddSeconds(at * 600);
     const std::string clock =
-        fmt::format("2027-01-{:02}T{:02}:{:02}:00Z", 4 + at / 144, at / 6 % 24, at % 6 * 10);
+        moment.ToString("yyyy-MM-dd") + "T" + moment.ToString("HH:mm") + ":00Z";
     if (GetParam() == Place::kParty) {
       const int ends_in = static_cast<int>(dice() % (1 + 2 * boot.count() / 1000 + 2));
       BeginTheNextParty(profile, before, DateTime::Parse(clock), ends_in);
@@ -399,7 +469,8 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
         "--scene",   GameDataManager::GetDistrictSceneName(district),
         "--seed",    ToString(round + 1),
         "--clock",   clock};
-    if (GetParam() != Place::kParty) arguments.insert(arguments.end(), {"--server", "none"});
+    if (!place.own_server) arguments.insert(arguments.end(), {"--server", "none"});
+    if (place.calendar) arguments.insert(arguments.end(), {"--content", Calendar(place)});
     arguments.push_back(ScriptFile(profile, script));
     GameProcess game(arguments);
     // Half the kills may fall while the game boots, and half come while it plays; the moments are
@@ -415,14 +486,17 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
       }
     }
     std::this_thread::sleep_for(milliseconds(dice() % (500 + 2 * boot.count())));
-    ASSERT_TRUE(game.Kill()) << "round " << round << " ended before it was killed";
+    ASSERT_TRUE(game.Kill()) << "round " << round
+                             << " ended before it was killed: " << game.Printed();
 
     PrefTable after = PrefsFile(profile / "prefs.db").ReadAll();
     SCOPED_TRACE(testing::Message() << place.name << " round " << round);
     ExpectNothingBoughtIsLost(before, after);
     ExpectTheHouseWhole(after);
     for (const std::string& fault : CardStateFaults(before, after)) ADD_FAILURE() << fault;
-    if (GetParam() >= Place::kMission) ExpectNoPieceLostOrCopied(before, after);
+    if (GetParam() == Place::kMission || GetParam() == Place::kParty) {
+      ExpectNoPieceLostOrCopied(before, after);
+    }
     played += round % 2 == 0 && after != before;
     parties += !SavedNumber(after, fmt::format("LandlordId{}MaxIdxKey", kKillMission)) &&
                SavedNumber(before, fmt::format("LandlordId{}MaxIdxKey", kKillMission)) > 0;
@@ -478,6 +552,11 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     EXPECT_GT(parties, kills / 10) << "hardly a party ended and came home";
     return;
   }
+  if (GetParam() == Place::kCalendar) {
+    // A commission taken on the shipped calendar has ended on the tests' own, and says so.
+    Play("wait 2 \n settle 10 \n monkey 50");
+    return;
+  }
   Play("wait 2 \n wait-gone NormalNoticeUI 1 \n monkey 50");
 }
 
@@ -486,7 +565,8 @@ std::string NameOf(const testing::TestParamInfo<Place>& place) { return PlaceOf(
 INSTANTIATE_TEST_SUITE_P(Places, KillTest,
                          testing::Values(Place::kDistrict1, Place::kDistrict2, Place::kDistrict3,
                                          Place::kDistrict4, Place::kHouse, Place::kSwitch,
-                                         Place::kCards, Place::kMission, Place::kParty),
+                                         Place::kCards, Place::kMission, Place::kParty,
+                                         Place::kBoard, Place::kChristmas, Place::kCalendar),
                          NameOf);
 
 }  // namespace

@@ -1,12 +1,16 @@
-// The purchase audit of the house's goods, the banks' trades, the depots' couriers and stock, and
-// the machines' parts, on saved values made by hand: what each purchase costs by the tables, what
-// was given rather than bought, and what a bank's day forgets.
+// The purchase audit of the house's goods, the banks' trades, the depots' couriers and stock, the
+// machines' parts and the activities' make-ups, dice and festive pieces, on saved values made by
+// hand: what each purchase costs by the tables, what was given rather than bought, and what a
+// bank's day forgets.
 
 #include "support/purchase_audit.h"
 
 #include <algorithm>
 
+#include "platform/base/strings.h"
 #include "support/district_test.h"
+#include "tables/facility.h"
+#include "tables/facility_furniture_activity.h"
 
 namespace doorstep {
 namespace {
@@ -181,6 +185,57 @@ const Case kCases[] = {
      "the district bank's trades",
      10000,
      10000},
+    // The sign-in week's make-ups cost 50 diamonds each, Christmas's 20, a die 10.
+    {"two make-ups of the sign-in week",
+     {{"CurSignKey", "SevenSign&2027-12-13 00:00:00&2027-12-19 23:59:59"}, {"UsedRepairCount", 1}},
+     {{"CurSignKey", "SevenSign&2027-12-13 00:00:00&2027-12-19 23:59:59"},
+      {"UsedRepairCount", 3},
+      {"ledger:diamonds:spent:SevenSignActivity_Consume", "100"}},
+     "the sign-in week's make-ups",
+     100,
+     100},
+    {"a make-up counted with no diamonds spent",
+     {},
+     {{"UsedRepairCount", 1}},
+     "the sign-in week's make-ups",
+     0,
+     50},
+    {"a make-up of the next week, the last week's count cleared",
+     {{"CurSignKey", "SevenSign&2027-12-13 00:00:00&2027-12-19 23:59:59"}, {"UsedRepairCount", 2}},
+     {{"CurSignKey", "SevenSign&2028-01-10 00:00:00&2028-01-16 23:59:59"},
+      {"UsedRepairCount", 1},
+      {"ledger:diamonds:spent:SevenSignActivity_Consume", "150"}},
+     "the sign-in week's make-ups",
+     150,
+     50,
+     false},
+    {"a Christmas make-up",
+     {{"ActivityChristmasWindow", "2027/12/16 2027/12/25"}},
+     {{"ActivityChristmasWindow", "2027/12/16 2027/12/25"},
+      {"ActivityChristmas_UsedRepairCount", 1},
+      {"ledger:diamonds:spent:ChristmasActivitySignRepair_Consume", "20"}},
+     "Christmas's make-ups",
+     20,
+     20},
+    {"two dice bought and one from a video, on a day that had one already",
+     {{"CurChessKey", "Chess&2027-12-13 00:00:00&2027-12-19 23:59:59"},
+      {"LastResetDiceTime", 2027350},
+      {"AlreadyAddNumToday", 1}},
+     {{"CurChessKey", "Chess&2027-12-13 00:00:00&2027-12-19 23:59:59"},
+      {"LastResetDiceTime", 2027350},
+      {"AlreadyAddNumToday", 4},
+      {"ledger:diamonds:spent:BuyChessDice_Consume", "20"}},
+     "the board's dice",
+     20,
+     20,
+     false},
+    {"dice bought yesterday, whose count today forgets",
+     {{"LastResetDiceTime", 2027349}, {"AlreadyAddNumToday", 5}},
+     {{"LastResetDiceTime", 2027350}, {"ledger:diamonds:spent:BuyChessDice_Consume", "50"}},
+     "the board's dice",
+     50,
+     0,
+     false},
 };
 
 class PurchaseAuditTest : public DistrictTest {};
@@ -199,16 +254,62 @@ TEST_F(PurchaseAuditTest, PricesEachPurchaseByTheTablesAndKnowsWhatWasGiven) {
   }
 }
 
+// A shop's festive piece raised twice from its first costs both steps; its coins, given back as
+// the shop is taken down and its chain starts again, leave only no piece without its coins.
+TEST_F(PurchaseAuditTest, PricesTheShopsFestivePiecesAlongTheirChains) {
+  Start();
+  int shop = 0, piece = 0;
+  for (const FacilityRow row : FacilityReps()) {
+    if (row.ActivityDefaultFurnitureList().size() != 1) continue;
+    shop = row.Id();
+    piece = row.ActivityDefaultFurnitureList()[0];
+    break;
+  }
+  ASSERT_GT(shop, 0);
+  const int second = FacilityFurnitureActivityReps().GetByPK(piece).NextLevel();
+  const int third = FacilityFurnitureActivityReps().GetByPK(second).NextLevel();
+  ASSERT_GT(third, 0);
+  const double price = FacilityFurnitureActivityReps().GetByPK(second).NeedCoin() +
+                       FacilityFurnitureActivityReps().GetByPK(third).NeedCoin();
+  ASSERT_GT(price, 0);
+  const auto festive = [&](const std::vector<PurchaseAudit>& audits) {
+    return *std::ranges::find(audits, std::string("the shops' festive pieces"),
+                              &PurchaseAudit::goods);
+  };
+  const PrefTable start = {{"ActivityChristmasWindow", "2027/12/16 2027/12/25"}};
+  const PrefTable raised = {{"ActivityChristmasWindow", "2027/12/16 2027/12/25"},
+                            {"ActivityChristmasFacilityIdFlag", fmt::format("{}={}", shop, third)},
+                            {"ledger:coins:spent:ChristmasFurniture_Consume", ToString(price)}};
+  const PurchaseAudit paid = festive(AuditPurchases(start, raised));
+  EXPECT_DOUBLE_EQ(paid.paid, price);
+  EXPECT_DOUBLE_EQ(paid.bought, price);
+  EXPECT_TRUE(paid.exact);
+  PrefTable unpaid = raised;
+  unpaid.erase("ledger:coins:spent:ChristmasFurniture_Consume");
+  EXPECT_DOUBLE_EQ(festive(AuditPurchases(start, unpaid)).bought, price)
+      << "raised with no coins paid, which the kill rounds find";
+
+  PrefTable taken_down = raised;
+  taken_down["ActivityChristmasFacilityIdFlag"] = PrefValue(fmt::format("{}={}", shop, piece));
+  taken_down["ledger:coins:got:Build_Facility_Refund_Get"] = PrefValue(ToString(price));
+  const PurchaseAudit refunded = festive(AuditPurchases(raised, taken_down));
+  EXPECT_FALSE(refunded.exact);
+  EXPECT_LE(refunded.bought, refunded.paid);
+}
+
 TEST_F(PurchaseAuditTest, NamesGoodsThatAreGoneButNotAPieceThrownAway) {
   Start();
   // A chair thrown out of the backpack is gone with its price, and is no fault.
-  const PrefTable start = {{"LandlordId2HasBuyKey", 1},
-                           {"InitItem", 1},
-                           {"BackpackFurniture2", 2},
-                           {"ThemeSlotCount", 10},
-                           {"DCStaff10", "-1|-1"}};
-  const PrefTable now = {
-      {"InitItem", 1}, {"BackpackFurniture2", 1}, {"ThemeSlotCount", 9}, {"DCStaff10", "-1"}};
+  const PrefTable start = {{"LandlordId2HasBuyKey", 1}, {"InitItem", 1},
+                           {"BackpackFurniture2", 2},   {"ThemeSlotCount", 10},
+                           {"DCStaff10", "-1|-1"},      {"LastResetDiceTime", 2027350}};
+  // Diamonds taken for a die that never came.
+  const PrefTable now = {{"InitItem", 1},
+                         {"BackpackFurniture2", 1},
+                         {"ThemeSlotCount", 9},
+                         {"DCStaff10", "-1"},
+                         {"LastResetDiceTime", 2027350},
+                         {"ledger:diamonds:spent:BuyChessDice_Consume", "10"}};
   std::vector<std::string> faults;
   for (const PurchaseAudit& audit : AuditPurchases(start, now)) {
     for (const std::string& fault : audit.faults) faults.push_back(audit.goods + ": " + fault);
@@ -216,7 +317,9 @@ TEST_F(PurchaseAuditTest, NamesGoodsThatAreGoneButNotAPieceThrownAway) {
   EXPECT_THAT(faults,
               testing::UnorderedElementsAre("the house's rooms: LandlordId2HasBuyKey is gone",
                                             "the theme offer's slots: theme slots are gone",
-                                            "couriers: DCStaff10 lost couriers"));
+                                            "couriers: DCStaff10 lost couriers",
+                                            "the board's dice: 10 diamonds paid for dice, at 10 "
+                                            "each, but 0 extra dice came"));
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ TEST(ScheduleTest, NoTypeMeetsItselfInThreeYearsOfCycles) {
 // beside them the building missions run every day of a fortnight but its last, so that each window
 // is a new instance, a board game on twelve days of every fortnight, or the Spring Festival's board
 // on the festival's seven days, the plain one giving way to it, and a face puzzle on the last seven
-// of those twelve, so that the fortnight's last day greets nobody.
+// of those twelve, so that the fortnight's last day greets nobody. From 19 to 25 December the
+// Christmas sign-in week runs whatever the fortnight, and the plain weeks that meet it give way.
 TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDayAndTheirNeighboursEachFortnight) {
   const ScheduleRule rule =
       server::Catalog(Assets::ProgramDir() / "content/server", {}, FestivalSkinNames()).Schedule();
@@ -279,14 +280,31 @@ TEST(ScheduleTest, TheShippedRuleRunsASignInOrARaceEveryDayAndTheirNeighboursEac
     }
     ASSERT_LE(boards, 1) << server::ToTimeText(server::Time(today));
     running.erase("Chess");
-    ASSERT_EQ(running.size(), 1u) << server::ToTimeText(server::Time(today));
-    EXPECT_TRUE(running.contains("SevenSign") || running.contains("Up"));
+    const auto christmas = [&rule, today](int margin) {
+      return std::ranges::any_of(rule.dated, [&](const server::DatedSlot& d) {
+        return d.slot.type == "SevenSign" && d.first - std::chrono::days(margin) <= today &&
+               today <= d.last + std::chrono::days(margin);
+      });
+    };
+    if (christmas(0)) {
+      EXPECT_TRUE(running.contains("SevenSign")) << server::ToTimeText(server::Time(today));
+      const auto weeks = server::OccurrencesFrom(rule, today);
+      EXPECT_TRUE(std::ranges::any_of(weeks, [today](const server::Occurrence& o) {
+        return o.slot->type == "SevenSign" && o.slot->festival == "Christmas" && o.first <= today;
+      }));
+    } else if (christmas(7)) {
+      // A plain week that met the Christmas one gave way to it.
+      EXPECT_LE(running.size(), 1u) << server::ToTimeText(server::Time(today));
+    } else {
+      ASSERT_EQ(running.size(), 1u) << server::ToTimeText(server::Time(today));
+      EXPECT_TRUE(running.contains("SevenSign") || running.contains("Up"));
+    }
     const int64_t into_cycle = ((today - epoch).count() % 14 + 14) % 14;
     EXPECT_EQ(missions, into_cycle < 13) << server::ToTimeText(server::Time(today));
     EXPECT_EQ(puzzle, into_cycle >= 6 && into_cycle <= 12)
         << server::ToTimeText(server::Time(today));
     const bool in_festival = std::ranges::any_of(rule.dated, [today](const server::DatedSlot& d) {
-      return d.first <= today && today <= d.last;
+      return d.slot.type == "Chess" && d.first <= today && today <= d.last;
     });
     EXPECT_EQ(festival_board, in_festival) << server::ToTimeText(server::Time(today));
     if (boards == 1 && !festival_board) {

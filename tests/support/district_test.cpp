@@ -4,7 +4,9 @@
 
 #include "characters/tenant/renter_state_data.h"
 #include "core/session/time_data.h"
+#include "decoration/editor/grid_building_system.h"
 #include "platform/base/clock.h"
+#include "shell/hud/main_ui.h"
 
 namespace doorstep {
 
@@ -27,6 +29,12 @@ bool DistrictTest::AllMovedIn(const std::vector<Ref<RenterStateData>>& tenants) 
              each->CurRenterState() != RenterStateType::InValid;
     });
   });
+}
+
+bool DistrictTest::WalkIntoHouse() {
+  MainUI::Instance()->OnEnterGridBuildingSystemScene();
+  Play("wait-for Editor 20 \n wait 1");
+  return static_cast<bool>(GridBuildingSystem::Instance());
 }
 
 }  // namespace doorstep

@@ -20,6 +20,8 @@ class DistrictTest : public PlayTest {
   bool Within(int minutes, const std::function<bool()>& condition);
   // Tells whether newly signed tenants have all been driven up and moved in, within five hours.
   bool AllMovedIn(const std::vector<Ref<RenterStateData>>& tenants);
+  // Takes the HUD's way into the landlord's house, and tells whether its editor stands.
+  bool WalkIntoHouse();
 };
 
 }  // namespace doorstep

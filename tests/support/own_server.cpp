@@ -24,6 +24,13 @@ std::string StartQuietOwnServer(const std::filesystem::path& profile) {
 
 }  // namespace
 
+void ServeTheShippedNews(const std::filesystem::path& profile) {
+  const std::filesystem::path list =
+      std::filesystem::path(protocol::kNewsFolder) / protocol::kNewsListFile;
+  WriteFile(profile / "server" / "files" / list,
+            ReadFile(Assets::ProgramDir() / "content" / "server" / "files" / list).value_or(""));
+}
+
 [[maybe_unused]] static const bool own_server_offered = OfferOwnServer(&StartQuietOwnServer);
 
 }  // namespace doorstep

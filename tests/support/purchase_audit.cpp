@@ -21,6 +21,7 @@
 #include "save/scene/power.h"
 #include "save/scene/zones.h"
 #include "save/values/game.h"
+#include "support/activity_audit.h"
 #include "support/card_audit.h"
 #include "support/house_audit.h"
 #include "support/saved_numbers.h"
@@ -449,6 +450,7 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                     .exact = false});
   for (PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) audits.push_back(std::move(audit));
   audits.push_back(AuditCardPacks(start, now));
+  for (PurchaseAudit& audit : AuditActivitySpending(start, now)) audits.push_back(std::move(audit));
   return audits;
 }
 
@@ -475,7 +477,11 @@ bool IsAuditedSpending(std::string_view reason) {
                                                   GoldReason::DistrictBank,
                                                   DiamondReason::BuyThemeFurniture,
                                                   DiamondReason::UnlockThemeSlot,
-                                                  kCardPacksReason};
+                                                  kCardPacksReason,
+                                                  DiamondReason::SevenSignRepair,
+                                                  DiamondReason::ChristmasActivitySignRepair,
+                                                  DiamondReason::BuyChessDice,
+                                                  GoldReason::ChristmasFurniture};
   return std::ranges::count(kAudited, reason) > 0;
 }
 
@@ -491,8 +497,8 @@ bool IsUnpricedSpending(std::string_view reason) {
       // A new theme offer is another draw; a plan laid out is the work of laying it, its pieces
       // bought before; and the fraction of a balance that a bank's trade drops buys nothing.
       DiamondReason::RenewThemeOffer, GoldReason::LayOutPlan, GoldReason::ExchangeFraction,
-      // A shop's festive piece dresses it for Christmas, and its coins come back with the shop.
-      GoldReason::ChristmasFurniture};
+      // A board event's worst luck takes coins, and gives nothing for them.
+      GoldReason::ChessActivity};
   return std::ranges::count(kUnpriced, reason) > 0;
 }
 

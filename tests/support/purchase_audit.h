@@ -32,7 +32,8 @@ struct PurchaseAudit {
 // held in its backpack and standing in its rooms, paid in decoration coins or diamonds, of which
 // the player may throw some away, so that only no piece without its payment holds. Both banks'
 // coins taken must be what they sold at their rates, and their counts of the day what they sold
-// that day; and the decoration coins held are what the ledger says came and went.
+// that day; and the decoration coins held are what the ledger says came and went. The card packs
+// (card_audit.h), and the activities' make-ups and dice (activity_audit.h).
 std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now);
 
 // Notes where the running district's amenities stand, and what each costs: the audit prices an

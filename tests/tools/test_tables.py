@@ -284,6 +284,16 @@ class TablesTest(unittest.TestCase):
         content["DeliveryCenter"].append(content["DeliveryCenter"][0] | {"id": 3})
         self.assertIn("no other centre serves its zone", self.errors(content))
 
+    def test_a_recruit_mission_comes_once_its_career_is_open(self):
+        # The career opens at level 2, its mission's zone at 1, and nothing that the missions
+        # before it ask for needs more; then the shop whose guests the second counts opens at 2.
+        content = copy.deepcopy(SOUND)
+        next(row for row in content["Profession"] if row["id"] == 1001)["NeedProsperityLv"] = 2
+        self.assertIn("Mission 10003: a recruit mission comes no earlier than its career",
+                      self.errors(content))
+        next(row for row in content["Facility"] if row["id"] == 10001)["NeedProsperityLv"] = 2
+        self.check(content)
+
     def test_ids(self):
         self.write("tables/a.toml", "[[Weather]]\nid = 1\n\n[[Weather]]\nid = 2\n")
         self.assertRegex(self.errors({"Weather": [{"id": 2}]}),

@@ -21,21 +21,23 @@ CAREERS = (
            "SOFA1 TV KITCHEN1",
            "2200 sleep, 0530 work, 1300 home, 1500 Noodles, 1630 home, 1800 amenity, "
            "1930 home", ROAD,
-           (("山路", "The mountain road"), ("雪铲车", "The snowplough"), ("早班", "The early run"))),
+           (("山路", "The mountain road"), ("雪铲车", "The snowplough"), ("早班", "The early run")),
+           opens=61),
     Career(1071, "UniverityStudent_1", ("滑雪社学生", "Ski Club Student"), 10, 0.5,
            "Middle Low", "DESK1 BookCase Window",
            "0100 sleep, 0900 home, 1000 work, 1600 MilkTea, 1730 amenity, 1930 Noodles, "
            "2100 home", STUDY,
-           (("期末考", "Finals"), ("雪道", "The pistes"), ("社团活动", "Club nights"))),
+           (("期末考", "Finals"), ("雪道", "The pistes"), ("社团活动", "Club nights")), opens=62),
     Career(1073, "Accounting_1", ("山庄会计", "Lodge Accountant"), 10, 0.75, "Middle Middle",
            "DESK1 Shelf Wardrobe",
            "2230 sleep, 0700 work, 1730 MilkTea, 1900 Noodles, 2030 amenity, 2200 home", LEDGER,
-           (("年终账", "The year-end books"), ("暖气费", "The heating bill"), ("报税", "Tax returns"))),
+           (("年终账", "The year-end books"), ("暖气费", "The heating bill"), ("报税", "Tax returns")),
+           opens=64),
     Career(1069, "Dancer_1", ("冰上舞者", "Ice Dancer"), 10, 1, "High Middle",
            "MIRROR SHOWER1 FeatureWall",
            "0000 sleep, 0800 home, 0900 amenity, 1100 home, 1300 work, 1800 MilkTea, "
            "1930 home", DANCE,
-           (("新编舞", "The new routine"), ("冰鞋", "Skates"), ("三周跳", "The triple"))),
+           (("新编舞", "The new routine"), ("冰鞋", "Skates"), ("三周跳", "The triple")), opens=66),
 
     Career(1072, "UniverityStudent_2", ("地质系学生", "Geology Student"), 11, 0, "Middle Low",
            "DESK1 BookCase TV",
@@ -56,12 +58,14 @@ CAREERS = (
            "Window BookCase DESK1",
            "0900 sleep, 1600 home, 1700 ConvenienceStore, 1830 amenity, 2000 work, 0400 home",
            STARS,
-           (("明天的雪", "Tomorrow's snow"), ("气压计", "The barometer"), ("暴风雪", "Blizzards"))),
+           (("明天的雪", "Tomorrow's snow"), ("气压计", "The barometer"), ("暴风雪", "Blizzards")),
+           opens=71),
     Career(1059, "FashionMan_1", ("滑雪服买手", "Skiwear Buyer"), 11, 1, "High High",
            "Wardrobe MIRROR DressingTable",
            "0100 sleep, 0900 home, 1000 work, 1700 ConvenienceStore, 1830 BookStore, 2000 home, "
            "2100 amenity, 2230 home", FASHION,
-           (("今年流行色", "This year's colour"), ("羽绒服", "Down jackets"), ("冬季秀场", "Winter catwalks"))),
+           (("今年流行色", "This year's colour"), ("羽绒服", "Down jackets"), ("冬季秀场", "Winter catwalks")),
+           opens=72),
 
     Career(1062, "Designer_2", ("木屋建筑师", "Chalet Architect"), 12, 0, "Middle Middle",
            "DESK1 Photography Wardrobe",
@@ -76,7 +80,7 @@ CAREERS = (
            "Photography MIRROR Wardrobe",
            "0100 sleep, 0900 home, 1000 amenity, 1200 Grocery, 1400 home, 1600 work, "
            "2100 home", FASHION,
-           (("雪地大片", "Snow shoots"), ("模特", "Models"), ("冷光", "Cold light"))),
+           (("雪地大片", "Snow shoots"), ("模特", "Models"), ("冷光", "Cold light")), opens=75),
     Career(1063, "Star_1", ("滑雪明星", "Ski Star"), 12, 0.5, "High High",
            "MIRROR DressingTable Wardrobe",
            "0000 sleep, 0800 home, 0900 work, 1500 Grocery, 1630 home, 1800 amenity, "

@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
+#include "core/session/time_data.h"
 #include "core/util/ut_helper.h"
 
 namespace doorstep {
-namespace {
-
-int64_t MinuteOfDay(int time) { return time / 100 * 60 + time % 100; }
-
-}  // namespace
 
 std::vector<RoleStateData::TimeData> ParsePetWindows(std::string_view windows) {
   std::vector<RoleStateData::TimeData> list;
   if (windows.empty() || windows == "none") return list;
   for (const auto [begin, end] : UT_Helper::ParseVectorInt2List(windows, '|')) {
-    list.push_back({.begin_time = MinuteOfDay(begin), .end_time = MinuteOfDay(end)});
+    list.push_back({.begin_time = MinutesOfDay(begin), .end_time = MinutesOfDay(end)});
   }
   return list;
 }

@@ -16,9 +16,6 @@ namespace {
 
 using enum RenterStateType;
 
-// From a time written as 2330.
-int64_t MinuteOfDay(int time) { return time / 100 * 60 + time % 100; }
-
 }  // namespace
 
 void RenterStateData::Init() {
@@ -49,7 +46,7 @@ void RenterStateData::BuildSchedule(const ProfessionRow& career) {
     if (windows == "none") continue;
     for (const auto [begin, end] : UT_Helper::ParseVectorInt2List(windows, '|')) {
       state_time_list_.push_back(
-          {{std::string(TriggerOf(state)), MinuteOfDay(begin), MinuteOfDay(end)}, state});
+          {{std::string(TriggerOf(state)), MinutesOfDay(begin), MinutesOfDay(end)}, state});
     }
   }
   std::ranges::stable_sort(state_time_list_, {},

@@ -36,7 +36,6 @@
 namespace doorstep {
 namespace {
 
-constexpr float kTapSlack = 20;  // Pixels.
 constexpr int kGuideOpensCentre = 19009;
 
 DeliveryCenterRow CentreRowOfZone(int zone_id) {
@@ -483,7 +482,7 @@ void DeliveryCenterBuild::OnRelease() {
   if (session && session->CurSceneOpenedZoneID() < belong_zone_id_) return;
   if (LC_Helper::IsOverUIGameObject()) return;
   if (InGazeMode()) return;
-  if (glm::distance(Input::PointerPosition(), mouse_position_) > kTapSlack) return;
+  if (glm::distance(Input::PointerPosition(), mouse_position_) > Input::kWorldTapSlack) return;
   OpenDeliveryCenterUI();
 }
 

@@ -26,7 +26,6 @@ REGISTER_COMPONENT(LandMarkSlot);
 
 namespace {
 
-constexpr float kTapSlack = 20;  // Pixels.
 constexpr Color kPoolColor = Color::Rgb(0x00C78E);
 
 int CurrentScene() { return GameDataManager::CurrentSceneID(); }
@@ -125,7 +124,7 @@ void LandMarkBuild::OnPress() { press_position_ = Input::PointerPosition(); }
 
 void LandMarkBuild::OnRelease() {
   if (Input::PointerCancelled() || WorldTapsHeld() || LC_Helper::IsOverUIGameObject()) return;
-  if (glm::distance(Input::PointerPosition(), press_position_) > kTapSlack) return;
+  if (glm::distance(Input::PointerPosition(), press_position_) > Input::kWorldTapSlack) return;
   OnTap();
 }
 

@@ -18,8 +18,6 @@
 namespace doorstep {
 namespace {
 
-constexpr float kTapSlack = 20;  // Pixels.
-
 // The level of a part's last row, following its chain.
 int TopLevelOf(PowerSystemFurnitureRow part) {
   int level = part.Level();
@@ -172,7 +170,7 @@ void PowerMachine::OnRelease() {
   if (Input::PointerCancelled() || PanelBlocksWorld()) return;
   if (LC_Helper::IsOverUIGameObject()) return;
   if (InGazeMode()) return;
-  if (glm::distance(Input::PointerPosition(), press_position_) > kTapSlack) return;
+  if (glm::distance(Input::PointerPosition(), press_position_) > Input::kWorldTapSlack) return;
   OpenUpdatePowerMachineUI();
 }
 

@@ -5,6 +5,7 @@
 
 #include "city/prosperity/prosperity_events.h"
 #include "config/districts.h"
+#include "config/room_kinds.h"
 #include "core/session/game_manager.h"
 #include "core/util/ut_helper.h"
 #include "economy/ads/adjust_sdk_manager.h"
@@ -28,9 +29,6 @@ REGISTER_COMPONENT(ProsperityLevelManager);
 
 namespace {
 
-constexpr int kWaterRoomType = 6;
-constexpr int kElectricRoomType = 7;
-
 int NewestZone() {
   return CommonSceneData::GetSceneOpenedZoneIdBySceneId(GameDataManager::GetMaxSceneID());
 }
@@ -41,7 +39,7 @@ int DistrictOf(int level) { return ProsperityLevelReps().GetByPK(level).BelongBi
 int Percent(int have, int need) { return std::clamp<int64_t>(int64_t{have} * 100 / need, 0, 100); }
 
 bool IsBuiltHome(RoomRow room) {
-  if (room.RoomType() == kWaterRoomType || room.RoomType() == kElectricRoomType) return false;
+  if (IsSupplyRoom(room)) return false;
   const int64_t end = CommonSceneData::GetBuildEndTime(GameDataManager::GetMaxSceneID(), room.Id());
   return CommonSceneData::GetRoomUpdateRemainTime(end) == 0;
 }

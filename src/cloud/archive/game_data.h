@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cloud/archive/scene_section.h"
+#include "config/districts.h"
 #include "platform/base/json.h"
 #include "platform/base/ordered_map.h"
 
@@ -82,7 +83,7 @@ struct GameData {
   std::string ActivityWaitFinishedMissionData;
   OrderedMap<int, int> SceneObjFindFlagDic;
   OrderedMap<int, int> MissionItemProgressDic;
-  DistrictSection SceneData{1};
+  DistrictSection SceneData{FirstDistrictId()};  // the first district's, since the first builds
   int IsResetAllFacilitySlotId = 0;
   int SevenSignFlag = 0;
   int SevenUsedRepairCount = 0;

@@ -25,9 +25,6 @@ namespace {
 
 using namespace ArchiveJson;
 
-constexpr int kFirstRenterType = 1001;
-constexpr int kLastRenterType = 1080;
-
 std::string StoredText(const std::string& key) { return SavedString(key)(); }
 
 }  // namespace

@@ -71,6 +71,10 @@ class DistrictSection {
   bool operator==(const DistrictSection&) const = default;
 
  private:
+  // The careers whose signings the section counts, by id.
+  static constexpr int kFirstRenterType = 1001;
+  static constexpr int kLastRenterType = 1080;
+
   std::string GetWaterFurnitureInfo() const;
   std::string GetElectricFurnitureInfo() const;
   void FillZoneMaxOccupancyRateDic();

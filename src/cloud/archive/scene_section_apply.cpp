@@ -24,9 +24,6 @@
 namespace doorstep {
 namespace {
 
-constexpr int kFirstRenterType = 1001;
-constexpr int kLastRenterType = 1080;
-
 bool IsRoomOf(int scene_id, int room_id) {
   const RoomRow room = RoomReps().GetByPK(room_id);
   return room && room.Scene() == scene_id;

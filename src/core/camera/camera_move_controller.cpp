@@ -171,15 +171,24 @@ bool CameraMoveController::IsShowingPanel() const {
 
 void CameraMoveController::SetFollower(Ref<Object> target) {
   follow_target = true;
-  const bool was_following = static_cast<bool>(std::exchange(follower_, target));
+  const Ref<Object> followed = std::exchange(follower_, target);
+  const bool was_following = static_cast<bool>(followed);
   if (!target) {
     follow_offset_ = kFollowOffset;
-    if (was_following && !set_null_when_static) TravelBack();
+    if (!was_following || set_null_when_static) return;
+    if (std::exchange(stay_after_following_, false)) {
+      // Go's place stays in view, and settles in the middle now that no panel covers the foot.
+      MoveToPos(followed->Position(), {}, true);
+      set_null_when_static = false;  // The player's own follows give the view back again.
+    } else {
+      TravelBack();
+    }
     return;
   }
   if (!was_following) {
     last_camera_pos_ = CameraPos();
     last_camera_size_ = Size();
+    stay_after_following_ = false;  // A follow of its own, which gives the view back.
   }
   SetCameraOrthographicSize(kFollowSize);
   StopScriptedMoves();
@@ -238,6 +247,7 @@ void CameraMoveController::StopScriptedMoves() {
 
 void CameraMoveController::MoveToPos(Vec2 to_pos, Action on_finish, bool keep_size, bool dash) {
   set_null_when_static = true;
+  stay_after_following_ = false;  // It stays where it goes.
   SetFollower(nullptr);
   follow_target = false;
   StopScriptedMoves();

@@ -26,6 +26,9 @@ class CameraMoveController final : public SingletonScript<CameraMoveController> 
   void SetFollower(Ref<Object> target);
   void SetGuideFollow(Ref<Object> target, float camera_size, bool set_null);
   void SetCamerFollowWithOffset(Ref<Object> target, Vec2 offset, float camera_size);
+  // The follow under way ends on what it follows rather than travelling back: a mission's Go takes
+  // the player to a place, and the panel opened there must not take him away again.
+  void StayAfterFollowing() { stay_after_following_ = true; }
 
   // Scripted moves. One that another replaces never calls back; Bind a callback to its owner.
 
@@ -111,6 +114,7 @@ class CameraMoveController final : public SingletonScript<CameraMoveController> 
   Ref<Object> lb_point_;
   Ref<Object> rt_point_;
   float max_zoom_out_size_ = -1;
+  bool stay_after_following_ = false;
 
   bool has_down_ = false;
   bool locked_ui_ = false;

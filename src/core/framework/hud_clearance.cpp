@@ -4,25 +4,57 @@
 #include <vector>
 
 #include "core/framework/hud_buttons.h"
+#include "platform/base/clock.h"
+#include "platform/base/per_run.h"
 #include "platform/render/camera.h"
 #include "platform/render/view.h"
 
 namespace doorstep {
 
-HudClearance ClearOfTheHud(const Rect& rect, float most) {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) return {};
-  const View view = camera->CurrentView();
-  const Rect seen = view.WorldRect();
-  const float left = std::min(seen.min.x, seen.max.x);
-  const float right = std::max(seen.min.x, seen.max.x);
-  const float margin = 0.02f * (right - left);
+namespace {
+
+// The HUD's buttons in the world, with the margin kept from them and the edges of the view:
+// worked out once a step for every bubble that asks.
+struct ButtonsInTheWorld {
+  int64_t frame = -1;
+  View view;
+  float left = 0;
+  float right = 0;
+  float margin = 0;
   std::vector<Rect> buttons;
+};
+
+const ButtonsInTheWorld& ButtonsSeenFrom(const View& view) {
+  ButtonsInTheWorld& kept = PerRun<ButtonsInTheWorld>();
+  if (kept.frame == Clock::Frame() && kept.view.center == view.center &&
+      kept.view.half_height == view.half_height && kept.view.screen_size == view.screen_size) {
+    return kept;
+  }
+  const Rect seen = view.WorldRect();
+  kept.frame = Clock::Frame();
+  kept.view = view;
+  kept.left = std::min(seen.min.x, seen.max.x);
+  kept.right = std::max(seen.min.x, seen.max.x);
+  kept.margin = 0.02f * (kept.right - kept.left);
+  kept.buttons.clear();
   for (const Rect& area : HudButtonAreas()) {
     const Vec2 a = view.ScreenToWorld(area.min);
     const Vec2 b = view.ScreenToWorld(area.max);
-    buttons.push_back({glm::min(a, b) - margin, glm::max(a, b) + margin});
+    kept.buttons.push_back({glm::min(a, b) - kept.margin, glm::max(a, b) + kept.margin});
   }
+  return kept;
+}
+
+}  // namespace
+
+HudClearance ClearOfTheHud(const Rect& rect, float most) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  const ButtonsInTheWorld& seen = ButtonsSeenFrom(camera->CurrentView());
+  const float left = seen.left;
+  const float right = seen.right;
+  const float margin = seen.margin;
+  const std::vector<Rect>& buttons = seen.buttons;
   float shift = 0;
   if (rect.Width() + 2 * margin <= right - left) {
     if (rect.min.x < left + margin) shift = left + margin - rect.min.x;

@@ -58,6 +58,11 @@ void GameManager::SaveSceneOpenedZoneId() const {
   CommonSceneData::SaveSceneOpenedZoneId(cur_scene_id_, cur_scene_opened_zone_id_);
 }
 
+int GameManager::PlayedSceneID() {
+  const Ref<GameManager> session = Instance();
+  return session ? session->CurSceneID() : FirstDistrictId();
+}
+
 int GameManager::GetFirstZoneIdForScene() const {
   return CommonSceneData::GetFirstZoneIdForScene(cur_scene_id_);
 }

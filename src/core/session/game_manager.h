@@ -18,6 +18,8 @@ class GameManager final : public SingletonNoNewScript<GameManager> {
   // The district and its zones
 
   int CurSceneID() const { return cur_scene_id_; }
+  // The district being played, or the first where no district's scene is up.
+  static int PlayedSceneID();
   // The highest open zone. A change lasts only once it is saved.
   int CurSceneOpenedZoneID() const { return cur_scene_opened_zone_id_; }
   void SetCurSceneOpenedZoneID(int zone_id) { cur_scene_opened_zone_id_ = zone_id; }

@@ -14,6 +14,9 @@ inline constexpr int kMinForOneDayInGame = GAME_HOURS_OF_DAY * 60;
 inline constexpr int kSecondsForOneDay = GAME_HOURS_OF_DAY * REAL_MINUTES_OF_ONE_HOUR;
 inline constexpr int kSecondsForOneMonth = GAME_DAYS_OF_MONTH * kSecondsForOneDay;
 
+// A time of day written as hours × 100 + minutes, in minutes from midnight.
+constexpr int64_t MinutesOfDay(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
+
 // A moment of game time. Everything counts from 0, and a month has ten days.
 struct TimeData {
   void AddMinutes(int64_t minutes);

@@ -30,7 +30,10 @@ struct BackpackPayload : ServerDataBase {
     compensation_diamond_code = Backpack::CompensationDiamondCode();
     theme_slot_count = Backpack::ThemeSlotCount();
     for (const auto& [id, count] : PerRun<Backpack>().AllBackpackFurniture()) furniture[id] = count;
-    for (int scene = 1; scene <= GameDataManager::GetMaxSceneID(); ++scene) {
+    // The districts bought so far.
+    for (const BigSceneRow district : BigSceneReps()) {
+      const int scene = district.Id();
+      if (scene > GameDataManager::GetMaxSceneID()) continue;
       exchange_times[scene] = Backpack::GetExchangeDecorationCoinTime(scene);
       exchange_counts[scene] = Backpack::GetExchangeDailyCount(scene);
     }
@@ -52,9 +55,9 @@ struct BackpackPayload : ServerDataBase {
   void OnParseGameData(const Json& object) override {
     decoration_coin = BalanceRules::ReadCount(object["DecorationCoin"], "DecorationCoin");
     compensation_diamond_code = object.Get("CompensationDiamondCode", 0);
-    for (int scene = 1; scene <= BigSceneReps().Count(); ++scene) {
-      ReadIfPresent(object, TimeMember(scene), exchange_times, scene);
-      ReadIfPresent(object, CountMember(scene), exchange_counts, scene);
+    for (const BigSceneRow district : BigSceneReps()) {
+      ReadIfPresent(object, TimeMember(district.Id()), exchange_times, district.Id());
+      ReadIfPresent(object, CountMember(district.Id()), exchange_counts, district.Id());
     }
     theme_slot_count = object.Get("SlotCount", theme_slot_count);
     refresh_theme_furniture_time = object.Get("RefreshThemeTime", refresh_theme_furniture_time);

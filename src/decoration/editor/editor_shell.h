@@ -13,6 +13,8 @@ namespace doorstep {
 // GameDataManager::CurrentLandlordID.
 struct EditorShell {
   static EditorShell& Get() { return PerRun<EditorShell>(); }
+  // The tutorial shows, and the panels under it wait: a tap beside one does not close it.
+  bool GuideOpen() const { return guide_open && guide_open(); }
 
   std::function<void(Vec2 tip)> show_arrow;
   std::function<bool()> arrow_open;

@@ -26,6 +26,7 @@ void ShowComing(const CloudActivityInfo& info) {
 }  // namespace
 
 DOORSTEP_CLOUD_ACTIVITY(BuildingMission, {.type = CloudActivityType::BuildingMission,
+                                          .name = "BuildingMissionActivityUI_Title",
                                           .button = {"UI/Icons/House", Color::Rgb(0x8A5A2B)},
                                           .on_unlock = &OpenCommissions,
                                           .on_lock = &ShowComing});

@@ -43,6 +43,9 @@ MissionState MissionGridBuildingSystem::CurMissionState() const {
 void MissionGridBuildingSystem::OnCreate() {
   const Ref<BuildingMissionManager> manager = BuildingMissionManager::Instance();
   mission_id_ = manager->CurrentDecorationMissionId();
+  // The HUD of the map reads the brief at its first frame, which may come before the map's reset:
+  // a party under way counts its guests' time down from it.
+  cur_mission_cfg_ = BuildingMissionReps().GetByPK(mission_id_);
   // However the map was reached, its coins are priced by today's income.
   manager->RefreshIncomePerMinute();
   server_data_ = GameDataManager::GetMissionBuildingServerData(mission_id_);

@@ -515,8 +515,7 @@ void BackpackUI::OnCloseButtonClick() {
 }
 
 void BackpackUI::OnPhysicsExitClick() {
-  const EditorShell& shell = EditorShell::Get();
-  if (shell.guide_open && shell.guide_open()) return;
+  if (EditorShell::Get().GuideOpen()) return;
   if (scheme_change_name_obj_->ActiveSelf()) return CloseChangeNameObj();
   OnCloseButtonClick();
 }

@@ -273,8 +273,7 @@ void FurnitureRetrievalUI::OnCloseButtonClick() {
 }
 
 void FurnitureRetrievalUI::OnPhysicsExitClick() {
-  const EditorShell& shell = EditorShell::Get();
-  if (shell.guide_open && shell.guide_open()) return;
+  if (EditorShell::Get().GuideOpen()) return;
   OnCloseButtonClick();
 }
 

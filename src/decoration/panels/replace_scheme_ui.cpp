@@ -119,8 +119,8 @@ void ReplaceSchemeUI::ShowComfirmDecoration(int scheme_idx) {
   decoration_coin_->SetContent(ToString(fee));
   const bool covered = BackpackLocalData::DecorationCoin() >= fee;
   comfirm_decoration_btn_->SetInteractable(covered);
+  // The figure turns red or green; the coin, a coloured picture, keeps its colours.
   decoration_coin_->SetColor(covered ? kGreen : kRed);
-  decoration_icon_->SetColor(covered ? kGreen : kRed);
   confirm_decoration_->SetActive(true);
 }
 

@@ -49,7 +49,6 @@ class ReplaceSchemeUI final : public ABaseSingletonFloatCanvas<ReplaceSchemeUI> 
   Child<Object> confirm_decoration_{this, "ConfirmDecoration"};
   Child<Text> decoration_coin_{this, "DecorationCoin"};
   Child<Button> comfirm_decoration_btn_{this, "ComfirmDecorationBtn"};
-  Child<Image> decoration_icon_{this, "DecorationIcon"};
 
   int cur_page_ = 1;
   int cur_total_page_ = 1;

@@ -71,10 +71,9 @@ bool FurnitureOrderUI::ShowAffordable() {
   order_button_->SetInteractable(affordable);
   const Color coin_color = !coins ? kRed : affordable ? kGreen : kGrey;
   const Color diamond_color = !diamonds ? kRed : affordable ? kGreen : kGrey;
+  // The figure turns red or green; the coin, a coloured picture, keeps its colours.
   need_furniture_decoration_text_->SetColor(coin_color);
-  decoration_icon_->SetColor(coin_color);
   need_furniture_diamond_text_->SetColor(diamond_color);
-  diamond_icon_->SetColor(diamond_color);
   return affordable;
 }
 

@@ -44,9 +44,7 @@ class FurnitureOrderUI final : public ABaseSingletonFloatCanvas<FurnitureOrderUI
   Child<FurnitureOrderItem> furniture_order_item_{this, "FurnitureOrderItem"};
   Child<Object> furniture_order_item_parent_{this, "FurnitureOrderItemParent"};
   Child<Text> need_furniture_decoration_text_{this, "NeedFurnitureDecoration"};
-  Child<Image> decoration_icon_{this, "DecorationIcon"};
   Child<Text> need_furniture_diamond_text_{this, "NeedFurnitureDiamond"};
-  Child<Image> diamond_icon_{this, "DiamondIcon"};
   Child<Button> order_button_{this, "OrderButton"};
 
   int need_furniture_decoration_ = 0;

@@ -5,7 +5,9 @@
 #include "core/session/time_manager.h"
 #include "economy/rewards/grant_rewards.h"
 #include "events/activities/cloud_activity_manager.h"
+#include "events/activities/cloud_activity_owners.h"
 #include "save/values/activities.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 
@@ -73,7 +75,11 @@ void UpgradeInfo::Add(UpgradeWay way, int val) {
   for (const int index : crossed) {
     rewards.insert(rewards.end(), datas_[index].rewards.begin(), datas_[index].rewards.end());
   }
-  GrantRewardsAtOnce(std::move(rewards), "");
+  // Its panel comes in the middle of furnishing: it says whose track paid, and for what.
+  const CloudActivityOwner* owner = CloudActivityOwnerOf(ActivityType);
+  if (!owner || owner->name.empty()) return GrantRewardsAtOnce(std::move(rewards), "");
+  GrantRewardsAtOnce(std::move(rewards), "", Tr(owner->name),
+                     Tr("UpgradeTrack_Reached", datas_[crossed.back()].val));
 }
 
 }  // namespace doorstep

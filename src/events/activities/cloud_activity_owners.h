@@ -2,6 +2,7 @@
 //
 //   DOORSTEP_CLOUD_ACTIVITY(SevenSign, {.type = CloudActivityType::SevenSign,
 //                                       .fresh = &RefreshSign,
+//                                       .name = "ActivitySignUI_Title",
 //                                       .button = {"UI/Icons/Calendar", Color::Rgb(0x8A5A2B)},
 //                                       .on_unlock = &OpenSignIn, .on_lock = &ShowSignComing});
 //
@@ -36,6 +37,8 @@ struct CloudActivityOwner {
   CloudActivityStep init = nullptr;
   // False for an owner that lists a running instance itself, once its own data has come.
   bool lists_running = true;
+  // The text key of the activity's name, written on its button above the countdown.
+  std::string_view name;
   CloudActivityButtonConfig button;
   // Taps on its button, while it runs and while it is only announced.
   CloudActivityStep on_unlock = nullptr;

@@ -14,13 +14,12 @@ namespace {
 
 constexpr int kLowestIncome = 100;
 constexpr int kBoardAmbience = 6;
-constexpr int kOpenLevel = 2;
 
 }  // namespace
 
 void EnterChessFromHud() {
-  if (ProsperityLevelManager::Instance()->CurProsperityLevel() < kOpenLevel) {
-    NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("UpActivityTips2", kOpenLevel));
+  if (ProsperityLevelManager::Instance()->CurProsperityLevel() < kChessOpenLevel) {
+    NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("UpActivityTips2", kChessOpenLevel));
     return;
   }
   EnterChessWhenReady();

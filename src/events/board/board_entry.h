@@ -4,6 +4,9 @@
 
 namespace doorstep {
 
+// The prosperity level from which the board opens.
+inline constexpr int kChessOpenLevel = 2;
+
 // From the HUD: only past the first prosperity level; below it a notice says why.
 void EnterChessFromHud();
 // From the HUD past that level, and from the running notice's Go: with no map that plays, a

@@ -25,6 +25,7 @@ void BoardComing(const CloudActivityInfo& info) { ChessNoticeComingUI::Instance(
 DOORSTEP_CLOUD_ACTIVITY(Chess, {.type = CloudActivityType::Chess,
                                 .fresh = &FreshBoard,
                                 .init = &InitBoard,
+                                .name = "ChessNoticeTitle",
                                 .button = {"UI/Icons/Dice", Color::Rgb(0x2E6B8A)},
                                 .on_unlock = &OpenBoard,
                                 .on_lock = &BoardComing});

@@ -1,7 +1,5 @@
 #include "events/cards/card_rules.h"
 
-#include "platform/base/strings.h"
-
 namespace doorstep {
 
 int SecondFragmentStar(std::span<const int> chances, int r) {
@@ -19,12 +17,9 @@ int PackDiamonds(int star) {
 }
 
 std::optional<std::pair<DateTime, DateTime>> ParseSeasonWindow(std::string_view text) {
-  const std::vector<std::string> parts = Split(text, ' ');
-  if (parts.size() != 2) return std::nullopt;
-  const std::optional<DateTime> first = DateTime::TryParseExact(parts[0], "yyyy/MM/dd");
-  const std::optional<DateTime> last = DateTime::TryParseExact(parts[1], "yyyy/MM/dd");
-  if (!first || !last) return std::nullopt;
-  return std::pair{first->Date(), last->Date().AddDays(1)};
+  const auto days = ParseDayRange(text);
+  if (!days) return std::nullopt;
+  return std::pair{days->first, days->second.AddDays(1)};
 }
 
 double SecondsUntilNextRewrite(TimeSpan left) {

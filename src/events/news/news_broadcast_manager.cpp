@@ -158,7 +158,9 @@ bool NewsBroadcastManager::IsRed() const {
   });
 }
 
+// Each id once, however often its news is opened, so that the saved list does not grow with use.
 void NewsBroadcastManager::Read(int id) {
+  if (IsHaveReadById(id)) return;
   HaveReadIds.push_back(id);
   NewsHaveReadIdsFlag(WriteNewsIds(HaveReadIds));
 }

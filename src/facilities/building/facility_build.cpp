@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/session/game_manager.h"
+#include "core/session/time_data.h"
 #include "core/session/time_manager.h"
 #include "events/festivals/christmas/activity_christmas_manager.h"
 #include "events/festivals/festival_manager.h"

@@ -151,7 +151,4 @@ class FacilityBuild final : public VenueBuild {
   mutable Unstaffed unstaffed_;
 };
 
-// A time of day written as hours × 100 + minutes, in minutes.
-constexpr int64_t MinutesOfDay(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
-
 }  // namespace doorstep

@@ -1,5 +1,7 @@
 #include "facilities/panels/facility_delete_confirm_ui.h"
 
+#include <utility>
+
 #include "core/session/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "economy/currency_reasons.h"
@@ -31,6 +33,8 @@ void FacilityDeleteConfirmUI::InitUI(Action callback, int facility_id) {
 }
 
 void FacilityDeleteConfirmUI::OnConfirmBtnClick() {
+  // The dialog goes at the end of the frame: a second tap before then gives nothing back again.
+  if (std::exchange(confirmed_, true)) return;
   const Ref<GameManager> game = GameManager::Instance();
   game->RefreshCoin(refund_coin_, GoldReason::BuildFacilityRefund);
   game->RefreshElectric(refund_electric_);

@@ -5,8 +5,8 @@
 
 namespace doorstep {
 
-// Asks whether a shop is to be pulled down, for what it gives back. Nothing in the game opens it
-// yet: its way in is to come.
+// Asks whether a shop is to be pulled down, for what it gives back: its price, the levels of its
+// pieces and its festive pieces. The shop's panel opens it.
 class FacilityDeleteConfirmUI final : public ABaseSingletonFloatCanvas<FacilityDeleteConfirmUI> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/FacilityDeleteConfirmUI"};
@@ -31,6 +31,7 @@ class FacilityDeleteConfirmUI final : public ABaseSingletonFloatCanvas<FacilityD
   int refund_water_ = 0;
   int refund_electric_ = 0;
   int facility_id_ = 0;
+  bool confirmed_ = false;
 };
 
 }  // namespace doorstep

@@ -9,10 +9,10 @@
 #include "economy/currency_reasons.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/activities/up/up_activity_model.h"
-#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "events/missions/mission_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/facility_types.h"
+#include "facilities/panels/facility_delete_confirm_ui.h"
 #include "facilities/panels/facility_menu_ui.h"
 #include "facilities/panels/facility_unlock_item_ui.h"
 #include "facilities/panels/facility_upgrade_confirm_ui.h"
@@ -32,7 +32,6 @@
 #include "tables/common_queue_consume.h"
 #include "tables/common_queue_employee.h"
 #include "tables/facility_furniture.h"
-#include "tables/facility_furniture_activity.h"
 
 namespace doorstep {
 
@@ -64,6 +63,7 @@ void FacilityUpdateUI::OnCreate() {
   stage_upgrade_btn_->OnClick(this, &FacilityUpdateUI::OnFacilityStageBtnClick);
   upgrade_facility_btn_->OnClick(this, &FacilityUpdateUI::OnUpgradeFacilityClick);
   menu_btn_->OnClick(this, &FacilityUpdateUI::OnclickFacilityMemuBtn);
+  remove_facility_btn_->OnClick(this, &FacilityUpdateUI::OnRemoveFacilityClick);
   furniture_tab_->OnChange(this, [this](bool on) {
     if (on) SwitchTab(TabType::FacilityFurniture);
   });
@@ -168,64 +168,6 @@ void FacilityUpdateUI::SetChooseItem(FurnitureItem& cell) {
   OnFurnitureItemSelected(cell);
   cell.is_activity ? ShowChristmasPieceInfo(cell.CurFurnitureID())
                    : ShowFacilityInfo(cell.CurFurnitureID());
-}
-
-bool FacilityUpdateUI::ChristmasCellSelected() const {
-  return cur_facility_upgrade_item_ && *cur_facility_upgrade_item_->is_activity;
-}
-
-void FacilityUpdateUI::AddChristmasPieceItem() {
-  const ActivityChristmasManager& christmas = ActivityChristmasManager::Instance();
-  const int piece = christmas.GetFurnitureId(facility_id_);
-  if (!christmas.CheckIsInActivityTime() || piece <= 0 ||
-      !FacilityFurnitureActivityReps().GetByPK(piece)) {
-    return;
-  }
-  const Ref<FurnitureItem> cell =
-      Instantiate<FurnitureItem>(FurnitureItem::kTemplate, furniture_item_root_);
-  cell->GetObject().SetName("ChristmasPiece");
-  cell->is_activity = true;
-  cell->selected_call_back = [this](FurnitureItem& tapped) { SetChooseItem(tapped); };
-  cell->RefreshFacilityItem(piece, facility_id_, first_select_type, false);
-  if (first_select_type == FacilityUpgradeType::Activity) {
-    cur_facility_upgrade_item_ = cell;
-    ShowChristmasPieceInfo(piece);
-  }
-  all_furniture_item_.push_back(cell);
-}
-
-void FacilityUpdateUI::ShowChristmasPieceInfo(int piece_id) {
-  const FacilityFurnitureActivityRow row = FacilityFurnitureActivityReps().GetByPK(piece_id);
-  if (!row) return;
-  cur_furniture_id_ = piece_id;
-  cur_furniture_next_level_ = row.NextLevel();
-  const FacilityFurnitureActivityRow next =
-      row.NextLevel() > 0 ? FacilityFurnitureActivityReps().GetByPK(row.NextLevel())
-                          : FacilityFurnitureActivityRow();
-  ShowPieceCard(row.Name(), row.Describe(), row.ImageIcon(),
-                next ? std::optional(static_cast<float>(next.NeedCoin())) : std::nullopt);
-  furniture_property_->SetContent(Tr("FacilityUpdateUI_Christmas"));
-  ShowUpgradeState(UpgradeState::None);
-  RefreshUpdateBtnState();
-  Follow(owner_build_->CameraFollowTargetTrans());
-}
-
-// The next piece costs its NeedCoin in whole coins, which the shop's demolition gives back; the
-// coins, the piece and the task it finishes are written in this frame.
-void FacilityUpdateUI::RaiseChristmasPiece() {
-  ActivityChristmasManager& christmas = ActivityChristmasManager::Instance();
-  const int next = christmas.NextFurnitureId(facility_id_);
-  if (next <= 0 || next != cur_furniture_next_level_ || !christmas.CheckIsInActivityTime()) return;
-  const float price = static_cast<float>(FacilityFurnitureActivityReps().GetByPK(next).NeedCoin());
-  GameManager& game = *GameManager::Instance();
-  if (game.GetCoin() < price) return;
-  game.RefreshCoin(-price, GoldReason::ChristmasFurniture);
-  christmas.SetFurnitureId(facility_id_, next);
-  cur_facility_upgrade_item_->RefreshFacilityItem(next, facility_id_, FacilityUpgradeType::Activity,
-                                                  false);
-  ShowChristmasPieceInfo(next);
-  owner_build_->ShowChristmasPiece();
-  SoundManager::PlaySound("UI/UI_click_upgrade");
 }
 
 void FacilityUpdateUI::SetChooseFacilityStageItem(FurnitureItem& cell) {
@@ -570,6 +512,20 @@ void FacilityUpdateUI::OnConfirmUpdate() {
   const int next = cur_facility_cfg_ ? cur_facility_cfg_.NextLevel() : 0;
   OnCloseUIClick();
   if (slot && next > 0) slot->OnUpgradeFacility(next);
+}
+
+void FacilityUpdateUI::OnRemoveFacilityClick() {
+  FacilityDeleteConfirmUI::Instance()->InitUI(
+      [self = Ref<FacilityUpdateUI>(this)] {
+        if (self) self->OnConfirmRemove();
+      },
+      facility_id_);
+}
+
+void FacilityUpdateUI::OnConfirmRemove() {
+  const Ref<FacilitySlot> slot = owner_slot_;
+  OnCloseUIClick();
+  if (slot) slot->OnRemoveFacility();
 }
 
 void FacilityUpdateUI::OnclickFacilityMemuBtn() {

@@ -33,6 +33,9 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   void ShowStaffTab() { SwitchTab(TabType::InteractionPoint); }
   void OnClickComfirmUpgradeStage() override;
   void OnUpgradeFacilityClick();
+  // Asks, with what the shop gives back, whether it is to be pulled down.
+  void OnRemoveFacilityClick();
+  void OnConfirmRemove();
   void OnclickFacilityMemuBtn();
   void OnCloseUIClick() override;
   // The daily cost, the opening hours and whether the shop has the staff to open.
@@ -84,6 +87,7 @@ class FacilityUpdateUI final : public ABaseSingletonFloatCanvas<FacilityUpdateUI
   Child<Object> upgrade_facility_btn_obj_{this, "UpgradeFacility"};
   Child<Button> upgrade_facility_btn_{this, "UpgradeFacility"};
   Child<Button> menu_btn_{this, "Menu"};
+  Child<Button> remove_facility_btn_{this, "RemoveFacility"};
   Child<Object> no_employee_tip_{this, "NoEmployeeTip"};
   Child<Object> no_employee_go_{this, "Business/NoEmployee"};
   Child<Object> have_employee_go_{this, "Business/HaveEmployee"};

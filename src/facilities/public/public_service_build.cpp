@@ -177,6 +177,10 @@ void PublicServiceBuild::SetPublicServiceFestivalState(bool state) {
   const Ref<Object> festival = FestivalObj();
   if (!festival) return;
   festival->SetActive(state);
+  ShowFestivalStage();
+}
+
+void PublicServiceBuild::ShowFestivalStage() const {
   for (int i = 0; i < std::ssize(festival_stage_list_); ++i) {
     if (festival_stage_list_[i]) festival_stage_list_[i]->SetActive(i == Stage());
   }

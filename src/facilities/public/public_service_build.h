@@ -36,10 +36,16 @@ class PublicServiceBuild final : public VenueBuild {
   void InitPublicServiceBuild(Ref<PublicServiceSlot> slot, int public_service_id);
   void RefreshPublicServiceAbilityData(const std::vector<int>& furniture_id_list);
   void RefreshConsumePointList() const { DispatchPointsChanged(); }
-  void SetPublicServiceStage(int stage_index) { SetStage(stage_index); }
+  void SetPublicServiceStage(int stage_index) {
+    SetStage(stage_index);
+    ShowFestivalStage();
+  }
   void RefreshInteractiveObj();
   void RefreshPreviewState(bool preview);
   void SetPublicServiceFestivalState(bool state);
+  // The festival's dress of the stage that shows, inside the festival's look, so that a stage
+  // raised during the festival wears its own.
+  void ShowFestivalStage() const;
   Ref<Object> GetCameraFollowConsumePointTrans() const;
   Ref<Object> GetCameraFollowInteractiveTrans() const;
   Ref<Object> GetServiceTrans(int idx) const;

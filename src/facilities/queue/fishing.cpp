@@ -60,16 +60,6 @@ float FishingInteractionRole::PlayStaged(StagedClip clip, bool loop) {
   return PlayOnce(cur_role_data_.Get(), later ? clip.later : clip.first, loop);
 }
 
-Tween FishingInteractionRole::Glide(Ref<RoleStateData> character, Vec2 to, float seconds) {
-  // Owned by the role: it stops when the visit leaves the point.
-  return Tweens::To(
-      this, [character] { return character ? character->Position() : Vec2(0); },
-      [character](Vec2 at) {
-        if (character) character->SetPosition(at);
-      },
-      to, seconds);
-}
-
 void FishingInteractionRole::PlayRcAnim() {
   const Ref<FishingConsumePoint> wharf = Wharf();
   if (wharf) {

@@ -38,7 +38,6 @@ class FishingInteractionRole final : public InteractionRole {
   RoleStateData* Pet() const;
   void RowBoatGo(bool going_out, std::function<void()> done);
   void PlayRoleXCAnim(std::function<void()> done);
-  Tween Glide(Ref<RoleStateData> character, Vec2 to, float seconds);
   // Walks the character there in a straight line at its own pace; answers how long it takes.
   float WalkTo(Ref<RoleStateData> character, Vec2 to);
   // The fisher's clips come in two forms: the first stage's, and the painted boat's after it.

@@ -422,6 +422,15 @@ Ref<RenterStateData> InteractionRole::GetRenterObject() const {
   return nullptr;
 }
 
+Tween InteractionRole::Glide(Ref<RoleStateData> character, Vec2 to, float seconds) {
+  return Tweens::To(
+      this, [character] { return character ? character->Position() : Vec2(0); },
+      [character](Vec2 at) {
+        if (character) character->SetPosition(at);
+      },
+      to, seconds);
+}
+
 void InteractionRole::PlayAnim(const std::string& name, int scale_x, Vec2 position, bool loop) {
   if (cur_role_data_) cur_role_data_->PlayAnim(name, scale_x, position, loop);
 }

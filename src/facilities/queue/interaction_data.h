@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/tween.h"
 #include "platform/base/math.h"
 #include "platform/base/ref.h"
 #include "tables/common_queue_animation.h"
@@ -150,6 +151,9 @@ class InteractionRole : public Tracked {
   void ResetRoleState() { cur_status_ = RoleInteractionStatus::None; }
   void SetRoleState(RoleInteractionStatus status) { cur_status_ = status; }
   void PlayAnim(const std::string& name, int scale_x, Vec2 position, bool loop);
+  // Moves the character there in a straight line; the move is the role's, so it stops when the
+  // visit leaves the point.
+  Tween Glide(Ref<RoleStateData> character, Vec2 to, float seconds);
 
  protected:
   // Waits so long, then takes the next status.

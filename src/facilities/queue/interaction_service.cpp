@@ -63,7 +63,9 @@ InteractionServiceBase::InteractionServiceBase(NewCommonPointsQueue& queue, int 
       NewQueueMessageCenter::Instance(), this, &InteractionServiceBase::OnReceiveRenterAnimEvent);
   const auto infos = cfg_.InteractionRegularInfoID();
   for (int i = 0; i < infos.size(); ++i) {
-    const CommonRegularConsumeInfoRow info = CommonRegularConsumeInfoReps().GetByPK(infos[i]);
+    infos_.push_back(CommonRegularConsumeInfoReps().GetByPK(infos[i]));
+  }
+  for (const CommonRegularConsumeInfoRow& info : infos_) {
     if (!info) continue;
     if (const auto need = info.NeedServerEmployee(); need && need->employee_id > 0) {
       const int key = need->employee_id * kStaffKey + need->employee_idx;
@@ -105,9 +107,8 @@ std::vector<int> InteractionServiceBase::MoodStaffKeys(
 }
 
 CommonRegularConsumeInfoRow InteractionServiceBase::ConsumeInfo(int index) const {
-  const auto infos = cfg_.InteractionRegularInfoID();
-  if (index < 0 || index >= infos.size()) return {};
-  return CommonRegularConsumeInfoReps().GetByPK(infos[index]);
+  if (index < 0 || static_cast<size_t>(index) >= infos_.size()) return {};
+  return infos_[static_cast<size_t>(index)];
 }
 
 // Whether it can work at all

@@ -99,6 +99,8 @@ class InteractionServiceBase : public Tracked {
 
   NewCommonPointsQueue& queue_;
   CommonQueueInteractionRegularRow cfg_;
+  // Its points' rows, by point, looked up once: each is asked for in every step.
+  std::vector<CommonRegularConsumeInfoRow> infos_;
   std::map<int, std::unique_ptr<InteractionServerStaff>> interacting_staff_dic_;
   std::map<int, std::unique_ptr<InteractionMoodStaff>> interacting_mood_staff_dic_;
   int interaction_idx_;

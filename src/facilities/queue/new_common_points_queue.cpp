@@ -1,6 +1,8 @@
 #include "facilities/queue/new_common_points_queue.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "characters/activities/sub_state.h"
 #include "characters/path_finding.h"
@@ -212,7 +214,15 @@ bool NewCommonPointsQueue::AddRoleToNextInteraction(Ref<RenterStateData> tenant,
 void NewCommonPointsQueue::OnUpdate() {
   if (GameDataManager::DoubleSpeedForChangeScene() || !exit_service_) return;
   UpdateLine();
-  for (InteractionServiceBase* step : AllServices()) step->Update();
+  // Gathered first, since a step may change the lists, into a list kept for the next queue: every
+  // queue does this in every step. A nested update finds it taken and makes its own.
+  static std::vector<InteractionServiceBase*> kept;
+  std::vector<InteractionServiceBase*> steps = std::exchange(kept, {});
+  steps.clear();
+  for (const auto& step : interaction_service_list_) steps.push_back(step.get());
+  for (const auto& [id, step] : next_interaction_service_dic_) steps.push_back(step.get());
+  for (InteractionServiceBase* step : steps) step->Update();
+  kept = std::move(steps);
   exit_service_->Update();
 }
 

@@ -16,23 +16,12 @@ Ref<SpaConsumePoint> SpaInteractionRole::Spa() const {
   return consume_point_.As<SpaConsumePoint>();
 }
 
-Tween SpaInteractionRole::Glide(Vec2 to, float seconds) {
-  const Ref<RoleStateData> swimmer = cur_role_data_;
-  // Owned by the role, so that it stops when the visit leaves the point.
-  return Tweens::To(
-      this, [swimmer] { return swimmer ? swimmer->Position() : Vec2(0); },
-      [swimmer](Vec2 at) {
-        if (swimmer) swimmer->SetPosition(at);
-      },
-      to, seconds);
-}
-
 void SpaInteractionRole::Swim(Vec2 to, Action then) {
   if (const Ref<SkeletonAnimation> figure = Figure(); figure && figure->HasAnimation(kSwimClip)) {
     figure->SetAnimation(0, kSwimClip, true);
     figure->SetScaleX(to.x < GetRolePosition().x ? 1.f : -1.f);
   }
-  Glide(to, kSwimmingTime).OnComplete(std::move(then));
+  Glide(cur_role_data_, to, kSwimmingTime).OnComplete(std::move(then));
 }
 
 void SpaInteractionRole::MoveToServePoint() {
@@ -56,7 +45,7 @@ void SpaInteractionRole::PlayRcAnim() {
       if (!spa) return;
       const float length = QueueUtility::PlayNewQueueRcAnim(anim_cfg_, Figure().Get());
       service_pos_ = spa->WaitingPos();
-      Glide(service_pos_, length).SetEase(Ease::kOutQuint);
+      Glide(cur_role_data_, service_pos_, length).SetEase(Ease::kOutQuint);
       WaitThen(kSwimmingTime + length, RoleInteractionStatus::PlayInteractionAnim);
     });
     return;
@@ -65,7 +54,7 @@ void SpaInteractionRole::PlayRcAnim() {
     RegisterAnimCallback();
     const float length = QueueUtility::PlayNewQueueRcAnim(anim_cfg_, Figure().Get());
     if (length <= 0) return PlayRandomAnim();
-    Glide(spa->StartSwimPos(), length).SetEase(Ease::kInQuint).OnComplete([this] {
+    Glide(cur_role_data_, spa->StartSwimPos(), length).SetEase(Ease::kInQuint).OnComplete([this] {
       if (const Ref<SpaConsumePoint> spa = Spa()) {
         service_pos_ = spa->SwimmingPos();
         // Beside its tenant it turns to face the same way.

@@ -25,7 +25,6 @@ class SpaInteractionRole final : public InteractionRole {
 
  private:
   Ref<SpaConsumePoint> Spa() const;
-  Tween Glide(Vec2 to, float seconds);
   void Swim(Vec2 to, Action then);
 };
 

@@ -44,7 +44,8 @@ void SwimmingInteractionRole::PlayRcAnim() {
   RegisterAnimCallback();
   const float length = QueueUtility::PlayNewQueueRcAnim(anim_cfg_, Figure().Get());
   if (length <= 0) return PlayRandomAnim();
-  if (const auto lane = consume_point_.As<SwimmingConsumePoint>()) GlideTo(lane->LanePos(), length);
+  if (const auto lane = consume_point_.As<SwimmingConsumePoint>())
+    Glide(cur_role_data_, lane->LanePos(), length);
   WaitThen(length, RoleInteractionStatus::PlayInteractionAnim);
 }
 
@@ -56,19 +57,8 @@ void SwimmingInteractionRole::PlayTcAnim() {
 
 float SwimmingInteractionRole::Swim2PoolSide(Vec2 side) {
   const float length = QueueUtility::PlayNewQueueTcAnim(anim_cfg_, Figure().Get());
-  GlideTo(side, length).SetEase(Ease::kInQuad);
+  Glide(cur_role_data_, side, length).SetEase(Ease::kInQuad);
   return length;
-}
-
-Tween SwimmingInteractionRole::GlideTo(Vec2 to, float seconds) {
-  const Ref<RoleStateData> swimmer = cur_role_data_;
-  // Owned by the role, so that it stops when the visit leaves the point.
-  return Tweens::To(
-      this, [swimmer] { return swimmer ? swimmer->Position() : Vec2(0); },
-      [swimmer](Vec2 at) {
-        if (swimmer) swimmer->SetPosition(at);
-      },
-      to, seconds);
 }
 
 // A lane
@@ -93,7 +83,9 @@ void SwimmingConsumePoint::OnSubRandomConsumePointEnd() {
     const float seconds = glm::distance(kLadder, OriPosition) * kSecondsPerUnit;
     // The swim back belongs to the visit: it stops if the swimmer leaves.
     if (auto* role = dynamic_cast<SwimmingInteractionRole*>(data->MainRole.get())) {
-      role->GlideTo(OriPosition, seconds).OnComplete([this] { role_moving_for_rnd_ = false; });
+      role->Glide(role->CurRoleData(), OriPosition, seconds).OnComplete([this] {
+        role_moving_for_rnd_ = false;
+      });
     } else {
       role_moving_for_rnd_ = false;
     }

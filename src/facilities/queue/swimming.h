@@ -29,8 +29,6 @@ class SwimmingInteractionRole final : public InteractionRole {
   void PlayTcAnim() override;
   // Swims to the edge; answers how long it takes.
   float Swim2PoolSide(Vec2 side);
-  // A move of the swimmer that ends with this role.
-  Tween GlideTo(Vec2 to, float seconds);
 };
 
 // A lane. Its "AnimPos" is the place in the water, and the point itself the edge.

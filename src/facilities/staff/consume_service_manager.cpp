@@ -6,6 +6,7 @@
 #include "facilities/building/facility_build.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
+#include "facilities/staff/daily_costs.h"
 #include "platform/base/log.h"
 #include "save/scene/facilities.h"
 #include "tables/common_queue_consume.h"
@@ -13,8 +14,6 @@
 
 namespace doorstep {
 namespace {
-
-int SceneId() { return GameManager::Instance() ? GameManager::Instance()->CurSceneID() : 1; }
 
 CommonQueueConsumeRow PointRow(int id) {
   return id > 0 ? CommonQueueConsumeReps().GetByPK(id) : CommonQueueConsumeRow();
@@ -45,11 +44,13 @@ REGISTER_COMPONENT(ConsumeServiceManager);
 
 void ConsumeServiceManager::SaveConsumeCount(int facility_id, int group, int count,
                                              bool origin_key) {
-  CommonSceneData::SaveConsumeCount(SceneId(), facility_id, group, count, origin_key);
+  CommonSceneData::SaveConsumeCount(GameManager::PlayedSceneID(), facility_id, group, count,
+                                    origin_key);
 }
 
 int ConsumeServiceManager::GetConsumeCount(int facility_id, int group, bool origin_key) {
-  return CommonSceneData::GetConsumeCount(SceneId(), facility_id, group, origin_key);
+  return CommonSceneData::GetConsumeCount(GameManager::PlayedSceneID(), facility_id, group,
+                                          origin_key);
 }
 
 int ConsumeServiceManager::GetConsumeOpenCount(int facility_id, int consume_id) {
@@ -75,16 +76,7 @@ void ConsumeServiceManager::OnRemoveConsumeServiceNew(int facility_id, int consu
 }
 
 float ConsumeServiceManager::PayMaintainCost() {
-  float sum = 0;
-  if (const Ref<FacilityManager> registry = FacilityManager::Instance()) {
-    for (const Ref<FacilitySlot>& slot : registry->BuiltSlots()) {
-      if (const Ref<FacilityBuild> building = slot->GetFacilityBuild()) {
-        sum += building->GetMaintainPay();
-      }
-    }
-  }
-  GameManager::Instance()->RefreshCoin(-sum, GoldReason::Salary);
-  return sum;
+  return ChargeEveryShop(&FacilityBuild::GetMaintainPay);
 }
 
 }  // namespace doorstep

@@ -10,6 +10,7 @@
 #include "facilities/public/public_service_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "facilities/slots/facility_slot.h"
+#include "facilities/staff/daily_costs.h"
 #include "facilities/staff/staff_state_data.h"
 #include "platform/base/log.h"
 #include "platform/scene/template.h"
@@ -22,8 +23,6 @@ namespace doorstep {
 namespace {
 
 constexpr Vec2 kOffStage{1000, 1000};
-
-int SceneId() { return GameManager::Instance() ? GameManager::Instance()->CurSceneID() : 1; }
 
 CommonQueueEmployeeRow StaffRow(int id) {
   return id > 0 ? CommonQueueEmployeeReps().GetByPK(id) : CommonQueueEmployeeRow();
@@ -123,11 +122,13 @@ bool CountStaff(int facility_id, int employee_id, int change) {
 REGISTER_COMPONENT(EmployeeManager);
 
 void EmployeeManager::SaveEmployeeCount(int facility_id, int group, int count, bool origin_key) {
-  CommonSceneData::SaveEmployeeCount(SceneId(), facility_id, group, count, origin_key);
+  CommonSceneData::SaveEmployeeCount(GameManager::PlayedSceneID(), facility_id, group, count,
+                                     origin_key);
 }
 
 int EmployeeManager::GetEmployeeCount(int facility_id, int group, bool origin_key) {
-  return CommonSceneData::GetEmployeeCount(SceneId(), facility_id, group, origin_key);
+  return CommonSceneData::GetEmployeeCount(GameManager::PlayedSceneID(), facility_id, group,
+                                           origin_key);
 }
 
 int EmployeeManager::GetHiredEmployeeCount(int building_id, int employee_id, int stage_idx) {
@@ -211,17 +212,6 @@ void EmployeeManager::OnFireOneEmployeeNew(int facility_id, int employee_id) {
   }
 }
 
-float EmployeeManager::PaySalary() {
-  float sum = 0;
-  if (const Ref<FacilityManager> registry = FacilityManager::Instance()) {
-    for (const Ref<FacilitySlot>& slot : registry->BuiltSlots()) {
-      if (const Ref<FacilityBuild> building = slot->GetFacilityBuild()) {
-        sum += building->GetSalaryPay();
-      }
-    }
-  }
-  GameManager::Instance()->RefreshCoin(-sum, GoldReason::Salary);
-  return sum;
-}
+float EmployeeManager::PaySalary() { return ChargeEveryShop(&FacilityBuild::GetSalaryPay); }
 
 }  // namespace doorstep

@@ -2,6 +2,7 @@
 
 #include "config/enum_names.h"
 #include "core/session/district_answers.h"
+#include "core/session/time_data.h"
 #include "core/session/time_manager.h"
 #include "facilities/building/facility_build.h"
 #include "facilities/panels/facility_update_ui.h"

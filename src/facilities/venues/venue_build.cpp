@@ -21,7 +21,6 @@
 namespace doorstep {
 namespace {
 
-constexpr float kTapSlack = 20;  // Pixels.
 constexpr Color kMarkerColor{154 / 255.f, 253 / 255.f, 204 / 255.f, 1};
 
 int Lookup(const std::map<int, int>& map, int key) {
@@ -209,7 +208,8 @@ void VenueBuild::OnRelease() {
     return;
   }
   if (InGazeMode()) return;
-  if (glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) OpenPanel();
+  if (glm::distance(Input::PointerPosition(), mouse_position_) <= Input::kWorldTapSlack)
+    OpenPanel();
 }
 
 }  // namespace doorstep

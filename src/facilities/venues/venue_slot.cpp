@@ -18,16 +18,13 @@
 namespace doorstep {
 namespace {
 
-constexpr float kTapSlack = 20;         // Pixels.
 constexpr int64_t kVideoSpeedUp = 600;  // Seconds.
 
 }  // namespace
 
 int64_t ServerSecondsNow() { return TimeManager::Instance().GetServerDateTime().WholeSeconds(); }
 
-int VenueSlot::SceneId() {
-  return GameManager::Instance() ? GameManager::Instance()->CurSceneID() : 1;
-}
+int VenueSlot::SceneId() { return GameManager::PlayedSceneID(); }
 
 void VenueSlot::OnCreate() {
   collider2d_->pressed.Add(this, &VenueSlot::OnPress);
@@ -104,7 +101,8 @@ bool VenueSlot::CanTap() const {
 void VenueSlot::OnPress() { mouse_position_ = Input::PointerPosition(); }
 
 void VenueSlot::OnRelease() {
-  if (CanTap() && glm::distance(Input::PointerPosition(), mouse_position_) <= kTapSlack) OnTap();
+  if (CanTap() && glm::distance(Input::PointerPosition(), mouse_position_) <= Input::kWorldTapSlack)
+    OnTap();
 }
 
 }  // namespace doorstep

@@ -169,4 +169,13 @@ DateTime DateTime::ParseExact(std::string_view text, std::string_view pattern) {
   return Required(TryParseExact(text, pattern), text);
 }
 
+std::optional<std::pair<DateTime, DateTime>> ParseDayRange(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, ' ');
+  if (parts.size() != 2) return std::nullopt;
+  const std::optional<DateTime> first = DateTime::TryParseExact(parts[0], "yyyy/MM/dd");
+  const std::optional<DateTime> last = DateTime::TryParseExact(parts[1], "yyyy/MM/dd");
+  if (!first || !last) return std::nullopt;
+  return std::pair(first->Date(), last->Date());
+}
+
 }  // namespace doorstep

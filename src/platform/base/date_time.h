@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace doorstep {
 
@@ -121,5 +122,8 @@ class DateTime {
   int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
+
+// The first and the last day of "yyyy/MM/dd yyyy/MM/dd", each at 00:00, or none.
+std::optional<std::pair<DateTime, DateTime>> ParseDayRange(std::string_view text);
 
 }  // namespace doorstep

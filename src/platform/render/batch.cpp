@@ -1,5 +1,7 @@
 #include "platform/render/batch.h"
 
+#include <cmath>
+
 namespace doorstep {
 namespace {
 
@@ -145,7 +147,33 @@ void Batch::AddRecorded(const Recording& recording, size_t step) {
       call_->vertices[i].position.y += offset_.y;
     }
   }
-  for (int index : recording.Indices(step)) call_->indices.push_back(first_ + index);
+  const auto indices = recording.Indices(step);
+  // A step that reaches past the clip, such as the ground under a small box, sends only the
+  // triangles that reach into it: the driver works on every triangle it is given, and one wholly
+  // outside the clip draws nothing. A pixel's width is kept around the clip for the rounding.
+  const Rect clip = Clip();
+  const Rect reach{shape.touched.min + offset_, shape.touched.max + offset_};
+  const bool inside = reach.min.x >= clip.min.x && reach.min.y >= clip.min.y &&
+                      reach.max.x <= clip.max.x && reach.max.y <= clip.max.y;
+  if (inside || indices.size() <= 6) {
+    for (int index : indices) call_->indices.push_back(first_ + index);
+    return;
+  }
+  const Rect near{clip.min - 1.f, clip.max + 1.f};
+  const SDL_Vertex* added = call_->vertices.data() + first;
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (size_t k = t; k < t + 3; ++k) {
+      const SDL_FPoint at = added[static_cast<size_t>(indices[k])].position;
+      low = glm::min(low, Vec2(at.x, at.y));
+      high = glm::max(high, Vec2(at.x, at.y));
+    }
+    if (high.x < near.min.x || high.y < near.min.y || low.x > near.max.x || low.y > near.max.y) {
+      continue;
+    }
+    for (size_t k = t; k < t + 3; ++k) call_->indices.push_back(first_ + indices[k]);
+  }
 }
 
 void Batch::ApplyClip() {

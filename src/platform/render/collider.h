@@ -16,6 +16,8 @@ class Collider : public Component {
   // The enabled colliders at a world point, at most `limit`. Higher priorities come first, and then
   // smaller areas, so that a person is found before the room they stand in.
   static std::vector<Ref<Collider>> At(Vec2 world, int limit = INT_MAX);
+  // How many of them a tap on the world looks through.
+  static constexpr int kMostAtATap = 8;
   static std::vector<Ref<Collider>> AllEnabled();
 
   // The frame's call. `covered` says that a canvas is under the pointer.

@@ -1,6 +1,7 @@
 #include "platform/render/kept_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -217,38 +218,97 @@ bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, Vec2 shift) {
 
 namespace {
 
-// The pixels that each piece of the steps that drift may touch: a triangle, or a few that share
-// corners, as the two of a picture do.
+// The pixels that each piece of the step may touch: a triangle, or a few that share corners, as
+// the two of a picture do.
+void AddPieces(const Recording& frame, size_t i, Vec2 screen_size, std::vector<Rect>& pieces) {
+  const Recording::Step& step = frame.steps[i];
+  if (step.kind != Recording::Kind::kShape) return;
+  const auto corners = frame.Vertices(i);
+  const auto shape = frame.Indices(i);
+  const Rect clip = step.clip.Intersection({{0, 0}, screen_size});
+  Rect piece{Vec2(INFINITY), Vec2(-INFINITY)};
+  int highest = -1;
+  auto close = [&] {
+    if (piece.min.x > piece.max.x) return;
+    const Rect pixels =
+        clip.Intersection({glm::floor(piece.min) - 1.f, glm::ceil(piece.max) + 1.f});
+    if (!pixels.Empty()) pieces.push_back(pixels);
+    piece = {Vec2(INFINITY), Vec2(-INFINITY)};
+  };
+  for (size_t t = 0; t + 2 < shape.size(); t += 3) {
+    const auto [low, high] = std::minmax({shape[t], shape[t + 1], shape[t + 2]});
+    // A triangle that shares no corner with those before starts another piece.
+    if (low > highest) close();
+    highest = std::max(highest, high);
+    for (size_t k = t; k < t + 3; ++k) {
+      const SDL_Vertex& corner = corners[static_cast<size_t>(shape[k])];
+      const Vec2 at(corner.position.x, corner.position.y);
+      piece = {glm::min(piece.min, at), glm::max(piece.max, at)};
+    }
+  }
+  close();
+}
+
+// The same for every step that drifts.
 void AddDrifting(const Recording& frame, Vec2 screen_size, std::vector<Rect>& pieces) {
   for (size_t i = 0; i < frame.steps.size(); ++i) {
-    const Recording::Step& step = frame.steps[i];
-    if (!step.drifts || step.kind != Recording::Kind::kShape) continue;
-    const auto corners = frame.Vertices(i);
-    const auto shape = frame.Indices(i);
-    const Rect clip = step.clip.Intersection({{0, 0}, screen_size});
-    Rect piece{Vec2(INFINITY), Vec2(-INFINITY)};
-    int highest = -1;
-    auto close = [&] {
-      if (piece.min.x > piece.max.x) return;
-      const Rect pixels =
-          clip.Intersection({glm::floor(piece.min) - 1.f, glm::ceil(piece.max) + 1.f});
-      if (!pixels.Empty()) pieces.push_back(pixels);
-      piece = {Vec2(INFINITY), Vec2(-INFINITY)};
-    };
-    for (size_t t = 0; t + 2 < shape.size(); t += 3) {
-      const auto [low, high] = std::minmax({shape[t], shape[t + 1], shape[t + 2]});
-      // A triangle that shares no corner with those before starts another piece.
-      if (low > highest) close();
-      highest = std::max(highest, high);
-      for (size_t k = t; k < t + 3; ++k) {
-        const SDL_Vertex& corner = corners[static_cast<size_t>(shape[k])];
-        const Vec2 at(corner.position.x, corner.position.y);
-        piece = {glm::min(piece.min, at), glm::max(piece.max, at)};
-      }
-    }
-    close();
+    if (frame.steps[i].drifts) AddPieces(frame, i, screen_size, pieces);
   }
 }
+
+// Where on the screen the steps drawn after what drifts reach, in tiles: a step of the HUD is often
+// one picture page's buttons from both edges of the screen, whose box is the whole width, so each
+// of its pieces is marked alone.
+class Reached {
+ public:
+  static constexpr float kTile = 16;
+
+  Reached(const Recording& frame, size_t begin, Vec2 screen_size)
+      : columns_(static_cast<int>(std::ceil(screen_size.x / kTile))),
+        rows_(static_cast<int>(std::ceil(screen_size.y / kTile))),
+        tiles_(static_cast<size_t>(columns_ * rows_), false) {
+    std::vector<Rect> pieces;
+    for (size_t i = begin; i < frame.steps.size(); ++i) {
+      const Recording::Step& step = frame.steps[i];
+      const Rect reach = step.touched.Intersection(step.clip);
+      if (reach.Empty()) continue;
+      if (step.kind != Recording::Kind::kShape) {
+        Mark(reach);
+        continue;
+      }
+      pieces.clear();
+      AddPieces(frame, i, screen_size, pieces);
+      for (const Rect& piece : pieces) Mark(piece.Intersection(reach));
+    }
+  }
+
+  bool Overlaps(const Rect& pixels) const {
+    bool any = false;
+    ForTiles(pixels, [&](size_t tile) { any = any || tiles_[tile]; });
+    return any;
+  }
+
+ private:
+  void Mark(const Rect& pixels) {
+    ForTiles(pixels, [&](size_t tile) { tiles_[tile] = true; });
+  }
+
+  template <class Visit>
+  void ForTiles(const Rect& pixels, Visit visit) const {
+    if (pixels.Empty()) return;
+    const int x0 = std::clamp(static_cast<int>(pixels.min.x / kTile), 0, columns_ - 1);
+    const int y0 = std::clamp(static_cast<int>(pixels.min.y / kTile), 0, rows_ - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(pixels.max.x / kTile)), 1, columns_);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(pixels.max.y / kTile)), 1, rows_);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) visit(static_cast<size_t>(y * columns_ + x));
+    }
+  }
+
+  int columns_;
+  int rows_;
+  std::vector<bool> tiles_;
+};
 
 // Joins boxes that overlap until none does.
 void JoinOverlapping(std::vector<Rect>& boxes) {
@@ -303,15 +363,9 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   std::vector<Rect> pieces;
   AddDrifting(last_, screen.max, pieces);
   AddDrifting(now_, screen.max, pieces);
-  std::vector<Rect> over;
-  for (auto step = after; step != now_.steps.end(); ++step) {
-    over.push_back(step->touched.Intersection(step->clip));
-  }
+  const Reached over(now_, drift_end, screen.max);
   std::vector<Rect> put_back;
-  for (const Rect& piece : pieces) {
-    const bool hidden = std::ranges::any_of(over, [&](const Rect& o) { return o.Overlaps(piece); });
-    (hidden ? redrawn : put_back).push_back(piece);
-  }
+  for (const Rect& piece : pieces) (over.Overlaps(piece) ? redrawn : put_back).push_back(piece);
   std::vector<Rect> boxes =
       redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostDriftingBoxes);
   // What is drawn after the pieces is drawn once in each box, so none may overlap another.

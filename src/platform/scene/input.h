@@ -30,6 +30,9 @@ enum class Key {
 // Positions are screen pixels from the bottom left.
 class Input {
  public:
+  // How far a press on something in the world may move, in pixels, and still tap it.
+  static constexpr float kWorldTapSlack = 20;
+
   static Vec2 PointerPosition();
   static Vec2 PointerDelta();
   static bool PointerDown();  // Went down this frame.

@@ -6,6 +6,7 @@
 #include "platform/base/fault.h"
 #include "platform/scene/parts.h"
 #include "platform/scene/stage.h"
+#include "platform/scene/tree_members.h"
 
 namespace doorstep {
 namespace {
@@ -38,6 +39,20 @@ Ref<Object> FindActive(const Object& under, std::string_view path) {
   return nullptr;
 }
 
+// The objects whose members are counted, with their counts: a handful at most.
+struct Watched {
+  const Object* object;
+  uint32_t members;
+};
+std::vector<Watched> watched;
+
+void MarkMembersChanged(const Object* object) {
+  if (watched.empty()) return;
+  for (; object; object = object->Parent().Get()) {
+    for (Watched& each : watched) each.members += each.object == object ? 1 : 0;
+  }
+}
+
 }  // namespace
 
 Object::Object(std::string name, Object* parent, bool active)
@@ -47,6 +62,7 @@ Object::Object(std::string name, Object* parent, bool active)
       active_(active && (!parent || parent->active_)) {}
 
 Object::~Object() {
+  std::erase_if(watched, [&](const Watched& each) { return each.object == this; });
   while (!components_.empty()) {
     const std::unique_ptr<Component> last = std::move(components_.back());
     components_.pop_back();
@@ -130,6 +146,7 @@ void Object::SetParent(Ref<Object> parent, bool keep_world_transform) {
 }
 
 void Object::NotifyChildrenChanged() {
+  MarkMembersChanged(this);
   MarkChanged();
   for (size_t i = 0; i < components_.size(); ++i) {
     Guarded("child change", [&] { components_[i]->OnChildrenChanged(); });
@@ -182,6 +199,7 @@ void Object::AddComponent(std::unique_ptr<Component> component) {
   const size_t end = components_.size();
   for (size_t i = first; i < end; ++i) detail::Part::FillAll(*components_[i], nullptr);
   for (size_t i = first; i < end; ++i) Stage::Get().Settle(*components_[i]);
+  MarkMembersChanged(this);
 }
 
 void Object::SetLocalPosition(Vec2 position) {
@@ -236,6 +254,14 @@ void Object::MarkWorldStale() {
   // Whatever lies below a stale object is stale already.
   if (std::exchange(world_stale_, true)) return;
   for (Object* child : children_) child->MarkWorldStale();
+}
+
+uint32_t TreeMembers(const Object& object) {
+  for (const Watched& each : watched) {
+    if (each.object == &object) return each.members;
+  }
+  watched.push_back({&object, 0});
+  return 0;
 }
 
 }  // namespace doorstep

@@ -1,10 +1,13 @@
 #include "rooms/building/room_building_cd_show.h"
 
+#include "core/framework/hud_clearance.h"
 #include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
 #include "economy/speedup/fast_build.h"
 #include "platform/base/clock.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/rect_transform.h"
 #include "rooms/room_manager.h"
 #include "save/values/settings.h"
 #include "tables/facility.h"
@@ -39,6 +42,7 @@ void RoomBuildingCdShow::Show(int building_id, BuildingCdShowType type) {
   build_total_time_ = BuildTimeOf(building_id, type);
   has_release_ = false;
   last_check_time_ = 1;
+  base_ = GetObject().Position();
   mask_img_->SetFillAmount(0);
   SetActive(true);
   FollowMute();
@@ -84,6 +88,7 @@ void RoomBuildingCdShow::OpenFastBuildingUI() {
 void RoomBuildingCdShow::OnUpdate() {
   const int64_t remaining = GetRemainTime();
   if (remaining <= 0) return Release();
+  KeepClearOfTheHud();
 
   last_check_time_ += Clock::UnscaledDelta();
   if (last_check_time_ > 1) {
@@ -93,6 +98,16 @@ void RoomBuildingCdShow::OnUpdate() {
   mask_img_->SetFillAmount(1 -
                            static_cast<float>(remaining) / static_cast<float>(build_total_time_));
   FollowMute();
+}
+
+void RoomBuildingCdShow::KeepClearOfTheHud() {
+  GetObject().SetPosition(base_);
+  const Ref<RectTransform> badge = GetObject().Get<RectTransform>();
+  if (!badge) return;
+  const Rect at = badge->WorldRect();
+  const HudClearance clear = ClearOfTheHud(at, at.Width() / 2);
+  if (clear.shift != 0) GetObject().SetPosition(base_ + Vec2(clear.shift, 0));
+  if (const Ref<CanvasGroup> group = Get<CanvasGroup>()) group->SetAlpha(clear.covered ? 0 : 1);
 }
 
 void RoomBuildingCdShow::ChangeVol() { event_emitter_.SetVolume(GameDataManager::SoundVolumes()); }

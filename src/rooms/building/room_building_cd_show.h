@@ -36,12 +36,16 @@ class RoomBuildingCdShow : public CommonPoolObj {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  // Cut by the screen's edge or under a side button, it moves across over its site, or waits
+  // unseen while the site is under a button.
+  void KeepClearOfTheHud();
   void ChangeVol();
   void FollowMute();
 
   Child<Image> mask_img_{this, "Fill"};
   Child<Text> remain_time_text_{this, "Value"};
 
+  Vec2 base_{0, 0};  // Where it was placed, before it moved clear of the HUD.
   int building_id_ = 0;
   BuildingCdShowType cur_show_type_ = BuildingCdShowType::Room;
   int build_total_time_ = 0;

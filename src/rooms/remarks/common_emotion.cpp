@@ -1,7 +1,12 @@
 #include "rooms/remarks/common_emotion.h"
 
+#include <algorithm>
+
+#include "core/framework/hud_clearance.h"
 #include "platform/base/format.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 
 namespace doorstep {
 
@@ -16,6 +21,18 @@ void CommonEmotion::Show(Ref<Object> target, Sprite sprite, float scale) {
   emotion_icon_img_->SetSprite(sprite);
   emotion_icon_img_->SetNativeSize();
   emotion_icon_img_->GetObject().SetLocalScale(scale);
+}
+
+void CommonEmotion::OnFollowed() {
+  body_->SetAnchoredX(0);
+  const Rect cloud = cloud_->WorldRect();
+  const float scale = cloud.Width() / std::max(cloud_->Width(), 1.f);
+  if (scale <= 0) return;  // Still opening from nothing.
+  // Half its width at most: the bubble's tail still points at its owner.
+  const HudClearance clear = ClearOfTheHud(cloud, cloud.Width() / 2);
+  if (clear.shift != 0) body_->SetAnchoredX(clear.shift / scale);
+  if (const Ref<CanvasGroup> group = GetObject().Get<CanvasGroup>())
+    group->SetAlpha(clear.covered ? 0 : 1);
 }
 
 void CommonEmotion::Release() {

@@ -10,6 +10,7 @@
 namespace doorstep {
 
 class Image;
+class RectTransform;
 
 // A picture over someone's head: what they want, or how they feel. It stays until it is released.
 class CommonEmotion final : public OverheadWidget {
@@ -21,6 +22,11 @@ class CommonEmotion final : public OverheadWidget {
   void Release() override;
 
  private:
+  // Moves the body across, clear of the HUD's buttons, or hides it where none is.
+  void OnFollowed() override;
+
+  Child<RectTransform> body_{this, "Body"};
+  Child<RectTransform> cloud_{this, "Cloud"};
   Child<Image> emotion_icon_img_{this, "Picture"};
   Child<Object> no_obj_{this, "NoObj"};
 };

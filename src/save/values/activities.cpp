@@ -16,12 +16,7 @@ struct Mailbox {
 }  // namespace
 
 std::optional<std::pair<DateTime, DateTime>> FestivalDays(std::string_view festival_time) {
-  const std::vector<std::string> parts = Split(festival_time, ' ');
-  if (parts.size() != 2) return std::nullopt;
-  const std::optional<DateTime> first = DateTime::TryParseExact(parts[0], "yyyy/MM/dd");
-  const std::optional<DateTime> last = DateTime::TryParseExact(parts[1], "yyyy/MM/dd");
-  if (!first || !last) return std::nullopt;
-  return std::pair(first->Date(), last->Date());
+  return ParseDayRange(festival_time);
 }
 
 // A row for each year, so that the game keeps its festivals long after it is built.

@@ -169,7 +169,11 @@ void SettingCloudSave::CheckRefreshButtonState(bool force) {
   if (!(last_check_time_ < 0 || force)) return;
   last_check_time_ = 1;
   const int64_t upload = Cloud()->GetLastSaveTime();
-  if (upload <= 0) return;
+  if (upload <= 0) {
+    // No copy on this account, as after a game moved here: nothing to wait for.
+    upload_wait_text_->GetObject().SetActive(false);
+    return;
+  }
   const int interval =
       Vals::Instance().debug_mod ? kDebugUploadCooldownSeconds : kUploadCooldownSeconds;
   const double span =

@@ -128,6 +128,10 @@ class GuideUI final : public ABaseSingletonFloatCanvas<GuideUI> {
   bool dialogue_at_top_ = false;
   // What the step shows the player, in the mask's own space.
   std::optional<Rect> ShownBox() const;
+  // What shows an object or takes its taps, in the world: its rectangle, or else its collider.
+  static std::optional<Rect> BoxOf(Object& object);
+  // Where the finger belongs on an object: the middle of that.
+  static Vec2 PointOf(Object& object);
   int show_serial_ = 0;
   int typing_sped_up_serial_ = -1;
 };

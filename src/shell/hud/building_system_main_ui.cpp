@@ -26,6 +26,7 @@
 #include "scenes/loading_ui.h"
 #include "shell/guide/arrow_ui.h"
 #include "shell/guide/guide_ui.h"
+#include "shell/hud/editor_menus.h"
 
 namespace doorstep {
 
@@ -33,7 +34,6 @@ REGISTER_COMPONENT(BuildingSystemMainUI);
 
 namespace {
 
-constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
 // How far the room rises, in world units, to stand whole above the open backpack.
 constexpr float kBackpackLift = 2.4f;
 
@@ -129,28 +129,21 @@ void BuildingSystemMainUI::OnDestroy() {
 }
 
 float BuildingSystemMainUI::GetSafeAreaOffiset(Ref<RectTransform> top) {
-  const float offset = (Screen::Size().y - Screen::SafeArea().Height()) / Screen::CanvasScale();
-  if (top) Tweens::AnchoredMoveY(top, -offset, 0.1f);
-  return offset;
+  return EditorMenus::SafeAreaOffset(top);
 }
 
 void BuildingSystemMainUI::ShowOrHideDownMenuGo(bool show) {
-  Tweens::AnchoredMoveY(down_menu_, show ? 0 : kHiddenDown, kSlideSeconds);
+  EditorMenus::SlideDownMenu(down_menu_, show);
 }
 
 void BuildingSystemMainUI::ShowOrHideTopMenuGo(bool show) {
-  Tweens::AnchoredMoveY(top_menu_, show ? -safe_area_offy_ : kHiddenTop, kSlideSeconds);
   // The backpack closes with the top menu's return, and the room comes back down.
-  const Ref<Camera> camera = Camera::Main();
-  if (show && camera && camera->GetObject().Position().y != camera_home_y_) {
-    Tweens::MoveY(camera, camera_home_y_, kSlideSeconds);
-  }
+  EditorMenus::SlideTopMenu(top_menu_, show, safe_area_offy_, camera_home_y_);
   show_top_menu_ = show;
 }
 
 void BuildingSystemMainUI::ShowOrHideLayoutModeUI(bool show) {
-  Tweens::AnchoredMoveY(layout_mode_ui_, show ? -kLayoutDrop - safe_area_offy_ : kHiddenLayout,
-                        kSlideSeconds);
+  EditorMenus::SlideLayoutMode(layout_mode_ui_, show, safe_area_offy_);
 }
 
 void BuildingSystemMainUI::RefreshTopUI() {

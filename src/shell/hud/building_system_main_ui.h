@@ -5,6 +5,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
+#include "shell/hud/editor_menus.h"
 #include "ui/base/singleton.h"
 
 namespace doorstep {
@@ -19,7 +20,7 @@ class BuildingSystemMainUI final : public SingletonNoNewScript<BuildingSystemMai
                                    public ICommonBuildingSystemUI,
                                    public GuideTarget {
  public:
-  static constexpr float kSlideSeconds = 0.5f;
+  static constexpr float kSlideSeconds = EditorMenus::kSlideSeconds;
 
   BuildingSystemSceneType GetCurBuildingSceneType() const override {
     return BuildingSystemSceneType::Normal;

@@ -33,6 +33,7 @@
 #include "scenes/loading_ui.h"
 #include "shell/guide/guide_ui.h"
 #include "shell/hud/building_system_main_ui.h"
+#include "shell/hud/editor_menus.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 #include "ui/dialogs/wait_ui.h"
@@ -43,7 +44,6 @@ REGISTER_COMPONENT(BuildingSystemMissionMainUI);
 
 namespace {
 
-constexpr float kHiddenDown = -450, kHiddenTop = 500, kHiddenLayout = 200, kLayoutDrop = 50;
 constexpr float kHiddenLeft = -500;
 // How far the room rises, in world units, to stand whole above the open backpack.
 constexpr float kBackpackLift = 2.0f;
@@ -147,27 +147,20 @@ void BuildingSystemMissionMainUI::OnUpdate() {
 }
 
 float BuildingSystemMissionMainUI::GetSafeAreaOffiset(Ref<RectTransform> top) {
-  const float offset = (Screen::Size().y - Screen::SafeArea().Height()) / Screen::CanvasScale();
-  if (top) Tweens::AnchoredMoveY(top, -offset, 0.1f);
-  return offset;
+  return EditorMenus::SafeAreaOffset(top);
 }
 
 void BuildingSystemMissionMainUI::ShowOrHideDownMenuGo(bool show) {
-  Tweens::AnchoredMoveY(down_menu_, show ? 0 : kHiddenDown, kSlideSeconds);
+  EditorMenus::SlideDownMenu(down_menu_, show);
 }
 
 void BuildingSystemMissionMainUI::ShowOrHideTopMenuGo(bool show) {
-  Tweens::AnchoredMoveY(top_menu_, show ? -safe_area_offy_ : kHiddenTop, kSlideSeconds);
-  const Ref<Camera> camera = Camera::Main();
-  if (show && camera && camera->GetObject().Position().y != camera_home_y_) {
-    Tweens::MoveY(camera, camera_home_y_, kSlideSeconds);
-  }
+  EditorMenus::SlideTopMenu(top_menu_, show, safe_area_offy_, camera_home_y_);
   show_top_menu_ = show;
 }
 
 void BuildingSystemMissionMainUI::ShowOrHideLayoutModeUI(bool show) {
-  Tweens::AnchoredMoveY(layout_mode_ui_, show ? -kLayoutDrop - safe_area_offy_ : kHiddenLayout,
-                        kSlideSeconds);
+  EditorMenus::SlideLayoutMode(layout_mode_ui_, show, safe_area_offy_);
 }
 
 void BuildingSystemMissionMainUI::ShowOrHideLeftMenuGo(bool show) {

@@ -7,6 +7,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
 #include "platform/scene/routine.h"
+#include "shell/hud/editor_menus.h"
 #include "tables/building_mission.h"
 #include "ui/base/singleton.h"
 
@@ -20,7 +21,7 @@ class BuildingSystemMissionMainUI final : public SingletonNoNewScript<BuildingSy
                                           public ICommonBuildingSystemUI,
                                           public GuideTarget {
  public:
-  static constexpr float kSlideSeconds = 0.5f;
+  static constexpr float kSlideSeconds = EditorMenus::kSlideSeconds;
 
   BuildingSystemSceneType GetCurBuildingSceneType() const override {
     return BuildingSystemSceneType::Mission;

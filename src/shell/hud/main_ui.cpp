@@ -22,6 +22,7 @@
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/view.h"
+#include "platform/scene/tree_members.h"
 #include "rooms/collection/panels/collection_ui.h"
 #include "rooms/hourly_rent.h"
 #include "rooms/panels/management_ui.h"
@@ -48,6 +49,9 @@ struct KeptButtonAreas {
   uint32_t changes = 0;
   View view;
   std::vector<Rect> areas;
+  // The buttons under the HUD, while its members stand.
+  uint32_t members = 0;
+  std::vector<Ref<Button>> buttons;
 };
 
 }  // namespace
@@ -84,14 +88,24 @@ void MainUI::OnStart() {
     // full district a fifth of its time; they stand while nothing under the HUD changes and the
     // view stands.
     const View view = View::Current();
-    const uint32_t changes = hud->GetObject().TreeChanges();
+    const Object& tree = hud->GetObject();
+    const uint32_t changes = tree.TreeChanges();
     if (kept.known && kept.changes == changes && kept.view.center == view.center &&
         kept.view.half_height == view.half_height && kept.view.screen_size == view.screen_size) {
       return kept.areas;
     }
-    kept = {.known = true, .changes = changes, .view = view};
-    for (const Ref<Button>& button : hud->GetObject().GetAllInChildren<Button>()) {
-      if (!button->Enabled() || !IsShown(button->GetObject())) continue;
+    // The HUD's figures and clock change it many times a second; its buttons come and go far
+    // less often, and only their places are worked out again.
+    if (!kept.known || kept.members != TreeMembers(tree)) {
+      kept.buttons = tree.GetAllInChildren<Button>();
+      kept.members = TreeMembers(tree);
+    }
+    kept.known = true;
+    kept.changes = changes;
+    kept.view = view;
+    kept.areas.clear();
+    for (const Ref<Button>& button : kept.buttons) {
+      if (!button || !button->Enabled() || !IsShown(button->GetObject())) continue;
       if (const std::optional<Rect> area = ScreenRectOf(button->GetObject())) {
         kept.areas.push_back({glm::min(area->min, area->max), glm::max(area->min, area->max)});
       }

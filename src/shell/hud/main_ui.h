@@ -102,8 +102,9 @@ class MainUI final : public UIItemBase, public GuideTarget {
   void RefreshEnterBuildingSystemBtnState(bool for_start);
   void ShowEnterBuildingSystemParentState();
 
-  // The server's activities, one button each under "LeftTopMenu" (main_ui_activities.cpp). A
-  // later instance of a type takes its button's place; a type with no button art gets none.
+  // The server's activities, one button each under "LeftTopMenu/Activities", heading the left
+  // column (main_ui_activities.cpp). A later instance of a type takes its button's place; a type
+  // with no button art gets none.
 
   void AddCloudActivityBtn(const CloudActivityInfo& info);
   void RemoveCloudActivityBtn(CloudActivityType type);
@@ -191,7 +192,7 @@ class MainUI final : public UIItemBase, public GuideTarget {
   Child<Object> enter_building_system_{this, "EnterBuildingSystem"};
   Child<Object> enter_building_system_lock_{this, "EnterBuildingSystemLock"};
   Child<Object> enter_building_system_red_point_{this, "EnterBuildingSystem/RedDot"};
-  Child<Object> left_top_menu_{this, "LeftTopMenu"};
+  Child<Object> left_top_menu_{this, "LeftTopMenu/Activities"};
   std::vector<Ref<CloudActivityButton>> cloud_activity_btns_;
 
   float last_time_scale_value_ = 1;

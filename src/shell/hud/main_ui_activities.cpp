@@ -2,6 +2,7 @@
 // its button, and the one that ends takes its own away.
 
 #include <algorithm>
+#include <optional>
 
 #include "events/activities/cloud_activity_events.h"
 #include "events/activities/cloud_activity_manager.h"
@@ -22,6 +23,17 @@ void MainUI::ListenToActivities() {
 }
 
 void MainUI::AddCloudActivityBtn(const CloudActivityInfo& info) {
+  // Each day's build of the list hands every instance over again, in an order of its own: the
+  // button that a later one replaces keeps its place in the column and in the list.
+  std::erase_if(cloud_activity_btns_,
+                [](const Ref<CloudActivityButton>& button) { return !button; });
+  std::optional<int> place;
+  auto at = cloud_activity_btns_.end();
+  if (const Ref<CloudActivityButton> old = GetCloudActivityButton(info.Type)) {
+    place = old->GetObject().SiblingIndex();
+    at = std::ranges::find(cloud_activity_btns_, old);
+  }
+  const std::ptrdiff_t position = at - cloud_activity_btns_.begin();
   RemoveCloudActivityBtn(info.Type);
   const CloudActivityButtonConfig config =
       CloudActivityManager::Instance()->GetButtonConfig(info.Type, info.IsFestival());
@@ -33,7 +45,9 @@ void MainUI::AddCloudActivityBtn(const CloudActivityInfo& info) {
   if (const CloudActivityOwner* owner = CloudActivityOwnerOf(info.Type)) {
     button->SetCallBack(owner->on_unlock, owner->on_lock);
   }
-  cloud_activity_btns_.push_back(button);
+  if (place) button->GetObject().SetSiblingIndex(*place);
+  const std::ptrdiff_t end = std::ssize(cloud_activity_btns_);
+  cloud_activity_btns_.insert(cloud_activity_btns_.begin() + std::min(position, end), button);
 }
 
 void MainUI::RemoveCloudActivityBtn(CloudActivityType type) {

@@ -30,8 +30,8 @@ constexpr Entry kEntries[] = {
     {"EnterBuildingSystemLock", &MainUI::OnClickEnterBuildingSystemLock},
 };
 
-// The buttons of features still to come, each to be declared in its own folder:
-// TODO(RechargeFestival): OrderPurchaseIcon under "RechargeEnter", the festival's entry first.
+// The game sells nothing, so "RechargeEnter" has no purchase icon: only the team reward and the
+// card season stand there.
 
 }  // namespace
 

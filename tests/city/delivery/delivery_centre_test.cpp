@@ -13,9 +13,11 @@
 #include "core/framework/feature.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "core/wallet/wallet.h"
 #include "economy/ads/orv_ads_manager.h"
 #include "facilities/registry/facility_manager.h"
 #include "platform/base/format.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/view.h"
@@ -487,6 +489,25 @@ TEST_F(DeliveryCentreTest, AnOverfullWarehouseRefusesToBuy) {
   EXPECT_EQ((*food)->BuyNum(), 0) << "not a whole number: unchanged";
   EXPECT_THAT(DeliveryCenterPurchaseUI::Instance()->TotalStockText(),
               testing::HasSubstr("#d63333"));
+}
+
+// Only a price's figure turns red or green: the coin beside it, a coloured picture, would be a
+// blob if it were tinted.
+TEST_F(DeliveryCentreTest, TheCoinBesideAPriceKeepsItsColoursWhateverTheBalance) {
+  StartWithCentre();
+  for (const float balance : {0.f, 100000.f}) {
+    Wallet::Instance().SetCoin(balance);
+    DeliveryCenterPurchaseUI::Instance()->InitUI(centre_);
+    Play("wait 0.3");
+    for (const Ref<DeliveryPurchaseInfoItem>& row : DeliveryCenterPurchaseUI::Instance()->Rows()) {
+      for (const char* icon : {"CurrentPrice/Icon", "BuyButton/Icon"}) {
+        const Ref<Object> coin = row->GetObject().Search(icon);
+        ASSERT_TRUE(coin) << icon;
+        EXPECT_EQ(coin->Get<Image>()->GetColor(), Color::Rgb(0xFFFFFF))
+            << icon << " at " << balance;
+      }
+    }
+  }
 }
 
 TEST_F(DeliveryCentreTest, StockIsBoughtAtTheDaysPrice) {

@@ -18,12 +18,14 @@
 #include "decoration/schemes/building_scheme_data.h"
 #include "economy/rewards/panels/reward_gain_ui.h"
 #include "events/activities/calendar_fixture.h"
+#include "platform/canvas/text.h"
 #include "platform/storage/prefs.h"
 #include "rooms/income.h"
 #include "save/values/activity_progress.h"
 #include "save/values/decoration.h"
 #include "save/values/tutorial.h"
 #include "shell/hud/building_system_mission_main_ui.h"
+#include "shell/hud/main_ui.h"
 #include "tables/building_mission.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
@@ -151,6 +153,41 @@ TEST_F(BuildingMissionTest, TheTeachingCommissionIsFurnishedPaidPartiedAndGivenB
   Play("tap BuildingMissioniReturnFurnitureUI/Close \n wait-for MainUI 20 \n wait 2");
   EXPECT_EQ(Held(kArmchair), armchairs) << "returned once";
   EXPECT_EQ(Manager().GetMissionInfo(kTeaching)->State, GuestLeave);
+}
+
+// The map, entered again while its party runs, counts the guests' time down from its first frame.
+TEST_F(BuildingMissionTest, AMapEnteredDuringItsPartyCountsTheGuestsTimeDown) {
+  StartOnTheFirstDay();
+  GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(kArmchair, 1);
+  AcceptTheTeachingCommission();
+  ASSERT_TRUE(Put(kArmchair, {6, 6}));
+  Map().ExitEditorMode();
+  Play("tap BuildingSystemMissionMainUI/MissionList \n wait-for BuildingMissionListUI/StartParty");
+  Play("tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI 10");
+  for (int step = 0; step < 4 && !BuildingMissionEndUI::InstanceIsNull(); ++step) {
+    Play("tap BuildingMissionEndUI/Continue \n wait 0.5");
+  }
+  ASSERT_EQ(Manager().GetMissionInfo(kTeaching)->State, Party);
+  Play("tap RewardGainUI/Collect \n wait-gone RewardGainUI");
+
+  // To the house by the room switcher, and back to the map.
+  const auto go = [&](std::string_view button) {
+    Play(fmt::format(
+        "wait 1 \n tap {}/Room \n wait-for ChangeBuildingSystemRoomUI \n wait 1 \n"
+        "tap ChangeBuildingSystemRoomUI/{} \n wait 1 \n tap "
+        "ChangeBuildingSystemRoomUI/ChangeSceneBtn \n"
+        "wait-for LoadingUI 5 \n wait-gone LoadingUI 30 \n wait-for Editor 20 \n wait 1",
+        MissionGridBuildingSystem::Instance() ? "BuildingSystemMissionMainUI"
+                                              : "BuildingSystemMainUI",
+        button));
+  };
+  go("NextButton");
+  ASSERT_FALSE(MissionGridBuildingSystem::Instance()) << "the house";
+  go("PreButton");
+  Play("wait-for BuildingSystemMissionMainUI/PartyPart 5");
+  ASSERT_TRUE(MissionGridBuildingSystem::Instance());
+  EXPECT_EQ(Map().CurMissionCfg().Id(), kTeaching);
+  EXPECT_NE(Find("BuildingSystemMissionMainUI/PartyPart/CountDown")->Get<Text>()->Content(), "");
 }
 
 // The activity ends while the map is being furnished: the mission goes out of date, its notice
@@ -309,6 +346,35 @@ TEST_F(BuildingMissionTest, TheRoomSwitcherLeadsFromTheMapToTheHouseAndBack) {
   EXPECT_GE(Manager().IncomePerMinute(), 100);
   Play("tap BuildingSystemMissionMainUI/Room \n wait-for ChangeBuildingSystemRoomUI \n wait 1");
   EXPECT_EQ(switcher()->ShowList()[switcher()->CurrentPage()], 204);
+}
+
+// The guests leave while the player is in the district, and the phone's back key answers their
+// notice: the pieces come home, and the panel that says so, which the key leaves standing, is
+// closed by its button as a player would; a start that settles gets past it.
+TEST_F(BuildingMissionTest, TheBackKeyOnTheGuestsNoticeBringsThePiecesHome) {
+  StartOnTheFirstDay();
+  GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(kArmchair, 1);
+  const int armchairs = Held(kArmchair);
+  AcceptTheTeachingCommission();
+  ASSERT_TRUE(Put(kArmchair, {6, 6}));
+  Map().ExitEditorMode();
+  Play("tap BuildingSystemMissionMainUI/MissionList \n wait-for BuildingMissionListUI/StartParty");
+  Play("tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI 10");
+  for (int step = 0; step < 4 && !BuildingMissionEndUI::InstanceIsNull(); ++step) {
+    Play("tap BuildingMissionEndUI/Continue \n wait 0.5");
+  }
+  Play("wait-for RewardGainUI 3 \n tap RewardGainUI/Collect \n wait-gone RewardGainUI");
+  Play("tap BuildingSystemMissionMainUI/Back \n wait-for MainUI 20 \n wait 1");
+  Manager().GetMissionInfo(kTeaching)->BeginPartyTime =
+      TimeManager::Instance().GetServerDateTime().AddSeconds(
+          -BuildingMissionReps().GetByPK(kTeaching).PartyTime() - 1);
+
+  Play("wait-for NormalNoticeUI 5 \n back \n wait-for BuildingMissioniReturnFurnitureUI/Close 5");
+  EXPECT_EQ(Held(kArmchair), armchairs);
+  EXPECT_EQ(Manager().GetMissionInfo(kTeaching)->State, GuestLeave);
+  Play("back \n wait 1 \n wait-for BuildingMissioniReturnFurnitureUI/Close 0.1");
+  Play("settle 10 \n wait-gone BuildingMissioniReturnFurnitureUI 1");
+  EXPECT_EQ(Held(kArmchair), armchairs) << "returned once";
 }
 
 }  // namespace

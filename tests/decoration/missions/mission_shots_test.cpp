@@ -3,13 +3,18 @@
 // into the folder that DOORSTEP_SHOTS names. Without it the test is skipped.
 
 #include "core/language/language_manager.h"
+#include "core/session/time_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/missions/building_mission_manager.h"
 #include "decoration/missions/mission_grid_building_system.h"
+#include "decoration/missions/panels/building_mission_activity_ui.h"
 #include "decoration/missions/panels/building_mission_end_ui.h"
+#include "decoration/missions/panels/building_mission_list_ui.h"
+#include "events/activities/cloud_activity_info.h"
 #include "platform/base/strings.h"
 #include "save/values/tutorial.h"
 #include "support/district_test.h"
+#include "support/panel_shots.h"
 #include "support/shot_language.h"
 #include "support/shots_folder.h"
 #include "tables/building_mission.h"
@@ -18,6 +23,26 @@ namespace doorstep {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The commissions' week announced on the HUD, five days before it starts, as its grey button
+// opens it; and the brief's help, as its question mark opens it.
+CloudActivityInfo CommissionsToCome() {
+  const DateTime today = TimeManager::Instance().GetServerDateTime().Date();
+  CloudActivityInfo info;
+  info.Type = CloudActivityType::BuildingMission;
+  info.ComingTime = today;
+  info.StartTime = today.AddDays(5);
+  info.EndTime = today.AddDays(12).AddSeconds(-1);
+  info.Key = "BuildingMission&shots";
+  info.LevelLimit = 5;  // as the shipped schedule has it
+  return info;
+}
+DOORSTEP_PANEL_SHOT(BuildingMissionNoticeComingUI,
+                    {"BuildingMissionNoticeComingUI", "BuildingMissionNoticeComingUI", "wait 1",
+                     [] { BuildingMissionNoticeComingUI::Instance()->Open(CommissionsToCome()); }});
+DOORSTEP_PANEL_SHOT(BuildingMissionHelperUI,
+                    {"BuildingMissionHelperUI", "BuildingMissionHelperUI", "wait 0.6",
+                     [] { BuildingMissionHelperUI::Instance()->InitUI(); }});
 
 constexpr LanguageType kLanguages[] = {LanguageType::Chinese_CHS, LanguageType::English};
 // A commission on each map, and pieces of every kind to furnish it with.

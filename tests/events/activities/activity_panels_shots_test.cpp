@@ -1,6 +1,6 @@
 // `./check --shots`: the sign-in week's cards in each of their five states, the upgrade race's
-// panel on its track, and the HUD's count of the race and bar of the upgrade track beside an
-// upgrade panel, in both languages. Without DOORSTEP_SHOTS it is skipped.
+// panel on its track and what it pays, and the HUD's count of the race and bar of the upgrade
+// track beside an upgrade panel, in both languages. Without DOORSTEP_SHOTS it is skipped.
 
 #include "core/language/language_manager.h"
 #include "economy/offline/panels/offline_ui.h"
@@ -83,8 +83,10 @@ TEST_F(ActivityPanelsShotsTest, TheSignInCardsTheRacesTrackAndTheHudsCounts) {
     // The race's track, opened on the threshold that the count climbs to.
     RestartAt(DateTime(2027, 1, 8, 10));
     CollectOffline();
+    // The two thresholds crossed pay at once, under a heading that says so.
     UpActivityModel::Instance()->Add(17);
-    Play("wait 1 \n back \n wait 1");
+    Shoot("UpActivityReward");
+    Play("back \n wait 1");
     UpActivityUI::Instance()->OpenUI(UpActivityModel::Instance()->Info());
     Shoot("UpActivityUI");
     UpActivityUI::Instance()->Close();

@@ -5,8 +5,12 @@
 
 #include "events/activities/calendar_fixture.h"
 #include "platform/base/log.h"
+#include "platform/canvas/inspect.h"
+#include "platform/canvas/text.h"
 #include "save/values/activities.h"
+#include "shell/hud/main_ui.h"
 #include "support/fake_server.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {
@@ -117,6 +121,45 @@ TEST_F(CalendarTest, ABadRowIsLeftOutAndTheGoodOnesAreListed) {
   ASSERT_EQ(calendar->ActivitiesList().size(), 2u);
   EXPECT_TRUE(MusicButton());
   EXPECT_TRUE(calendar->GetCurSignActivity());
+}
+
+// Each button names its activity over the countdown (the tests' music day has no name), and the
+// buttons head the left column: the flags that come and go below them move none of them, and a
+// button that a later instance of its type replaces keeps its place.
+TEST_F(CalendarTest, TheButtonsNameTheirActivityAndKeepTheirPlaceAsFlagsCome) {
+  Serve();
+  StartAt(DateTime(2027, 1, 8, 10));
+  const Ref<CloudActivityButton> sign =
+      MainUI::Instance()->GetCloudActivityButton(CloudActivityType::SevenSign);
+  ASSERT_TRUE(sign);
+  ASSERT_TRUE(MusicButton());
+  const Ref<Object> sign_name = sign->GetObject().Search("Plate/Name");
+  EXPECT_TRUE(IsShown(*sign_name));
+  EXPECT_EQ(sign_name->Get<Text>()->Content(), Tr("ActivitySignUI_Title"));
+  EXPECT_FALSE(MusicButton()->GetObject().Search("Plate/Name")->ActiveSelf());
+
+  const auto where = [](const Ref<CloudActivityButton>& button) {
+    return ScreenRectOf(*button->GetObject().Search("Icon"))->min;
+  };
+  const Vec2 sign_at = where(sign);
+  const Vec2 music_at = where(MusicButton());
+  for (const char* flag : {"LeftTopMenu/OfflinePool", "LeftTopMenu/TroubleFlag"}) {
+    MainUI::Instance()->GetObject().Search(flag)->SetActive(true);
+  }
+  Play("wait 0.5");
+  EXPECT_EQ(where(sign), sign_at);
+  EXPECT_EQ(where(MusicButton()), music_at);
+
+  // Handed over again, as each day's build does in an order of its own, the first button takes
+  // its own place back rather than the column's end.
+  const CloudActivityInfo week = sign->info();
+  MainUI::Instance()->AddCloudActivityBtn(week);
+  Play("wait 0.5");
+  const Ref<CloudActivityButton> again =
+      MainUI::Instance()->GetCloudActivityButton(CloudActivityType::SevenSign);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(where(again), sign_at);
+  EXPECT_EQ(where(MusicButton()), music_at);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "events/activities/calendar_fixture.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
+#include "events/activities/sign/sign_rules.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_map.h"
 #include "events/board/chess_data_server.h"
@@ -25,6 +26,7 @@
 #include "save/values/game.h"
 #include "server/catalog.h"
 #include "server/time_text.h"
+#include "tables/activity.h"
 #include "tables/festival.h"
 
 namespace doorstep {
@@ -80,21 +82,34 @@ TEST(FestivalExchangeRulesTest, TheFlightEndsOnTheEntryInTwentyFivePoints) {
   EXPECT_FLOAT_EQ(middle.y, -400);
 }
 
-// The shipped content: the board's festival dates are the Spring Festival's, its map alone has
-// festival squares, its skin names pictures and templates that exist, and its offers are sound.
+// The shipped content: the board's festival dates are the Spring Festival's and the Christmas
+// sign-in week's the last seven days of each Christmas, its map alone has festival squares, its
+// skins name pictures and templates that exist, and its offers are sound.
 TEST(FestivalContentTest, TheShippedFestivalBoardIsWhole) {
   const server::ScheduleRule rule =
       server::Catalog(Assets::ProgramDir() / "content/server", {}, FestivalSkinNames()).Schedule();
-  std::set<std::string> windows, festivals;
+  std::set<std::string> windows, festivals, christmas_weeks, christmases;
   for (const server::DatedSlot& dated : rule.dated) {
-    EXPECT_EQ(dated.slot.type, "Chess");
-    EXPECT_EQ(dated.slot.festival, "SpringFestival");
-    EXPECT_GE(dated.slot.level_limit, 2);
     const auto day = [](server::Day d) {
       return server::ToTimeText(server::Time(d)).substr(0, 10);
     };
+    if (dated.slot.type == "SevenSign") {
+      EXPECT_EQ(dated.slot.festival, "Christmas");
+      EXPECT_EQ(dated.slot.level_limit, 0);
+      christmas_weeks.insert(day(dated.first) + " " + day(dated.last));
+      continue;
+    }
+    EXPECT_EQ(dated.slot.type, "Chess");
+    EXPECT_EQ(dated.slot.festival, "SpringFestival");
+    EXPECT_GE(dated.slot.level_limit, 2);
     windows.insert(day(dated.first) + " " + day(dated.last));
   }
+  for (const ActivityRow row : ActivityReps()) {
+    if (row.ActivityType() != ActivityUniqueId::Christmas2022) continue;
+    const std::string year = row.ActivityTime().substr(0, 4);
+    christmases.insert(year + "-12-19 " + year + "-12-25");
+  }
+  EXPECT_EQ(christmas_weeks, christmases);
   for (const server::ScheduleSlot& slot : rule.slots) {
     if (slot.type == "Chess") EXPECT_GE(slot.level_limit, 2);
   }
@@ -138,6 +153,17 @@ TEST(FestivalContentTest, TheShippedFestivalBoardIsWhole) {
     EXPECT_TRUE(Template::Find(made)) << made;
   }
   EXPECT_EQ(skin->GetMapDecorate(3), "");
+
+  // Christmas dresses its sign-in week alone.
+  const auto christmas = skins.find("Christmas");
+  ASSERT_NE(christmas, skins.end());
+  std::vector<std::string> sprites = christmas->second.chessSign().dectorates;
+  sprites.insert(sprites.end(), {christmas->second._signButtonConfig.iconSprite,
+                                 christmas->second.chessSign().titleBGSprite,
+                                 christmas->second.chessSign().closeBtnSprite});
+  EXPECT_EQ(sprites.size(), 5u);
+  for (const std::string& sprite : sprites) EXPECT_TRUE(Sprite::Load(sprite)) << sprite;
+  EXPECT_EQ(FestivalSignRewards("Christmas", 7).size(), 7u);
   for (const FestivalChessExchangeShopRow& row : FestivalChessExchangeShopPoReps()) {
     EXPECT_TRUE(skins.contains(row.Festival())) << row.Id();
     EXPECT_FALSE(chess::IsBadLimit(row.BuyCount())) << row.Id();

@@ -7,10 +7,12 @@
 #include "economy/rewards/panels/reward_gain_ui.h"
 #include "events/activities/calendar_fixture.h"
 #include "events/face_puzzle/face_puzzle_model.h"
+#include "platform/canvas/text.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
 #include "save/values/minigames.h"
 #include "settings/redemption.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 namespace {
@@ -89,6 +91,11 @@ TEST_F(FacePuzzleModelTest, ComingThenRunningWithItsHooksUntilTheLastLevelEndsIt
   Play("wait 1");
   EXPECT_EQ(Model()->Key(), 6) << "1 at two upgrades and 2 at four, through the reward panel";
   EXPECT_EQ(Saved::CommonUpgradeVal(), 4);
+  // Which comes in the middle of furnishing, and says whose keys they are and what earned them.
+  ASSERT_TRUE(RewardGainUI::InstanceIsActive());
+  const Object& paid = RewardGainUI::Instance()->GetObject();
+  EXPECT_EQ(paid.Search("Title/Label")->Get<Text>()->Content(), Tr("FacePuzzleUI_Title"));
+  EXPECT_EQ(paid.Search("Introduction")->Get<Text>()->Content(), Tr("UpgradeTrack_Reached", 4));
 
   // A level spends its key as it ends, and the next level has the next face.
   const std::vector<FacePuzzleModel::RoleOrganPair> pairs =

@@ -9,7 +9,11 @@
 #include "events/festivals/festival_manager.h"
 #include "events/festivals/festival_scenery.h"
 #include "events/festivals/panels/festival_ui.h"
+#include "facilities/public/public_service_build.h"
+#include "facilities/public/public_service_manager.h"
 #include "platform/animation/skeleton_animation.h"
+#include "platform/base/clock.h"
+#include "platform/base/format.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
 #include "save/values/decoration.h"
@@ -37,16 +41,41 @@ class FestivalTest : public DistrictTest {
   static bool FlagShown() {
     return MainUI::Instance()->GetObject().Search("FestivalFlag")->Active();
   }
+  // The noodle house's garland and lantern stands.
+  static bool ShopDressed() { return Find("Shop10001_left")->Search("FestivalObj")->Active(); }
+  // Which of the dance square's festive stages shows, 0 for none.
+  static int AmenityDressShown() {
+    const Ref<Object> dresses = Find("SquareDanceSlot")->Search("FestiveStages");
+    int shown = 0;
+    for (int stage = 1; stage <= 3; ++stage) {
+      const Ref<Object> dress = dresses->Search(Format("Stage{0}", stage));
+      EXPECT_TRUE(dress) << "no stage " << stage;
+      if (dress && dress->Active()) {
+        EXPECT_EQ(shown, 0) << "two stages at once";
+        shown = stage;
+      }
+    }
+    return shown;
+  }
 };
 
 TEST_F(FestivalTest, TheGiftIsTakenOnceAndTheDistrictIsPlainAfterTheLastDay) {
   // The Spring Festival of 2027 runs from 6 to 12 February.
   options_.clock = AtServerTime(DateTime(2027, 2, 7, 10));
+  // The noodle house stands, and the dance square at its second stage.
+  options_.prefs.emplace_back("scene11FacilityId", 10001);
+  options_.prefs.emplace_back("scene11PublicServiceBuildFacilityEndTime", std::string("1"));
+  options_.prefs.emplace_back("10001:publicService:stage", 1);
   Start();
   Play("wait 2 \n settle");
   ASSERT_TRUE(FestivalManager::Instance()->Loaded());
   EXPECT_EQ(LandlordSkin(), "sd_bzp");
   EXPECT_TRUE(FlagShown());
+  EXPECT_TRUE(ShopDressed());
+  EXPECT_EQ(AmenityDressShown(), 2);
+  // Raised during the festival, it wears its new stage's dress.
+  PublicServiceManager::Instance()->GetPublicServiceBuildById(10001)->SetPublicServiceStage(2);
+  EXPECT_EQ(AmenityDressShown(), 3);
 
   const float coins = GameDataManager::GetCoin(1);
   const int diamonds = GameDataManager::Diamond();
@@ -79,6 +108,8 @@ TEST_F(FestivalTest, TheGiftIsTakenOnceAndTheDistrictIsPlainAfterTheLastDay) {
   EXPECT_FALSE(FestivalManager::Instance()->Loaded());
   EXPECT_EQ(LandlordSkin(), "bzp");
   EXPECT_FALSE(FlagShown());
+  EXPECT_FALSE(ShopDressed());
+  EXPECT_EQ(AmenityDressShown(), 0);
 
   // The next year's festival starts its gift unclaimed.
   Restart((DateTime(2028, 1, 27, 10) - DateTime(2027, 2, 13, 10)).TotalSeconds());
@@ -110,7 +141,8 @@ TEST_F(FestivalTest, TheSceneryDressesTheOpenZonesAndTheNightHasFireworksAndLant
   const Ref<Object> scenery = festival->FestivalObjs()[0];
   EXPECT_TRUE(scenery->Search("Zone1")->Active());
   EXPECT_FALSE(scenery->Search("Zone2")->Active()) << "a fresh game has one zone open";
-  EXPECT_EQ(scenery->Search("Zone1")->Children().size(), 10u) << "one piece on each lamp";
+  EXPECT_EQ(scenery->Search("Zone1")->Children().size(), 19u)
+      << "one piece on each lamp, and a cord of lanterns from each to the next";
 
   const Ref<FireWork> fireworks = scenery->GetInChildren<FireWork>();
   const Ref<Object> flights = scenery->Search("SkyLanterns/Flights");
@@ -122,6 +154,16 @@ TEST_F(FestivalTest, TheSceneryDressesTheOpenZonesAndTheNightHasFireworksAndLant
   EXPECT_EQ(flights->Children().size(), 16u);
   Play("wait 55");  // 21:51, before the next flight
   EXPECT_EQ(flights->Children().size(), 0u) << "each lantern goes at the end of its climb";
+
+  // The climb runs on the game's time: at five times the speed the 22:00 flight is up for 6 to
+  // 10 s, and gone before midnight's, 12 s after it.
+  Clock::SetTimeScale(5);
+  Play("wait 2");
+  EXPECT_EQ(flights->Children().size(), 16u);
+  Play("wait 9.5");  // 23:46
+  EXPECT_EQ(TimeManager::Instance().Time().hour, 23);
+  EXPECT_EQ(flights->Children().size(), 0u);
+  Clock::SetTimeScale(1);
 
   TimeManager::Instance().SetTime({.hour = 5, .minute = 59});
   Play("wait 3");

@@ -1,4 +1,5 @@
 #include "events/missions/panels/mission_ui.h"
+#include "core/camera/camera_move_controller.h"
 #include "core/session/game_manager.h"
 #include "events/missions/mission_manager.h"
 #include "platform/canvas/event_system.h"
@@ -110,13 +111,28 @@ TEST_F(MissionUITest, GoFindsAnEmptyRoomForTheCareerAndNothingOutsideTheOpenZone
       {id: 10001, Type: Recruit, Param: "1005|1", MissionBelongZone: 1},
       {id: 10002, Type: Recruit, Param: "1007|1", MissionBelongZone: 1})");
   Start();
+  const Vec2 start = CameraMoveController::Instance()->Position();
   Open();
   // It opens on the tenants, whom the mission asks for.
   Play(
       "tap MissionUI/Mission10001/Go \n wait-gone MissionUI 1 \n wait-for RoomUpdateUI 1 \n"
       "wait-for RoomUpdateUI/TenantPage 0");
   EXPECT_EQ(RoomUpdateUI::ShownRoom()->RoomID(), 10000);
-  Play("back \n wait-gone RoomUpdateUI 2");
+  // The camera went to the room, and stays there once the panel is closed, with the piece that the
+  // panel showed in the middle.
+  const Ref<CameraMoveController> camera = CameraMoveController::Instance();
+  Play("wait 1");
+  const Ref<Object> piece = camera->Follower();
+  ASSERT_TRUE(piece);
+  Play("back \n wait-gone RoomUpdateUI 2 \n wait 2");
+  const Vec2 there = camera->Position();
+  EXPECT_GT(glm::distance(there, start), 1);
+  EXPECT_LT(glm::distance(there, camera->CalCameraPos(piece->Position())), 1);
+  // A panel opened by a tap of the player's own still gives the view back as it closes.
+  Play(
+      "tap Room10000 \n wait-for RoomUpdateUI 1 \n wait 1 \n back \n wait-gone RoomUpdateUI 2 \n "
+      "wait 1");
+  EXPECT_LT(glm::distance(camera->Position(), there), 0.1f);
   Open();
   Play(
       "tap MissionUI/Mission10002/Go \n wait-gone MissionUI 1 \n wait 0.5 \n"
@@ -139,26 +155,26 @@ TEST_F(DistrictMissionsTest, FinishingAZoneAndOpeningTheNextBringsMore) {
                     {"LeaderUnlockGuideInfo", 1},
                     {"scene1Coin", 50000.f},
                     {"CompensationCollection", 1},
-                    {"scene1Mission", "10030"},
-                    {"scene1MaxMissionId", 10030}};
+                    {"scene1Mission", "10029"},
+                    {"scene1MaxMissionId", 10029}};
   Start();
   SaveFullDistrict(1);
   Restart();
   Play(
-      "tap MainUI/Missions \n wait-for MissionUI/Mission10030/Claim 1 \n"
-      "tap MissionUI/Mission10030/Claim \n wait-for MissionUI/Finished 1 \n"
+      "tap MainUI/Missions \n wait-for MissionUI/Mission10029/Claim 1 \n"
+      "tap MissionUI/Mission10029/Claim \n wait-for MissionUI/Finished 1 \n"
       "expect pref scene1Mission = \"-1\" \n back \n wait-gone MissionUI 1");
   Play(
       "tap MainUI/Management \n look ManagementUI/NextZone/Open \n tap ManagementUI/NextZone/Open "
       "\n"
-      "wait-gone ManagementUI 2 \n expect pref scene1Mission = \"10031|10032|10033\" \n wait 6");
+      "wait-gone ManagementUI 2 \n expect pref scene1Mission = \"10030|10031|10032\" \n wait 6");
   // Opening the zone raises the prosperity level, whose panel comes first.
   Play("wait-for ProsperityLevelUpgradeUI 3 \n back \n wait-gone ProsperityLevelUpgradeUI 2");
   Play(
-      "tap MainUI/Missions \n wait-for MissionUI/Mission10031 1 \n wait-for MissionUI/Mission10033 "
+      "tap MainUI/Missions \n wait-for MissionUI/Mission10030 1 \n wait-for MissionUI/Mission10032 "
       "0");
   Restart();
-  Play("tap MainUI/Missions \n wait-for MissionUI/Mission10032 1");
+  Play("tap MainUI/Missions \n wait-for MissionUI/Mission10031 1");
 }
 
 }  // namespace

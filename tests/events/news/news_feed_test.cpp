@@ -154,6 +154,7 @@ TEST_F(NewsFeedTest, ARewardPaysOnceInTheTapsFrame) {
   Feed()->OpenNewsPanel(*Feed()->FindNews("4"), "4");
   Play("wait-for NewsRewardUI");
   EXPECT_FALSE(Part("NewsRewardUI", "GetRewardBtn")->ActiveSelf());
+  EXPECT_EQ(GameDataManager::NewsHaveReadIdsFlag(), "4");  // Opened twice, read once.
 }
 
 // The event's go button opens the channel's address, and none where the channel is banned.

@@ -139,6 +139,58 @@ TEST_F(GuideUITest, TheLineKeepsOffWhatItSpeaksOf) {
   EXPECT_TRUE(edge.Contains(terms.min) && edge.Contains(terms.max - 1.f));
 }
 
+// Lines that speak of a panel's rows in the later districts: the landlady's box and her portrait
+// keep clear of the rows each one names, opened as a player opens them.
+TEST_F(GuideUITest, TheLaterDistrictsLinesKeepOffTheRowsTheySpeakOf) {
+  struct Case {
+    std::string scene;
+    std::vector<std::pair<std::string, PrefValue>> prefs;
+    std::string opening;  // The taps that bring up the panel.
+    int step;
+    std::string spoken_of;  // What must stay clear of her.
+  };
+  const std::vector<std::pair<std::string, PrefValue>> plant = {
+      {"CurrentSceneID", 2}, {"GetMaxSceneIDKey", 2}, {"Sleepless_CityPowerGuide", 1}};
+  const std::vector<std::pair<std::string, PrefValue>> bay = {
+      {"CurrentSceneID", 3}, {"GetMaxSceneIDKey", 3}, {"Sunset_CityGuide", 1}};
+  const std::vector<std::pair<std::string, PrefValue>> valley = {{"CurrentSceneID", 4},
+                                                                 {"GetMaxSceneIDKey", 4},
+                                                                 {"bFirstEnterGame", 1},
+                                                                 {"WeatherDeliveryGuideInfo", 1}};
+  const std::string machine = "tap MainUI/Power \n wait-for PowerMachineUI 3";
+  const std::string slots =
+      "look Room70000 \n tap Room70000 \n wait-for RoomUpdateUIForPet 3 \n"
+      "tap RoomUpdateUIForPet/PetFurnitureTab";
+  const std::string couriers =
+      "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n"
+      "tap DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center \n"
+      "wait-for DeliveryCenterUI/OrderTab 5 \n tap DeliveryCenterUI/StaffTab";
+  const std::string temporary = "DeliveryCenterUI/DeliveryStaffPart/Content/DeliveryStaffItemObj";
+  const std::vector<Case> cases = {
+      {"Scene2_new", plant, machine, 10007, "PowerMachineUI/Life"},  // Its wear.
+      {"Scene2_new", plant, machine, 10010, "PowerMachineUI/Life"},  // Good as new.
+      {"Scene3_new", bay, slots, 14006, "RoomUpdateUIForPet/Slots"},
+      // The couriers' rows fill the panel: her box leaves the temporary ones, which a video
+      // brings, clear.
+      {"Scene4_new", valley, couriers, 19017, temporary + "[1]"},
+      {"Scene4_new", valley, couriers, 19017, temporary + "[2]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    options_.scene = c.scene;
+    options_.prefs = c.prefs;
+    options_.prefs.emplace_back("GuideInfo", -1);
+    Start();
+    Play("settle \n" + c.opening + "\n wait 1");
+    Begin(c.step);
+    Play("wait 1");
+    const Rect box =
+        ScreenRectOf(*Find("GuideUI/Dialogue/Box"))->Union(*ScreenRectOf(*Find("GuideUI/Role")));
+    const Rect rows = *ScreenRectOf(*Find(c.spoken_of));
+    EXPECT_FALSE(box.Overlaps(rows)) << c.spoken_of;
+  }
+}
+
 TEST_F(GuideUITest, AMissingStepClosesThePanelAndLeavesNoMaskBehind) {
   Start();
   Begin(404);

@@ -118,15 +118,14 @@ void DeliveryPurchaseInfoItem::RefreshPrice() {
   original_price_->SetContent(ToString(unit_price_));
   current_price_->SetContent(ToString(factor * unit_price_, "N0"));
   const Color price_colour = trend == Trend::Up ? kPriceRed : kGreen;
+  // The figure turns red or green; the coin, a coloured picture, keeps its colours.
   current_price_->SetColor(price_colour);
-  current_price_icon_->SetColor(price_colour);
   need_coin_ = PurchaseCost(factor, unit_price_, buy_num_);
   need_coin_text_->SetContent(ToString(need_coin_, "N0"));
   buy_num_field_->SetContentQuietly(ToString(buy_num_));
   const bool affordable = Coins() >= need_coin_;
   buy_button_->SetInteractable(affordable && buy_num_ >= 1 && free_room >= buy_num_);
   need_coin_text_->SetColor(affordable ? kGreen : kRed);
-  buy_icon_->SetColor(affordable ? kGreen : kRed);
   add_num_->SetInteractable(buy_num_ < free_room);
   reduce_num_->SetInteractable(buy_num_ > 1);
 

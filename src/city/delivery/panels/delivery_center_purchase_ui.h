@@ -46,12 +46,10 @@ class DeliveryPurchaseInfoItem final : public UIItemBase {
   Child<Text> original_price_{this, "OriginalPrice/Value"};
   Child<Object> original_price_line_{this, "OriginalPriceLine"};
   Child<Text> current_price_{this, "CurrentPrice/Value"};
-  Child<Image> current_price_icon_{this, "CurrentPrice/Icon"};
   Child<Object> up_arrow_{this, "UpArrowImg"};
   Child<Object> down_arrow_{this, "DownArrowImg"};
   Child<Object> arrow_{this, "ArrowImg"};
   Child<Text> need_coin_text_{this, "BuyButton/Price"};
-  Child<Image> buy_icon_{this, "BuyButton/Icon"};
   Child<Button> buy_button_{this, "BuyButton"};
   Child<InputField> buy_num_field_{this, "BuyNum"};
   Child<Button> add_num_{this, "AddNumButton"};

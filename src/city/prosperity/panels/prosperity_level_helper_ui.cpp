@@ -3,6 +3,7 @@
 #include "city/prosperity/panels/prosperity_level_ui.h"
 #include "city/prosperity/prosperity_level_manager.h"
 #include "config/districts.h"
+#include "config/room_kinds.h"
 #include "core/lc_helper.h"
 #include "core/sound/sound_manager.h"
 #include "platform/base/format.h"
@@ -23,9 +24,6 @@ namespace {
 
 using enum eProsperityCondition;
 
-constexpr int kWaterRoomType = 6;
-constexpr int kElectricRoomType = 7;
-
 // The homes of the newest zone that the present level allows, in table order.
 template <class Keep>
 std::vector<int> NewestZoneRooms(Keep keep) {
@@ -35,7 +33,7 @@ std::vector<int> NewestZoneRooms(Keep keep) {
   std::vector<int> rooms;
   for (RoomRow room : RoomReps()) {
     if (room.Scene() != scene || room.Zone() != zone || room.NeedProsperityLv() > level) continue;
-    if (room.RoomType() == kWaterRoomType || room.RoomType() == kElectricRoomType) continue;
+    if (IsSupplyRoom(room)) continue;
     if (keep(room, CommonSceneData::GetRoomUpdateRemainTime(
                        CommonSceneData::GetBuildEndTime(scene, room.Id())))) {
       rooms.push_back(room.Id());

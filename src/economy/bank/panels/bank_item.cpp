@@ -46,8 +46,8 @@ int BankItem::Clamp(int num, bool tell) {
   exchange_input_field_->SetContentQuietly(amount > 0 ? ToString(amount) : "");
   show_need_coin_->SetContent(ToString(need_coin_, "N0"));
   const bool affordable = need_coin_ <= cur_scene_coin_;
+  // The figure turns red or green; the coin, a coloured picture, keeps its colours.
   show_need_coin_->SetColor(affordable ? kGreenColor : kRedColor);
-  show_need_coin_icon_->SetColor(affordable ? kGreenColor : kRedColor);
   comfirm_btn_->SetInteractable(affordable);
   if (tell && amount == 0 && today >= today_max_exchange_times_) {
     ShowTip(Tr("BankUI_Tip"), Tips().clamp);

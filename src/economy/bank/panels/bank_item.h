@@ -65,7 +65,6 @@ class BankItem : public UIItemBase {
   Child<Text> cur_scene_coin_text_{this, "CurSceneCoin"};
   Child<Text> show_need_coin_{this, "ShowNeedCoin"};
   Child<InputField> exchange_input_field_{this, "ExchangeInputField"};
-  Child<Image> show_need_coin_icon_{this, "ShowNeedCoinIcon"};
   Child<Button> comfirm_btn_{this, "ComfirmBtn"};
 
   int scene_id_ = 0;  // the district whose coins are spent

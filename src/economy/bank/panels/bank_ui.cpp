@@ -92,8 +92,7 @@ void BankUI::InitBank(bool is_guide) {
 }
 
 void BankUI::OnPhysicsExitClick() {
-  const EditorShell& shell = EditorShell::Get();
-  if (shell.guide_open && shell.guide_open()) return;
+  if (EditorShell::Get().GuideOpen()) return;
   OnCloseButtonClick();
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 constexpr SavedFor<int, int> kBlackFivePoint{"BlackFive{0}"};
 
-bool Bit(int flags, int index) { return index >= 0 && index < 31 && (flags >> index & 1) != 0; }
-
 }  // namespace
 
 void ActivityManager::RefreshSign() {
@@ -24,7 +22,7 @@ void ActivityManager::RefreshSign() {
 
 void ActivityManager::SetDaySigned(int day) { SetSignFlag(day, true); }
 bool ActivityManager::GetDayIsSign(int day) { return GetSignFlag(day); }
-bool ActivityManager::GetSignFlag(int index) { return Bit(SignFlag(), index); }
+bool ActivityManager::GetSignFlag(int index) { return DayMarked(SignFlag(), index); }
 
 void ActivityManager::SetSignFlag(int index, bool value) {
   if (index < 0 || index >= 31) return;
@@ -35,7 +33,7 @@ void ActivityManager::SetSignFlag(int index, bool value) {
 bool ActivityManager::CheckAllSign(int count) {
   const int flags = SignFlag();
   for (int day = 0; day < count; ++day) {
-    if (!Bit(flags, day)) return false;
+    if (!DayMarked(flags, day)) return false;
   }
   return true;
 }

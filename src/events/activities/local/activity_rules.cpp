@@ -5,11 +5,6 @@
 #include "events/activities/cloud_activity_info.h"
 
 namespace doorstep {
-namespace {
-
-bool Bit(int flags, int index) { return index >= 0 && index < 31 && (flags >> index & 1) != 0; }
-
-}  // namespace
 
 int CalendarDaysBetween(DateTime from, DateTime to) { return (to.Date() - from.Date()).Days(); }
 
@@ -17,10 +12,10 @@ bool SignRedPointOn(const CloudActivityInfo& sign, DateTime now, int sign_flag, 
   const int today = CalendarDaysBetween(sign.StartTime, now);
   const int last = CalendarDaysBetween(sign.StartTime, sign.EndTime);
   if (today < 0 || today > last) return false;
-  const bool unsigned_today = !Bit(sign_flag, today);
+  const bool unsigned_today = !DayMarked(sign_flag, today);
   if (today == last) {
     bool all_before = true;
-    for (int day = 0; day < last; ++day) all_before = all_before && Bit(sign_flag, day);
+    for (int day = 0; day < last; ++day) all_before = all_before && DayMarked(sign_flag, day);
     if (!all_before) return unsigned_today && makeups_left > 0;
   }
   return unsigned_today;

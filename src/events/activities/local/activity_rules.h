@@ -8,6 +8,12 @@ namespace doorstep {
 
 struct CloudActivityInfo;
 
+// Whether day `index` (from 0) is marked in a saved set of day marks, one bit a day; an index
+// outside them never is.
+constexpr bool DayMarked(int flags, int index) {
+  return index >= 0 && index < 31 && (flags >> index & 1) != 0;
+}
+
 // Whole calendar days from the date of `from` to the date of `to`, across the turn of a year too.
 int CalendarDaysBetween(DateTime from, DateTime to);
 

@@ -4,6 +4,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "ui/base/tr.h"
 
 namespace doorstep {
 
@@ -22,6 +23,11 @@ void CloudActivityButton::Bind(const CloudActivityInfo& info,
     decorate_->SetNativeSize();
   }
   decorate_->GetObject().SetActive(has_decoration_);
+  // The icon alone does not say what the activity is, least of all grey under its lock.
+  const CloudActivityOwner* owner = CloudActivityOwnerOf(info.Type);
+  const bool named = owner && !owner->name.empty();
+  name_->GetObject().SetActive(named);
+  if (named) name_->SetContent(Tr(owner->name));
   is_unlocked_ = false;
   SetIconStatus(false);
   red_point_->SetActive(false);

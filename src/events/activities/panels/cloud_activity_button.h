@@ -14,9 +14,9 @@ class RectTransform;
 class Text;
 
 // One activity's button on the HUD (Prefabs/UI/CloudActivityButton): its icon, grey under a lock
-// while the activity is only announced, the time left to its start or its end, and a red dot.
-// The HUD ticks it each frame; its text changes at most once a second, and only then is the HUD
-// drawn again.
+// while the activity is only announced, its name, the time left to its start or its end, and a red
+// dot. The HUD ticks it each frame; its text changes at most once a second, and only then is the
+// HUD drawn again.
 class CloudActivityButton final : public Component {
  public:
   static constexpr std::string_view kPath = "Prefabs/UI/CloudActivityButton";
@@ -46,6 +46,7 @@ class CloudActivityButton final : public Component {
   Child<Image> decorate_{this, "Icon/Decorate"};
   Child<Object> lock_{this, "Icon/Lock"};
   Child<Image> lock_icon_{this, "Icon/Lock/Icon"};
+  Child<Text> name_{this, "Plate/Name"};
   Child<Text> time_{this, "Plate/Time"};
   Child<Object> red_point_{this, "Icon/RedPoint"};
   bool is_unlocked_ = false;

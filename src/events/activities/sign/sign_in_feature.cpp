@@ -82,6 +82,7 @@ void OpenTestSignWindow(int month, int day) {
 
 DOORSTEP_CLOUD_ACTIVITY(SevenSign, {.type = CloudActivityType::SevenSign,
                                     .fresh = &FreshWeek,
+                                    .name = "ActivitySignUI_Title",
                                     .button = {"UI/Icons/Calendar", Color::Rgb(0x8A5A2B)},
                                     .on_unlock = &OpenWeek,
                                     .on_lock = &WeekComing,

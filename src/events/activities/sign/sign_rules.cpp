@@ -5,13 +5,12 @@
 #include "config/global_config.h"
 #include "core/session/game_manager.h"
 #include "events/activities/local/activity_manager.h"
+#include "events/activities/local/activity_rules.h"
 #include "save/values/balances.h"
 #include "tables/festival_sign.h"
 
 namespace doorstep {
 namespace {
-
-bool Bit(int flags, int index) { return index >= 0 && index < 31 && (flags >> index & 1) != 0; }
 
 // The make-up's spend and count, and the day's mark, all in this frame.
 SignOutcome MarkDay(int day, bool make_up, int price) {
@@ -34,9 +33,9 @@ std::vector<ActivitySignStatus> SignDayStates(int days, int today, int sign_flag
                                               int total_resign) {
   std::vector<ActivitySignStatus> states;
   int signed_number = 0;
-  for (int day = 0; day < days; ++day) signed_number += Bit(sign_flag, day);
+  for (int day = 0; day < days; ++day) signed_number += DayMarked(sign_flag, day);
   for (int day = 0; day < days; ++day) {
-    if (Bit(sign_flag, day)) {
+    if (DayMarked(sign_flag, day)) {
       states.push_back(ActivitySignStatus::Signed);
     } else if (day < today) {
       states.push_back(used_repair < total_resign ? ActivitySignStatus::Resgin

@@ -30,6 +30,7 @@ void RaceComing(const CloudActivityInfo& info) {
 
 DOORSTEP_CLOUD_ACTIVITY(Up, {.type = CloudActivityType::Up,
                              .init = &InitRace,
+                             .name = "UpActivityUI_Title",
                              .button = {"UI/Icons/Upgrade", Color::Rgb(0x6B4A2E)},
                              .on_unlock = &OpenRace,
                              .on_lock = &RaceComing});

@@ -9,6 +9,7 @@
 #include "platform/net/http.h"
 #include "save/client/net_request.h"
 #include "save/values/activities.h"
+#include "ui/base/tr.h"
 #include "wire/protocol.h"
 
 namespace doorstep {
@@ -107,7 +108,12 @@ void UpActivityModel::Add(const CloudActivityInfo& race, int val) {
   Json saved = Json::Object();
   for (const auto& [key, count] : save_dic_) saved.Set(key, count);
   GameDataManager::UpActivityAllNumsFlag.Set(saved.Dump());
-  if (!rewards.empty()) GrantRewardsAtOnce(std::move(rewards), "UpActivity");
+  // The panel says which target paid: it comes in the middle of furnishing, unasked.
+  if (!rewards.empty()) {
+    const int reached = level_reward_pairs_[step.crossed.back()].val;
+    GrantRewardsAtOnce(std::move(rewards), "UpActivity", Tr("UpActivityUI_Title"),
+                       Tr("UpActivityUI_Reached", reached));
+  }
   if (shown) progress_changed_.Emit(core.CurrLevel(), core.CurrTarget());
 }
 

@@ -31,7 +31,6 @@ namespace {
 // The server day on which the notices last greeted, written as one opens.
 constexpr SavedInt kGreetedDay{"ChessNoticeGreetedDay"};
 constexpr float kScheduleWaitSeconds = 4;
-constexpr int kOpenLevel = 2;
 
 int Today() { return TimeManager::Instance().GetServerDateTime().DayStamp(); }
 
@@ -76,7 +75,7 @@ bool ShowChessNoticeComingUI() {
 
 void ChessNoticeComingUI::Open(const CloudActivityInfo& info) {
   info_ = info;
-  condition_->SetContent(Tr("UpActivityTips2", kOpenLevel));
+  condition_->SetContent(Tr("UpActivityTips2", kChessOpenLevel));
   if (const ChessFestivalArtConfig* skin =
           CloudActivityManager::Instance()->GetFestivalArtConfig(info.Festival)) {
     const ChessNotice& notice = skin->chessNotice();

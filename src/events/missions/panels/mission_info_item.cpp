@@ -229,6 +229,10 @@ void MissionInfoItem::OnConductBtnClicked() {
   const MissionInfo copy = *mission;
   if (mission_ui_) mission_ui_->closeUI();
   GotoParticularPlace(copy);
+  // Go shows the place; closing the panel that it opened there leaves the player looking at it.
+  if (const auto camera = CameraMoveController::Instance(); camera && camera->Follower()) {
+    camera->StayAfterFollowing();
+  }
 }
 
 void MissionInfoItem::GotoParticularPlace(const MissionInfo& mission) {

@@ -281,3 +281,83 @@ def dice_square_moves(square, db):
 def dice_track_length(square, db):
     """the track has at most 96 squares"""
     return len(db.tables["ActivityRichMan"]) <= DICE_MOST_SQUARES
+
+
+# The prosperity level from which a mission can be done, as far as what it asks for tells: the
+# level that opens its room, piece, shop, amenity or career. A goal that names none says 0.
+def _first_at(rows, first_ids, kind_field, kind, level):
+    for first in first_ids:
+        chain = rows.chain(first)
+        if getattr(chain[0], kind_field) == kind:
+            return next((row.NeedProsperityLv for row in chain if row.Level >= level), 0)
+    return 0
+
+
+def _venues(db, table, kind_field, kind, district):
+    zones = db.BigScene[district].ZoneIdList if district in db.BigScene else []
+    return [row for row in db.tables[table] if getattr(row, kind_field) == kind
+            and row.ZoneLevel in zones and row.NeedProsperityLv >= 0]
+
+
+def _goal_level(mission, db):
+    kind = _name(db, "MissionType", mission.Type)
+    params = mission.Param.split("|")
+    district = mission.id // 10000
+    if kind == "Recruit":
+        return db.Profession[int(params[0])].NeedProsperityLv
+    if kind in ("UnlockRoom", "UpgradeRoom"):
+        room = db.Room[int(params[0])]
+        if kind == "UnlockRoom":
+            return room.NeedProsperityLv
+        firsts = [int(piece) for piece in room.FurnitureList.split("|") if piece.isdigit()]
+        return max(room.NeedProsperityLv, _first_at(db.Furniture, firsts, "FurnitureType",
+                                                    int(params[1]), int(params[2])))
+    shop = params[0] in db.enum("EFacilityType") and kind in (
+        "Reception", "UnlockFacility", "UpgradeFacility", "FacilityRecruit")
+    amenity = kind in ("UnlockPublicService", "UpgradePublicService")
+    if not (shop or amenity):
+        return 0
+    venues = (_venues(db, "Facility", "FType", db.enum("EFacilityType")[params[0]], district)
+              if shop else
+              _venues(db, "PublicService", "PSType", db.enum("EPublicServiceType")[params[0]],
+                      district))
+    if not venues:
+        return 0
+    first = min(venues, key=lambda venue: venue.NeedProsperityLv)
+    if kind == "UpgradeFacility":
+        return max(first.NeedProsperityLv, _first_at(db.FacilityFurniture, first.FurnitureList,
+                                                     "FacilityUpgradeType", int(params[1]),
+                                                     int(params[2])))
+    if kind == "UpgradePublicService":
+        return max(first.NeedProsperityLv, _first_at(db.PublicServiceFurniture,
+                                                     first.FurnitureList, "ServiceUpgradeType",
+                                                     int(params[1]), int(params[2])))
+    return first.NeedProsperityLv
+
+
+def _zone_opens(db, zone):
+    return min((level.id for level in db.ProsperityLevel if level.ConditionLockZoneID == zone),
+               default=0)
+
+
+# Neon Heights' and Sunset Bay's recruit missions that still come before their careers open. Each
+# way tried of mending them, moving the missions after what opens their careers or opening the
+# careers sooner, tipped those districts' first half hour past its minute with nothing to buy
+# (docs/balance.md): they wait for the two districts' pace to be tuned again.
+CAREERS_AWAITING_THEIR_PACE = {20004, 20010, 20017, 20023, 20039, 20045, 20059,
+                               30004, 30009, 30015, 30021, 30038, 30043, 30055}
+
+
+@rule("Mission")
+def career_open_when_asked(mission, db):
+    """a recruit mission comes no earlier than its career: its zone, or a mission before it in the
+    district, asks for the level that opens the career"""
+    if (_name(db, "MissionType", mission.Type) != "Recruit"
+            or mission.id in CAREERS_AWAITING_THEIR_PACE):
+        return True
+    reached = _zone_opens(db, mission.MissionBelongZone)
+    before = _before(mission)
+    while before:
+        reached = max(reached, _goal_level(before, db))
+        before = _before(before)
+    return _goal_level(mission, db) <= reached

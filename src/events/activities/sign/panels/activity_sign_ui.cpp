@@ -9,6 +9,7 @@
 #include "core/session/district_answers.h"
 #include "core/session/game_manager.h"
 #include "core/session/time_manager.h"
+#include "economy/currency_reasons.h"
 #include "economy/rewards/panels/bonus_ui.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/activities/local/activity_manager.h"
@@ -27,7 +28,6 @@
 namespace doorstep {
 namespace {
 
-constexpr std::string_view kGetReason = "SevenSignActivity_Get";
 // The plain week's look: warm for today, green once signed, grey once missed.
 constexpr SignCardTextColors kPlainText = {Color::Rgb(0x8C7B6B), Color::Rgb(0xFFFFFF),
                                            Color::Rgb(0x5A4636), Color::Rgb(0xFFFFFF),
@@ -192,10 +192,11 @@ void ActivitySignReward::GetReward() const {
   const Vec2 from = _contentView.moneyIcon->GetObject().Position();
   switch (data_.type) {
     case RewardType::Coin:
-      game.RefreshCoin(static_cast<float>(GetTotalOutputWithMinutes(data_.value)), kGetReason);
+      game.RefreshCoin(static_cast<float>(GetTotalOutputWithMinutes(data_.value)),
+                       GoldReason::SevenSignActivity);
       return FlyRewardToHud(RewardType::Coin, from);
     case RewardType::Diamond:
-      game.RefreshDiamond(data_.value, kGetReason);
+      game.RefreshDiamond(data_.value, DiamondReason::SevenSignActivity);
       return FlyRewardToHud(RewardType::Diamond, from);
     case RewardType::RenterExp:
       return game.RefreshRenterExp(data_.value, "CloudActivity_Growup_Get");

@@ -4,6 +4,7 @@
 #include "core/framework/hud_answers.h"
 #include "core/lc_helper.h"
 #include "core/session/game_manager.h"
+#include "economy/currency_reasons.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
@@ -16,7 +17,6 @@
 namespace doorstep {
 namespace {
 
-constexpr std::string_view kGetReason = "SevenSignActivity_Get";
 constexpr int kLastDay = 7;
 constexpr float kOutline = 2;
 constexpr float kPieceBox = 120;
@@ -64,7 +64,7 @@ void SevenSignRewardUI::InitUI(SevenSignRewardState state, int dayIndex) {
     ItemRewardType = "diamond";
     Image_Icon->SetSprite(GlobalConfig::Instance().GetIcon(RewardType::Diamond));
     Action_Success = [count = ItemRewardCount, from] {
-      GameManager::Instance()->RefreshDiamond(count, kGetReason);
+      GameManager::Instance()->RefreshDiamond(count, DiamondReason::SevenSignActivity);
       FlyRewardToHud(RewardType::Diamond, from);
     };
   } else if (reward->kind == "decorationcoin") {
@@ -81,7 +81,8 @@ void SevenSignRewardUI::InitUI(SevenSignRewardState state, int dayIndex) {
     }
     // Paid as shown: the income of the minutes when the cell was laid out.
     Action_Success = [count = ItemRewardCount, from] {
-      GameManager::Instance()->RefreshCoin(static_cast<float>(count), kGetReason);
+      GameManager::Instance()->RefreshCoin(static_cast<float>(count),
+                                           GoldReason::SevenSignActivity);
       FlyRewardToHud(RewardType::Coin, from);
     };
   } else if (reward->kind == "adsskip") {
