@@ -133,6 +133,7 @@ void BalanceBot::ResetDistrictState() {
   book_seen_.reset();
   cheapest_star_ = 0;
   commission_seen_.reset();
+  activities_seen_.reset();
 }
 
 // The district's minutes count from now.
@@ -141,6 +142,7 @@ void BalanceBot::BeginDistrict() {
   timeline_ = {};
   timeline_.district = GameDataManager::CurrentSceneID();
   timeline_.lowest_coins = Coins();
+  ledger_at_arrival_ = Ledger();
   Note(timeline_.district == 1
            ? fmt::format("a new game, with {:.0f} coins", Coins())
            : fmt::format("arrived in district {}, with {:.0f} coins", timeline_.district, Coins()));
@@ -157,7 +159,8 @@ void BalanceBot::PlayDistrict(double most_minutes) {
           &BalanceBot::MakeRoomForMission, &BalanceBot::OpenNextZone, &BalanceBot::RaiseSupplies,
           &BalanceBot::BuildCheapest, &BalanceBot::RunVenues, &BalanceBot::RunPlant,
           &BalanceBot::RunDepots, &BalanceBot::UseTheBook, &BalanceBot::TakeCommission,
-          &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest, &BalanceBot::ClaimMissions}) {
+          &BalanceBot::PlayActivities, &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest,
+          &BalanceBot::ClaimMissions}) {
       (this->*step)();
       Look();
     }
@@ -191,6 +194,10 @@ void BalanceBot::EndDistrict() {
   timeline_.race_coins = got("UpActivity");
   timeline_.rent_coins = got(GoldReason::RoomRent) + got(GoldReason::SatisfyRoomRent);
   timeline_.played = now;
+  for (const auto& [reason, sum] : Ledger()) {
+    const double here = sum - ledger_at_arrival_[reason];
+    if (here != 0) timeline_.income[reason] = here;
+  }
   timeline_.missions_left = MissionManager::Instance()->CurMissionIDs();
   for (int id : timeline_.missions_left) {
     const auto given = std::ranges::find(given_, id, &std::pair<int, double>::first);

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/boot/launch.h"
@@ -46,10 +47,15 @@ struct BalanceTimeline {
   std::vector<int> chains;
   // The house's commissions partied and paid.
   int commissions = 0;
+  // The calendar's activities: how often each was played, and what the ledger's reasons paid in the
+  // district, coins and diamonds ("coins RoomRent_Get").
+  std::map<std::string, int> activities;
+  std::map<std::string, double> income;
   // In a career: the minute the next district was bought, after saving for it from the last level.
   std::optional<double> next_bought;
 
   std::string Print() const;
+  std::string PrintActivities() const;
 };
 
 // A whole career, from an empty profile to the last district's last level: each district's
@@ -173,6 +179,17 @@ class BalanceBot {
   bool PlaceFromBackpack(int type);
   bool BuyPiece(int type);
 
+  // The calendar's activities (balance_bot_activities.cpp): the sign-in week, the album's free
+  // pack, the board and the entrance's activities, and the ledger of what they paid.
+  bool PlayActivities();
+  bool SignIn();
+  bool OpenFreePack();
+  bool RollTheBoard();
+  bool VisitEntrance(bool new_day);
+  bool Await(const std::string& panel);
+  static const std::vector<std::string_view>& ActivityReasons();
+  static std::map<std::string, double> Ledger();
+
   LaunchOptions options_;
   std::unique_ptr<Engine> engine_;
   std::ostringstream printed_;
@@ -212,6 +229,15 @@ class BalanceBot {
   mutable double last_coins_ = 0;
   // When the house's commissions were last looked at.
   std::optional<double> commission_seen_;
+  // When the calendar was last looked at, the server's day then, and the board's rolls that day.
+  std::optional<double> activities_seen_;
+  int64_t activities_day_ = 0;
+  int board_rolls_ = 0;
+  std::string offered_;
+  // The jigsaw's pieces taken on, by page and place.
+  std::set<int> jigsaw_taken_;
+  // The ledger at the district's arrival.
+  std::map<std::string, double> ledger_at_arrival_;
 };
 
 }  // namespace doorstep

@@ -195,8 +195,8 @@ bool BalanceBot::TakeCommission() {
   const std::optional<std::string> button = CommissionButton();
   if (!button) return false;
   commission_seen_ = Minute();
-  Lines("tap " + *button);
-  if (!AwaitPanel("BuildingMissionActivityUI")) return false;
+  // The time away's panel, which a trip off the district may bring, can stand over the button.
+  if (!TryTap(*button) || !AwaitPanel("BuildingMissionActivityUI")) return false;
   const std::optional<std::string> card = CommissionCard();
   if (!card) {
     BackToDistrict();

@@ -33,7 +33,18 @@ std::string BalanceTimeline::Print() const {
       "min in all\nslowest mission {} took {:.1f} min; lowest coins {:.0f}; missions left: {}\n",
       longest_idle_first_half_hour, longest_idle, slowest_mission, slowest_mission_minutes,
       lowest_coins, fmt::join(missions_left, " "));
+  out += PrintActivities();
   return out;
+}
+
+// The activities played, and what each reason paid per hour of the district's play.
+std::string BalanceTimeline::PrintActivities() const {
+  std::string out = "activities:";
+  for (const auto& [what, count] : activities) out += fmt::format(" {} {};", what, count);
+  out += "\npaid per hour of play:";
+  const double hours = std::max(played, 1.0) / 60;
+  for (const auto& [reason, sum] : income) out += fmt::format(" {} {:.0f};", reason, sum / hours);
+  return out + "\n";
 }
 
 std::string CareerTimeline::Print() const {
@@ -57,6 +68,7 @@ std::string CareerTimeline::Print() const {
         district.last_level ? Stamp(*district.last_level) : "-", district.slowest_mission,
         district.slowest_mission_minutes, district.longest_idle,
         district.longest_idle_first_half_hour, district.lowest_coins);
+    out += "\n" + district.PrintActivities();
     if (district.next_bought && district.last_level) {
       out += fmt::format("; the next bought {:.1f} min after the last level",
                          *district.next_bought - *district.last_level);

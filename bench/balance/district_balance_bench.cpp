@@ -6,6 +6,7 @@
 #include "bench/balance/balance_bot.h"
 #include "bench/targets.h"
 #include "platform/base/assets.h"
+#include "platform/base/date_time.h"
 #include "platform/base/fault.h"
 
 namespace doorstep {
@@ -127,6 +128,8 @@ void PlayDistrictOne(benchmark::State& state) {
 }
 BENCHMARK(PlayDistrictOne)->Apply(Seeds<5>);
 
+constexpr int kCareerStartDays = 3;
+
 // The whole game from a new game, in one profile: the tutorial, district 1, and each later
 // district bought in the game once the one before reaches its last level, each played to its own
 // last level. Each district is held to its own targets, counted from its arrival, and the whole
@@ -135,7 +138,12 @@ void PlayTheWholeCareer(benchmark::State& state) {
   const int seed = static_cast<int>(state.range(0));
   CareerTimeline career;
   for (auto _ : state) {
-    BalanceBot bot(EnglishOptions(seed));
+    // Players begin on any day of the calendar's fortnight: each seed three days after the one
+    // before, so that between them the five meet every activity of it, the sign-in week and the
+    // upgrade race among them, and each career crosses at least one server midnight.
+    LaunchOptions options = EnglishOptions(seed);
+    options.clock = DateTime(2027, 1, 4 + kCareerStartDays * (seed - 1), 1).Ticks();
+    BalanceBot bot(options);
     bot.echo = true;
     career = bot.PlayCareer(50 * 60);
   }

@@ -16,7 +16,8 @@ from people.schedule import schedule_fields
 # rent caps run from a little under its first room's full rent to its last room's.
 LOWEST_CAP = 0.8
 SEARCH_PRICE = 0.5  # Of the cap, for the first tenant.
-SEARCH_PRICE_STEP = 0.5  # Of the first price, for each one after.
+# Of the first price, for each one after: a career's tenth search costs 3.25 times its first.
+SEARCH_PRICE_STEP = 0.25
 STAR_BONUS = (0, 0.05, 0.1, 0.18, 0.3)  # Of the cap, at each star.
 STAR_COST = (0, 10, 25, 50, 100)  # Tenant experience in zone 1; later zones multiply it.
 

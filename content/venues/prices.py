@@ -10,7 +10,9 @@ SUPPLIES = (5, 10, 20)  # Water, and as much power.
 INCOME_GROWTH = 1.3  # From level to level.
 GOODS_COST = 3  # Times what a customer pays at that level.
 PIECE_COST, PIECE_GROWTH = 2, 1.8  # The second level of the other pieces, and each one after.
-HIRE, STATION, EXTRA_GROWTH = 0.7, 0.3, 6  # The first of each, and each one after.
+# The first of each, and each one after: a second hand or place costs twice the first, as a shop's
+# next step costs about twice the last, so that staffing climbs with its takings.
+HIRE, STATION, EXTRA_GROWTH = 0.7, 0.3, 2
 WAGE, UPKEEP = 0.3, 0.1  # A day.
 
 SHOP_SECONDS = (12, 6)  # A visit, at the first and the last level.

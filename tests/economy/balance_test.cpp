@@ -53,6 +53,43 @@ TEST(Balance, TheHouseCommissionsAreTakenFromTheHalfHour) {
   EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
+// A new game on two days of the calendar's fortnight. On its second, from the half hour on, the bot
+// signs the day's card of the sign-in week, opens the album's free pack, rolls the board a few of
+// its dice and comes back, and takes on the jigsaw's pieces; on its tenth the upgrade race pays for
+// the pieces that it upgrades anyway. The ledger tells what each paid.
+TEST(Balance, TheCalendarIsPlayedOnItsDays) {
+  struct Case {
+    int day;  // Of January 2027; the fortnight begins on the 4th.
+    std::vector<std::string> played;
+    std::vector<std::string> paid;  // Ledger reasons, coins or diamonds.
+  };
+  const Case cases[] = {
+      {5, {"signed a day", "board rolls"}, {"SevenSignActivity_Get", "CloudActivity_Chess_Get"}},
+      {13, {"board rolls"}, {"UpActivity", "CloudActivity_Chess_Get"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "January " << c.day);
+    TakeFaults();
+    LaunchOptions options = LaunchOptions::Repeatable();
+    options.language = LanguageType::English;
+    options.clock = DateTime(2027, 1, c.day, 1).Ticks();  // 09:00 on the server's clock
+    BalanceBot bot(options);
+    const BalanceTimeline timeline = bot.Play(45);
+    std::cout << timeline.Print();
+
+    for (const std::string& what : c.played) {
+      EXPECT_TRUE(timeline.activities.contains(what)) << what;
+    }
+    for (const std::string& reason : c.paid) {
+      EXPECT_TRUE(timeline.income.contains("coins " + reason) ||
+                  timeline.income.contains("diamonds " + reason))
+          << reason;
+    }
+    EXPECT_EQ(timeline.district, 1);
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  }
+}
+
 // In the week of the upgrade race every piece the bot furnishes counts, and each target pays at
 // once in minutes of income: the race speeds a new player up, but zone 2 still waits for the half
 // hour and the first district's pace holds.

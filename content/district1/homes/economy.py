@@ -16,7 +16,7 @@ SUPPLY_USE = {1: 5, 2: 10, 3: 20}  # Of water, and of electricity.
 
 # Furniture
 FULL_RENT = {1: (50, 160), 2: (300, 600), 3: (1000, 2000)}  # Coins an hour, all at the top level.
-PAYBACK_BY_ZONE = {1: 0.6, 2: 5.6, 3: 21}  # Times the payback minutes of each level.
+PAYBACK_BY_ZONE = {1: 0.6, 2: 5.6, 3: 22}  # Times the payback minutes of each level.
 TOP_PROSPERITY = 20
 
 # The supply rooms' machines

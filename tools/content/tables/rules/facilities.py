@@ -200,3 +200,25 @@ def staff_exist(info, db):
 def sells_somebody(good, db):
     """a shopkeeper good names its shopkeeper"""
     return good.ItemType != 0 or good.LeaderId > 0
+
+
+# The most that the next hand or place of a kind may cost beside the one before: a second that
+# costs six times the first is a wall, not a step.
+MOST_STEP = 3
+
+
+def _steep_steps(prices):
+    return none_of([f"{before} to {after}" for before, after in zip(prices, prices[1:])
+                    if before > 0 and not before <= after <= MOST_STEP * before])
+
+
+@rule("CommonQueueEmployee")
+def hires_climb_smoothly(staff, db):
+    """each hire of a kind costs no less than the one before and at most three times it"""
+    return _steep_steps(list(staff.EmployeeMoney))
+
+
+@rule("CommonQueueConsume")
+def places_climb_smoothly(point, db):
+    """each place of a kind costs no less than the one before and at most three times it"""
+    return _steep_steps(list(point.ConsumUnlockCost))
