@@ -43,7 +43,7 @@ class ActivityChristmasManager final
   static int ChristmasCoinNum();
   // Adds the coins, negative to spend; the open panel shows the new balance, flying the coins in
   // from `from` when some are gained from a point of the panel.
-  static void RefreshCoin(int num, Vec2 from = {});
+  static void RefreshCoin(int num, Vec2 from = {}, std::string_view reason = {}, int item = 0);
 
   // The sign-in.
   static bool GetDayIsSign(int day);
