@@ -93,10 +93,15 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
       EXPECT_LE(audit.bought, audit.paid + 0.01) << audit.goods << " that were not paid for";
     }
   }
+  // The festival coins, Christmas coins and card points buy only what their own audits price, and
+  // experience is never bought with.
   const std::string spent = ":spent:";
   for (const auto& [key, value] : now) {
     const size_t at = key.find(spent);
     if (!key.starts_with(kLedgerPrefix) || at == std::string::npos) continue;
+    const std::string_view currency =
+        std::string_view(key).substr(kLedgerPrefix.size(), at - kLedgerPrefix.size());
+    if (currency != "coins" && currency != "diamonds" && currency != "decoration") continue;
     const std::string_view reason = std::string_view(key).substr(at + spent.size());
     EXPECT_TRUE(IsAuditedSpending(reason) || IsUnpricedSpending(reason))
         << "spending that nothing here audits: " << key;
@@ -130,11 +135,13 @@ std::map<int, int> PiecesOwned(const PrefTable& saved) {
   return pieces;
 }
 
-// What was spent in decoration coins and diamonds, by which alone pieces come.
+// What was spent in decoration coins, diamonds, festival coins and Christmas coins, by which alone
+// pieces come.
 double SpentOnPieces(const PrefTable& saved) {
+  static const std::regex kPaid("ledger:(decoration|diamonds|festival|christmas):spent:.*");
   double spent = 0;
   for (const auto& [key, value] : saved) {
-    if (key.starts_with("ledger:decoration:spent:") || key.starts_with("ledger:diamonds:spent:")) {
+    if (std::regex_match(key, kPaid)) {
       spent += SavedNumber(saved, key);
     }
   }
@@ -216,7 +223,8 @@ enum class Place {
   kParty,
   kBoard,
   kChristmas,
-  kCalendar
+  kCalendar,
+  kFestivalShop
 };
 
 // Where a round plays, from which save, and with which script. Each script prints a line once the
@@ -296,6 +304,14 @@ constexpr char kChristmasPlay[] = DOORSTEP_TO_THE_HUD
 constexpr char kFestivePiecePlay[] = DOORSTEP_TO_THE_HUD
     "look Shop10003_left\ntap Shop10003_left\nwait-for FacilityUpdateUI 2\nwait 1\n"
     "tap FacilityUpdateUI/ChristmasPiece\nprint pref CurrentSceneID\nmonkey 1000000\n";
+// The Spring Festival's board of the shipped calendar (the third of the HUD's activity buttons),
+// its exchange shop open: random play buys coins, diamonds, experience and pieces for festival
+// coins, and goes back to the board and the district and in again.
+constexpr char kFestivalShopPlay[] = DOORSTEP_TO_THE_HUD
+    "wait-for LeftTopMenu/CloudActivityButton[2]/Icon 10\n"
+    "tap LeftTopMenu/CloudActivityButton[2]/Icon\nwait-for ChessMainUI 15\nwait 1\n"
+    "tap ChessMainUI/ExChangeShopEnter\nwait-for FestivalChessExchangeShopUI 2\n"
+    "print pref CurrentSceneID\nmonkey 1000000\n";
 #undef DOORSTEP_TO_THE_HUD
 
 // Districts 2 to 4 start as a player some way into them has them; the house and the switch from the
@@ -315,6 +331,7 @@ constexpr KillPlace kPlaces[] = {
     // The shipped calendar's first fortnight, its sign-in week greeting with days to make up, its
     // board and its commissions running: random play among their buttons, panels and claims.
     {"Calendar", 1, false, kBusyPlay, false, "2027-01-07", true},
+    {"FestivalShop", 1, false, kFestivalShopPlay, true, "2027-02-07", true},
 };
 
 const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
@@ -382,6 +399,13 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save["CurChessKey"] = PrefValue(std::string("Chess&2027-01-05 00:00:00&2027-01-16 23:59:59"));
       save["diceNum"] = PrefValue(12);
       save["LastResetDiceTime"] = PrefValue(2027007);
+    }
+    if (GetParam() == Place::kFestivalShop) {
+      // The Spring Festival's board begun, with festival coins for many a purchase.
+      save["CurChessKey"] = PrefValue(std::string("Chess&2027-02-06 00:00:00&2027-02-12 23:59:59"));
+      save["FestivalCoin"] = PrefValue(100000);
+      save["diceNum"] = PrefValue(12);
+      save["LastResetDiceTime"] = PrefValue(2027038);
     }
     if (GetParam() == Place::kParty) {
       // Pieces enough for a few parties, one of each kind on the map at a time.
@@ -552,7 +576,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     EXPECT_GT(parties, kills / 10) << "hardly a party ended and came home";
     return;
   }
-  if (GetParam() == Place::kCalendar) {
+  if (GetParam() == Place::kCalendar || GetParam() == Place::kFestivalShop) {
     // A commission taken on the shipped calendar has ended on the tests' own, and says so.
     Play("wait 2 \n settle 10 \n monkey 50");
     return;
@@ -566,7 +590,8 @@ INSTANTIATE_TEST_SUITE_P(Places, KillTest,
                          testing::Values(Place::kDistrict1, Place::kDistrict2, Place::kDistrict3,
                                          Place::kDistrict4, Place::kHouse, Place::kSwitch,
                                          Place::kCards, Place::kMission, Place::kParty,
-                                         Place::kBoard, Place::kChristmas, Place::kCalendar),
+                                         Place::kBoard, Place::kChristmas, Place::kCalendar,
+                                         Place::kFestivalShop),
                          NameOf);
 
 }  // namespace
