@@ -224,7 +224,8 @@ enum class Place {
   kBoard,
   kChristmas,
   kCalendar,
-  kFestivalShop
+  kFestivalShop,
+  kChristmasShop
 };
 
 // Where a round plays, from which save, and with which script. Each script prints a line once the
@@ -299,6 +300,12 @@ constexpr char kChristmasPlay[] = DOORSTEP_TO_THE_HUD
     "tap MainUI/GameObj_ActivityEntry\nlook ActivityEntranceUI/Content/Christmas\n"
     "tap ActivityEntranceUI/Content/Christmas\nwait-for ActivityChristmas2022UI 5\n"
     "print pref CurrentSceneID\nmonkey 1000000 errands\n";
+// Christmas's shop, with Christmas coins to spend: random play buys coins, diamonds and the winter
+// lodge's pieces, and wanders to the other tabs and out.
+constexpr char kChristmasShopPlay[] = DOORSTEP_TO_THE_HUD
+    "tap MainUI/GameObj_ActivityEntry\nlook ActivityEntranceUI/Content/Christmas\n"
+    "tap ActivityEntranceUI/Content/Christmas\nwait-for ActivityChristmas2022UI 5\n"
+    "tap ActivityChristmas2022UI/ShopTab\nprint pref CurrentSceneID\nmonkey 1000000\n";
 // Every other round that plays begins in the corner shop's panel, its festive piece chosen, which
 // random taps raise.
 constexpr char kFestivePiecePlay[] = DOORSTEP_TO_THE_HUD
@@ -332,6 +339,7 @@ constexpr KillPlace kPlaces[] = {
     // board and its commissions running: random play among their buttons, panels and claims.
     {"Calendar", 1, false, kBusyPlay, false, "2027-01-07", true},
     {"FestivalShop", 1, false, kFestivalShopPlay, true, "2027-02-07", true},
+    {"ChristmasShop", 1, false, kChristmasShopPlay, true, "2027-12-19"},
 };
 
 const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
@@ -387,12 +395,16 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save["diceNum"] = PrefValue(12);
       save["LastResetDiceTime"] = PrefValue(2027004);
     }
-    if (GetParam() == Place::kChristmas || GetParam() == Place::kCalendar) {
+    if (GetParam() == Place::kChristmas || GetParam() == Place::kChristmasShop ||
+        GetParam() == Place::kCalendar) {
       // Christmas's fourth day, or the sign-in week's, with three to make up.
       save["scene1Diamond"] = PrefValue(2000);
     }
     if (GetParam() == Place::kChristmas) {
       save["scene13FacilityId"] = PrefValue(10003);  // the corner shop, with its festive piece
+    }
+    if (GetParam() == Place::kChristmasShop) {
+      save["ActivityChristmas_ChristmasCoinNum"] = PrefValue(3000);
     }
     if (GetParam() == Place::kCalendar) {
       // The shipped board's window, this day's dice given.
@@ -591,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(Places, KillTest,
                                          Place::kDistrict4, Place::kHouse, Place::kSwitch,
                                          Place::kCards, Place::kMission, Place::kParty,
                                          Place::kBoard, Place::kChristmas, Place::kCalendar,
-                                         Place::kFestivalShop),
+                                         Place::kFestivalShop, Place::kChristmasShop),
                          NameOf);
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The purchase audit of the house's goods, the banks' trades, the depots' couriers and stock, the
 // machines' parts, the activities' make-ups, dice and festive pieces, and what festival coins,
-// Christmas coins and card points bought and held, on saved values made by
-// hand: what each purchase costs by the tables, what was given rather than bought, and what a
-// bank's day forgets.
+// Christmas coins and card points bought and hold, on saved values made by hand: what each
+// purchase costs by the tables, what was given rather than bought, and what a bank's day forgets.
 
 #include "support/purchase_audit.h"
 
@@ -327,6 +326,21 @@ const Case kCases[] = {
      "Christmas coins held",
      70,
      70},
+    {"a winter lodge's piece from the Christmas shop, a theme's piece",
+     {{"InitItem", 1}},
+     {{"InitItem", 1},
+      {"BackpackFurniture408", 1},
+      {"ledger:christmas:spent:christmas_shop:3", "60"}},
+     "the house's theme pieces",
+     0,
+     0,
+     false},
+    {"a winter lodge's piece, by the Christmas shop's prices",
+     {},
+     {{"ledger:christmas:spent:christmas_shop:3", "60"}},
+     "the Christmas shop's pieces",
+     60,
+     60},
     {"3,000 coins from the Christmas shop, and more from its sign-in",
      {},
      {{"ledger:christmas:spent:christmas_shop:1", "30"},

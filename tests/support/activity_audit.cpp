@@ -265,6 +265,20 @@ PurchaseAudit ExchangePieces(const std::map<int, double>& spent) {
   return audit;
 }
 
+// The Christmas shop's pieces, each paid a whole number of times at its row's price.
+PurchaseAudit ChristmasShopPieces(const std::map<int, double>& spent) {
+  PurchaseAudit audit{.goods = "the Christmas shop's pieces"};
+  for (const auto& [id, coins] : spent) {
+    const ChristmasActivityShopRow row = ChristmasActivityShopReps().GetByPK(id);
+    if (!row || row.ItemType() != 2) continue;
+    audit.paid += coins;
+    audit.bought += CountAt(coins, row.NeedNum(),
+                            fmt::format("piece {}", row.BuildingSystemFurnitureId()), audit) *
+                    static_cast<double>(row.NeedNum());
+  }
+  return audit;
+}
+
 }  // namespace
 
 std::map<int, int> PiecesBoughtWithTokens(const PrefTable& now) {
@@ -312,7 +326,8 @@ std::vector<PurchaseAudit> AuditActivitySpending(const PrefTable& start, const P
           ChristmasShopGoods(now, 0, "the Christmas shop's coins", "coins",
                              GoldReason::ChristmasActivity, christmas),
           ChristmasShopGoods(now, 1, "the Christmas shop's diamonds", "diamonds",
-                             DiamondReason::ChristmasActivity, christmas)};
+                             DiamondReason::ChristmasActivity, christmas),
+          ChristmasShopPieces(christmas)};
 }
 
 }  // namespace doorstep
