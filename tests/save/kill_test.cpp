@@ -239,7 +239,7 @@ struct KillPlace {
   // The script opens what only its own district has: elsewhere, after random play moved there, the
   // round plays busily.
   bool only_at_home = false;
-  // The rounds' clocks, ten minutes apart from midnight of this day.
+  // The rounds' clocks, `seconds_apart` from midnight of this day.
   const char* first_day = "2027-01-04";
   // On the game's own server, and with a calendar of the tests' own (tests/content/server/
   // calendars/NAME.json) if named; or else with none.
@@ -247,6 +247,8 @@ struct KillPlace {
   const char* calendar = nullptr;
   // If given, what every other round that waits for the district plays instead of `script`.
   const char* alternate = nullptr;
+  // How far apart the rounds' clocks are.
+  int seconds_apart = 600;
 };
 
 constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 1000000\n";
@@ -338,7 +340,9 @@ constexpr KillPlace kPlaces[] = {
     // The shipped calendar's first fortnight, its sign-in week greeting with days to make up, its
     // board and its commissions running: random play among their buttons, panels and claims.
     {"Calendar", 1, false, kBusyPlay, false, "2027-01-07", true},
-    {"FestivalShop", 1, false, kFestivalShopPlay, true, "2027-02-07", true},
+    // Five minutes apart, the long round's clocks stay within the festival's second day on the
+    // server's calendar, on which the board is the HUD's third activity button.
+    {"FestivalShop", 1, false, kFestivalShopPlay, true, "2027-02-07", true, nullptr, nullptr, 300},
     {"ChristmasShop", 1, false, kChristmasShopPlay, true, "2027-12-19"},
 };
 
@@ -493,7 +497,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     // where the client's news waits to be told.
     const int at = GetParam() == Place::kParty ? 0 : round;
     const DateTime moment =
-        DateTime::ParseExact(place.first_day, "yyyy-MM-dd").AddSeconds(at * 600);
+        DateTime::ParseExact(place.first_day, "yyyy-MM-dd").AddSeconds(at * place.seconds_apart);
     const std::string clock =
         moment.ToString("yyyy-MM-dd") + "T" + moment.ToString("HH:mm") + ":00Z";
     if (GetParam() == Place::kParty) {
