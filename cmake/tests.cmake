@@ -45,10 +45,11 @@ foreach(seed RANGE 1 20)
 endforeach()
 # Kills in pieces that run side by side: busy play in each district, in the house, while moving
 # between districts, on a commission's map and at its party, in the card shop, on the board, at
-# Christmas and among the calendar's activities, an upload, a download's apply, a transfer, the taps
-# of the calendar's sign-in week and upgrade race, and a face puzzle level with the tier it pays.
+# Christmas and in its shop, among the calendar's activities and in the festival board's exchange
+# shop, an upload, a download's apply, a transfer, the taps of the calendar's sign-in week and
+# upgrade race, and a face puzzle level with the tier it pays.
 foreach(place District1 District2 District3 District4 House Switch Cards Mission Party Board
-              Christmas Calendar)
+              Christmas Calendar FestivalShop ChristmasShop)
   add_test(NAME long.kills.${place}
            COMMAND doorstep-tests --gtest_filter=Places/KillTest.*/${place})
   set_tests_properties(long.kills.${place} PROPERTIES LABELS long TIMEOUT 7200

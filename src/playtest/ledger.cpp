@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <utility>
 
+#include "economy/token_changes.h"
 #include "platform/android/analytics.h"
 #include "platform/base/format.h"
 #include "platform/base/per_run.h"
@@ -25,7 +27,23 @@ constexpr Currency kCurrencies[] = {
     {"diamonds", "diamond_get:", "diamond_consume:", "diamond_change_amount"},
     // The decoration coins' amounts go under the diamonds' name.
     {"decoration", "decorationCoin_get:", "decorationCoin_consume:", "diamond_change_amount"},
+    {"experience", "renterexp_get:", "renterexp_consume:", "renterexp_change_amount"},
 };
+
+void AddToLedger(const std::string& key, double amount) {
+  const double sum = TryParseDouble(Prefs::GetString(key)).value_or(0) + amount;
+  Prefs::SetString(key, fmt::format("{}", sum));
+}
+
+// The festival coins, Christmas coins and card points, whose owners tell their changes
+// themselves; a purchase is kept by what it bought too, "…:spent:redeem:59".
+void NoteToken(const TokenChange& change) {
+  if (change.amount == 0) return;
+  std::string key = fmt::format("{}{}:{}:{}", kLedgerPrefix, change.currency,
+                                change.amount < 0 ? "spent" : "got", change.reason);
+  if (change.item != 0) key += fmt::format(":{}", change.item);
+  AddToLedger(key, std::abs(change.amount));
+}
 
 // Reads a change as its two events come.
 struct Reader {
@@ -43,8 +61,7 @@ void Reader::Note(const DesignEvent& event) {
   if (event.name.starts_with(kThrown)) {
     const std::string key = fmt::format("{}furniture:thrown:{}", kLedgerPrefix,
                                         std::string_view(event.name).substr(kThrown.size()));
-    const double sum = TryParseDouble(Prefs::GetString(key)).value_or(0) + event.value.value_or(0);
-    Prefs::SetString(key, fmt::format("{}", sum));
+    AddToLedger(key, event.value.value_or(0));
     return;
   }
   for (const Currency& currency : kCurrencies) {
@@ -58,8 +75,7 @@ void Reader::Note(const DesignEvent& event) {
       } else if (rest.starts_with("reason:") && this->currency == currency.name) {
         const std::string key =
             fmt::format("{}{}:{}:{}", kLedgerPrefix, currency.name, this->side, rest.substr(7));
-        const double sum = TryParseDouble(Prefs::GetString(key)).value_or(0) + amount;
-        Prefs::SetString(key, fmt::format("{}", sum));
+        AddToLedger(key, amount);
         this->currency = {};
       }
     }
@@ -73,6 +89,9 @@ void KeepLedgerInSavedGame() {
   // Whichever of the run's parts goes first at its end, the listener finds no reader then.
   Analytics::Made().Add(Owner::Run(), [](const DesignEvent& event) {
     if (Reader* reader = PerRunIfMade<Reader>()) reader->Note(event);
+  });
+  TokenChanged().Add(Owner::Run(), [](const TokenChange& change) {
+    if (PerRunIfMade<Reader>()) NoteToken(change);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "core/language/language_manager.h"
 #include "core/vals.h"
+#include "economy/token_changes.h"
+#include "events/festivals/christmas/activity_christmas_manager.h"
 #include "platform/android/analytics.h"
 #include "platform/base/date_time.h"
 #include "platform/base/strings.h"
@@ -151,6 +153,12 @@ TEST_F(RunnerTest, TheLedgerSumsTheChangesByReasonAndSavesThemWithTheirFrame) {
   // Pieces thrown away from the backpack, counted by kind.
   Analytics::NewDesignEvent("furniture_delete:51", 2);
   Analytics::NewDesignEvent("furniture_delete:51", 1);
+  change("renterexp_get:", "renterexp", 200, "CloudActivity_Chess_Get");
+  // The currencies that tell their own changes: a purchase is kept by what it bought too.
+  TokenChanged().Emit({"festival", -30, "redeem", 35});
+  TokenChanged().Emit({"festival", -30, "redeem", 35});
+  TokenChanged().Emit({"festival", 8, "event_get"});
+  ActivityChristmasManager::RefreshCoin(-60, {}, ChristmasCoinReason::Shop, 3);
   Play("wait 0.02");
   const PrefTable saved = PrefsFile(options_.profile / "prefs.db").ReadAll();
   const std::pair<std::string, std::string> sums[] = {
@@ -159,6 +167,10 @@ TEST_F(RunnerTest, TheLedgerSumsTheChangesByReasonAndSavesThemWithTheirFrame) {
       {"ledger:coins:spent:Mission_Get", "20"},
       {"ledger:diamonds:spent:FastBuildUI_Consume", "3"},
       {"ledger:furniture:thrown:51", "3"},
+      {"ledger:experience:got:CloudActivity_Chess_Get", "200"},
+      {"ledger:festival:spent:redeem:35", "60"},
+      {"ledger:festival:got:event_get", "8"},
+      {"ledger:christmas:spent:christmas_shop:3", "60"},
   };
   for (const auto& [key, sum] : sums) {
     ASSERT_TRUE(saved.contains(key)) << key;
@@ -166,7 +178,7 @@ TEST_F(RunnerTest, TheLedgerSumsTheChangesByReasonAndSavesThemWithTheirFrame) {
   }
   EXPECT_EQ(std::ranges::count_if(
                 saved, [](const auto& entry) { return entry.first.starts_with("ledger:"); }),
-            5);
+            9);
 }
 
 TEST_F(RunnerTest, OptionsReachTheGameAndABadOneIsNamed) {

@@ -93,10 +93,15 @@ void ExpectPaymentsMatchTheGoods(const PrefTable& start, const PrefTable& now) {
       EXPECT_LE(audit.bought, audit.paid + 0.01) << audit.goods << " that were not paid for";
     }
   }
+  // The festival coins, Christmas coins and card points buy only what their own audits price, and
+  // experience is never bought with.
   const std::string spent = ":spent:";
   for (const auto& [key, value] : now) {
     const size_t at = key.find(spent);
     if (!key.starts_with(kLedgerPrefix) || at == std::string::npos) continue;
+    const std::string_view currency =
+        std::string_view(key).substr(kLedgerPrefix.size(), at - kLedgerPrefix.size());
+    if (currency != "coins" && currency != "diamonds" && currency != "decoration") continue;
     const std::string_view reason = std::string_view(key).substr(at + spent.size());
     EXPECT_TRUE(IsAuditedSpending(reason) || IsUnpricedSpending(reason))
         << "spending that nothing here audits: " << key;
@@ -130,11 +135,13 @@ std::map<int, int> PiecesOwned(const PrefTable& saved) {
   return pieces;
 }
 
-// What was spent in decoration coins and diamonds, by which alone pieces come.
+// What was spent in decoration coins, diamonds, festival coins and Christmas coins, by which alone
+// pieces come.
 double SpentOnPieces(const PrefTable& saved) {
+  static const std::regex kPaid("ledger:(decoration|diamonds|festival|christmas):spent:.*");
   double spent = 0;
   for (const auto& [key, value] : saved) {
-    if (key.starts_with("ledger:decoration:spent:") || key.starts_with("ledger:diamonds:spent:")) {
+    if (std::regex_match(key, kPaid)) {
       spent += SavedNumber(saved, key);
     }
   }
@@ -216,7 +223,9 @@ enum class Place {
   kParty,
   kBoard,
   kChristmas,
-  kCalendar
+  kCalendar,
+  kFestivalShop,
+  kChristmasShop
 };
 
 // Where a round plays, from which save, and with which script. Each script prints a line once the
@@ -230,7 +239,7 @@ struct KillPlace {
   // The script opens what only its own district has: elsewhere, after random play moved there, the
   // round plays busily.
   bool only_at_home = false;
-  // The rounds' clocks, ten minutes apart from midnight of this day.
+  // The rounds' clocks, `seconds_apart` from midnight of this day.
   const char* first_day = "2027-01-04";
   // On the game's own server, and with a calendar of the tests' own (tests/content/server/
   // calendars/NAME.json) if named; or else with none.
@@ -238,6 +247,8 @@ struct KillPlace {
   const char* calendar = nullptr;
   // If given, what every other round that waits for the district plays instead of `script`.
   const char* alternate = nullptr;
+  // How far apart the rounds' clocks are.
+  int seconds_apart = 600;
 };
 
 constexpr char kBusyPlay[] = "keep-ledger\nprint pref CurrentSceneID\nmonkey 1000000\n";
@@ -291,11 +302,25 @@ constexpr char kChristmasPlay[] = DOORSTEP_TO_THE_HUD
     "tap MainUI/GameObj_ActivityEntry\nlook ActivityEntranceUI/Content/Christmas\n"
     "tap ActivityEntranceUI/Content/Christmas\nwait-for ActivityChristmas2022UI 5\n"
     "print pref CurrentSceneID\nmonkey 1000000 errands\n";
+// Christmas's shop, with Christmas coins to spend: random play buys coins, diamonds and the winter
+// lodge's pieces, and wanders to the other tabs and out.
+constexpr char kChristmasShopPlay[] = DOORSTEP_TO_THE_HUD
+    "tap MainUI/GameObj_ActivityEntry\nlook ActivityEntranceUI/Content/Christmas\n"
+    "tap ActivityEntranceUI/Content/Christmas\nwait-for ActivityChristmas2022UI 5\n"
+    "tap ActivityChristmas2022UI/ShopTab\nprint pref CurrentSceneID\nmonkey 1000000\n";
 // Every other round that plays begins in the corner shop's panel, its festive piece chosen, which
 // random taps raise.
 constexpr char kFestivePiecePlay[] = DOORSTEP_TO_THE_HUD
     "look Shop10003_left\ntap Shop10003_left\nwait-for FacilityUpdateUI 2\nwait 1\n"
     "tap FacilityUpdateUI/ChristmasPiece\nprint pref CurrentSceneID\nmonkey 1000000\n";
+// The Spring Festival's board of the shipped calendar (the third of the HUD's activity buttons),
+// its exchange shop open: random play buys coins, diamonds, experience and pieces for festival
+// coins, and goes back to the board and the district and in again.
+constexpr char kFestivalShopPlay[] = DOORSTEP_TO_THE_HUD
+    "wait-for LeftTopMenu/CloudActivityButton[2]/Icon 10\n"
+    "tap LeftTopMenu/CloudActivityButton[2]/Icon\nwait-for ChessMainUI 15\nwait 1\n"
+    "tap ChessMainUI/ExChangeShopEnter\nwait-for FestivalChessExchangeShopUI 2\n"
+    "print pref CurrentSceneID\nmonkey 1000000\n";
 #undef DOORSTEP_TO_THE_HUD
 
 // Districts 2 to 4 start as a player some way into them has them; the house and the switch from the
@@ -315,6 +340,10 @@ constexpr KillPlace kPlaces[] = {
     // The shipped calendar's first fortnight, its sign-in week greeting with days to make up, its
     // board and its commissions running: random play among their buttons, panels and claims.
     {"Calendar", 1, false, kBusyPlay, false, "2027-01-07", true},
+    // Five minutes apart, the long round's clocks stay within the festival's second day on the
+    // server's calendar, on which the board is the HUD's third activity button.
+    {"FestivalShop", 1, false, kFestivalShopPlay, true, "2027-02-07", true, nullptr, nullptr, 300},
+    {"ChristmasShop", 1, false, kChristmasShopPlay, true, "2027-12-19"},
 };
 
 const KillPlace& PlaceOf(Place place) { return kPlaces[static_cast<int>(place)]; }
@@ -370,18 +399,29 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save["diceNum"] = PrefValue(12);
       save["LastResetDiceTime"] = PrefValue(2027004);
     }
-    if (GetParam() == Place::kChristmas || GetParam() == Place::kCalendar) {
+    if (GetParam() == Place::kChristmas || GetParam() == Place::kChristmasShop ||
+        GetParam() == Place::kCalendar) {
       // Christmas's fourth day, or the sign-in week's, with three to make up.
       save["scene1Diamond"] = PrefValue(2000);
     }
     if (GetParam() == Place::kChristmas) {
       save["scene13FacilityId"] = PrefValue(10003);  // the corner shop, with its festive piece
     }
+    if (GetParam() == Place::kChristmasShop) {
+      save["ActivityChristmas_ChristmasCoinNum"] = PrefValue(3000);
+    }
     if (GetParam() == Place::kCalendar) {
       // The shipped board's window, this day's dice given.
       save["CurChessKey"] = PrefValue(std::string("Chess&2027-01-05 00:00:00&2027-01-16 23:59:59"));
       save["diceNum"] = PrefValue(12);
       save["LastResetDiceTime"] = PrefValue(2027007);
+    }
+    if (GetParam() == Place::kFestivalShop) {
+      // The Spring Festival's board begun, with festival coins for many a purchase.
+      save["CurChessKey"] = PrefValue(std::string("Chess&2027-02-06 00:00:00&2027-02-12 23:59:59"));
+      save["FestivalCoin"] = PrefValue(100000);
+      save["diceNum"] = PrefValue(12);
+      save["LastResetDiceTime"] = PrefValue(2027038);
     }
     if (GetParam() == Place::kParty) {
       // Pieces enough for a few parties, one of each kind on the map at a time.
@@ -457,7 +497,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     // where the client's news waits to be told.
     const int at = GetParam() == Place::kParty ? 0 : round;
     const DateTime moment =
-        DateTime::ParseExact(place.first_day, "yyyy-MM-dd").AddSeconds(at * 600);
+        DateTime::ParseExact(place.first_day, "yyyy-MM-dd").AddSeconds(at * place.seconds_apart);
     const std::string clock =
         moment.ToString("yyyy-MM-dd") + "T" + moment.ToString("HH:mm") + ":00Z";
     if (GetParam() == Place::kParty) {
@@ -552,7 +592,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     EXPECT_GT(parties, kills / 10) << "hardly a party ended and came home";
     return;
   }
-  if (GetParam() == Place::kCalendar) {
+  if (GetParam() == Place::kCalendar || GetParam() == Place::kFestivalShop) {
     // A commission taken on the shipped calendar has ended on the tests' own, and says so.
     Play("wait 2 \n settle 10 \n monkey 50");
     return;
@@ -566,7 +606,8 @@ INSTANTIATE_TEST_SUITE_P(Places, KillTest,
                          testing::Values(Place::kDistrict1, Place::kDistrict2, Place::kDistrict3,
                                          Place::kDistrict4, Place::kHouse, Place::kSwitch,
                                          Place::kCards, Place::kMission, Place::kParty,
-                                         Place::kBoard, Place::kChristmas, Place::kCalendar),
+                                         Place::kBoard, Place::kChristmas, Place::kCalendar,
+                                         Place::kFestivalShop, Place::kChristmasShop),
                          NameOf);
 
 }  // namespace

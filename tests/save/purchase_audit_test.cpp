@@ -1,7 +1,7 @@
 // The purchase audit of the house's goods, the banks' trades, the depots' couriers and stock, the
-// machines' parts and the activities' make-ups, dice and festive pieces, on saved values made by
-// hand: what each purchase costs by the tables, what was given rather than bought, and what a
-// bank's day forgets.
+// machines' parts, the activities' make-ups, dice and festive pieces, and what festival coins,
+// Christmas coins and card points bought and hold, on saved values made by hand: what each
+// purchase costs by the tables, what was given rather than bought, and what a bank's day forgets.
 
 #include "support/purchase_audit.h"
 
@@ -236,6 +236,127 @@ const Case kCases[] = {
      50,
      0,
      false},
+    // The Spring Festival's exchange: 5,000 coins for 10 festival coins (20,000 for 40), 3 diamonds
+    // for 15, 200 tenants' experience for 12, the rose planter for 30 and the damask wallpaper
+    // for 50.
+    // The Spring Festival's greeting gives a potted plant and a rose planter once a year.
+    {"the new year's greeting's potted plant",
+     {{"InitItem", 1}},
+     {{"InitItem", 1}, {"BackpackFurniture12", 1}, {"FestivalBonusFlag_SpringFestival2027", 1}},
+     "the house's pieces",
+     0,
+     0,
+     false},
+    {"a potted plant after the greeting was taken",
+     {{"InitItem", 1}, {"FestivalBonusFlag_SpringFestival2027", 1}},
+     {{"InitItem", 1}, {"BackpackFurniture12", 1}, {"FestivalBonusFlag_SpringFestival2027", 1}},
+     "the house's pieces",
+     0,
+     30,
+     false},
+    {"the damask wallpaper for festival coins",
+     {{"InitItem", 1}},
+     {{"InitItem", 1}, {"BackpackFurniture59", 1}, {"ledger:festival:spent:redeem:59", "50"}},
+     "the house's pieces",
+     0,
+     0,
+     false},
+    {"two rose planters, a theme's pieces, for festival coins",
+     {{"InitItem", 1}},
+     {{"InitItem", 1}, {"BackpackFurniture35", 2}, {"ledger:festival:spent:redeem:35", "60"}},
+     "the house's theme pieces",
+     0,
+     0,
+     false},
+    {"two rose planters for festival coins, by the exchange's prices",
+     {},
+     {{"ledger:festival:spent:redeem:35", "60"}},
+     "the festival exchange's pieces",
+     60,
+     60},
+    {"25,000 coins for festival coins",
+     {},
+     {{"ledger:festival:spent:redeem:-1", "50"},
+      {"ledger:coins:got:CloudActivity_Chess_Halloween_Get", "25000"}},
+     "the festival exchange's coins",
+     50,
+     50},
+    {"the exchange's coins never paid",
+     {},
+     {{"ledger:coins:got:CloudActivity_Chess_Halloween_Get", "5000"}},
+     "the festival exchange's coins",
+     0,
+     10},
+    {"6 diamonds for festival coins",
+     {},
+     {{"ledger:festival:spent:redeem:-2", "30"},
+      {"ledger:diamonds:got:CloudActivity_Chess_Halloween_Get", "6"}},
+     "the festival exchange's diamonds",
+     30,
+     30},
+    {"experience for festival coins, and more from the board's squares",
+     {},
+     {{"ledger:festival:spent:redeem:-3", "24"},
+      {"ledger:experience:got:CloudActivity_Chess_Get", "450"}},
+     "the festival exchange's experience",
+     24,
+     24,
+     false},
+    {"festival coins that came and went by the ledger",
+     {{"FestivalCoin", 200}, {"CurChessKey", "Chess&2027-02-06 00:00:00&2027-02-12 23:59:59"}},
+     {{"FestivalCoin", 155},
+      {"CurChessKey", "Chess&2027-02-06 00:00:00&2027-02-12 23:59:59"},
+      {"ledger:festival:spent:redeem:-1", "50"},
+      {"ledger:festival:got:event_get", "5"}},
+     "festival coins held",
+     155,
+     155},
+    {"festival coins spent with no record",
+     {{"FestivalCoin", 200}},
+     {{"FestivalCoin", 170}},
+     "festival coins held",
+     200,
+     170},
+    // The Christmas shop's first row: 3,000 coins for 30 Christmas coins.
+    {"Christmas coins signed for and spent",
+     {},
+     {{"ActivityChristmas_ChristmasCoinNum", 70},
+      {"ledger:christmas:got:christmas_sign", "100"},
+      {"ledger:christmas:spent:christmas_shop:1", "30"}},
+     "Christmas coins held",
+     70,
+     70},
+    {"a winter lodge's piece from the Christmas shop, a theme's piece",
+     {{"InitItem", 1}},
+     {{"InitItem", 1},
+      {"BackpackFurniture408", 1},
+      {"ledger:christmas:spent:christmas_shop:3", "60"}},
+     "the house's theme pieces",
+     0,
+     0,
+     false},
+    {"a winter lodge's piece, by the Christmas shop's prices",
+     {},
+     {{"ledger:christmas:spent:christmas_shop:3", "60"}},
+     "the Christmas shop's pieces",
+     60,
+     60},
+    {"3,000 coins from the Christmas shop, and more from its sign-in",
+     {},
+     {{"ledger:christmas:spent:christmas_shop:1", "30"},
+      {"ledger:coins:got:ChristmasActivity_Get", "4000"}},
+     "the Christmas shop's coins",
+     30,
+     30,
+     false},
+    {"card points by the ledger",
+     {{"CollectionCardSystemExchangePoint", 90}},
+     {{"CollectionCardSystemExchangePoint", 40},
+      {"ledger:cardpoints:spent:default", "60"},
+      {"ledger:cardpoints:got:default", "10"}},
+     "card points held",
+     40,
+     40},
 };
 
 class PurchaseAuditTest : public DistrictTest {};
@@ -320,6 +441,25 @@ TEST_F(PurchaseAuditTest, NamesGoodsThatAreGoneButNotAPieceThrownAway) {
                                             "couriers: DCStaff10 lost couriers",
                                             "the board's dice: 10 diamonds paid for dice, at 10 "
                                             "each, but 0 extra dice came"));
+}
+
+// Festival and Christmas coins paid for goods that never came, or for no whole number of a piece.
+TEST_F(PurchaseAuditTest, NamesFestivalCoinsPaidForGoodsThatNeverCame) {
+  Start();
+  const PrefTable now = {{"ledger:festival:spent:redeem:-3", "24"},
+                         {"ledger:experience:got:CloudActivity_Chess_Get", "100"},
+                         {"ledger:festival:spent:redeem:35", "45"},
+                         {"ledger:christmas:spent:christmas_shop:2", "40"}};
+  std::vector<std::string> faults;
+  for (const PurchaseAudit& audit : AuditPurchases({}, now)) {
+    for (const std::string& fault : audit.faults) faults.push_back(audit.goods + ": " + fault);
+  }
+  EXPECT_THAT(faults, testing::UnorderedElementsAre(
+                          "the festival exchange's experience: 24 festival coins paid for the "
+                          "festival exchange's experience, but only 100 came",
+                          "the festival exchange's pieces: 45 paid for piece 35, which costs 30",
+                          "the Christmas shop's diamonds: the Christmas shop sold 10 diamonds, but "
+                          "0 came"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include "config/global_config.h"
 #include "economy/currency_reasons.h"
+#include "economy/token_changes.h"
 #include "events/festivals/christmas/christmas_rules.h"
 #include "platform/base/assets.h"
 
@@ -13,10 +14,14 @@
 #include "save/values/activities.h"
 #include "save/values/activity_progress.h"
 #include "save/values/codecs.h"
+#include "save/values/collection_cards.h"
 #include "save/values/minigames.h"
 #include "support/saved_numbers.h"
+#include "tables/building_system_furniture.h"
+#include "tables/christmas_activity_shop.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture_activity.h"
+#include "tables/festival_chess_exchange_shop.h"
 
 namespace doorstep {
 namespace {
@@ -125,16 +130,204 @@ PurchaseAudit FestivePiecesBought(const PrefTable& start, const PrefTable& now) 
   return audit;
 }
 
+// What the ledger holds of `currency` on one side, whatever the reasons.
+double LedgerTotal(const PrefTable& now, std::string_view currency, std::string_view side) {
+  const std::string prefix = fmt::format("ledger:{}:{}:", currency, side);
+  double sum = 0;
+  for (const auto& [key, value] : now) {
+    if (key.starts_with(prefix)) sum += SavedNumber(now, key);
+  }
+  return sum;
+}
+
+// A balance that its owner tells each change of: now it is the start's and what the ledger says
+// came and went, while the start and now hold the same `season` (a new one begins it at 0).
+PurchaseAudit Balance(const PrefTable& start, const PrefTable& now, std::string goods,
+                      std::string_view currency, const std::string& key,
+                      const std::string& season) {
+  PurchaseAudit audit{.goods = std::move(goods),
+                      .paid = SavedNumber(start, key) + LedgerTotal(now, currency, "got") -
+                              LedgerTotal(now, currency, "spent"),
+                      .bought = SavedNumber(now, key)};
+  audit.exact = SameText(start, now, season);
+  if (!audit.exact) audit.bought = std::min(audit.bought, audit.paid);
+  return audit;
+}
+
+// What the ledger says was spent of `currency` for `reason`, by what it bought.
+std::map<int, double> SpentByItem(const PrefTable& now, std::string_view currency,
+                                  std::string_view reason) {
+  const std::string prefix = fmt::format("ledger:{}:spent:{}:", currency, reason);
+  std::map<int, double> spent;
+  for (const auto& [key, value] : now) {
+    if (!key.starts_with(prefix)) continue;
+    if (const std::optional<int> item = TryParseInt(std::string_view(key).substr(prefix.size()))) {
+      spent[*item] += SavedNumber(now, key);
+    }
+  }
+  return spent;
+}
+
+// How many of a purchase `spent` paid for at `price` each; a fault if it was no whole number.
+int CountAt(double spent, int price, std::string_view what, PurchaseAudit& audit) {
+  const double count = price > 0 ? spent / price : 0;
+  if (price <= 0 || std::abs(count - std::round(count)) > 0.001) {
+    audit.faults.push_back(fmt::format("{} paid for {}, which costs {}", spent, what, price));
+  }
+  return static_cast<int>(std::round(count));
+}
+
+// The festival exchange's goods that are no furniture, by their redeem id in the ledger.
+struct ExchangeGoods {
+  int redeem;
+  int item_type;
+  std::string_view goods;
+  std::string_view currency;  // Of the ledger, in which they come.
+  std::string_view reason;
+  // Others give the same goods under the same reason: then what came is only at least what the
+  // festival coins paid for.
+  bool shared;
+};
+
+constexpr ExchangeGoods kExchangeGoods[] = {
+    {-1, 0, "the festival exchange's coins", "coins", GoldReason::ChessHalloweenActivity, false},
+    // The exchange gives its diamonds under the coins' reason.
+    {-2, 1, "the festival exchange's diamonds", "diamonds", GoldReason::ChessHalloweenActivity,
+     false},
+    // The board's squares give experience under the same reason.
+    {-3, 2, "the festival exchange's experience", "experience", RenterExpReason::ChessActivity,
+     true},
+};
+
+// The goods that came, priced in festival coins at the offers' rates: the dearest and the
+// cheapest of those that sell them.
+PurchaseAudit ExchangedGoods(const PrefTable& now, const ExchangeGoods& goods,
+                             const std::map<int, double>& spent) {
+  PurchaseAudit audit{.goods = std::string(goods.goods)};
+  const auto paid = spent.find(goods.redeem);
+  audit.paid = paid == spent.end() ? 0 : paid->second;
+  double cheapest = 0, dearest = 0;
+  for (const FestivalChessExchangeShopRow row : FestivalChessExchangeShopPoReps()) {
+    if (row.ItemType() != goods.item_type || row.ItemNum() <= 0) continue;
+    const double rate = static_cast<double>(row.NeedNum()) / row.ItemNum();
+    cheapest = cheapest == 0 ? rate : std::min(cheapest, rate);
+    dearest = std::max(dearest, rate);
+  }
+  const double came = LedgerSum(now, goods.currency, "got", goods.reason);
+  audit.exact = !goods.shared && cheapest == dearest;
+  audit.bought = came * cheapest;
+  if (goods.shared) {
+    audit.bought = std::min(audit.paid, came * dearest);
+    if (audit.paid > came * dearest + 0.01) {
+      audit.faults.push_back(fmt::format("{} festival coins paid for {}, but only {} came",
+                                         audit.paid, goods.goods, came));
+    }
+  }
+  return audit;
+}
+
+// The Christmas shop's coins and diamonds: Christmas's sign-in gives them under the same reason,
+// so that what came is at least what the shop sold.
+PurchaseAudit ChristmasShopGoods(const PrefTable& now, int item_type, std::string goods,
+                                 std::string_view currency, std::string_view reason,
+                                 const std::map<int, double>& spent) {
+  PurchaseAudit audit{.goods = std::move(goods), .exact = false};
+  double sold = 0;
+  for (const auto& [id, coins] : spent) {
+    const ChristmasActivityShopRow row = ChristmasActivityShopReps().GetByPK(id);
+    if (!row || row.ItemType() != item_type) continue;
+    audit.paid += coins;
+    sold += CountAt(coins, row.NeedNum(), audit.goods, audit) * row.ItemNum();
+  }
+  const double came = LedgerSum(now, currency, "got", reason);
+  audit.bought = audit.paid;
+  if (sold > came + 0.01) {
+    audit.faults.push_back(
+        fmt::format("the Christmas shop sold {} {}, but {} came", sold, currency, came));
+  }
+  return audit;
+}
+
+// The exchange's pieces, each paid a whole number of times at its offer's price; the house's
+// audit counts them among the pieces held.
+PurchaseAudit ExchangePieces(const std::map<int, double>& spent) {
+  PurchaseAudit audit{.goods = "the festival exchange's pieces"};
+  for (const auto& [id, coins] : spent) {
+    if (id <= 0) continue;
+    audit.paid += coins;
+    for (const FestivalChessExchangeShopRow row : FestivalChessExchangeShopPoReps()) {
+      if (row.ItemType() != 3 || row.BuildingSystemFurnitureId() != id) continue;
+      audit.bought += CountAt(coins, row.NeedNum(), fmt::format("piece {}", id), audit) *
+                      static_cast<double>(row.NeedNum());
+      break;
+    }
+  }
+  return audit;
+}
+
+// The Christmas shop's pieces, each paid a whole number of times at its row's price.
+PurchaseAudit ChristmasShopPieces(const std::map<int, double>& spent) {
+  PurchaseAudit audit{.goods = "the Christmas shop's pieces"};
+  for (const auto& [id, coins] : spent) {
+    const ChristmasActivityShopRow row = ChristmasActivityShopReps().GetByPK(id);
+    if (!row || row.ItemType() != 2) continue;
+    audit.paid += coins;
+    audit.bought += CountAt(coins, row.NeedNum(),
+                            fmt::format("piece {}", row.BuildingSystemFurnitureId()), audit) *
+                    static_cast<double>(row.NeedNum());
+  }
+  return audit;
+}
+
 }  // namespace
 
+std::map<int, int> PiecesBoughtWithTokens(const PrefTable& now) {
+  std::map<int, int> pieces;
+  PurchaseAudit ignored;
+  for (const auto& [id, coins] : SpentByItem(now, "festival", "redeem")) {
+    if (id <= 0) continue;
+    for (const FestivalChessExchangeShopRow row : FestivalChessExchangeShopPoReps()) {
+      if (row.BuildingSystemFurnitureId() != id || row.NeedNum() <= 0) continue;
+      pieces[id] +=
+          static_cast<int>(std::round(coins / row.NeedNum())) * std::max(row.ItemNum(), 1);
+      break;
+    }
+  }
+  for (const auto& [id, coins] : SpentByItem(now, "christmas", ChristmasCoinReason::Shop)) {
+    const ChristmasActivityShopRow row = ChristmasActivityShopReps().GetByPK(id);
+    if (!row || row.ItemType() != 2 || row.NeedNum() <= 0) continue;
+    pieces[row.BuildingSystemFurnitureId()] +=
+        static_cast<int>(std::round(coins / row.NeedNum())) * row.ItemNum();
+  }
+  return pieces;
+}
+
 std::vector<PurchaseAudit> AuditActivitySpending(const PrefTable& start, const PrefTable& now) {
+  const std::map<int, double> festival = SpentByItem(now, "festival", "redeem");
+  const std::map<int, double> christmas = SpentByItem(now, "christmas", ChristmasCoinReason::Shop);
   return {MakeUps(start, now, "the sign-in week's make-ups", DiamondReason::SevenSignRepair,
                   KeyOf(Values::UsedRepairCount), KeyOf(Values::CurSignKey),
                   GlobalConfig::Instance().GetActivitySignConfig().resign_custom_diamond),
           MakeUps(start, now, "Christmas's make-ups", DiamondReason::ChristmasActivitySignRepair,
                   KeyOf(Values::ActivityChristmasUsedRepairCount), "ActivityChristmasWindow",
                   kChristmasMakeUpDiamonds),
-          Dice(start, now), FestivePiecesBought(start, now)};
+          Dice(start, now),
+          FestivePiecesBought(start, now),
+          Balance(start, now, "festival coins held", "festival", KeyOf(Values::FestivalCoin),
+                  KeyOf(Values::CurChessKey)),
+          Balance(start, now, "Christmas coins held", "christmas", KeyOf(Values::ChristmasCoinNum),
+                  "ActivityChristmasWindow"),
+          Balance(start, now, "card points held", "cardpoints",
+                  KeyOf(Values::CollectionCardSystemExchangePoint), "CollectionCardLastActivityID"),
+          ExchangedGoods(now, kExchangeGoods[0], festival),
+          ExchangedGoods(now, kExchangeGoods[1], festival),
+          ExchangedGoods(now, kExchangeGoods[2], festival),
+          ExchangePieces(festival),
+          ChristmasShopGoods(now, 0, "the Christmas shop's coins", "coins",
+                             GoldReason::ChristmasActivity, christmas),
+          ChristmasShopGoods(now, 1, "the Christmas shop's diamonds", "diamonds",
+                             DiamondReason::ChristmasActivity, christmas),
+          ChristmasShopPieces(christmas)};
 }
 
 }  // namespace doorstep

@@ -11,12 +11,15 @@
 #include "decoration/schemes/building_save_data.h"
 #include "decoration/schemes/building_system_local_data.h"
 #include "economy/currency_reasons.h"
+#include "platform/base/strings.h"
 #include "playtest/ledger.h"
 #include "save/values/decoration.h"
+#include "support/activity_audit.h"
 #include "support/saved_numbers.h"
 #include "tables/big_scene.h"
 #include "tables/building_system_furniture.h"
 #include "tables/building_system_room.h"
+#include "tables/festival.h"
 #include "tables/global.h"
 
 namespace doorstep {
@@ -99,8 +102,8 @@ bool FirstPieceGiven(const PrefTable& values) {
 }
 
 // By piece, how many the player holds: in the backpack, and standing in any slot of any room;
-// less what was given since `start`: the piece of a new backpack, and those of a room's first
-// layout in each slot laid out since.
+// less what was given since `start`: the piece of a new backpack, a holiday greeting's pieces, and
+// those of a room's first layout in each slot laid out since.
 std::map<int, int> PiecesHeld(const PrefTable& values, const PrefTable& start) {
   static const std::regex kRecord("LandlordId([0-9]+)Idx([0-9]+)(?:SchemeIdx([0-9]+))?");
   static const std::regex kBackpack("BackpackFurniture([0-9]+)");
@@ -121,6 +124,15 @@ std::map<int, int> PiecesHeld(const PrefTable& values, const PrefTable& start) {
     ++held[static_cast<int>(SavedNumber(values, key + "CfgId"))];
   }
   if (FirstPieceGiven(values) && !FirstPieceGiven(start)) --held[BackpackLocalData::kFirstPiece];
+  // A holiday's greeting gives its pieces once, marking its flag.
+  for (const FestivalRow festival : FestivalReps()) {
+    const std::string flag = "FestivalBonusFlag_" + festival.FestivalFlag();
+    if (SavedNumber(values, flag) != 1 || SavedNumber(start, flag) == 1) continue;
+    for (const std::string& entry : Split(festival.BonusFurniture(), '|')) {
+      const std::vector<int> piece = SplitValidInts(entry, ' ');
+      if (piece.size() == 2) held[piece[0]] -= piece[1];
+    }
+  }
   for (const BuildingSystemRoomRow room : BuildingSystemRoomReps()) {
     for (int scheme = 0; scheme < BuildingSystemLocalData::kMaxSchemeCount; ++scheme) {
       const std::string key = MaxIdxKey(room.Id(), scheme);
@@ -144,13 +156,15 @@ void AddPieces(const PrefTable& start, const PrefTable& now, PurchaseAudit& deco
                PurchaseAudit& themes) {
   const std::map<int, int> before = PiecesHeld(start, start);
   const std::map<int, int> after = PiecesHeld(now, start);
-  for (const auto& [id, count] : after) {
+  const std::map<int, int> for_tokens = PiecesBoughtWithTokens(now);
+  for (const auto& [id, held] : after) {
     const BuildingSystemFurnitureRow row = BuildingSystemFurnitureReps().GetByPK(id);
     // The exclusive pieces are never in the shop: the activities give them.
     if (!row || row.NeedProsperityLv() == kExclusivePiece) continue;
     const auto was = before.find(id);
+    const auto exchanged = for_tokens.find(id);
     int from = was == before.end() ? 0 : was->second;
-    int to = count;
+    int to = held - (exchanged == for_tokens.end() ? 0 : exchanged->second);
     if (row.BuyCount() == 1) {
       from = std::min(from, 1);
       to = std::min(to, 1);

@@ -8,6 +8,7 @@
 #include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "economy/currency_reasons.h"
+#include "economy/token_changes.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/board/chess_config.h"
 #include "events/board/festival/panels/exchange_shop_enter_ui.h"
@@ -108,9 +109,10 @@ void ChessDataServer::AddExtraDie(std::string_view reason) {
   Board::ExtraNumDice.Set(ExtraNumDice() + 1);
 }
 
-bool ChessDataServer::AddFestivalCoin(int val, std::string_view, int) {
+bool ChessDataServer::AddFestivalCoin(int val, std::string_view reason, int redeem_id) {
   if (FestivalCoin() + val < 0) return false;
   Board::FestivalCoin.Set(FestivalCoin() + val);
+  TokenChanged().Emit({"festival", val, reason, redeem_id});
   return true;
 }
 

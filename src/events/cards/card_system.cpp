@@ -4,6 +4,7 @@
 
 #include "city/prosperity/prosperity_level_manager.h"
 #include "core/session/time_manager.h"
+#include "economy/token_changes.h"
 #include "events/cards/card_rules.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -393,8 +394,10 @@ bool CollectionCardSystemManager::ClaimAlbum() {
 
 void CollectionCardSystemManager::ExchangePointChange(int _change, std::string_view reason) {
   CollectionActivity& season = GetCurrentCollectionActivity();
+  const int before = season.ActivityExchangePoint;
   season.ActivityExchangePoint = std::max(0, season.ActivityExchangePoint + _change);
   season.SaveCurrentPoint();
+  TokenChanged().Emit({"cardpoints", season.ActivityExchangePoint - before, reason});
   FireBase_ExchangePoint(reason, _change);
 }
 

@@ -6,6 +6,7 @@
 #include "core/session/time_manager.h"
 #include "decoration/backpack/backpack_local_data.h"
 #include "economy/currency_reasons.h"
+#include "economy/token_changes.h"
 #include "events/activities/local/activity_events.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/local/activity_rules.h"
@@ -131,8 +132,9 @@ int ActivityChristmasManager::NowTime() { return Now().DayStamp(); }
 
 int ActivityChristmasManager::ChristmasCoinNum() { return GameDataManager::ChristmasCoinNum(); }
 
-void ActivityChristmasManager::RefreshCoin(int num, Vec2 from) {
+void ActivityChristmasManager::RefreshCoin(int num, Vec2 from, std::string_view reason, int item) {
   GameDataManager::ChristmasCoinNum.Set(GameDataManager::ChristmasCoinNum() + num);
+  TokenChanged().Emit({"christmas", num, reason, item});
   ShowChristmasCoins(num >= 1 && from != Vec2(0) ? std::optional(from) : std::nullopt);
 }
 
@@ -235,7 +237,7 @@ ChristmasBuyOutcome ActivityChristmasManager::Buy(int itemId) {
   if (limited && !IsAllowToday(itemId)) return ChristmasBuyOutcome::NotToday;
   if (ChristmasCoinNum() < item.NeedNum()) return ChristmasBuyOutcome::NoCoin;
 
-  RefreshCoin(-item.NeedNum());
+  RefreshCoin(-item.NeedNum(), {}, ChristmasCoinReason::Shop, itemId);
   GameManager& game = *GameManager::Instance();
   switch (item.ItemType()) {
     case 0:

@@ -42,8 +42,9 @@ class ActivityChristmasManager final
 
   static int ChristmasCoinNum();
   // Adds the coins, negative to spend; the open panel shows the new balance, flying the coins in
-  // from `from` when some are gained from a point of the panel.
-  static void RefreshCoin(int num, Vec2 from = {});
+  // from `from` when some are gained from a point of the panel. The change is told with its reason
+  // and, for a purchase, what it bought (economy/token_changes.h).
+  static void RefreshCoin(int num, Vec2 from = {}, std::string_view reason = {}, int item = 0);
 
   // The sign-in.
   static bool GetDayIsSign(int day);

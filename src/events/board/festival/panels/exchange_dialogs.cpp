@@ -6,6 +6,7 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "decoration/panels/furniture_retrieval.h"
 #include "economy/currency_reasons.h"
+#include "economy/token_changes.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/festival/chess_festival_art_config.h"
 #include "events/board/festival/panels/festival_chess_exchange_shop_ui.h"
@@ -68,7 +69,7 @@ bool ExchangeDialogBase::RefreshTokenNumber(int redeem_id) {
   if (TokenType == 0)
     return ChessDataServer::Instance()->AddFestivalCoin(-price, "redeem", redeem_id);
   if (ActivityChristmasManager::ChristmasCoinNum() < price) return false;
-  ActivityChristmasManager::RefreshCoin(-price);
+  ActivityChristmasManager::RefreshCoin(-price, {}, ChristmasCoinReason::Redeem, redeem_id);
   return true;
 }
 

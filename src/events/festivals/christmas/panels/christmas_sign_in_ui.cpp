@@ -4,6 +4,7 @@
 #include "core/framework/hud_answers.h"
 #include "core/session/game_manager.h"
 #include "economy/currency_reasons.h"
+#include "economy/token_changes.h"
 #include "events/festivals/christmas/activity_christmas_manager.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
@@ -110,7 +111,8 @@ void SignInUnitUI::InitUI(int _DayID, ChristmasDayState _state,
       break;
     case 3:
       Action_Success = [this, count] {
-        ActivityChristmasManager::RefreshCoin(count, Image_Icon->GetObject().Position());
+        ActivityChristmasManager::RefreshCoin(count, Image_Icon->GetObject().Position(),
+                                              ChristmasCoinReason::Sign);
       };
       break;
     default:

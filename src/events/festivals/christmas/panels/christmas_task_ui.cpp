@@ -1,5 +1,6 @@
 #include "events/festivals/christmas/panels/christmas_task_ui.h"
 
+#include "economy/token_changes.h"
 #include "events/festivals/christmas/activity_christmas_manager.h"
 #include "platform/base/format.h"
 #include "platform/canvas/button.h"
@@ -50,8 +51,8 @@ void ChristmasTaskUnitUI::OnGetRewardButtonClick() {
       Christmas().IsGotRewardByIndex(Index)) {
     return;
   }
-  ActivityChristmasManager::RefreshCoin(MyConfig.RewardNum(),
-                                        ButtonGetReward->GetObject().Position());
+  ActivityChristmasManager::RefreshCoin(
+      MyConfig.RewardNum(), ButtonGetReward->GetObject().Position(), ChristmasCoinReason::Task);
   ActivityChristmasManager::GetMissionReward(MyConfig.Id());
   SoundManager::PlaySound("UI/UI_click_normal");
   if (ParentPanel) ParentPanel->RefreshTaskChild();
