@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/characters/full_district.h"
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "characters/grid/a_star.h"
 #include "characters/grid/game_map.h"
@@ -157,6 +158,7 @@ void DrawTheFullDistrictZoomedOut(benchmark::State& state) {
   const Ref<CameraMoveController> camera = CameraMoveController::Instance();
   camera->SetCameraOrthographicSize(camera->LargestSize());
   camera->SetCameraPos(camera->Position());
+  ShowTheActivitiesOnTheHud(*engine, state);
   for (int i = 0; i < Clock::kStepsPerSecond; ++i) engine->Step(DrawFrame);
 
   std::vector<double> frames;

@@ -4,6 +4,7 @@
 
 #include "bench/characters/full_district.h"
 #include "bench/characters/timed_hands.h"
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "platform/base/clock.h"
 #include "platform/render/draw.h"
@@ -57,6 +58,7 @@ void PanAndOpenPanels(benchmark::State& state) {
   TimedHands hands(*engine);
   hands.Frames(Clock::kStepsPerSecond);
   CloseTheNews();
+  ShowTheActivitiesOnTheHud(*engine, state);
   hands.Frames(Clock::kStepsPerSecond);
   hands.TakeFrames();
 
@@ -120,6 +122,7 @@ void FirstFramesOfTheFullDistrict(benchmark::State& state) {
     TimedHands hands(*engine);
     hands.Frames(Clock::kStepsPerSecond);
     CloseTheNews();
+    ShowTheActivitiesOnTheHud(*engine, state);
     hands.Frames(Clock::kStepsPerSecond / 2);
     hands.TakeLongestDraw();
     const size_t before_panels = DrawingsMadeAtOnce();
