@@ -4,6 +4,8 @@
 // The map is the loft, the largest, for a commission of twelve pieces: its floor and walls
 // brushed, one of every figure (figures stand beside the piece limit) and pieces up to the limit.
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "core/lc_helper.h"
+#include "core/session/time_data.h"
 #include "decoration/missions/building_mission_manager.h"
 #include "decoration/missions/mission_grid_building_system.h"
 #include "platform/base/clock.h"
@@ -161,14 +164,34 @@ void FirstFramesOfAFullMissionMap(benchmark::State& state) {
 }
 BENCHMARK(FirstFramesOfAFullMissionMap)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
 
+std::string MapScene() {
+  const BuildingMissionRow row = BuildingMissionReps().GetByPK(kMission);
+  return BuildingMissionManager::GetBuildingMissionMapName(row ? row.MapID() : 0).second;
+}
+
+// The game alone, with no window, as doorstep-playtest runs it, straight onto the full map, which
+// the saved game names as the last one gone to, for a game day.
+void HoldAFullMissionMapInMemory(benchmark::State& state) {
+  const ProfileCopy profile(FullMapProfile());
+  double peak_mib = 0;
+  for (auto _ : state) {
+    const std::optional<double> peak = PeakResidentMiBAlone(
+        profile.folder.Path(), MapScene(),
+        fmt::format("wait-for BuildingSystemMissionMainUI 30\nwait {}\n", kSecondsForOneDay));
+    if (!peak) return state.SkipWithError("doorstep-playtest did not live the day");
+    peak_mib = std::max(peak_mib, *peak);
+  }
+  ReportAtMost("a full commission's map's peak resident memory with no window", peak_mib, 120,
+               "MiB");
+}
+BENCHMARK(HoldAFullMissionMapInMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The map loaded afresh, as going back onto it does, its pieces laid out and a second lived on it.
 void ReloadTheFullMissionMapFiftyTimes(benchmark::State& state) {
   const ProfileCopy profile(FullMapProfile());
   const std::unique_ptr<Engine> engine = OnTheFullMap(profile.folder.Path());
   if (!engine) return state.SkipWithError("the map did not open");
-  const BuildingMissionRow row = BuildingMissionReps().GetByPK(kMission);
-  const std::string scene =
-      BuildingMissionManager::GetBuildingMissionMapName(row ? row.MapID() : 0).second;
+  const std::string scene = MapScene();
   if (scene != SceneManager::ActiveScene()) return state.SkipWithError("the map is not its scene");
   std::vector<Sample> samples;
   for (auto _ : state) {
