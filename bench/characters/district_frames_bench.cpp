@@ -92,9 +92,10 @@ void FirstFramesOfTheFullDistrict(benchmark::State& state) {
     LetHeavySnowFall();
   }
   // From the title screen, as a returning player comes, to the highest district: the load is held
-  // while the bar fills.
+  // while the bar fills. The player of a full district is past the tutorial, which would hide the
+  // HUD's lower menu with the entrance.
   LaunchOptions options = LaunchOptions::Repeatable();
-  options.prefs = {{"PrivacyStatementAndUserAgree", 1}};
+  options.prefs = {{"PrivacyStatementAndUserAgree", 1}, {"bFirstEnterGame", 1}, {"GuideInfo", -1}};
   options.profile = profile.Path();
   const std::string& district = bench_district.scene;
   double scene_ms = 0;
