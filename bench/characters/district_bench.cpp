@@ -59,6 +59,7 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(1)));
   const TemporaryFolder profile;
   std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
+  ShowTheActivitiesOnTheHud(*engine, state);
   GameManager::Instance()->SetCoin(200000);
   state.counters["spare_power"] = GameManager::Instance()->GetElectric();
   // In the pet district nearly every tenant has a pet, which walks and plays as a tenant does.
