@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_map.h"
@@ -31,14 +32,16 @@ double ResidentMiB() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-// A district, with the shipped map in hand as if the server had sent it.
-std::unique_ptr<Engine> District(const TemporaryFolder& profile) {
+// A district, its HUD showing the calendar's buttons, with the shipped map in hand as if the server
+// had sent it.
+std::unique_ptr<Engine> District(const TemporaryFolder& profile, benchmark::State& state) {
   LaunchOptions options = LaunchOptions::Repeatable();
   options.profile = profile.Path();
   options.scene = "Scene1_new";
   options.prefs = {{"PrivacyStatementAndUserAgree", 1}, {"bFirstEnterGame", 1}};
   std::unique_ptr<Engine> engine = Launch(options);
   for (int i = 0; i < 120; ++i) engine->Step();
+  ShowTheActivitiesOnTheHud(*engine, state);
   ChessDataServer::Instance()->SetMap(chess::ReadBoardMap(Json::Parse(*ReadFile(
       Assets::ProgramDir() / "content/server/files/Activity_Chinese/chessData_Chinese.json"))));
   return engine;
@@ -61,7 +64,7 @@ void GoHome(Engine& engine) {
 
 void BoardFirstFrame(benchmark::State& state) {
   const TemporaryFolder profile;
-  const std::unique_ptr<Engine> engine = District(profile);
+  const std::unique_ptr<Engine> engine = District(profile, state);
   double slowest = 0;
   for (auto _ : state) {
     slowest = std::max(slowest, EnterAndDrawFirstFrame(*engine));
@@ -75,7 +78,7 @@ BENCHMARK(BoardFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BoardFrame(benchmark::State& state) {
   const TemporaryFolder profile;
-  const std::unique_ptr<Engine> engine = District(profile);
+  const std::unique_ptr<Engine> engine = District(profile, state);
   EnterAndDrawFirstFrame(*engine);
   for (int i = 0; i < 60; ++i) engine->Step(DrawFrame);
   TimeTarget(state, "a frame of the board at rest, drawn", 1000 * Clock::kStep);
@@ -87,7 +90,7 @@ BENCHMARK(BoardFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 // opened, so a frame costs no more than the board's.
 void BoardCameraFrame(benchmark::State& state) {
   const TemporaryFolder profile;
-  const std::unique_ptr<Engine> engine = District(profile);
+  const std::unique_ptr<Engine> engine = District(profile, state);
   EnterAndDrawFirstFrame(*engine);
   for (const chess::MiniGameData& game : ChessDataServer::Instance()->Map()->miniGames) {
     if (game.type == static_cast<int>(chess::MiniGameType::Camera)) {
@@ -103,7 +106,7 @@ BENCHMARK(BoardCameraFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BoardTripsMemory(benchmark::State& state) {
   const TemporaryFolder profile;
-  const std::unique_ptr<Engine> engine = District(profile);
+  const std::unique_ptr<Engine> engine = District(profile, state);
   constexpr double kMiB = 1 << 20;
   for (auto _ : state) {
     // Every load draws its texts anew onto the pages kept for text, whose old words stay until

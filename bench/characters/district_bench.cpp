@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/characters/full_district.h"
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "characters/grid/a_star.h"
 #include "characters/grid/game_map.h"
@@ -58,6 +59,7 @@ void LiveTenDaysWithEveryShopBusy(benchmark::State& state) {
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(1)));
   const TemporaryFolder profile;
   std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
+  ShowTheActivitiesOnTheHud(*engine, state);
   GameManager::Instance()->SetCoin(200000);
   state.counters["spare_power"] = GameManager::Instance()->GetElectric();
   // In the pet district nearly every tenant has a pet, which walks and plays as a tenant does.
@@ -147,16 +149,21 @@ BENCHMARK(LiveTenDaysWithEveryShopBusy)
 // OpenGL draws them. The profile stays in the build folder, to be played by hand:
 //   build/doorstep-playtest --profile build/profiles/district1 --scene Scene1_new -
 void DrawTheFullDistrictZoomedOut(benchmark::State& state) {
-  const std::filesystem::path profile = Assets::ProgramDir() / "profiles" / "district1";
+  const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
+  const std::filesystem::path profile =
+      Assets::ProgramDir() / "profiles" / fmt::format("district{}", district.id);
   std::filesystem::remove_all(profile);
   std::filesystem::create_directories(profile);
-  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile);
-  // Then through a morning, for the shops to fill.
+  const std::unique_ptr<Engine> engine = EnterFullDistrict(profile, district);
+  // Under the busiest sky where there is weather; then through a morning, for the shops to fill.
+  LetHeavySnowFall();
   for (int i = 0; i < 4 * REAL_MINUTES_OF_ONE_HOUR * Clock::kStepsPerSecond; ++i) engine->Step();
+  CloseTheNews();
 
   const Ref<CameraMoveController> camera = CameraMoveController::Instance();
   camera->SetCameraOrthographicSize(camera->LargestSize());
   camera->SetCameraPos(camera->Position());
+  ShowTheActivitiesOnTheHud(*engine, state);
   for (int i = 0; i < Clock::kStepsPerSecond; ++i) engine->Step(DrawFrame);
 
   std::vector<double> frames;
@@ -168,10 +175,15 @@ void DrawTheFullDistrictZoomedOut(benchmark::State& state) {
             .count());
   }
   std::ranges::sort(frames);
-  ReportAtMost("the 99th percentile frame of the full district, zoomed out",
+  ReportAtMost("the 99th percentile frame of the full district, zoomed out" + district.suffix,
                frames[frames.size() * 99 / 100], 16.7, "ms");
 }
 BENCHMARK(DrawTheFullDistrictZoomedOut)
+    ->ArgName("district")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
     ->Iterations(20 * Clock::kStepsPerSecond)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include "bench/characters/full_district.h"
 #include "bench/characters/timed_hands.h"
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "platform/base/clock.h"
 #include "platform/render/draw.h"
@@ -57,6 +58,7 @@ void PanAndOpenPanels(benchmark::State& state) {
   TimedHands hands(*engine);
   hands.Frames(Clock::kStepsPerSecond);
   CloseTheNews();
+  ShowTheActivitiesOnTheHud(*engine, state);
   hands.Frames(Clock::kStepsPerSecond);
   hands.TakeFrames();
 
@@ -90,9 +92,10 @@ void FirstFramesOfTheFullDistrict(benchmark::State& state) {
     LetHeavySnowFall();
   }
   // From the title screen, as a returning player comes, to the highest district: the load is held
-  // while the bar fills.
+  // while the bar fills. The player of a full district is past the tutorial, which would hide the
+  // HUD's lower menu with the entrance.
   LaunchOptions options = LaunchOptions::Repeatable();
-  options.prefs = {{"PrivacyStatementAndUserAgree", 1}};
+  options.prefs = {{"PrivacyStatementAndUserAgree", 1}, {"bFirstEnterGame", 1}, {"GuideInfo", -1}};
   options.profile = profile.Path();
   const std::string& district = bench_district.scene;
   double scene_ms = 0;
@@ -120,6 +123,7 @@ void FirstFramesOfTheFullDistrict(benchmark::State& state) {
     TimedHands hands(*engine);
     hands.Frames(Clock::kStepsPerSecond);
     CloseTheNews();
+    ShowTheActivitiesOnTheHud(*engine, state);
     hands.Frames(Clock::kStepsPerSecond / 2);
     hands.TakeLongestDraw();
     const size_t before_panels = DrawingsMadeAtOnce();

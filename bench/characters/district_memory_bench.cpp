@@ -6,6 +6,7 @@
 
 #include "bench/characters/full_district.h"
 #include "bench/characters/held_memory.h"
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "core/session/time_data.h"
 #include "platform/base/clock.h"
@@ -50,6 +51,7 @@ void LiveThirtyDays(benchmark::State& state) {
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
   const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
+  ShowTheActivitiesOnTheHud(*engine, state);
   // The power plant, where there is one, is kept running hour by hour.
   const auto live_a_day = [&] {
     for (int i = 0; i < kStepsInADay; ++i) {
@@ -83,6 +85,7 @@ void ReloadTheDistrictFiftyTimes(benchmark::State& state) {
   const BenchDistrict district = BenchDistrict::Numbered(static_cast<int>(state.range(0)));
   const TemporaryFolder profile;
   const std::unique_ptr<Engine> engine = EnterFullDistrict(profile.Path(), district);
+  ShowTheActivitiesOnTheHud(*engine, state);
   std::vector<Sample> samples;
   for (auto _ : state) {
     SceneManager::LoadNow(district.scene);

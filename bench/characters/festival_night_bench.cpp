@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bench/characters/full_district.h"
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "core/session/time_manager.h"
 #include "core/vals.h"
@@ -46,6 +47,7 @@ void DrawAFestivalNightAtFiveTimesSpeed(benchmark::State& state) {
     TimeManager::Instance().SetTestServerTime("2027-02-07 19:00:00");
   }
   for (int i = 0; i < 2 * Clock::kStepsPerSecond; ++i) engine->Step();
+  ShowTheActivitiesOnTheHud(*engine, state);
   const Ref<FestivalManager> festival = FestivalManager::Instance();
   if (festive && (!festival || !festival->Loaded())) {
     return state.SkipWithError("no festival dressed");

@@ -15,6 +15,7 @@
 #include "bench/characters/timed_hands.h"
 #include "bench/decoration/editor_hands.h"
 #include "bench/decoration/full_house.h"
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "core/session/time_data.h"
 #include "decoration/backpack/backpack_local_data.h"
@@ -130,6 +131,7 @@ void FirstFramesOfTheFullHouse(benchmark::State& state) {
   double panels_made = 0;
   for (auto _ : state) {
     std::unique_ptr<Engine> engine = EnterTheDistrictBeforeTheHouse(profile.folder.Path(), room);
+    ShowTheActivitiesOnTheHud(*engine, state);
     TimedHands hands(*engine);
     hands.Frames(Clock::kStepsPerSecond);
     hands.TakeLongestDraw();

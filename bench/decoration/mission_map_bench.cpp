@@ -1,22 +1,31 @@
-// A commission's map furnished to the full, held to the full house's frame figures: a piece
-// carried over it and the map HUD's panels opened, and its first frames after the held load.
+// A commission's map furnished to the full, held to the full house's frame and memory figures: a
+// piece carried over it and the map HUD's panels opened, its first frames after the held load, and
+// what fifty loads of it leave behind.
 // The map is the loft, the largest, for a commission of twelve pieces: its floor and walls
 // brushed, one of every figure (figures stand beside the piece limit) and pieces up to the limit.
+
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "bench/characters/held_memory.h"
 #include "bench/characters/timed_hands.h"
 #include "bench/decoration/editor_hands.h"
 #include "bench/decoration/full_house.h"
+#include "bench/hud/activities_on_hud.h"
 #include "bench/targets.h"
 #include "core/lc_helper.h"
+#include "core/session/time_data.h"
 #include "decoration/missions/building_mission_manager.h"
 #include "decoration/missions/mission_grid_building_system.h"
 #include "platform/base/clock.h"
+#include "platform/base/fault.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/temporary_folder.h"
 #include "shell/boot/launch.h"
 #include "shell/hud/main_ui.h"
+#include "tables/building_mission.h"
 
 namespace doorstep {
 namespace {
@@ -136,6 +145,7 @@ void FirstFramesOfAFullMissionMap(benchmark::State& state) {
   double scene_ms = 0;
   for (auto _ : state) {
     const std::unique_ptr<Engine> engine = InTheDistrict(profile.folder.Path());
+    ShowTheActivitiesOnTheHud(*engine, state);
     TimedHands hands(*engine);
     hands.Frames(Clock::kStepsPerSecond);
     hands.TakeLongestDraw();
@@ -153,6 +163,54 @@ void FirstFramesOfAFullMissionMap(benchmark::State& state) {
                350, "ms");
 }
 BENCHMARK(FirstFramesOfAFullMissionMap)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+
+std::string MapScene() {
+  const BuildingMissionRow row = BuildingMissionReps().GetByPK(kMission);
+  return BuildingMissionManager::GetBuildingMissionMapName(row ? row.MapID() : 0).second;
+}
+
+// The game alone, with no window, as doorstep-playtest runs it, straight onto the full map, which
+// the saved game names as the last one gone to, for a game day.
+void HoldAFullMissionMapInMemory(benchmark::State& state) {
+  const ProfileCopy profile(FullMapProfile());
+  double peak_mib = 0;
+  for (auto _ : state) {
+    const std::optional<double> peak = PeakResidentMiBAlone(
+        profile.folder.Path(), MapScene(),
+        fmt::format("wait-for BuildingSystemMissionMainUI 30\nwait {}\n", kSecondsForOneDay));
+    if (!peak) return state.SkipWithError("doorstep-playtest did not live the day");
+    peak_mib = std::max(peak_mib, *peak);
+  }
+  ReportAtMost("a full commission's map's peak resident memory with no window", peak_mib, 120,
+               "MiB");
+}
+BENCHMARK(HoldAFullMissionMapInMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The map loaded afresh, as going back onto it does, its pieces laid out and a second lived on it.
+void ReloadTheFullMissionMapFiftyTimes(benchmark::State& state) {
+  const ProfileCopy profile(FullMapProfile());
+  const std::unique_ptr<Engine> engine = OnTheFullMap(profile.folder.Path());
+  if (!engine) return state.SkipWithError("the map did not open");
+  const std::string scene = MapScene();
+  if (scene != SceneManager::ActiveScene()) return state.SkipWithError("the map is not its scene");
+  std::vector<Sample> samples;
+  for (auto _ : state) {
+    const Ref<MissionGridBuildingSystem> before = MissionGridBuildingSystem::Instance();
+    SceneManager::LoadNow(scene);
+    if (MissionGridBuildingSystem::Instance() == before) {
+      return state.SkipWithError("the map was not made again");
+    }
+    StepUntil(*engine, MapReady, 30);
+    if (!MapReady()) return state.SkipWithError("the map did not open again");
+    for (int i = 0; i < Clock::kStepsPerSecond; ++i) engine->Step();
+    samples.push_back(TakeSample());
+  }
+  CountThePieces(state);
+  state.counters["objects"] = samples.back().objects;
+  ReportFlat(samples, "50 loads of a full commission's map");
+  ReportAtMost("faults in the map's loads", static_cast<double>(TakeFaults().size()), 0, "");
+}
+BENCHMARK(ReloadTheFullMissionMapFiftyTimes)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace doorstep
