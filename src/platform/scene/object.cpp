@@ -46,9 +46,11 @@ struct Watched {
 };
 std::vector<Watched> watched;
 
+// Up to the stage's hidden root, which has no parent to ask for.
 void MarkMembersChanged(const Object* object) {
   if (watched.empty()) return;
-  for (; object; object = object->Parent().Get()) {
+  const Object* root = &Stage::Get().Root();
+  for (; object && object != root; object = object->Parent().Get()) {
     for (Watched& each : watched) each.members += each.object == object ? 1 : 0;
   }
 }
