@@ -9,6 +9,19 @@ namespace doorstep {
 // Of a hundred of the monkey's actions, how many are errands when it runs them.
 inline constexpr int kErrandsInAHundred = 4;
 
+// A commission taken through to its party, from the activity button at that place of the row.
+#define DOORSTEP_COMMISSION_WALK(button)                                                          \
+  "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[" button                                 \
+  "]/Icon \n"                                                                                     \
+  "tap BuildingMissionInfoItem/DailyBg \n tap BuildingMissionDialogUI/Response \n"                \
+  "tap BuildingMissionDialogUI/Accept \n wait-for Editor 20 \n"                                   \
+  "maybe tap NormalNoticeUI/Confirm \n tap BuildingSystemMissionMainUI/NormalPart/Backpack \n"    \
+  "drag BackpackUI/BackpackItemParent/*[0] 250,300 \n tap BuildingLayoutController/Place \n"      \
+  "tap BackpackUI/Close \n tap BuildingSystemMissionMainUI/MissionList \n"                        \
+  "tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI/Continue 10 \n"          \
+  "tap BuildingMissionEndUI/Continue \n wait 1 \n tap BuildingMissionEndUI/Continue \n wait 1 \n" \
+  "tap BuildingMissionEndUI/Continue"
+
 // Walks that random taps seldom finish, each played until its first line that does not hold, unless
 // it begins with "maybe": a district switch, a house visit and its editor, the cloud save (signing
 // in first if need be), the districts' own panels, and the activities: their panels, a sign-in, a
@@ -63,24 +76,8 @@ inline constexpr std::string_view kErrands[] = {
     // A commission taken, its map furnished with the backpack's first piece, and its party. The
     // commissions' button goes to the end of the row when their list is handed over again, so
     // it and the face puzzle's are tried in either place.
-    "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[3]/Icon \n"
-    "tap BuildingMissionInfoItem/DailyBg \n tap BuildingMissionDialogUI/Response \n"
-    "tap BuildingMissionDialogUI/Accept \n wait-for Editor 20 \n"
-    "maybe tap NormalNoticeUI/Confirm \n tap BuildingSystemMissionMainUI/NormalPart/Backpack \n"
-    "drag BackpackUI/BackpackItemParent/*[0] 250,300 \n tap BuildingLayoutController/Place \n"
-    "tap BackpackUI/Close \n tap BuildingSystemMissionMainUI/MissionList \n"
-    "tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI/Continue 10 \n"
-    "tap BuildingMissionEndUI/Continue \n wait 1 \n tap BuildingMissionEndUI/Continue \n wait 1 \n"
-    "tap BuildingMissionEndUI/Continue",
-    "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[4]/Icon \n"
-    "tap BuildingMissionInfoItem/DailyBg \n tap BuildingMissionDialogUI/Response \n"
-    "tap BuildingMissionDialogUI/Accept \n wait-for Editor 20 \n"
-    "maybe tap NormalNoticeUI/Confirm \n tap BuildingSystemMissionMainUI/NormalPart/Backpack \n"
-    "drag BackpackUI/BackpackItemParent/*[0] 250,300 \n tap BuildingLayoutController/Place \n"
-    "tap BackpackUI/Close \n tap BuildingSystemMissionMainUI/MissionList \n"
-    "tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI/Continue 10 \n"
-    "tap BuildingMissionEndUI/Continue \n wait 1 \n tap BuildingMissionEndUI/Continue \n wait 1 \n"
-    "tap BuildingMissionEndUI/Continue",
+    DOORSTEP_COMMISSION_WALK("3"),
+    DOORSTEP_COMMISSION_WALK("4"),
     // A face-puzzle level, stopped when the face allows it.
     "maybe settle 6 \n tap LeftTopMenu/CloudActivityButton[4]/Icon \n"
     "maybe tap FacePuzzleNoticeUI/GoBtn \n tap FacePuzzleRewardUI/Go \n"
@@ -115,5 +112,7 @@ inline constexpr std::string_view kErrands[] = {
     "wait-for CollectionCardOpenPackageAnimationUI/Continue 10 \n"
     "tap CollectionCardOpenPackageAnimationUI/Continue \n back \n back",
 };
+
+#undef DOORSTEP_COMMISSION_WALK
 
 }  // namespace doorstep
