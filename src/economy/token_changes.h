@@ -12,8 +12,8 @@ struct TokenChange {
   std::string_view currency;
   int amount = 0;  // Negative when spent.
   std::string_view reason;
-  // For a purchase, what it bought: the exchange's furniture id or its goods' redeem id, or the
-  // Christmas shop's row.
+  // For a purchase, what it bought: the exchange's furniture id or its goods' redeem id, the
+  // Christmas shop's row, or the card exchange's fragment (`ExchangedFragmentItem`).
   int item = 0;
 };
 

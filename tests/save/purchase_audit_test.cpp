@@ -9,6 +9,8 @@
 
 #include "platform/base/strings.h"
 #include "support/district_test.h"
+#include "tables/collection_activity.h"
+#include "tables/collection_cards.h"
 #include "tables/facility.h"
 #include "tables/facility_furniture_activity.h"
 
@@ -441,6 +443,61 @@ TEST_F(PurchaseAuditTest, NamesGoodsThatAreGoneButNotAPieceThrownAway) {
                                             "couriers: DCStaff10 lost couriers",
                                             "the board's dice: 10 diamonds paid for dice, at 10 "
                                             "each, but 0 extra dice came"));
+}
+
+// The fragments that card points bought: each exchange, named by the ledger, at its star's price
+// in the season's table, once, and owned; points spent naming nothing bought nothing.
+TEST_F(PurchaseAuditTest, PricesTheFragmentsThatCardPointsBuy) {
+  Start();
+  constexpr int kSeason = 13, kCard = 202, kPlace = 3;
+  const int star = CollectionCardsRep().GetByPK(kCard).StarArr()[kPlace];
+  const int price = CollectionActivityRep().GetByPK(kSeason).ExchangeProportion()[star - 1];
+  ASSERT_GT(price, 0);
+  const std::string spent = fmt::format("ledger:cardpoints:spent:default:{}", kCard * 100 + kPlace);
+  const PrefTable start = {{"CollectionCardLastActivityID", kSeason},
+                           {"CollectionCardFragmentList", "201:0-1|202:0"}};
+  const auto with = [&](std::vector<std::pair<std::string, PrefValue>> values) {
+    PrefTable now = start;
+    now["CollectionCardFragmentList"] = PrefValue(std::string("201:0-1|202:0-3"));
+    for (auto& [key, value] : values) now[key] = std::move(value);
+    return now;
+  };
+  struct Round {
+    const char* what;
+    PrefTable now;
+    double paid;
+    double bought;
+    bool exact;
+    const char* fault;
+  };
+  const Round rounds[] = {
+      {"bought", with({{spent, ToString(price)}}), 1.0 * price, 1.0 * price, true, nullptr},
+      {"paid, the fragment never came",
+       with({{spent, ToString(price)}, {"CollectionCardFragmentList", "201:0-1|202:0"}}),
+       1.0 * price, 0, true, "which is not owned"},
+      {"paid twice", with({{spent, ToString(2 * price)}}), 2.0 * price, 2.0 * price, true,
+       "is sold once"},
+      {"spent naming no fragment", with({{"ledger:cardpoints:spent:default", ToString(price)}}),
+       1.0 * price, 0, true, nullptr},
+      {"bought in the season before",
+       with({{spent, ToString(price)}, {"CollectionCardLastActivityID", kSeason + 1}}), 1.0 * price,
+       1.0 * price, false, nullptr},
+  };
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.what);
+    const std::vector<PurchaseAudit> audits = AuditPurchases(start, round.now);
+    const auto audit = std::ranges::find(audits, std::string("the card exchange's fragments"),
+                                         &PurchaseAudit::goods);
+    ASSERT_NE(audit, audits.end());
+    EXPECT_DOUBLE_EQ(audit->paid, round.paid);
+    EXPECT_DOUBLE_EQ(audit->bought, round.bought);
+    EXPECT_EQ(audit->exact, round.exact);
+    if (round.fault) {
+      EXPECT_THAT(audit->faults, testing::ElementsAre(testing::HasSubstr(round.fault)));
+    } else {
+      EXPECT_THAT(audit->faults, testing::IsEmpty());
+    }
+  }
 }
 
 // Festival and Christmas coins paid for goods that never came, or for no whole number of a piece.

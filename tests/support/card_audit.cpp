@@ -4,10 +4,14 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
+#include "playtest/ledger.h"
 #include "support/saved_numbers.h"
 #include "tables/collection_activity.h"
+#include "tables/collection_cards.h"
 
 namespace doorstep {
 namespace {
@@ -64,6 +68,50 @@ PurchaseAudit AuditCardPacks(const PrefTable& start, const PrefTable& now) {
       if (offer.star_index == star) audit.bought += count * offer.diamond_count;
     }
   }
+  return audit;
+}
+
+PurchaseAudit AuditExchangedFragments(const PrefTable& start, const PrefTable& now) {
+  PurchaseAudit audit{.goods = "the card exchange's fragments"};
+  const int season = static_cast<int>(SavedNumber(now, "CollectionCardLastActivityID"));
+  audit.exact = SavedNumber(start, "CollectionCardLastActivityID") == season;
+  const CollectionActivityRow row = CollectionActivityRep().GetByPK(season);
+  const std::set<int> owned = Owned(now);
+  const std::string spent = fmt::format("{}cardpoints:spent:", kLedgerPrefix);
+  for (const auto& [key, value] : now) {
+    if (!key.starts_with(spent)) continue;
+    const double points = SavedNumber(now, key);
+    audit.paid += points;
+    // "…:spent:REASON:ITEM", the item a fragment as its card x 100 + its place.
+    const size_t colon = key.rfind(':');
+    const std::optional<int> item =
+        colon > spent.size() ? TryParseInt(std::string_view(key).substr(colon + 1)) : std::nullopt;
+    if (!item) continue;
+    const CollectionCardsRow card = CollectionCardsRep().GetByPK(*item / 100);
+    const int place = *item % 100;
+    const int star =
+        card && place < static_cast<int>(card.StarArr().size()) ? card.StarArr()[place] : 0;
+    const int price = row && star >= 1 && star <= static_cast<int>(row.ExchangeProportion().size())
+                          ? row.ExchangeProportion()[star - 1]
+                          : 0;
+    if (price <= 0) {
+      audit.faults.push_back(
+          fmt::format("{} points paid for {}, no fragment of the season", points, *item));
+      continue;
+    }
+    const double count = points / price;
+    if (std::abs(count - std::round(count)) > 0.001 || (audit.exact && std::round(count) != 1)) {
+      audit.faults.push_back(fmt::format(
+          "{} points paid for fragment {}, which costs {} and is sold once", points, *item, price));
+    }
+    if (audit.exact && !owned.contains(*item)) {
+      audit.faults.push_back(
+          fmt::format("{} points paid for fragment {}, which is not owned", points, *item));
+      continue;
+    }
+    audit.bought += std::round(count) * price;
+  }
+  if (!audit.exact) audit.bought = std::min(audit.bought, audit.paid);
   return audit;
 }
 

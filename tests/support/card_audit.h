@@ -14,6 +14,12 @@ inline constexpr std::string_view kCardPacksReason = "CollectionCardReward_Get";
 // season the counts start again, and only no packs without their diamonds holds.
 PurchaseAudit AuditCardPacks(const PrefTable& start, const PrefTable& now);
 
+// The fragments that card points bought, by the ledger's record of each exchange: each at its
+// star's price in the season's table, paid once and owned now. Exact within one season; a spend
+// that names no fragment buys nothing. Across seasons the prices and the fragments start again,
+// and only no fragment without its points holds.
+PurchaseAudit AuditExchangedFragments(const PrefTable& start, const PrefTable& now);
+
 // Within one season, owned fragments and taken rewards are never lost, and no reward is taken
 // twice; the points never fall below nothing. Faults, described.
 std::vector<std::string> CardStateFaults(const PrefTable& before, const PrefTable& after);

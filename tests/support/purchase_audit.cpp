@@ -450,6 +450,7 @@ std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTabl
                     .exact = false});
   for (PurchaseAudit& audit : AuditTheHouseAndBanks(start, now)) audits.push_back(std::move(audit));
   audits.push_back(AuditCardPacks(start, now));
+  audits.push_back(AuditExchangedFragments(start, now));
   for (PurchaseAudit& audit : AuditActivitySpending(start, now)) audits.push_back(std::move(audit));
   return audits;
 }

@@ -33,8 +33,8 @@ struct PurchaseAudit {
 // the player may throw some away, so that only no piece without its payment holds. Both banks'
 // coins taken must be what they sold at their rates, and their counts of the day what they sold
 // that day; and the decoration coins held are what the ledger says came and went. The card packs
-// (card_audit.h), and the activities' make-ups and dice, and what festival coins, Christmas coins
-// and card points bought and hold (activity_audit.h).
+// and the fragments that card points buy (card_audit.h), and the activities' make-ups and dice, and
+// what festival coins, Christmas coins and card points bought and hold (activity_audit.h).
 std::vector<PurchaseAudit> AuditPurchases(const PrefTable& start, const PrefTable& now);
 
 // Notes where the running district's amenities stand, and what each costs: the audit prices an

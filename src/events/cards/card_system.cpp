@@ -392,12 +392,13 @@ bool CollectionCardSystemManager::ClaimAlbum() {
 
 // Points and chances
 
-void CollectionCardSystemManager::ExchangePointChange(int _change, std::string_view reason) {
+void CollectionCardSystemManager::ExchangePointChange(int _change, std::string_view reason,
+                                                      int item) {
   CollectionActivity& season = GetCurrentCollectionActivity();
   const int before = season.ActivityExchangePoint;
   season.ActivityExchangePoint = std::max(0, season.ActivityExchangePoint + _change);
   season.SaveCurrentPoint();
-  TokenChanged().Emit({"cardpoints", season.ActivityExchangePoint - before, reason});
+  TokenChanged().Emit({"cardpoints", season.ActivityExchangePoint - before, reason, item});
   FireBase_ExchangePoint(reason, _change);
 }
 
@@ -424,7 +425,7 @@ bool CollectionCardSystemManager::ExchangeFragment(const CollectionCardFragment&
   if (std::find(all->begin(), all->end(), fragment) == all->end()) return false;
   if (bFragementGot(fragment)) return false;
   GetNewFragmentAndSaveData(fragment, "exchange");
-  ExchangePointChange(-price, "default");
+  ExchangePointChange(-price, "default", ExchangedFragmentItem(fragment));
   return true;
 }
 

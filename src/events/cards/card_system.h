@@ -76,7 +76,8 @@ class CollectionCardSystemManager : public Singleton<CollectionCardSystemManager
   bool ClaimAlbum();
 
   // Points and chances.
-  void ExchangePointChange(int _change, std::string_view reason);
+  // `item` is what a spend bought: an exchanged fragment's `ExchangedFragmentItem`.
+  void ExchangePointChange(int _change, std::string_view reason, int item = 0);
   int GetCurrentCollectionPoint() { return GetCurrentCollectionActivity().ActivityExchangePoint; }
   int GetExChangeNeedPoint(int iStar);
   int GetConvertedPoint(int iStar);

@@ -36,6 +36,12 @@ struct CollectionCardFragment {
   }
 };
 
+// A fragment as one number, its card's id x 100 + its place: what an exchange's change of points
+// says it bought.
+inline int ExchangedFragmentItem(const CollectionCardFragment& fragment) {
+  return fragment.iParentImageIndex * 100 + fragment.iFragmentIndex;
+}
+
 struct CollectionCard {
   int iImageIndex = 0;
   std::string strImagePath;  // Common/CollectionCardIcon/ and the row's ImageSource

@@ -5,6 +5,9 @@
 
 #include "events/cards/card_system.h"
 #include "events/cards/panels/exchange_ui.h"
+#include "platform/base/format.h"
+#include "platform/storage/prefs.h"
+#include "playtest/ledger.h"
 #include "save/values/collection_cards.h"
 #include "support/district_test.h"
 
@@ -38,6 +41,7 @@ TEST_F(CardExchangeTest, ExactlyThePriceBuysAMissingFragmentAndLeavesTheOtherSta
   const int price = Cards().GetExChangeNeedPoint(2);
   ASSERT_GT(price, Cards().GetExChangeNeedPoint(1));
   Cards().ExchangePointChange(price, "test");
+  Play("keep-ledger");
   Exchange();
   Play("wait 0.5");
   for (int star = 1; star <= 2; ++star) EXPECT_TRUE(Shown(star, "Enough")) << star;
@@ -51,6 +55,11 @@ TEST_F(CardExchangeTest, ExactlyThePriceBuysAMissingFragmentAndLeavesTheOtherSta
   EXPECT_EQ(Cell(2).Remaining().size(), missing - 1);
   EXPECT_TRUE(CollectionCardFragmentGetAnimationUI::InstanceIsActive());
   for (int star = 1; star <= 5; ++star) EXPECT_TRUE(Shown(star, "NotEnough")) << star;
+  // The spend names what it bought, so that the points' ledger can be priced.
+  const CollectionCardFragment bought = Cards().GetAllGotFragmentByStar(2).at(0);
+  EXPECT_EQ(Prefs::GetString(
+                Concat(kLedgerPrefix, "cardpoints:spent:default:", ExchangedFragmentItem(bought))),
+            ToString(price));
 
   Cell(2).OnButtonClick();  // no points left: nothing
   EXPECT_EQ(Cards().GetAllGotFragmentByStar(2).size(), 1u);
