@@ -104,7 +104,7 @@ TEST(SignInKillTest, EveryKillFindsADayWholeOrUntouched) {
 struct KillRounds {
   PrefTable start;
   const char* clock;
-  const char* script;
+  std::string script;
   void (*expect)(const PrefTable&, const char* when);
   double (*state)(const PrefTable&);
   // The kill comes within this many microseconds of the first line; while no round has come after
@@ -113,7 +113,7 @@ struct KillRounds {
   int window = 60000;
   int widen = 5;
   // What the next start plays, and what it must leave when that differs from what a kill leaves.
-  const char* next = "keep-ledger\nwait 3\nprint pref CurrentSceneID\n";
+  std::string next = "keep-ledger\nwait 3\nprint pref CurrentSceneID\n";
   void (*expect_later)(const PrefTable&, const char* when) = nullptr;
 };
 
@@ -167,6 +167,14 @@ PrefTable Started(std::vector<std::pair<std::string, PrefValue>> more) {
   return start;
 }
 
+// A round's script that keeps the ledger, comes to the HUD and opens the activity entrance's
+// `page`, where it plays `then`.
+std::string OnTheEntrancesPage(std::string_view page, std::string_view then) {
+  return Concat(
+      "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook ActivityEntranceUI/Content/",
+      page, "\ntap ActivityEntranceUI/Content/", page, "\n", then);
+}
+
 // The shipped rule's first race runs from 11 January; its count stands one below the first
 // threshold, which pays 10 diamonds, and the first room's piece is to upgrade.
 constexpr char kRaceKey[] = "Up&2027-01-11 00:00:00&2027-01-17 23:59:59";
@@ -202,12 +210,11 @@ TEST(RaceKillTest, EveryKillFindsTheThresholdPaidWithItsCountOrNeither) {
 
 // The first picture's five pieces are claimed and the sixth's task (101) waits to be: its claim
 // records the task as claimed and gives the keepsake, piece 430, in the tap's frame.
-constexpr char kClaiming[] =
-    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
-    "ActivityEntranceUI/Content/Puzzle\n"
-    "tap ActivityEntranceUI/Content/Puzzle\n"
-    "wait-for ActivityPuzzleUI/Content/0/Piece5/FinishedFlag 5\nprint pref "
-    "ActivityWaitFinishedMissionKey\ntap ActivityPuzzleUI/Content/0/Piece5\nwait 100000\n";
+const std::string kClaiming = OnTheEntrancesPage(
+    "Puzzle",
+    "wait-for ActivityPuzzleUI/Content/0/Piece5/FinishedFlag 5\n"
+    "print pref ActivityWaitFinishedMissionKey\ntap ActivityPuzzleUI/Content/0/Piece5\n"
+    "wait 100000\n");
 
 bool LastPieceClaimed(const PrefTable& saved) {
   const std::string* claimed = SavedText(saved, "ActivityFinishedMissionKey");
@@ -241,11 +248,10 @@ TEST(TaskClaimKillTest, EveryKillFindsTheClaimWithItsKeepsakeOrNeither) {
 
 // With the first picture whole, its first chest opens for 30 diamonds: its mark and its diamonds
 // in the tap's frame.
-constexpr char kOpening[] =
-    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
-    "ActivityEntranceUI/Content/Puzzle\n"
-    "tap ActivityEntranceUI/Content/Puzzle\nwait-for ActivityPuzzleUI/Chest0 5\nwait 0.5\n"
-    "print pref PuzzleBonusRewardKey\ntap ActivityPuzzleUI/Chest0\nwait 100000\n";
+const std::string kOpening = OnTheEntrancesPage(
+    "Puzzle",
+    "wait-for ActivityPuzzleUI/Chest0 5\nwait 0.5\nprint pref PuzzleBonusRewardKey\n"
+    "tap ActivityPuzzleUI/Chest0\nwait 100000\n");
 
 double ChestState(const PrefTable& saved) { return SavedNumber(saved, "PuzzleBonusRewardKey"); }
 
@@ -271,16 +277,12 @@ TEST(TaskClaimKillTest, EveryKillFindsTheChestOpenWithItsDiamondsOrShut) {
 // Follow us: a press on the first page's button marks it followed and the reward owed, and the
 // reward, 50 diamonds, is paid as the bar fills, clearing the debt in the same frame; a debt left
 // by a kill is paid at the next opening of the page.
-constexpr char kFollowing[] =
-    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
-    "ActivityEntranceUI/Content/Attention\n"
-    "tap ActivityEntranceUI/Content/Attention\nwait-for ActivityAttention/XiaoHongShu 5\n"
-    "print pref Activity_Attention\ntap ActivityAttention/XiaoHongShu\nwait 100000\n";
-constexpr char kOpeningTheFollowPage[] =
-    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
-    "ActivityEntranceUI/Content/Attention\n"
-    "tap ActivityEntranceUI/Content/Attention\nwait-for ActivityAttention 5\nwait 3\n"
-    "print pref Activity_Attention\n";
+const std::string kFollowing =
+    OnTheEntrancesPage("Attention",
+                       "wait-for ActivityAttention/XiaoHongShu 5\nprint pref Activity_Attention\n"
+                       "tap ActivityAttention/XiaoHongShu\nwait 100000\n");
+const std::string kOpeningTheFollowPage = OnTheEntrancesPage(
+    "Attention", "wait-for ActivityAttention 5\nwait 3\nprint pref Activity_Attention\n");
 
 double FollowState(const PrefTable& saved) { return SavedNumber(saved, "Activity_Attention"); }
 
@@ -312,11 +314,10 @@ TEST(FollowKillTest, EveryKillFindsTheFollowPaidOrOwedAndTheNextOpeningPaysTheDe
 
 // From square 30 of the road one roll (three videos) lands on 31 to 36: 20, 0 (32 rolls again,
 // for free), 30, 0 and 40 diamonds, with 4 tickets on 34 and keepsake 438 on 36.
-constexpr char kRolling[] =
-    "keep-ledger\nsettle\ntap MainUI/GameObj_ActivityEntry\nlook "
-    "ActivityEntranceUI/Content/RichMan\n"
-    "tap ActivityEntranceUI/Content/RichMan\nwait-for ActivityRichManUI/RollBtn 5\n"
-    "print pref RichManCurrentStepKey\ntap ActivityRichManUI/RollBtn\nwait 100000\n";
+const std::string kRolling =
+    OnTheEntrancesPage("RichMan",
+                       "wait-for ActivityRichManUI/RollBtn 5\nprint pref RichManCurrentStepKey\n"
+                       "tap ActivityRichManUI/RollBtn\nwait 100000\n");
 
 void ExpectTheSquareWithWhatItPays(const PrefTable& after, const char* when) {
   SCOPED_TRACE(when);
@@ -368,8 +369,12 @@ void ExpectTheExchangeWholeOrUntouched(const PrefTable& after, const char* when)
 }
 
 TEST(FestivalShopKillTest, EveryKillFindsTheExchangePaidWithItsGoodsOrNeither) {
+  // The district's 300 coins are saved as they stand: a district's coins are first written when
+  // they first change, here by the trade itself, and a kill before its frame (which the sanitizers'
+  // slow frames often let come) would find no coins saved, which read as the same 300.
   PlayKillRounds(
-      {.start = Started({{"scene1open_zone_id", PrefValue(2)},
+      {.start = Started({{"scene1Coin", PrefValue(300.f)},
+                         {"scene1open_zone_id", PrefValue(2)},
                          {"FestivalCoin", PrefValue(200)},
                          {"CurChessKey", PrefValue(std::string(
                                              "Chess&2027-02-06 00:00:00&2027-02-12 23:59:59"))}}),
