@@ -276,7 +276,8 @@ constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "tap ChangeSceneUI/{}\nwait 1\nprint pref CurrentSceneID\ntap ChangeSceneUI/ChangeSceneBtn\n"
     "wait-for MainUI/TopMenu 60\nmonkey 1000000\n";
 // The valley's busy play begins at its first depot, buying one of each of the first two shops'
-// goods: random taps seldom find the purchase, and its payment and stock are saved apart.
+// goods: random taps seldom find the purchase, and its payment and stock are saved apart. A second
+// line marks the end of that walk, in which nothing else is saved.
 constexpr char kDepotPlay[] = DOORSTEP_TO_THE_HUD
     "look DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center\n"
     "tap DeliveryCenterObject/DeliveryCenterManager/DeliveryCenter1/Center\n"
@@ -284,7 +285,7 @@ constexpr char kDepotPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for DeliveryCenterPurchaseUI/Goods 2\n"
     "tap DeliveryCenterPurchaseUI/DeliveryPurchaseItemObj[1]/BuyButton\n"
     "tap DeliveryCenterPurchaseUI/DeliveryPurchaseItemObj[2]/BuyButton\n"
-    "back\nwait 0.3\nback\nmonkey 1000000\n";
+    "back\nwait 0.3\nback\nprint pref CurrentSceneID\nmonkey 1000000\n";
 // The season's pack shop, opened from the HUD's entrance, where random taps buy, open and watch.
 constexpr char kCardPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for CollectionCardEntrance 10\ntap CollectionCardEntrance\n"
@@ -484,6 +485,7 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   std::vector<PrefTable> saved;  // After each kill, audited once the tables are at hand.
   const int kills = KillsAsked();
   int played = 0;
+  int in_play = 0;  // Rounds killed after the district opened and the script's own walk.
   int switched = 0;
   int parties = 0;  // In the party's place, rounds after which its pieces were all home.
   milliseconds boot(500);
@@ -537,17 +539,30 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     if (GetParam() == Place::kMission || GetParam() == Place::kParty) {
       ExpectNoPieceLostOrCopied(before, after);
     }
-    played += round % 2 == 0 && after != before;
+    // The valley's walk to its depot takes 60 ms after the district opens on the release build, and
+    // some 4 s under the sanitizers (a boot there takes 8 times as long, the walk 65 times), so
+    // that there a kill that waited for the district often falls in the walk, with nothing saved
+    // yet: only a round whose walk was over counts as killed in play.
+    const bool walked =
+        played_here != kDepotPlay || game.Printed().find("CurrentSceneID") != std::string::npos;
+    in_play += round % 2 == 0 && walked;
+    played += round % 2 == 0 && walked && after != before;
     parties += !SavedNumber(after, fmt::format("LandlordId{}MaxIdxKey", kKillMission)) &&
                SavedNumber(before, fmt::format("LandlordId{}MaxIdxKey", kKillMission)) > 0;
     switched += SavedNumber(after, "CurrentSceneID") != district;
     saved.push_back(after);
     before = std::move(after);
   }
-  // The save need not change in every short spell of random play, but it must in some: in a tenth
-  // of the rounds, and in one at least of a short round's five spells, which on a loaded machine
-  // under the sanitizers are often too short for a change.
-  EXPECT_GE(played, std::max(1, kills / 10)) << "the game hardly played before it was killed";
+  // The save need not change in every short spell of random play, but it must in some: in a fifth
+  // of the rounds killed in play, and in one at least of a short round's five spells, which on a
+  // loaded machine under the sanitizers are often too short for a change. A short round in the
+  // valley may have none killed in play there; a long one must.
+  std::cout << place.name << ": " << played << " of " << in_play
+            << " rounds killed in play changed the save\n";
+  if (in_play > 0 || kills >= 50) {
+    EXPECT_GE(played, std::max(1, in_play / 5))
+        << "the game hardly played before it was killed, in " << in_play << " rounds in play";
+  }
   if (GetParam() == Place::kSwitch && kills >= 10) {
     EXPECT_GT(switched, 0) << "no move to another district was saved";
   }
