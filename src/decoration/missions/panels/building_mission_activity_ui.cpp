@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/missions/building_mission_manager.h"
@@ -86,12 +85,6 @@ void BuildingMissionNoticeComingUI::OnUpdate() {
   } else if (!info_.IsInDuring(Now())) {
     Close();
   }
-}
-
-void BuildingMissionNoticeComingUI::Close() {
-  SoundManager::PlaySound("UI/UI_click_normal");
-  OpenNextPopUp();
-  DestroyObject();
 }
 
 }  // namespace doorstep
