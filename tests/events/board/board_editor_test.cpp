@@ -135,12 +135,7 @@ class BoardEditorTest : public CalendarTest {
   void SetUp() override {
     options_.debug = true;
     // The developers' builds fetch from the test folder: there the server's map would play.
-    const auto folder = content_.Path() / "files" / "Activity_Test";
-    fs::create_directories(folder);
-    ASSERT_TRUE(
-        WriteFile(folder / "chessData_Chinese.json",
-                  *ReadFile(Assets::ProgramDir() /
-                            "content/server/files/Activity_Chinese/chessData_Chinese.json")));
+    ServeFile("chessData_Chinese.json", ShippedFile("chessData_Chinese.json"), "Activity_Test");
     Serve(kBoardRule);
     StartAt(DateTime(2027, 1, 4, 10));
   }

@@ -23,16 +23,11 @@ constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 
 class ChessDataServerTest : public CalendarTest {
  protected:
   void ServeBoard() {
-    ServeMap(*ReadFile(Assets::ProgramDir() /
-                       "content/server/files/Activity_Chinese/chessData_Chinese.json"));
+    ServeMap(ShippedFile("chessData_Chinese.json"));
     Serve(kBoardRule);
   }
 
-  void ServeMap(std::string_view text) {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(folder / "chessData_Chinese.json", text));
-  }
+  void ServeMap(std::string_view text) { ServeFile("chessData_Chinese.json", text); }
 
   static int Dice() { return GameDataManager::NumDice(); }
 };
@@ -88,8 +83,7 @@ TEST_F(ChessDataServerTest, AMapThatCannotBePlayedLeavesTheLastOne) {
   StartAt(DateTime(2027, 1, 4, 10));
   EXPECT_FALSE(ChessDataServer::Instance()->Map()) << "no map yet, and no fault";
 
-  ServeMap(*ReadFile(Assets::ProgramDir() /
-                     "content/server/files/Activity_Chinese/chessData_Chinese.json"));
+  ServeMap(ShippedFile("chessData_Chinese.json"));
   CloudActivityManager::Instance()->RefreshActivies();
   Play("wait 2");
   const chess::MapData* map = ChessDataServer::Instance()->Map();

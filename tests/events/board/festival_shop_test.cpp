@@ -177,12 +177,7 @@ constexpr std::string_view kFestivalRule = R"({"epoch": "2027-01-04", "cycleDays
 class FestivalShopTest : public CalendarTest {
  protected:
   void SetUp() override {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(
-        folder / "chessFestivalData_Chinese.json",
-        *ReadFile(Assets::ProgramDir() /
-                  "content/server/files/Activity_Chinese/chessFestivalData_Chinese.json")));
+    ServeFile("chessFestivalData_Chinese.json", ShippedFile("chessFestivalData_Chinese.json"));
     Serve(kFestivalRule);
     StartAt(DateTime(2027, 1, 4, 10));
     EnterChessScene();

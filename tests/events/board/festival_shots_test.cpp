@@ -14,7 +14,6 @@
 #include "platform/base/strings.h"
 #include "save/values/activities.h"
 #include "support/shot_language.h"
-#include "support/shots_folder.h"
 
 namespace doorstep {
 namespace {
@@ -23,26 +22,14 @@ constexpr std::string_view kFestivalRule = R"({"epoch": "2027-01-04", "cycleDays
   "slots": [], "dated": [{"type": "Chess", "levelLimit": 0, "festival": "SpringFestival",
   "date": "2027-01-04~2027-01-10", "coming": 1}]})";
 
-class FestivalShotsTest : public CalendarTest {
+class FestivalShotsTest : public CalendarShotsTest {
  protected:
   void SetUp() override {
-    folder_ = ShotsFolder();
-    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-    const auto files = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(files);
-    ASSERT_TRUE(WriteFile(
-        files / "chessFestivalData_Chinese.json",
-        *ReadFile(Assets::ProgramDir() /
-                  "content/server/files/Activity_Chinese/chessFestivalData_Chinese.json")));
+    CalendarShotsTest::SetUp();
+    if (IsSkipped()) return;
+    ServeFile("chessFestivalData_Chinese.json", ShippedFile("chessFestivalData_Chinese.json"));
     Serve(kFestivalRule);
   }
-
-  void Shoot(const std::string& name) {
-    Play(fmt::format("wait 1 \n shot {}", (folder_ / (prefix_ + name + ".png")).string()));
-  }
-
-  std::filesystem::path folder_;
-  std::string prefix_;
 };
 
 TEST_F(FestivalShotsTest, EveryPanelOfTheFestivalBoard) {

@@ -35,16 +35,13 @@ class MiniGamesSceneTest : public CalendarTest {
  protected:
   // The shipped map with only the mini-game of that kind left on it.
   void ServeMapWith(chess::MiniGameType kind) {
-    Json map = Json::Parse(*ReadFile(
-        Assets::ProgramDir() / "content/server/files/Activity_Chinese/chessData_Chinese.json"));
+    Json map = Json::Parse(ShippedFile("chessData_Chinese.json"));
     Json games = Json::Array();
     for (const Json& game : map["miniGames"].Items()) {
       if (game["type"].AsInt() == static_cast<int>(kind)) games.Add(game);
     }
     map.Set("miniGames", games);
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(folder / "chessData_Chinese.json", map.Dump()));
+    ServeFile("chessData_Chinese.json", map.Dump());
     Serve(kBoardRule);
   }
 
