@@ -153,6 +153,7 @@ TEST(FestivalContentTest, TheShippedFestivalBoardIsWhole) {
     EXPECT_TRUE(Template::Find(made)) << made;
   }
   EXPECT_EQ(skin->GetMapDecorate(3), "");
+  EXPECT_EQ(Color(skin->_signButtonConfig.lockColor), Color::Rgb(0xB3261E)) << "read from its text";
 
   // Christmas dresses its sign-in week alone.
   const auto christmas = skins.find("Christmas");
