@@ -16,7 +16,6 @@
 #include "events/face_puzzle/panels/face_puzzle_reward_ui.h"
 #include "platform/base/format.h"
 #include "platform/scene/routine.h"
-#include "ui/base/tr.h"
 
 namespace doorstep {
 
@@ -26,7 +25,6 @@ REGISTER_COMPONENT(FacePuzzleNoticeComingUI);
 namespace {
 
 constexpr DailyGreeting kGreeting{"FacePuzzleNoticeGreetedDay"};
-constexpr Color kShort = Color::Rgb(0xF22C2C);
 
 DateTime Now() { return TimeManager::Instance().GetServerDateTime(); }
 
@@ -78,28 +76,6 @@ void FacePuzzleNoticeUI::OnUpdate() {
 void FacePuzzleNoticeUI::Go() {
   FacePuzzleRewardUI::Instance()->Open();
   LeaveForTheActivity();
-}
-
-void FacePuzzleNoticeComingUI::Open(const CloudActivityInfo& info) {
-  info_ = info;
-  is_in_coming_ = info.IsInComing(Now());
-  const bool reached = info.IsLevelReached();
-  condition_txt_->SetContent(
-      Tr("FacePuzzleUI_LevelLimit", reached ? "#5f9d30" : "#F22C2C", info.LevelLimit));
-  if (!reached) condition_txt_->SetColor(kShort);
-  time_go_->SetActive(is_in_coming_);
-  OnUpdate();
-  Show();
-}
-
-void FacePuzzleNoticeComingUI::OnUpdate() {
-  const DateTime now = Now();
-  if (is_in_coming_) {
-    if (!info_.IsInComing(now)) return Close();
-    time_txt_->SetContent(info_.ComingRemainTime());
-  } else if (!info_.IsInDuring(now)) {
-    Close();
-  }
 }
 
 DOORSTEP_FEATURE(FacePuzzleNotice, {.pop_up = {500, &ShowFacePuzzleNoticeDuringUI}});

@@ -29,23 +29,11 @@ class FacePuzzleNoticeUI final
   Child<Button> go_{this, "GoBtn"};
 };
 
-// The face puzzle is announced, or runs while the district is below its level: when it starts,
-// and the level it needs, in red while it is not reached.
+// The face puzzle is announced, or runs while the district is below its level.
 class FacePuzzleNoticeComingUI final
-    : public ABaseSingletonFloatCanvas<FacePuzzleNoticeComingUI, StartUpNotice> {
+    : public ABaseSingletonFloatCanvas<FacePuzzleNoticeComingUI, ActivityComingNotice> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/FacePuzzleNoticeComingUI"};
-
-  void Open(const CloudActivityInfo& info);
-
- private:
-  void OnUpdate() override;
-
-  Child<Object> time_go_{this, "Time"};
-  Child<Text> time_txt_{this, "Time/Value"};
-  Child<Text> condition_txt_{this, "Condition"};
-  CloudActivityInfo info_;
-  bool is_in_coming_ = false;
 };
 
 }  // namespace doorstep
