@@ -14,6 +14,7 @@
 #include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/random.h"
+#include "support/spoilt_json.h"
 
 namespace doorstep::face_puzzle {
 namespace {
@@ -162,14 +163,11 @@ std::optional<std::string> Refusal(const Json& body) {
   return std::nullopt;
 }
 
-// A file the puzzle runs on, but for the fields given, which replace its own; a null leaves one
-// out.
+// A file the puzzle runs on, but for the fields given.
 Json FileWith(std::string_view fields) {
-  Json file = Json::Parse(R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [5],
-                              "bonus_rewards2": ["1-1"]})");
-  const Json spoilt = Json::Parse(fields);
-  for (const auto& [name, value] : spoilt.Members()) file.Set(name, value);
-  return file;
+  return Spoilt(R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [5],
+                    "bonus_rewards2": ["1-1"]})",
+                fields);
 }
 
 TEST(FacePuzzleRulesTest, AFileThePuzzleCannotRunOnIsRefusedNamingItsFault) {
