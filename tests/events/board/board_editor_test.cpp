@@ -7,6 +7,7 @@
 
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_rules.h"
 #include "events/board/chess_config.h"
@@ -126,9 +127,6 @@ TEST(BoardMapFileTest, TheListHoldsTheFolderOwnMapsOnly) {
   EXPECT_THAT(chess::ListMapFiles(folder.Path()), testing::ElementsAre("a.json", "b.json"));
   EXPECT_THAT(chess::ListMapFiles(folder.Path() / "none"), testing::IsEmpty());
 }
-
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
 
 class BoardEditorTest : public CalendarTest {
  protected:

@@ -8,6 +8,7 @@
 #include "core/util/engine_helper.h"
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_rules.h"
 #include "events/board/chess_data_server.h"
@@ -29,9 +30,6 @@
 
 namespace doorstep {
 namespace {
-
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
 
 class BoardSceneTest : public CalendarTest {
  protected:

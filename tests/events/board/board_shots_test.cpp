@@ -6,6 +6,7 @@
 #include "core/language/language_manager.h"
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/chess_main.h"
@@ -24,9 +25,6 @@
 
 namespace doorstep {
 namespace {
-
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
 
 class BoardShotsTest : public CalendarShotsTest {
  protected:

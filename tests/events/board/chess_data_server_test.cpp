@@ -8,6 +8,7 @@
 #include "core/wallet/wallet.h"
 #include "economy/rewards/grant_rewards.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/chess_data_server.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
@@ -15,10 +16,6 @@
 
 namespace doorstep {
 namespace {
-
-// A board every fortnight, seven days from 4 January 2027, announced a day ahead.
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
 
 class ChessDataServerTest : public CalendarTest {
  protected:

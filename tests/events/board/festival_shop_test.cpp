@@ -9,6 +9,7 @@
 #include "events/activities/calendar_fixture.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
 #include "events/activities/sign/sign_rules.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_map.h"
 #include "events/board/chess_data_server.h"
@@ -171,15 +172,11 @@ TEST(FestivalContentTest, TheShippedFestivalBoardIsWhole) {
   }
 }
 
-constexpr std::string_view kFestivalRule = R"({"epoch": "2027-01-04", "cycleDays": 14,
-  "slots": [], "dated": [{"type": "Chess", "levelLimit": 0, "festival": "SpringFestival",
-  "date": "2027-01-04~2027-01-10", "coming": 1}]})";
-
 class FestivalShopTest : public CalendarTest {
  protected:
   void SetUp() override {
     ServeFile("chessFestivalData_Chinese.json", ShippedFile("chessFestivalData_Chinese.json"));
-    Serve(kFestivalRule);
+    Serve(kFestivalBoardRule);
     StartAt(DateTime(2027, 1, 4, 10));
     EnterChessScene();
     Play("wait-for ChessMainUI 10 \n wait 1");

@@ -4,6 +4,7 @@
 
 #include "core/language/language_manager.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
@@ -18,17 +19,13 @@
 namespace doorstep {
 namespace {
 
-constexpr std::string_view kFestivalRule = R"({"epoch": "2027-01-04", "cycleDays": 14,
-  "slots": [], "dated": [{"type": "Chess", "levelLimit": 0, "festival": "SpringFestival",
-  "date": "2027-01-04~2027-01-10", "coming": 1}]})";
-
 class FestivalShotsTest : public CalendarShotsTest {
  protected:
   void SetUp() override {
     CalendarShotsTest::SetUp();
     if (IsSkipped()) return;
     ServeFile("chessFestivalData_Chinese.json", ShippedFile("chessFestivalData_Chinese.json"));
-    Serve(kFestivalRule);
+    Serve(kFestivalBoardRule);
   }
 };
 
