@@ -10,13 +10,13 @@ from board import squares
 from drawing import Picture, circle, ellipse, group, line, polygon, rect, shade, star, tint
 from drawing.palette import COIN, INK, PANEL, WHITE
 from festivals.art import RED, lantern
+from festivals.sign_skin import SIGN_FX, sign_button_config, sign_panel
 from markup import Element
 
 FESTIVAL = "SpringFestival"
 ART = f"Chess/Festival/{FESTIVAL}"
 SKIN = f"Configs/ChessFestivalArtConfigs/{FESTIVAL}.json"
 FLY = "Prefabs/UI/Chess/FestivalCoinFly"
-SIGN_FX = "Prefabs/UI/Chess/FestivalSignGlow"
 DEEP = shade(RED, 0.7)
 INK_RED = "#7A1A14"
 
@@ -161,16 +161,11 @@ def sign_glow():
 
 
 def skin():
-    light = {"tipColor": "#FFF3D6", "tipOutlineColor": INK_RED, "countColor": "#FFFFFF",
-             "countOutlineColor": INK_RED, "dayColor": "#FFE08A", "dayOutlineColor": INK_RED}
-    dark = {"tipColor": INK_RED, "tipOutlineColor": "#FFF3D6", "countColor": "#B3261E",
-            "countOutlineColor": "#FFF3D6", "dayColor": "#B3261E", "dayOutlineColor": "#FFF3D6"}
     return {
         "mapDecorates": [f"Prefabs/Chess/Festival/{FESTIVAL}_Map{i}" for i in (1, 2)],
         "chessButtonConfig": {"iconSprite": f"{ART}/BoardButton", "lockColor": "#B3261E",
                               "decorate": f"{ART}/Tassel"},
-        "signButtonConfig": {"iconSprite": f"{ART}/SignButton", "lockColor": "#B3261E",
-                             "decorate": ""},
+        "signButtonConfig": sign_button_config(ART, lock="#B3261E"),
         "chessNotice": {"titleKey": "ChessFestivalTitle", "introductionColor": "#B3261E",
                         "duringSprite": f"{ART}/NoticeDuring", "comingSprite": f"{ART}/NoticeComing",
                         "coinSprite": "UI/Icons/FestivalCoin"},
@@ -182,18 +177,9 @@ def skin():
                         "furnitureSprite": f"{ART}/MarketShow", "bubbleSprite": f"{ART}/Bubble",
                         "coinSprite": "UI/Icons/FestivalCoin"},
         "chessCoin": {"coinSprite": "UI/Icons/FestivalCoin", "rewardSprite": "UI/Icons/FestivalCoin"},
-        "chessSign": {"titleKey": "FestivalSign_Title", "titleColor": "#FFF3D6",
-                      "titleOutlineColor": INK_RED, "titleBGSprite": f"{ART}/TitleTab",
-                      "closeBtnSprite": f"{ART}/Close",
-                      "dectorates": [f"{ART}/SignLantern", f"{ART}/SignLantern"]},
-        "chessSignItem": {
-            "contentSigning": light, "contentUnsigned": dark, "contentOther": dark,
-            "lastContentSigning": light, "lastCntentUnsigned": dark, "lastContentOther": dark,
-            "signingBGColor": "#E0483C", "signedBGColor": "#F6D5C8", "unsignedBGColor": "#FBE6D8",
-            "resignBGColor": "#F2B85B", "missBGColor": "#D9CFC4"},
-        "chessSignLastItemExtra": {"tipColor": "#FFF3D6", "tipOutlineColor": INK_RED,
-                                   "otherBG": "", "unsignedBG": "", "signingBG": "",
-                                   "signingDecorate": "", "signingFx": SIGN_FX},
+        **sign_panel(ART, "FestivalSign_Title", [f"{ART}/SignLantern", f"{ART}/SignLantern"],
+                     paper="#FFF3D6", ink=INK_RED, deep="#B3261E", signing="#E0483C",
+                     signed="#F6D5C8", unsigned="#FBE6D8"),
     }
 
 

@@ -9,11 +9,11 @@ from art.ui.icons import icon
 from drawing import Picture, circle, group, line, path, polygon, rect, shade, star, tint
 from drawing.palette import COIN, WHITE
 from festivals.christmas import HOLLY, RED, SNOW, stocking, wreath
+from festivals.sign_skin import sign_button_config, sign_panel
 
 FESTIVAL = "Christmas"
 ART = f"Chess/Festival/{FESTIVAL}"
 SKIN = f"Configs/ChessFestivalArtConfigs/{FESTIVAL}.json"
-SIGN_FX = "Prefabs/UI/Chess/FestivalSignGlow"  # the gold rays of the Spring Festival's week
 DEEP_GREEN = shade(HOLLY, 0.65)
 INK_GREEN = "#1F4D2C"
 
@@ -58,26 +58,12 @@ def bell():
 
 
 def skin():
-    light = {"tipColor": SNOW, "tipOutlineColor": INK_GREEN, "countColor": WHITE,
-             "countOutlineColor": INK_GREEN, "dayColor": "#FFE08A", "dayOutlineColor": INK_GREEN}
-    dark = {"tipColor": INK_GREEN, "tipOutlineColor": SNOW, "countColor": shade(RED, 0.85),
-            "countOutlineColor": SNOW, "dayColor": shade(RED, 0.85), "dayOutlineColor": SNOW}
-    button = {"iconSprite": f"{ART}/SignButton", "lockColor": shade(RED, 0.85), "decorate": ""}
     return {
         # Christmas has no board of its own; its skin dresses the sign-in week alone.
-        "signButtonConfig": button,
-        "chessSign": {"titleKey": "ChristmasSign_Title", "titleColor": SNOW,
-                      "titleOutlineColor": INK_GREEN, "titleBGSprite": f"{ART}/TitleTab",
-                      "closeBtnSprite": f"{ART}/Close",
-                      "dectorates": [f"{ART}/Bell", f"{ART}/Wreath"]},
-        "chessSignItem": {
-            "contentSigning": light, "contentUnsigned": dark, "contentOther": dark,
-            "lastContentSigning": light, "lastCntentUnsigned": dark, "lastContentOther": dark,
-            "signingBGColor": "#3E8E4E", "signedBGColor": "#DCEFD9", "unsignedBGColor": "#FBEFE6",
-            "resignBGColor": "#F2B85B", "missBGColor": "#D9CFC4"},
-        "chessSignLastItemExtra": {"tipColor": SNOW, "tipOutlineColor": INK_GREEN,
-                                   "otherBG": "", "unsignedBG": "", "signingBG": "",
-                                   "signingDecorate": "", "signingFx": SIGN_FX},
+        "signButtonConfig": sign_button_config(ART, lock=shade(RED, 0.85)),
+        **sign_panel(ART, "ChristmasSign_Title", [f"{ART}/Bell", f"{ART}/Wreath"], paper=SNOW,
+                     ink=INK_GREEN, deep=shade(RED, 0.85), signing="#3E8E4E", signed="#DCEFD9",
+                     unsigned="#FBEFE6"),
     }
 
 

@@ -10,6 +10,18 @@
 
 namespace doorstep {
 
+std::vector<std::pair<std::string, PrefValue>> ATenantInTheFirstRoom() {
+  return {{"GuideInfo", -1},
+          {"bFirstEnterGame", 1},
+          {"scene110000UniqueID", 1},
+          {"scene110000CareerType", 1008},
+          {"scene110000FirstName", "RenterName_1_FirstName"},
+          {"scene110000LastName", "RenterName_1_LastName"},
+          {"scene110000WorkDir", 1},
+          {"scene110000SkinName", "1"},
+          {"RenterIDGenerator", 1}};
+}
+
 bool DistrictTest::Within(int minutes, const std::function<bool()>& condition) {
   constexpr float kFastest = 10;
   const double end = Clock::Now() + minutes * REAL_SECONDS_OF_ONE_MINUTE;

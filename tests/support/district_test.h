@@ -1,14 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/ref.h"
+#include "platform/storage/prefs.h"
 #include "support/play_test.h"
 
 namespace doorstep {
 
 class RenterStateData;
+
+// The first district past its lessons with a tenant in its first room, so that a reward of minutes
+// of income is worth some coins.
+std::vector<std::pair<std::string, PrefValue>> ATenantInTheFirstRoom();
 
 // A PlayTest whose Start and Restart end in the first district, with its clock running.
 class DistrictTest : public PlayTest {

@@ -117,8 +117,9 @@ class Json {
       value_;
 };
 
-// Fields may be bools, numbers, enums, strings, Json and records, or vectors, maps, optionals and
-// shared_ptrs of those. Reading null or an absent member leaves a field as it was.
+// Fields may be bools, numbers, enums, strings, Json, records and values of their own reading, or
+// vectors, maps, optionals and shared_ptrs of those. Reading null or an absent member leaves a
+// field as it was.
 template <typename T>
 Json ToJson(const T& value);
 template <typename T>
@@ -150,9 +151,18 @@ concept JsonRecord = requires(T record, JsonFields fields) {
   record.MapJson(fields);
 };
 
+// A type that is one value of its own reading and writing, such as a colour kept as text.
+template <typename T>
+concept JsonValue = requires(T value, const T& held, const Json& json) {
+  { held.ToJsonValue() } -> std::same_as<Json>;
+  value.ReadJsonValue(json);
+};
+
 template <typename T>
 Json ToJson(const T& value) {
-  if constexpr (JsonRecord<T>) {
+  if constexpr (JsonValue<T>) {
+    return value.ToJsonValue();
+  } else if constexpr (JsonRecord<T>) {
     Json object = Json::Object();
     JsonFields fields(nullptr, &object);
     const_cast<T&>(value).MapJson(fields);  // writing only looks at the fields
@@ -182,7 +192,9 @@ T FromJson(const Json& json) {
 template <typename T>
 void ReadJson(const Json& json, T& value) {
   if (json.IsNull()) return;
-  if constexpr (JsonRecord<T>) {
+  if constexpr (JsonValue<T>) {
+    value.ReadJsonValue(json);
+  } else if constexpr (JsonRecord<T>) {
     if (!json.IsObject()) throw JsonError("JSON: expected a record");
     JsonFields fields(&json, nullptr);
     value.MapJson(fields);

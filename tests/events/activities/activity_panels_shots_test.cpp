@@ -9,10 +9,8 @@
 #include "events/activities/sign/panels/activity_sign_ui.h"
 #include "events/activities/up/panels/up_activity_ui.h"
 #include "events/activities/up/up_activity_model.h"
-#include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "support/shot_language.h"
-#include "support/shots_folder.h"
 
 namespace doorstep {
 namespace {
@@ -24,16 +22,13 @@ constexpr std::string_view kShotsRule = R"({"epoch": "2027-01-04", "cycleDays": 
   {"type": "MusicDay", "levelLimit": 0, "firstDay": 3, "days": 3, "coming": 0},
   {"type": "Up", "levelLimit": 0, "firstDay": 2, "days": 5, "coming": 1}]})";
 
-class ActivityPanelsShotsTest : public CalendarTest {
+class ActivityPanelsShotsTest : public CalendarShotsTest {
  protected:
   void SetUp() override {
-    folder_ = ShotsFolder();
-    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-    const auto files = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(files);
-    ASSERT_TRUE(WriteFile(files / "upActivity.json",
-                          R"({"levels": [5, 15, 30, 50], "rewards": ["0-30&1-10", "1-20",
-                              "0-120&9-1", "1-100"]})"));
+    CalendarShotsTest::SetUp();
+    if (IsSkipped()) return;
+    ServeFile("upActivity.json", R"({"levels": [5, 15, 30, 50], "rewards": ["0-30&1-10", "1-20",
+                                     "0-120&9-1", "1-100"]})");
     Serve(kShotsRule);
   }
 
@@ -42,28 +37,12 @@ class ActivityPanelsShotsTest : public CalendarTest {
     if (OfflineUI::InstanceIsActive()) Play("tap OfflineUI/Collect \n wait 2");
     if (ActivitySignUI::InstanceIsActive()) Play("tap ActivitySignUI/Close \n wait 1");
   }
-
-  void Shoot(const std::string& name) {
-    Play(fmt::format("wait 1 \n shot {}", (folder_ / (prefix_ + name + ".png")).string()));
-  }
-
-  std::filesystem::path folder_;
-  std::string prefix_;
 };
 
 TEST_F(ActivityPanelsShotsTest, TheSignInCardsTheRacesTrackAndTheHudsCounts) {
   for (const LanguageType language : {LanguageType::Chinese_CHS, LanguageType::English}) {
     options_.language = language;
-    // A tenant in the first room, so that the coins of the rewards are worth something.
-    options_.prefs = {{"GuideInfo", -1},
-                      {"bFirstEnterGame", 1},
-                      {"scene110000UniqueID", 1},
-                      {"scene110000CareerType", 1008},
-                      {"scene110000FirstName", "RenterName_1_FirstName"},
-                      {"scene110000LastName", "RenterName_1_LastName"},
-                      {"scene110000WorkDir", 1},
-                      {"scene110000SkinName", "1"},
-                      {"RenterIDGenerator", 1}};
+    options_.prefs = ATenantInTheFirstRoom();
     prefix_ = Concat(ShotLanguage(language), "-");
     // Day 4: signed, made up, to make up, to sign today, and later days.
     StartAt(DateTime(2027, 1, 7, 10));

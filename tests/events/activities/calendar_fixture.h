@@ -4,11 +4,13 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "apps/own_server.h"
 #include "events/activities/cloud_activity_events.h"
@@ -16,11 +18,13 @@
 #include "events/activities/panels/cloud_activity_button.h"
 #include "platform/base/assets.h"
 #include "platform/base/clock.h"
+#include "platform/base/format.h"
 #include "platform/canvas/text.h"
 #include "platform/storage/temporary_folder.h"
 #include "server/game_server.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
+#include "support/shots_folder.h"
 
 namespace doorstep {
 
@@ -53,6 +57,22 @@ class CalendarTest : public DistrictTest {
               std::chrono::seconds((ticks - Clock::kUnixEpochTicks) / Clock::kTicksPerSecond));
         }});
     options_.server = server_->Url();
+  }
+
+  // A file of the server's activities, such as a board's map, under Activity_Chinese/ or, for a
+  // developer's build, Activity_Test/.
+  std::filesystem::path ServedFile(std::string_view name,
+                                   std::string_view folder = "Activity_Chinese") const {
+    return content_.Path() / "files" / folder / name;
+  }
+  void ServeFile(std::string_view name, std::string_view text,
+                 std::string_view folder = "Activity_Chinese") {
+    std::filesystem::create_directories(ServedFile(name, folder).parent_path());
+    ASSERT_TRUE(WriteFile(ServedFile(name, folder), text));
+  }
+  // The file as the game's own server ships it.
+  static std::string ShippedFile(std::string_view name) {
+    return ReadFile(Assets::ProgramDir() / "content/server/files/Activity_Chinese" / name).value();
   }
 
   void StartAt(DateTime server_time) {
@@ -109,6 +129,23 @@ class CalendarTest : public DistrictTest {
   TemporaryFolder content_;
   std::optional<server::GameServer> server_;
   int builds_ = 0;
+};
+
+// `./check --shots` on the calendar: pictures into the folder that DOORSTEP_SHOTS names, each
+// named with `prefix_` first (its language, say). Without the folder the test is skipped.
+class CalendarShotsTest : public CalendarTest {
+ protected:
+  void SetUp() override {
+    folder_ = ShotsFolder();
+    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
+  }
+
+  void Shoot(const std::string& name) {
+    Play(fmt::format("wait 1 \n shot {}", (folder_ / (prefix_ + name + ".png")).string()));
+  }
+
+  std::filesystem::path folder_;
+  std::string prefix_;
 };
 
 }  // namespace doorstep

@@ -4,6 +4,7 @@
 
 #include "platform/base/json.h"
 #include "platform/base/log.h"
+#include "support/spoilt_json.h"
 
 namespace doorstep {
 namespace {
@@ -31,52 +32,43 @@ TEST(CloudActivityInfoTest, AGoodRowGivesItsWindowAndAKeyInOneFixedForm) {
   EXPECT_EQ(festival.info->Festival, "Spring");
 }
 
+// A row the game takes, but for the fields given.
+Json RowWith(std::string_view fields) {
+  return Spoilt(R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-1~2027-1-2", "coming": 0})",
+                fields);
+}
+
 // Each of these is outside input that the game must not take.
 TEST(CloudActivityInfoTest, AMalformedRowIsNamedWithItsFault) {
+  ASSERT_TRUE(ReadActivityRow(RowWith("{}")).info) << "the cases spoil a sound row";
+  EXPECT_EQ(ReadActivityRow(Row(R"("Chess")")).fault, "not an object");
   const struct {
-    std::string_view row;
+    std::string_view fields;
     std::string_view fault;
   } cases[] = {
-      {R"("Chess")", "not an object"},
-      {R"({"levelLimit": 1, "date": "2027-1-1~2027-1-2", "coming": 0})", "\"type\""},
-      {R"({"type": "Chess", "levelLimit": "1", "date": "2027-1-1~2027-1-2", "coming": 0})",
-       "\"levelLimit\""},
-      {R"({"type": "Chess", "levelLimit": 1, "date": 20270101, "coming": 0})", "\"date\""},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-1~2027-1-2"})", "\"coming\""},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-1~2027-1-2", "coming": 1.5})",
-       "\"coming\""},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-1~2027-1-2", "coming": 0,
-           "festival": 3})",
-       "\"festival\""},
-      {R"({"type": "Dance", "levelLimit": 1, "date": "2027-1-1~2027-1-2", "coming": 0})",
-       "\"Dance\""},
-      {R"({"type": "chess", "levelLimit": 1, "date": "2027-1-1~2027-1-2", "coming": 0})",
-       "\"chess\""},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-2-30~2027-3-2", "coming": 0})",
-       "not two days"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-2-29~2027-3-2", "coming": 0})",
-       "not two days"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "1999-12-30~2000-1-2", "coming": 0})",
-       "not two days"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2100-12-30~2101-1-2", "coming": 0})",
-       "not two days"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-1", "coming": 0})", "not two days"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-1~2027-1-2~2027-1-3", "coming": 0})",
-       "not two days"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-x~2027-1-2", "coming": 0})",
-       "not two days"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1--1~2027-1-2", "coming": 0})",
-       "not two days"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-5~2027-1-2", "coming": 0})",
-       "ends before it begins"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-1~2027-1-2", "coming": -1})",
-       "outside 0-366"},
-      {R"({"type": "Chess", "levelLimit": 1, "date": "2027-1-1~2027-1-2", "coming": 367})",
-       "outside 0-366"},
+      {R"({"type": null})", "\"type\""},
+      {R"({"levelLimit": "1"})", "\"levelLimit\""},
+      {R"({"date": 20270101})", "\"date\""},
+      {R"({"coming": null})", "\"coming\""},
+      {R"({"coming": 1.5})", "\"coming\""},
+      {R"({"festival": 3})", "\"festival\""},
+      {R"({"type": "Dance"})", "\"Dance\""},
+      {R"({"type": "chess"})", "\"chess\""},
+      {R"({"date": "2027-2-30~2027-3-2"})", "not two days"},
+      {R"({"date": "2027-2-29~2027-3-2"})", "not two days"},
+      {R"({"date": "1999-12-30~2000-1-2"})", "not two days"},
+      {R"({"date": "2100-12-30~2101-1-2"})", "not two days"},
+      {R"({"date": "2027-1-1"})", "not two days"},
+      {R"({"date": "2027-1-1~2027-1-2~2027-1-3"})", "not two days"},
+      {R"({"date": "2027-1-x~2027-1-2"})", "not two days"},
+      {R"({"date": "2027-1--1~2027-1-2"})", "not two days"},
+      {R"({"date": "2027-1-5~2027-1-2"})", "ends before it begins"},
+      {R"({"coming": -1})", "outside 0-366"},
+      {R"({"coming": 367})", "outside 0-366"},
   };
-  for (const auto& [row, fault] : cases) {
-    SCOPED_TRACE(row);
-    const ScheduleRow read = ReadActivityRow(Row(row));
+  for (const auto& [fields, fault] : cases) {
+    SCOPED_TRACE(fields);
+    const ScheduleRow read = ReadActivityRow(RowWith(fields));
     EXPECT_FALSE(read.info);
     EXPECT_THAT(read.fault, testing::HasSubstr(fault));
   }

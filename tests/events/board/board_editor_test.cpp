@@ -7,6 +7,7 @@
 
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_rules.h"
 #include "events/board/chess_config.h"
@@ -127,20 +128,12 @@ TEST(BoardMapFileTest, TheListHoldsTheFolderOwnMapsOnly) {
   EXPECT_THAT(chess::ListMapFiles(folder.Path() / "none"), testing::IsEmpty());
 }
 
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
-
 class BoardEditorTest : public CalendarTest {
  protected:
   void SetUp() override {
     options_.debug = true;
     // The developers' builds fetch from the test folder: there the server's map would play.
-    const auto folder = content_.Path() / "files" / "Activity_Test";
-    fs::create_directories(folder);
-    ASSERT_TRUE(
-        WriteFile(folder / "chessData_Chinese.json",
-                  *ReadFile(Assets::ProgramDir() /
-                            "content/server/files/Activity_Chinese/chessData_Chinese.json")));
+    ServeFile("chessData_Chinese.json", ShippedFile("chessData_Chinese.json"), "Activity_Test");
     Serve(kBoardRule);
     StartAt(DateTime(2027, 1, 4, 10));
   }

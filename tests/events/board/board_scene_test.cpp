@@ -8,6 +8,7 @@
 #include "core/util/engine_helper.h"
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/board_rules.h"
 #include "events/board/chess_data_server.h"
@@ -30,18 +31,10 @@
 namespace doorstep {
 namespace {
 
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
-
 class BoardSceneTest : public CalendarTest {
  protected:
   void SetUp() override {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(
-        WriteFile(folder / "chessData_Chinese.json",
-                  *ReadFile(Assets::ProgramDir() /
-                            "content/server/files/Activity_Chinese/chessData_Chinese.json")));
+    ServeFile("chessData_Chinese.json", ShippedFile("chessData_Chinese.json"));
     Serve(kBoardRule);
   }
 
@@ -239,13 +232,11 @@ TEST_F(BoardSceneTest, MidnightOnTheBoardGivesTheDaysDiceOnceAndKeepsTheMap) {
   StartAt(DateTime(2027, 1, 5, 23, 59, 0));
   EnterBoard();
   // The server's map changes: the board keeps the one that its squares were laid from.
-  std::string changed =
-      *ReadFile(content_.Path() / "files/Activity_Chinese/chessData_Chinese.json");
+  std::string changed = ReadFile(ServedFile("chessData_Chinese.json")).value();
   const std::string square3 = R"("index":3,"type":0,"moneyValue":8)";
   ASSERT_NE(changed.find(square3), std::string::npos);
   changed.replace(changed.find(square3), square3.size(), R"("index":3,"type":0,"moneyValue":99)");
-  ASSERT_TRUE(
-      WriteFile(content_.Path() / "files/Activity_Chinese/chessData_Chinese.json", changed));
+  ServeFile("chessData_Chinese.json", changed);
   Play("wait 50 \n tap ChessMainUI/DownMenu/Roll \n wait 20");
   EXPECT_EQ(ChessDataServer::NumDice(), 23) << "twelve, one rolled, and the next day's twelve";
   EXPECT_EQ(ChessDataServer::Instance()->Map()->grids[3].moneyValue, 8)

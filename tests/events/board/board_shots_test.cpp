@@ -6,6 +6,7 @@
 #include "core/language/language_manager.h"
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/chess_main.h"
@@ -21,30 +22,17 @@
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "support/shot_language.h"
-#include "support/shots_folder.h"
 
 namespace doorstep {
 namespace {
 
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
-
-class BoardShotsTest : public CalendarTest {
+class BoardShotsTest : public CalendarShotsTest {
  protected:
   void SetUp() override {
-    folder_ = ShotsFolder();
-    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-    const auto files = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(files);
-    ASSERT_TRUE(
-        WriteFile(files / "chessData_Chinese.json",
-                  *ReadFile(Assets::ProgramDir() /
-                            "content/server/files/Activity_Chinese/chessData_Chinese.json")));
+    CalendarShotsTest::SetUp();
+    if (IsSkipped()) return;
+    ServeFile("chessData_Chinese.json", ShippedFile("chessData_Chinese.json"));
     Serve(kBoardRule);
-  }
-
-  void Shoot(const std::string& name) {
-    Play(fmt::format("wait 1 \n shot {}", (folder_ / (prefix_ + name + ".png")).string()));
   }
 
   void Settle(ChessMain& board) {
@@ -82,9 +70,6 @@ class BoardShotsTest : public CalendarTest {
     Shoot("ChessResultUI-Camera");
     Play("tap ChessResultUI/BtnOk \n wait 1");
   }
-
-  std::filesystem::path folder_;
-  std::string prefix_;
 };
 
 TEST_F(BoardShotsTest, EveryPanelOfTheBoard) {

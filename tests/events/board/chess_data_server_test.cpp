@@ -8,6 +8,7 @@
 #include "core/wallet/wallet.h"
 #include "economy/rewards/grant_rewards.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/chess_data_server.h"
 #include "save/values/activities.h"
 #include "save/values/balances.h"
@@ -16,23 +17,14 @@
 namespace doorstep {
 namespace {
 
-// A board every fortnight, seven days from 4 January 2027, announced a day ahead.
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
-
 class ChessDataServerTest : public CalendarTest {
  protected:
   void ServeBoard() {
-    ServeMap(*ReadFile(Assets::ProgramDir() /
-                       "content/server/files/Activity_Chinese/chessData_Chinese.json"));
+    ServeMap(ShippedFile("chessData_Chinese.json"));
     Serve(kBoardRule);
   }
 
-  void ServeMap(std::string_view text) {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(folder / "chessData_Chinese.json", text));
-  }
+  void ServeMap(std::string_view text) { ServeFile("chessData_Chinese.json", text); }
 
   static int Dice() { return GameDataManager::NumDice(); }
 };
@@ -88,8 +80,7 @@ TEST_F(ChessDataServerTest, AMapThatCannotBePlayedLeavesTheLastOne) {
   StartAt(DateTime(2027, 1, 4, 10));
   EXPECT_FALSE(ChessDataServer::Instance()->Map()) << "no map yet, and no fault";
 
-  ServeMap(*ReadFile(Assets::ProgramDir() /
-                     "content/server/files/Activity_Chinese/chessData_Chinese.json"));
+  ServeMap(ShippedFile("chessData_Chinese.json"));
   CloudActivityManager::Instance()->RefreshActivies();
   Play("wait 2");
   const chess::MapData* map = ChessDataServer::Instance()->Map();

@@ -1,6 +1,6 @@
 // The festival's exchange shop: which offers can be bought, the count that the dialogs allow, a
-// purchase whose payment fails granting nothing, the goods that a paid purchase grants, and the
-// shipped festival content (its skin, its map, its calendar windows and its offers).
+// purchase whose payment fails granting nothing and the goods that a paid purchase grants; and the
+// sign-in week in the festival's skin.
 
 #include <gmock/gmock.h>
 
@@ -8,26 +8,16 @@
 #include "decoration/backpack/backpack_local_data.h"
 #include "events/activities/calendar_fixture.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
-#include "events/activities/sign/sign_rules.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
-#include "events/board/board_map.h"
 #include "events/board/chess_data_server.h"
-#include "events/board/festival/chess_festival_art_config.h"
 #include "events/board/festival/festival_exchange_rules.h"
 #include "events/board/festival/panels/exchange_dialogs.h"
 #include "events/board/festival/panels/exchange_shop_enter_ui.h"
 #include "events/board/festival/panels/festival_chess_exchange_shop_ui.h"
-#include "platform/base/json.h"
-#include "platform/base/strings.h"
-#include "platform/render/sprite.h"
-#include "platform/scene/template.h"
 #include "save/values/activities.h"
 #include "save/values/activity_progress.h"
 #include "save/values/game.h"
-#include "server/catalog.h"
-#include "server/time_text.h"
-#include "tables/activity.h"
-#include "tables/festival.h"
 
 namespace doorstep {
 namespace {
@@ -82,108 +72,11 @@ TEST(FestivalExchangeRulesTest, TheFlightEndsOnTheEntryInTwentyFivePoints) {
   EXPECT_FLOAT_EQ(middle.y, -400);
 }
 
-// The shipped content: the board's festival dates are the Spring Festival's and the Christmas
-// sign-in week's the last seven days of each Christmas, its map alone has festival squares, its
-// skins name pictures and templates that exist, and its offers are sound.
-TEST(FestivalContentTest, TheShippedFestivalBoardIsWhole) {
-  const server::ScheduleRule rule =
-      server::Catalog(Assets::ProgramDir() / "content/server", {}, FestivalSkinNames()).Schedule();
-  std::set<std::string> windows, festivals, christmas_weeks, christmases;
-  for (const server::DatedSlot& dated : rule.dated) {
-    const auto day = [](server::Day d) {
-      return server::ToTimeText(server::Time(d)).substr(0, 10);
-    };
-    if (dated.slot.type == "SevenSign") {
-      EXPECT_EQ(dated.slot.festival, "Christmas");
-      EXPECT_EQ(dated.slot.level_limit, 0);
-      christmas_weeks.insert(day(dated.first) + " " + day(dated.last));
-      continue;
-    }
-    EXPECT_EQ(dated.slot.type, "Chess");
-    EXPECT_EQ(dated.slot.festival, "SpringFestival");
-    EXPECT_GE(dated.slot.level_limit, 2);
-    windows.insert(day(dated.first) + " " + day(dated.last));
-  }
-  for (const ActivityRow row : ActivityReps()) {
-    if (row.ActivityType() != ActivityUniqueId::Christmas2022) continue;
-    const std::string year = row.ActivityTime().substr(0, 4);
-    christmases.insert(year + "-12-19 " + year + "-12-25");
-  }
-  EXPECT_EQ(christmas_weeks, christmases);
-  for (const server::ScheduleSlot& slot : rule.slots) {
-    if (slot.type == "Chess") EXPECT_GE(slot.level_limit, 2);
-  }
-  for (const FestivalRow& row : FestivalReps()) {
-    const std::string days = Replace(row.FestivalTime(), "/", "-");
-    if (days >= "2027") festivals.insert(days);
-  }
-  EXPECT_EQ(windows, festivals);
-
-  const auto read_map = [](std::string_view file) {
-    const auto text = ReadFile(Assets::ProgramDir() / "content/server/files/Activity_Chinese" /
-                               std::string(file));
-    return chess::ReadBoardMap(Json::Parse(*text));
-  };
-  const auto festival_squares = [](const chess::MapData& map) {
-    return std::ranges::count_if(map.grids, [](const auto& g) { return g.festivalValue >= 1; });
-  };
-  for (const char* normal : {"chessData.json", "chessData_Chinese.json"}) {
-    EXPECT_EQ(festival_squares(read_map(normal)), 0) << normal;
-  }
-  for (const char* festival : {"chessFestivalData.json", "chessFestivalData_Chinese.json"}) {
-    EXPECT_GE(festival_squares(read_map(festival)), 6) << festival;
-  }
-
-  const ChessFestivalArtConfig* skin = nullptr;
-  const auto& skins = FestivalArtConfigs();
-  if (const auto found = skins.find("SpringFestival"); found != skins.end()) skin = &found->second;
-  ASSERT_NE(skin, nullptr);
-  for (const std::string& sprite :
-       {skin->_chessButtonConfig.iconSprite, skin->_chessButtonConfig.decorate,
-        skin->_signButtonConfig.iconSprite, skin->chessNotice().duringSprite,
-        skin->chessNotice().comingSprite, skin->chessNotice().coinSprite,
-        skin->chessMarketIcon().iconSprite, skin->chessMarket().closeBtnSprite,
-        skin->chessMarket().titleBGSprite, skin->chessMarket().furnitureSprite,
-        skin->chessMarket().bubbleSprite, skin->chessCoin().coinSprite,
-        skin->chessSign().titleBGSprite, skin->chessSign().closeBtnSprite}) {
-    EXPECT_TRUE(Sprite::Load(sprite)) << sprite;
-  }
-  for (const std::string& made :
-       {skin->GetMapDecorate(1), skin->GetMapDecorate(2), skin->chessMarketIcon().effectTemplate}) {
-    EXPECT_TRUE(Template::Find(made)) << made;
-  }
-  EXPECT_EQ(skin->GetMapDecorate(3), "");
-
-  // Christmas dresses its sign-in week alone.
-  const auto christmas = skins.find("Christmas");
-  ASSERT_NE(christmas, skins.end());
-  std::vector<std::string> sprites = christmas->second.chessSign().dectorates;
-  sprites.insert(sprites.end(), {christmas->second._signButtonConfig.iconSprite,
-                                 christmas->second.chessSign().titleBGSprite,
-                                 christmas->second.chessSign().closeBtnSprite});
-  EXPECT_EQ(sprites.size(), 5u);
-  for (const std::string& sprite : sprites) EXPECT_TRUE(Sprite::Load(sprite)) << sprite;
-  EXPECT_EQ(FestivalSignRewards("Christmas", 7).size(), 7u);
-  for (const FestivalChessExchangeShopRow& row : FestivalChessExchangeShopPoReps()) {
-    EXPECT_TRUE(skins.contains(row.Festival())) << row.Id();
-    EXPECT_FALSE(chess::IsBadLimit(row.BuyCount())) << row.Id();
-  }
-}
-
-constexpr std::string_view kFestivalRule = R"({"epoch": "2027-01-04", "cycleDays": 14,
-  "slots": [], "dated": [{"type": "Chess", "levelLimit": 0, "festival": "SpringFestival",
-  "date": "2027-01-04~2027-01-10", "coming": 1}]})";
-
 class FestivalShopTest : public CalendarTest {
  protected:
   void SetUp() override {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(
-        folder / "chessFestivalData_Chinese.json",
-        *ReadFile(Assets::ProgramDir() /
-                  "content/server/files/Activity_Chinese/chessFestivalData_Chinese.json")));
-    Serve(kFestivalRule);
+    ServeFile("chessFestivalData_Chinese.json", ShippedFile("chessFestivalData_Chinese.json"));
+    Serve(kFestivalBoardRule);
     StartAt(DateTime(2027, 1, 4, 10));
     EnterChessScene();
     Play("wait-for ChessMainUI 10 \n wait 1");

@@ -4,6 +4,7 @@
 
 #include "core/language/language_manager.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
@@ -14,35 +15,18 @@
 #include "platform/base/strings.h"
 #include "save/values/activities.h"
 #include "support/shot_language.h"
-#include "support/shots_folder.h"
 
 namespace doorstep {
 namespace {
 
-constexpr std::string_view kFestivalRule = R"({"epoch": "2027-01-04", "cycleDays": 14,
-  "slots": [], "dated": [{"type": "Chess", "levelLimit": 0, "festival": "SpringFestival",
-  "date": "2027-01-04~2027-01-10", "coming": 1}]})";
-
-class FestivalShotsTest : public CalendarTest {
+class FestivalShotsTest : public CalendarShotsTest {
  protected:
   void SetUp() override {
-    folder_ = ShotsFolder();
-    if (folder_.empty()) GTEST_SKIP() << "DOORSTEP_SHOTS names no folder";
-    const auto files = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(files);
-    ASSERT_TRUE(WriteFile(
-        files / "chessFestivalData_Chinese.json",
-        *ReadFile(Assets::ProgramDir() /
-                  "content/server/files/Activity_Chinese/chessFestivalData_Chinese.json")));
-    Serve(kFestivalRule);
+    CalendarShotsTest::SetUp();
+    if (IsSkipped()) return;
+    ServeFile("chessFestivalData_Chinese.json", ShippedFile("chessFestivalData_Chinese.json"));
+    Serve(kFestivalBoardRule);
   }
-
-  void Shoot(const std::string& name) {
-    Play(fmt::format("wait 1 \n shot {}", (folder_ / (prefix_ + name + ".png")).string()));
-  }
-
-  std::filesystem::path folder_;
-  std::string prefix_;
 };
 
 TEST_F(FestivalShotsTest, EveryPanelOfTheFestivalBoard) {

@@ -30,9 +30,7 @@ constexpr std::string_view kFile = R"({"upgrade_levels": [2, 4, 6], "upgrade_key
 class FacePuzzleModelTest : public CalendarTest {
  protected:
   void ServePuzzle(std::string_view file = kFile) {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(folder / "facePuzzle.json", file));
+    ServeFile("facePuzzle.json", file);
     Serve(kPuzzleRule);
   }
 

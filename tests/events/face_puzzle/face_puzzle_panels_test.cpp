@@ -36,9 +36,7 @@ constexpr std::string_view kFile = R"({"upgrade_levels": [2], "upgrade_keys": [1
 class FacePuzzlePanelsTest : public CalendarTest {
  protected:
   void ServePuzzle(int level = 0) {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(folder / "facePuzzle.json", kFile));
+    ServeFile("facePuzzle.json", kFile);
     Serve(Rule(level));
   }
 
@@ -127,15 +125,7 @@ TEST_F(FacePuzzlePanelsTest, ShotsOfTheTrackTheNoticesAndTheEnd) {
       return DateTime(2027, 1, 4, hour).AddDays(day - 4 + 14 * fortnight);
     };
     options_.language = language;
-    options_.prefs = {{"GuideInfo", -1},
-                      {"bFirstEnterGame", 1},
-                      {"scene110000UniqueID", 1},
-                      {"scene110000CareerType", 1008},
-                      {"scene110000FirstName", "RenterName_1_FirstName"},
-                      {"scene110000LastName", "RenterName_1_LastName"},
-                      {"scene110000WorkDir", 1},
-                      {"scene110000SkinName", "1"},
-                      {"RenterIDGenerator", 1}};
+    options_.prefs = ATenantInTheFirstRoom();
     prefix_ = Concat("face-puzzle-", ShotLanguage(language), "-");
     StartAt(day(4, 10));
     FacePuzzleNoticeComingUI::Instance()->Open(Model()->Info());

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "events/activities/cloud_activity_info.h"
 #include "events/face_puzzle/face_puzzle_rules.h"
@@ -11,6 +14,7 @@
 #include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/random.h"
+#include "support/spoilt_json.h"
 
 namespace doorstep::face_puzzle {
 namespace {
@@ -149,56 +153,49 @@ TEST(FacePuzzleRulesTest, AWindowAllowsFourLevelsADayOneMoreAndTheUpgradeKeys) {
   }
 }
 
+// What the reader says of a file it refuses; nothing for one it takes.
+std::optional<std::string> Refusal(const Json& body) {
+  try {
+    ReadFacePuzzleFile(body);
+  } catch (const FormatError& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
+// A file the puzzle runs on, but for the fields given.
+Json FileWith(std::string_view fields) {
+  return Spoilt(R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [5],
+                    "bonus_rewards2": ["1-1"]})",
+                fields);
+}
+
 TEST(FacePuzzleRulesTest, AFileThePuzzleCannotRunOnIsRefusedNamingItsFault) {
+  ASSERT_EQ(Refusal(FileWith("{}")), std::nullopt) << "the cases spoil a sound file";
+  EXPECT_THAT(Refusal(Json::Parse("[]")), testing::Optional(testing::HasSubstr("not an object")));
   struct Case {
-    const char* body;
+    const char* fields;
     const char* fault;
   };
   const Case cases[] = {
-      {"[]", "not an object"},
-      {R"({"upgrade_keys": [], "bonus_levels2": [5], "bonus_rewards2": ["1-1"]})",
-       "no array upgrade_levels"},
-      {R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": 5,
-           "bonus_rewards2": ["1-1"]})",
-       "no array bonus_levels2"},
-      {R"({"upgrade_levels": [1.5], "upgrade_keys": [1], "bonus_levels2": [5],
-           "bonus_rewards2": ["1-1"]})",
-       "upgrade_levels holds 1.5"},
-      {R"({"upgrade_levels": [4, 4], "upgrade_keys": [1, 1], "bonus_levels2": [5],
-           "bonus_rewards2": ["1-1"]})",
-       "upgrade_levels must rise"},
-      {R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [0, 5],
-           "bonus_rewards2": ["1-1", "1-1"]})",
+      {R"({"upgrade_levels": null})", "no array upgrade_levels"},
+      {R"({"bonus_levels2": 5})", "no array bonus_levels2"},
+      {R"({"upgrade_levels": [1.5], "upgrade_keys": [1]})", "upgrade_levels holds 1.5"},
+      {R"({"upgrade_levels": [4, 4], "upgrade_keys": [1, 1]})", "upgrade_levels must rise"},
+      {R"({"bonus_levels2": [0, 5], "bonus_rewards2": ["1-1", "1-1"]})",
        "bonus_levels2 must rise from above 0"},
-      {R"({"upgrade_levels": [4, 8], "upgrade_keys": [1], "bonus_levels2": [5],
-           "bonus_rewards2": ["1-1"]})",
+      {R"({"upgrade_levels": [4, 8], "upgrade_keys": [1]})",
        "fewer upgrade_keys than upgrade_levels"},
-      {R"({"upgrade_levels": [4], "upgrade_keys": [-1], "bonus_levels2": [5],
-           "bonus_rewards2": ["1-1"]})",
-       "negative upgrade_keys"},
-      {R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [],
-           "bonus_rewards2": []})",
-       "no bonus_levels2"},
-      {R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [5, 9],
-           "bonus_rewards2": ["1-1"]})",
-       "fewer bonus_rewards2 than bonus_levels2"},
-      {R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [5],
-           "bonus_rewards2": [7]})",
-       "bonus_rewards2 holds a non-text"},
-      {R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [5],
-           "bonus_rewards2": ["1-x"]})",
-       ""},
-      {R"({"upgrade_levels": [], "upgrade_keys": [], "bonus_levels2": [5],
-           "bonus_rewards2": [""]})",
-       "is not a reward"},
+      {R"({"upgrade_levels": [4], "upgrade_keys": [-1]})", "negative upgrade_keys"},
+      {R"({"bonus_levels2": [], "bonus_rewards2": []})", "no bonus_levels2"},
+      {R"({"bonus_levels2": [5, 9]})", "fewer bonus_rewards2 than bonus_levels2"},
+      {R"({"bonus_rewards2": [7]})", "bonus_rewards2 holds a non-text"},
+      {R"({"bonus_rewards2": ["1-x"]})", ""},
+      {R"({"bonus_rewards2": [""]})", "is not a reward"},
   };
   for (const Case& c : cases) {
-    try {
-      ReadFacePuzzleFile(Json::Parse(c.body));
-      ADD_FAILURE() << "took " << c.body;
-    } catch (const FormatError& error) {
-      EXPECT_THAT(error.what(), testing::HasSubstr(c.fault)) << c.body;
-    }
+    EXPECT_THAT(Refusal(FileWith(c.fields)), testing::Optional(testing::HasSubstr(c.fault)))
+        << c.fields;
   }
 }
 

@@ -54,6 +54,31 @@ TEST(Json, MapsRecords) {
   EXPECT_FALSE(TryFromJsonText<Shelf>("[]"));
 }
 
+// A value of its own reading and writing: a mark kept as that many stars.
+struct Stars {
+  int count = 0;
+  Json ToJsonValue() const { return std::string(count, '*'); }
+  void ReadJsonValue(const Json& json) { count = static_cast<int>(json.AsString().size()); }
+};
+
+struct Review {
+  Stars mark{1};
+  std::vector<Stars> earlier;
+
+  void MapJson(JsonFields& field) {
+    field("Mark", mark);
+    field("Earlier", earlier);
+  }
+};
+
+TEST(Json, MapsValuesThatReadAndWriteThemselves) {
+  const Review review = FromJsonText<Review>(R"({"Mark":"***","Earlier":["*",null,"**"]})");
+  EXPECT_EQ(review.mark.count, 3);
+  EXPECT_EQ(ToJsonText(review), R"({"Mark":"***","Earlier":["*","","**"]})");
+  EXPECT_EQ(FromJsonText<Review>(R"({"Mark":null})").mark.count, 1) << "null leaves it as it was";
+  EXPECT_FALSE(TryFromJsonText<Review>(R"({"Mark":3})")) << "its own reader refuses a number";
+}
+
 TEST(OrderedMap, WalksInInsertionOrderAndCopiesIndependently) {
   OrderedMap<int, std::string> map{{5, "a"}, {1, "b"}, {3, "c"}};
   OrderedMap<int, std::string> copy;

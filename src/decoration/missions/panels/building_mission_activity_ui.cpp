@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
 #include "core/sound/sound_manager.h"
 #include "decoration/missions/building_mission_manager.h"
@@ -62,36 +61,6 @@ void BuildingMissionActivityUI::OnUpdate() {
 void BuildingMissionActivityUI::OnCloseButtonClick() {
   Close();
   SoundManager::PlaySound("UI/UI_click_normal");
-}
-
-// The announcement
-
-void BuildingMissionNoticeComingUI::Open(const CloudActivityInfo& info) {
-  info_ = info;
-  open_ = true;
-  is_in_coming_ = info.IsInComing(Now());
-  const bool reached = info.IsLevelReached();
-  const std::string_view colour = reached ? "#5f9d30" : "#F22C2C";
-  if (!reached) condition_txt_->SetColor(Color::Rgb(0xF22C2C));
-  condition_txt_->SetContent(Tr("FacePuzzleUI_LevelLimit", colour, info.LevelLimit));
-  time_go_->SetActive(is_in_coming_);
-  if (is_in_coming_) time_txt_->SetContent(info_.ComingRemainTime());
-}
-
-void BuildingMissionNoticeComingUI::OnUpdate() {
-  if (!open_) return;
-  if (is_in_coming_) {
-    time_txt_->SetContent(info_.ComingRemainTime());
-    if (!info_.IsInComing(Now())) Close();
-  } else if (!info_.IsInDuring(Now())) {
-    Close();
-  }
-}
-
-void BuildingMissionNoticeComingUI::Close() {
-  SoundManager::PlaySound("UI/UI_click_normal");
-  OpenNextPopUp();
-  DestroyObject();
 }
 
 }  // namespace doorstep

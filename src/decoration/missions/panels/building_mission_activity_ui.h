@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/activities/cloud_activity_info.h"
+#include "events/activities/panels/start_up_notice.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/parts.h"
 #include "ui/framework/panel.h"
@@ -36,24 +37,9 @@ class BuildingMissionActivityUI final
 // The announcement of a building-mission activity still to come, or one that the player's level
 // does not reach yet. It closes itself when the activity starts or ends.
 class BuildingMissionNoticeComingUI final
-    : public ABaseSingletonFloatCanvas<BuildingMissionNoticeComingUI> {
+    : public ABaseSingletonFloatCanvas<BuildingMissionNoticeComingUI, ActivityComingNotice> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/BuildingMissionNoticeComingUI"};
-
-  void Open(const CloudActivityInfo& info);
-  void Close();
-  void OnCloseButtonClick() override { Close(); }
-  void OnPhysicsExitClick() override { Close(); }
-
- private:
-  void OnUpdate() override;
-
-  Child<Object> time_go_{this, "Time"};
-  Child<Text> time_txt_{this, "Time/Value"};
-  Child<Text> condition_txt_{this, "Condition"};
-  CloudActivityInfo info_;
-  bool is_in_coming_ = false;
-  bool open_ = false;
 };
 
 }  // namespace doorstep

@@ -9,25 +9,18 @@
 #include "core/sound/sound_manager.h"
 #include "events/activities/cloud_activity_manager.h"
 #include "events/activities/cloud_activity_owners.h"
+#include "events/activities/daily_greeting.h"
 #include "events/activities/local/activity_manager.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
 #include "events/activities/sign/sign_in.h"
-#include "platform/base/clock.h"
-#include "platform/net/http.h"
 #include "platform/scene/routine.h"
-#include "platform/storage/saved.h"
-#include "save/values/tutorial.h"
 #include "ui/base/tr.h"
 #include "ui/dialogs/normal_notice_ui.h"
 
 namespace doorstep {
 namespace {
 
-// The server day (DayStamp) on which the week last greeted the player. It is written only as the
-// panel opens, so a start whose schedule comes late greets at the next start of that day.
-constexpr SavedInt kGreetedDay{"SignInGreetedDay"};
-// How long the greeting waits for the schedule before the next pop-up's turn.
-constexpr float kScheduleWaitSeconds = 4;
+constexpr DailyGreeting kGreeting{"SignInGreetedDay"};
 
 void FreshWeek(const CloudActivityInfo&) { ActivityManager::RefreshSign(); }
 
@@ -45,27 +38,20 @@ bool WeekRedPoint(const CloudActivityInfo& info) {
   return !info.IsFestival() && ActivityManager::SignHasRedPoint();
 }
 
-int Today() { return TimeManager::Instance().GetServerDateTime().DayStamp(); }
-
 Routine GreetWhenScheduled() {
-  for (float waited = 0; waited < kScheduleWaitSeconds; waited += Clock::UnscaledDelta()) {
-    if (CloudActivityManager::Instance()->HasFetchScheduleData()) break;
-    co_await NextFrame();
-  }
+  co_await AwaitSchedule();
   const CloudActivityInfo* sign = CloudActivityManager::Instance()->GetCurSignActivity();
   if (!sign || !ActivityManager::SignHasRedPoint() || TutorialShowing() ||
-      kGreetedDay() == Today()) {
+      kGreeting.GreetedToday()) {
     co_return OpenNextPopUp();
   }
-  kGreetedDay.Set(Today());
+  kGreeting.Mark();
   ActivitySignUI::Instance()->Open(*sign);
 }
 
-// Past the first lessons, with no lesson on screen and the day not yet greeted. The queue waits
-// while the schedule is on its way.
+// The queue waits while the schedule is on its way.
 bool ShowSignUI() {
-  if (GameDataManager::BaseGuideInfo() > 0 || TutorialShowing()) return false;
-  if (kGreetedDay() == Today() || !Http::IsReachable() || !HudUp()) return false;
+  if (!kGreeting.Due()) return false;
   StartRoutine(HudObject(), GreetWhenScheduled());
   return true;
 }

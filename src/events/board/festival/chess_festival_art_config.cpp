@@ -1,5 +1,9 @@
 #include "events/board/festival/chess_festival_art_config.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/base/assets.h"
@@ -12,29 +16,35 @@ namespace doorstep {
 
 namespace {
 
-// Colours are texts in the file; the record's own reader would want a record.
-void ReadColor(JsonFields& field, std::string_view name, SkinColor& color) {
-  std::string text;
-  field(name, text);
-  if (const std::optional<Color> parsed = Color::Parse(text)) color.value = *parsed;
-}
-
 struct Skins {
   std::map<std::string, ChessFestivalArtConfig, std::less<>> by_festival;
   bool loaded = false;
 };
 
+int Channel(float value) {
+  return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+}
+
 }  // namespace
+
+Json SkinColor::ToJsonValue() const {
+  return fmt::format("#{:02X}{:02X}{:02X}{:02X}", Channel(value.r), Channel(value.g),
+                     Channel(value.b), Channel(value.a));
+}
+
+void SkinColor::ReadJsonValue(const Json& json) {
+  if (const std::optional<Color> parsed = Color::Parse(json.AsString())) value = *parsed;
+}
 
 void SkinButton::MapJson(JsonFields& field) {
   field("iconSprite", iconSprite);
-  ReadColor(field, "lockColor", lockColor);
+  field("lockColor", lockColor);
   field("decorate", decorate);
 }
 
 void ChessNotice::MapJson(JsonFields& field) {
   field("titleKey", titleKey);
-  ReadColor(field, "introductionColor", introductionColor);
+  field("introductionColor", introductionColor);
   field("duringSprite", duringSprite);
   field("comingSprite", comingSprite);
   field("coinSprite", coinSprite);
@@ -42,16 +52,16 @@ void ChessNotice::MapJson(JsonFields& field) {
 
 void ChessMarketIcon::MapJson(JsonFields& field) {
   field("iconSprite", iconSprite);
-  ReadColor(field, "numColor", numColor);
-  ReadColor(field, "numOutlineColor", numOutlineColor);
+  field("numColor", numColor);
+  field("numOutlineColor", numOutlineColor);
   field("effectTemplate", effectTemplate);
 }
 
 void ChessMarket::MapJson(JsonFields& field) {
   field("titleKey", titleKey);
-  ReadColor(field, "titleColor", titleColor);
-  ReadColor(field, "titleOutlineColor", titleOutlineColor);
-  ReadColor(field, "numColor", numColor);
+  field("titleColor", titleColor);
+  field("titleOutlineColor", titleOutlineColor);
+  field("numColor", numColor);
   field("closeBtnSprite", closeBtnSprite);
   field("titleBGSprite", titleBGSprite);
   field("furnitureSprite", furnitureSprite);
@@ -66,20 +76,20 @@ void ChessCoin::MapJson(JsonFields& field) {
 
 void ChessSign::MapJson(JsonFields& field) {
   field("titleKey", titleKey);
-  ReadColor(field, "titleColor", titleColor);
-  ReadColor(field, "titleOutlineColor", titleOutlineColor);
+  field("titleColor", titleColor);
+  field("titleOutlineColor", titleOutlineColor);
   field("titleBGSprite", titleBGSprite);
   field("closeBtnSprite", closeBtnSprite);
   field("dectorates", dectorates);
 }
 
 void ChessSignItemContent::MapJson(JsonFields& field) {
-  ReadColor(field, "tipColor", tipColor);
-  ReadColor(field, "tipOutlineColor", tipOutlineColor);
-  ReadColor(field, "countColor", countColor);
-  ReadColor(field, "countOutlineColor", countOutlineColor);
-  ReadColor(field, "dayColor", dayColor);
-  ReadColor(field, "dayOutlineColor", dayOutlineColor);
+  field("tipColor", tipColor);
+  field("tipOutlineColor", tipOutlineColor);
+  field("countColor", countColor);
+  field("countOutlineColor", countOutlineColor);
+  field("dayColor", dayColor);
+  field("dayOutlineColor", dayOutlineColor);
 }
 
 void ChessSignItem::MapJson(JsonFields& field) {
@@ -89,16 +99,16 @@ void ChessSignItem::MapJson(JsonFields& field) {
   field("lastContentSigning", lastContentSigning);
   field("lastCntentUnsigned", lastCntentUnsigned);
   field("lastContentOther", lastContentOther);
-  ReadColor(field, "signingBGColor", signingBGColor);
-  ReadColor(field, "signedBGColor", signedBGColor);
-  ReadColor(field, "unsignedBGColor", unsignedBGColor);
-  ReadColor(field, "resignBGColor", resignBGColor);
-  ReadColor(field, "missBGColor", missBGColor);
+  field("signingBGColor", signingBGColor);
+  field("signedBGColor", signedBGColor);
+  field("unsignedBGColor", unsignedBGColor);
+  field("resignBGColor", resignBGColor);
+  field("missBGColor", missBGColor);
 }
 
 void ChessSignLastItem::MapJson(JsonFields& field) {
-  ReadColor(field, "tipColor", tipColor);
-  ReadColor(field, "tipOutlineColor", tipOutlineColor);
+  field("tipColor", tipColor);
+  field("tipOutlineColor", tipOutlineColor);
   field("otherBG", otherBG);
   field("unsignedBG", unsignedBG);
   field("signingBG", signingBG);

@@ -12,12 +12,16 @@
 
 namespace doorstep {
 
+class Json;
 class JsonFields;
 
 // A colour written "#RRGGBB" or "#RRGGBBAA" in the skin's file; white when it cannot be read.
 struct SkinColor {
   Color value = Color::Rgb(0xFFFFFF);
   operator Color() const { return value; }
+
+  Json ToJsonValue() const;
+  void ReadJsonValue(const Json& json);
 };
 
 // The art of one HUD button, kept as text so that the button's views stay valid.

@@ -7,18 +7,14 @@
 #include "core/framework/hud_answers.h"
 #include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
-#include "core/sound/sound_manager.h"
 #include "core/util/engine_helper.h"
 #include "events/activities/cloud_activity_manager.h"
+#include "events/activities/daily_greeting.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/festival/chess_festival_art_config.h"
-#include "platform/base/clock.h"
 #include "platform/base/format.h"
-#include "platform/net/http.h"
 #include "platform/scene/routine.h"
-#include "platform/storage/saved.h"
-#include "save/values/tutorial.h"
 #include "ui/base/tr.h"
 
 namespace doorstep {
@@ -28,30 +24,20 @@ REGISTER_COMPONENT(ChessNoticeDuringUI);
 
 namespace {
 
-// The server day on which the notices last greeted, written as one opens.
-constexpr SavedInt kGreetedDay{"ChessNoticeGreetedDay"};
-constexpr float kScheduleWaitSeconds = 4;
-
-int Today() { return TimeManager::Instance().GetServerDateTime().DayStamp(); }
+constexpr DailyGreeting kGreeting{"ChessNoticeGreetedDay"};
 
 DateTime Now() { return TimeManager::Instance().GetServerDateTime(); }
 
-bool MayGreet() {
-  return GameDataManager::BaseGuideInfo() <= 0 && !TutorialShowing() && HudUp() &&
-         Http::IsReachable() && kGreetedDay() != Today();
-}
-
 // The notice, once the schedule has come, or the next pop-up's turn.
 Routine GreetWhenScheduled(bool running) {
-  for (float waited = 0; waited < kScheduleWaitSeconds; waited += Clock::UnscaledDelta()) {
-    if (CloudActivityManager::Instance()->HasFetchScheduleData()) break;
-    co_await NextFrame();
-  }
+  co_await AwaitSchedule();
   const Ref<CloudActivityManager> calendar = CloudActivityManager::Instance();
   const CloudActivityInfo* board =
       running ? calendar->GetCurChessActivity() : calendar->GetComingFestivalChessActivity();
-  if (!board || (running && !board->IsLevelReached()) || !MayGreet()) co_return OpenNextPopUp();
-  kGreetedDay.Set(Today());
+  if (!board || (running && !board->IsLevelReached()) || !kGreeting.Due()) {
+    co_return OpenNextPopUp();
+  }
+  kGreeting.Mark();
   if (running) {
     ChessNoticeDuringUI::Instance()->Open(*board);
   } else {
@@ -60,13 +46,13 @@ Routine GreetWhenScheduled(bool running) {
 }
 
 bool ShowChessNoticingDuringUI() {
-  if (!MayGreet()) return false;
+  if (!kGreeting.Due()) return false;
   StartRoutine(HudObject(), GreetWhenScheduled(true));
   return true;
 }
 
 bool ShowChessNoticeComingUI() {
-  if (!MayGreet()) return false;
+  if (!kGreeting.Due()) return false;
   StartRoutine(HudObject(), GreetWhenScheduled(false));
   return true;
 }
@@ -89,12 +75,6 @@ void ChessNoticeComingUI::Open(const CloudActivityInfo& info) {
 }
 
 void ChessNoticeComingUI::OnUpdate() { time_->SetContent(info_.ComingRemainTime()); }
-
-void ChessNoticeComingUI::Close() {
-  SoundManager::PlaySound("UI/UI_click_normal");
-  OpenNextPopUp();
-  AFloatCanvas::Close();
-}
 
 void ChessNoticeDuringUI::OnCreate() {
   normal_.go->OnClick(this, &ChessNoticeDuringUI::OnGo);
@@ -125,16 +105,9 @@ void ChessNoticeDuringUI::OnUpdate() {
   if (info_.IsFestival()) festival_coins_->SetContent(ToString(ChessDataServer::FestivalCoin()));
 }
 
-void ChessNoticeDuringUI::Close() {
-  SoundManager::PlaySound("UI/UI_click_normal");
-  OpenNextPopUp();
-  AFloatCanvas::Close();
-}
-
 void ChessNoticeDuringUI::OnGo() {
   if (!info_.IsInDuring(Now())) return Close();
-  SoundManager::PlaySound("UI/UI_click_normal");
-  AFloatCanvas::Close();  // the queue stays where it is: he is off to the board
+  LeaveForTheActivity();
   EnterChessWhenReady();
 }
 

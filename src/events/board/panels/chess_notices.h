@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/activities/cloud_activity_info.h"
+#include "events/activities/panels/start_up_notice.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
@@ -9,17 +10,15 @@
 namespace doorstep {
 
 // The board game is announced: when it starts, and the level it needs.
-class ChessNoticeComingUI final : public ABaseSingletonFloatCanvas<ChessNoticeComingUI> {
+class ChessNoticeComingUI final
+    : public ABaseSingletonFloatCanvas<ChessNoticeComingUI, StartUpNotice> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/ChessNoticeComingUI"};
 
   void Open(const CloudActivityInfo& info);
-  void Close();
 
  private:
   void OnUpdate() override;
-  void OnPhysicsExitClick() override { Close(); }
-  void OnCloseButtonClick() override { Close(); }
 
   Child<Text> time_{this, "Time/Value"};
   Child<Text> condition_{this, "Condition"};
@@ -30,19 +29,17 @@ class ChessNoticeComingUI final : public ABaseSingletonFloatCanvas<ChessNoticeCo
 };
 
 // The board game runs: the time left, the dice in hand, and Go onto the board.
-class ChessNoticeDuringUI final : public ABaseSingletonFloatCanvas<ChessNoticeDuringUI> {
+class ChessNoticeDuringUI final
+    : public ABaseSingletonFloatCanvas<ChessNoticeDuringUI, StartUpNotice> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/ChessNoticeDuringUI"};
 
   void Open(const CloudActivityInfo& info);
-  void Close();
   void OnGo();
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnPhysicsExitClick() override { Close(); }
-  void OnCloseButtonClick() override { Close(); }
 
   // The variant shown: a festival's board has its own, with its coins.
   struct Variant {

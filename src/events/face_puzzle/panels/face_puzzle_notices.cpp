@@ -10,17 +10,12 @@
 #include "core/framework/hud_answers.h"
 #include "core/session/district_answers.h"
 #include "core/session/time_manager.h"
-#include "core/sound/sound_manager.h"
 #include "events/activities/cloud_activity_manager.h"
+#include "events/activities/daily_greeting.h"
 #include "events/face_puzzle/face_puzzle_model.h"
 #include "events/face_puzzle/panels/face_puzzle_reward_ui.h"
-#include "platform/base/clock.h"
 #include "platform/base/format.h"
-#include "platform/net/http.h"
 #include "platform/scene/routine.h"
-#include "platform/storage/saved.h"
-#include "save/values/tutorial.h"
-#include "ui/base/tr.h"
 
 namespace doorstep {
 
@@ -29,45 +24,32 @@ REGISTER_COMPONENT(FacePuzzleNoticeComingUI);
 
 namespace {
 
-// The server day on which the notice last greeted, written as it opens.
-constexpr SavedInt kGreetedDay{"FacePuzzleNoticeGreetedDay"};
-// How long the greeting waits for the schedule, then for the puzzle's own file.
-constexpr float kWaitSeconds = 4;
-constexpr Color kShort = Color::Rgb(0xF22C2C);
+constexpr DailyGreeting kGreeting{"FacePuzzleNoticeGreetedDay"};
 
 DateTime Now() { return TimeManager::Instance().GetServerDateTime(); }
 
-int Today() { return Now().DayStamp(); }
-
-bool MayGreet() {
-  return GameDataManager::BaseGuideInfo() <= 0 && !TutorialShowing() && HudUp() &&
-         Http::IsReachable() && kGreetedDay() != Today();
-}
-
 // A running puzzle is listed only once its file has come.
 bool Waiting() {
-  if (!CloudActivityManager::Instance()->HasFetchScheduleData()) return true;
+  if (ScheduleMissing()) return true;
   const Ref<FacePuzzleModel> model = FacePuzzleModel::Instance();
   return model->Info().IsInDuring(Now()) && !model->HasFile();
 }
 
 Routine GreetWhenListed() {
-  for (float waited = 0; waited < kWaitSeconds && Waiting(); waited += Clock::UnscaledDelta()) {
-    co_await NextFrame();
-  }
+  co_await AwaitSchedule(&Waiting);
   const CloudActivityInfo* puzzle = CloudActivityManager::Instance()->FindActivity(
       CloudActivityType::FacePuzzle, CloudActivityDateStatus::During, false);
   const Ref<FacePuzzleModel> model = FacePuzzleModel::Instance();
   if (!puzzle || !puzzle->IsLevelReached() || model->IsMaxBonus() || model->IsMaxKey() ||
-      !MayGreet()) {
+      !kGreeting.Due()) {
     co_return OpenNextPopUp();
   }
-  kGreetedDay.Set(Today());
+  kGreeting.Mark();
   FacePuzzleNoticeUI::Instance()->Open(*puzzle);
 }
 
 bool ShowFacePuzzleNoticeDuringUI() {
-  if (!MayGreet()) return false;
+  if (!kGreeting.Due()) return false;
   StartRoutine(HudObject(), GreetWhenListed());
   return true;
 }
@@ -91,44 +73,9 @@ void FacePuzzleNoticeUI::OnUpdate() {
   time_txt_->SetContent(info_.DuringRemainTime());
 }
 
-void FacePuzzleNoticeUI::Close() {
-  SoundManager::PlaySound("UI/UI_click_normal");
-  OpenNextPopUp();
-  AFloatCanvas::Close();
-}
-
 void FacePuzzleNoticeUI::Go() {
   FacePuzzleRewardUI::Instance()->Open();
-  SoundManager::PlaySound("UI/UI_click_normal");
-  AFloatCanvas::Close();  // the queue waits: he is off to the puzzle
-}
-
-void FacePuzzleNoticeComingUI::Open(const CloudActivityInfo& info) {
-  info_ = info;
-  is_in_coming_ = info.IsInComing(Now());
-  const bool reached = info.IsLevelReached();
-  condition_txt_->SetContent(
-      Tr("FacePuzzleUI_LevelLimit", reached ? "#5f9d30" : "#F22C2C", info.LevelLimit));
-  if (!reached) condition_txt_->SetColor(kShort);
-  time_go_->SetActive(is_in_coming_);
-  OnUpdate();
-  Show();
-}
-
-void FacePuzzleNoticeComingUI::OnUpdate() {
-  const DateTime now = Now();
-  if (is_in_coming_) {
-    if (!info_.IsInComing(now)) return Close();
-    time_txt_->SetContent(info_.ComingRemainTime());
-  } else if (!info_.IsInDuring(now)) {
-    Close();
-  }
-}
-
-void FacePuzzleNoticeComingUI::Close() {
-  SoundManager::PlaySound("UI/UI_click_normal");
-  OpenNextPopUp();
-  AFloatCanvas::Close();
+  LeaveForTheActivity();
 }
 
 DOORSTEP_FEATURE(FacePuzzleNotice, {.pop_up = {500, &ShowFacePuzzleNoticeDuringUI}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/activities/cloud_activity_info.h"
+#include "events/activities/panels/start_up_notice.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "ui/framework/float_canvas.h"
@@ -9,20 +10,17 @@ namespace doorstep {
 
 // The face puzzle runs: the time left, the keys and points, and Go to the reward track. It greets
 // the player among the start-up pop-ups.
-class FacePuzzleNoticeUI final : public ABaseSingletonFloatCanvas<FacePuzzleNoticeUI> {
+class FacePuzzleNoticeUI final
+    : public ABaseSingletonFloatCanvas<FacePuzzleNoticeUI, StartUpNotice> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/FacePuzzleNoticeUI"};
 
   void Open(const CloudActivityInfo& info);
   void Go();
-  void Close();
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnPhysicsExitClick() override { Close(); }
-  void OnCloseButtonClick() override { Close(); }
-  void OnEscKey() override { Close(); }
 
   CloudActivityInfo info_;
   Child<Text> time_txt_{this, "Time/Value"};
@@ -31,26 +29,11 @@ class FacePuzzleNoticeUI final : public ABaseSingletonFloatCanvas<FacePuzzleNoti
   Child<Button> go_{this, "GoBtn"};
 };
 
-// The face puzzle is announced, or runs while the district is below its level: when it starts,
-// and the level it needs, in red while it is not reached.
-class FacePuzzleNoticeComingUI final : public ABaseSingletonFloatCanvas<FacePuzzleNoticeComingUI> {
+// The face puzzle is announced, or runs while the district is below its level.
+class FacePuzzleNoticeComingUI final
+    : public ABaseSingletonFloatCanvas<FacePuzzleNoticeComingUI, ActivityComingNotice> {
  public:
   static constexpr PathAttribute kPath{"Prefabs/UI/FacePuzzleNoticeComingUI"};
-
-  void Open(const CloudActivityInfo& info);
-  void Close();
-
- private:
-  void OnUpdate() override;
-  void OnPhysicsExitClick() override { Close(); }
-  void OnCloseButtonClick() override { Close(); }
-  void OnEscKey() override { Close(); }
-
-  Child<Object> time_go_{this, "Time"};
-  Child<Text> time_txt_{this, "Time/Value"};
-  Child<Text> condition_txt_{this, "Condition"};
-  CloudActivityInfo info_;
-  bool is_in_coming_ = false;
 };
 
 }  // namespace doorstep

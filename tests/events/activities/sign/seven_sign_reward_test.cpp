@@ -39,18 +39,13 @@ REGISTER_COMPONENT(SevenSignWeekUI);
 
 namespace {
 
-// A tenant in the first room, so that a day of money is worth something.
-const std::vector<std::pair<std::string, PrefValue>> kDistrict = {
-    {"GuideInfo", -1},
-    {"bFirstEnterGame", 1},
-    {"scene1Diamond", 200},
-    {"scene110000UniqueID", 1},
-    {"scene110000CareerType", 1008},
-    {"scene110000FirstName", "RenterName_1_FirstName"},
-    {"scene110000LastName", "RenterName_1_LastName"},
-    {"scene110000WorkDir", 1},
-    {"scene110000SkinName", "1"},
-    {"RenterIDGenerator", 1}};
+// A tenant in the first room, so that a day of money is worth something, and diamonds for
+// make-ups.
+std::vector<std::pair<std::string, PrefValue>> District() {
+  auto prefs = ATenantInTheFirstRoom();
+  prefs.emplace_back("scene1Diamond", 200);
+  return prefs;
+}
 
 // Every state, with the shipped rows: a make-up, today, a signed day, missed, later ones.
 const std::vector<SevenSignRewardState> kEveryState = {RepairSign, Signed,   Signing, UnSign,
@@ -77,7 +72,7 @@ class SevenSignRewardUITest : public DistrictTest {
  protected:
   void SetUp() override {
     options_.language = LanguageType::English;
-    options_.prefs = kDistrict;
+    options_.prefs = District();
     Start();
   }
   static std::string Text(const std::string& path) {

@@ -22,10 +22,8 @@ constexpr std::string_view kKey = "Up&2027-01-06 00:00:00&2027-01-10 23:59:59";
 class UpActivityTest : public CalendarTest {
  protected:
   void ServeRace() {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(folder / "upActivity.json",
-                          R"({"levels": [5, 10, 20], "rewards": ["1-10", "1-20", "1-50&0-30"]})"));
+    ServeFile("upActivity.json",
+              R"({"levels": [5, 10, 20], "rewards": ["1-10", "1-20", "1-50&0-30"]})");
     Serve(kRaceRule);
   }
 

@@ -9,6 +9,7 @@
 #include "core/vals.h"
 #include "core/wallet/wallet.h"
 #include "events/activities/calendar_fixture.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/chess_main.h"
@@ -27,24 +28,19 @@
 namespace doorstep {
 namespace {
 
-constexpr std::string_view kBoardRule = R"({"epoch": "2027-01-04", "cycleDays": 14, "slots": [
-  {"type": "Chess", "levelLimit": 0, "firstDay": 0, "days": 7, "coming": 1}]})";
 constexpr int kMiniGameSquare = 8;
 
 class MiniGamesSceneTest : public CalendarTest {
  protected:
   // The shipped map with only the mini-game of that kind left on it.
   void ServeMapWith(chess::MiniGameType kind) {
-    Json map = Json::Parse(*ReadFile(
-        Assets::ProgramDir() / "content/server/files/Activity_Chinese/chessData_Chinese.json"));
+    Json map = Json::Parse(ShippedFile("chessData_Chinese.json"));
     Json games = Json::Array();
     for (const Json& game : map["miniGames"].Items()) {
       if (game["type"].AsInt() == static_cast<int>(kind)) games.Add(game);
     }
     map.Set("miniGames", games);
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(folder / "chessData_Chinese.json", map.Dump()));
+    ServeFile("chessData_Chinese.json", map.Dump());
     Serve(kBoardRule);
   }
 

@@ -37,9 +37,7 @@ class FacePlayTest : public CalendarTest {
  protected:
   // The puzzle's second day, with `keys` keys.
   void StartPuzzle(int keys, std::string_view file = kFacePuzzleFile) {
-    const auto folder = content_.Path() / "files" / "Activity_Chinese";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(WriteFile(folder / "facePuzzle.json", file));
+    ServeFile("facePuzzle.json", file);
     Serve(kFacePuzzleRule);
     StartAt(DateTime(2027, 1, 7, 10));
     ASSERT_TRUE(Model()->HasFile());

@@ -292,22 +292,27 @@ void ActivitySignUI::RefreshSignCard() {
   }
 }
 
+bool SignedOrSaysWhy(SignOutcome outcome, bool last_day) {
+  switch (outcome) {
+    case SignOutcome::Signed:
+      return true;
+    case SignOutcome::NoDiamond:
+      ShowTip(Tr("ActivitySeven_Repair_NoDiamond"));
+      return false;
+    case SignOutcome::NoMakeUpLeft:
+      ShowTip(Tr(last_day ? "ActivitySignUI_LastDayWaits" : "ActivitySignUI_NoRepair"));
+      return false;
+    case SignOutcome::AlreadySigned:
+    case SignOutcome::NotOpen:
+      return false;
+  }
+  return false;
+}
+
 void ActivitySignUI::Sign(int i, bool is_resign) {
   if (i < 0 || i >= static_cast<int>(items_.size())) return;
   const ActivitySignReward& cell = *items_[i];
-  switch (SignDay(i, is_resign, cell.Status())) {
-    case SignOutcome::Signed:
-      break;
-    case SignOutcome::NoDiamond:
-      ShowTip(Tr("ActivitySeven_Repair_NoDiamond"));
-      return;
-    case SignOutcome::NoMakeUpLeft:
-      ShowTip(Tr(cell.IsLast() ? "ActivitySignUI_LastDayWaits" : "ActivitySignUI_NoRepair"));
-      return;
-    case SignOutcome::AlreadySigned:
-    case SignOutcome::NotOpen:
-      return;
-  }
+  if (!SignedOrSaysWhy(SignDay(i, is_resign, cell.Status()), cell.IsLast())) return;
   cell.GetReward();
   if (is_resign) RefreshUsedRepairCount();
   // The last make-up turns the other missed days to Miss, and the last day may open.

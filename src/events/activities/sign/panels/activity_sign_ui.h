@@ -102,6 +102,10 @@ class ActivitySignReward final : public Component {
   SignCallback _CallbackSign;
 };
 
+// Whether a sign or a make-up went through; if not, a tip says why where there is something to
+// say. The week's last day waits for the days before it rather than for make-ups.
+bool SignedOrSaysWhy(SignOutcome outcome, bool last_day = false);
+
 // The sign-in week's panel: ActivitySignUI::Instance()->Open(info), from the start-up pop-ups or
 // the activity's button. Everything that lasts is in the sign-in's two saved keys, so it is built
 // afresh each time it opens.

@@ -12,7 +12,6 @@
 #include "rooms/income.h"
 #include "tables/building_system_furniture.h"
 #include "ui/base/tr.h"
-#include "ui/feedback/common_tips_ui.h"
 
 namespace doorstep {
 namespace {
@@ -130,19 +129,7 @@ void SevenSignRewardUI::SetRewardState(SevenSignRewardState state) {
 }
 
 void SevenSignRewardUI::OnSignButtonClick(bool flag) {
-  switch (SignTableDay(DayID - 1, flag)) {
-    case SignOutcome::Signed:
-      break;
-    case SignOutcome::NoDiamond:
-      ShowTip(Tr("ActivitySeven_Repair_NoDiamond"));
-      return;
-    case SignOutcome::NoMakeUpLeft:
-      ShowTip(Tr("ActivitySignUI_NoRepair"));
-      return;
-    case SignOutcome::AlreadySigned:
-    case SignOutcome::NotOpen:
-      return;
-  }
+  if (!SignedOrSaysWhy(SignTableDay(DayID - 1, flag))) return;
   if (flag && ActivitySignUI::InstanceIsActive()) {
     ActivitySignUI::Instance()->RefreshUsedRepairCount();
     ActivitySignUI::Instance()->RefreshSignCard();
