@@ -15,8 +15,8 @@ LaunchOptions InASeason() {
   return options;
 }
 
-// The cards' share of every reset of the clock: the whole season table read and checked, and the
-// saved state read into its season.
+// The cards' share of every reset of the clock after the launch's: the saved state read into its
+// season and the current season found among the table's, which the launch read and checked.
 void InitTheCardSeasons(benchmark::State& state) {
   const auto engine = Launch(InASeason());
   for (int i = 0; i < 60; ++i) engine->Step();

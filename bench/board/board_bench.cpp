@@ -123,8 +123,8 @@ void BoardTripsMemory(benchmark::State& state) {
     ReportAtMost("texture pages gained over the first 50 trips to the board and back",
                  static_cast<double>(TextureBytes()) / kMiB - first_pages, 16, "MiB");
     ReportAtMost("memory gained over the first 50 trips", ResidentMiB() - first, 24, "MiB");
-    // The oldest text page goes for a fifth some trips later, and the allocator keeps the room it
-    // freed for the next: after that, nothing more may grow.
+    // The oldest text page goes for a fifth some trips later, and gives its texture to the next:
+    // after that, nothing more may grow.
     for (int i = 0; i < 25; ++i) {
       EnterAndDrawFirstFrame(*engine);
       GoHome(*engine);

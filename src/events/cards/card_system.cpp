@@ -70,7 +70,7 @@ DateTime CollectionCardSystemManager::Now() const {
 
 int CollectionCardSystemManager::TodayStamp() const { return Now().DayStamp(); }
 
-// The season table is read afresh, and the saved state into the season that owns it alone.
+// The saved state is read into the season that owns it alone.
 void CollectionCardSystemManager::Init() {
   // Set whatever happens below: the face puzzle waits for it.
   struct MarkInit {
@@ -101,25 +101,35 @@ void CollectionCardSystemManager::InstallPlaceholder() {
   CollectionActivities = {std::move(placeholder)};
 }
 
-void CollectionCardSystemManager::ParseActivity() {
-  CollectionActivities.clear();
+// The tables are kept for the run, so their seasons are read and checked once; a reset of the
+// clock reads only the saved state into its season.
+void CollectionCardSystemManager::ReadSeasonTable() {
+  if (table_read_) return;
   AllCollectionActivities.clear();
+  const int rows = CollectionActivityRep().Count();
+  AllCollectionActivities.reserve(rows);
+  for (int i = 0; i < rows; ++i) {
+    CollectionActivity season;
+    if (season.TryActivityParse(i)) AllCollectionActivities.push_back(std::move(season));
+  }
+  table_read_ = true;
+}
+
+void CollectionCardSystemManager::ParseActivity() {
+  ReadSeasonTable();
+  CollectionActivities.clear();
   owner_.reset();
   const int owner_id = GDM::CollectionCardLastActivityID();
   const DateTime now = Now();
-  const int rows = CollectionActivityRep().Count();
-  for (int i = 0; i < rows; ++i) {
-    CollectionActivity season;
-    if (!season.TryActivityParse(i)) continue;
+  for (CollectionActivity& season : AllCollectionActivities) {
     season.ClearState(now);
-    if (i == owner_id) {
+    if (season.iActivityID == owner_id) {
       if (season.TrySaveDataParse())
         owner_ = season;
       else
         season.ClearState(now);  // A state that cannot be read is started afresh below.
     }
     if (CollectionActivities.empty() && Runs(season, now)) MakeCurrent(season);
-    AllCollectionActivities.push_back(std::move(season));
   }
   if (CollectionActivities.empty()) {
     if (ProsperityLevel() > 1) LogError("出现了空活动");

@@ -118,6 +118,7 @@ class CollectionCardSystemManager : public Singleton<CollectionCardSystemManager
   std::vector<CollectionActivity> AllCollectionActivities;
 
  private:
+  void ReadSeasonTable();
   void ParseActivity();
   void OpenPackage(int iPackStar, bool bAutoAnimation, std::string_view reason);
   std::vector<CollectionCardFragment> GetFragmentsByOpenPackage(int iPackStar);
@@ -131,6 +132,7 @@ class CollectionCardSystemManager : public Singleton<CollectionCardSystemManager
   // The season that owns the saved state, read at Init; none when it could not be read.
   std::optional<CollectionActivity> owner_;
   int ended_id_ = -1;  // the season that ended in this run, never picked again
+  bool table_read_ = false;
 };
 
 // Rewards merged by kind, a merged entry moving to the end each time it grows; furniture by piece.

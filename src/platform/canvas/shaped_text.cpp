@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/clock.h"
 #include "platform/base/per_run.h"
 #include "platform/canvas/rich_text.h"
 
@@ -20,6 +21,10 @@ constexpr float kEm = kEmPixels * PANGO_SCALE;
 // From the top of a line; this centres both ideographs and capitals.
 constexpr float kBaseline = ShapedText::kLineHeight / 2 + 0.37f;
 constexpr size_t kCacheGeneration = 1024;
+// A generation also ends after this many frames, ten minutes: a text shown once, such as a figure
+// that has moved on since, is gone two generations later rather than once a thousand more texts
+// came, which in a busy district takes a month of play.
+constexpr int64_t kGenerationFrames = int64_t{10} * 60 * Clock::kStepsPerSecond;
 
 template <typename T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { Free(pointer); })>;
@@ -41,8 +46,10 @@ struct Shaper {
   }
 
   std::unique_ptr<PangoContext, Unref> context;
-  // When `recent` is full it becomes `older`, and what was there and has not been used is dropped.
+  // When `recent` is full or old it becomes `older`, and what was there and has not been used is
+  // dropped.
   std::unordered_map<std::string, std::shared_ptr<const ShapedText>> recent, older;
+  int64_t recent_since = 0;  // the frame `recent` was begun in
 };
 
 void SetRuns(PangoLayout* layout, const std::vector<RichTextRuns::Run>& runs) {
@@ -189,7 +196,11 @@ std::shared_ptr<const ShapedText> ShapedText::Of(std::string_view text, const Ty
   auto shaped = old != shaper.older.end()
                     ? old->second
                     : std::make_shared<const ShapedText>(text, face, wrap_ems);
-  if (shaper.recent.size() >= kCacheGeneration) shaper.older = std::exchange(shaper.recent, {});
+  if (shaper.recent.size() >= kCacheGeneration ||
+      Clock::Frame() - shaper.recent_since >= kGenerationFrames) {
+    shaper.older = std::exchange(shaper.recent, {});
+    shaper.recent_since = Clock::Frame();
+  }
   shaper.recent.emplace(std::move(key), shaped);
   return shaped;
 }

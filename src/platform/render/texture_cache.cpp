@@ -158,6 +158,10 @@ bool TexturePage::Reserve(SDL_Rect& place) {
 TextureCache::TextureCache(SDL_Renderer* renderer, SDL_BlendMode blend_mode)
     : renderer_(renderer), blend_mode_(blend_mode), rasteriser_(kRasterThreads) {}
 
+TextureCache::~TextureCache() {
+  if (spare_text_page_) SDL_DestroyTexture(spare_text_page_);
+}
+
 void TextureCache::BeginFrame(bool exact) {
   const float canvas_scale = Screen::CanvasScale();
   if (exact != exact_ || canvas_scale != canvas_scale_) ++settings_changes_;
@@ -309,14 +313,17 @@ std::shared_ptr<TexturePage> TextureCache::FindRoom(Kind kind, SDL_Rect& place) 
 
   const int width = kind == Kind::kSingle ? place.w : kPageSide;
   const int height = kind == Kind::kSingle ? place.h : kPageSide;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = kind == Kind::kPixels ? std::exchange(spare_text_page_, nullptr) : nullptr;
   if (!texture) {
-    Fault("No texture of {} x {} pixels: {}", width, height, SDL_GetError());
-    return nullptr;
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                width, height);
+    if (!texture) {
+      Fault("No texture of {} x {} pixels: {}", width, height, SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, blend_mode_);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  SDL_SetTextureBlendMode(texture, blend_mode_);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   auto page = pages_.emplace_back(std::make_shared<TexturePage>());
   ++page_changes_;
   page->texture = texture;
@@ -352,7 +359,13 @@ void TextureCache::Evict() {
   // One label that never changes would keep a page of dead text alive, so the oldest goes anyway.
   auto holds_pixels = [](const auto& page) { return page->kind == Kind::kPixels; };
   if (static_cast<size_t>(std::ranges::count_if(pages_, holds_pixels)) > kMostPixelPages) {
-    pages_.erase(std::ranges::find_if(pages_, holds_pixels));
+    const auto oldest = std::ranges::find_if(pages_, holds_pixels);
+    // Its texture is the next page of text's. A texture dropped and another made left the driver's
+    // 4 MiB to the heap, where what the district's loads take between two pages could split it,
+    // and the next page then grew the heap by its size: resident memory rose a page at a time.
+    if (spare_text_page_) SDL_DestroyTexture(spare_text_page_);
+    spare_text_page_ = std::exchange((*oldest)->texture, nullptr);
+    pages_.erase(oldest);
     ++page_changes_;
     ++page_drops_;
   }
@@ -367,7 +380,7 @@ void TextureCache::Evict() {
 }
 
 size_t TextureCache::Bytes() const {
-  size_t bytes = 0;
+  size_t bytes = spare_text_page_ ? size_t{4} * kPageSide * kPageSide : 0;
   for (const auto& page : pages_) bytes += page->Bytes();
   return bytes;
 }

@@ -58,6 +58,9 @@ class TextureCache {
   static constexpr size_t kMostAhead = 64;
 
   TextureCache(SDL_Renderer* renderer, SDL_BlendMode blend_mode);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
   // With `exact`, every picture is made at the right resolution at once, as a capture needs.
   void BeginFrame(bool exact);
@@ -108,6 +111,8 @@ class TextureCache {
   SDL_Renderer* renderer_;
   SDL_BlendMode blend_mode_;
   std::vector<std::shared_ptr<TexturePage>> pages_;
+  // The texture of the last page of text dropped, for the next.
+  SDL_Texture* spare_text_page_ = nullptr;
   uint64_t frame_ = 0;
   uint64_t page_changes_ = 0;
   uint64_t page_drops_ = 0;

@@ -121,6 +121,28 @@ TEST_F(CardSystemTest, AClaimIsPaidOnceAndOnlyWhenTheCardIsComplete) {
   EXPECT_FALSE(cards.ClaimAlbum());
 }
 
+// The seasons are read from the table once a run; each reset of the clock reads the saved state
+// into them anew, and keeps nothing of what it read the time before.
+TEST_F(CardSystemTest, EachResetReadsTheSavedStateAnewIntoTheKeptSeasons) {
+  StartAt(DateTime(2027, 1, 4, 12));
+  CollectionCardSystemManager& cards = Cards();
+  const CollectionCard first = cards.GetCardList().front();
+  for (const CollectionCardFragment& fragment : first.Fragments) {
+    cards.GetNewFragmentAndSaveData(fragment, "test");
+  }
+  cards.ExchangePointChange(12, "default");
+  cards.Init();
+  EXPECT_EQ(cards.GotFragmentArr(first.iImageIndex).size(), 9u);
+  EXPECT_EQ(cards.GetCurrentCollectionPoint(), 12);
+
+  GDM::CollectionCardFragmentList.Set(std::to_string(first.iImageIndex) + ":4");
+  GDM::CollectionCardSystemExchangePoint.Set(0);
+  cards.Init();
+  EXPECT_EQ(cards.GetAllOwnFragmentCount(), 1);
+  EXPECT_EQ(cards.GetCurrentCollectionPoint(), 0);
+  EXPECT_EQ(cards.AllCollectionActivities.size(), 131u) << "the table read once, not again";
+}
+
 // A season's last instant is inside it and inside the next: the entrance ends it once, pays its
 // whole card once, and the next season takes over.
 TEST_F(CardSystemTest, ASeasonEndsOnceAtItsLastInstant) {

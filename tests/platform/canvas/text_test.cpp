@@ -1,8 +1,10 @@
 #include "platform/canvas/text.h"
 
+#include "platform/base/clock.h"
 #include "platform/canvas/canvas_test.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rich_text.h"
+#include "platform/canvas/shaped_text.h"
 #include "platform/canvas/translator.h"
 #include "platform/render/draw.h"
 
@@ -49,6 +51,20 @@ TEST_F(TextTest, WrapsAndGrowsThenShrinksAndAtLastOverflows) {
   EXPECT_TRUE(boxed->Overflows());
 
   EXPECT_EQ(The<Text>("Word")->LineCount(), 1) << "it shrinks sooner than cut a word";
+}
+
+// The shaped texts' cache keeps what is asked for again and lets a text shown once go within two
+// generations of ten minutes, however few texts came after it.
+TEST_F(TextTest, TheShapedTextsCacheLetsAnOldTextGo) {
+  const Typeface face{"Sans"};
+  const std::weak_ptr<const ShapedText> once = ShapedText::Of("12,345 coins", face);
+  const std::shared_ptr<const ShapedText> asked = ShapedText::Of("Rent", face);
+  for (const char* next : {"12,346 coins", "12,347 coins"}) {
+    Step(10 * 60 * Clock::kStepsPerSecond);
+    EXPECT_EQ(ShapedText::Of("Rent", face), asked) << "asked for again: the same shape";
+    ShapedText::Of(next, face);
+  }
+  EXPECT_TRUE(once.expired());
 }
 
 TEST_F(TextTest, ArabicIsJoinedAndReadsFromTheRight) {

@@ -94,6 +94,29 @@ TEST_F(TextureCacheTest, DrawingsAskedForAheadAreBoundedAndForgottenWithTheirSpr
   EXPECT_TRUE(SettleAhead([] { Cache().BeginFrame(/*exact=*/false); }));
 }
 
+// Text keeps to at most four pages, the oldest dropped for a fifth; the texture of the one dropped
+// is the next page's, so that no more are made however much text comes and goes.
+TEST_F(TextureCacheTest, ADroppedPageOfTextGivesItsTextureToTheNext) {
+  std::vector<std::shared_ptr<SpriteData>> texts;
+  int made = 0;
+  for (int i = 0; i < 24; ++i) {  // three to a page
+    Cache().BeginFrame(/*exact=*/false);
+    auto& text = texts.emplace_back(std::make_shared<SpriteData>());
+    text->pixels = Pixels(1000, 300);
+    std::ranges::fill(text->pixels.data, 0xFFFFFFFF);
+    text->size = {1000, 300};
+    const Raster* raster = Cache().Get(*text, 1, false);
+    ASSERT_NE(raster, nullptr);
+    // A texture made afresh has no mark yet.
+    if (!SDL_GetTextureUserData(raster->page->texture)) {
+      SDL_SetTextureUserData(raster->page->texture, &made);
+      ++made;
+    }
+  }
+  EXPECT_EQ(made, 5) << "four pages and the fifth, for which the first went";
+  EXPECT_LE(Cache().Bytes(), size_t{5} * 4 * 1024 * 1024);
+}
+
 TEST_F(TextureCacheTest, AFrameMakesTheDrawingsJustOutsideTheViewAhead) {
   // The view shows -2 to 2; the picture stands just to its right.
   Make(R"(<Camera size="2" background="#000000"/>)");
