@@ -111,9 +111,9 @@ TEST(FestivalContentTest, EachSkinNamesArtThatExists) {
   const ChessFestivalArtConfig* christmas = Skin("Christmas");
   ASSERT_NE(christmas, nullptr);
   std::vector<std::string> sprites = christmas->chessSign().dectorates;
-  sprites.insert(sprites.end(), {christmas->_signButtonConfig.iconSprite,
-                                 christmas->chessSign().titleBGSprite,
-                                 christmas->chessSign().closeBtnSprite});
+  sprites.insert(sprites.end(),
+                 {christmas->_signButtonConfig.iconSprite, christmas->chessSign().titleBGSprite,
+                  christmas->chessSign().closeBtnSprite});
   EXPECT_EQ(sprites.size(), 5u);
   for (const std::string& sprite : sprites) EXPECT_TRUE(Sprite::Load(sprite)) << sprite;
   EXPECT_EQ(FestivalSignRewards("Christmas", 7).size(), 7u);
