@@ -4,8 +4,8 @@
 
 #include "core/language/language_manager.h"
 #include "events/activities/calendar_fixture.h"
-#include "events/board/board_calendar.h"
 #include "events/activities/sign/panels/activity_sign_ui.h"
+#include "events/board/board_calendar.h"
 #include "events/board/board_entry.h"
 #include "events/board/chess_data_server.h"
 #include "events/board/festival/panels/exchange_dialogs.h"
