@@ -17,8 +17,12 @@ constexpr int kBoardAmbience = 6;
 
 }  // namespace
 
+bool ChessLevelReached() {
+  return ProsperityLevelManager::Instance()->CurProsperityLevel() >= kChessOpenLevel;
+}
+
 void EnterChessFromHud() {
-  if (ProsperityLevelManager::Instance()->CurProsperityLevel() < kChessOpenLevel) {
+  if (!ChessLevelReached()) {
     NormalNoticeUI::Instance()->InitUI(Tr("Login_Title"), Tr("UpActivityTips2", kChessOpenLevel));
     return;
   }

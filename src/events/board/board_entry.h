@@ -6,6 +6,7 @@ namespace doorstep {
 
 // The prosperity level from which the board opens.
 inline constexpr int kChessOpenLevel = 2;
+bool ChessLevelReached();
 
 // From the HUD: only past the first prosperity level; below it a notice says why.
 void EnterChessFromHud();

@@ -61,6 +61,8 @@ TEST_F(BoardSceneTest, TheButtonAtTheFirstLevelSaysWhyItIsClosed) {
   StartAt(DateTime(2027, 1, 3, 10));
   Play("tap LeftTopMenu/CloudActivityButton/Icon");
   ASSERT_TRUE(ChessNoticeComingUI::InstanceIsActive()) << "announced a day ahead";
+  EXPECT_EQ(Find("ChessNoticeComingUI/Condition")->Get<Text>()->GetColor(), kLevelShort)
+      << "the level it needs is not reached, and says so in red";
   Play("shot board-coming.png \n back \n wait 1");
   RestartAt(DateTime(2027, 1, 4, 10));
   Play("tap LeftTopMenu/CloudActivityButton/Icon");

@@ -8,8 +8,6 @@
 namespace doorstep {
 namespace {
 
-constexpr Color kShort = Color::Rgb(0xF22C2C);
-
 DateTime Now() { return TimeManager::Instance().GetServerDateTime(); }
 
 }  // namespace
@@ -32,7 +30,7 @@ void ActivityComingNotice::Open(const CloudActivityInfo& info) {
   const bool reached = info.IsLevelReached();
   condition_txt_->SetContent(
       Tr("FacePuzzleUI_LevelLimit", reached ? "#5f9d30" : "#F22C2C", info.LevelLimit));
-  if (!reached) condition_txt_->SetColor(kShort);
+  if (!reached) condition_txt_->SetColor(kLevelShort);
   time_go_->SetActive(is_in_coming_);
   OnUpdate();
   Show();

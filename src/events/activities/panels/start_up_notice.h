@@ -7,6 +7,9 @@
 
 namespace doorstep {
 
+// The red of a level that the district has not reached, on every notice that names it.
+inline constexpr Color kLevelShort = Color::Rgb(0xF22C2C);
+
 // The base of a calendar activity's notice, which may stand among the start-up pop-ups: closed by
 // its button or the back key, it clicks and gives the queue its next turn. A notice that sends
 // the player into its activity leaves the queue waiting instead (LeaveForTheActivity).

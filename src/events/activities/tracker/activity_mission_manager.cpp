@@ -50,29 +50,35 @@ void WriteIds(const SavedString& saved, const std::vector<int>& ids) {
   saved.Set(Json::Array(std::move(items)).Dump());
 }
 
-// The task's goal, by its type, from its row; 0 for a type that has none.
-int TargetOf(const ActivityMissionRow& row) {
-  const auto param = row.Param();
-  const auto at = [&](int index) { return index < param.size() ? param[index] : 0; };
-  switch (row.Type()) {
+// Where a type's goal stands in its row's parameters, and its count in an event's values; the
+// parameters before it name what the event must match. -1 for a type that has no goal.
+int GoalAt(ActivityMissionType type) {
+  switch (type) {
     case PublicServiceReception:
     case FacilityReception:
-      return at(2);
+      return 2;
     case FacilityPositiveComment:
     case FindSceneObj:
     case GazeRenter:
     case RoomComplete:
-      return at(1);
+      return 1;
     case FurnitureShop:
     case MaintainSleeplessCityPower:
     case RichManReward:
     case TalkLandlord:
     case ResponeTreeHole:
     case PlaceFurniture:
-      return at(0);
-    default:
       return 0;
+    default:
+      return -1;
   }
+}
+
+// The task's goal from its row; 0 for a type that has none.
+int TargetOf(const ActivityMissionRow& row) {
+  const auto param = row.Param();
+  const int at = GoalAt(row.Type());
+  return at >= 0 && at < param.size() ? param[at] : 0;
 }
 
 // A type whose goal is a count kept under "ActivityMission" + id.
@@ -204,30 +210,26 @@ bool ActivityMissionManager::Advance(int id, ActivityMissionType type) {
   };
   switch (type) {
     case PublicServiceReception:
+      // Any staff member (-1) or the one named; the goal is the event's own figure, not a count.
       return param[0] == value[0] && (param[1] == -1 || param[1] == value[1]) &&
              value[2] >= param[2];
-    case FacilityPositiveComment:
-    case GazeRenter:
-      return param[0] == value[0] && add(value[1], param[1]);
-    case FindSceneObj:
-      ShowTip(Tr("ActivityMissionDes19"));
-      return param[0] == value[0] && add(value[1], param[1]);
-    case FacilityReception:
-      return param[0] == value[0] && param[1] == value[1] && add(value[2], param[2]);
-    case FurnitureShop:
-    case MaintainSleeplessCityPower:
-    case RichManReward:
-    case TalkLandlord:
-    case ResponeTreeHole:
-    case PlaceFurniture:
-      return add(value[0], param[0]);
     case RoomComplete:
+      // The room's completion as it stands now.
       if (param[0] != value[0]) return false;
       tracker.SetCurCount(value[1]);
       return tracker.CurCount() >= param[1];
+    case FindSceneObj:
+      ShowTip(Tr("ActivityMissionDes19"));
+      break;
     default:
-      return false;
+      break;
   }
+  const int at = GoalAt(type);
+  if (at < 0 || at >= param.size()) return false;
+  for (int i = 0; i < at; ++i) {
+    if (param[i] != value[i]) return false;
+  }
+  return add(value[at], param[at]);
 }
 
 void ActivityMissionManager::OnFinishOneMission(int missionId) {

@@ -62,6 +62,7 @@ bool ShowChessNoticeComingUI() {
 void ChessNoticeComingUI::Open(const CloudActivityInfo& info) {
   info_ = info;
   condition_->SetContent(Tr("UpActivityTips2", kChessOpenLevel));
+  if (!ChessLevelReached()) condition_->SetColor(kLevelShort);
   if (const ChessFestivalArtConfig* skin =
           CloudActivityManager::Instance()->GetFestivalArtConfig(info.Festival)) {
     const ChessNotice& notice = skin->chessNotice();

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+#include <vector>
+
 #include "support/engine_test.h"
 #include "support/test_tables.h"
 #include "tables/festival_sign.h"
@@ -13,51 +16,50 @@ namespace {
 
 using enum ActivitySignStatus;
 
+// A week's states a letter a day: T today's to sign, S signed, R to make up, M missed, U later.
+std::vector<ActivitySignStatus> Week(std::string_view letters) {
+  std::vector<ActivitySignStatus> states;
+  for (const char letter : letters) {
+    switch (letter) {
+      case 'T':
+        states.push_back(Signing);
+        break;
+      case 'S':
+        states.push_back(Signed);
+        break;
+      case 'R':
+        states.push_back(Resgin);
+        break;
+      case 'M':
+        states.push_back(Miss);
+        break;
+      case 'U':
+        states.push_back(Unsigned);
+        break;
+      default:
+        ADD_FAILURE() << "no state is written " << letter;
+    }
+  }
+  return states;
+}
+
 TEST(SignRulesTest, EachDayTakesItsStateFromTheFlagsTheMakeUpsAndToday) {
   const struct {
     const char* name;
     int today, flags, used;
-    std::vector<ActivitySignStatus> states;
+    std::string_view week;
   } cases[] = {
-      {"the first day",
-       0,
-       0,
-       0,
-       {Signing, Unsigned, Unsigned, Unsigned, Unsigned, Unsigned, Unsigned}},
-      {"day 4, day 2 missed",
-       3,
-       0b101,
-       0,
-       {Signed, Resgin, Signed, Signing, Unsigned, Unsigned, Unsigned}},
-      {"day 4, no make-ups left",
-       3,
-       0b101,
-       3,
-       {Signed, Miss, Signed, Signing, Unsigned, Unsigned, Unsigned}},
-      {"the last day waits for a gap",
-       6,
-       0b111011,
-       0,
-       {Signed, Signed, Resgin, Signed, Signed, Signed, Miss}},
-      {"the last day once all are signed",
-       6,
-       0b111111,
-       1,
-       {Signed, Signed, Signed, Signed, Signed, Signed, Signing}},
-      {"the last day, signed",
-       6,
-       0b1111111,
-       1,
-       {Signed, Signed, Signed, Signed, Signed, Signed, Signed}},
-      {"the last day, no make-ups for the gap",
-       6,
-       0b111011,
-       3,
-       {Signed, Signed, Miss, Signed, Signed, Signed, Miss}},
-      {"after the week", 7, 0b1, 0, {Signed, Resgin, Resgin, Resgin, Resgin, Resgin, Resgin}},
+      {"the first day", 0, 0, 0, "TUUUUUU"},
+      {"day 4, day 2 missed", 3, 0b101, 0, "SRSTUUU"},
+      {"day 4, no make-ups left", 3, 0b101, 3, "SMSTUUU"},
+      {"the last day waits for a gap", 6, 0b111011, 0, "SSRSSSM"},
+      {"the last day once all are signed", 6, 0b111111, 1, "SSSSSST"},
+      {"the last day, signed", 6, 0b1111111, 1, "SSSSSSS"},
+      {"the last day, no make-ups for the gap", 6, 0b111011, 3, "SSMSSSM"},
+      {"after the week", 7, 0b1, 0, "SRRRRRR"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SignDayStates(7, c.today, c.flags, c.used, 3), c.states) << c.name;
+    EXPECT_EQ(SignDayStates(7, c.today, c.flags, c.used, 3), Week(c.week)) << c.name;
   }
 }
 
