@@ -26,7 +26,9 @@ struct TexturePage {
     int used;
   };
 
-  ~TexturePage() { SDL_DestroyTexture(texture); }
+  ~TexturePage() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
   bool Reserve(SDL_Rect& place);
   size_t Bytes() const { return size_t{4} * width * height; }
 
