@@ -96,6 +96,8 @@ class BalanceBot {
   int arrive_in = 0;
   // Prints the timeline as it is played, too.
   bool echo = false;
+  // How many of the board's twelve free dice of a server day the player throws.
+  int board_rolls_a_day = 4;
   // Asked after each round.
   std::function<bool(const BalanceTimeline&)> enough;
   // If set, a picture of each step of the tutorial goes there, as CHAIN-STEP.png.
