@@ -21,6 +21,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "tables/profession.h"
+#include "tables/room.h"
 
 namespace doorstep {
 
@@ -32,6 +33,14 @@ namespace {
 constexpr double kLongestSaving = 7;
 // How long a recruit mission waits for a free room before the player makes one, in minutes.
 constexpr double kWaitBeforeSendingAway = 15;
+
+// A room mission whose room is not yet open at this level: its row in the build list shows what
+// unlocks it in place of a price, so there is nothing of its own to put coins by for.
+bool RoomStillLocked(const MissionInfo& mission, int level) {
+  if (mission.mission_type != MissionType::UnlockRoom) return false;
+  const RoomRow room = RoomReps().GetByPK(mission.IntParam(0));
+  return room && room.NeedProsperityLv() > level;
+}
 
 // The careers whose day takes them to the shop of an open guest mission, as its card shows, each
 // with that mission: a player who sends one of them away puts the mission off until another moves
@@ -200,7 +209,7 @@ bool BalanceBot::FollowMissions() {
       case MissionType::UnlockPublicService:
         if (BuildCheapest()) {
           did = true;
-        } else {
+        } else if (!RoomStillLocked(*mission, level_)) {
           SaveForMissionBuild();
         }
         break;
