@@ -64,9 +64,9 @@ MISSIONS = (
     (9, _.recruit(1057), 100000, 60),
     (9, _.build_room(70021), 110000, 0),
     (9, _.amenity_piece("OutdoorCafe", MAIN, 3), 110000, 0),
-    (9, _.build_room(70022), 120000, 0),
     (9, _.shop_piece("LuxuryStore", SPEED, 4), 120000, 0),
     (9, _.recruit(1058), 140000, 60),
+    (9, _.build_room(70022), 120000, 0),
     (9, _.serve("LuxuryStore", 3), 80000, 0),
     (9, _.build_room(70023), ("diamonds", 60), 0),
 )
