@@ -123,6 +123,7 @@ void BalanceBot::ResetDistrictState() {
   out_of_reach_.clear();
   supply_wanted_ = 0;
   cheapest_short_.reset();
+  cheapest_room_short_.reset();
   saving_for_ = 0;
   saving_since_ = 0;
   gave_up_on_ = 0;

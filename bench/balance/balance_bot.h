@@ -96,6 +96,8 @@ class BalanceBot {
   int arrive_in = 0;
   // Prints the timeline as it is played, too.
   bool echo = false;
+  // How many of the board's twelve free dice of a server day the player throws.
+  int board_rolls_a_day = 4;
   // Asked after each round.
   std::function<bool(const BalanceTimeline&)> enough;
   // If set, a picture of each step of the tutorial goes there, as CHAIN-STEP.png.
@@ -144,7 +146,9 @@ class BalanceBot {
   // Signs a tenant of that career, or of any when it is 0, or when `or_any` and the map has none.
   bool Recruit(int career, bool or_any = false);
   int WantedCareer() const;
-  void SaveForMissionBuild();
+  // Puts coins by for the cheapest build short, or for the cheapest room short when the mission's
+  // own room waits for a level.
+  void SaveForMissionBuild(bool room_only = false);
   bool Saving();
 
   // Building and furnishing (balance_bot_building.cpp).
@@ -209,8 +213,10 @@ class BalanceBot {
   std::set<std::pair<int, int>> spared_;
   std::set<std::string> out_of_reach_;
   double supply_wanted_ = 0;  // Spare water and power that the next zone asks for.
-  // The cheapest build on offer that the coins did not reach, at the last look at the build list.
+  // The cheapest build on offer that the coins did not reach, at the last look at the build list,
+  // and the cheapest room among them.
   std::optional<double> cheapest_short_;
+  std::optional<double> cheapest_room_short_;
   // Coins put by for a mission's build, since when, and the last sum given up on.
   double saving_for_ = 0;
   double saving_since_ = 0;

@@ -33,7 +33,6 @@ namespace {
 constexpr double kActivitiesEvery = 20;  // Minutes of play between looks at the calendar.
 // The first half hour of a district keeps the player busy with its rooms, as the album waits.
 constexpr double kActivitiesFrom = 30;
-constexpr int kBoardRollsADay = 4;  // Of the board's twelve free dice of a day.
 constexpr int kJigsawPieces = 6;
 constexpr int kJigsawPages = 4;
 constexpr int kJigsawChests = 3;
@@ -215,7 +214,7 @@ bool BalanceBot::OpenFreePack() {
 // A few of the day's free dice on the board, each square's event, quiz or photograph answered,
 // and then back to the district.
 bool BalanceBot::RollTheBoard() {
-  if (board_rolls_ >= kBoardRollsADay) return false;
+  if (board_rolls_ >= board_rolls_a_day) return false;
   BackToDistrict();
   const std::optional<std::string> button = ActivityButton("UI/Icons/Dice");
   if (!button) return false;
@@ -238,7 +237,7 @@ bool BalanceBot::RollTheBoard() {
   };
   const double before = won();
   int rolls = 0;
-  while (board_rolls_ < kBoardRollsADay && Reachable("ChessMainUI/DownMenu/Roll")) {
+  while (board_rolls_ < board_rolls_a_day && Reachable("ChessMainUI/DownMenu/Roll")) {
     if (LeadingNumber("ChessMainUI/DownMenu/Gauge/Count") <= 0) break;
     Lines("tap ChessMainUI/DownMenu/Roll\nwait 3");
     ++board_rolls_;

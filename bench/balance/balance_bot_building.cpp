@@ -16,6 +16,7 @@
 #include "platform/canvas/inspect.h"
 #include "playtest/target.h"
 #include "rooms/district_state.h"
+#include "rooms/panels/room_build_info_item.h"
 #include "rooms/pets/pet_furniture_slot.h"
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
@@ -46,6 +47,12 @@ std::set<std::pair<EPetAttribute, EScaleType>> UnservedTraits(const RoomInfo& ro
   return traits;
 }
 
+// Whether a row of the build list offers rooms, not a shop or an amenity.
+bool IsRoomRow(const std::string& row) {
+  const std::vector<Ref<Object>> found = Target(row).Matches();
+  return !found.empty() && found.front()->Get<RoomBuildInfoItem>();
+}
+
 bool HasOpenEmptySlot(const RoomInfo& room, int level) {
   return std::ranges::any_of(room.AllPetFurnitureSlotDic(), [&](const auto& entry) {
     return entry.second->GetPetFurnitureId() <= 0 && entry.second->NeedProsperityLevel() <= level;
@@ -64,6 +71,7 @@ bool BalanceBot::BuildCheapest() {
   }
   std::vector<std::pair<double, std::string>> offers;
   cheapest_short_.reset();
+  cheapest_room_short_.reset();
   for (const Ref<Object>& button : Target("ManagementUI/Build").Matches()) {
     const std::string path = PathOf(*button);
     if (path.find("/Rows/") == std::string::npos) continue;
@@ -77,8 +85,12 @@ bool BalanceBot::BuildCheapest() {
     if (!price) continue;
     if (*price <= Coins()) {
       offers.emplace_back(*price, path);
-    } else if (!cheapest_short_ || *price < *cheapest_short_) {
-      cheapest_short_ = price;
+    } else {
+      if (!cheapest_short_ || *price < *cheapest_short_) cheapest_short_ = price;
+      const bool room = IsRoomRow(row);
+      if (room && (!cheapest_room_short_ || *price < *cheapest_room_short_)) {
+        cheapest_room_short_ = price;
+      }
     }
   }
   std::ranges::sort(offers);

@@ -21,6 +21,7 @@
 #include "rooms/room_info.h"
 #include "rooms/room_manager.h"
 #include "tables/profession.h"
+#include "tables/room.h"
 
 namespace doorstep {
 
@@ -32,6 +33,15 @@ namespace {
 constexpr double kLongestSaving = 7;
 // How long a recruit mission waits for a free room before the player makes one, in minutes.
 constexpr double kWaitBeforeSendingAway = 15;
+
+// A room mission whose room is not yet open at this level: its row in the build list shows what
+// unlocks it in place of a price. The player puts coins by for the next room on offer, which the
+// levels ask for, not for a shop or an amenity that happens to be the cheapest row short.
+bool RoomStillLocked(const MissionInfo& mission, int level) {
+  if (mission.mission_type != MissionType::UnlockRoom) return false;
+  const RoomRow room = RoomReps().GetByPK(mission.IntParam(0));
+  return room && room.NeedProsperityLv() > level;
+}
 
 // The careers whose day takes them to the shop of an open guest mission, as its card shows, each
 // with that mission: a player who sends one of them away puts the mission off until another moves
@@ -201,7 +211,7 @@ bool BalanceBot::FollowMissions() {
         if (BuildCheapest()) {
           did = true;
         } else {
-          SaveForMissionBuild();
+          SaveForMissionBuild(RoomStillLocked(*mission, level_));
         }
         break;
       default:
@@ -311,9 +321,10 @@ bool BalanceBot::MakeRoomForMission() {
 // A mission's build that the coins do not reach yet: a player following the missions puts coins by
 // for it a while, rather than spending them all on furniture as they come. The build list that the
 // mission's Go opens is scrolled to its row, and shows no price for what is still locked.
-void BalanceBot::SaveForMissionBuild() {
-  if (saving_for_ > 0 || !cheapest_short_ || *cheapest_short_ == gave_up_on_) return;
-  saving_for_ = *cheapest_short_;
+void BalanceBot::SaveForMissionBuild(bool room_only) {
+  const std::optional<double> short_of = room_only ? cheapest_room_short_ : cheapest_short_;
+  if (saving_for_ > 0 || !short_of || *short_of == gave_up_on_) return;
+  saving_for_ = *short_of;
   saving_since_ = Minute();
   Note(fmt::format("saving up {:.0f} for a mission's build", saving_for_));
 }

@@ -40,6 +40,7 @@ void BalanceBot::Lines(const std::string& script) {
 // A room beyond where the camera may go is out of the player's reach too; anything else that goes
 // wrong on the way fails the play.
 bool BalanceBot::TryLook(const std::string& target) {
+  std::string cover;
   for (const char* first : {"", "zoom -4\n"}) {
     try {
       runner_->Play(first + ("look " + target), "balance bot");
@@ -50,10 +51,20 @@ bool BalanceBot::TryLook(const std::string& target) {
           why.find("world is covered") == why.npos) {
         throw;
       }
+      // A panel left over the district is closed, as a player closes what stands in the way.
+      constexpr std::string_view kCovered = "the world is covered by ";
+      if (const size_t at = why.find(kCovered); at != why.npos) {
+        const std::string_view by = why.substr(at + kCovered.size());
+        cover = std::string(by.substr(0, by.find_first_of("/,")));
+        TryTap(cover + "/Close");
+      }
       BackToDistrict();
     }
   }
-  if (out_of_reach_.insert(target).second) Note(target + " cannot be brought into view");
+  if (out_of_reach_.insert(target).second) {
+    Note(target + " cannot be brought into view" +
+         (cover.empty() ? std::string() : " (the world is covered by " + cover + ")"));
+  }
   return false;
 }
 

@@ -29,7 +29,7 @@ std::string BalanceTimeline::Print() const {
       at(first_tenant), at(zone_opened.size() > 0 ? std::optional(zone_opened[0]) : std::nullopt),
       at(zone_opened.size() > 1 ? std::optional(zone_opened[1]) : std::nullopt), at(last_level));
   out += fmt::format(
-      "longest stretch with nothing bought or claimed: {:.1f} min in the first half hour, {:.1f} "
+      "longest stretch with nothing bought or claimed: {:.2f} min in the first half hour, {:.2f} "
       "min in all\nslowest mission {} took {:.1f} min; lowest coins {:.0f}; missions left: {}\n",
       longest_idle_first_half_hour, longest_idle, slowest_mission, slowest_mission_minutes,
       lowest_coins, fmt::join(missions_left, " "));
@@ -61,7 +61,7 @@ std::string CareerTimeline::Print() const {
     const BalanceTimeline& district = districts[i];
     out += fmt::format(
         "\ndistrict {}: arrived {}, last level {} ({} there), slowest mission {} took {:.1f} min, "
-        "longest stretch with nothing bought or claimed {:.1f} min ({:.1f} in the first half "
+        "longest stretch with nothing bought or claimed {:.2f} min ({:.2f} in the first half "
         "hour), lowest coins {:.0f}",
         district.district, Stamp(arrived[i]),
         district.last_level ? Stamp(arrived[i] + *district.last_level) : "never",
@@ -75,7 +75,7 @@ std::string CareerTimeline::Print() const {
     }
   }
   out += fmt::format(
-      "\nthe whole career: {}; longest stretch with nothing bought or claimed {:.1f} min\n",
+      "\nthe whole career: {}; longest stretch with nothing bought or claimed {:.2f} min\n",
       finished ? Stamp(*finished) : "unfinished", longest_idle);
   return out;
 }

@@ -32,6 +32,13 @@ constexpr double kDepotsEvery = 3;
 constexpr int kStockKept = 6;
 constexpr double kStockShare = 0.25;
 
+bool Built(const Object& amenity) {
+  for (const Ref<Object>& child : amenity.Children()) {
+    if (child->Name() == "Building") return !child->Children().empty();
+  }
+  return false;
+}
+
 // The shops and amenities that stand in the district, as the world names them.
 std::vector<std::string> BuiltVenues() {
   std::vector<std::string> venues;
@@ -44,8 +51,9 @@ std::vector<std::string> BuiltVenues() {
       for (const Ref<Object>& each : all) {
         const std::string& name = each->Name();
         const bool shop = name.starts_with("Shop") && name.find('_') != name.npos;
+        // An amenity's plot stands empty until it is built: its `Building` then holds it.
         const bool amenity = std::string_view(list) == "PublicServiceSlotList" &&
-                             each->Parent() == root && name.ends_with("Slot");
+                             each->Parent() == root && name.ends_with("Slot") && Built(*each);
         if ((shop || amenity) && each->Active()) {
           venues.push_back(PathOf(*each));
         }

@@ -134,7 +134,8 @@ constexpr int kCareerStartDays = 3;
 // district bought in the game once the one before reaches its last level, each played to its own
 // last level. Each district is held to its own targets, counted from its arrival, and the whole
 // to 25-40 hours; its timeline is kept in build/balance-career-<seed>.txt.
-void PlayTheWholeCareer(benchmark::State& state) {
+void PlayCareerThrowing(benchmark::State& state, int board_rolls_a_day, std::string_view file,
+                        std::string_view name) {
   const int seed = static_cast<int>(state.range(0));
   CareerTimeline career;
   for (auto _ : state) {
@@ -145,21 +146,21 @@ void PlayTheWholeCareer(benchmark::State& state) {
     options.clock = DateTime(2027, 1, 4 + kCareerStartDays * (seed - 1), 1).Ticks();
     BalanceBot bot(options);
     bot.echo = true;
+    bot.board_rolls_a_day = board_rolls_a_day;
     career = bot.PlayCareer(50 * 60);
   }
-  std::ofstream(Assets::ProgramDir() / fmt::format("balance-career-{}.txt", seed))
-      << career.Print();
+  std::ofstream(Assets::ProgramDir() / fmt::format("{}-{}.txt", file, seed)) << career.Print();
   for (const BalanceTimeline& district : career.districts) {
     const auto later =
         std::ranges::find(kLaterDistricts, district.district, &LaterDistrict::district);
     if (later == std::end(kLaterDistricts)) {
-      ReportTimeline(district, fmt::format("career, seed {}", seed));
+      ReportTimeline(district, fmt::format("{}, seed {}", name, seed));
     } else {
-      ReportArrival(district, fmt::format("career, {}, seed {}", later->name, seed));
+      ReportArrival(district, fmt::format("{}, {}, seed {}", name, later->name, seed));
     }
   }
-  const auto what = [seed](std::string_view figure) {
-    return fmt::format("career, seed {}: {}", seed, figure);
+  const auto what = [seed, name](std::string_view figure) {
+    return fmt::format("{}, seed {}: {}", name, seed, figure);
   };
   ReportAtLeast(what("districts played to their last level"),
                 static_cast<double>(std::ranges::count_if(
@@ -172,7 +173,22 @@ void PlayTheWholeCareer(benchmark::State& state) {
                career.longest_idle, 10, "min");
   ReportAtMost(what("faults in the bot's play"), static_cast<double>(TakeFaults().size()), 0, "");
 }
+
+void PlayTheWholeCareer(benchmark::State& state) {
+  PlayCareerThrowing(state, 4, "balance-career", "career");
+}
 BENCHMARK(PlayTheWholeCareer)->Apply(Seeds<5>);
+
+// The same career for a player who throws all twelve of the board's free dice every server day:
+// what the board pays beside the rent. Its timeline is kept in build/balance-every-die-<seed>.txt.
+void PlayTheWholeCareerThrowingEveryDie(benchmark::State& state) {
+  PlayCareerThrowing(state, 12, "balance-every-die", "career, every die");
+}
+BENCHMARK(PlayTheWholeCareerThrowingEveryDie)
+    ->Arg(2)
+    ->ArgName("seed")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace doorstep

@@ -41,7 +41,7 @@ MISSIONS = (
     (10, _.build_room(100007), ("diamonds", 40), 0),
 
     *middle_zone(11, _, 100000, Middle(careers=(1072, 1070, 1061, 1067, 1059),
-                                       shops=("BookStore", "ConvenienceStore"), guests=(4, 2),
+                                       shops=("BookStore", "ConvenienceStore"), guests=(3, 2),
                                        hire=("ConvenienceStore", 2), amenity="Park",
                                        queue_amenity="SeagullPark")),
 

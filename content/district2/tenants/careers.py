@@ -23,7 +23,7 @@ CAREERS = (
     Career(1018, "CrossCityMan", ("通勤族", "Commuter"), 4, 0.5, "Middle Low",
            "SHOWER1 BedTable Wardrobe",
            "0530 home, 0630 work, 1900 BBQ, 2030 ConvenienceStore, 2130 home, 2330 sleep", ROAD,
-           (("末班车", "The last train"), ("车上补觉", "Naps on the move"), ("月票", "Season tickets"))),
+           (("末班车", "The last train"), ("车上补觉", "Naps on the move"), ("月票", "Season tickets")), opens=23),
     Career(1019, "YouthCollege", ("夜校青年", "Night Student"), 4, 0.75, "Middle Middle",
            "DESK1 BookCase Window",
            "0100 sleep, 0700 home, 0830 work, 1700 ConvenienceStore, 1800 amenity, 2130 BBQ, "
@@ -32,7 +32,7 @@ CAREERS = (
     Career(1020, "BBQ_2", ("夜宵党", "Night Snacker"), 4, 1, "High Middle", "IceBox SOFA1 TV",
            "0500 sleep, 1300 home, 1600 ConvenienceStore, 1730 home, 1930 amenity, 2200 BBQ, "
            "0000 home, 0200 ConvenienceStore, 0330 home", GRILL,
-           (("烤串", "Skewers"), ("冰镇汽水", "Ice-cold soda"), ("深夜食堂", "Late-night diners"))),
+           (("烤串", "Skewers"), ("冰镇汽水", "Ice-cold soda"), ("深夜食堂", "Late-night diners")), opens=26),
 
     Career(1021, "YouthCollege_2", ("街舞学员", "Dance Student"), 5, 0, "Middle Low",
            "MIRROR SHOWER1 Music",
@@ -50,12 +50,12 @@ CAREERS = (
     Career(1028, "EsportPlayer", ("电竞选手", "Esports Pro"), 5, 0.75, "Middle High",
            "DESK1 IceBox SOFA1",
            "0600 sleep, 1300 home, 1400 work, 1900 EsportNetBar, 2200 BBQ, 0100 home", GAMES,
-           (("战队", "The team"), ("手速", "Fast fingers"), ("总决赛", "The grand final"))),
+           (("战队", "The team"), ("手速", "Fast fingers"), ("总决赛", "The grand final")), opens=31),
     Career(1029, "EsportPlayer_2", ("游戏主播", "Streamer"), 5, 1, "High Middle",
            "DESK1 FeatureWall Music",
            "0700 sleep, 1400 home, 1600 EsportNetBar, 1800 home, 2100 amenity, "
            "2300 ConvenienceStore, 0030 home", GAMES,
-           (("弹幕", "The live chat"), ("订阅数", "Subscriber counts"), ("新游戏", "New releases"))),
+           (("弹幕", "The live chat"), ("订阅数", "Subscriber counts"), ("新游戏", "New releases")), opens=32),
 
     Career(1030, "BBQ_3", ("夜市摊主", "Stall Keeper"), 6, 0, "Middle Middle",
            "KITCHEN1 DiningTable IceBox",
@@ -68,7 +68,7 @@ CAREERS = (
     Career(1035, "KTV_2", ("驻唱歌手", "Lounge Singer"), 6, 0.5, "High Middle",
            "Music SOFA1 MIRROR",
            "0500 sleep, 1200 home, 1400 KTV, 1600 home, 1700 work, 2130 Club, 0030 home", SONG,
-           (("老歌", "Old songs"), ("护嗓", "Saving the voice"), ("原创", "Songs of my own"))),
+           (("老歌", "Old songs"), ("护嗓", "Saving the voice"), ("原创", "Songs of my own")), opens=35),
     Career(1037, "Club", ("调酒师", "Bartender"), 6, 0.5, "High Middle",
            "IceBox SHOWER1 BarCounter",
            "0600 sleep, 1400 home, 1600 amenity, 1800 home, 2000 work, 0400 ConvenienceStore, "

@@ -37,7 +37,7 @@ _CAREERS = (
            "SOFA1 BookCase Plant",
            "2200 sleep, 0600 amenity, 0800 home, 1000 PetShop, 1130 home, 1500 amenity, "
            "1800 home", SEA_DOG,
-           (("老船", "Old ships"), ("风暴", "Storms"), ("航海日志", "Ship's logs"))),
+           (("老船", "Old ships"), ("风暴", "Storms"), ("航海日志", "Ship's logs")), opens=43),
     Career(1049, "Outdoor_1", ("冲浪教练", "Surf Coach"), 7, 0.75, "Middle Middle",
            "SHOWER1 FeatureWall IceBox",
            "2300 sleep, 0600 work, 1200 home, 1400 DogBathing, 1530 work, 1900 home, "
@@ -46,7 +46,7 @@ _CAREERS = (
     Career(1051, "ArtStudent_1", ("写生学生", "Art Student"), 7, 1, "High Middle",
            "FineArt DESK1 Window",
            "0100 sleep, 0900 home, 1000 work, 1600 PetShop, 1730 amenity, 1930 home", ART,
-           (("晚霞的颜色", "The colours of sunset"), ("画架", "Easels"), ("毕业展", "The degree show"))),
+           (("晚霞的颜色", "The colours of sunset"), ("画架", "Easels"), ("毕业展", "The degree show")), opens=46),
 
     Career(1042, "Coder_2", ("独立游戏人", "Indie Developer"), 8, 0, "Middle Low",
            "DESK1 SOFA1 IceBox",
@@ -66,12 +66,12 @@ _CAREERS = (
            "SHOWER1 Wardrobe FeatureWall",
            "2230 sleep, 0630 work, 1300 home, 1430 PhotoStudio, 1600 work, 1900 home, "
            "2000 amenity, 2130 home", OUTDOORS,
-           (("珊瑚", "Coral"), ("氧气瓶", "Air tanks"), ("海龟", "Turtles"))),
+           (("珊瑚", "Coral"), ("氧气瓶", "Air tanks"), ("海龟", "Turtles")), opens=51),
     Career(1052, "ArtStudent_2", ("雕塑学生", "Sculpture Student"), 8, 1, "High High",
            "Photography FineArt DESK1",
            "0100 sleep, 0900 home, 1000 work, 1600 PetCakeShop, 1730 PhotoStudio, 1900 home, "
            "2030 amenity, 2200 home", ART,
-           (("浮木雕", "Driftwood carving"), ("工作室", "The studio"), ("灵感", "Inspiration"))),
+           (("浮木雕", "Driftwood carving"), ("工作室", "The studio"), ("灵感", "Inspiration")), opens=52),
 
     Career(1046, "Fishing_3", ("游艇船长", "Yacht Skipper"), 9, 0, "Middle Middle",
            "SOFA1 SHOWER1 BarCounter",
@@ -84,7 +84,7 @@ _CAREERS = (
     Career(1054, "WhiteCollar_2", ("海景房中介", "Estate Agent"), 9, 0.5, "High Middle",
            "Wardrobe DressingTable DESK1",
            "2330 sleep, 0730 work, 1700 Spa, 1900 LuxuryStore, 2030 home", OFFICE,
-           (("海景", "Sea views"), ("成交", "Closing a sale"), ("看房", "Viewings"))),
+           (("海景", "Sea views"), ("成交", "Closing a sale"), ("看房", "Viewings")), opens=55),
     Career(1057, "LifeRecorder_1", ("旅行博主", "Travel Blogger"), 9, 0.5, "High High",
            "MIRROR Photography DressingTable",
            "0100 sleep, 0900 home, 1000 amenity, 1200 LuxuryStore, 1400 home, 1600 work, "

@@ -102,11 +102,13 @@ TEST_F(BoardSceneTest, ARollHopsThePieceAndAMoneySquarePaysThenReturnGoesHome) {
   EXPECT_EQ(Board()->CurrentState(), ChessMain::State::Idle);
   Play("shot board-after-roll.png");
 
-  // Square 3 pays its eight minutes.
+  // Square 3 pays its eight minutes, scaled by the map's coefficient.
   ChessDataServer::SetCurrIndex(2);
   const float coins = Wallet::Instance().GetCoin();
   RollTo(3);
-  EXPECT_FLOAT_EQ(Wallet::Instance().GetCoin(), coins + chess::SquareCoins(8, income, 1));
+  EXPECT_FLOAT_EQ(
+      Wallet::Instance().GetCoin(),
+      coins + chess::SquareCoins(8, income, ChessDataServer::Instance()->Map()->coinCoefficient));
 
   Play("tap ChessMainUI/TopMenu/Return \n wait-for MainUI 10 \n wait 1");
   EXPECT_EQ(SceneManager::ActiveScene(), "Scene1_new");

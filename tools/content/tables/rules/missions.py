@@ -340,20 +340,11 @@ def _zone_opens(db, zone):
                default=0)
 
 
-# Neon Heights' and Sunset Bay's recruit missions that still come before their careers open. Each
-# way tried of mending them, moving the missions after what opens their careers or opening the
-# careers sooner, tipped those districts' first half hour past its minute with nothing to buy
-# (docs/balance.md): they wait for the two districts' pace to be tuned again.
-CAREERS_AWAITING_THEIR_PACE = {20004, 20010, 20017, 20023, 20039, 20045, 20059,
-                               30004, 30009, 30015, 30021, 30038, 30043, 30055}
-
-
 @rule("Mission")
 def career_open_when_asked(mission, db):
     """a recruit mission comes no earlier than its career: its zone, or a mission before it in the
     district, asks for the level that opens the career"""
-    if (_name(db, "MissionType", mission.Type) != "Recruit"
-            or mission.id in CAREERS_AWAITING_THEIR_PACE):
+    if _name(db, "MissionType", mission.Type) != "Recruit":
         return True
     reached = _zone_opens(db, mission.MissionBelongZone)
     before = _before(mission)
