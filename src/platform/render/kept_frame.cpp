@@ -22,8 +22,11 @@ constexpr size_t kMostCovers = 16;
 // each box is a pass over the frame's steps, and showing a window whole costs less than copying
 // most of it box by box.
 constexpr float kMostInBoxes = 0.5f;
-// While pieces drift, what is drawn whole and what is shown is gathered in at most so many boxes.
+// While pieces drift, what is drawn whole and what is shown is gathered in at most so many boxes;
+// what is drawn again over the pieces that pass under the HUD in at most so many: a box is a pass
+// over the HUD's steps, but fewer boxes are larger and put back and draw much more.
 constexpr size_t kMostDriftingBoxes = 12;
+constexpr size_t kMostBoxesOverDrifting = 24;
 // What the still layer no longer holds is gathered in at most so many boxes to be drawn again.
 constexpr size_t kMostStillBoxes = 12;
 // Frames that begin alike with more steps than the still layer holds for so long, a second, have
@@ -394,7 +397,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   std::vector<Rect> put_back;
   for (const Rect& piece : pieces) (over.Overlaps(piece) ? redrawn : put_back).push_back(piece);
   std::vector<Rect> boxes =
-      redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostDriftingBoxes);
+      redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostBoxesOverDrifting);
   // What is drawn after the pieces is drawn once in each box, so none may overlap another.
   JoinOverlapping(boxes);
   const bool draws_whole = area(boxes) > kMostInBoxes * Area(screen);
