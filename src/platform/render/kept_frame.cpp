@@ -22,11 +22,13 @@ constexpr size_t kMostCovers = 16;
 // each box is a pass over the frame's steps, and showing a window whole costs less than copying
 // most of it box by box.
 constexpr float kMostInBoxes = 0.5f;
-// While pieces drift, what is drawn whole and what is shown is gathered in at most so many boxes;
-// what is drawn again over the pieces that pass under the HUD in at most so many: a box is a pass
-// over the HUD's steps, but fewer boxes are larger and put back and draw much more.
-constexpr size_t kMostDriftingBoxes = 12;
+// While pieces drift, what is drawn again over those that pass under the HUD is gathered in at
+// most so many boxes: a box is a pass over the HUD's steps, but fewer boxes are larger and put back
+// and draw much more.
 constexpr size_t kMostBoxesOverDrifting = 24;
+// What a frame drew is shown in at most so many boxes: each is a round trip to the display, which
+// costs more than copying the pixels between them.
+constexpr size_t kMostCopiesShown = 4;
 // What the still layer no longer holds is gathered in at most so many boxes to be drawn again.
 constexpr size_t kMostStillBoxes = 12;
 // Frames that begin alike with more steps than the still layer holds for so long, a second, have
@@ -170,8 +172,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
     if (!DrawOverStillLayer(boxes)) {
       for (const Rect& box : boxes) Draw(box);
     }
-    if (!partial_) partial_.emplace(gpu_.SdlWindow());
-    if (!drew_whole_ && partial_->Show(gpu_.SdlRenderer(), boxes, screen_size)) {
+    if (!drew_whole_ && ShowPart(boxes, screen_size)) {
       return CountShown(false);
     }
   } else if (DrawOnPicture(boxes)) {
@@ -422,7 +423,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   SDL_SetRenderTarget(renderer, under_);
   // The still layer holds none of what drifts.
   if (still_holds_last_ && still_end_ <= drift_begin) {
-    for (const Rect& box : under) DrawOverStillLayer(box, drift_begin);
+    DrawOverStillLayer(under, drift_begin);
   } else {
     for (const Rect& box : under) Draw(box, 0, drift_begin);
   }
@@ -447,12 +448,9 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   }
 
   if (onto_window) {
-    if (!partial_) partial_.emplace(gpu_.SdlWindow());
     std::vector<Rect> shown = boxes;
     shown.insert(shown.end(), put_back.begin(), put_back.end());
-    shown = BoxesAround(shown, screen.max, kMostDriftingBoxes);
-    if (!drew_whole_ && area(shown) <= kMostInBoxes * Area(screen) &&
-        partial_->Show(renderer, shown, screen_size)) {
+    if (!drew_whole_ && ShowPart(shown, screen_size)) {
       CountShown(false);
       return true;
     }
@@ -465,6 +463,14 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   if (!Hidden()) SDL_RenderCopy(renderer, picture_, nullptr, nullptr);
   CountShown(true);
   return true;
+}
+
+bool KeptFrame::ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size) {
+  if (!partial_) partial_.emplace(gpu_.SdlWindow());
+  const Rect screen{{0, 0}, Vec2(screen_size)};
+  const std::vector<Rect> shown = BoxesAround(boxes, screen.max, kMostCopiesShown);
+  return Area(shown) <= kMostInBoxes * Area(screen) &&
+         partial_->Show(gpu_.SdlRenderer(), shown, screen_size);
 }
 
 void KeptFrame::PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects) {
@@ -548,13 +554,27 @@ void KeptFrame::KeepStillLayer() {
 
 bool KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes) {
   if (!still_holds_last_ || still_end_ == 0) return false;
-  for (const Rect& box : boxes) DrawOverStillLayer(box, last_.steps.size());
+  DrawOverStillLayer(boxes, last_.steps.size());
   ++on_still_;
   return true;
 }
 
+void KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end) {
+  // Boxes apart have the layer put back in one call; where two overlap, box by box, since what is
+  // drawn over the layer must be drawn once.
+  bool apart = true;
+  for (size_t a = 0; a < boxes.size() && apart; ++a) {
+    for (size_t b = a + 1; b < boxes.size() && apart; ++b) apart = !boxes[a].Overlaps(boxes[b]);
+  }
+  if (!apart) {
+    for (const Rect& box : boxes) DrawOverStillLayer(box, end);
+    return;
+  }
+  PutBack(still_, std::array{&boxes});
+  for (const Rect& box : boxes) Draw(box, still_end_, end, /*clear=*/false);
+}
+
 void KeptFrame::DrawOverStillLayer(const Rect& box, size_t end) {
-  // Box by box, since boxes may overlap, and what is drawn over the layer must be drawn once.
   const std::vector<Rect> put_back{box};
   PutBack(still_, std::array{&put_back});
   Draw(box, still_end_, end, /*clear=*/false);

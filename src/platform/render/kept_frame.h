@@ -79,8 +79,11 @@ class KeptFrame {
   // Draws the boxes of the frame just recorded on the target: the still layer put back, and what
   // lies over it. False, having done nothing, where there is no still layer.
   bool DrawOverStillLayer(const std::vector<Rect>& boxes);
-  // The same in one box, for the steps before `end`.
+  // The same for the steps before `end`, in the boxes or in one box.
+  void DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end);
   void DrawOverStillLayer(const Rect& box, size_t end);
+  // Shows the boxes of the window, gathered in a few; false where it cannot show a part alone.
+  bool ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size);
   // Puts the layer back in each of the rects, in one call whatever their number.
   void PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects);
   // Drops the textures if the screen's size changed.
