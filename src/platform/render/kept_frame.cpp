@@ -31,6 +31,9 @@ constexpr size_t kMostBoxesOverDrifting = 24;
 constexpr size_t kMostCopiesShown = 4;
 // What the still layer no longer holds is gathered in at most so many boxes to be drawn again.
 constexpr size_t kMostStillBoxes = 12;
+// The still layer is drawn whole only in a frame that draws less than this share of the screen
+// itself, so that it does not lengthen a frame that is long already, such as a panel's.
+constexpr float kMostDrawnBesideTheStillLayer = 0.3f;
 // Frames that begin alike with more steps than the still layer holds for so long, a second, have
 // it drawn anew with them.
 constexpr int kFramesBeforeTheStillLayerGrows = 60;
@@ -45,6 +48,15 @@ float Area(const std::vector<Rect>& boxes) {
 
 // How many steps the two frames begin with that draw the same pixels the same way, before any that
 // drifts.
+bool Apart(const std::vector<Rect>& boxes) {
+  for (size_t a = 0; a < boxes.size(); ++a) {
+    for (size_t b = a + 1; b < boxes.size(); ++b) {
+      if (boxes[a].Overlaps(boxes[b])) return false;
+    }
+  }
+  return true;
+}
+
 size_t StepsAlike(const Recording& a, const Recording& b) {
   size_t i = 0;
   while (i < a.steps.size() && i < b.steps.size() && a.steps[i].key == b.steps[i].key &&
@@ -161,7 +173,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   std::swap(last_, now_);
   size_ = screen_size;
   // Even a change that nothing shows is taken off the still layer.
-  KeepStillLayer();
+  KeepStillLayer(changed_ ? Area(boxes) / Area(screen) : 0);
   if (!changed_) return;
   if (pans) {
     if (DrawPan(boxes, shift)) CountShown(true);
@@ -169,9 +181,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   }
   world_holds_last_ = false;
   if (KeepsWhatWasShown()) {
-    if (!DrawOverStillLayer(boxes)) {
-      for (const Rect& box : boxes) Draw(box);
-    }
+    if (!DrawOverStillLayer(boxes)) DrawBoxes(boxes);
     if (!drew_whole_ && ShowPart(boxes, screen_size)) {
       return CountShown(false);
     }
@@ -412,7 +422,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   size_ = screen_size;
   world_holds_last_ = false;
   FitPictures();
-  KeepStillLayer();
+  KeepStillLayer((area(boxes) + area(under) + area(put_back)) / Area(screen));
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   under_holds_last_ = false;
   const bool onto_window = KeepsWhatWasShown();
@@ -443,7 +453,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
         batch.AddRecorded(last_, i);
       }
     }
-    for (const Rect& box : boxes) Draw(box, drift_end, last_.steps.size(), /*clear=*/false);
+    DrawApart(boxes, drift_end, last_.steps.size(), /*clear=*/false);
     ++drifted_;
   }
 
@@ -533,11 +543,18 @@ void KeptFrame::PlanStillLayer(Vec2i screen_size, bool still) {
   }
 }
 
-void KeptFrame::KeepStillLayer() {
+void KeptFrame::KeepStillLayer(float drawn) {
   if (still_redrawn_.empty()) return;
   FitPictures();
-  // A layer made anew is drawn whole.
-  if (!still_) still_redrawn_ = {Rect{{0, 0}, Vec2(size_)}};
+  const Rect screen{{0, 0}, Vec2(size_)};
+  // A layer made anew is drawn whole, which waits for a frame that draws little itself.
+  if (!still_) still_redrawn_ = {screen};
+  if (still_redrawn_.size() == 1 && still_redrawn_[0] == screen &&
+      drawn > kMostDrawnBesideTheStillLayer) {
+    still_holds_last_ = false;
+    still_redrawn_.clear();
+    return;
+  }
   if (still_end_ == 0 || !MakePicture(still_)) {
     still_holds_last_ = false;
     still_redrawn_.clear();
@@ -552,6 +569,14 @@ void KeptFrame::KeepStillLayer() {
   still_redrawn_.clear();
 }
 
+void KeptFrame::DrawBoxes(const std::vector<Rect>& boxes) {
+  if (!Apart(boxes)) {
+    for (const Rect& box : boxes) Draw(box);
+    return;
+  }
+  DrawApart(boxes, 0, last_.steps.size(), /*clear=*/true);
+}
+
 bool KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes) {
   if (!still_holds_last_ || still_end_ == 0) return false;
   DrawOverStillLayer(boxes, last_.steps.size());
@@ -562,16 +587,26 @@ bool KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes) {
 void KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end) {
   // Boxes apart have the layer put back in one call; where two overlap, box by box, since what is
   // drawn over the layer must be drawn once.
-  bool apart = true;
-  for (size_t a = 0; a < boxes.size() && apart; ++a) {
-    for (size_t b = a + 1; b < boxes.size() && apart; ++b) apart = !boxes[a].Overlaps(boxes[b]);
-  }
-  if (!apart) {
+  if (!Apart(boxes)) {
     for (const Rect& box : boxes) DrawOverStillLayer(box, end);
     return;
   }
   PutBack(still_, std::array{&boxes});
-  for (const Rect& box : boxes) Draw(box, still_end_, end, /*clear=*/false);
+  DrawApart(boxes, still_end_, end, /*clear=*/false);
+}
+
+void KeptFrame::DrawApart(const std::vector<Rect>& boxes, size_t begin, size_t end, bool clear) {
+  if (last_.HasFilters() || boxes.size() < 2) {
+    for (const Rect& box : boxes) Draw(box, begin, end, clear);
+    return;
+  }
+  holding_ = &held_;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    holding_box_ = static_cast<int>(i);
+    Draw(boxes[i], begin, end, clear);
+  }
+  holding_ = nullptr;
+  Batch::Send(gpu_, held_);
 }
 
 void KeptFrame::DrawOverStillLayer(const Rect& box, size_t end) {
@@ -614,9 +649,7 @@ bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
   FitPictures();
   if (!MakePicture(picture_)) return false;
   SDL_SetRenderTarget(renderer, picture_);
-  if (!DrawOverStillLayer(boxes)) {
-    for (const Rect& box : boxes) Draw(box);
-  }
+  if (!DrawOverStillLayer(boxes)) DrawBoxes(boxes);
   // Reading makes the driver finish, as showing a window does.
   if (Hidden()) gpu_.Read({0, 0, 1, 1});
   SDL_SetRenderTarget(renderer, nullptr);
@@ -672,7 +705,11 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
   };
 
   SDL_Renderer* renderer = gpu_.SdlRenderer();
-  Batch batch(gpu_, Vec2(size_));
+  std::optional<Batch> held;
+  if (holding_) held.emplace(gpu_, Vec2(size_), *holding_, holding_box_);
+  std::optional<Batch> sent;
+  if (!holding_) sent.emplace(gpu_, Vec2(size_));
+  Batch& batch = held ? *held : *sent;
   auto moved = [&](const Rect& pixels) { return Rect{pixels.min + offset, pixels.max + offset}; };
   batch.SetOffset(offset);
   batch.SetClip(moved(box));

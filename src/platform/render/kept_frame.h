@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/batch.h"
 #include "platform/render/partial_present.h"
 #include "platform/render/pixels.h"
 #include "platform/render/recording.h"
@@ -74,14 +75,19 @@ class KeptFrame {
   // layer of their own (`still_`): what changed on it since is noted to be drawn again there, or
   // the layer is given up. Call before the frames are swapped.
   void PlanStillLayer(Vec2i screen_size, bool still);
-  // Draws on the layer what the plan noted, from the frame just recorded.
-  void KeepStillLayer();
+  // Draws on the layer what the plan noted, from the frame just recorded, which itself draws the
+  // share `drawn` of the screen.
+  void KeepStillLayer(float drawn);
   // Draws the boxes of the frame just recorded on the target: the still layer put back, and what
   // lies over it. False, having done nothing, where there is no still layer.
   bool DrawOverStillLayer(const std::vector<Rect>& boxes);
   // The same for the steps before `end`, in the boxes or in one box.
   void DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end);
   void DrawOverStillLayer(const Rect& box, size_t end);
+  // The boxes of the frame just recorded, each drawn whole.
+  void DrawBoxes(const std::vector<Rect>& boxes);
+  // The steps from `begin` to `end` in boxes that do not overlap, their calls sent together.
+  void DrawApart(const std::vector<Rect>& boxes, size_t begin, size_t end, bool clear);
   // Shows the boxes of the window, gathered in a few; false where it cannot show a part alone.
   bool ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size);
   // Puts the layer back in each of the rects, in one call whatever their number.
@@ -148,6 +154,10 @@ class KeptFrame {
     size_t step;
     Rect pixels;
   };
+  // Where Draw keeps its calls back while boxes apart are drawn, and for which of them.
+  Batch::Held held_;
+  Batch::Held* holding_ = nullptr;
+  int holding_box_ = 0;
   std::vector<size_t> seen_;
   std::vector<Cover> covers_;
 };
