@@ -31,8 +31,10 @@ constexpr size_t kMostBoxesOverDrifting = 24;
 constexpr size_t kMostCopiesShown = 4;
 // What the still layer no longer holds is gathered in at most so many boxes to be drawn again.
 constexpr size_t kMostStillBoxes = 12;
-// The still layer is drawn whole only in a frame that draws less than this share of the screen
-// itself, so that it does not lengthen a frame that is long already, such as a panel's.
+// The still layer is made a band at a time, over so many frames, and a band is drawn only in a
+// frame that draws less than this share of the screen itself: making it must not lengthen a frame
+// that is long already, such as the first after a pan or a panel's.
+constexpr float kStillBands = 4;
 constexpr float kMostDrawnBesideTheStillLayer = 0.3f;
 // Frames that begin alike with more steps than the still layer holds for so long, a second, have
 // it drawn anew with them.
@@ -507,6 +509,7 @@ void KeptFrame::PlanStillLayer(Vec2i screen_size, bool still) {
   still_redrawn_.clear();
   if (!still || screen_size != size_) {
     still_holds_last_ = false;
+    still_made_to_ = -1;
     fewest_alike_ = SIZE_MAX;
     frames_alike_ = 0;
     return;
@@ -535,23 +538,36 @@ void KeptFrame::PlanStillLayer(Vec2i screen_size, bool still) {
       frames_alike_ = 0;
     }
   }
-  if (!still_holds_last_) {
+  // A layer being made goes on while the frames begin alike with all it holds; else it begins
+  // again.
+  if (still_made_to_ >= 0 && (alike < still_end_ || still_end_ == 0)) still_made_to_ = -1;
+  if (!still_holds_last_ && still_made_to_ < 0) {
     still_end_ = fewest_alike_;
-    still_redrawn_ = {screen};
+    still_made_to_ = 0;
     fewest_alike_ = SIZE_MAX;
     frames_alike_ = 0;
+  }
+  // Made a band a frame, so that no frame draws all of it.
+  if (!still_holds_last_) {
+    const float band = std::ceil(screen.max.y / kStillBands);
+    const float top = static_cast<float>(still_made_to_);
+    still_redrawn_ = {Rect{{0, top}, {screen.max.x, std::min(top + band, screen.max.y)}}};
   }
 }
 
 void KeptFrame::KeepStillLayer(float drawn) {
   if (still_redrawn_.empty()) return;
+  const bool made = still_ != nullptr;
   FitPictures();
-  const Rect screen{{0, 0}, Vec2(size_)};
-  // A layer made anew is drawn whole, which waits for a frame that draws little itself.
-  if (!still_) still_redrawn_ = {screen};
-  if (still_redrawn_.size() == 1 && still_redrawn_[0] == screen &&
-      drawn > kMostDrawnBesideTheStillLayer) {
+  // A layer made anew is made from its first band; a band waits for a frame that draws little
+  // itself.
+  if (made && !still_) {
     still_holds_last_ = false;
+    still_made_to_ = -1;
+    still_redrawn_.clear();
+    return;
+  }
+  if (!still_holds_last_ && drawn > kMostDrawnBesideTheStillLayer) {
     still_redrawn_.clear();
     return;
   }
@@ -565,7 +581,13 @@ void KeptFrame::KeepStillLayer(float drawn) {
   SDL_SetRenderTarget(renderer, still_);
   for (const Rect& box : still_redrawn_) Draw(box, 0, still_end_);
   SDL_SetRenderTarget(renderer, target);
-  still_holds_last_ = true;
+  if (!still_holds_last_) {
+    still_made_to_ = static_cast<int>(still_redrawn_.back().max.y);
+    if (still_made_to_ >= size_.y) {
+      still_holds_last_ = true;
+      still_made_to_ = -1;
+    }
+  }
   still_redrawn_.clear();
 }
 

@@ -124,6 +124,8 @@ class KeptFrame {
   SDL_Texture* still_ = nullptr;
   size_t still_end_ = 0;
   bool still_holds_last_ = false;
+  // While it is being made, how far down it is drawn, in pixels; else -1.
+  int still_made_to_ = -1;
   // Where the layer is to be drawn again, and whether it is begun anew, for the frame just
   // recorded.
   std::vector<Rect> still_redrawn_;
