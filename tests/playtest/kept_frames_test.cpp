@@ -99,6 +99,22 @@ TEST_F(KeptFramesTest, EverySecondOfADayInTheFullDistrictLooksAsDrawnWhole) {
   }
 }
 
+// The full district with the camera still, its tenants about and its shops busy: each frame puts
+// back the layer of what it begins with as the last frame did, draws over it only what changed, and
+// looks just as drawn whole, also in the frames in which something low in the drawing order moves.
+TEST_F(KeptFramesTest, WhatMovesOverTheStillLayerLooksAsDrawnWhole) {
+  options_.prefs = {{"bFirstEnterGame", 1}};
+  Start();
+  SaveFullDistrict();
+  SaveEveryVenue();
+  Restart();
+  StaffEveryVenue();
+  Play("wait 2");
+  const size_t on_still = FramesOnStillLayer();
+  ExpectFramesAsDrawnWhole(180);
+  EXPECT_GT(FramesOnStillLayer(), on_still + 120);
+}
+
 // A finger panning over the full district, its tenants about: each frame moves the kept picture
 // along and draws only what came into view and what moved, and looks just as drawn whole. Software
 // OpenGL's filtering of a picture may round a step or two apart where the same picture stands

@@ -1,5 +1,6 @@
 #include "platform/render/batch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace doorstep {
@@ -20,10 +21,15 @@ Batch::Batch(Gpu& gpu, Vec2 screen_size, Recording* recording)
       grid_size_(screen_size / kSquareSide + 1.f),
       last_call_(grid_size_.x * grid_size_.y) {}
 
+Batch::Batch(Gpu& gpu, Vec2 screen_size, Held& held, int box) : Batch(gpu, screen_size) {
+  held_ = &held;
+  box_ = box;
+}
+
 Batch::~Batch() {
   if (recording_) return;
   Flush();
-  SDL_RenderSetClipRect(gpu_.SdlRenderer(), nullptr);
+  if (!held_) SDL_RenderSetClipRect(gpu_.SdlRenderer(), nullptr);
 }
 
 SDL_Color Batch::Shade(Color color, bool additive) const {
@@ -107,6 +113,7 @@ void Batch::Filter(const std::function<void(Pixels&)>& filter) {
     return;
   }
   Flush();
+  if (held_) Send(gpu_, *held_);
   Pixels pixels = gpu_.Read(ClipPixels());
   filter(pixels);
   gpu_.Write(ClipPixels(), pixels);
@@ -179,6 +186,13 @@ void Batch::AddRecorded(const Recording& recording, size_t step) {
 void Batch::ApplyClip() {
   if (recording_) return;
   Flush();
+  // The clip is held with the calls that are added under it.
+  if (held_) {
+    held_clip_ = Clip().Empty()             ? std::nullopt
+                 : Clip() != clips_.front() ? std::optional(std::optional(ClipPixels()))
+                                            : std::optional(std::optional<SDL_Rect>());
+    return;
+  }
   if (Clip().Empty()) return;  // Everything is culled.
   const SDL_Rect rect = ClipPixels();
   // A clip as large as the screen is none: software OpenGL draws quicker without one.
@@ -186,6 +200,17 @@ void Batch::ApplyClip() {
 }
 
 void Batch::Flush() {
+  if (held_) {
+    for (Call& call : calls_) {
+      if (call.indices.empty() || !held_clip_) continue;
+      held_->calls.push_back(std::move(call));
+      held_->clips.push_back(*held_clip_);
+      held_->boxes.push_back(box_);
+    }
+    calls_.clear();
+    std::ranges::fill(last_call_, 0);
+    return;
+  }
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   for (const Call& call : calls_) {
     if (call.indices.empty()) continue;
@@ -195,6 +220,59 @@ void Batch::Flush() {
   }
   calls_.clear();
   std::ranges::fill(last_call_, 0);
+}
+
+void Batch::Send(Gpu& gpu, Held& held) {
+  SDL_Renderer* renderer = gpu.SdlRenderer();
+  const size_t count = held.calls.size();
+  // Each box's calls, in order, and how far each box has been sent.
+  int boxes = 0;
+  for (const int box : held.boxes) boxes = std::max(boxes, box + 1);
+  std::vector<std::vector<size_t>> of_box(static_cast<size_t>(boxes));
+  for (size_t i = 0; i < count; ++i) of_box[static_cast<size_t>(held.boxes[i])].push_back(i);
+  std::vector<size_t> next(of_box.size(), 0);
+  auto same_state = [&](size_t a, size_t b) {
+    return held.calls[a].texture == held.calls[b].texture &&
+           held.calls[a].opaque == held.calls[b].opaque;
+  };
+  std::optional<size_t> state;
+  std::optional<SDL_Rect> clip;
+  bool clip_set = false;
+  for (size_t sent = 0; sent < count;) {
+    // The state sent last goes on while some box's next call has it; else the first box's.
+    std::optional<size_t> pick;
+    for (size_t b = 0; b < of_box.size() && !pick; ++b) {
+      if (next[b] < of_box[b].size() && (!state || same_state(of_box[b][next[b]], *state))) {
+        pick = of_box[b][next[b]];
+      }
+    }
+    if (!pick) {
+      for (size_t b = 0; b < of_box.size() && !pick; ++b) {
+        if (next[b] < of_box[b].size()) pick = of_box[b][next[b]];
+      }
+    }
+    const size_t i = *pick;
+    ++next[static_cast<size_t>(held.boxes[i])];
+    ++sent;
+    state = i;
+    const std::optional<SDL_Rect>& wanted = held.clips[i];
+    const bool same_clip = clip_set && clip.has_value() == wanted.has_value() &&
+                           (!wanted || (clip->x == wanted->x && clip->y == wanted->y &&
+                                        clip->w == wanted->w && clip->h == wanted->h));
+    if (!same_clip) {
+      SDL_RenderSetClipRect(renderer, wanted ? &*wanted : nullptr);
+      clip = wanted;
+      clip_set = true;
+    }
+    const Call& call = held.calls[i];
+    SDL_SetRenderDrawBlendMode(renderer, call.opaque ? SDL_BLENDMODE_NONE : gpu.BlendMode());
+    SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), std::ssize(call.vertices),
+                       call.indices.data(), std::ssize(call.indices));
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  held.calls.clear();
+  held.clips.clear();
+  held.boxes.clear();
 }
 
 }  // namespace doorstep

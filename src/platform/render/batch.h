@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/gpu.h"
@@ -18,7 +19,25 @@ namespace doorstep {
 // is. One given a recording keeps the shapes there instead, and sends nothing.
 class Batch {
  public:
+  // Triangles of one texture, sent in one call.
+  struct Call {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+
+  // Calls kept back to be sent later, each with its clip (none for the whole screen) and the box
+  // it was drawn for.
+  struct Held {
+    std::vector<Call> calls;
+    std::vector<std::optional<SDL_Rect>> clips;
+    std::vector<int> boxes;
+  };
+
   Batch(Gpu& gpu, Vec2 screen_size, Recording* recording = nullptr);
+  // One that keeps its calls back in `held`, as drawn for `box`, instead of sending them.
+  Batch(Gpu& gpu, Vec2 screen_size, Held& held, int box);
   ~Batch();
 
   TextureCache& Textures() { return gpu_.Textures(); }
@@ -53,14 +72,12 @@ class Batch {
   // Moves what AddRecorded adds by whole pixels.
   void SetOffset(Vec2 offset) { offset_ = offset; }
 
- private:
-  struct Call {
-    SDL_Texture* texture = nullptr;
-    bool opaque = false;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-  };
+  // Sends the calls kept back for boxes that do not overlap: each box's in its order, but those of
+  // all the boxes with the same texture one after another, since software OpenGL takes in its
+  // whole state anew at each change of texture, and the clip changes cheaply.
+  static void Send(Gpu& gpu, Held& held);
 
+ private:
   SDL_Rect ClipPixels() const;
   void ApplyClip();
   void BeginCall(const Rect& bounds, SDL_Texture* texture, bool opaque);
@@ -68,6 +85,11 @@ class Batch {
 
   Gpu& gpu_;
   Recording* recording_;
+  Held* held_ = nullptr;
+  int box_ = 0;
+  // The clip of the calls being gathered, while they are held: none for the whole screen; nothing
+  // at all where everything is culled.
+  std::optional<std::optional<SDL_Rect>> held_clip_ = std::optional<SDL_Rect>();
   Color light_;
   std::vector<Rect> clips_;
   std::vector<Call> calls_;

@@ -372,6 +372,8 @@ size_t FramesMovedAlong() { return Gpu::Exists() ? Gpu::Get().Kept().MovedAlong(
 
 size_t FramesDrifted() { return Gpu::Exists() ? Gpu::Get().Kept().Drifted() : 0; }
 
+size_t FramesOnStillLayer() { return Gpu::Exists() ? Gpu::Get().Kept().OnStillLayer() : 0; }
+
 Pixels CaptureScreen() { return Capture(View::Current(), kAllLayers); }
 
 Pixels CaptureScreen(const Rect& screen_rect) {

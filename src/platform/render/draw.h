@@ -39,6 +39,9 @@ size_t FramesMovedAlong();
 // Of those shown, how many put the picture under what drifts, such as snow, back where it was and
 // drew it over that, rather than drew all of it.
 size_t FramesDrifted();
+// Of those shown, how many put back the layer of what the frame began with as the last did and drew
+// only what lies over it where something changed.
+size_t FramesOnStillLayer();
 
 // Everything on the screen, canvases included.
 Pixels CaptureScreen();

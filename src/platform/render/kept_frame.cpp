@@ -1,7 +1,10 @@
 #include "platform/render/kept_frame.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -19,10 +22,51 @@ constexpr size_t kMostCovers = 16;
 // each box is a pass over the frame's steps, and showing a window whole costs less than copying
 // most of it box by box.
 constexpr float kMostInBoxes = 0.5f;
-// While pieces drift, what is drawn whole and what is shown is gathered in at most so many boxes.
-constexpr size_t kMostDriftingBoxes = 12;
+// While pieces drift, what is drawn again over those that pass under the HUD is gathered in at
+// most so many boxes: a box is a pass over the HUD's steps, but fewer boxes are larger and put back
+// and draw much more.
+constexpr size_t kMostBoxesOverDrifting = 24;
+// What a frame drew is shown in at most so many boxes: each is a round trip to the display, which
+// costs more than copying the pixels between them.
+constexpr size_t kMostCopiesShown = 4;
+// What the still layer no longer holds is gathered in at most so many boxes to be drawn again.
+constexpr size_t kMostStillBoxes = 12;
+// The still layer is made a band at a time, over so many frames, and a band is drawn only in a
+// frame that draws less than this share of the screen itself: making it must not lengthen a frame
+// that is long already, such as the first after a pan or a panel's.
+constexpr float kStillBands = 4;
+constexpr float kMostDrawnBesideTheStillLayer = 0.3f;
+// Frames that begin alike with more steps than the still layer holds for so long, a second, have
+// it drawn anew with them.
+constexpr int kFramesBeforeTheStillLayerGrows = 60;
 
 float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+float Area(const std::vector<Rect>& boxes) {
+  float sum = 0;
+  for (const Rect& box : boxes) sum += Area(box);
+  return sum;
+}
+
+// How many steps the two frames begin with that draw the same pixels the same way, before any that
+// drifts.
+bool Apart(const std::vector<Rect>& boxes) {
+  for (size_t a = 0; a < boxes.size(); ++a) {
+    for (size_t b = a + 1; b < boxes.size(); ++b) {
+      if (boxes[a].Overlaps(boxes[b])) return false;
+    }
+  }
+  return true;
+}
+
+size_t StepsAlike(const Recording& a, const Recording& b) {
+  size_t i = 0;
+  while (i < a.steps.size() && i < b.steps.size() && a.steps[i].key == b.steps[i].key &&
+         a.steps[i].kind == Recording::Kind::kShape && !a.steps[i].drifts && !b.steps[i].drifts) {
+    ++i;
+  }
+  return i;
+}
 
 bool operator==(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -89,6 +133,7 @@ KeptFrame::~KeptFrame() {
   if (picture_) SDL_DestroyTexture(picture_);
   if (world_) SDL_DestroyTexture(world_);
   if (under_) SDL_DestroyTexture(under_);
+  if (still_) SDL_DestroyTexture(still_);
 }
 
 Recording& KeptFrame::Next() {
@@ -110,6 +155,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   frames_since_pan_ = shift != Vec2(0) ? 0 : frames_since_pan_ + 1;
   const bool pans = !whole && (shift != Vec2(0) ||
                                (world_holds_last_ && frames_since_pan_ <= kFramesLayeredAfterPan));
+  PlanStillLayer(screen_size, !whole && !pans && !view_moved);
   if (ShowDrifting(screen_size, whole, pans, view_moved)) return;
   under_holds_last_ = false;
   // In a pan the world's layer is compared alone (the canvases are drawn whole over it); the
@@ -127,17 +173,18 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   if (boxes.size() == 1 && boxes[0] == screen) shift = Vec2(0);
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
-  if (!changed_) return;
   size_ = screen_size;
+  // Even a change that nothing shows is taken off the still layer.
+  KeepStillLayer(changed_ ? Area(boxes) / Area(screen) : 0);
+  if (!changed_) return;
   if (pans) {
     if (DrawPan(boxes, shift)) CountShown(true);
     return;
   }
   world_holds_last_ = false;
   if (KeepsWhatWasShown()) {
-    for (const Rect& box : boxes) Draw(box);
-    if (!partial_) partial_.emplace(gpu_.SdlWindow());
-    if (!drew_whole_ && partial_->Show(gpu_.SdlRenderer(), boxes, screen_size)) {
+    if (!DrawOverStillLayer(boxes)) DrawBoxes(boxes);
+    if (!drew_whole_ && ShowPart(boxes, screen_size)) {
       return CountShown(false);
     }
   } else if (DrawOnPicture(boxes)) {
@@ -342,11 +389,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
       static_cast<size_t>(std::ranges::find_if(last_.steps, drifts) - last_.steps.begin());
 
   const Rect screen{{0, 0}, Vec2(screen_size)};
-  const auto area = [](const std::vector<Rect>& boxes) {
-    float sum = 0;
-    for (const Rect& box : boxes) sum += Area(box);
-    return sum;
-  };
+  const auto area = [](const std::vector<Rect>& boxes) { return Area(boxes); };
   // Where what lies under the pieces changed, and where anything else did.
   std::vector<Rect> under =
       under_holds_last_ ? DifferencesBefore(last_, last_begin, now_, drift_begin, screen.max)
@@ -367,7 +410,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   std::vector<Rect> put_back;
   for (const Rect& piece : pieces) (over.Overlaps(piece) ? redrawn : put_back).push_back(piece);
   std::vector<Rect> boxes =
-      redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostDriftingBoxes);
+      redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostBoxesOverDrifting);
   // What is drawn after the pieces is drawn once in each box, so none may overlap another.
   JoinOverlapping(boxes);
   const bool draws_whole = area(boxes) > kMostInBoxes * Area(screen);
@@ -381,6 +424,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   size_ = screen_size;
   world_holds_last_ = false;
   FitPictures();
+  KeepStillLayer((area(boxes) + area(under) + area(put_back)) / Area(screen));
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   under_holds_last_ = false;
   const bool onto_window = KeepsWhatWasShown();
@@ -389,31 +433,21 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
     return true;
   }
   SDL_SetRenderTarget(renderer, under_);
-  for (const Rect& box : under) Draw(box, 0, drift_begin);
+  // The still layer holds none of what drifts.
+  if (still_holds_last_ && still_end_ <= drift_begin) {
+    DrawOverStillLayer(under, drift_begin);
+  } else {
+    for (const Rect& box : under) Draw(box, 0, drift_begin);
+  }
   under_holds_last_ = true;
 
   SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
   if (draws_whole) {
-    Draw(screen);
+    if (!DrawOverStillLayer(boxes)) Draw(screen);
   } else {
     // The layer put back where the pieces were and are and in the boxes, in one call whatever
     // their number; the pieces over it; and what is drawn after them again in the boxes.
-    std::vector<SDL_Vertex> corners;
-    std::vector<int> indices;
-    const Vec2 size(size_);
-    for (const std::vector<Rect>* rects : {&put_back, &boxes}) {
-      for (const Rect& rect : *rects) {
-        const int at = static_cast<int>(corners.size());
-        for (const Vec2 corner :
-             {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
-          const Vec2 uv = corner / size;
-          corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
-        }
-        for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
-      }
-    }
-    SDL_RenderGeometry(renderer, under_, corners.data(), static_cast<int>(corners.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    PutBack(under_, std::array{&put_back, &boxes});
     {
       Batch batch(gpu_, Vec2(size_));
       for (size_t i = drift_begin; i < drift_end; ++i) {
@@ -421,17 +455,14 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
         batch.AddRecorded(last_, i);
       }
     }
-    for (const Rect& box : boxes) Draw(box, drift_end, last_.steps.size(), /*clear=*/false);
+    DrawApart(boxes, drift_end, last_.steps.size(), /*clear=*/false);
     ++drifted_;
   }
 
   if (onto_window) {
-    if (!partial_) partial_.emplace(gpu_.SdlWindow());
     std::vector<Rect> shown = boxes;
     shown.insert(shown.end(), put_back.begin(), put_back.end());
-    shown = BoxesAround(shown, screen.max, kMostDriftingBoxes);
-    if (!drew_whole_ && area(shown) <= kMostInBoxes * Area(screen) &&
-        partial_->Show(renderer, shown, screen_size)) {
+    if (!drew_whole_ && ShowPart(shown, screen_size)) {
       CountShown(false);
       return true;
     }
@@ -444,6 +475,166 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   if (!Hidden()) SDL_RenderCopy(renderer, picture_, nullptr, nullptr);
   CountShown(true);
   return true;
+}
+
+bool KeptFrame::ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size) {
+  if (!partial_) partial_.emplace(gpu_.SdlWindow());
+  const Rect screen{{0, 0}, Vec2(screen_size)};
+  const std::vector<Rect> shown = BoxesAround(boxes, screen.max, kMostCopiesShown);
+  return Area(shown) <= kMostInBoxes * Area(screen) &&
+         partial_->Show(gpu_.SdlRenderer(), shown, screen_size);
+}
+
+void KeptFrame::PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects) {
+  std::vector<SDL_Vertex> corners;
+  std::vector<int> indices;
+  const Vec2 size(size_);
+  for (const std::vector<Rect>* each : rects) {
+    for (const Rect& rect : *each) {
+      const int at = static_cast<int>(corners.size());
+      for (const Vec2 corner :
+           {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
+        const Vec2 uv = corner / size;
+        corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+      }
+      for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
+    }
+  }
+  if (indices.empty()) return;
+  SDL_RenderGeometry(gpu_.SdlRenderer(), layer, corners.data(), static_cast<int>(corners.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void KeptFrame::PlanStillLayer(Vec2i screen_size, bool still) {
+  still_redrawn_.clear();
+  if (!still || screen_size != size_) {
+    still_holds_last_ = false;
+    still_made_to_ = -1;
+    fewest_alike_ = SIZE_MAX;
+    frames_alike_ = 0;
+    return;
+  }
+  const Rect screen{{0, 0}, Vec2(screen_size)};
+  const size_t alike = StepsAlike(last_, now_);
+  fewest_alike_ = std::min(fewest_alike_, alike);
+  ++frames_alike_;
+  if (still_holds_last_ && alike < still_end_) {
+    // What the steps no longer alike drew is taken off the layer, where it is drawn again without
+    // them; unless that is most of it.
+    std::vector<Rect> pieces;
+    for (size_t i = alike; i < still_end_; ++i) {
+      pieces.push_back(last_.steps[i].touched.Intersection(last_.steps[i].clip));
+    }
+    still_redrawn_ = BoxesAround(pieces, screen.max, kMostStillBoxes);
+    still_end_ = alike;
+    if (Area(still_redrawn_) > kMostInBoxes * Area(screen)) still_holds_last_ = false;
+  }
+  // Frames that have begun alike with more than it holds for a while have it hold them all.
+  if (still_holds_last_ && frames_alike_ >= kFramesBeforeTheStillLayerGrows) {
+    if (fewest_alike_ > still_end_) {
+      still_holds_last_ = false;
+    } else {
+      fewest_alike_ = SIZE_MAX;
+      frames_alike_ = 0;
+    }
+  }
+  // A layer being made goes on while the frames begin alike with all it holds; else it begins
+  // again.
+  if (still_made_to_ >= 0 && (alike < still_end_ || still_end_ == 0)) still_made_to_ = -1;
+  if (!still_holds_last_ && still_made_to_ < 0) {
+    still_end_ = fewest_alike_;
+    still_made_to_ = 0;
+    fewest_alike_ = SIZE_MAX;
+    frames_alike_ = 0;
+  }
+  // Made a band a frame, so that no frame draws all of it.
+  if (!still_holds_last_) {
+    const float band = std::ceil(screen.max.y / kStillBands);
+    const float top = static_cast<float>(still_made_to_);
+    still_redrawn_ = {Rect{{0, top}, {screen.max.x, std::min(top + band, screen.max.y)}}};
+  }
+}
+
+void KeptFrame::KeepStillLayer(float drawn) {
+  if (still_redrawn_.empty()) return;
+  const bool made = still_ != nullptr;
+  FitPictures();
+  // A layer made anew is made from its first band; a band waits for a frame that draws little
+  // itself.
+  if (made && !still_) {
+    still_holds_last_ = false;
+    still_made_to_ = -1;
+    still_redrawn_.clear();
+    return;
+  }
+  if (!still_holds_last_ && drawn > kMostDrawnBesideTheStillLayer) {
+    still_redrawn_.clear();
+    return;
+  }
+  if (still_end_ == 0 || !MakePicture(still_)) {
+    still_holds_last_ = false;
+    still_redrawn_.clear();
+    return;
+  }
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, still_);
+  for (const Rect& box : still_redrawn_) Draw(box, 0, still_end_);
+  SDL_SetRenderTarget(renderer, target);
+  if (!still_holds_last_) {
+    still_made_to_ = static_cast<int>(still_redrawn_.back().max.y);
+    if (still_made_to_ >= size_.y) {
+      still_holds_last_ = true;
+      still_made_to_ = -1;
+    }
+  }
+  still_redrawn_.clear();
+}
+
+void KeptFrame::DrawBoxes(const std::vector<Rect>& boxes) {
+  if (!Apart(boxes)) {
+    for (const Rect& box : boxes) Draw(box);
+    return;
+  }
+  DrawApart(boxes, 0, last_.steps.size(), /*clear=*/true);
+}
+
+bool KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes) {
+  if (!still_holds_last_ || still_end_ == 0) return false;
+  DrawOverStillLayer(boxes, last_.steps.size());
+  ++on_still_;
+  return true;
+}
+
+void KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end) {
+  // Boxes apart have the layer put back in one call; where two overlap, box by box, since what is
+  // drawn over the layer must be drawn once.
+  if (!Apart(boxes)) {
+    for (const Rect& box : boxes) DrawOverStillLayer(box, end);
+    return;
+  }
+  PutBack(still_, std::array{&boxes});
+  DrawApart(boxes, still_end_, end, /*clear=*/false);
+}
+
+void KeptFrame::DrawApart(const std::vector<Rect>& boxes, size_t begin, size_t end, bool clear) {
+  if (last_.HasFilters() || boxes.size() < 2) {
+    for (const Rect& box : boxes) Draw(box, begin, end, clear);
+    return;
+  }
+  holding_ = &held_;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    holding_box_ = static_cast<int>(i);
+    Draw(boxes[i], begin, end, clear);
+  }
+  holding_ = nullptr;
+  Batch::Send(gpu_, held_);
+}
+
+void KeptFrame::DrawOverStillLayer(const Rect& box, size_t end) {
+  const std::vector<Rect> put_back{box};
+  PutBack(still_, std::array{&put_back});
+  Draw(box, still_end_, end, /*clear=*/false);
 }
 
 void KeptFrame::CountShown(bool present) {
@@ -466,7 +657,8 @@ bool KeptFrame::MakePicture(SDL_Texture*& picture) {
 void KeptFrame::FitPictures() {
   if (picture_size_ == size_) return;
   under_holds_last_ = false;
-  for (SDL_Texture** each : {&picture_, &world_, &under_}) {
+  still_holds_last_ = false;
+  for (SDL_Texture** each : {&picture_, &world_, &under_, &still_}) {
     if (*each) SDL_DestroyTexture(*each);
     *each = nullptr;
   }
@@ -479,7 +671,7 @@ bool KeptFrame::DrawOnPicture(const std::vector<Rect>& boxes) {
   FitPictures();
   if (!MakePicture(picture_)) return false;
   SDL_SetRenderTarget(renderer, picture_);
-  for (const Rect& box : boxes) Draw(box);
+  if (!DrawOverStillLayer(boxes)) DrawBoxes(boxes);
   // Reading makes the driver finish, as showing a window does.
   if (Hidden()) gpu_.Read({0, 0, 1, 1});
   SDL_SetRenderTarget(renderer, nullptr);
@@ -535,7 +727,11 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
   };
 
   SDL_Renderer* renderer = gpu_.SdlRenderer();
-  Batch batch(gpu_, Vec2(size_));
+  std::optional<Batch> held;
+  if (holding_) held.emplace(gpu_, Vec2(size_), *holding_, holding_box_);
+  std::optional<Batch> sent;
+  if (!holding_) sent.emplace(gpu_, Vec2(size_));
+  Batch& batch = held ? *held : *sent;
   auto moved = [&](const Rect& pixels) { return Rect{pixels.min + offset, pixels.max + offset}; };
   batch.SetOffset(offset);
   batch.SetClip(moved(box));

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/render/batch.h"
 #include "platform/render/partial_present.h"
 #include "platform/render/pixels.h"
 #include "platform/render/recording.h"
@@ -43,6 +45,9 @@ class KeptFrame {
   size_t MovedAlong() const { return moved_along_; }
   // Of those, how many put the layer under what drifts back where it was, rather than drew it.
   size_t Drifted() const { return drifted_; }
+  // Of those, how many put the still layer back in the boxes that changed and drew only what lies
+  // over it there.
+  size_t OnStillLayer() const { return on_still_; }
   // Has the next Show draw everything and show it, as after the window was covered.
   void Invalidate() { whole_ = true; }
   bool Invalidated() const { return whole_; }
@@ -66,6 +71,27 @@ class KeptFrame {
   // them is kept apart, drawn again only where it changed, and put back where they were and are
   // before they are drawn over it. False, having done nothing, where this does not hold.
   bool ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view_moved);
+  // With the camera still, the steps that the frame begins with as the last did, kept drawn on a
+  // layer of their own (`still_`): what changed on it since is noted to be drawn again there, or
+  // the layer is given up. Call before the frames are swapped.
+  void PlanStillLayer(Vec2i screen_size, bool still);
+  // Draws on the layer what the plan noted, from the frame just recorded, which itself draws the
+  // share `drawn` of the screen.
+  void KeepStillLayer(float drawn);
+  // Draws the boxes of the frame just recorded on the target: the still layer put back, and what
+  // lies over it. False, having done nothing, where there is no still layer.
+  bool DrawOverStillLayer(const std::vector<Rect>& boxes);
+  // The same for the steps before `end`, in the boxes or in one box.
+  void DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end);
+  void DrawOverStillLayer(const Rect& box, size_t end);
+  // The boxes of the frame just recorded, each drawn whole.
+  void DrawBoxes(const std::vector<Rect>& boxes);
+  // The steps from `begin` to `end` in boxes that do not overlap, their calls sent together.
+  void DrawApart(const std::vector<Rect>& boxes, size_t begin, size_t end, bool clear);
+  // Shows the boxes of the window, gathered in a few; false where it cannot show a part alone.
+  bool ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size);
+  // Puts the layer back in each of the rects, in one call whatever their number.
+  void PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects);
   // Drops the textures if the screen's size changed.
   void FitPictures();
   // Counts the frame as shown, showing all of it first if `present`.
@@ -93,6 +119,20 @@ class KeptFrame {
   SDL_Texture* under_ = nullptr;
   // Whether `under_` holds what the last frame shown drew before what drifts.
   bool under_holds_last_ = false;
+  // With the camera still, the steps before `still_end_` of the last frame, which it began with as
+  // the one before did.
+  SDL_Texture* still_ = nullptr;
+  size_t still_end_ = 0;
+  bool still_holds_last_ = false;
+  // While it is being made, how far down it is drawn, in pixels; else -1.
+  int still_made_to_ = -1;
+  // Where the layer is to be drawn again, and whether it is begun anew, for the frame just
+  // recorded.
+  std::vector<Rect> still_redrawn_;
+  // The fewest steps that frames began with alike, and over how many frames: the layer grows to
+  // hold them once they have stood a while.
+  size_t fewest_alike_ = SIZE_MAX;
+  int frames_alike_ = 0;
   int frames_since_pan_ = 0;
   Vec2i size_{0, 0};
   Vec2i picture_size_{0, 0};
@@ -105,6 +145,7 @@ class KeptFrame {
   size_t shown_ = 0;
   size_t moved_along_ = 0;
   size_t drifted_ = 0;
+  size_t on_still_ = 0;
   bool keeps_known_ = false;
   bool keeps_ = false;
   // Where the window keeps what was shown: shows only the boxes drawn again.
@@ -115,6 +156,10 @@ class KeptFrame {
     size_t step;
     Rect pixels;
   };
+  // Where Draw keeps its calls back while boxes apart are drawn, and for which of them.
+  Batch::Held held_;
+  Batch::Held* holding_ = nullptr;
+  int holding_box_ = 0;
   std::vector<size_t> seen_;
   std::vector<Cover> covers_;
 };

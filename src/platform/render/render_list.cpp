@@ -16,7 +16,7 @@ RenderList& RenderList::Get() { return PerRun<RenderList>(); }
 
 void RenderList::Add(Renderer& renderer) {
   ++members_;
-  renderers_.insert(&renderer);
+  if (listed_at_.emplace(&renderer, renderers_.size()).second) renderers_.push_back(&renderer);
   fresh_.insert(&renderer);
   if (renderer.JoinsSortingGroups()) return;
   ++canvas_members_;
@@ -25,9 +25,24 @@ void RenderList::Add(Renderer& renderer) {
 
 void RenderList::Remove(Renderer& renderer) {
   ++members_;
-  if (renderers_.erase(&renderer) && !renderer.JoinsSortingGroups()) ++canvas_members_;
+  if (Unlist(renderer) && !renderer.JoinsSortingGroups()) ++canvas_members_;
   fresh_.erase(&renderer);
   RemoveGroup(renderer);
+}
+
+bool RenderList::Unlist(const Renderer& renderer) {
+  const auto listed = listed_at_.find(&renderer);
+  if (listed == listed_at_.end()) return false;
+  // The last takes its place.
+  const size_t at = listed->second;
+  listed_at_.erase(listed);
+  Renderer* last = renderers_.back();
+  renderers_.pop_back();
+  if (at < renderers_.size()) {
+    renderers_[at] = last;
+    listed_at_[last] = at;
+  }
+  return true;
 }
 
 void RenderList::AddGroup(Sortable& group) {

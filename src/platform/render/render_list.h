@@ -55,12 +55,17 @@ class RenderList {
     bool is_canvas;
   };
 
+  // Takes it off the list; false if it was not there.
+  bool Unlist(const Renderer& renderer);
   Entry Place(Renderer& renderer) const;
   void Find(const Rect& world, std::vector<Entry>& entries,
             std::vector<const Entry*>& sorted) const;
   void CheckFound(const Rect& world) const;
 
-  std::unordered_set<Renderer*> renderers_;
+  // In a list of their own, walked in every frame in which something moved, and each one's place
+  // in it.
+  std::vector<Renderer*> renderers_;
+  std::unordered_map<const Renderer*, size_t> listed_at_;
   std::unordered_set<Renderer*> fresh_;
   std::unordered_map<const Object*, Group> groups_;
   std::vector<Entry> entries_;
