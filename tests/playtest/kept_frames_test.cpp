@@ -80,6 +80,16 @@ class KeptFramesTest : public DistrictTest {
     return lights;
   }
 
+  // The full district with every venue standing and staffed, its tenants about.
+  void StartTheFullDistrictBusy() {
+    options_.prefs = {{"bFirstEnterGame", 1}};
+    Start();
+    SaveFullDistrict();
+    SaveEveryVenue();
+    Restart();
+    StaffEveryVenue();
+  }
+
   static std::vector<Ref<Lamp>> Lamps() { return FindAllOfType<Lamp>(); }
 };
 
@@ -87,12 +97,7 @@ class KeptFramesTest : public DistrictTest {
 // changing from morning to night, a frame every second, and the one after it, are each just as the
 // same frame drawn whole: the first redraws what a second changed, the second what one frame did.
 TEST_F(KeptFramesTest, EverySecondOfADayInTheFullDistrictLooksAsDrawnWhole) {
-  options_.prefs = {{"bFirstEnterGame", 1}};
-  Start();
-  SaveFullDistrict();
-  SaveEveryVenue();
-  Restart();
-  StaffEveryVenue();
+  StartTheFullDistrictBusy();
   for (int second = 0; second < kSecondsForOneDay && !HasFailure(); ++second) {
     Play("wait 0.966");
     ExpectFramesAsDrawnWhole(2);
@@ -103,12 +108,7 @@ TEST_F(KeptFramesTest, EverySecondOfADayInTheFullDistrictLooksAsDrawnWhole) {
 // back the layer of what it begins with as the last frame did, draws over it only what changed, and
 // looks just as drawn whole, also in the frames in which something low in the drawing order moves.
 TEST_F(KeptFramesTest, WhatMovesOverTheStillLayerLooksAsDrawnWhole) {
-  options_.prefs = {{"bFirstEnterGame", 1}};
-  Start();
-  SaveFullDistrict();
-  SaveEveryVenue();
-  Restart();
-  StaffEveryVenue();
+  StartTheFullDistrictBusy();
   Play("wait 2");
   const size_t on_still = FramesOnStillLayer();
   ExpectFramesAsDrawnWhole(180);
@@ -121,12 +121,7 @@ TEST_F(KeptFramesTest, WhatMovesOverTheStillLayerLooksAsDrawnWhole) {
 // elsewhere on the screen, here and there a pixel.
 TEST_F(KeptFramesTest, APanOverTheFullDistrictLooksAsDrawnWhole) {
   constexpr int kPanSteps = 2;
-  options_.prefs = {{"bFirstEnterGame", 1}};
-  Start();
-  SaveFullDistrict();
-  SaveEveryVenue();
-  Restart();
-  StaffEveryVenue();
+  StartTheFullDistrictBusy();
   Play("wait 2");
   const Vec2 middle = View::Current().screen_size * 0.5f;
   const size_t moved = FramesMovedAlong();

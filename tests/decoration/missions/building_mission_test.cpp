@@ -77,6 +77,18 @@ class BuildingMissionTest : public CalendarTest {
     // Once for the player: a map can be left halfway.
     Play("wait-for NormalNoticeUI 5 \n tap NormalNoticeUI/Confirm \n wait-gone NormalNoticeUI");
   }
+
+  // Out of the editor, the party begun from the mission list and its end panel's pages read
+  // through to the guests.
+  void LeaveTheMapForItsParty() {
+    Map().ExitEditorMode();
+    Play(
+        "tap BuildingSystemMissionMainUI/MissionList \n wait-for BuildingMissionListUI/StartParty");
+    Play("tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI 10");
+    for (int step = 0; step < 4 && !BuildingMissionEndUI::InstanceIsNull(); ++step) {
+      Play("tap BuildingMissionEndUI/Continue \n wait 0.5");
+    }
+  }
 };
 
 TEST_F(BuildingMissionTest, TheTeachingCommissionIsFurnishedPaidPartiedAndGivenBack) {
@@ -161,12 +173,7 @@ TEST_F(BuildingMissionTest, AMapEnteredDuringItsPartyCountsTheGuestsTimeDown) {
   GameDataManager::GetBackpackLoadData().AddFurnitureIntoBackPack(kArmchair, 1);
   AcceptTheTeachingCommission();
   ASSERT_TRUE(Put(kArmchair, {6, 6}));
-  Map().ExitEditorMode();
-  Play("tap BuildingSystemMissionMainUI/MissionList \n wait-for BuildingMissionListUI/StartParty");
-  Play("tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI 10");
-  for (int step = 0; step < 4 && !BuildingMissionEndUI::InstanceIsNull(); ++step) {
-    Play("tap BuildingMissionEndUI/Continue \n wait 0.5");
-  }
+  LeaveTheMapForItsParty();
   ASSERT_EQ(Manager().GetMissionInfo(kTeaching)->State, Party);
   Play("tap RewardGainUI/Collect \n wait-gone RewardGainUI");
 
@@ -357,12 +364,7 @@ TEST_F(BuildingMissionTest, TheBackKeyOnTheGuestsNoticeBringsThePiecesHome) {
   const int armchairs = Held(kArmchair);
   AcceptTheTeachingCommission();
   ASSERT_TRUE(Put(kArmchair, {6, 6}));
-  Map().ExitEditorMode();
-  Play("tap BuildingSystemMissionMainUI/MissionList \n wait-for BuildingMissionListUI/StartParty");
-  Play("tap BuildingMissionListUI/StartParty \n wait-for BuildingMissionEndUI 10");
-  for (int step = 0; step < 4 && !BuildingMissionEndUI::InstanceIsNull(); ++step) {
-    Play("tap BuildingMissionEndUI/Continue \n wait 0.5");
-  }
+  LeaveTheMapForItsParty();
   Play("wait-for RewardGainUI 3 \n tap RewardGainUI/Collect \n wait-gone RewardGainUI");
   Play("tap BuildingSystemMissionMainUI/Back \n wait-for MainUI 20 \n wait 1");
   Manager().GetMissionInfo(kTeaching)->BeginPartyTime =
