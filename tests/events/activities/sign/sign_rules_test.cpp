@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/engine_test.h"
@@ -18,27 +21,17 @@ using enum ActivitySignStatus;
 
 // A week's states a letter a day: T today's to sign, S signed, R to make up, M missed, U later.
 std::vector<ActivitySignStatus> Week(std::string_view letters) {
+  static constexpr std::pair<char, ActivitySignStatus> kLetters[] = {
+      {'T', Signing}, {'S', Signed}, {'R', Resgin}, {'M', Miss}, {'U', Unsigned}};
   std::vector<ActivitySignStatus> states;
   for (const char letter : letters) {
-    switch (letter) {
-      case 'T':
-        states.push_back(Signing);
-        break;
-      case 'S':
-        states.push_back(Signed);
-        break;
-      case 'R':
-        states.push_back(Resgin);
-        break;
-      case 'M':
-        states.push_back(Miss);
-        break;
-      case 'U':
-        states.push_back(Unsigned);
-        break;
-      default:
-        ADD_FAILURE() << "no state is written " << letter;
+    const auto* found =
+        std::ranges::find(kLetters, letter, &std::pair<char, ActivitySignStatus>::first);
+    if (found == std::end(kLetters)) {
+      ADD_FAILURE() << "no state is written " << letter;
+      continue;
     }
+    states.push_back(found->second);
   }
   return states;
 }
