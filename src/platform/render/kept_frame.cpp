@@ -10,6 +10,7 @@
 
 #include "platform/render/batch.h"
 #include "platform/render/gpu.h"
+#include "platform/render/still_squares.h"
 
 namespace doorstep {
 namespace {
@@ -29,16 +30,10 @@ constexpr size_t kMostBoxesOverDrifting = 24;
 // What a frame drew is shown in at most so many boxes: each is a round trip to the display, which
 // costs more than copying the pixels between them.
 constexpr size_t kMostCopiesShown = 4;
-// What the still layer no longer holds is gathered in at most so many boxes to be drawn again.
-constexpr size_t kMostStillBoxes = 12;
-// The still layer is made a band at a time, over so many frames, and a band is drawn only in a
-// frame that draws less than this share of the screen itself: making it must not lengthen a frame
-// that is long already, such as the first after a pan or a panel's.
-constexpr float kStillBands = 4;
-constexpr float kMostDrawnBesideTheStillLayer = 0.3f;
-// Frames that begin alike with more steps than the still layer holds for so long, a second, have
-// it drawn anew with them.
-constexpr int kFramesBeforeTheStillLayerGrows = 60;
+// At most this share of the screen is drawn anew on the still layer in a frame, beyond what the
+// frame draws itself: making it must not lengthen a frame that is long already, such as the first
+// after a pan or a panel's. A box past it is drawn whole, and the layer made there later.
+constexpr float kMostDrawnAnewOnTheStillLayer = 0.3f;
 
 float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
@@ -48,8 +43,7 @@ float Area(const std::vector<Rect>& boxes) {
   return sum;
 }
 
-// How many steps the two frames begin with that draw the same pixels the same way, before any that
-// drifts.
+// Whether no two of the boxes overlap.
 bool Apart(const std::vector<Rect>& boxes) {
   for (size_t a = 0; a < boxes.size(); ++a) {
     for (size_t b = a + 1; b < boxes.size(); ++b) {
@@ -57,15 +51,6 @@ bool Apart(const std::vector<Rect>& boxes) {
     }
   }
   return true;
-}
-
-size_t StepsAlike(const Recording& a, const Recording& b) {
-  size_t i = 0;
-  while (i < a.steps.size() && i < b.steps.size() && a.steps[i].key == b.steps[i].key &&
-         a.steps[i].kind == Recording::Kind::kShape && !a.steps[i].drifts && !b.steps[i].drifts) {
-    ++i;
-  }
-  return i;
 }
 
 bool operator==(SDL_Color a, SDL_Color b) {
@@ -155,7 +140,9 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   frames_since_pan_ = shift != Vec2(0) ? 0 : frames_since_pan_ + 1;
   const bool pans = !whole && (shift != Vec2(0) ||
                                (world_holds_last_ && frames_since_pan_ <= kFramesLayeredAfterPan));
-  PlanStillLayer(screen_size, !whole && !pans && !view_moved);
+  // The still layer holds only while the camera stands still.
+  still_frame_ = !whole && !pans && !view_moved && screen_size == size_;
+  if (!still_frame_) still_squares_.Forget(screen_size);
   if (ShowDrifting(screen_size, whole, pans, view_moved)) return;
   under_holds_last_ = false;
   // In a pan the world's layer is compared alone (the canvases are drawn whole over it); the
@@ -174,8 +161,6 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
   size_ = screen_size;
-  // Even a change that nothing shows is taken off the still layer.
-  KeepStillLayer(changed_ ? Area(boxes) / Area(screen) : 0);
   if (!changed_) return;
   if (pans) {
     if (DrawPan(boxes, shift)) CountShown(true);
@@ -424,7 +409,6 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   size_ = screen_size;
   world_holds_last_ = false;
   FitPictures();
-  KeepStillLayer((area(boxes) + area(under) + area(put_back)) / Area(screen));
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   under_holds_last_ = false;
   const bool onto_window = KeepsWhatWasShown();
@@ -434,9 +418,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   }
   SDL_SetRenderTarget(renderer, under_);
   // The still layer holds none of what drifts.
-  if (still_holds_last_ && still_end_ <= drift_begin) {
-    DrawOverStillLayer(under, drift_begin);
-  } else {
+  if (!DrawOverStillLayer(under, drift_begin)) {
     for (const Rect& box : under) Draw(box, 0, drift_begin);
   }
   under_holds_last_ = true;
@@ -505,92 +487,6 @@ void KeptFrame::PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* c
                      indices.data(), static_cast<int>(indices.size()));
 }
 
-void KeptFrame::PlanStillLayer(Vec2i screen_size, bool still) {
-  still_redrawn_.clear();
-  if (!still || screen_size != size_) {
-    still_holds_last_ = false;
-    still_made_to_ = -1;
-    fewest_alike_ = SIZE_MAX;
-    frames_alike_ = 0;
-    return;
-  }
-  const Rect screen{{0, 0}, Vec2(screen_size)};
-  const size_t alike = StepsAlike(last_, now_);
-  fewest_alike_ = std::min(fewest_alike_, alike);
-  ++frames_alike_;
-  if (still_holds_last_ && alike < still_end_) {
-    // What the steps no longer alike drew is taken off the layer, where it is drawn again without
-    // them; unless that is most of it.
-    std::vector<Rect> pieces;
-    for (size_t i = alike; i < still_end_; ++i) {
-      pieces.push_back(last_.steps[i].touched.Intersection(last_.steps[i].clip));
-    }
-    still_redrawn_ = BoxesAround(pieces, screen.max, kMostStillBoxes);
-    still_end_ = alike;
-    if (Area(still_redrawn_) > kMostInBoxes * Area(screen)) still_holds_last_ = false;
-  }
-  // Frames that have begun alike with more than it holds for a while have it hold them all.
-  if (still_holds_last_ && frames_alike_ >= kFramesBeforeTheStillLayerGrows) {
-    if (fewest_alike_ > still_end_) {
-      still_holds_last_ = false;
-    } else {
-      fewest_alike_ = SIZE_MAX;
-      frames_alike_ = 0;
-    }
-  }
-  // A layer being made goes on while the frames begin alike with all it holds; else it begins
-  // again.
-  if (still_made_to_ >= 0 && (alike < still_end_ || still_end_ == 0)) still_made_to_ = -1;
-  if (!still_holds_last_ && still_made_to_ < 0) {
-    still_end_ = fewest_alike_;
-    still_made_to_ = 0;
-    fewest_alike_ = SIZE_MAX;
-    frames_alike_ = 0;
-  }
-  // Made a band a frame, so that no frame draws all of it.
-  if (!still_holds_last_) {
-    const float band = std::ceil(screen.max.y / kStillBands);
-    const float top = static_cast<float>(still_made_to_);
-    still_redrawn_ = {Rect{{0, top}, {screen.max.x, std::min(top + band, screen.max.y)}}};
-  }
-}
-
-void KeptFrame::KeepStillLayer(float drawn) {
-  if (still_redrawn_.empty()) return;
-  const bool made = still_ != nullptr;
-  FitPictures();
-  // A layer made anew is made from its first band; a band waits for a frame that draws little
-  // itself.
-  if (made && !still_) {
-    still_holds_last_ = false;
-    still_made_to_ = -1;
-    still_redrawn_.clear();
-    return;
-  }
-  if (!still_holds_last_ && drawn > kMostDrawnBesideTheStillLayer) {
-    still_redrawn_.clear();
-    return;
-  }
-  if (still_end_ == 0 || !MakePicture(still_)) {
-    still_holds_last_ = false;
-    still_redrawn_.clear();
-    return;
-  }
-  SDL_Renderer* renderer = gpu_.SdlRenderer();
-  SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, still_);
-  for (const Rect& box : still_redrawn_) Draw(box, 0, still_end_);
-  SDL_SetRenderTarget(renderer, target);
-  if (!still_holds_last_) {
-    still_made_to_ = static_cast<int>(still_redrawn_.back().max.y);
-    if (still_made_to_ >= size_.y) {
-      still_holds_last_ = true;
-      still_made_to_ = -1;
-    }
-  }
-  still_redrawn_.clear();
-}
-
 void KeptFrame::DrawBoxes(const std::vector<Rect>& boxes) {
   if (!Apart(boxes)) {
     for (const Rect& box : boxes) Draw(box);
@@ -600,41 +496,85 @@ void KeptFrame::DrawBoxes(const std::vector<Rect>& boxes) {
 }
 
 bool KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes) {
-  if (!still_holds_last_ || still_end_ == 0) return false;
-  DrawOverStillLayer(boxes, last_.steps.size());
+  if (!DrawOverStillLayer(boxes, last_.steps.size())) return false;
   ++on_still_;
   return true;
 }
 
-void KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end) {
-  // Boxes apart have the layer put back in one call; where two overlap, box by box, since what is
-  // drawn over the layer must be drawn once.
-  if (!Apart(boxes)) {
-    for (const Rect& box : boxes) DrawOverStillLayer(box, end);
-    return;
+bool KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end) {
+  if (!still_frame_ || last_.HasFilters()) return false;
+  FitPictures();
+  if (!MakePicture(still_)) return false;
+  std::vector<Rect> squares;
+  for (const Rect& box : boxes) squares.push_back(still_squares_.OnSquares(box));
+  // Boxes apart are made on the layer together and have it put back in one call; where two
+  // overlap, box by box, since what is drawn over the layer must be drawn once.
+  if (Apart(squares)) {
+    DrawOverStillLayerApart(squares, end);
+  } else {
+    for (const Rect& box : squares) DrawOverStillLayerApart({box}, end);
   }
-  PutBack(still_, std::array{&boxes});
-  DrawApart(boxes, still_end_, end, /*clear=*/false);
+  return true;
+}
+
+void KeptFrame::DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t end) {
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  const float most_anew = kMostDrawnAnewOnTheStillLayer * static_cast<float>(size_.x * size_.y);
+  float anew = 0;
+  std::vector<StillSquares::Plan> plans;
+  std::vector<Part> on_layer;
+  for (const Rect& box : boxes) {
+    StillSquares::Plan plan = still_squares_.PlanBox(box, last_, end, now_);
+    // A box whose layer would hold nothing, or that would make too much of it anew, is drawn
+    // whole.
+    if (plan.cut == 0 || anew + plan.area_anew > most_anew) {
+      plan.cut = 0;
+    } else {
+      anew += plan.area_anew;
+      for (const Rect& pixels : plan.anew) on_layer.push_back({pixels, 0, plan.cut, true});
+      for (const auto& added : plan.added) {
+        on_layer.push_back({added.pixels, added.from, plan.cut, false});
+      }
+    }
+    plans.push_back(std::move(plan));
+  }
+  if (!on_layer.empty()) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, still_);
+    DrawParts(on_layer);
+    SDL_SetRenderTarget(renderer, target);
+  }
+  std::vector<Rect> put_back;
+  std::vector<Part> over;
+  for (const StillSquares::Plan& plan : plans) {
+    if (plan.cut > 0) {
+      still_squares_.Keep(plan);
+      put_back.push_back(plan.box);
+    }
+    over.push_back({plan.box, plan.cut, end, plan.cut == 0});
+  }
+  PutBack(still_, std::array{&put_back});
+  DrawParts(over);
 }
 
 void KeptFrame::DrawApart(const std::vector<Rect>& boxes, size_t begin, size_t end, bool clear) {
-  if (last_.HasFilters() || boxes.size() < 2) {
-    for (const Rect& box : boxes) Draw(box, begin, end, clear);
+  std::vector<Part> parts;
+  for (const Rect& box : boxes) parts.push_back({box, begin, end, clear});
+  DrawParts(parts);
+}
+
+void KeptFrame::DrawParts(const std::vector<Part>& parts) {
+  if (last_.HasFilters() || parts.size() < 2) {
+    for (const Part& part : parts) Draw(part.box, part.begin, part.end, part.clear);
     return;
   }
   holding_ = &held_;
-  for (size_t i = 0; i < boxes.size(); ++i) {
+  for (size_t i = 0; i < parts.size(); ++i) {
     holding_box_ = static_cast<int>(i);
-    Draw(boxes[i], begin, end, clear);
+    Draw(parts[i].box, parts[i].begin, parts[i].end, parts[i].clear);
   }
   holding_ = nullptr;
   Batch::Send(gpu_, held_);
-}
-
-void KeptFrame::DrawOverStillLayer(const Rect& box, size_t end) {
-  const std::vector<Rect> put_back{box};
-  PutBack(still_, std::array{&put_back});
-  Draw(box, still_end_, end, /*clear=*/false);
 }
 
 void KeptFrame::CountShown(bool present) {
@@ -657,7 +597,7 @@ bool KeptFrame::MakePicture(SDL_Texture*& picture) {
 void KeptFrame::FitPictures() {
   if (picture_size_ == size_) return;
   under_holds_last_ = false;
-  still_holds_last_ = false;
+  still_squares_.Forget(size_);
   for (SDL_Texture** each : {&picture_, &world_, &under_, &still_}) {
     if (*each) SDL_DestroyTexture(*each);
     *each = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/render/partial_present.h"
 #include "platform/render/pixels.h"
 #include "platform/render/recording.h"
+#include "platform/render/still_squares.h"
 
 namespace doorstep {
 
@@ -71,23 +72,26 @@ class KeptFrame {
   // them is kept apart, drawn again only where it changed, and put back where they were and are
   // before they are drawn over it. False, having done nothing, where this does not hold.
   bool ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view_moved);
-  // With the camera still, the steps that the frame begins with as the last did, kept drawn on a
-  // layer of their own (`still_`): what changed on it since is noted to be drawn again there, or
-  // the layer is given up. Call before the frames are swapped.
-  void PlanStillLayer(Vec2i screen_size, bool still);
-  // Draws on the layer what the plan noted, from the frame just recorded, which itself draws the
-  // share `drawn` of the screen.
-  void KeepStillLayer(float drawn);
-  // Draws the boxes of the frame just recorded on the target: the still layer put back, and what
-  // lies over it. False, having done nothing, where there is no still layer.
+  // Draws the boxes of the frame just recorded on the target, with the camera still: in each, the
+  // still layer (`still_`) made to hold what lies under all that moved there, put back, and what
+  // lies over it drawn. False, having done nothing, where there is no still layer.
   bool DrawOverStillLayer(const std::vector<Rect>& boxes);
-  // The same for the steps before `end`, in the boxes or in one box.
-  void DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end);
-  void DrawOverStillLayer(const Rect& box, size_t end);
+  // The same for the steps before `end`.
+  bool DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end);
+  // The same for boxes on whole squares that do not overlap.
+  void DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t end);
   // The boxes of the frame just recorded, each drawn whole.
   void DrawBoxes(const std::vector<Rect>& boxes);
   // The steps from `begin` to `end` in boxes that do not overlap, their calls sent together.
   void DrawApart(const std::vector<Rect>& boxes, size_t begin, size_t end, bool clear);
+  // The same for boxes each with steps of its own.
+  struct Part {
+    Rect box;
+    size_t begin;
+    size_t end;
+    bool clear;
+  };
+  void DrawParts(const std::vector<Part>& parts);
   // Shows the boxes of the window, gathered in a few; false where it cannot show a part alone.
   bool ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size);
   // Puts the layer back in each of the rects, in one call whatever their number.
@@ -119,20 +123,12 @@ class KeptFrame {
   SDL_Texture* under_ = nullptr;
   // Whether `under_` holds what the last frame shown drew before what drifts.
   bool under_holds_last_ = false;
-  // With the camera still, the steps before `still_end_` of the last frame, which it began with as
-  // the one before did.
+  // With the camera still, in each square what lies under all that moved there, of the frames
+  // since the camera stood; and what each square holds.
   SDL_Texture* still_ = nullptr;
-  size_t still_end_ = 0;
-  bool still_holds_last_ = false;
-  // While it is being made, how far down it is drawn, in pixels; else -1.
-  int still_made_to_ = -1;
-  // Where the layer is to be drawn again, and whether it is begun anew, for the frame just
-  // recorded.
-  std::vector<Rect> still_redrawn_;
-  // The fewest steps that frames began with alike, and over how many frames: the layer grows to
-  // hold them once they have stood a while.
-  size_t fewest_alike_ = SIZE_MAX;
-  int frames_alike_ = 0;
+  StillSquares still_squares_;
+  // Whether the camera stands still in the frame just recorded.
+  bool still_frame_ = false;
   int frames_since_pan_ = 0;
   Vec2i size_{0, 0};
   Vec2i picture_size_{0, 0};

@@ -1,0 +1,168 @@
+#include "platform/render/still_squares.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace doorstep {
+namespace {
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+// What a square holds before any step: the background it is cleared to.
+uint64_t Seed(SDL_Color background) {
+  return Mix(0x5EED, static_cast<uint64_t>(background.r) << 24 | background.g << 16 |
+                         background.b << 8 | background.a);
+}
+
+// Rects that hold exactly the marked squares of a block, `count` squares across, whose first
+// stands at `low`: runs along each row, joined with the run above where they match.
+std::vector<Rect> RunsOf(const std::vector<bool>& marked, Vec2i low, Vec2i count, Vec2 screen) {
+  constexpr float kSide = StillSquares::kSquare;
+  std::vector<Rect> runs;
+  std::vector<int> open;  // For each run, the row it last grew to.
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x;) {
+      if (!marked[static_cast<size_t>(y * count.x + x)]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < count.x && marked[static_cast<size_t>(y * count.x + x)]) ++x;
+      const Rect run =
+          Rect{Vec2(low.x + start, low.y + y) * kSide, Vec2(low.x + x, low.y + y + 1) * kSide}
+              .Intersection({{0, 0}, screen});
+      bool joined = false;
+      for (size_t r = 0; r < runs.size() && !joined; ++r) {
+        if (open[r] == y - 1 && runs[r].min.x == run.min.x && runs[r].max.x == run.max.x) {
+          runs[r].max.y = run.max.y;
+          open[r] = y;
+          joined = true;
+        }
+      }
+      if (!joined) {
+        runs.push_back(run);
+        open.push_back(y);
+      }
+    }
+  }
+  return runs;
+}
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
+
+}  // namespace
+
+void StillSquares::Forget(Vec2i screen_size) {
+  screen_ = Vec2(screen_size);
+  squares_ = Vec2i(glm::ceil(screen_ / kSquare));
+  known_.assign(static_cast<size_t>(std::max(0, squares_.x * squares_.y)), Known{});
+}
+
+Rect StillSquares::OnSquares(const Rect& box) const {
+  return Rect{glm::floor(box.min / kSquare) * kSquare, glm::ceil(box.max / kSquare) * kSquare}
+      .Intersection({{0, 0}, screen_});
+}
+
+StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, size_t end,
+                                         const Recording& last) const {
+  Plan plan{.box = OnSquares(box), .cut = end};
+  if (plan.box.Empty()) return plan;
+  const Vec2i low = glm::clamp(Vec2i(plan.box.min / kSquare), Vec2i(0), squares_);
+  const Vec2i high = glm::clamp(Vec2i(glm::ceil(plan.box.max / kSquare)), Vec2i(0), squares_);
+  const Vec2i count = high - low;
+  const size_t squares = static_cast<size_t>(count.x * count.y);
+
+  // The steps that reach into each square of the box, in order: this frame's before `end`, and
+  // the last frame's that do not drift.
+  auto gather = [&](const Recording& frame, size_t stop, bool without_drifting) {
+    std::vector<std::vector<size_t>> steps(squares);
+    for (size_t i = 0; i < stop; ++i) {
+      const Recording::Step& step = frame.steps[i];
+      if (without_drifting && step.drifts) continue;
+      const Rect reach = step.touched.Intersection(step.clip).Intersection(plan.box);
+      if (reach.Empty()) continue;
+      const Vec2i from = glm::clamp(Vec2i(glm::floor(reach.min / kSquare)) - low, Vec2i(0), count);
+      const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSquare)) - low, Vec2i(0), count);
+      for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x)
+          steps[static_cast<size_t>(y * count.x + x)].push_back(i);
+      }
+    }
+    return steps;
+  };
+  const std::vector<std::vector<size_t>> in_now = gather(now, end, false);
+  const std::vector<std::vector<size_t>> in_last = gather(last, last.steps.size(), true);
+
+  // Cut at the first step in which some square differs from the last frame: what lies under it
+  // stood still.
+  for (size_t j = 0; j < squares; ++j) {
+    const std::vector<size_t>& mine = in_now[j];
+    const std::vector<size_t>& before = in_last[j];
+    size_t p = 0;
+    while (p < mine.size() && p < before.size() &&
+           now.steps[mine[p]].key == last.steps[before[p]].key) {
+      ++p;
+    }
+    if (p < mine.size()) plan.cut = std::min(plan.cut, mine[p]);
+  }
+
+  // Each square as it stands on the layer: holding the steps before the cut already, missing some
+  // after what it holds, or to be drawn anew.
+  std::vector<bool> anew(squares, false);
+  std::map<size_t, std::vector<bool>> added;
+  const uint64_t seed = Seed(now.background);
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) {
+      const size_t j = static_cast<size_t>(y * count.x + x);
+      const size_t square = static_cast<size_t>((low.y + y) * squares_.x + low.x + x);
+      const std::vector<size_t>& mine = in_now[j];
+      const Known& known = known_[square];
+      // The hash of the first `held` steps, and of those before the cut.
+      uint64_t hash = seed;
+      uint64_t hash_held = seed;
+      uint64_t hash_cut = seed;
+      int before_cut = 0;
+      for (size_t p = 0; p < mine.size(); ++p) {
+        if (known.count >= 0 && p == static_cast<size_t>(known.count)) hash_held = hash;
+        if (mine[p] < plan.cut) before_cut = static_cast<int>(p + 1);
+        if (mine[p] < plan.cut) hash_cut = Mix(hash, now.steps[mine[p]].key);
+        hash = Mix(hash, now.steps[mine[p]].key);
+      }
+      if (known.count >= 0 && static_cast<size_t>(known.count) == mine.size()) hash_held = hash;
+      plan.held.push_back({square, before_cut, hash_cut});
+      const bool holds = known.count >= 0 && static_cast<size_t>(known.count) <= mine.size() &&
+                         hash_held == known.hash;
+      if (!holds) {
+        anew[j] = true;
+        continue;
+      }
+      // The square holds what was drawn before any step from `lowest` to `highest`.
+      const size_t held = static_cast<size_t>(known.count);
+      const size_t lowest = held > 0 ? mine[held - 1] + 1 : 0;
+      const size_t highest = held < mine.size() ? mine[held] : end;
+      if (lowest > plan.cut) {
+        anew[j] = true;
+      } else if (highest < plan.cut) {
+        auto& marked = added[highest];
+        marked.resize(squares, false);
+        marked[j] = true;
+      }
+    }
+  }
+  plan.anew = RunsOf(anew, low, count, screen_);
+  for (const Rect& rect : plan.anew) plan.area_anew += Area(rect);
+  for (const auto& [from, marked] : added) {
+    for (const Rect& rect : RunsOf(marked, low, count, screen_)) plan.added.push_back({rect, from});
+  }
+  return plan;
+}
+
+void StillSquares::Keep(const Plan& plan) {
+  for (const Plan::Held& held : plan.held) known_[held.square] = {held.count, held.hash};
+}
+
+}  // namespace doorstep
