@@ -524,7 +524,7 @@ void KeptFrame::DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t e
   std::vector<StillSquares::Plan> plans;
   std::vector<Part> on_layer;
   for (const Rect& box : boxes) {
-    StillSquares::Plan plan = still_squares_.PlanBox(box, last_, end, now_);
+    StillSquares::Plan plan = still_squares_.PlanBox(box, last_, end, now_, shown_);
     // A box whose layer would hold nothing, or that would make too much of it anew, is drawn
     // whole.
     if (plan.cut == 0 || anew + plan.area_anew > most_anew) {

@@ -68,7 +68,7 @@ Rect StillSquares::OnSquares(const Rect& box) const {
 }
 
 StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, size_t end,
-                                         const Recording& last) const {
+                                         const Recording& last, uint64_t frame) {
   Plan plan{.box = OnSquares(box), .cut = end};
   if (plan.box.Empty()) return plan;
   const Vec2i low = glm::clamp(Vec2i(plan.box.min / kSquare), Vec2i(0), squares_);
@@ -97,17 +97,27 @@ StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, 
   const std::vector<std::vector<size_t>> in_now = gather(now, end, false);
   const std::vector<std::vector<size_t>> in_last = gather(last, last.steps.size(), true);
 
-  // Cut at the first step in which some square differs from the last frame: what lies under it
-  // stood still.
-  for (size_t j = 0; j < squares; ++j) {
-    const std::vector<size_t>& mine = in_now[j];
-    const std::vector<size_t>& before = in_last[j];
-    size_t p = 0;
-    while (p < mine.size() && p < before.size() &&
-           now.steps[mine[p]].key == last.steps[before[p]].key) {
-      ++p;
+  // Cut at the first step in which some square differs from the last frame, or differed lately:
+  // what lies under it stood still.
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) {
+      const size_t j = static_cast<size_t>(y * count.x + x);
+      Known& known = known_[static_cast<size_t>((low.y + y) * squares_.x + low.x + x)];
+      const std::vector<size_t>& mine = in_now[j];
+      const std::vector<size_t>& before = in_last[j];
+      size_t p = 0;
+      while (p < mine.size() && p < before.size() &&
+             now.steps[mine[p]].key == last.steps[before[p]].key) {
+        ++p;
+      }
+      const bool moved = p < mine.size() || p < before.size();
+      if (moved && (p <= known.moved_from || frame - known.moved_in >= kFramesSteady)) {
+        known.moved_from = p;
+        known.moved_in = frame;
+      }
+      if (frame - known.moved_in < kFramesSteady) p = std::min(p, known.moved_from);
+      if (p < mine.size()) plan.cut = std::min(plan.cut, mine[p]);
     }
-    if (p < mine.size()) plan.cut = std::min(plan.cut, mine[p]);
   }
 
   // Each square as it stands on the layer: holding the steps before the cut already, missing some
@@ -162,7 +172,10 @@ StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, 
 }
 
 void StillSquares::Keep(const Plan& plan) {
-  for (const Plan::Held& held : plan.held) known_[held.square] = {held.count, held.hash};
+  for (const Plan::Held& held : plan.held) {
+    known_[held.square].count = held.count;
+    known_[held.square].hash = held.hash;
+  }
 }
 
 }  // namespace doorstep

@@ -50,10 +50,12 @@ class StillSquares {
   void Forget(Vec2i screen_size);
   // The box on whole squares.
   Rect OnSquares(const Rect& box) const;
-  // How to draw `box` (on whole squares) with the steps of `now` before `end`: it is cut at the
-  // first step there in which it differs from `last`, leaving out what drifts, so that the layer
-  // holds what stands still and what moves is drawn over it.
-  Plan PlanBox(const Rect& box, const Recording& now, size_t end, const Recording& last) const;
+  // How to draw `box` (on whole squares) with the steps of `now` before `end`, in the frame counted
+  // `frame`: it is cut at the first step there in which it differs from `last`, leaving out what
+  // drifts, or in which it differed in the second before, so that the layer holds what stands
+  // still and what moves, even now and then, is drawn over it.
+  Plan PlanBox(const Rect& box, const Recording& now, size_t end, const Recording& last,
+               uint64_t frame);
   // Once the plan's drawing is on the layer.
   void Keep(const Plan& plan);
 
@@ -62,7 +64,13 @@ class StillSquares {
     // How many of the steps that reach into the square it holds; -1 for none known.
     int count = -1;
     uint64_t hash = 0;
+    // The first of those steps in which the square last changed, counted as they stand there, and
+    // the frame in which it did.
+    size_t moved_from = SIZE_MAX;
+    uint64_t moved_in = 0;
   };
+  // For so many frames, a second, a square is cut where it last changed even if it did not.
+  static constexpr uint64_t kFramesSteady = 60;
 
   Vec2i squares_{0, 0};
   Vec2 screen_{0, 0};
