@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 
 namespace doorstep {
 namespace {
@@ -56,6 +57,39 @@ float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Hei
 
 }  // namespace
 
+void StillSquares::BySquare::Gather(const Recording& frame, size_t stop, bool without_drifting,
+                                    const Rect& box, Vec2i low, Vec2i count) {
+  constexpr float kSide = StillSquares::kSquare;
+  // Each step's squares counted first, then filled in, so that nothing is allocated anew.
+  starts_.assign(static_cast<size_t>(count.x * count.y) + 1, 0);
+  steps_.clear();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < stop; ++i) {
+      const Recording::Step& step = frame.steps[i];
+      if (without_drifting && step.drifts) continue;
+      const Rect reach = step.touched.Intersection(step.clip).Intersection(box);
+      if (reach.Empty()) continue;
+      const Vec2i from = glm::clamp(Vec2i(glm::floor(reach.min / kSide)) - low, Vec2i(0), count);
+      const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSide)) - low, Vec2i(0), count);
+      for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+          const size_t j = static_cast<size_t>(y * count.x + x);
+          if (pass == 0) {
+            ++starts_[j + 1];
+          } else {
+            steps_[filled_[j]++] = i;
+          }
+        }
+      }
+    }
+    if (pass == 0) {
+      for (size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];
+      steps_.resize(starts_.back());
+      filled_.assign(starts_.begin(), starts_.end() - 1);
+    }
+  }
+}
+
 void StillSquares::Forget(Vec2i screen_size) {
   screen_ = Vec2(screen_size);
   squares_ = Vec2i(glm::ceil(screen_ / kSquare));
@@ -78,24 +112,10 @@ StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, 
 
   // The steps that reach into each square of the box, in order: this frame's before `end`, and
   // the last frame's that do not drift.
-  auto gather = [&](const Recording& frame, size_t stop, bool without_drifting) {
-    std::vector<std::vector<size_t>> steps(squares);
-    for (size_t i = 0; i < stop; ++i) {
-      const Recording::Step& step = frame.steps[i];
-      if (without_drifting && step.drifts) continue;
-      const Rect reach = step.touched.Intersection(step.clip).Intersection(plan.box);
-      if (reach.Empty()) continue;
-      const Vec2i from = glm::clamp(Vec2i(glm::floor(reach.min / kSquare)) - low, Vec2i(0), count);
-      const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSquare)) - low, Vec2i(0), count);
-      for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x)
-          steps[static_cast<size_t>(y * count.x + x)].push_back(i);
-      }
-    }
-    return steps;
-  };
-  const std::vector<std::vector<size_t>> in_now = gather(now, end, false);
-  const std::vector<std::vector<size_t>> in_last = gather(last, last.steps.size(), true);
+  in_now_.Gather(now, end, false, plan.box, low, count);
+  in_last_.Gather(last, last.steps.size(), true, plan.box, low, count);
+  const BySquare& in_now = in_now_;
+  const BySquare& in_last = in_last_;
 
   // Cut at the first step in which some square differs from the last frame, or differed lately:
   // what lies under it stood still.
@@ -103,8 +123,8 @@ StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, 
     for (int x = 0; x < count.x; ++x) {
       const size_t j = static_cast<size_t>(y * count.x + x);
       Known& known = known_[static_cast<size_t>((low.y + y) * squares_.x + low.x + x)];
-      const std::vector<size_t>& mine = in_now[j];
-      const std::vector<size_t>& before = in_last[j];
+      const std::span<const size_t> mine = in_now[j];
+      const std::span<const size_t> before = in_last[j];
       size_t p = 0;
       while (p < mine.size() && p < before.size() &&
              now.steps[mine[p]].key == last.steps[before[p]].key) {
@@ -129,7 +149,7 @@ StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, 
     for (int x = 0; x < count.x; ++x) {
       const size_t j = static_cast<size_t>(y * count.x + x);
       const size_t square = static_cast<size_t>((low.y + y) * squares_.x + low.x + x);
-      const std::vector<size_t>& mine = in_now[j];
+      const std::span<const size_t> mine = in_now[j];
       const Known& known = known_[square];
       // The hash of the first `held` steps, and of those before the cut.
       uint64_t hash = seed;

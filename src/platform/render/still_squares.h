@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/base/math.h"
@@ -72,9 +73,26 @@ class StillSquares {
   // For so many frames, a second, a square is cut where it last changed even if it did not.
   static constexpr uint64_t kFramesSteady = 60;
 
+  // The steps of a frame that reach into each square of a box, in order.
+  class BySquare {
+   public:
+    void Gather(const Recording& frame, size_t stop, bool without_drifting, const Rect& box,
+                Vec2i low, Vec2i count);
+    std::span<const size_t> operator[](size_t square) const {
+      return std::span(steps_).subspan(starts_[square], starts_[square + 1] - starts_[square]);
+    }
+
+   private:
+    std::vector<size_t> starts_;
+    std::vector<size_t> filled_;
+    std::vector<size_t> steps_;
+  };
+
   Vec2i squares_{0, 0};
   Vec2 screen_{0, 0};
   std::vector<Known> known_;
+  BySquare in_now_;
+  BySquare in_last_;
 };
 
 }  // namespace doorstep
