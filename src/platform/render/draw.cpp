@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "platform/base/clock.h"
 #include "platform/base/fault.h"
@@ -56,6 +57,40 @@ struct LookedAhead {
   Vec2 screen_size{0, 0};
   Rect world;
 };
+
+// What each canvas drew from when the look-ahead last went over it, and in which step: one whose
+// figures play changes in every frame, though what it shows anew is marked. Such a canvas is looked
+// over again only when its marks change, or every so many steps, a quarter of a second. Canvases
+// come and go with panels and scenes: past so many the notes begin again, and each is looked over
+// once more.
+constexpr size_t kMostCanvasesNoted = 256;
+struct CanvasesLookedAt {
+  struct Look {
+    uint64_t changes = 0;
+    uint32_t transform = 0;
+    int64_t step = 0;
+  };
+  std::unordered_map<const Renderer*, Look> looks;
+};
+constexpr int64_t kStepsBetweenLooksAtAPlayingCanvas = Clock::kStepsPerSecond / 4;
+
+// Whether the canvas changed what it draws from since it was last looked over, noting it if so.
+bool CanvasNewToLookAhead(const Renderer& canvas) {
+  auto& looks = PerRun<CanvasesLookedAt>().looks;
+  if (looks.size() >= kMostCanvasesNoted) looks.clear();
+  const CanvasesLookedAt::Look now{.changes = canvas.Changes(),
+                                   .transform = canvas.GetObject().TransformVersion(),
+                                   .step = Clock::Frame()};
+  const auto [at, made] = looks.try_emplace(&canvas, now);
+  if (made) return true;
+  CanvasesLookedAt::Look& last = at->second;
+  if (last.changes == now.changes && last.transform == now.transform &&
+      now.step - last.step < kStepsBetweenLooksAtAPlayingCanvas) {
+    return false;
+  }
+  last = now;
+  return true;
+}
 
 // The view of the last frame drawn.
 struct LastView {
@@ -265,7 +300,10 @@ void LookAheadAtWhatIsNew(Gpu& gpu, const View& view, bool canvases_changed) {
              bounds.max.x <= looked.world.max.x && bounds.max.y <= looked.world.max.y;
     };
     list.ForEachWithin(world, [&](Renderer& renderer, const std::optional<Rect>& bounds) {
-      if (all || (bounds ? moved && !inside_last(*bounds) : canvases_changed)) look(renderer);
+      if (all || (bounds ? moved && !inside_last(*bounds)
+                         : canvases_changed && CanvasNewToLookAhead(renderer))) {
+        look(renderer);
+      }
     });
   }
   if (!all) {
