@@ -105,8 +105,9 @@ TEST_F(KeptFramesTest, EverySecondOfADayInTheFullDistrictLooksAsDrawnWhole) {
 }
 
 // The full district with the camera still, its tenants about and its shops busy: each frame puts
-// back the layer of what it begins with as the last frame did, draws over it only what changed, and
-// looks just as drawn whole, also in the frames in which something low in the drawing order moves.
+// back the layer of what lies under what moved, made square by square, draws over it only what
+// moved and what lies over that, and looks just as drawn whole, also in the frames in which
+// something low in the drawing order moves.
 TEST_F(KeptFramesTest, WhatMovesOverTheStillLayerLooksAsDrawnWhole) {
   StartTheFullDistrictBusy();
   Play("wait 2");
