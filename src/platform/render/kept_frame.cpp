@@ -27,9 +27,13 @@ constexpr float kMostInBoxes = 0.5f;
 // most so many boxes: a box is a pass over the HUD's steps, but fewer boxes are larger and put back
 // and draw much more.
 constexpr size_t kMostBoxesOverDrifting = 24;
-// What a frame drew is shown in at most so many boxes: each is a round trip to the display, which
-// costs more than copying the pixels between them.
+// What a frame drew over drifting pieces is shown in at most so many boxes: each is a round trip to
+// the display, which costs more than copying the pixels between them, but flakes all over the
+// screen gathered in fewer would cover over half of it.
 constexpr size_t kMostCopiesShown = 4;
+// The same for any other frame, whose boxes are a few figures about the screen: two copies cost
+// less than four, 0.6 – 1.6 % of a core in Sunset Bay and Winter Valley.
+constexpr size_t kMostCopiesShownOfFigures = 2;
 // At most this share of the screen is drawn anew on the still layer in a frame, beyond what the
 // frame draws itself: making it must not lengthen a frame that is long already, such as the first
 // after a pan or a panel's. A box past it is drawn whole, and the layer made there later.
@@ -169,7 +173,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   world_holds_last_ = false;
   if (KeepsWhatWasShown()) {
     if (!DrawOverStillLayer(boxes)) DrawBoxes(boxes);
-    if (!drew_whole_ && ShowPart(boxes, screen_size)) {
+    if (!drew_whole_ && ShowPart(boxes, screen_size, kMostCopiesShownOfFigures)) {
       return CountShown(false);
     }
   } else if (DrawOnPicture(boxes)) {
@@ -444,7 +448,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   if (onto_window) {
     std::vector<Rect> shown = boxes;
     shown.insert(shown.end(), put_back.begin(), put_back.end());
-    if (!drew_whole_ && ShowPart(shown, screen_size)) {
+    if (!drew_whole_ && ShowPart(shown, screen_size, kMostCopiesShown)) {
       CountShown(false);
       return true;
     }
@@ -459,10 +463,10 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   return true;
 }
 
-bool KeptFrame::ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size) {
+bool KeptFrame::ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size, size_t most) {
   if (!partial_) partial_.emplace(gpu_.SdlWindow());
   const Rect screen{{0, 0}, Vec2(screen_size)};
-  const std::vector<Rect> shown = BoxesAround(boxes, screen.max, kMostCopiesShown);
+  const std::vector<Rect> shown = BoxesAround(boxes, screen.max, most);
   return Area(shown) <= kMostInBoxes * Area(screen) &&
          partial_->Show(gpu_.SdlRenderer(), shown, screen_size);
 }

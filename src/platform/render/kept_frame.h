@@ -92,8 +92,9 @@ class KeptFrame {
     bool clear;
   };
   void DrawParts(const std::vector<Part>& parts);
-  // Shows the boxes of the window, gathered in a few; false where it cannot show a part alone.
-  bool ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size);
+  // Shows the boxes of the window, gathered in at most `most`; false where it cannot show a part
+  // alone.
+  bool ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size, size_t most);
   // Puts the layer back in each of the rects, in one call whatever their number.
   void PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects);
   // Drops the textures if the screen's size changed.
