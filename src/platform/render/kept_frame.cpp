@@ -449,9 +449,12 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
     // their number; the pieces over it; and what is drawn after them again in the boxes.
     PutBack(under_, std::array{&put_back, &boxes});
     {
+      // Setting a clip sends what the batch gathered: the pieces, which share one, are sent in a
+      // call for each of their pictures, not one each.
       Batch batch(gpu_, Vec2(size_));
+      std::optional<Rect> clip;
       for (size_t i = drift_begin; i < drift_end; ++i) {
-        batch.SetClip(last_.steps[i].clip);
+        if (clip != last_.steps[i].clip) batch.SetClip(*(clip = last_.steps[i].clip));
         batch.AddRecorded(last_, i);
       }
     }
