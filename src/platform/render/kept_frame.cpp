@@ -79,6 +79,11 @@ Rect Uncovered(Rect pixels, const Rect& cover) {
   return pixels;
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
 SDL_Rect ToSdl(const Rect& pixels) {
   const Vec2i corner(pixels.min);
   const Vec2i size(pixels.Size());
@@ -393,8 +398,29 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   // The pieces where they were and where they are. Those under what is drawn after them are put
   // back in boxes, over which that is drawn again.
   std::vector<Rect> pieces;
+  // A piece wholly under what a later step paints opaque, such as a button of the HUD, shows
+  // nowhere, where it was or where it is: what covers it now and did not before is a difference.
+  // The steps whose pieces are all hidden so are not drawn.
+  std::vector<Rect> covers;
+  for (size_t i = drift_end; i < now_.steps.size(); ++i) {
+    const Recording::Step& step = now_.steps[i];
+    const Rect cover = step.cover.Intersection(step.clip);
+    if (step.kind == Recording::Kind::kShape && !cover.Empty()) covers.push_back(cover);
+  }
+  const auto hidden = [&](const Rect& piece) {
+    return std::ranges::any_of(covers, [&](const Rect& cover) { return Contains(cover, piece); });
+  };
   AddDrifting(last_, screen.max, pieces);
-  AddDrifting(now_, screen.max, pieces);
+  std::erase_if(pieces, hidden);
+  std::vector<bool> shows(drift_end - drift_begin);
+  for (size_t i = drift_begin; i < drift_end; ++i) {
+    const size_t first = pieces.size();
+    AddPieces(now_, i, screen.max, pieces);
+    const auto gone =
+        std::remove_if(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(), hidden);
+    shows[i - drift_begin] = gone != pieces.begin() + static_cast<std::ptrdiff_t>(first);
+    pieces.erase(gone, pieces.end());
+  }
   const Reached over(now_, drift_end, screen.max);
   std::vector<Rect> put_back;
   for (const Rect& piece : pieces) (over.Overlaps(piece) ? redrawn : put_back).push_back(piece);
@@ -435,9 +461,13 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
     // their number; the pieces over it; and what is drawn after them again in the boxes.
     PutBack(under_, std::array{&put_back, &boxes});
     {
+      // Setting a clip sends what the batch gathered: the pieces, which share one, are sent in a
+      // call for each of their pictures, not one each.
       Batch batch(gpu_, Vec2(size_));
+      std::optional<Rect> clip;
       for (size_t i = drift_begin; i < drift_end; ++i) {
-        batch.SetClip(last_.steps[i].clip);
+        if (!shows[i - drift_begin]) continue;
+        if (clip != last_.steps[i].clip) batch.SetClip(*(clip = last_.steps[i].clip));
         batch.AddRecorded(last_, i);
       }
     }
