@@ -126,6 +126,8 @@ bool BalanceBot::BuildCheapest() {
     }
     if (asked != refused_) Note("a build refused, asking" + asked);
     refused_ = asked;
+    // The coins saved are there; the saving goes on while the supplies are raised for the build.
+    if (saving_for_ > 0) saving_since_ = Minute();
     if (!Reachable("ManagementUI/Close")) break;
   }
   BackToDistrict();
