@@ -127,7 +127,9 @@ void BalanceBot::ResetDistrictState() {
   saving_for_ = 0;
   saving_since_ = 0;
   gave_up_on_ = 0;
+  gave_up_at_ = 0;
   refused_.clear();
+  zone_short_of_.clear();
   plant_seen_.reset();
   pets_unserved_.clear();
   depots_seen_.reset();

@@ -221,8 +221,11 @@ class BalanceBot {
   double saving_for_ = 0;
   double saving_since_ = 0;
   double gave_up_on_ = 0;
+  double gave_up_at_ = 0;
   // What the last build refused for the lack of water or power asked, as noted.
   std::string refused_;
+  // What the next zone's card was short of when last refused, as noted.
+  std::string zone_short_of_;
   // When the power plant was last looked after.
   std::optional<double> plant_seen_;
   // The rooms whose pets the pet shop had nothing for, and at which level it was looked at.

@@ -98,12 +98,18 @@ bool BalanceBot::BuildCheapest() {
   for (const auto& [price, path] : offers) {
     const double before = Coins();
     Lines("look " + path);
+    // A row of rooms is named by its first; the room built is the next of them.
+    const std::string row = path.substr(0, path.rfind("/Build"));
+    std::string built_name = row.substr(row.rfind('/') + 1);
+    if (const std::vector<Ref<Object>> found = Target(row).Matches(); !found.empty()) {
+      if (const auto rooms = found.front()->Get<RoomBuildInfoItem>()) {
+        built_name = fmt::format("room {}", rooms->CurBuildInfo().build_id);
+      }
+    }
     if (!TryTap(path)) continue;
     Lines("wait 0.5");
     if (Coins() < before) {
-      const std::string row = path.substr(path.rfind("/Rows/") + 6);
-      Note(fmt::format("built {} for {:.0f}", row.substr(0, row.find('/')), before - Coins()),
-           true);
+      Note(fmt::format("built {} for {:.0f}", built_name, before - Coins()), true);
       // The camera flies to the site.
       Lines("wait 3");
       built = true;
@@ -120,6 +126,8 @@ bool BalanceBot::BuildCheapest() {
     }
     if (asked != refused_) Note("a build refused, asking" + asked);
     refused_ = asked;
+    // The coins saved are there; the saving goes on while the supplies are raised for the build.
+    if (saving_for_ > 0) saving_since_ = Minute();
     if (!Reachable("ManagementUI/Close")) break;
   }
   BackToDistrict();
@@ -137,12 +145,21 @@ bool BalanceBot::OpenNextZone() {
     TryTap("ManagementUI/NextZone/Open");
     Lines("wait 1");
     opened = OpenedZoneID() > zone;
-    // What the zone's rooms will use must be spare first.
+    // What the zone's rooms will use must be spare first. The timeline tells what it waited for,
+    // each time that changes.
     if (!opened) {
+      const double price = ShownNumber("ManagementUI/NextZone/Open/Coins/Value").value_or(0);
+      std::string asked = fmt::format(" coins {:.0f} of {:.0f};", price, Coins());
+      std::string short_of = price > Coins() ? " coins" : "";
       for (const char* supply : {"Water", "Power"}) {
         const auto needed = ShownNumber(fmt::format("ManagementUI/NextZone/Open/{}/Value", supply));
+        const auto left = ShownNumber(fmt::format("MainUI/TopBar/{}/Value", supply));
         supply_wanted_ = std::max(supply_wanted_, needed.value_or(0));
+        asked += fmt::format(" {} {:.0f} of {:.0f};", supply, needed.value_or(0), left.value_or(0));
+        if (needed.value_or(0) > left.value_or(0)) short_of += fmt::format(" {}", supply);
       }
+      if (short_of != zone_short_of_) Note("the next zone refused, asking" + asked);
+      zone_short_of_ = short_of;
     }
     if (opened) Lines("wait 5");
   }
@@ -161,9 +178,13 @@ bool BalanceBot::RaiseSupplies() {
     BackToDistrict();
     if (!TryTap(fmt::format("MainUI/{}", supply))) continue;
     Lines("wait 1.5");
+    const double before = Coins();
     if (UpgradeShownPieces(1)) {
       did = true;
       supply_wanted_ = 0;
+      Note(fmt::format("raised the {} for {:.0f}",
+                       std::string_view(supply) == "Water" ? "water" : "power", before - Coins()),
+           true);
     }
     BackToDistrict();
   }

@@ -323,7 +323,10 @@ bool BalanceBot::MakeRoomForMission() {
 // mission's Go opens is scrolled to its row, and shows no price for what is still locked.
 void BalanceBot::SaveForMissionBuild(bool room_only) {
   const std::optional<double> short_of = room_only ? cheapest_room_short_ : cheapest_short_;
-  if (saving_for_ > 0 || !short_of || *short_of == gave_up_on_) return;
+  if (saving_for_ > 0 || !short_of) return;
+  // A sum given up on is spent freely for as long as it was saved for, and then saved for again:
+  // given up for good, a mission's room waited until the furniture ran out (143 minutes).
+  if (*short_of == gave_up_on_ && Minute() - gave_up_at_ <= kLongestSaving) return;
   saving_for_ = *short_of;
   saving_since_ = Minute();
   Note(fmt::format("saving up {:.0f} for a mission's build", saving_for_));
@@ -336,6 +339,7 @@ bool BalanceBot::Saving() {
   if (Minute() - saving_since_ <= kLongestSaving) return true;
   Note(fmt::format("gave up saving for {:.0f}", saving_for_));
   gave_up_on_ = saving_for_;
+  gave_up_at_ = Minute();
   saving_for_ = 0;
   return false;
 }

@@ -51,7 +51,6 @@ MISSIONS = (
     (12, _.supply(ELECTRIC, "ElectricMechine", 5), 45000, 0),
     (12, _.build_room(100018), 50000, 0),
     (12, _.recruit(1068), 60000, 50),
-    (12, _.serve("Grocery", 2), 50000, 0),
     (12, _.supply(WATER, "WaterMechine", 5), 60000, 0),
     (12, _.build_room(100019), 70000, 0),
     (12, _.recruit(1060), 80000, 50),
@@ -59,6 +58,10 @@ MISSIONS = (
     (12, _.build_room(100020), 90000, 0),
     (12, _.hire("Grocery", 2), 90000, 0),
     (12, _.recruit(1063), 100000, 60),
+    # The grocer's first guests come once four of its five careers live here: with two, each
+    # once a day and most of them ordering in on a snowy day, two guests took 40 to 46 minutes,
+    # and with three, 32 to 41.
+    (12, _.serve("Grocery", 2), 50000, 0),
     (12, _.build_room(100021), 110000, 0),
     (12, _.amenity_piece("Park", MAIN, 3), 110000, 0),
     (12, _.shop_piece("Grocery", SPEED, 4), 120000, 0),

@@ -21,7 +21,7 @@ SHOP = Shop(
     description=("海湾最亮的，除了落日，就是这里。", "The brightest thing in the bay, after the sunset."),
     emblem=seaside.ring(),
     theme=Theme("#2F6E8F", "#E8C26A", "#CFB08A", "#F7F4EE", "#E4D9C4", "panels", "checks"),
-    prosperity=55, worth=6000, hours=(1000, 2200),
+    prosperity=54, worth=6000, hours=(1000, 2200),
     main=Piece(("珍品", "Collection"), ("越稀有，越难忘。", "The rarer, the more remembered.")),
     speed=Piece(("礼宾台", "Concierge desk"), ("包得快，走得快。", "Wrapped in a moment.")),
     goods=[("贝壳手链", "Shell Bracelet", seaside.shell()),
