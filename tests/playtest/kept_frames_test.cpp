@@ -14,6 +14,8 @@
 #include "platform/render/view.h"
 #include "platform/scene/input.h"
 #include "playtest/target.h"
+#include "rooms/room_info.h"
+#include "rooms/room_manager.h"
 #include "shell/app/game_app.h"
 #include "shell/hud/main_ui.h"
 #include "support/district_test.h"
@@ -138,6 +140,41 @@ TEST_F(KeptFramesTest, APanOverTheFullDistrictLooksAsDrawnWhole) {
   Input::FeedRelease(middle + Vec2(0, 2.3f * frame / 3));
   ExpectFramesAsDrawnWhole(30, {}, kPanSteps);
   EXPECT_GT(FramesMovedAlong(), moved + 30);
+}
+
+// A room's panel opened over the full district, its tenants about: the camera glides to the
+// chosen piece under it and back as it closes, and the manager's panel scrolls its list as it opens
+// over the world moving still; every frame looks as drawn whole, the room panel's body put back
+// from its own layer while the camera glides.
+TEST_F(KeptFramesTest, PanelsOverTheGlidingCameraLookAsDrawnWhole) {
+  constexpr int kPanSteps = 2;
+  StartTheFullDistrictBusy();
+  Play("wait 2");
+  std::optional<Vec2> room;
+  for (const Ref<RoomInfo>& each : RoomManager::Instance()->Rooms()) {
+    if (!room) room = Target(each->GetObject().Name()).Reach();
+  }
+  ASSERT_TRUE(room) << "no room in view";
+  const size_t moved = FramesMovedAlong();
+  const size_t kept = FramesWithBodyKept();
+  auto tap = [&](Vec2 at) {
+    Input::FeedPress(at);
+    ExpectFramesAsDrawnWhole(1, {}, kPanSteps);
+    Input::FeedRelease(at);
+  };
+  tap(*room);
+  ExpectFramesAsDrawnWhole(60, {}, kPanSteps);
+  Input::FeedKey(Key::kEscape);
+  ExpectFramesAsDrawnWhole(40, {}, kPanSteps);
+  EXPECT_GT(FramesMovedAlong(), moved + 20);
+  EXPECT_GT(FramesWithBodyKept(), kept + 10);
+
+  const std::optional<Vec2> manager = Target("MainUI/Management").Reach();
+  ASSERT_TRUE(manager);
+  tap(*manager);
+  ExpectFramesAsDrawnWhole(60, {}, kPanSteps);
+  Input::FeedKey(Key::kEscape);
+  ExpectFramesAsDrawnWhole(40, {}, kPanSteps);
 }
 
 // Winter Valley under light and heavy snow, its tenants about, the camera still: each frame puts

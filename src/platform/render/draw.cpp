@@ -412,6 +412,8 @@ size_t FramesDrifted() { return Gpu::Exists() ? Gpu::Get().Kept().Drifted() : 0;
 
 size_t FramesOnStillLayer() { return Gpu::Exists() ? Gpu::Get().Kept().OnStillLayer() : 0; }
 
+size_t FramesWithBodyKept() { return Gpu::Exists() ? Gpu::Get().Kept().WithBodyKept() : 0; }
+
 Pixels CaptureScreen() { return Capture(View::Current(), kAllLayers); }
 
 Pixels CaptureScreen(const Rect& screen_rect) {

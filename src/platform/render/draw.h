@@ -42,6 +42,9 @@ size_t FramesDrifted();
 // Of those shown, how many put back the layer of what the frame began with as the last did and drew
 // only what lies over it where something changed.
 size_t FramesOnStillLayer();
+// Of those a pan drew, how many put a panel's body back from a layer of its own rather than drew
+// what lies on it.
+size_t FramesWithBodyKept();
 
 // Everything on the screen, canvases included.
 Pixels CaptureScreen();

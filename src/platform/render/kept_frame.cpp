@@ -38,6 +38,9 @@ constexpr size_t kMostCopiesShownOfFigures = 2;
 // frame draws itself: making it must not lengthen a frame that is long already, such as the first
 // after a pan or a panel's. A box past it is drawn whole, and the layer made there later.
 constexpr float kMostDrawnAnewOnTheStillLayer = 0.3f;
+// While the camera pans, what is drawn over a panel's body is kept on a layer of its own once the
+// body covers so much of the screen.
+constexpr float kLeastCoverKept = 0.1f;
 
 float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
@@ -55,6 +58,72 @@ bool Apart(const std::vector<Rect>& boxes) {
     }
   }
   return true;
+}
+
+// Joins boxes that overlap until none does.
+void JoinOverlapping(std::vector<Rect>& boxes) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t a = 0; a < boxes.size(); ++a) {
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        if (!boxes[a].Overlaps(boxes[b])) continue;
+        boxes[a] = boxes[a].Union(boxes[b]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b--));
+        joined = true;
+      }
+    }
+  }
+}
+
+// The parts of `box` outside `hole`: at most four, above, below and beside it.
+std::vector<Rect> Outside(const Rect& box, const Rect& hole) {
+  const Rect cut = box.Intersection(hole);
+  if (cut.Empty()) return {box};
+  std::vector<Rect> parts;
+  auto add = [&](const Rect& part) {
+    if (!part.Empty()) parts.push_back(part);
+  };
+  add({box.min, {box.max.x, cut.min.y}});
+  add({{box.min.x, cut.max.y}, box.max});
+  add({{box.min.x, cut.min.y}, {cut.min.x, cut.max.y}});
+  add({{cut.max.x, cut.min.y}, {box.max.x, cut.max.y}});
+  return parts;
+}
+
+// The same pixels as `boxes`, in boxes that do not overlap: each takes only what those before it
+// left, so that none is drawn or laid over another twice, and no join grows past what they hold.
+std::vector<Rect> Disjoint(const std::vector<Rect>& boxes) {
+  std::vector<Rect> apart;
+  std::vector<Rect> left;
+  std::vector<Rect> next;
+  for (const Rect& box : boxes) {
+    left = {box};
+    for (const Rect& taken : apart) {
+      next.clear();
+      for (const Rect& piece : left) {
+        for (const Rect& part : Outside(piece, taken)) next.push_back(part);
+      }
+      std::swap(left, next);
+    }
+    apart.insert(apart.end(), left.begin(), left.end());
+  }
+  return apart;
+}
+
+// The largest part of the screen that a canvas paints opaque in one step, such as a panel's body,
+// if it is large enough to be worth keeping: there the world and whatever is drawn before it lie
+// wholly hidden, and what is drawn from it on looks the same whatever lay under it.
+Rect LargestCover(const Recording& frame, Vec2 screen_size) {
+  Rect largest;
+  for (size_t i = frame.world_end; i < frame.steps.size(); ++i) {
+    const Recording::Step& step = frame.steps[i];
+    // What is drawn over the world from its place in it moves with the world in a pan.
+    if (step.kind != Recording::Kind::kShape || !step.unculled) continue;
+    const Rect cover = step.cover.Intersection(step.clip);
+    if (!cover.Empty() && (largest.Empty() || Area(cover) > Area(largest))) largest = cover;
+  }
+  if (largest.Empty() || Area(largest) < kLeastCoverKept * screen_size.x * screen_size.y) return {};
+  return largest;
 }
 
 bool operator==(SDL_Color a, SDL_Color b) {
@@ -126,6 +195,7 @@ bool KeptFrame::Hidden() const {
 KeptFrame::~KeptFrame() {
   if (picture_) SDL_DestroyTexture(picture_);
   if (world_) SDL_DestroyTexture(world_);
+  if (over_) SDL_DestroyTexture(over_);
   if (under_) SDL_DestroyTexture(under_);
   if (still_) SDL_DestroyTexture(still_);
 }
@@ -162,9 +232,49 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   float in_boxes = 0;
   for (const Rect& box : boxes) in_boxes += Area(box);
   if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
-  // With the camera still, the canvases or what is over the world may have changed alone.
-  changed_ =
-      !boxes.empty() || (pans && shift == Vec2(0) && !Differences(last_, now_, screen.max).empty());
+  // With the camera still, the canvases or what is over the world may have changed alone, and
+  // the window is drawn again only where anything did; once the world moves under them, all of it.
+  std::vector<Rect> shown{screen};
+  if (pans && shift == Vec2(0) && world_holds_last_) {
+    shown = Differences(last_, now_, screen.max);
+    if (Area(shown) > kMostInBoxes * Area(screen)) shown = {screen};
+  }
+  changed_ = !boxes.empty() || (pans && !shown.empty());
+  // What is drawn over a panel's body is kept on a layer of its own while little of it changes,
+  // and drawn again there where it changed on the screen; while much does, as when its list
+  // scrolls, it is drawn straight onto the window, from the body on.
+  const Rect cover = pans ? LargestCover(now_, screen.max) : Rect{};
+  std::vector<Rect> over;
+  bool keeps_over = false;
+  if (!cover.Empty()) {
+    std::vector<Rect> changed{cover};
+    if (world_holds_last_ && cover == world_hidden_) {
+      changed.clear();
+      for (const Rect& box : CanvasDifferences(last_, now_, screen.max)) {
+        const Rect inside = box.Intersection(cover);
+        if (!inside.Empty()) changed.push_back(inside);
+      }
+      changed = Disjoint(changed);
+    }
+    keeps_over = Area(changed) <= kMostInBoxes * Area(cover);
+    if (keeps_over) {
+      over = over_holds_last_ && cover == over_cover_ ? changed : std::vector<Rect>{cover};
+    }
+  }
+  // Under the body the world is hidden, as if off the screen: it is drawn on the world's layer
+  // only where it comes out from under it.
+  std::vector<Rect> world_boxes;
+  if (pans) {
+    std::vector<Rect> drawn = boxes;
+    if (world_holds_last_ && !world_hidden_.Empty() && !(boxes.size() == 1 && boxes[0] == screen)) {
+      const Rect was{world_hidden_.min + shift, world_hidden_.max + shift};
+      for (const Rect& part : Outside(was.Intersection(screen), cover)) drawn.push_back(part);
+    }
+    for (const Rect& box : drawn) {
+      for (const Rect& part : Outside(box, cover)) world_boxes.push_back(part);
+    }
+    world_boxes = Disjoint(world_boxes);
+  }
   drew_whole_ = pans || (boxes.size() == 1 && boxes[0] == screen);
   if (boxes.size() == 1 && boxes[0] == screen) shift = Vec2(0);
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
@@ -172,10 +282,14 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   size_ = screen_size;
   if (!changed_) return;
   if (pans) {
-    if (DrawPan(boxes, shift)) CountShown(true);
-    return;
+    if (!DrawPan(world_boxes, keeps_over ? &over : nullptr, shown, cover, shift)) return;
+    const bool part = !(shown.size() == 1 && shown[0] == screen);
+    if (part && KeepsWhatWasShown() && ShowPart(shown, screen_size, kMostCopiesShown))
+      return CountShown(false);
+    return CountShown(true);
   }
   world_holds_last_ = false;
+  over_holds_last_ = false;
   if (KeepsWhatWasShown()) {
     if (!DrawOverStillLayer(boxes)) DrawBoxes(boxes);
     if (!drew_whole_ && ShowPart(boxes, screen_size, kMostCopiesShownOfFigures)) {
@@ -219,11 +333,15 @@ void OnWrapped(const Rect& box, Vec2 at, Vec2 size, Visit visit) {
 
 }  // namespace
 
-bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, Vec2 shift) {
+bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, const std::vector<Rect>* over,
+                        std::vector<Rect> shown, const Rect& cover, Vec2 shift) {
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   FitPictures();
   world_holds_last_ = false;
+  over_holds_last_ = false;
   if (!MakePicture(world_)) return false;
+  // Without its layer, the body is drawn as the rest.
+  if (over && !MakePicture(over_)) over = nullptr;
   const Vec2 size(size_);
   // The world's layer wraps around its edges: a pan moves where the screen's top left stands on
   // it, and what was drawn stays where it is. The strip that came into view is among the boxes.
@@ -232,23 +350,57 @@ bool KeptFrame::DrawPan(const std::vector<Rect>& boxes, Vec2 shift) {
     ++moved_along_;
   }
   SDL_SetRenderTarget(renderer, world_);
+  std::vector<std::pair<Rect, Vec2>> parts;
   for (const Rect& box : boxes) {
-    OnWrapped(box, world_at_, size, [&](const Rect& part, Vec2 offset) {
-      Draw(part, 0, last_.world_end, /*clear=*/true, offset);
-    });
+    OnWrapped(box, world_at_, size,
+              [&](const Rect& part, Vec2 offset) { parts.emplace_back(part, offset); });
   }
+  // The boxes do not overlap, and neither do their parts on the layer.
+  const bool apart = parts.size() > 1;
+  if (apart) holding_ = &held_;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    holding_box_ = static_cast<int>(i);
+    Draw(parts[i].first, 0, last_.world_end, /*clear=*/true, parts[i].second);
+  }
+  holding_ = nullptr;
+  if (apart) Batch::Send(gpu_, held_);
   world_holds_last_ = true;
+  world_hidden_ = cover;
 
-  // Onto the window where it keeps what it showed, else onto the picture that does.
+  // What is drawn over a panel's body, on a layer of its own, drawn again only where it changed.
+  if (over) {
+    SDL_SetRenderTarget(renderer, over_);
+    if (Apart(*over)) {
+      DrawApart(*over, last_.world_end, last_.steps.size(), /*clear=*/true);
+    } else {
+      for (const Rect& box : *over) Draw(box, last_.world_end, last_.steps.size());
+    }
+    over_holds_last_ = true;
+    over_cover_ = cover;
+  }
+
+  // Onto the window where it keeps what it showed, else onto the picture that does: in each box
+  // shown, the world and the canvases over it, but the panel's body put back from its layer.
   const bool onto_window = KeepsWhatWasShown();
   if (!onto_window && !MakePicture(picture_)) return false;
   SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
-  OnWrapped({{0, 0}, size}, world_at_, size, [&](const Rect& part, Vec2 offset) {
-    const SDL_Rect from = ToSdl({part.min + offset, part.max + offset});
-    const SDL_Rect onto = ToSdl(part);
-    SDL_RenderCopy(renderer, world_, &from, &onto);
-  });
-  Draw({{0, 0}, size}, last_.world_end, last_.steps.size(), /*clear=*/false);
+  shown = Disjoint(shown);
+  std::vector<Rect> beside;
+  std::vector<Rect> on_cover;
+  for (const Rect& box : shown) {
+    for (const Rect& part : Outside(box, cover)) beside.push_back(part);
+    const Rect inside = box.Intersection(cover);
+    if (!inside.Empty()) on_cover.push_back(inside);
+  }
+  PutBack(world_, std::array{&beside}, world_at_);
+  if (over) {
+    PutBack(over_, std::array{&on_cover});
+    ++with_body_kept_;
+  } else {
+    // Each part of the body is drawn from the last step that covers it whole on.
+    beside.insert(beside.end(), on_cover.begin(), on_cover.end());
+  }
+  DrawApart(beside, last_.world_end, last_.steps.size(), /*clear=*/false);
   if (onto_window) return true;
   // Reading makes the driver finish, as showing a window does.
   if (Hidden()) gpu_.Read({0, 0, 1, 1});
@@ -351,21 +503,6 @@ class Reached {
   std::vector<bool> tiles_;
 };
 
-// Joins boxes that overlap until none does.
-void JoinOverlapping(std::vector<Rect>& boxes) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t a = 0; a < boxes.size(); ++a) {
-      for (size_t b = a + 1; b < boxes.size(); ++b) {
-        if (!boxes[a].Overlaps(boxes[b])) continue;
-        boxes[a] = boxes[a].Union(boxes[b]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b--));
-        joined = true;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view_moved) {
@@ -438,6 +575,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   std::swap(last_, now_);
   size_ = screen_size;
   world_holds_last_ = false;
+  over_holds_last_ = false;
   FitPictures();
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   under_holds_last_ = false;
@@ -501,20 +639,22 @@ bool KeptFrame::ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size, size
          partial_->Show(gpu_.SdlRenderer(), shown, screen_size);
 }
 
-void KeptFrame::PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects) {
+void KeptFrame::PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects,
+                        Vec2 wrapped_at) {
   std::vector<SDL_Vertex> corners;
   std::vector<int> indices;
   const Vec2 size(size_);
-  for (const std::vector<Rect>* each : rects) {
-    for (const Rect& rect : *each) {
-      const int at = static_cast<int>(corners.size());
-      for (const Vec2 corner :
-           {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
-        const Vec2 uv = corner / size;
-        corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
-      }
-      for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
+  auto add = [&](const Rect& rect, Vec2 offset) {
+    const int at = static_cast<int>(corners.size());
+    for (const Vec2 corner :
+         {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
+      const Vec2 uv = (corner + offset) / size;
+      corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
     }
+    for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
+  };
+  for (const std::vector<Rect>* each : rects) {
+    for (const Rect& rect : *each) OnWrapped(rect, wrapped_at, size, add);
   }
   if (indices.empty()) return;
   SDL_RenderGeometry(gpu_.SdlRenderer(), layer, corners.data(), static_cast<int>(corners.size()),
@@ -632,7 +772,8 @@ void KeptFrame::FitPictures() {
   if (picture_size_ == size_) return;
   under_holds_last_ = false;
   still_squares_.Forget(size_);
-  for (SDL_Texture** each : {&picture_, &world_, &under_, &still_}) {
+  over_holds_last_ = false;
+  for (SDL_Texture** each : {&picture_, &world_, &over_, &under_, &still_}) {
     if (*each) SDL_DestroyTexture(*each);
     *each = nullptr;
   }

@@ -49,6 +49,9 @@ class KeptFrame {
   // Of those, how many put the still layer back in the boxes that changed and drew only what lies
   // over it there.
   size_t OnStillLayer() const { return on_still_; }
+  // Of those that moved the picture along or kept to the world's layer, how many put a panel's
+  // body back from its own layer.
+  size_t WithBodyKept() const { return with_body_kept_; }
   // Has the next Show draw everything and show it, as after the window was covered.
   void Invalidate() { whole_ = true; }
   bool Invalidated() const { return whole_; }
@@ -65,9 +68,13 @@ class KeptFrame {
   // What is drawn stands moved by `offset` on the target.
   void Draw(const Rect& box, size_t begin, size_t end, bool clear = true, Vec2 offset = {0, 0});
   void Draw(const Rect& box) { Draw(box, 0, last_.steps.size()); }
-  // A pan's frame: the world's layer moved along by `shift` and drawn again in `boxes`, and the
-  // canvases over it drawn whole.
-  bool DrawPan(const std::vector<Rect>& boxes, Vec2 shift);
+  // A pan's frame: the world's layer moved along by `shift` and drawn again in `boxes`, which do
+  // not overlap and leave out a panel's body (`cover`); what is drawn over the body drawn again on
+  // its own layer in `over`, unless there is none; and the window drawn again in `shown`: the
+  // world's layer with the canvases over it beside the body, and on the body its layer or, with
+  // none, what is drawn from the body on.
+  bool DrawPan(const std::vector<Rect>& boxes, const std::vector<Rect>* over,
+               std::vector<Rect> shown, const Rect& cover, Vec2 shift);
   // A frame with the camera still in which pieces drift, such as falling snow: the picture under
   // them is kept apart, drawn again only where it changed, and put back where they were and are
   // before they are drawn over it. False, having done nothing, where this does not hold.
@@ -95,8 +102,10 @@ class KeptFrame {
   // Shows the boxes of the window, gathered in at most `most`; false where it cannot show a part
   // alone.
   bool ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size, size_t most);
-  // Puts the layer back in each of the rects, in one call whatever their number.
-  void PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects);
+  // Puts the layer back in each of the rects, in one call whatever their number; a layer that
+  // wraps around its edges holds the screen's top left at `wrapped_at`.
+  void PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects,
+               Vec2 wrapped_at = {0, 0});
   // Drops the textures if the screen's size changed.
   void FitPictures();
   // Counts the frame as shown, showing all of it first if `present`.
@@ -118,8 +127,16 @@ class KeptFrame {
   // the screen's top left stands on it here.
   SDL_Texture* world_ = nullptr;
   Vec2 world_at_{0, 0};
-  // Whether `world_` holds the world of the last frame shown.
+  // Whether `world_` holds the world of the last frame shown, but where a panel's body hid it
+  // (on the screen).
   bool world_holds_last_ = false;
+  Rect world_hidden_;
+  // While the camera pans, what the canvases draw over a panel's body that hides the world, from
+  // the body on, on a layer of its own at the screen's size; whether it holds that of the last
+  // frame shown, and where the body stood.
+  SDL_Texture* over_ = nullptr;
+  bool over_holds_last_ = false;
+  Rect over_cover_;
   // While pieces drift, the picture that they are drawn over.
   SDL_Texture* under_ = nullptr;
   // Whether `under_` holds what the last frame shown drew before what drifts.
@@ -143,6 +160,7 @@ class KeptFrame {
   size_t moved_along_ = 0;
   size_t drifted_ = 0;
   size_t on_still_ = 0;
+  size_t with_body_kept_ = 0;
   bool keeps_known_ = false;
   bool keeps_ = false;
   // Where the window keeps what was shown: shows only the boxes drawn again.

@@ -169,10 +169,13 @@ void Recording::Finish() {
   Measure(0);
   unculled_hash = 0;
   world_end = steps.size();
-  for (size_t i = 0; i < steps.size(); ++i) {
+  for (size_t i = 0; i < steps.size() && world_end == steps.size(); ++i) {
+    if (steps[i].unculled) world_end = i;
+  }
+  // Every step over the world is known by its pixels, for the canvases' layer to be compared on
+  // the screen; those that are never culled also make the canvases' hash.
+  for (size_t i = world_end; i < steps.size(); ++i) {
     Step& step = steps[i];
-    if (!step.unculled) continue;
-    world_end = std::min(world_end, i);
     const uint64_t kind = Mix(static_cast<uint64_t>(step.kind) << 1 | step.opaque,
                               std::bit_cast<uintptr_t>(step.texture));
     const auto corners = Vertices(i);
@@ -180,7 +183,7 @@ void Recording::Finish() {
     const uint64_t hash = MixBytes(MixBytes(kind, &step.clip, sizeof(step.clip)), corners.data(),
                                    corners.size_bytes());
     step.hash = MixBytes(hash, shape.data(), shape.size_bytes());
-    unculled_hash = Mix(unculled_hash, step.hash);
+    if (step.unculled) unculled_hash = Mix(unculled_hash, step.hash);
   }
 }
 
@@ -285,27 +288,48 @@ std::vector<Rect> BoxesAround(std::span<const Rect> pixels, Vec2 screen_size, si
 
 namespace {
 
-std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Recording& now,
-                                size_t now_end, Vec2 screen_size, bool without_drifting);
+// The steps of each frame in a range, looked at as on the world (by their keys, the last frame's
+// moved by the shift) or as on the screen (by their pixels, where they stand).
+struct Range {
+  size_t last_begin = 0;
+  size_t last_end = 0;
+  size_t now_begin = 0;
+  size_t now_end = 0;
+  bool on_screen = false;
+};
+
+std::vector<Rect> DifferencesOf(const Recording& last, const Recording& now, const Range& range,
+                                Vec2 screen_size, bool without_drifting);
 
 }  // namespace
 
 std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 screen_size,
                               bool world_only, bool without_drifting) {
-  return DifferencesOf(last, world_only ? last.world_end : last.steps.size(), now,
-                       world_only ? now.world_end : now.steps.size(), screen_size,
-                       without_drifting);
+  const Range range{.last_end = world_only ? last.world_end : last.steps.size(),
+                    .now_end = world_only ? now.world_end : now.steps.size()};
+  return DifferencesOf(last, now, range, screen_size, without_drifting);
 }
 
 std::vector<Rect> DifferencesBefore(const Recording& last, size_t last_end, const Recording& now,
                                     size_t now_end, Vec2 screen_size) {
-  return DifferencesOf(last, last_end, now, now_end, screen_size, false);
+  return DifferencesOf(last, now, {.last_end = last_end, .now_end = now_end}, screen_size, false);
+}
+
+std::vector<Rect> CanvasDifferences(const Recording& last, const Recording& now, Vec2 screen_size) {
+  const Range range{.last_begin = last.world_end,
+                    .last_end = last.steps.size(),
+                    .now_begin = now.world_end,
+                    .now_end = now.steps.size(),
+                    .on_screen = true};
+  return DifferencesOf(last, now, range, screen_size, false);
 }
 
 namespace {
 
-std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Recording& now,
-                                size_t now_end, Vec2 screen_size, bool without_drifting) {
+std::vector<Rect> DifferencesOf(const Recording& last, const Recording& now, const Range& range,
+                                Vec2 screen_size, bool without_drifting) {
+  const size_t last_end = range.last_end;
+  const size_t now_end = range.now_end;
   const Vec2i squares = Vec2i(glm::ceil(screen_size / static_cast<float>(kSquare)));
   std::vector<bool> changed(static_cast<size_t>(squares.x) * squares.y);
   bool any = false;
@@ -321,7 +345,8 @@ std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Re
   };
 
   // What the last frame drew stands moved by this much: a pan moves the kept picture along.
-  const Vec2 shift = Shift(last, now);
+  const Vec2 shift = range.on_screen ? Vec2(0) : Shift(last, now);
+  auto key = [&](const Recording::Step& step) { return range.on_screen ? step.hash : step.key; };
   auto moved = [&](const Rect& pixels) { return Rect{pixels.min + shift, pixels.max + shift}; };
   // The strip that came into view.
   if (shift.x > 0) mark({{0, 0}, {shift.x, screen_size.y}});
@@ -331,10 +356,10 @@ std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Re
 
   // Each of the last frame's steps, by key, in order; a step of this frame takes the first left.
   std::unordered_multimap<uint64_t, size_t> unmatched;
-  unmatched.reserve(last_end);
+  unmatched.reserve(last_end - range.last_begin);
   auto left_out = [&](const Recording::Step& step) { return without_drifting && step.drifts; };
-  for (size_t i = 0; i < last_end; ++i) {
-    if (!left_out(last.steps[i])) unmatched.emplace(last.steps[i].key, i);
+  for (size_t i = range.last_begin; i < last_end; ++i) {
+    if (!left_out(last.steps[i])) unmatched.emplace(key(last.steps[i]), i);
   }
   // For each step of this frame, the last frame's step that is the same, if any; and whether it
   // keeps its place: one drawn before a step that came after it last time may now cover it, or be
@@ -344,9 +369,9 @@ std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Re
   std::vector<ptrdiff_t> same_in_now(last_end, -1);
   size_t latest = 0;
   bool matched_any = false;
-  for (size_t i = 0; i < now_end; ++i) {
+  for (size_t i = range.now_begin; i < now_end; ++i) {
     if (left_out(now.steps[i])) continue;
-    const auto [first, end] = unmatched.equal_range(now.steps[i].key);
+    const auto [first, end] = unmatched.equal_range(key(now.steps[i]));
     if (first == end) continue;
     auto earliest = first;
     for (auto each = first; each != end; ++each) {
@@ -369,7 +394,7 @@ std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Re
   };
   std::vector<Cover> now_covers;
   std::vector<Cover> last_covers;
-  for (size_t i = 0; i < now_end; ++i) {
+  for (size_t i = range.now_begin; i < now_end; ++i) {
     if (same_as[i] < 0 || !in_order[i] || now.steps[i].cover.Empty()) continue;
     now_covers.push_back({i, now.steps[i].cover});
     last_covers.push_back({static_cast<size_t>(same_as[i]), now.steps[i].cover});
@@ -401,11 +426,11 @@ std::vector<Rect> DifferencesOf(const Recording& last, size_t last_end, const Re
       }
     }
   };
-  for (size_t i = 0; i < now_end; ++i) {
+  for (size_t i = range.now_begin; i < now_end; ++i) {
     if (left_out(now.steps[i])) continue;
     if (same_as[i] < 0 || !in_order[i]) mark_seen(now_covers, i, now.steps[i].touched);
   }
-  for (size_t i = 0; i < last_end; ++i) {
+  for (size_t i = range.last_begin; i < last_end; ++i) {
     if (left_out(last.steps[i])) continue;
     if (same_in_now[i] < 0) mark_seen(last_covers, i, moved(last.steps[i].touched));
   }

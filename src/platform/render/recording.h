@@ -39,8 +39,8 @@ struct Recording {
     uint32_t first_index = 0;
     // For a filter, its place in `filters`.
     uint32_t filter = 0;
-    // The same for two steps that draw the same pixels the same way; kept only for those that are
-    // never culled.
+    // The same for two steps that draw the same pixels the same way; kept only for those from
+    // `world_end` on.
     uint64_t hash = 0;
     // The same for two steps that draw the same way at the same place in the world: their pixels
     // less `origin`, exactly. A step that keeps it while the camera pans draws what it drew before,
@@ -134,6 +134,10 @@ std::vector<Rect> Differences(const Recording& last, const Recording& now, Vec2 
 // The same for the steps before `last_end` of the last frame and `now_end` of this one.
 std::vector<Rect> DifferencesBefore(const Recording& last, size_t last_end, const Recording& now,
                                     size_t now_end, Vec2 screen_size);
+
+// The same for the steps over the world, from each frame's `world_end` on, as they stand on the
+// screen: a pan that moves the world under the canvases changes none of them.
+std::vector<Rect> CanvasDifferences(const Recording& last, const Recording& now, Vec2 screen_size);
 
 // A few boxes that hold all of `pixels` (whole pixels from the top left), gathered on the same grid
 // as the differences; at most `most` of them.

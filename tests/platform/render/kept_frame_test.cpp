@@ -439,6 +439,41 @@ TEST_F(KeptFrameTest, APanMovesThePictureAlongAndDrawsWhatCameIntoView) {
   EXPECT_EQ(At(Frame(), {0.2, 0}), kGrey);
 }
 
+// A pan under a panel whose body hides most of the world: the world is not drawn under the body,
+// what lies on the body is put back from a layer of its own while little of it changes, and each
+// frame looks as drawn whole while the tenant walks under the body and out, a badge on it changes,
+// the whole body changes colour frame after frame, the camera stops a while, and the panel goes
+// and shows the world that was under it.
+TEST_F(KeptFrameTest, APanUnderAPanelKeepsWhatIsOnItsBodyApart) {
+  const Ref<Object> canvas = Make(R"(<Canvas layer="UI">
+      <Image name="Panel" sprite="Probes/Square" anchor="0 0 1 0.6">
+        <Image name="Badge" sprite="Probes/Disc" color="#0F0" anchor="0.4 0.4 0.6 0.6"/>
+      </Image>
+    </Canvas>)");
+  const Ref<Image> panel = canvas->Search("Panel")->Get<Image>();
+  const Ref<Image> badge = canvas->Search("Badge")->Get<Image>();
+  Frame();
+  const size_t kept = FramesWithBodyKept();
+  const size_t moved = FramesMovedAlong();
+  Object& camera = Camera::Main()->GetObject();
+  Vec2 at{0, 0};
+  for (int frame = 1; frame <= 40; ++frame) {
+    SCOPED_TRACE(frame);
+    const bool still = frame > 10 && frame <= 16;
+    if (!still) at += Vec2(0.013f, 0.031f);
+    camera.SetPosition(at);
+    tenant_->GetObject().SetPosition(at + Vec2(0.2f, 1.2f - 0.07f * frame));
+    if (frame == 13) badge->SetColor(Color::Rgb(0x0000FF));
+    if (frame > 18 && frame <= 24) panel->SetColor(Color::Rgb(0x101010u * (frame - 10)));
+    if (frame == 32) panel->GetObject().SetActive(false);
+    // The canvas follows the camera as a step.
+    Step();
+    Frame();
+  }
+  EXPECT_GT(FramesMovedAlong(), moved + 20);
+  EXPECT_GT(FramesWithBodyKept(), kept + 15);
+}
+
 TEST_F(KeptFrameTest, AFilterIsDrawnWholeEveryFrame) {
   auto blurred = Object::Create("Blur")->Add<Doodle>();
   blurred->draw = [](Painter& painter) { painter.Filter([](Pixels& behind) { behind.Blur(3); }); };
