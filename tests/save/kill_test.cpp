@@ -268,8 +268,9 @@ constexpr char kMissionPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"
     "wait-for Editor 20\nprint pref CurrentSceneID\nmonkey 1000000\n";
 // The party's rounds play on the game's own server, whose calendar lets the missions' second-by-
-// second audit run: the party ends, its notice comes, and random play closes it into the return.
-constexpr char kPartyPlay[] = DOORSTEP_TO_THE_HUD "monkey 1000000\n";
+// second audit run: the party ends, its notice comes, and random play closes it into the return. A
+// second line marks the HUD settled, before which random play has not begun.
+constexpr char kPartyPlay[] = DOORSTEP_TO_THE_HUD "print pref CurrentSceneID\nmonkey 1000000\n";
 // `{}` is the button towards the district to move to.
 constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
@@ -378,9 +379,11 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save["CollectionCardSystemExchangePoint"] = PrefValue(90);
       save["CollectionCardFragmentList"] = PrefValue(std::string("201:0-1-2-3-4-5-6-7-8|202:0"));
     }
-    // The tutorials of the house and of the first shopkeeper were followed long ago: one that a
-    // kill interrupts comes back at the next start, and waits for taps that random play may not
-    // give.
+    // The tutorials of the house, of the first shopkeeper and of the commissions were followed
+    // long ago: one that a kill interrupts comes back at the next start, and waits for taps that
+    // random play may not give; the commissions' leads from the HUD to a map, where the round's
+    // settle would wait for a HUD in vain.
+    save["BUildingMissionGuideInfo"] = PrefValue(4);
     save["BuildingSystemCartoonInfo"] = PrefValue(1);
     save["BuildingHomeGuideInfo"] = PrefValue(4);
     save["PlaceRenterGuideInfo"] = PrefValue(1);
@@ -493,8 +496,15 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     const int district = std::clamp(static_cast<int>(SavedNumber(before, "CurrentSceneID")), 1, 4);
     const char* played_here = place.alternate && round % 4 == 2 ? place.alternate : place.script;
     if (place.only_at_home && district != place.district) played_here = kBusyPlay;
-    const std::string script =
+    std::string script =
         fmt::format(fmt::runtime(played_here), district < 4 ? "NextButton" : "PreButton");
+    // On the game's own server random taps can sign in, upload and later take the cloud copy
+    // back, which puts the whole game back as uploaded, its purchases since then undone while the
+    // ledger, which no copy holds, keeps their payments; the cloud's own kill rounds play the
+    // download, and these leave it alone.
+    if (place.own_server) {
+      script = Replace(script, "monkey 1000000", "monkey 1000000 refusing DownloadConfirm");
+    }
     // The party's rounds start at one moment, so that no time away pays its earnings over the HUD,
     // where the client's news waits to be told.
     const int at = GetParam() == Place::kParty ? 0 : round;
@@ -542,9 +552,10 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     // The valley's walk to its depot takes 60 ms after the district opens on the release build, and
     // some 4 s under the sanitizers (a boot there takes 8 times as long, the walk 65 times), so
     // that there a kill that waited for the district often falls in the walk, with nothing saved
-    // yet: only a round whose walk was over counts as killed in play.
-    const bool walked =
-        played_here != kDepotPlay || game.Printed().find("CurrentSceneID") != std::string::npos;
+    // yet: only a round whose walk was over counts as killed in play. So too for the party's
+    // settle, which random play follows.
+    const bool walked = (played_here != kDepotPlay && played_here != kPartyPlay) ||
+                        game.Printed().find("CurrentSceneID") != std::string::npos;
     in_play += round % 2 == 0 && walked;
     played += round % 2 == 0 && walked && after != before;
     parties += !SavedNumber(after, fmt::format("LandlordId{}MaxIdxKey", kKillMission)) &&
@@ -603,8 +614,10 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   if (GetParam() == Place::kParty) {
     // A party that was over at the last kill tells its client's news, and its pieces come home.
     Play("wait 2 \n monkey 200");
+    // Under the sanitizers a short round may have only one or two rounds past the settle.
     std::cout << place.name << ": " << parties << " parties came home\n";
-    EXPECT_GT(parties, kills / 10) << "hardly a party ended and came home";
+    EXPECT_GT(parties, in_play / 5)
+        << "hardly a party ended and came home, in " << in_play << " rounds in play";
     return;
   }
   if (GetParam() == Place::kCalendar || GetParam() == Place::kFestivalShop) {
