@@ -268,9 +268,8 @@ constexpr char kMissionPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/EnterBuildingSystem 30\ntap MainUI/EnterBuildingSystem\n"
     "wait-for Editor 20\nprint pref CurrentSceneID\nmonkey 1000000\n";
 // The party's rounds play on the game's own server, whose calendar lets the missions' second-by-
-// second audit run: the party ends, its notice comes, and random play closes it into the return. A
-// second line marks the HUD settled, before which random play has not begun.
-constexpr char kPartyPlay[] = DOORSTEP_TO_THE_HUD "print pref CurrentSceneID\nmonkey 1000000\n";
+// second audit run: the party ends, its notice comes, and random play closes it into the return.
+constexpr char kPartyPlay[] = DOORSTEP_TO_THE_HUD "monkey 1000000\n";
 // `{}` is the button towards the district to move to.
 constexpr char kSwitchPlay[] = DOORSTEP_TO_THE_HUD
     "wait-for MainUI/Districts 30\ntap MainUI/Districts\nwait 0.5\n"
@@ -552,10 +551,9 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     // The valley's walk to its depot takes 60 ms after the district opens on the release build, and
     // some 4 s under the sanitizers (a boot there takes 8 times as long, the walk 65 times), so
     // that there a kill that waited for the district often falls in the walk, with nothing saved
-    // yet: only a round whose walk was over counts as killed in play. So too for the party's
-    // settle, which random play follows.
-    const bool walked = (played_here != kDepotPlay && played_here != kPartyPlay) ||
-                        game.Printed().find("CurrentSceneID") != std::string::npos;
+    // yet: only a round whose walk was over counts as killed in play.
+    const bool walked =
+        played_here != kDepotPlay || game.Printed().find("CurrentSceneID") != std::string::npos;
     in_play += round % 2 == 0 && walked;
     played += round % 2 == 0 && walked && after != before;
     parties += !SavedNumber(after, fmt::format("LandlordId{}MaxIdxKey", kKillMission)) &&
@@ -614,10 +612,11 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   if (GetParam() == Place::kParty) {
     // A party that was over at the last kill tells its client's news, and its pieces come home.
     Play("wait 2 \n monkey 200");
-    // Under the sanitizers a short round may have only one or two rounds past the settle.
+    // A party comes home in a round that plays, and under the sanitizers many a round is killed
+    // before its save changes at all: the parties asked are a fifth of the rounds that played.
     std::cout << place.name << ": " << parties << " parties came home\n";
-    EXPECT_GT(parties, in_play / 5)
-        << "hardly a party ended and came home, in " << in_play << " rounds in play";
+    EXPECT_GT(parties, played / 5)
+        << "hardly a party ended and came home, in " << played << " rounds that played";
     return;
   }
   if (GetParam() == Place::kCalendar || GetParam() == Place::kFestivalShop) {
