@@ -498,9 +498,10 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     std::string script =
         fmt::format(fmt::runtime(played_here), district < 4 ? "NextButton" : "PreButton");
     // On the game's own server random taps can sign in, upload and later take the cloud copy
-    // back, which puts the whole game back as uploaded, its purchases since then undone while the
-    // ledger, which no copy holds, keeps their payments; the cloud's own kill rounds play the
-    // download, and these leave it alone.
+    // back. That puts the whole game back as uploaded, coins and purchases alike, and an unbought
+    // room's slots get its first layout again, as at a first start; but the ledger, which no copy
+    // holds, keeps the payments undone, and the audit's start knows nothing of the copy. The
+    // cloud's own kill rounds play the download; these leave it alone.
     if (place.own_server) {
       script = Replace(script, "monkey 1000000", "monkey 1000000 refusing DownloadConfirm");
     }
