@@ -64,10 +64,14 @@ endforeach()
 add_test(NAME long.kills.Transfer COMMAND doorstep-tests --gtest_filter=TransferKillTest.*)
 set_tests_properties(long.kills.Transfer PROPERTIES LABELS long TIMEOUT 7200
                      ENVIRONMENT DOORSTEP_KILLS=120)
-add_test(NAME long.kills.Activities
-         COMMAND doorstep-tests --gtest_filter=SignInKillTest.*:RaceKillTest.*:FestivalKillTest.*:TaskClaimKillTest.*:DiceKillTest.*:FollowKillTest.*:FacePuzzleKillTest.*:FestivalShopKillTest.*)
-set_tests_properties(long.kills.Activities PROPERTIES LABELS long TIMEOUT 7200
-                     ENVIRONMENT DOORSTEP_KILLS=200)
+# The activities' kills, a suite an entry: under the sanitizers each of their tests takes most of
+# an hour, far past one entry's two hours in a row.
+foreach(suite SignIn Race Festival TaskClaim Dice Follow FacePuzzle FestivalShop)
+  add_test(NAME long.kills.Activities.${suite}
+           COMMAND doorstep-tests --gtest_filter=${suite}KillTest.*)
+  set_tests_properties(long.kills.Activities.${suite} PROPERTIES LABELS long TIMEOUT 7200
+                       ENVIRONMENT DOORSTEP_KILLS=200)
+endforeach()
 
 # The balance bot, which both the benchmarks and a test play.
 doorstep_library(doorstep_balance bench/balance EXCLUDE "_bench\\.cpp$")

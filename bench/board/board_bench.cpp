@@ -120,6 +120,9 @@ void BoardTripsMemory(benchmark::State& state) {
       EnterAndDrawFirstFrame(*engine);
       GoHome(*engine);
     }
+    // The text pages' own bound: the four kept and the texture handed on from the one dropped,
+    // five of 4 MiB, less the one there after the first trip. Once they have filled the figure
+    // reads the limit, and can go no higher from text: any other page still held fails it.
     ReportAtMost("texture pages gained over the first 50 trips to the board and back",
                  static_cast<double>(TextureBytes()) / kMiB - first_pages, 16, "MiB");
     ReportAtMost("memory gained over the first 50 trips", ResidentMiB() - first, 24, "MiB");

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "core/framework/hud_answers.h"
 #include "platform/base/assets.h"
@@ -14,6 +15,7 @@
 #include "platform/render/draw.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/input.h"
+#include "platform/scene/scene_manager.h"
 #include "playtest/checks.h"
 #include "playtest/errands.h"
 #include "playtest/ledger.h"
@@ -36,10 +38,36 @@ constexpr int kMostGuideTaps = 100;
 constexpr double kLockedSeconds = 20;
 constexpr std::string_view kWaitPanels[] = {"WaitUI", "LoadingUI", "TransitionBlackUI",
                                             "ChangeSceneUI"};
-bool WaitPanelIsUp() {
-  return std::ranges::any_of(kWaitPanels, [](std::string_view name) {
+const std::string_view* WaitPanelUp() {
+  const auto up = std::ranges::find_if(kWaitPanels, [](std::string_view name) {
     return !Target(std::string(name)).Matches().empty();
   });
+  return up == std::end(kWaitPanels) ? nullptr : up;
+}
+bool WaitPanelIsUp() { return WaitPanelUp() != nullptr; }
+
+// The closers that `settle` taps, in its order: any of them may be over the others.
+constexpr const char* kStartCoverClosers[] = {"NoNetUI/Confirm", "DeliveryEventUI/Background",
+                                              "OfflineUI/Collect"};
+
+// What keeps the HUD covered, for a settle that gave up.
+std::string WhatCovers() {
+  if (GuideUI::IsOpen()) {
+    return fmt::format(" by the tutorial at step {}{}", GuideUI::Instance()->CurGuideId(),
+                       GuideUI::Instance()->IsBusy() ? ", busy" : "");
+  }
+  for (const char* closer : kStartCoverClosers) {
+    const Target target(closer);
+    if (!target.Matches().empty()) return fmt::format(" by {}: {}", closer, target.Obstacle());
+  }
+  if (const Ref<AFloatCanvas> panel = FloatCanvasEvent::TopCanvas()) {
+    return Concat(" by ", panel->GetObject().Name());
+  }
+  if (const std::string_view* wait = WaitPanelUp()) return Concat(" by ", *wait);
+  if (!HudUp()) {
+    return Concat(": there is no HUD in ", SceneManager::ActiveScene(), "\n", DescribeUi());
+  }
+  return " by DeliveryEventUI";
 }
 
 // Texts that a script read, by name. They outlast a restart, as what a player noted down would.
@@ -99,7 +127,7 @@ void Runner::PlayLine(const ScriptLine& line) {
       {"follow-guide", 1, &Runner::FollowGuide},
       {"settle", 1, &Runner::Settle},
       {"away", 1, &Runner::Away},
-      {"monkey", 2, &Runner::Monkey},
+      {"monkey", 4, &Runner::Monkey},
       {"keep-ledger", 0, &Runner::KeepLedger},
       {"expect", kAnyLength, &Runner::Expect},
       {"print", 2, &Runner::Print},
@@ -274,8 +302,7 @@ bool Runner::CloseWhatCovers() {
   // Any may be over the others. The offline earnings go only with their collect, which a return
   // from the board, where the district counts as left, often brings.
   bool covered = false;
-  for (const char* closer :
-       {"NoNetUI/Confirm", "DeliveryEventUI/Background", "OfflineUI/Collect"}) {
+  for (const char* closer : kStartCoverClosers) {
     const Target target(closer);
     if (target.Matches().empty()) continue;
     covered = true;
@@ -316,9 +343,7 @@ void Runner::Settle(const ScriptLine& line) {
       },
       seconds);
   if (settled) return;
-  const Ref<AFloatCanvas> panel = FloatCanvasEvent::TopCanvas();
-  throw ScriptError(fmt::format("the HUD was still covered after {} s{}", seconds,
-                                panel ? Concat(" by ", panel->GetObject().Name()) : ""));
+  throw ScriptError(fmt::format("the HUD was still covered after {} s{}", seconds, WhatCovers()));
 }
 
 void Runner::Away(const ScriptLine& line) { player_.StayAway(line.Number(1)); }
@@ -339,10 +364,26 @@ void Runner::RunErrand(std::string_view errand) {
 }
 
 void Runner::Monkey(const ScriptLine& line) {
-  if (line.Size() > 2 && line.Word(2) != "errands") throw ScriptError("monkey takes errands");
-  const bool errands = line.Size() > 2;
+  size_t word = 2;
+  const bool errands = line.Size() > word && line.Word(word) == "errands";
+  word += errands;
+  std::optional<Target> refused;
+  if (line.Size() == word + 2 && line.Word(word) == "refusing") {
+    refused.emplace(line.Word(word + 1));
+    word += 2;
+  }
+  if (line.Size() > word) throw ScriptError("monkey takes errands, then refusing TARGET");
   auto anywhere = [&] {
     return WholeScreen().Size() * Vec2{dice_() % 1000, dice_() % 1000} / 1e3f;
+  };
+  // A press within what the script refuses is the back key instead, which closes it.
+  auto press = [&](Vec2 point, auto&& act) {
+    const Ref<Object> hit = refused ? ObjectAt(point) : nullptr;
+    if (hit && refused->Holds(*hit)) {
+      player_.Back();
+    } else {
+      act(point);
+    }
   };
   player_.RefuseQuitting(true);
   int64_t last_tappable_frame = Clock::Frame();
@@ -373,12 +414,14 @@ void Runner::Monkey(const ScriptLine& line) {
     }
     if (roll < 60 && drawn) {
       // A hold of up to three seconds, let go too soon as often as not.
-      player_.Tap(drawn->point, drawn->holds ? (dice_() % 30 + 1) / 10.0 : 0);
+      const double held = drawn->holds ? (dice_() % 30 + 1) / 10.0 : 0;
+      press(drawn->point, [&](Vec2 point) { player_.Tap(point, held); });
     } else if (roll < 75) {
-      player_.Tap(anywhere());
+      press(anywhere(), [&](Vec2 point) { player_.Tap(point); });
     } else if (roll < 90) {
       const Vec2 from = anywhere();
-      player_.Drag(from, anywhere(), /*flicks=*/true);
+      const Vec2 to = anywhere();
+      press(from, [&](Vec2 point) { player_.Drag(point, to, /*flicks=*/true); });
     } else {
       player_.Back();
     }

@@ -177,6 +177,10 @@ std::vector<Ref<Object>> Target::Matches() const {
   return found;
 }
 
+bool Target::Holds(const Object& object) const {
+  return !point_ && !label_ && LiesUnder(steps_, &object);
+}
+
 Ref<Object> Target::Best() const {
   const std::vector<Ref<Object>> matches = Matches();
   if (matches.empty()) throw ScriptError(Obstacle());

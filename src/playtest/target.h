@@ -34,6 +34,8 @@ class Target {
   // The target's middle on the screen, covered or not; throws ScriptError if it is off the screen.
   Vec2 Place() const;
   bool IsPoint() const { return point_.has_value(); }
+  // Whether the object is a match or lies within one; a pixel or a text holds nothing.
+  bool Holds(const Object& object) const;
 
  private:
   std::string written_;

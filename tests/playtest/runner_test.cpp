@@ -50,6 +50,7 @@ TEST_F(RunnerTest, ALineThatDoesNotHoldIsNamedWithItsReason) {
       {"expect pref Name = Lin", "Name is \"Mei\""},
       {"expect text Purse 12", "it reads \"12,480\""},
       {"shot /dev/null/no.png", "cannot write"},
+      {"settle 1", "still covered after 1 s: there is no HUD in Sample"},
   };
   for (const auto& [line, reason] : cases) {
     EXPECT_THAT(FailureOf(std::string("wait 0\n") + line),
@@ -108,6 +109,19 @@ TEST_F(RunnerTest, TheMonkeyIsRepeatableAndCannotQuitButTheBackKeyCan) {
   Restart();
   Play("back \n expect pref SampleHooks = \"pause quit disable destroy \"");
   EXPECT_THAT(FailureOf("wait 1"), HasSubstr("has quit"));
+}
+
+// A round that must keep away from a panel has random play press the back key wherever a random
+// press would land in it.
+TEST_F(RunnerTest, TheMonkeyPressesNothingThatItRefuses) {
+  Play("monkey 300 \n expect pref SampleOpened > 0");
+  options_.profile /= "refusing";
+  Start();
+  Play("monkey 300 errands refusing SampleUI/Open \n expect pref SampleOpened = 0");
+  for (const char* line :
+       {"monkey 10 refusing", "monkey 10 refusing Open errands", "monkey 10 sometimes"}) {
+    EXPECT_THAT(FailureOf(line), HasSubstr("monkey takes errands, then refusing TARGET")) << line;
+  }
 }
 
 TEST_F(RunnerTest, TheMonkeyFailsOnALockedScreenButWaitsOutAWaitPanel) {

@@ -378,9 +378,11 @@ class KillTest : public DistrictTest, public testing::WithParamInterface<Place> 
       save["CollectionCardSystemExchangePoint"] = PrefValue(90);
       save["CollectionCardFragmentList"] = PrefValue(std::string("201:0-1-2-3-4-5-6-7-8|202:0"));
     }
-    // The tutorials of the house and of the first shopkeeper were followed long ago: one that a
-    // kill interrupts comes back at the next start, and waits for taps that random play may not
-    // give.
+    // The tutorials of the house, of the first shopkeeper and of the commissions were followed
+    // long ago: one that a kill interrupts comes back at the next start, and waits for taps that
+    // random play may not give; the commissions' leads from the HUD to a map, where the round's
+    // settle would wait for a HUD in vain.
+    save["BUildingMissionGuideInfo"] = PrefValue(4);
     save["BuildingSystemCartoonInfo"] = PrefValue(1);
     save["BuildingHomeGuideInfo"] = PrefValue(4);
     save["PlaceRenterGuideInfo"] = PrefValue(1);
@@ -493,8 +495,16 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
     const int district = std::clamp(static_cast<int>(SavedNumber(before, "CurrentSceneID")), 1, 4);
     const char* played_here = place.alternate && round % 4 == 2 ? place.alternate : place.script;
     if (place.only_at_home && district != place.district) played_here = kBusyPlay;
-    const std::string script =
+    std::string script =
         fmt::format(fmt::runtime(played_here), district < 4 ? "NextButton" : "PreButton");
+    // On the game's own server random taps can sign in, upload and later take the cloud copy
+    // back. That puts the whole game back as uploaded, coins and purchases alike, and an unbought
+    // room's slots get its first layout again, as at a first start; but the ledger, which no copy
+    // holds, keeps the payments undone, and the audit's start knows nothing of the copy. The
+    // cloud's own kill rounds play the download; these leave it alone.
+    if (place.own_server) {
+      script = Replace(script, "monkey 1000000", "monkey 1000000 refusing DownloadConfirm");
+    }
     // The party's rounds start at one moment, so that no time away pays its earnings over the HUD,
     // where the client's news waits to be told.
     const int at = GetParam() == Place::kParty ? 0 : round;
@@ -603,8 +613,11 @@ TEST_P(KillTest, EveryRestartBootsAndEveryPaymentHasItsGoods) {
   if (GetParam() == Place::kParty) {
     // A party that was over at the last kill tells its client's news, and its pieces come home.
     Play("wait 2 \n monkey 200");
+    // A party comes home in a round that plays, and under the sanitizers many a round is killed
+    // before its save changes at all: the parties asked are a fifth of the rounds that played.
     std::cout << place.name << ": " << parties << " parties came home\n";
-    EXPECT_GT(parties, kills / 10) << "hardly a party ended and came home";
+    EXPECT_GT(parties, played / 5)
+        << "hardly a party ended and came home, in " << played << " rounds that played";
     return;
   }
   if (GetParam() == Place::kCalendar || GetParam() == Place::kFestivalShop) {
