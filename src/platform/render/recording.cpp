@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace doorstep {
@@ -78,36 +79,6 @@ uint64_t MixFromOrigin(uint64_t hash, Vec2 origin, std::span<const SDL_Vertex> c
     hash = MixBytes(hash, &corner.color, sizeof(corner.color) + sizeof(corner.tex_coord));
   }
   return hash;
-}
-
-// Runs of changed squares along each row, joined with the run just above when they match.
-std::vector<Rect> RunsOf(const std::vector<bool>& changed, Vec2i squares, float square = kSquare) {
-  std::vector<Rect> boxes;
-  std::vector<int> open;  // For each box, the row it last grew to.
-  for (int y = 0; y < squares.y; ++y) {
-    for (int x = 0; x < squares.x;) {
-      if (!changed[static_cast<size_t>(y) * squares.x + x]) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < squares.x && changed[static_cast<size_t>(y) * squares.x + x]) ++x;
-      const Rect run{Vec2(start, y) * square, Vec2(x, y + 1) * square};
-      bool joined = false;
-      for (size_t b = 0; b < boxes.size() && !joined; ++b) {
-        if (open[b] == y - 1 && boxes[b].min.x == run.min.x && boxes[b].max.x == run.max.x) {
-          boxes[b].max.y = run.max.y;
-          open[b] = y;
-          joined = true;
-        }
-      }
-      if (!joined) {
-        boxes.push_back(run);
-        open.push_back(y);
-      }
-    }
-  }
-  return boxes;
 }
 
 }  // namespace
@@ -436,7 +407,7 @@ std::vector<Rect> DifferencesOf(const Recording& last, const Recording& now, con
   }
   if (!any) return {};
 
-  std::vector<Rect> boxes = RunsOf(changed, squares);
+  std::vector<Rect> boxes = RunsOf(changed, squares, kSquare);
   JoinBoxes(boxes);
   for (Rect& box : boxes) box = box.Intersection({{0, 0}, screen_size});
   return boxes;
@@ -468,6 +439,37 @@ bool CoversTheWorld(const Recording& recording) {
   }
   return static_cast<float>(std::ranges::count(covered, true)) >=
          kCoveredShare * static_cast<float>(covered.size());
+}
+
+std::vector<Rect> RunsOf(const std::vector<bool>& marked, Vec2i count, float square, Vec2 low,
+                         std::optional<Rect> clip) {
+  std::vector<Rect> runs;
+  std::vector<int> open;  // For each run, the row it last grew to.
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x;) {
+      if (!marked[static_cast<size_t>(y) * count.x + x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < count.x && marked[static_cast<size_t>(y) * count.x + x]) ++x;
+      Rect run{(low + Vec2(start, y)) * square, (low + Vec2(x, y + 1)) * square};
+      if (clip) run = run.Intersection(*clip);
+      bool joined = false;
+      for (size_t r = 0; r < runs.size() && !joined; ++r) {
+        if (open[r] == y - 1 && runs[r].min.x == run.min.x && runs[r].max.x == run.max.x) {
+          runs[r].max.y = run.max.y;
+          open[r] = y;
+          joined = true;
+        }
+      }
+      if (!joined) {
+        runs.push_back(run);
+        open.push_back(y);
+      }
+    }
+  }
+  return runs;
 }
 
 }  // namespace doorstep

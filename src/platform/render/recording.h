@@ -3,6 +3,7 @@
 // Private to the platform.
 
 #include <SDL.h>
+#include <optional>
 
 #include <cstdint>
 #include <functional>
@@ -146,5 +147,11 @@ std::vector<Rect> BoxesAround(std::span<const Rect> pixels, Vec2 screen_size, si
 // Whether the canvases paint most of the screen opaque, as a panel over the world does, leaving
 // strips of it at the edges: what is left of the world to see is little of the picture.
 bool CoversTheWorld(const Recording& recording);
+
+// Rects that hold exactly the marked squares of a grid `count` squares across, each `square`
+// pixels, whose first stands `low` squares from the origin: runs along each row, joined with the
+// run just above where they match; each cut to `clip` if given.
+std::vector<Rect> RunsOf(const std::vector<bool>& marked, Vec2i count, float square,
+                         Vec2 low = {0, 0}, std::optional<Rect> clip = std::nullopt);
 
 }  // namespace doorstep

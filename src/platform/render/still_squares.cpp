@@ -19,40 +19,6 @@ uint64_t Seed(SDL_Color background) {
                          background.b << 8 | background.a);
 }
 
-// Rects that hold exactly the marked squares of a block, `count` squares across, whose first
-// stands at `low`: runs along each row, joined with the run above where they match.
-std::vector<Rect> RunsOf(const std::vector<bool>& marked, Vec2i low, Vec2i count, Vec2 screen) {
-  constexpr float kSide = StillSquares::kSquare;
-  std::vector<Rect> runs;
-  std::vector<int> open;  // For each run, the row it last grew to.
-  for (int y = 0; y < count.y; ++y) {
-    for (int x = 0; x < count.x;) {
-      if (!marked[static_cast<size_t>(y * count.x + x)]) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < count.x && marked[static_cast<size_t>(y * count.x + x)]) ++x;
-      const Rect run =
-          Rect{Vec2(low.x + start, low.y + y) * kSide, Vec2(low.x + x, low.y + y + 1) * kSide}
-              .Intersection({{0, 0}, screen});
-      bool joined = false;
-      for (size_t r = 0; r < runs.size() && !joined; ++r) {
-        if (open[r] == y - 1 && runs[r].min.x == run.min.x && runs[r].max.x == run.max.x) {
-          runs[r].max.y = run.max.y;
-          open[r] = y;
-          joined = true;
-        }
-      }
-      if (!joined) {
-        runs.push_back(run);
-        open.push_back(y);
-      }
-    }
-  }
-  return runs;
-}
-
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
 
 }  // namespace
@@ -183,10 +149,11 @@ StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, 
       }
     }
   }
-  plan.anew = RunsOf(anew, low, count, screen_);
+  plan.anew = RunsOf(anew, count, kSquare, Vec2(low), Rect{{0, 0}, screen_});
   for (const Rect& rect : plan.anew) plan.area_anew += Area(rect);
   for (const auto& [from, marked] : added) {
-    for (const Rect& rect : RunsOf(marked, low, count, screen_)) plan.added.push_back({rect, from});
+    for (const Rect& rect : RunsOf(marked, count, kSquare, Vec2(low), Rect{{0, 0}, screen_}))
+      plan.added.push_back({rect, from});
   }
   return plan;
 }
