@@ -12,6 +12,20 @@ constexpr float kSquareSide = 24;
 // and what was drawn of it can be moved along instead of drawn again.
 constexpr float kStepsAPixel = 16;
 
+// Whether every triangle of the call lies inside the clip (whole pixels), so that it draws the same
+// pixels without it: a pixel is drawn where its middle lies in a triangle, and the middle of a
+// pixel outside the clip lies outside every corner's reach.
+bool WithinClip(const Batch::Call& call, const SDL_Rect& clip) {
+  const auto left = static_cast<float>(clip.x);
+  const auto top = static_cast<float>(clip.y);
+  const auto right = static_cast<float>(clip.x + clip.w);
+  const auto bottom = static_cast<float>(clip.y + clip.h);
+  return std::ranges::all_of(call.indices, [&](int index) {
+    const SDL_FPoint at = call.vertices[static_cast<size_t>(index)].position;
+    return at.x >= left && at.x <= right && at.y >= top && at.y <= bottom;
+  });
+}
+
 }  // namespace
 
 Batch::Batch(Gpu& gpu, Vec2 screen_size, Recording* recording)
@@ -203,8 +217,9 @@ void Batch::Flush() {
   if (held_) {
     for (Call& call : calls_) {
       if (call.indices.empty() || !held_clip_) continue;
+      held_->clips.push_back(
+          *held_clip_ && WithinClip(call, **held_clip_) ? std::optional<SDL_Rect>() : *held_clip_);
       held_->calls.push_back(std::move(call));
-      held_->clips.push_back(*held_clip_);
       held_->boxes.push_back(box_);
     }
     calls_.clear();
@@ -238,17 +253,41 @@ void Batch::Send(Gpu& gpu, Held& held) {
   std::optional<size_t> state;
   std::optional<SDL_Rect> clip;
   bool clip_set = false;
+  auto same_clip = [&](const std::optional<SDL_Rect>& wanted) {
+    return clip_set && clip.has_value() == wanted.has_value() &&
+           (!wanted || (clip->x == wanted->x && clip->y == wanted->y && clip->w == wanted->w &&
+                        clip->h == wanted->h));
+  };
   for (size_t sent = 0; sent < count;) {
-    // The state sent last goes on while some box's next call has it; else the first box's.
+    // The state sent last goes on while some box's next call has it, under the same clip if one
+    // has, since the driver then takes them in as one call; else the state that the next calls of
+    // most boxes have.
     std::optional<size_t> pick;
-    for (size_t b = 0; b < of_box.size() && !pick; ++b) {
-      if (next[b] < of_box[b].size() && (!state || same_state(of_box[b][next[b]], *state))) {
-        pick = of_box[b][next[b]];
+    for (size_t b = 0; b < of_box.size() && state; ++b) {
+      if (next[b] == of_box[b].size()) continue;
+      const size_t each = of_box[b][next[b]];
+      if (!same_state(each, *state)) continue;
+      if (same_clip(held.clips[each])) {
+        pick = each;
+        break;
       }
+      if (!pick) pick = each;
     }
     if (!pick) {
-      for (size_t b = 0; b < of_box.size() && !pick; ++b) {
-        if (next[b] < of_box[b].size()) pick = of_box[b][next[b]];
+      size_t most = 0;
+      for (size_t b = 0; b < of_box.size(); ++b) {
+        if (next[b] == of_box[b].size()) continue;
+        const size_t each = of_box[b][next[b]];
+        size_t sharing = 0;
+        for (size_t other = b; other < of_box.size(); ++other) {
+          if (next[other] < of_box[other].size() && same_state(of_box[other][next[other]], each)) {
+            ++sharing;
+          }
+        }
+        if (sharing > most) {
+          most = sharing;
+          pick = each;
+        }
       }
     }
     const size_t i = *pick;
@@ -256,10 +295,7 @@ void Batch::Send(Gpu& gpu, Held& held) {
     ++sent;
     state = i;
     const std::optional<SDL_Rect>& wanted = held.clips[i];
-    const bool same_clip = clip_set && clip.has_value() == wanted.has_value() &&
-                           (!wanted || (clip->x == wanted->x && clip->y == wanted->y &&
-                                        clip->w == wanted->w && clip->h == wanted->h));
-    if (!same_clip) {
+    if (!same_clip(wanted)) {
       SDL_RenderSetClipRect(renderer, wanted ? &*wanted : nullptr);
       clip = wanted;
       clip_set = true;
