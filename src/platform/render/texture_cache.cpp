@@ -139,6 +139,12 @@ Rect OpaqueMiddle(const Pixels& pixels, Vec2 covered) {
   return best;
 }
 
+// The folder that a picture's file is in: the pieces of one figure, or one panel's pictures.
+std::string_view FamilyOf(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
 }  // namespace
 
 bool TexturePage::Reserve(SDL_Rect& place) {
@@ -283,7 +289,8 @@ const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int
     std::ranges::transform(padded.data, padded.data.begin(), Unpremultiply);
   }
   SDL_Rect place{0, 0, padded.width, padded.height};
-  const auto page = FindRoom(sprite.IsDrawing() ? Kind::kDrawings : Kind::kPixels, place);
+  const auto page =
+      FindRoom(sprite.IsDrawing() ? Kind::kDrawings : Kind::kPixels, place, FamilyOf(sprite.path));
   if (!page) return nullptr;
   SDL_UpdateTexture(page->texture, &place, padded.data.data(), padded.width * 4);
   page->last_used = frame_;
@@ -305,12 +312,34 @@ const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int
   });
 }
 
-std::shared_ptr<TexturePage> TextureCache::FindRoom(Kind kind, SDL_Rect& place) {
+std::shared_ptr<TexturePage> TextureCache::FindRoom(Kind kind, SDL_Rect& place,
+                                                    std::string_view family) {
   if (place.w > kPageSide || place.h > kPageSide / 3) kind = Kind::kSingle;
-  for (auto page = pages_.rbegin(); kind != Kind::kSingle && page != pages_.rend(); ++page) {
-    if ((*page)->kind == kind && (*page)->Reserve(place)) return *page;
+  if (kind == Kind::kSingle) return MakePage(kind, place);
+  // A picture goes where the last of its family went while there is room there, so that the
+  // pieces of a figure are drawn from one texture: a box in which it moves is then a call or two
+  // of the driver's, not one for each of its pieces.
+  const auto last = family.empty() ? family_pages_.end() : family_pages_.find(family);
+  if (last != family_pages_.end()) {
+    const std::shared_ptr<TexturePage> page = last->second.lock();
+    if (page && page->kind == kind && page->Reserve(place)) return page;
   }
+  std::shared_ptr<TexturePage> found;
+  for (auto page = pages_.rbegin(); !found && page != pages_.rend(); ++page) {
+    if ((*page)->kind == kind && (*page)->Reserve(place)) found = *page;
+  }
+  if (!found) found = MakePage(kind, place);
+  if (found && !family.empty()) {
+    if (last != family_pages_.end()) {
+      last->second = found;
+    } else {
+      family_pages_.emplace(family, found);
+    }
+  }
+  return found;
+}
 
+std::shared_ptr<TexturePage> TextureCache::MakePage(Kind kind, SDL_Rect& place) {
   const int width = kind == Kind::kSingle ? place.w : kPageSide;
   const int height = kind == Kind::kSingle ? place.h : kPageSide;
   SDL_Texture* texture = kind == Kind::kPixels ? std::exchange(spare_text_page_, nullptr) : nullptr;

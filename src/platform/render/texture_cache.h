@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -104,7 +107,9 @@ class TextureCache {
   int WidthFor(const SpriteData& sprite, float scale) const;
   const Raster* Choose(SpriteData& sprite, float scale, bool grey);
   const Raster* Upload(SpriteData& sprite, const Pixels& pixels, int width, bool grey);
-  std::shared_ptr<TexturePage> FindRoom(TexturePage::Kind kind, SDL_Rect& place);
+  std::shared_ptr<TexturePage> FindRoom(TexturePage::Kind kind, SDL_Rect& place,
+                                        std::string_view family);
+  std::shared_ptr<TexturePage> MakePage(TexturePage::Kind kind, SDL_Rect& place);
   const Raster* TakeAhead(SpriteData& sprite, int width, bool grey);
   void Send(SpriteData& sprite, int width, bool grey, float priority);
   void Sharpen();
@@ -113,6 +118,8 @@ class TextureCache {
   SDL_Renderer* renderer_;
   SDL_BlendMode blend_mode_;
   std::vector<std::shared_ptr<TexturePage>> pages_;
+  // For each folder of pictures, the page that its last picture went onto.
+  std::map<std::string, std::weak_ptr<TexturePage>, std::less<>> family_pages_;
   // The texture of the last page of text dropped, for the next.
   SDL_Texture* spare_text_page_ = nullptr;
   uint64_t frame_ = 0;
