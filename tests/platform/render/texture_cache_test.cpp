@@ -117,6 +117,34 @@ TEST_F(TextureCacheTest, ADroppedPageOfTextGivesItsTextureToTheNext) {
   EXPECT_LE(Cache().Bytes(), size_t{5} * 4 * 1024 * 1024);
 }
 
+// The pieces of a figure lie in one folder and are drawn together, so that a picture goes onto the
+// page where the last of its folder went while it has room there, not onto the newest page.
+TEST_F(TextureCacheTest, PicturesOfOneFolderShareAPage) {
+  std::vector<std::shared_ptr<SpriteData>> pictures;
+  auto page_of = [&](const std::string& path, int width, int height) {
+    auto& picture = pictures.emplace_back(std::make_shared<SpriteData>());
+    picture->path = path;
+    picture->pixels = Pixels(width, height);
+    std::ranges::fill(picture->pixels.data, 0xFFFFFFFF);
+    picture->size = Vec2(width, height);
+    const Raster* raster = Cache().Get(*picture, 1, false);
+    return raster ? raster->page : nullptr;
+  };
+  Cache().BeginFrame(/*exact=*/false);
+  // Three wide pictures fill a page but for a strip at its foot; the fourth needs another.
+  TexturePage* const first = page_of("figure/body.png", 1000, 300);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(page_of("room/wall.png", 1000, 300), first);
+  EXPECT_EQ(page_of("room/floor.png", 1000, 300), first);
+  TexturePage* const second = page_of("room/door.png", 1000, 300);
+  ASSERT_NE(second, first);
+
+  EXPECT_EQ(page_of("figure/hand.png", 10, 10), first) << "beside the body, in the strip";
+  EXPECT_EQ(page_of("sign/dot.png", 10, 10), second)
+      << "a folder new to the pages takes the newest";
+  EXPECT_EQ(page_of("room/lamp.png", 10, 10), second);
+}
+
 TEST_F(TextureCacheTest, AFrameMakesTheDrawingsJustOutsideTheViewAhead) {
   // The view shows -2 to 2; the picture stands just to its right.
   Make(R"(<Camera size="2" background="#000000"/>)");
