@@ -439,6 +439,65 @@ TEST_F(KeptFrameTest, APanMovesThePictureAlongAndDrawsWhatCameIntoView) {
   EXPECT_EQ(At(Frame(), {0.2, 0}), kGrey);
 }
 
+// A halo of many layers round the tenant, made into one picture of its own: painted only when the
+// picture is made, and looking as its layers drawn one by one over all that lies under it, also
+// after the camera panned by whole pixels; a new light has it made again.
+TEST_F(KeptFrameTest, AHaloOfManyLayersIsMadeOnceAndLooksAsItsLayersOneByOne) {
+  const Sprite disc = Sprite::Load("Probes/Disc");
+  const Affine at = Affine::From({0.3f, -0.2f}, 20, {0.8f, 0.8f});
+  constexpr float kWidth = 0.08f;
+  int painted = 0;
+  bool flattened = true;
+  Object::Create("Halo")->Add<Doodle>()->draw = [&](Painter& painter) {
+    auto layers = [&](Painter& onto) {
+      painted += onto.LooksAhead() ? 0 : 1;
+      for (const bool additive : {false, true}) {
+        for (int i = 0; i < 16; ++i) {
+          Affine shifted = at;
+          shifted.origin += kWidth * Vec2(std::cos(i * 0.3927f), std::sin(i * 0.3927f));
+          onto.DrawSprite(disc, shifted, {.color = {1, 0.66f, 0.1f, 0.9f}, .additive = additive});
+        }
+      }
+    };
+    if (!flattened) return layers(painter);
+    const Rect bounds = at.Bounds(disc.Bounds());
+    painter.DrawFlattened(disc, at, 1, {bounds.min - kWidth, bounds.max + kWidth}, layers);
+  };
+  auto layered = [&] {
+    flattened = false;
+    const Pixels shown = Frame();
+    flattened = true;
+    return shown;
+  };
+  auto frames = [&](int count) {
+    painted = 0;
+    Pixels shown;
+    for (int i = 0; i < count; ++i) {
+      Step();
+      shown = Frame();
+    }
+    return shown;
+  };
+
+  // The first frames that ask for it paint it as it is, until its picture is made.
+  EXPECT_GT((frames(3), painted), 0);
+  const Pixels shown = frames(3);
+  EXPECT_EQ(painted, 0);
+  EXPECT_TRUE(SamePicture(shown, layered(), 2));
+
+  // 15 pixels across and 10 down.
+  Camera::Main()->GetObject().SetPosition({0.3f, 0.2f});
+  const Pixels panned = frames(3);
+  EXPECT_EQ(painted, 0) << "the picture is moved along with the world";
+  EXPECT_TRUE(SamePicture(panned, layered(), 2));
+
+  sky_->SetTime(0.8f);
+  EXPECT_GT((frames(3), painted), 0);
+  const Pixels dusk = frames(3);
+  EXPECT_EQ(painted, 0);
+  EXPECT_TRUE(SamePicture(dusk, layered(), 2));
+}
+
 // A pan under a panel whose body hides most of the world: the world is not drawn under the body,
 // what lies on the body is put back from a layer of its own while little of it changes, and each
 // frame looks as drawn whole while the tenant walks under the body and out, a badge on it changes,
