@@ -533,6 +533,43 @@ TEST_F(KeptFrameTest, APanUnderAPanelKeepsWhatIsOnItsBodyApart) {
   EXPECT_GT(FramesWithBodyKept(), kept + 15);
 }
 
+// After a pan, frames keep to the world's layer for as long as a panel's body covers most of the
+// screen, however long the camera stands still, since leaving it draws the world whole once more;
+// once the panel goes, they leave it half a second later. Each frame looks as drawn whole.
+TEST_F(KeptFrameTest, APanelOverTheWorldHoldsFramesOnTheWorldsLayer) {
+  const Ref<Object> canvas = Make(R"(<Canvas layer="UI">
+      <Image name="Panel" sprite="Probes/Square" anchor="0 0 1 0.8">
+        <Image name="Badge" sprite="Probes/Disc" color="#0F0" anchor="0.4 0.4 0.6 0.6"/>
+      </Image>
+    </Canvas>)");
+  const Ref<Image> badge = canvas->Search("Panel/Badge")->Get<Image>();
+  Object& camera = Camera::Main()->GetObject();
+  auto frames = [&](int count) {
+    for (int frame = 1; frame <= count; ++frame) {
+      SCOPED_TRACE(frame);
+      tenant_->GetObject().SetPosition({-1.5f + 0.05f * static_cast<float>(frame % 20), 1.6f});
+      if (frame % 7 == 0) badge->SetColor(Color::Rgb(frame % 2 ? 0x0000FF : 0x00FF00));
+      Step();
+      Frame();
+    }
+  };
+  Frame();
+  for (int frame = 1; frame <= 5; ++frame) {
+    camera.SetPosition({0.02f * static_cast<float>(frame), 0});
+    Step();
+    Frame();
+  }
+  const size_t kept = FramesWithBodyKept();
+  const size_t on_still = FramesOnStillLayer();
+  frames(60);
+  EXPECT_EQ(FramesOnStillLayer(), on_still);
+  EXPECT_GT(FramesWithBodyKept(), kept + 50);
+
+  canvas->Search("Panel")->SetActive(false);
+  frames(40);
+  EXPECT_GT(FramesOnStillLayer(), on_still);
+}
+
 TEST_F(KeptFrameTest, AFilterIsDrawnWholeEveryFrame) {
   auto blurred = Object::Create("Blur")->Add<Doodle>();
   blurred->draw = [](Painter& painter) { painter.Filter([](Pixels& behind) { behind.Blur(3); }); };
