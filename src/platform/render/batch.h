@@ -63,6 +63,8 @@ class Batch {
   void Filter(const std::function<void(Pixels&)>& filter);
 
   const Rect& Clip() const { return clips_.back(); }
+  // Sets the clip on the renderer again, as after its target was changed and changed back.
+  void ReapplyClip() { ApplyClip(); }
   void PushClip(const Rect& pixels);
   void PopClip();
 

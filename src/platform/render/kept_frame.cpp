@@ -41,6 +41,10 @@ constexpr float kMostDrawnAnewOnTheStillLayer = 0.3f;
 // While the camera pans, what is drawn over a panel's body is kept on a layer of its own once the
 // body covers so much of the screen.
 constexpr float kLeastCoverKept = 0.1f;
+// While a panel's body covers so much of the screen, frames keep to the world's layer however long
+// the camera has stood still: drawing the world whole once more, as the first frame off the layer
+// does, would only be hidden under the body.
+constexpr float kLeastCoverHeldOnTheLayer = 0.5f;
 
 float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
@@ -217,8 +221,10 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   // A finger that pans stops and goes on: for a while after a pan, frames keep to the world's
   // layer, so that the pan going on does not begin by drawing it whole.
   frames_since_pan_ = shift != Vec2(0) ? 0 : frames_since_pan_ + 1;
-  const bool pans = !whole && (shift != Vec2(0) ||
-                               (world_holds_last_ && frames_since_pan_ <= kFramesLayeredAfterPan));
+  const Rect largest_cover = LargestCover(now_, screen.max);
+  const bool held_on_layer = frames_since_pan_ <= kFramesLayeredAfterPan ||
+                             Area(largest_cover) >= kLeastCoverHeldOnTheLayer * Area(screen);
+  const bool pans = !whole && (shift != Vec2(0) || (world_holds_last_ && held_on_layer));
   // The still layer holds only while the camera stands still.
   still_frame_ = !whole && !pans && !view_moved && screen_size == size_;
   if (!still_frame_) still_squares_.Forget(screen_size);
@@ -243,7 +249,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   // What is drawn over a panel's body is kept on a layer of its own while little of it changes,
   // and drawn again there where it changed on the screen; while much does, as when its list
   // scrolls, it is drawn straight onto the window, from the body on.
-  const Rect cover = pans ? LargestCover(now_, screen.max) : Rect{};
+  const Rect cover = pans ? largest_cover : Rect{};
   std::vector<Rect> over;
   bool keeps_over = false;
   if (!cover.Empty()) {

@@ -25,9 +25,16 @@ void Material::Draw(Painter& painter, const Sprite& sprite, const Affine& to_wor
   const float breath = (1 - std::cos(Radians(360 * phase))) / 2;
 
   // There are no shaders to make a silhouette, so tinted copies are lit until they saturate.
+  // The halo stays the same as the picture breathes, so it is made into a picture of its own once
+  // rather than drawn in its 32 layers in every frame.
   if (halo_width > 0) {
-    DrawRing(painter, sprite, to_world, halo_width, {.color = halo});
-    DrawRing(painter, sprite, to_world, halo_width, {.color = halo, .additive = true});
+    const Rect bounds = to_world.Bounds(sprite.Bounds());
+    painter.DrawFlattened(sprite, to_world, reinterpret_cast<uintptr_t>(this),
+                          {bounds.min - halo_width, bounds.max + halo_width}, [&](Painter& onto) {
+                            DrawRing(onto, sprite, to_world, halo_width, {.color = halo});
+                            DrawRing(onto, sprite, to_world, halo_width,
+                                     {.color = halo, .additive = true});
+                          });
   }
   paint.color.a *= Lerp(opacity.x, opacity.y, breath);
   painter.DrawSprite(sprite, to_world, paint);

@@ -1,8 +1,17 @@
 #include "platform/render/painter.h"
 
-#include <array>
+#include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/base/clock.h"
+#include "platform/base/per_run.h"
 #include "platform/render/batch.h"
+#include "platform/render/gpu.h"
 #include "platform/render/polygon.h"
 #include "platform/render/sprite_data.h"
 
@@ -83,7 +92,8 @@ void DrawFramed(Batch& batch, SpriteData& sprite, Affine frame, const Paint& pai
 }  // namespace
 
 Painter::Painter(Gpu& gpu, const View& view, bool looks_ahead, Recording* recording)
-    : view_(view),
+    : gpu_(gpu),
+      view_(view),
       looks_ahead_(looks_ahead),
       batch_(std::make_unique<Batch>(gpu, view.screen_size, recording)) {
   const float scale = view.PixelsPerUnit();
@@ -303,6 +313,151 @@ uint64_t Painter::StopGaps() { return batch_->Textures().StopGaps(); }
 
 void Painter::Prepare(const Sprite& sprite, float scale, float priority) {
   if (looks_ahead_ && sprite) batch_->Textures().Prepare(*sprite.data_, scale, false, priority);
+}
+
+// Paintings of many layers made into one picture, and drawn from it while they stay the same.
+
+namespace {
+
+// All that a painting comes out of, beside the camera's whole pixels.
+struct FlatKey {
+  const SpriteData* from = nullptr;
+  uint64_t uploads = 0;
+  Affine to_world;
+  uint64_t key = 0;
+  Rect world;
+  float pixels_per_unit = 0;
+  // Where the world's origin falls inside a pixel: a half on a screen of an odd size.
+  Vec2 fraction{0, 0};
+  Color light;
+  uint64_t textures = 0;
+
+  bool operator==(const FlatKey&) const = default;
+};
+
+struct Flat {
+  FlatKey key;
+  std::weak_ptr<const SpriteData> alive;
+  Sprite picture;
+  // Where the world's origin fell on the pixels when it was made, and the picture's top left.
+  Vec2 origin{0, 0};
+  Vec2 corner{0, 0};
+  int64_t used = 0;
+};
+
+// A painting is made into a picture the second frame it is asked for unchanged, so that one that
+// changes in every frame, as in a zoom, is only ever drawn as it is; a picture unused for a second
+// is let go.
+struct Flattened {
+  std::vector<Flat> made;
+  std::vector<std::pair<FlatKey, int64_t>> asked;
+};
+constexpr size_t kMostMade = 16;
+constexpr int64_t kStepsKeptUnused = Clock::kStepsPerSecond;
+// Pixels round what the painting reaches, for what filtering smears.
+constexpr float kMargin = 2;
+
+Vec2 Fraction(Vec2 origin) { return origin - glm::floor(origin); }
+
+void LetGoOfTheUnused(Flattened& flattened, int64_t now) {
+  std::erase_if(flattened.made, [&](const Flat& flat) {
+    return flat.alive.expired() || now - flat.used > kStepsKeptUnused;
+  });
+  if (flattened.made.size() > kMostMade) {
+    std::ranges::sort(flattened.made, std::greater{}, &Flat::used);
+    flattened.made.resize(kMostMade);
+  }
+  std::erase_if(flattened.asked, [&](const auto& asked) { return now - asked.second > 1; });
+}
+
+// Whether the painting was asked for in an earlier frame, noting that it is now.
+bool AskedBefore(Flattened& flattened, const FlatKey& key, int64_t now) {
+  for (auto& [asked, frame] : flattened.asked) {
+    if (asked != key) continue;
+    const bool before = frame < now;
+    frame = now;
+    return before;
+  }
+  flattened.asked.emplace_back(key, now);
+  return false;
+}
+
+}  // namespace
+
+void Painter::DrawFlattened(const Sprite& from, const Affine& to_world, uint64_t key,
+                            const Rect& world, const std::function<void(Painter&)>& draw) {
+  const Rect reach = world_to_pixels_.Bounds(world);
+  const Vec2 corner = glm::floor(reach.min) - kMargin;
+  const Vec2 size = glm::ceil(reach.max) + kMargin - corner;
+  // The blending of layers onto a clear picture and of that onto the screen is that of the layers
+  // drawn one by one only for premultiplied colour.
+  if (looks_ahead_ || !from || !gpu_.Premultiplied() || !Shows(*batch_, reach) ||
+      size.x * size.y > view_.screen_size.x * view_.screen_size.y) {
+    return draw(*this);
+  }
+
+  const FlatKey flat_key{.from = from.data_.get(),
+                         .uploads = from.data_->uploads,
+                         .to_world = to_world,
+                         .key = key,
+                         .world = world,
+                         .pixels_per_unit = view_.PixelsPerUnit(),
+                         .fraction = Fraction(world_to_pixels_.origin),
+                         .light = batch_->Light(),
+                         .textures = batch_->Textures().ChangesForEvery()};
+  Flattened& flattened = PerRun<Flattened>();
+  const int64_t now = Clock::Frame();
+  LetGoOfTheUnused(flattened, now);
+  auto found = std::ranges::find(flattened.made, flat_key, &Flat::key);
+  if (found == flattened.made.end()) {
+    if (!AskedBefore(flattened, flat_key, now)) return draw(*this);
+    SDL_Renderer* renderer = gpu_.SdlRenderer();
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!target) return draw(*this);
+    SDL_Texture* was_target = SDL_GetRenderTarget(renderer);
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    Pixels pixels;
+    if (SDL_SetRenderTarget(renderer, target) == 0) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+      SDL_RenderClear(renderer);
+      {
+        // The same pixels as on the screen, moved by whole ones.
+        View view = view_;
+        view.screen_size = size;
+        view.half_height = size.y / (2 * view_.PixelsPerUnit());
+        Painter onto(gpu_, view);
+        onto.world_to_pixels_ = world_to_pixels_;
+        onto.world_to_pixels_.origin -= corner;
+        onto.SetLight(batch_->Light());
+        draw(onto);
+      }
+      pixels = gpu_.Read({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    }
+    SDL_SetRenderTarget(renderer, was_target);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_DestroyTexture(target);
+    batch_->ReapplyClip();
+    if (pixels.Empty()) return draw(*this);
+    flattened.made.push_back({.key = flat_key,
+                              .alive = from.data_,
+                              .picture = Sprite::FromPixels(std::move(pixels), {0, 0}, 1),
+                              .origin = world_to_pixels_.origin,
+                              .corner = corner});
+    found = flattened.made.end() - 1;
+  }
+  found->used = now;
+
+  // Drawn upright at its own size on whole pixels, each of its pixels lands on one of the screen's.
+  const Vec2 top_left = found->corner + glm::round(world_to_pixels_.origin - found->origin);
+  const Vec2 picture_size = found->picture.Size();
+  const Affine frame{{picture_size.x, 0}, {0, -picture_size.y}, top_left + Vec2(0, picture_size.y)};
+  const Color light = batch_->Light();
+  batch_->SetLight(kWhite);
+  DrawFramed(*batch_, *found->picture.data_, frame, {}, /*snap=*/true, {});
+  batch_->SetLight(light);
 }
 
 }  // namespace doorstep

@@ -71,6 +71,16 @@ class Painter {
   void DrawLine(std::span<const Vec2> points, bool closed, float width, const Affine& to_world,
                 const Paint& paint);
 
+  // Draws what `draw` paints inside `world` (world units) as one picture, made at the screen's
+  // pixels once and drawn again while it would come out the same: `from`, what `draw` draws from,
+  // stands at `to_world` and has been sent no new raster, `key` names the same painting, and the
+  // scale, the light and the camera's fraction of a pixel hold; the camera may pan. For something
+  // of many layers that lies under what changes in every frame, such as a halo under a breathing
+  // picture. Where no picture is made, as in the first frame it is asked for, while it changes in
+  // every frame or on a screen with straight alpha, `draw` paints here as it is.
+  void DrawFlattened(const Sprite& from, const Affine& to_world, uint64_t key, const Rect& world,
+                     const std::function<void(Painter&)>& draw);
+
   // Passes all that has been drawn so far, inside the clip, through `filter`, which keeps its size:
   // a screen effect such as a blur. It works on the processor, so it is for special moments.
   void Filter(const std::function<void(Pixels&)>& filter);
@@ -104,6 +114,7 @@ class Painter {
   void Prepare(const Sprite& sprite, float scale, float priority);
 
  private:
+  Gpu& gpu_;
   View view_;
   bool looks_ahead_;
   bool for_later_ = false;

@@ -439,6 +439,65 @@ TEST_F(KeptFrameTest, APanMovesThePictureAlongAndDrawsWhatCameIntoView) {
   EXPECT_EQ(At(Frame(), {0.2, 0}), kGrey);
 }
 
+// A halo of many layers round the tenant, made into one picture of its own: painted only when the
+// picture is made, and looking as its layers drawn one by one over all that lies under it, also
+// after the camera panned by whole pixels; a new light has it made again.
+TEST_F(KeptFrameTest, AHaloOfManyLayersIsMadeOnceAndLooksAsItsLayersOneByOne) {
+  const Sprite disc = Sprite::Load("Probes/Disc");
+  const Affine at = Affine::From({0.3f, -0.2f}, 20, {0.8f, 0.8f});
+  constexpr float kWidth = 0.08f;
+  int painted = 0;
+  bool flattened = true;
+  Object::Create("Halo")->Add<Doodle>()->draw = [&](Painter& painter) {
+    auto layers = [&](Painter& onto) {
+      painted += onto.LooksAhead() ? 0 : 1;
+      for (const bool additive : {false, true}) {
+        for (int i = 0; i < 16; ++i) {
+          Affine shifted = at;
+          shifted.origin += kWidth * Vec2(std::cos(i * 0.3927f), std::sin(i * 0.3927f));
+          onto.DrawSprite(disc, shifted, {.color = {1, 0.66f, 0.1f, 0.9f}, .additive = additive});
+        }
+      }
+    };
+    if (!flattened) return layers(painter);
+    const Rect bounds = at.Bounds(disc.Bounds());
+    painter.DrawFlattened(disc, at, 1, {bounds.min - kWidth, bounds.max + kWidth}, layers);
+  };
+  auto layered = [&] {
+    flattened = false;
+    const Pixels shown = Frame();
+    flattened = true;
+    return shown;
+  };
+  auto frames = [&](int count) {
+    painted = 0;
+    Pixels shown;
+    for (int i = 0; i < count; ++i) {
+      Step();
+      shown = Frame();
+    }
+    return shown;
+  };
+
+  // The first frames that ask for it paint it as it is, until its picture is made.
+  EXPECT_GT((frames(3), painted), 0);
+  const Pixels shown = frames(3);
+  EXPECT_EQ(painted, 0);
+  EXPECT_TRUE(SamePicture(shown, layered(), 2));
+
+  // 15 pixels across and 10 down.
+  Camera::Main()->GetObject().SetPosition({0.3f, 0.2f});
+  const Pixels panned = frames(3);
+  EXPECT_EQ(painted, 0) << "the picture is moved along with the world";
+  EXPECT_TRUE(SamePicture(panned, layered(), 2));
+
+  sky_->SetTime(0.8f);
+  EXPECT_GT((frames(3), painted), 0);
+  const Pixels dusk = frames(3);
+  EXPECT_EQ(painted, 0);
+  EXPECT_TRUE(SamePicture(dusk, layered(), 2));
+}
+
 // A pan under a panel whose body hides most of the world: the world is not drawn under the body,
 // what lies on the body is put back from a layer of its own while little of it changes, and each
 // frame looks as drawn whole while the tenant walks under the body and out, a badge on it changes,
@@ -472,6 +531,43 @@ TEST_F(KeptFrameTest, APanUnderAPanelKeepsWhatIsOnItsBodyApart) {
   }
   EXPECT_GT(FramesMovedAlong(), moved + 20);
   EXPECT_GT(FramesWithBodyKept(), kept + 15);
+}
+
+// After a pan, frames keep to the world's layer for as long as a panel's body covers most of the
+// screen, however long the camera stands still, since leaving it draws the world whole once more;
+// once the panel goes, they leave it half a second later. Each frame looks as drawn whole.
+TEST_F(KeptFrameTest, APanelOverTheWorldHoldsFramesOnTheWorldsLayer) {
+  const Ref<Object> canvas = Make(R"(<Canvas layer="UI">
+      <Image name="Panel" sprite="Probes/Square" anchor="0 0 1 0.8">
+        <Image name="Badge" sprite="Probes/Disc" color="#0F0" anchor="0.4 0.4 0.6 0.6"/>
+      </Image>
+    </Canvas>)");
+  const Ref<Image> badge = canvas->Search("Panel/Badge")->Get<Image>();
+  Object& camera = Camera::Main()->GetObject();
+  auto frames = [&](int count) {
+    for (int frame = 1; frame <= count; ++frame) {
+      SCOPED_TRACE(frame);
+      tenant_->GetObject().SetPosition({-1.5f + 0.05f * static_cast<float>(frame % 20), 1.6f});
+      if (frame % 7 == 0) badge->SetColor(Color::Rgb(frame % 2 ? 0x0000FF : 0x00FF00));
+      Step();
+      Frame();
+    }
+  };
+  Frame();
+  for (int frame = 1; frame <= 5; ++frame) {
+    camera.SetPosition({0.02f * static_cast<float>(frame), 0});
+    Step();
+    Frame();
+  }
+  const size_t kept = FramesWithBodyKept();
+  const size_t on_still = FramesOnStillLayer();
+  frames(60);
+  EXPECT_EQ(FramesOnStillLayer(), on_still);
+  EXPECT_GT(FramesWithBodyKept(), kept + 50);
+
+  canvas->Search("Panel")->SetActive(false);
+  frames(40);
+  EXPECT_GT(FramesOnStillLayer(), on_still);
 }
 
 TEST_F(KeptFrameTest, AFilterIsDrawnWholeEveryFrame) {
