@@ -322,10 +322,15 @@ void ConsumePointBase::PlayChangeEffect(InteractionData& data) {
 }
 
 void ConsumePointBase::ClearTmpData() {
+  // Asked twice a step of every point, and mostly with nothing to clear.
   const bool someone_left = !tmp_list_.empty();
-  for (const Record& gone : std::exchange(tmp_list_, {})) std::erase(interacting_list_, gone);
-  for (const Record& done : std::exchange(release_list_, {})) {
-    InteractionServiceDataPool::InteractionDataPool().Release(done);
+  if (someone_left) {
+    for (const Record& gone : std::exchange(tmp_list_, {})) std::erase(interacting_list_, gone);
+  }
+  if (!release_list_.empty()) {
+    for (const Record& done : std::exchange(release_list_, {})) {
+      InteractionServiceDataPool::InteractionDataPool().Release(done);
+    }
   }
   if (!interacting_list_.empty()) return;
   if (someone_left) OnPointEmptied();
