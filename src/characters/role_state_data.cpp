@@ -95,11 +95,21 @@ void RoleStateData::OnlySetRoomLayer(BuildingLayer room_layer) {
 void RoleStateData::SetRendererLayer(BuildingLayer room_layer, int sort_in_layer,
                                      bool only_render) {
   if (!only_render) OnlySetRoomLayer(room_layer);
-  Ref<Sortable> sorted = Get<SortingGroup>();
+  Ref<Sortable> sorted = OwnSortingGroup();
   if (!sorted) sorted = SkeletonAnim();
   if (!sorted) return;
   if (sort_in_layer > 0) sorted->SetSortingOrder(sort_in_layer);
   if (room_layer != BuildingLayer::NoValid) sorted->SetSortingLayer(EnumName(room_layer));
+}
+
+Ref<SortingGroup> RoleStateData::OwnSortingGroup() {
+  const size_t count = GetObject().Components().size();
+  if (count != sorting_group_looked_among_ || (had_sorting_group_ && !sorting_group_)) {
+    sorting_group_ = Get<SortingGroup>();
+    had_sorting_group_ = static_cast<bool>(sorting_group_);
+    sorting_group_looked_among_ = count;
+  }
+  return sorting_group_;
 }
 
 void RoleStateData::OnRoleRoomStateChange(RoomState room_state) {

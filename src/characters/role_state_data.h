@@ -18,6 +18,7 @@ class FloorBase;
 class PathFinding;
 class RoomInfo;
 class SkeletonAnimation;
+class SortingGroup;
 enum class GameMapType : int;
 
 // The base of everyone who moves about a district: tenants, pets, staff and vehicles. It holds the
@@ -126,6 +127,12 @@ class RoleStateData : public Component {
 
   Value<float> path_speed_{this, "speed", 2.f};
   mutable Ref<SkeletonAnimation> skeleton_anim_;
+  // Its own sorting group, asked for at every turn of a walk: looked for again only when its
+  // components change.
+  Ref<SortingGroup> OwnSortingGroup();
+  Ref<SortingGroup> sorting_group_;
+  size_t sorting_group_looked_among_ = 0;
+  bool had_sorting_group_ = false;
   Ref<PathFinding> current_state_;
   bool first_init_ = false;
   RenterStateType force_next_state_ = RenterStateType::InValid;

@@ -35,6 +35,7 @@ void RoomManager::Register(Ref<Upgradable> building) {
   if (const Ref<RoomInfo> room = building.As<RoomInfo>()) rooms_.push_back(room);
   if (RoomReps().GetByPK(id)) {
     build_info_dic_.try_emplace(id, CommonSceneData::GetBuildEndTime(CurrentDistrictID(), id));
+    ++build_info_changes_;
   }
 }
 
@@ -114,11 +115,13 @@ void RoomManager::SetEndTime(int room_id, int64_t end_time) {
   if (!RoomReps().GetByPK(room_id)) return;
   CommonSceneData::SetBuildEndTime(CurrentDistrictID(), room_id, end_time);
   if (build_info_dic_.contains(room_id)) build_info_dic_[room_id] = end_time;
+  ++build_info_changes_;
 }
 
 void RoomManager::SaveFinishBuilding(int room_id, int64_t end_time) {
   CommonSceneData::SetBuildEndTime(CurrentDistrictID(), room_id, end_time);
   build_info_dic_[room_id] = end_time;
+  ++build_info_changes_;
 }
 
 bool RoomManager::HasCanBuildRoom() const {

@@ -50,6 +50,8 @@ class RoomManager : public SingletonNoNewScript<RoomManager> {
   std::string GetRoomUpdateRemainTimeStr(int room_id) const;
   bool GetRoomIsOpened(int room_id) const { return GetRoomUpdateRemainTime(room_id) == 0; }
   int64_t GetRoomBuildEndTime(int room_id) const;
+  // Goes up with every end time written, so that what is read from them can be kept.
+  uint32_t BuildEndTimeChanges() const { return build_info_changes_; }
   // Starts the work.
   void SaveBuildEndTime(int room_id);
   // Takes ten minutes off work that is under way.
@@ -106,6 +108,7 @@ class RoomManager : public SingletonNoNewScript<RoomManager> {
   OrderedMap<int, Ref<Upgradable>> total_room_dic_;
   std::vector<Ref<RoomInfo>> rooms_;
   std::unordered_map<int, int64_t> build_info_dic_;  // End times, as they are saved.
+  uint32_t build_info_changes_ = 0;
   bool init_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "rooms/district_state.h"
 #include "rooms/panels/management_ui.h"
 #include "rooms/room_manager.h"
+#include "save/scene/rooms.h"
 #include "tables/room.h"
 #include "ui/feedback/effect_obj_show.h"
 
@@ -64,7 +65,16 @@ void Upgradable::SetNextToBuild(bool next) {
 void Upgradable::RefreshRoomBuildInfo() {
   const Ref<RoomManager> rooms = RoomManager::Instance();
   if (!rooms) return;
-  const int64_t remaining = rooms->GetRoomUpdateRemainTime(room_id_);
+  // Every room asks in every step; its end time is looked up again only once one was written.
+  if (!end_time_known_ || end_time_of_ != rooms->InstanceId() ||
+      end_time_changes_ != rooms->BuildEndTimeChanges() || end_time_room_ != *room_id_) {
+    end_time_known_ = true;
+    end_time_of_ = rooms->InstanceId();
+    end_time_changes_ = rooms->BuildEndTimeChanges();
+    end_time_room_ = room_id_;
+    end_time_ = rooms->GetRoomBuildEndTime(room_id_);
+  }
+  const int64_t remaining = CommonSceneData::GetRemainTime(end_time_);
   const eRoomState state = remaining == 0 ? eRoomState::Open : eRoomState::Lock;
   if (lock_obj_ && state != cur_room_state_) {
     cur_room_state_ = state;

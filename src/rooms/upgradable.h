@@ -176,6 +176,12 @@ class Upgradable : public Component {
   Ref<FurnitureInfo> cur_selected_furniture_;
 
   eRoomState cur_room_state_ = eRoomState::None;
+  // The room's end time of building, as last read from the rooms' manager.
+  bool end_time_known_ = false;
+  uint64_t end_time_of_ = 0;
+  uint32_t end_time_changes_ = 0;
+  int end_time_room_ = 0;
+  int64_t end_time_ = 0;
   bool show_animation_ = false;
   Ref<RoomBuildingCdShow> building_cd_;
   Vec2 mouse_position_{0};

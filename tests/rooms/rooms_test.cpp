@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "characters/tenant/renter_state_data.h"
@@ -8,6 +9,7 @@
 #include "core/session/game_manager.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/inspect.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
@@ -447,6 +449,43 @@ TEST_F(RoomsTest, TheHudsButtonAreasFollowItsButtons) {
   copy->Destroy();
   Play("wait 0.1");
   EXPECT_FALSE(listed(copied));
+
+  // What is changed above a button moves or hides it as well, and the areas are those worked out
+  // anew from every button.
+  const auto anew = [] {
+    std::vector<Rect> areas;
+    for (const Ref<Button>& each : MainUI::Instance()->GetObject().GetAllInChildren<Button>()) {
+      if (!each->Enabled() || !IsShown(each->GetObject())) continue;
+      if (const std::optional<Rect> area = ScreenRectOf(each->GetObject())) {
+        areas.push_back({glm::min(area->min, area->max), glm::max(area->min, area->max)});
+      }
+    }
+    return areas;
+  };
+  const auto same = [&] {
+    const std::vector<Rect> expected = anew();
+    const std::vector<Rect>& kept = HudButtonAreas();
+    return kept.size() == expected.size() &&
+           std::ranges::equal(kept, expected, [](const Rect& a, const Rect& b) {
+             return a.min == b.min && a.max == b.max;
+           });
+  };
+  Object& above = *button->Parent();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"its parent moved", [&] { above.SetLocalPosition(above.LocalPosition() + Vec2(0, -30)); }},
+      {"its parent faded out", [&] { above.GetOrAdd<CanvasGroup>()->SetAlpha(0); }},
+      {"its parent faded in", [&] { above.GetOrAdd<CanvasGroup>()->SetAlpha(1); }},
+      {"its parent hidden", [&] { above.SetActive(false); }},
+      {"its parent shown", [&] { above.SetActive(true); }},
+      {"switched off", [&] { button->Get<Button>()->SetEnabled(false); }},
+      {"switched on", [&] { button->Get<Button>()->SetEnabled(true); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    Play("wait 0.1");
+    EXPECT_TRUE(same()) << what;
+  }
+  EXPECT_TRUE(listed(area_of()));
 }
 
 TEST_F(RoomsTest, RoomMatesCleanDifferentPoints) {

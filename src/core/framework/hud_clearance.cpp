@@ -45,6 +45,11 @@ const ButtonsInTheWorld& ButtonsSeenFrom(const View& view) {
   return kept;
 }
 
+// Whether they share some height, as Rect::Overlaps asks it.
+bool AtTheHeightOf(const Rect& rect, const Rect& button) {
+  return rect.min.y < button.max.y && button.min.y < rect.max.y;
+}
+
 }  // namespace
 
 HudClearance ClearOfTheHud(const Rect& rect, float most) {
@@ -60,6 +65,8 @@ HudClearance ClearOfTheHud(const Rect& rect, float most) {
     if (rect.min.x < left + margin) shift = left + margin - rect.min.x;
     if (rect.max.x > right - margin) shift = right - margin - rect.max.x;
     for (const Rect& button : buttons) {
+      // Moved only sideways, it meets no button beside it: most are asked of none.
+      if (!AtTheHeightOf(rect, button)) continue;
       const Rect moved{rect.min + Vec2(shift, 0), rect.max + Vec2(shift, 0)};
       if (!moved.Overlaps(button)) continue;
       const bool on_the_right = button.min.x + button.max.x > left + right;
@@ -68,8 +75,9 @@ HudClearance ClearOfTheHud(const Rect& rect, float most) {
     shift = std::clamp(shift, -most, most);
   }
   const Rect moved{rect.min + Vec2(shift, 0), rect.max + Vec2(shift, 0)};
-  const bool covered =
-      std::ranges::any_of(buttons, [&](const Rect& button) { return moved.Overlaps(button); });
+  const bool covered = std::ranges::any_of(buttons, [&](const Rect& button) {
+    return AtTheHeightOf(rect, button) && moved.Overlaps(button);
+  });
   return {shift, covered};
 }
 

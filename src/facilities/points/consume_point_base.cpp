@@ -1,6 +1,8 @@
 #include "facilities/points/consume_point_base.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "characters/tenant/renter_state_data.h"
 #include "facilities/queue/interaction_service.h"
@@ -189,8 +191,18 @@ void ConsumePointBase::UpdateState() {
 void ConsumePointBase::UpdateVisitors() {
   ClearTmpData();
   if (!owner_service_) return;
-  // Visitors may leave, and the list be emptied, while it is walked: walk a copy.
-  const std::vector<Record> records = interacting_list_;
+  // Visitors may leave, and the list be emptied, while it is walked: walk a copy. A point has a
+  // visitor or two, held on the stack: this runs for every point in every step.
+  std::array<Record, 4> few;
+  std::vector<Record> many;
+  std::span<const Record> records;
+  if (interacting_list_.size() <= few.size()) {
+    std::ranges::copy(interacting_list_, few.begin());
+    records = std::span(few).first(interacting_list_.size());
+  } else {
+    many = interacting_list_;
+    records = many;
+  }
   for (auto each = records.rbegin(); each != records.rend(); ++each) {
     const Record& data = *each;
     if (data->ConsumePoint.Get() != this || !owner_service_) continue;
@@ -322,10 +334,15 @@ void ConsumePointBase::PlayChangeEffect(InteractionData& data) {
 }
 
 void ConsumePointBase::ClearTmpData() {
+  // Asked twice a step of every point, and mostly with nothing to clear.
   const bool someone_left = !tmp_list_.empty();
-  for (const Record& gone : std::exchange(tmp_list_, {})) std::erase(interacting_list_, gone);
-  for (const Record& done : std::exchange(release_list_, {})) {
-    InteractionServiceDataPool::InteractionDataPool().Release(done);
+  if (someone_left) {
+    for (const Record& gone : std::exchange(tmp_list_, {})) std::erase(interacting_list_, gone);
+  }
+  if (!release_list_.empty()) {
+    for (const Record& done : std::exchange(release_list_, {})) {
+      InteractionServiceDataPool::InteractionDataPool().Release(done);
+    }
   }
   if (!interacting_list_.empty()) return;
   if (someone_left) OnPointEmptied();

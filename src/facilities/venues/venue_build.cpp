@@ -132,7 +132,10 @@ void VenueBuild::DispatchPointsChanged() const {
 Ref<NewCommonPointsQueue> VenueBuild::NewPointsQueue() const { return Get<NewCommonPointsQueue>(); }
 
 std::vector<Ref<ConsumePointBase>> VenueBuild::GetConsumePointList() const {
-  return ConsumePointsIn(consume_point_list_);
+  const bool kept = !points_.empty() && points_.size() == consume_point_list_.size() &&
+                    std::ranges::all_of(points_, [](const auto& point) { return bool(point); });
+  if (!kept) points_ = ConsumePointsIn(consume_point_list_);
+  return points_;
 }
 
 bool VenueBuild::HasServiceTarget() const {

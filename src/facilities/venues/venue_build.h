@@ -124,6 +124,9 @@ class VenueBuild : public Component, public IQueueInfo {
   void OnRelease();
 
   Links<Object> consume_point_list_{this, "ConsumePointList"};  // Each holds a point.
+  // The points of those objects, looked up once: the lines ask for them many times a step. Kept
+  // only while every object holds its point and every point lives.
+  mutable std::vector<Ref<ConsumePointBase>> points_;
   Links<Object> renter_queue_trans_list_{this, "RenterQueueTransList"};
   Links<Object> event_trans_list_{this, "EventTransList"};
   Links<Object> stage_list_{this, "StageList"};

@@ -223,6 +223,7 @@ void Object::SetLocalRotation(float degrees) {
 }
 
 void Object::MarkChanged() {
+  ++own_changes_;
   for (Object* object = this; object; object = object->parent_) ++object->tree_changes_;
   MarkSceneChanged();
 }

@@ -116,6 +116,8 @@ class Object final : public Tracked {
   // children, their order and whether they are active, a component switched on or off, and what
   // its components mark. What draws a whole tree, such as a canvas, keeps what it drew by it.
   uint32_t TreeChanges() const { return tree_changes_; }
+  // Of those, the ones marked on this object itself.
+  uint32_t OwnChanges() const { return own_changes_; }
   // Marks a change of this object, on it and on every ancestor.
   void MarkChanged();
   // Goes up with every change marked anywhere, and with every renderer's: a frame in which it
@@ -155,6 +157,7 @@ class Object final : public Tracked {
   mutable Affine world_;
   mutable uint32_t transform_version_ = 0;
   uint32_t tree_changes_ = 0;
+  uint32_t own_changes_ = 0;
   mutable bool world_stale_ = true;
 
   bool active_self_;

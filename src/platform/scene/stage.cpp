@@ -74,8 +74,12 @@ void Stage::RunHook(Component& component, Hook hook) {
   try {
     (component.*hook)();
   } catch (...) {
-    ReportException(TypeName(typeid(component)) + " on " + component.object_->Path());
+    ReportHookFault(component);
   }
+}
+
+void Stage::ReportHookFault(const Component& component) {
+  ReportException(TypeName(typeid(component)) + " on " + component.object_->Path());
 }
 
 void Stage::Settle(std::span<Object* const> trees) {
@@ -154,15 +158,28 @@ void Stage::StepList::Leave(Component& component) {
   if (component.*index >= 0) members[std::exchange(component.*index, -1)] = nullptr;
 }
 
-void Stage::StepList::Run() {
+template <Stage::Hook kHook>
+bool Stage::StepList::RunEach() {
   bool gaps = false;
   for (size_t i = 0, count = members.size(); i < count; ++i) {
     if (Component* component = members[i]) {
-      RunHook(*component, hook);
+      try {
+        (component->*kHook)();
+      } catch (...) {
+        ReportHookFault(*component);
+      }
       if (!(component->*wanted)) Leave(*component);
     }
     gaps |= members[i] == nullptr;
   }
+  return gaps;
+}
+
+void Stage::StepList::Run() {
+  // The stage's two lists call their hook itself rather than through its pointer: every component
+  // that steps is called so in every step.
+  const bool gaps = hook == &Component::OnUpdate ? RunEach<&Component::OnUpdate>()
+                                                 : RunEach<&Component::OnLateUpdate>();
   if (!gaps) return;
   std::erase(members, nullptr);
   for (int i = 0; Component * component : members) component->*index = i++;

@@ -60,9 +60,13 @@ class Stage {
     void Join(Component& component);
     void Leave(Component& component);
     void Run();
+    // Whether it left gaps.
+    template <Hook kHook>
+    bool RunEach();
   };
 
   static void RunHook(Component& component, Hook hook);
+  static void ReportHookFault(const Component& component);
   void Broadcast(Hook hook);
   void Disable(Component& component);
   void End(Component& component);

@@ -88,8 +88,19 @@ void PreferenceStore::Recover() {
 
 const PrefValue* PreferenceStore::Find(std::string_view key) const {
   if (reads_ && !reads_->contains(key)) reads_->emplace(key);
+  // A slot chosen without hashing the whole key: keys built from one pattern differ at their end.
+  const size_t size = key.size();
+  const size_t slot = size == 0 ? 0
+                                : (size * 7 + static_cast<unsigned char>(key[size - 1]) * 3 +
+                                   static_cast<unsigned char>(key[size / 2])) %
+                                      kept_finds_.size();
+  KeptFind& kept = kept_finds_[slot];
+  if (kept.changes == changes_ && kept.key == key) return kept.value;
   const auto entry = values_.find(key);
-  return entry == values_.end() ? nullptr : &entry->second;
+  kept.key = key;
+  kept.value = entry == values_.end() ? nullptr : &entry->second;
+  kept.changes = changes_;
+  return kept.value;
 }
 
 void PreferenceStore::Set(std::string_view key, PrefValue value) {

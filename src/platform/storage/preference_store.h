@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -58,6 +59,15 @@ class PreferenceStore {
 
   PrefTable values_;
   uint64_t changes_ = 0;
+  // The game reads the same few dozen values every step; hashing each key every time was a tenth
+  // of a step's lookups. A slot answers while no value has been written, erased or read in since
+  // (a value's place in the table stands until it is erased).
+  struct KeptFind {
+    std::string key;
+    const PrefValue* value = nullptr;
+    uint64_t changes = ~uint64_t{0};
+  };
+  mutable std::array<KeptFind, 64> kept_finds_;
   PrefKeys pending_;
   PrefKeys* reads_ = nullptr;
   std::deque<StoreNotice> notices_;

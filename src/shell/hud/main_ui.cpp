@@ -32,6 +32,7 @@
 #include "save/values/tutorial.h"
 #include "settings/settings_events.h"
 #include "shell/debug/panels/debug_ui.h"
+#include "shell/hud/kept_button_areas.h"
 #include "shell/hud/reward_fly_ins.h"
 #include "shell/hud/speed_up_gauge.h"
 #include "shell/hud/top_bar.h"
@@ -42,17 +43,6 @@ namespace {
 
 // The step of the building missions' chain that points at the house's way in.
 constexpr int kBuildingMissionEntryGuide = 17018;
-
-// The HUD's buttons' areas on the screen, and what they were worked out from.
-struct KeptButtonAreas {
-  bool known = false;
-  uint32_t changes = 0;
-  View view;
-  std::vector<Rect> areas;
-  // The buttons under the HUD, while its members stand.
-  uint32_t members = 0;
-  std::vector<Ref<Button>> buttons;
-};
 
 }  // namespace
 
@@ -82,35 +72,11 @@ void MainUI::OnStart() {
   RefreshTestUI();
   show_or_hide_btn_->SetActive(Vals::Instance().debug_mod);
   StartMarkers();
+  // Walking the whole HUD for its buttons in every step that a speech bubble shows cost the full
+  // district a fifth of its time: they are kept.
   AnswerHudButtonAreas([hud = Ref<MainUI>(this), kept = KeptButtonAreas{}]() mutable {
     if (!hud || !IsShown(hud->GetObject())) return std::vector<Rect>{};
-    // Walking the whole HUD for its buttons in every step that a speech bubble shows cost the
-    // full district a fifth of its time; they stand while nothing under the HUD changes and the
-    // view stands.
-    const View view = View::Current();
-    const Object& tree = hud->GetObject();
-    const uint32_t changes = tree.TreeChanges();
-    if (kept.known && kept.changes == changes && kept.view.center == view.center &&
-        kept.view.half_height == view.half_height && kept.view.screen_size == view.screen_size) {
-      return kept.areas;
-    }
-    // The HUD's figures and clock change it many times a second; its buttons come and go far
-    // less often, and only their places are worked out again.
-    if (!kept.known || kept.members != TreeMembers(tree)) {
-      kept.buttons = tree.GetAllInChildren<Button>();
-      kept.members = TreeMembers(tree);
-    }
-    kept.known = true;
-    kept.changes = changes;
-    kept.view = view;
-    kept.areas.clear();
-    for (const Ref<Button>& button : kept.buttons) {
-      if (!button || !button->Enabled() || !IsShown(button->GetObject())) continue;
-      if (const std::optional<Rect> area = ScreenRectOf(button->GetObject())) {
-        kept.areas.push_back({glm::min(area->min, area->max), glm::max(area->min, area->max)});
-      }
-    }
-    return kept.areas;
+    return kept.Of(hud->GetObject());
   });
   GameConfigDao::Load("IsShowRichManUIDiamond", Bind(this, [this](int code, std::string_view text) {
                         is_show_rich_man_diamond_button_ =

@@ -72,7 +72,7 @@ int ChainAfter(int first_step) {
 }  // namespace
 
 bool GameManager::CanGuideWaterAndElectric() const {
-  if (GameDataManager::WaterAndElectricGuideInfo() != 0 || !first_init_water_and_electric_) {
+  if (!first_init_water_and_electric_ || GameDataManager::WaterAndElectricGuideInfo() != 0) {
     return false;
   }
   if (FloatCanvasEvent::IsShowingCanvas() || GuideUI::IsOpen()) return false;
@@ -89,12 +89,13 @@ bool GameManager::CanGuideWaterAndElectric() const {
 }
 
 bool GameManager::CanGuideLockZone() const {
-  return GameDataManager::ZoneUnLockGuideInfo() == 0 && guide_lock_zone_ &&
+  // Asked every step: what the session holds first, the saved game's values after.
+  return guide_lock_zone_ && GameDataManager::ZoneUnLockGuideInfo() == 0 &&
          !FloatCanvasEvent::IsShowingCanvas() && !GuideUI::IsOpen();
 }
 
 bool GameManager::CanEnterBuildingSystem() const {
-  if (GameDataManager::BuildingSystemCartoonInfo() != 0 || !guide_lock_build_system_) return false;
+  if (!guide_lock_build_system_ || GameDataManager::BuildingSystemCartoonInfo() != 0) return false;
   if (FloatCanvasEvent::IsShowingCanvas() || GuideUI::IsOpen()) return false;
   const Ref<ProsperityLevelManager> levels = ProsperityLevelManager::Instance();
   const int level =
@@ -104,7 +105,7 @@ bool GameManager::CanEnterBuildingSystem() const {
 
 // The first new room, once it can be paid for: the camera goes to its site as the chain begins.
 bool GameManager::StartFirstRoomGuide() {
-  if (GameDataManager::BaseGuideInfo() != kFirstRoomGuide || is_guiding_) return false;
+  if (is_guiding_ || GameDataManager::BaseGuideInfo() != kFirstRoomGuide) return false;
   const auto rooms = RoomManager::Instance();
   // A player who has built it already, by a mission's way, has nothing left to learn there: the
   // chain would point at a site that is gone.
@@ -134,7 +135,8 @@ bool GameManager::StartArrivalGuide() {
 
 void GameManager::OpenWhatIsDue() {
   if (StartArrivalGuide() || StartFirstRoomGuide()) return;
-  if (cur_scene_id_ == FirstDistrictId()) {  // Where the tutorial is played.
+  const bool tutorial_district = cur_scene_id_ == FirstDistrictId();
+  if (tutorial_district) {  // Where the tutorial is played.
     if (CanGuideWaterAndElectric()) {
       GameDataManager::WaterAndElectricGuideInfo.Set(1);
       return GuideUI::Instance()->StartGuide(kWaterAndElectricGuide);
@@ -152,11 +154,11 @@ void GameManager::OpenWhatIsDue() {
   }
   OpenProsperityLevelUp();
   // The album's chains, where the tutorial is played.
-  if (cur_scene_id_ == FirstDistrictId() && CanGuideRenterStar()) {
+  if (tutorial_district && CanGuideRenterStar()) {
     GameDataManager::CanGuildRenterStar.Set(0);
     return GuideUI::Instance()->StartGuide(kRenterStarGuide);
   }
-  if (cur_scene_id_ == FirstDistrictId() && CanGuideLeader()) {
+  if (tutorial_district && CanGuideLeader()) {
     GameDataManager::LeaderUnlockGuideInfo.Set(1);
     return GuideUI::Instance()->StartGuide(kLeaderCollectionGuide);
   }

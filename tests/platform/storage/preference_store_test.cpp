@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <random>
 
 #include "platform/base/assets.h"
@@ -256,6 +257,53 @@ TEST_F(PreferenceStoreTest, TheCountOfChangesMovesWithEveryValueThatChanged) {
   EXPECT_TRUE(moves([] { Prefs::DeleteAll(); }));
 }
 
+// The same values read again and again, between every kind of change, with keys of one pattern
+// that differ only in their middle or in their length; and a run read in anew from its file.
+TEST_F(PreferenceStoreTest, AValueReadAgainIsTheOneWrittenLast) {
+  const std::vector<std::string> keys = {
+      "scene1x0Open", "scene1y0Open", "scene10Open", "scene1x00Open", "", "k"};
+  std::map<std::string, int> expected;
+  std::mt19937 random(3);
+  for (int round = 0; round < 400; ++round) {
+    const std::string& key = keys[random() % keys.size()];
+    switch (random() % 5) {
+      case 0:
+      case 1: {
+        const int value = static_cast<int>(random() % 3);
+        Prefs::SetInt(key, value);
+        expected[key] = value;
+        break;
+      }
+      case 2:
+        Prefs::DeleteKey(key);
+        expected.erase(key);
+        break;
+      case 3:
+        if (random() % 8 == 0) {
+          Prefs::DeleteAll();
+          expected.clear();
+        }
+        break;
+      default: {
+        const CommitHold undone;
+        Prefs::SetInt(key, 9);
+        EXPECT_EQ(Prefs::GetInt(key, -1), 9);
+      }
+    }
+    for (const std::string& each : keys) {
+      const auto found = expected.find(each);
+      ASSERT_EQ(Prefs::GetInt(each, -1), found == expected.end() ? -1 : found->second)
+          << each << " in round " << round;
+      ASSERT_EQ(Prefs::HasKey(each), found != expected.end()) << each;
+    }
+  }
+  EndFrames();
+  Restart();
+  for (const std::string& each : keys) {
+    const auto found = expected.find(each);
+    EXPECT_EQ(Prefs::GetInt(each, -1), found == expected.end() ? -1 : found->second) << each;
+  }
+}
 TEST_F(PreferenceStoreTest, RefusesASecondInstanceAndAnUnusableFolder) {
   using testing::HasSubstr;
   using testing::ThrowsMessage;
