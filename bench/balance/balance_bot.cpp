@@ -165,10 +165,14 @@ void BalanceBot::PlayDistrict(double most_minutes) {
           &BalanceBot::PlayActivities, &BalanceBot::FurnishForPets, &BalanceBot::FurnishCheapest,
           &BalanceBot::ClaimMissions}) {
       (this->*step)();
+      BuildOnceSaved();
       Look();
     }
     BackToDistrict();
-    Lines(fmt::format("wait {}", kPause));
+    for (double paused = 0; paused < kPause; ++paused) {
+      Lines("wait 1");
+      BuildOnceSaved();
+    }
   }
 }
 

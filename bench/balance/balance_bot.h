@@ -150,6 +150,8 @@ class BalanceBot {
   // own room waits for a level.
   void SaveForMissionBuild(bool room_only = false);
   bool Saving();
+  // Builds what was saved for as soon as the coins reach it.
+  void BuildOnceSaved();
 
   // Building and furnishing (balance_bot_building.cpp).
   bool BuildCheapest();

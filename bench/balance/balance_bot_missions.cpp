@@ -43,6 +43,12 @@ bool RoomStillLocked(const MissionInfo& mission, int level) {
   return room && room.NeedProsperityLv() > level;
 }
 
+// Whether the mission's room is already being built: its Go finds nothing of its own to save for.
+bool RoomUnderWay(const MissionInfo& mission) {
+  return mission.mission_type == MissionType::UnlockRoom &&
+         RoomManager::Instance()->GetRoomUpdateRemainTime(mission.IntParam(0)) > 0;
+}
+
 // The careers whose day takes them to the shop of an open guest mission, as its card shows, each
 // with that mission: a player who sends one of them away puts the mission off until another moves
 // in.
@@ -210,7 +216,7 @@ bool BalanceBot::FollowMissions() {
       case MissionType::UnlockPublicService:
         if (BuildCheapest()) {
           did = true;
-        } else {
+        } else if (!RoomUnderWay(*mission)) {
           SaveForMissionBuild(RoomStillLocked(*mission, level_));
         }
         break;
@@ -342,6 +348,12 @@ bool BalanceBot::Saving() {
   gave_up_at_ = Minute();
   saving_for_ = 0;
   return false;
+}
+
+// A player saving for a build, with nothing else to buy meanwhile, watches the coins come in and
+// builds once they reach the sum, rather than going round the whole district first.
+void BalanceBot::BuildOnceSaved() {
+  if (saving_for_ > 0 && Coins() >= saving_for_) BuildCheapest();
 }
 
 }  // namespace doorstep

@@ -57,7 +57,7 @@ SHOP = Shop(
     description=("泡一泡，揉一揉，连狗狗都睡着了。", "A soak, a rub, and even the dog dozes off."),
     emblem=seaside.shell("#BFE3F2"),
     theme=Theme("#5FC4C9", "#F2D28B", "#CFB08A", "#EAF6F4", "#E6DCC8", "waves", "tiles"),
-    prosperity=55, worth=7000, hours=(1000, 2300),
+    prosperity=54, worth=7000, hours=(1000, 2300),
     main=Piece(("疗程", "Treatments"), ("越放松，越舍得。", "The more relaxed, the more generous.")),
     speed=Piece(("按摩床", "Couches"), ("床越多，等得越少。", "More couches, shorter waits.")),
     goods=[("足浴", "Foot Soak", seaside.bubbles()),
