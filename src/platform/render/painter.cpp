@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/base/clock.h"
@@ -434,7 +435,12 @@ void Painter::DrawFlattened(const Sprite& from, const Affine& to_world, uint64_t
         onto.SetLight(batch_->Light());
         draw(onto);
       }
-      pixels = gpu_.Read({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+      // The target must be put back whatever happens: a picture not read is drawn as it is.
+      try {
+        pixels = gpu_.Read({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+      } catch (const std::runtime_error&) {
+        pixels = {};
+      }
     }
     SDL_SetRenderTarget(renderer, was_target);
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
