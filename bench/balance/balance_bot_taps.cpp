@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "bench/balance/balance_bot_reading.h"
 #include "core/session/game_manager.h"
@@ -24,7 +25,17 @@ bool BalanceBot::Reachable(const std::string& target) const {
 
 bool BalanceBot::TryTap(const std::string& target) {
   if (!Reachable(target)) return false;
-  Lines("tap " + target);
+  try {
+    runner_->Play("tap " + target, "balance bot");
+  } catch (const ScriptError& error) {
+    // A notice may come up over the target on the very frame of the tap; the next step answers it.
+    if (std::string_view(error.what()).find(" is covered by ") == std::string_view::npos) {
+      fmt::print(stderr, "{}\nThe bot's play so far:\n{}", printed_.str(), timeline_.Print());
+      throw;
+    }
+    Note(fmt::format("a tap on {} was covered as it came", target));
+    return false;
+  }
   return true;
 }
 
