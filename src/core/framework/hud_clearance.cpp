@@ -22,7 +22,25 @@ struct ButtonsInTheWorld {
   float right = 0;
   float margin = 0;
   std::vector<Rect> buttons;
+  // The heights that some button spans, joined where they overlap, lowest first: a bubble at none
+  // of them meets no button.
+  std::vector<std::pair<float, float>> heights;
 };
+
+std::vector<std::pair<float, float>> HeightsSpanned(const std::vector<Rect>& buttons) {
+  std::vector<std::pair<float, float>> spans;
+  for (const Rect& button : buttons) spans.emplace_back(button.min.y, button.max.y);
+  std::ranges::sort(spans);
+  std::vector<std::pair<float, float>> joined;
+  for (const auto& [low, high] : spans) {
+    if (!joined.empty() && low <= joined.back().second) {
+      joined.back().second = std::max(joined.back().second, high);
+    } else {
+      joined.emplace_back(low, high);
+    }
+  }
+  return joined;
+}
 
 const ButtonsInTheWorld& ButtonsSeenFrom(const View& view) {
   ButtonsInTheWorld& kept = PerRun<ButtonsInTheWorld>();
@@ -42,6 +60,7 @@ const ButtonsInTheWorld& ButtonsSeenFrom(const View& view) {
     const Vec2 b = view.ScreenToWorld(area.max);
     kept.buttons.push_back({glm::min(a, b) - kept.margin, glm::max(a, b) + kept.margin});
   }
+  kept.heights = HeightsSpanned(kept.buttons);
   return kept;
 }
 
@@ -59,7 +78,11 @@ HudClearance ClearOfTheHud(const Rect& rect, float most) {
   const float left = seen.left;
   const float right = seen.right;
   const float margin = seen.margin;
-  const std::vector<Rect>& buttons = seen.buttons;
+  const bool at_a_button = std::ranges::any_of(seen.heights, [&](const auto& span) {
+    return rect.min.y < span.second && span.first < rect.max.y;
+  });
+  static const std::vector<Rect> kNone;
+  const std::vector<Rect>& buttons = at_a_button ? seen.buttons : kNone;
   float shift = 0;
   if (rect.Width() + 2 * margin <= right - left) {
     if (rect.min.x < left + margin) shift = left + margin - rect.min.x;
