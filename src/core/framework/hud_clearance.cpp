@@ -14,7 +14,7 @@ namespace doorstep {
 namespace {
 
 // The HUD's buttons in the world, with the margin kept from them and the edges of the view:
-// worked out once a step for every bubble that asks.
+// worked out again only when the buttons or the view have moved, for every bubble that asks.
 struct ButtonsInTheWorld {
   int64_t frame = -1;
   View view;
@@ -22,6 +22,8 @@ struct ButtonsInTheWorld {
   float right = 0;
   float margin = 0;
   std::vector<Rect> buttons;
+  // What they were worked out from, on the screen.
+  std::vector<Rect> areas;
   // The heights that some button spans, joined where they overlap, lowest first: a bubble at none
   // of them meets no button.
   std::vector<std::pair<float, float>> heights;
@@ -42,20 +44,30 @@ std::vector<std::pair<float, float>> HeightsSpanned(const std::vector<Rect>& but
   return joined;
 }
 
+bool SameRects(const std::vector<Rect>& a, const std::vector<Rect>& b) {
+  return std::ranges::equal(
+      a, b, [](const Rect& x, const Rect& y) { return x.min == y.min && x.max == y.max; });
+}
+
 const ButtonsInTheWorld& ButtonsSeenFrom(const View& view) {
   ButtonsInTheWorld& kept = PerRun<ButtonsInTheWorld>();
-  if (kept.frame == Clock::Frame() && kept.view.center == view.center &&
-      kept.view.half_height == view.half_height && kept.view.screen_size == view.screen_size) {
-    return kept;
-  }
-  const Rect seen = view.WorldRect();
+  const bool same_view = kept.view.center == view.center &&
+                         kept.view.half_height == view.half_height &&
+                         kept.view.screen_size == view.screen_size;
+  if (kept.frame == Clock::Frame() && same_view) return kept;
+  const std::vector<Rect>& areas = HudButtonAreas();
+  const bool known = kept.frame >= 0;
   kept.frame = Clock::Frame();
+  // The buttons mostly stand from one step to the next.
+  if (known && same_view && SameRects(kept.areas, areas)) return kept;
+  kept.areas = areas;
+  const Rect seen = view.WorldRect();
   kept.view = view;
   kept.left = std::min(seen.min.x, seen.max.x);
   kept.right = std::max(seen.min.x, seen.max.x);
   kept.margin = 0.02f * (kept.right - kept.left);
   kept.buttons.clear();
-  for (const Rect& area : HudButtonAreas()) {
+  for (const Rect& area : areas) {
     const Vec2 a = view.ScreenToWorld(area.min);
     const Vec2 b = view.ScreenToWorld(area.max);
     kept.buttons.push_back({glm::min(a, b) - kept.margin, glm::max(a, b) + kept.margin});
