@@ -63,7 +63,7 @@ void Upgradable::SetNextToBuild(bool next) {
 }
 
 void Upgradable::RefreshRoomBuildInfo() {
-  const Ref<RoomManager> rooms = RoomManager::Instance();
+  const RoomManager* rooms = RoomManager::Instance().Get();
   if (!rooms) return;
   // Every room asks in every step; its end time is looked up again only once one was written.
   if (!end_time_known_ || end_time_of_ != rooms->InstanceId() ||

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/base/fault.h"
+#include "platform/base/per_run.h"
 #include "platform/scene/parts.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/tree_members.h"
@@ -239,8 +240,26 @@ uint64_t Object::PlacementChanges() { return placement_changes; }
 
 void Object::MarkPoseChanged() { ++scene_changes; }
 
+namespace {
+
+// The last parent that a child was placed under in the world, with the inverse of its place:
+// walkers under one parent move in every step, and the parent stands.
+struct KeptInverse {
+  uint64_t parent = 0;
+  uint32_t version = 0;
+  Affine inverse;
+};
+
+}  // namespace
+
 void Object::SetPosition(Vec2 world) {
-  SetLocalPosition(parent_->parent_ ? parent_->ToWorld().Inverse().Point(world) : world);
+  if (!parent_->parent_) return SetLocalPosition(world);
+  KeptInverse& kept = PerRun<KeptInverse>();
+  const uint32_t version = parent_->TransformVersion();
+  if (kept.parent != parent_->InstanceId() || kept.version != version) {
+    kept = {parent_->InstanceId(), version, parent_->ToWorld().Inverse()};
+  }
+  SetLocalPosition(kept.inverse.Point(world));
 }
 
 Vec2 Object::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }

@@ -220,5 +220,34 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldTransform) {
   EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+// Placed in the world step after step under parents that move, turn and change places, each child
+// lands where it was put.
+TEST_F(Lifetime, AChildPlacedInTheWorldLandsThereWhateverItsParentDid) {
+  const Ref<Object> first = Make(R"(<Object position="4 0" scale="2" rotation="90"/>)");
+  const Ref<Object> second = Make(R"(<Object position="-3 1" scale="0.5"/>)");
+  const Ref<Object> a = Object::Create("A", first);
+  const Ref<Object> b = Object::Create("B", second);
+  const auto lands = [](Object& child, Vec2 at) {
+    child.SetPosition(at);
+    EXPECT_NEAR(glm::distance(child.Position(), at), 0, 1e-4) << child.Name();
+  };
+  for (int step = 0; step < 6; ++step) {
+    const Vec2 at(static_cast<float>(step), 2.f - static_cast<float>(step));
+    lands(*a, at);
+    lands(*b, at);
+    lands(*a, at + Vec2(1, 0));
+    if (step == 1) first->SetLocalPosition({-2, 5});
+    if (step == 2) first->SetLocalRotation(45);
+    if (step == 3) second->SetParent(first);
+    if (step == 4) {
+      const Ref<Object> third = Make(R"(<Object position="1 1" scale="3"/>)");
+      a->SetParent(third);
+      second->SetParent(third);
+      first->Destroy();
+      Step();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace doorstep
