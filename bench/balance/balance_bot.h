@@ -154,6 +154,8 @@ class BalanceBot {
   void BuildOnceSaved();
 
   // Building and furnishing (balance_bot_building.cpp).
+  // Opens the build list from the district; false when the tap was taken by a notice.
+  bool OpenBuildList();
   bool BuildCheapest();
   bool OpenNextZone();
   bool RaiseSupplies();

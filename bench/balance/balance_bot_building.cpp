@@ -14,6 +14,8 @@
 #include "characters/pet/pet_state_data.h"
 #include "characters/tenant/renter_state_data.h"
 #include "platform/canvas/inspect.h"
+#include "playtest/runner.h"
+#include "playtest/script_line.h"
 #include "playtest/target.h"
 #include "rooms/district_state.h"
 #include "rooms/panels/room_build_info_item.h"
@@ -61,14 +63,26 @@ bool HasOpenEmptySlot(const RoomInfo& room, int level) {
 
 }  // namespace
 
+// From the district, the build list. A notice that comes up on the tap's frame (a commission's
+// party over, its pieces home) takes the tap: it is answered, and the list waits for the next step.
+bool BalanceBot::OpenBuildList() {
+  BackToDistrict();
+  if (!TryTap("MainUI/Management")) return false;
+  try {
+    runner_->Play("wait-for ManagementUI 2", "balance bot");
+  } catch (const ScriptError&) {
+    Note("the build list did not open for a tap");
+    BackToDistrict();
+    return false;
+  }
+  Lines("wait 0.5");
+  return true;
+}
+
 // In the open build list: the cheapest row whose price is shown and paid.
 bool BalanceBot::BuildCheapest() {
   if (!Taught(kFirstRoomChain)) return false;
-  if (!Reachable("ManagementUI/Close")) {
-    BackToDistrict();
-    if (!TryTap("MainUI/Management")) return false;
-    Lines("wait-for ManagementUI 2\nwait 0.5");
-  }
+  if (!Reachable("ManagementUI/Close") && !OpenBuildList()) return false;
   std::vector<std::pair<double, std::string>> offers;
   cheapest_short_.reset();
   cheapest_room_short_.reset();
@@ -135,9 +149,7 @@ bool BalanceBot::BuildCheapest() {
 }
 
 bool BalanceBot::OpenNextZone() {
-  BackToDistrict();
-  if (!TryTap("MainUI/Management")) return false;
-  Lines("wait-for ManagementUI 2\nwait 0.5");
+  if (!OpenBuildList()) return false;
   bool opened = false;
   if (!Target("ManagementUI/NextZone/Open").Matches().empty()) {
     Lines("look ManagementUI/NextZone/Open");
