@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/canvas/graphic.h"
@@ -113,6 +114,17 @@ class KeptFrameTest : public EngineTest {
   static uint32_t At(const Pixels& shot, Vec2 world) {
     const Vec2i point(View::Current().WorldToScreen(world));
     return shot.At(point.x, shot.height - 1 - point.y);
+  }
+
+  // A panel whose body spans the screen's width and the given share of its height from the
+  // bottom, with a green badge in its middle.
+  Ref<Object> MakePanelWithBadge(const char* top) {
+    return Make(std::string(R"(<Canvas layer="UI">
+      <Image name="Panel" sprite="Probes/Square" anchor="0 0 1 )") +
+                top + R"(">
+        <Image name="Badge" sprite="Probes/Disc" color="#0F0" anchor="0.4 0.4 0.6 0.6"/>
+      </Image>
+    </Canvas>)");
   }
 
   Ref<DayCycle> sky_;
@@ -504,11 +516,7 @@ TEST_F(KeptFrameTest, AHaloOfManyLayersIsMadeOnceAndLooksAsItsLayersOneByOne) {
 // the whole body changes colour frame after frame, the camera stops a while, and the panel goes
 // and shows the world that was under it.
 TEST_F(KeptFrameTest, APanUnderAPanelKeepsWhatIsOnItsBodyApart) {
-  const Ref<Object> canvas = Make(R"(<Canvas layer="UI">
-      <Image name="Panel" sprite="Probes/Square" anchor="0 0 1 0.6">
-        <Image name="Badge" sprite="Probes/Disc" color="#0F0" anchor="0.4 0.4 0.6 0.6"/>
-      </Image>
-    </Canvas>)");
+  const Ref<Object> canvas = MakePanelWithBadge("0.6");
   const Ref<Image> panel = canvas->Search("Panel")->Get<Image>();
   const Ref<Image> badge = canvas->Search("Badge")->Get<Image>();
   Frame();
@@ -537,11 +545,7 @@ TEST_F(KeptFrameTest, APanUnderAPanelKeepsWhatIsOnItsBodyApart) {
 // screen, however long the camera stands still, since leaving it draws the world whole once more;
 // once the panel goes, they leave it half a second later. Each frame looks as drawn whole.
 TEST_F(KeptFrameTest, APanelOverTheWorldHoldsFramesOnTheWorldsLayer) {
-  const Ref<Object> canvas = Make(R"(<Canvas layer="UI">
-      <Image name="Panel" sprite="Probes/Square" anchor="0 0 1 0.8">
-        <Image name="Badge" sprite="Probes/Disc" color="#0F0" anchor="0.4 0.4 0.6 0.6"/>
-      </Image>
-    </Canvas>)");
+  const Ref<Object> canvas = MakePanelWithBadge("0.8");
   const Ref<Image> badge = canvas->Search("Panel/Badge")->Get<Image>();
   Object& camera = Camera::Main()->GetObject();
   auto frames = [&](int count) {
