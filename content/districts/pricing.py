@@ -46,6 +46,9 @@ class Pricing(NamedTuple):
     prosperity_step: tuple  # Above the room's own level.
     top_prosperity: int
     starting_pieces: int
+    # By room id: a price of its own, for a room whose place on the curve leaves the player a
+    # stretch with nothing to afford just after a level opens it.
+    room_prices: dict = {}
 
     def _rank(self, home, skipped=0):
         """From 0 to 1 among the rooms of its zone, less the first few."""
@@ -61,6 +64,8 @@ class Pricing(NamedTuple):
     def room_price(self, home):
         if self.stands(home):
             return 0
+        if home.id in self.room_prices:
+            return self.room_prices[home.id]
         return rounded(curve(self.price[home.zone], self._build_rank(home)))
 
     def room_build_seconds(self, home):

@@ -22,6 +22,10 @@ PRICING = pricing(
     supply_use={7: 20, 8: 30, 9: 40},
     full_rent={7: (400, 1000), 8: (1800, 3600), 9: (5400, 9600)},
     payback_by_zone={7: 1.2, 8: 7.5, 9: 28},
+    # Level 46 opens room 70006 just after a piece has spent the coins; on the curve (1,600) it
+    # was built the moment they came, and the round went on with nothing left to afford for over a
+    # minute. Dearer, its build falls a step later, when the furniture is near reach.
+    room_prices={70006: 1850},
 )
 
 # The supply rooms' machines are the city's; they grow worth building at these levels.

@@ -19,7 +19,7 @@ AMENITY = Amenity(
     description=("湖面结冰了，海鸥们还是每天来。", "The lake is frozen, and still the gulls come every day."),
     emblem=bay.gull(),
     theme=Theme("#5B8FC7", "#F2C14E", "#8A5A3C", "#F4F8FC", "#DCE3EA", "dots", "mats"),
-    prosperity=64, worth=150,
+    prosperity=64, worth=130,
     main=Piece(("喂鸟台", "Feeding posts"), ("台子越多，海鸥越多。", "More posts, more gulls.")),
     speed=Piece(("长椅", "Benches"), ("坐得舒服，走得轻松。", "Comfy benches, easy visits.")),
     steps=[Step(("喂海鸥", "Gull post"), [_FEED.at(*at) for at in ((4, 6), (8, 6), (12, 6))]
