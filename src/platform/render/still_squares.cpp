@@ -26,32 +26,33 @@ float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Hei
 void StillSquares::BySquare::Gather(const Recording& frame, size_t stop, bool without_drifting,
                                     const Rect& box, Vec2i low, Vec2i count) {
   constexpr float kSide = StillSquares::kSquare;
-  // Each step's squares counted first, then filled in, so that nothing is allocated anew.
+  // The steps that reach into the box found once, with their squares; then each square's counted
+  // and filled in, so that nothing is allocated anew.
+  reaching_.clear();
+  for (size_t i = 0; i < stop; ++i) {
+    const Recording::Step& step = frame.steps[i];
+    if (without_drifting && step.drifts) continue;
+    const Rect reach = step.touched.Intersection(step.clip).Intersection(box);
+    if (reach.Empty()) continue;
+    const Vec2i from = glm::clamp(Vec2i(glm::floor(reach.min / kSide)) - low, Vec2i(0), count);
+    const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSide)) - low, Vec2i(0), count);
+    if (from.x < to.x && from.y < to.y) reaching_.push_back({i, from, to});
+  }
   starts_.assign(static_cast<size_t>(count.x * count.y) + 1, 0);
-  steps_.clear();
-  for (int pass = 0; pass < 2; ++pass) {
-    for (size_t i = 0; i < stop; ++i) {
-      const Recording::Step& step = frame.steps[i];
-      if (without_drifting && step.drifts) continue;
-      const Rect reach = step.touched.Intersection(step.clip).Intersection(box);
-      if (reach.Empty()) continue;
-      const Vec2i from = glm::clamp(Vec2i(glm::floor(reach.min / kSide)) - low, Vec2i(0), count);
-      const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSide)) - low, Vec2i(0), count);
-      for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x) {
-          const size_t j = static_cast<size_t>(y * count.x + x);
-          if (pass == 0) {
-            ++starts_[j + 1];
-          } else {
-            steps_[filled_[j]++] = i;
-          }
-        }
-      }
+  for (const Reaching& each : reaching_) {
+    for (int y = each.from.y; y < each.to.y; ++y) {
+      for (int x = each.from.x; x < each.to.x; ++x)
+        ++starts_[static_cast<size_t>(y * count.x + x) + 1];
     }
-    if (pass == 0) {
-      for (size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];
-      steps_.resize(starts_.back());
-      filled_.assign(starts_.begin(), starts_.end() - 1);
+  }
+  for (size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];
+  steps_.resize(starts_.back());
+  filled_.assign(starts_.begin(), starts_.end() - 1);
+  for (const Reaching& each : reaching_) {
+    for (int y = each.from.y; y < each.to.y; ++y) {
+      for (int x = each.from.x; x < each.to.x; ++x) {
+        steps_[filled_[static_cast<size_t>(y * count.x + x)]++] = each.step;
+      }
     }
   }
 }
