@@ -13,10 +13,10 @@ bool checking_found = false;
 // How many renderers ahead of the one looked at the walk over them fetches.
 constexpr size_t kFetchedAhead = 8;
 
-// Asks for the first lines of what `at` points to, without waiting for them.
-void FetchAhead(const void* at) {
+// Asks for the first `lines` cache lines of what `at` points to, without waiting for them.
+void FetchAhead(const void* at, int lines) {
   const char* bytes = static_cast<const char*>(at);
-  for (int line = 0; line < 4; ++line) __builtin_prefetch(bytes + line * 64);
+  for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
 }
 
 }  // namespace
@@ -109,8 +109,8 @@ void RenderList::Find(const Rect& world, std::vector<Entry>& entries,
   for (size_t i = 0; i < count; ++i) {
     // The renderers lie apart in memory and the walk would wait on each in turn: those a few
     // ahead are fetched while this one is looked at, and their objects a little later.
-    if (i + 2 * kFetchedAhead < count) FetchAhead(renderers_[i + 2 * kFetchedAhead]);
-    if (i + kFetchedAhead < count) FetchAhead(&renderers_[i + kFetchedAhead]->GetObject());
+    if (i + 2 * kFetchedAhead < count) FetchAhead(renderers_[i + 2 * kFetchedAhead], 2);
+    if (i + kFetchedAhead < count) FetchAhead(&renderers_[i + kFetchedAhead]->GetObject(), 1);
     Renderer* renderer = renderers_[i];
     const std::optional<Rect> bounds = renderer->WorldBounds();
     if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) {
