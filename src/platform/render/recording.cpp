@@ -85,6 +85,7 @@ uint64_t MixFromOrigin(uint64_t hash, Vec2 origin, std::span<const SDL_Vertex> c
 void Recording::Clear() {
   background = {0, 0, 0, 255};
   steps.clear();
+  reaches.clear();
   vertices.clear();
   indices.clear();
   filters.clear();
@@ -155,6 +156,8 @@ void Recording::Finish() {
     step.hash = MixBytes(hash, shape.data(), shape.size_bytes());
     if (step.unculled) unculled_hash = Mix(unculled_hash, step.hash);
   }
+  reaches.clear();
+  for (const Step& step : steps) reaches.push_back(step.touched.Intersection(step.clip));
 }
 
 bool KeptSteps::CanKeep(const Recording& recording, size_t first) {

@@ -29,11 +29,12 @@ void StillSquares::BySquare::Gather(const Recording& frame, size_t stop, bool wi
   // The steps that reach into the box found once, with their squares; then each square's counted
   // and filled in, so that nothing is allocated anew.
   reaching_.clear();
+  const bool packed = frame.reaches.size() == frame.steps.size();
   for (size_t i = 0; i < stop; ++i) {
     const Recording::Step& step = frame.steps[i];
-    if (without_drifting && step.drifts) continue;
-    const Rect reach = step.touched.Intersection(step.clip).Intersection(box);
-    if (reach.Empty()) continue;
+    const Rect reach =
+        (packed ? frame.reaches[i] : step.touched.Intersection(step.clip)).Intersection(box);
+    if (reach.Empty() || (without_drifting && step.drifts)) continue;
     const Vec2i from = glm::clamp(Vec2i(glm::floor(reach.min / kSide)) - low, Vec2i(0), count);
     const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSide)) - low, Vec2i(0), count);
     if (from.x < to.x && from.y < to.y) reaching_.push_back({i, from, to});
