@@ -39,11 +39,26 @@ void StillSquares::BySquare::Gather(const Recording& frame, size_t stop, bool wi
     const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSide)) - low, Vec2i(0), count);
     if (from.x < to.x && from.y < to.y) reaching_.push_back({i, from, to});
   }
-  starts_.assign(static_cast<size_t>(count.x * count.y) + 1, 0);
+  // Each square's count, from a mark at the four corners of each step's squares summed across and
+  // down: a step over the whole box, such as the ground, costs four marks, not one for each square.
+  const size_t across = static_cast<size_t>(count.x) + 1;
+  corners_.assign(across * (static_cast<size_t>(count.y) + 1), 0);
+  auto corner = [&](int x, int y) -> ptrdiff_t& {
+    return corners_[static_cast<size_t>(y) * across + static_cast<size_t>(x)];
+  };
   for (const Reaching& each : reaching_) {
-    for (int y = each.from.y; y < each.to.y; ++y) {
-      for (int x = each.from.x; x < each.to.x; ++x)
-        ++starts_[static_cast<size_t>(y * count.x + x) + 1];
+    ++corner(each.from.x, each.from.y);
+    --corner(each.to.x, each.from.y);
+    --corner(each.from.x, each.to.y);
+    ++corner(each.to.x, each.to.y);
+  }
+  starts_.assign(static_cast<size_t>(count.x * count.y) + 1, 0);
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) {
+      if (x > 0) corner(x, y) += corner(x - 1, y);
+      if (y > 0) corner(x, y) += corner(x, y - 1);
+      if (x > 0 && y > 0) corner(x, y) -= corner(x - 1, y - 1);
+      starts_[static_cast<size_t>(y * count.x + x) + 1] = static_cast<size_t>(corner(x, y));
     }
   }
   for (size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];

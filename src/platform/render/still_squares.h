@@ -91,6 +91,7 @@ class StillSquares {
       Vec2i to;
     };
     std::vector<Reaching> reaching_;
+    std::vector<ptrdiff_t> corners_;
     std::vector<size_t> starts_;
     std::vector<size_t> filled_;
     std::vector<size_t> steps_;
