@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 
 namespace doorstep {
 namespace {
@@ -86,6 +85,7 @@ uint64_t MixFromOrigin(uint64_t hash, Vec2 origin, std::span<const SDL_Vertex> c
 void Recording::Clear() {
   background = {0, 0, 0, 255};
   steps.clear();
+  reaches.clear();
   vertices.clear();
   indices.clear();
   filters.clear();
@@ -156,6 +156,8 @@ void Recording::Finish() {
     step.hash = MixBytes(hash, shape.data(), shape.size_bytes());
     if (step.unculled) unculled_hash = Mix(unculled_hash, step.hash);
   }
+  reaches.clear();
+  for (const Step& step : steps) reaches.push_back(step.touched.Intersection(step.clip));
 }
 
 bool KeptSteps::CanKeep(const Recording& recording, size_t first) {
@@ -325,36 +327,51 @@ std::vector<Rect> DifferencesOf(const Recording& last, const Recording& now, con
   if (shift.y > 0) mark({{0, 0}, {screen_size.x, shift.y}});
   if (shift.y < 0) mark({{0, screen_size.y + shift.y}, screen_size});
 
-  // Each of the last frame's steps, by key, in order; a step of this frame takes the first left.
-  std::unordered_multimap<uint64_t, size_t> unmatched;
-  unmatched.reserve(last_end - range.last_begin);
   auto left_out = [&](const Recording::Step& step) { return without_drifting && step.drifts; };
-  for (size_t i = range.last_begin; i < last_end; ++i) {
-    if (!left_out(last.steps[i])) unmatched.emplace(key(last.steps[i]), i);
-  }
-  // For each step of this frame, the last frame's step that is the same, if any; and whether it
-  // keeps its place: one drawn before a step that came after it last time may now cover it, or be
-  // covered.
+  // For each step of this frame, the last frame's step that is the same, if any: the first of
+  // those with its key not taken yet; and whether it keeps its place: one drawn before a step that
+  // came after it last time may now cover it, or be covered.
   std::vector<ptrdiff_t> same_as(now_end, -1);
   std::vector<bool> in_order(now_end, false);
   std::vector<ptrdiff_t> same_in_now(last_end, -1);
   size_t latest = 0;
   bool matched_any = false;
-  for (size_t i = range.now_begin; i < now_end; ++i) {
-    if (left_out(now.steps[i])) continue;
-    const auto [first, end] = unmatched.equal_range(key(now.steps[i]));
-    if (first == end) continue;
-    auto earliest = first;
-    for (auto each = first; each != end; ++each) {
-      if (each->second < earliest->second) earliest = each;
-    }
-    const size_t index = earliest->second;
-    unmatched.erase(earliest);
+  auto match = [&](size_t i, size_t index) {
     same_as[i] = static_cast<ptrdiff_t>(index);
     same_in_now[index] = static_cast<ptrdiff_t>(i);
     in_order[i] = !matched_any || index >= latest;
     latest = std::max(latest, index);
     matched_any = true;
+  };
+  // Most frames begin with the same steps as the last, each the first left of its key.
+  size_t same_begin = 0;
+  while (range.last_begin + same_begin < last_end && range.now_begin + same_begin < now_end) {
+    const Recording::Step& was = last.steps[range.last_begin + same_begin];
+    const Recording::Step& is = now.steps[range.now_begin + same_begin];
+    if (left_out(was) || left_out(is) || key(was) != key(is)) break;
+    match(range.now_begin + same_begin, range.last_begin + same_begin);
+    ++same_begin;
+  }
+  // The rest of the last frame's steps by key, each key's in order; `taken` counts how many of a
+  // key's, from the first of them in `unmatched`, are taken.
+  std::vector<std::pair<uint64_t, size_t>> unmatched;
+  unmatched.reserve(last_end - range.last_begin - same_begin);
+  for (size_t i = range.last_begin + same_begin; i < last_end; ++i) {
+    if (!left_out(last.steps[i])) unmatched.emplace_back(key(last.steps[i]), i);
+  }
+  std::ranges::sort(unmatched);
+  std::vector<size_t> taken(unmatched.size(), 0);
+  for (size_t i = range.now_begin + same_begin; i < now_end; ++i) {
+    if (left_out(now.steps[i])) continue;
+    const uint64_t wanted = key(now.steps[i]);
+    const auto first = std::ranges::lower_bound(
+        unmatched, wanted, {}, [](const std::pair<uint64_t, size_t>& each) { return each.first; });
+    if (first == unmatched.end() || first->first != wanted) continue;
+    const size_t run = static_cast<size_t>(first - unmatched.begin());
+    const size_t next = run + taken[run];
+    if (next >= unmatched.size() || unmatched[next].first != wanted) continue;
+    ++taken[run];
+    match(i, unmatched[next].second);
   }
 
   // What a step that both frames draw in its place paints opaque hides what either drew before it

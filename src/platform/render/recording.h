@@ -81,6 +81,9 @@ struct Recording {
   Vec2 origin{0, 0};
   float pixels_per_unit = 0;
   std::vector<Step> steps;
+  // Each step's `touched` inside its clip, packed together, from Finish on: what is looked over
+  // once for each box drawn.
+  std::vector<Rect> reaches;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<std::function<void(Pixels&)>> filters;

@@ -10,6 +10,15 @@ namespace {
 
 bool checking_found = false;
 
+// How many renderers ahead of the one looked at the walk over them fetches.
+constexpr size_t kFetchedAhead = 8;
+
+// Asks for the first `lines` cache lines of what `at` points to, without waiting for them.
+void FetchAhead(const void* at, int lines) {
+  const char* bytes = static_cast<const char*>(at);
+  for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
+}
+
 }  // namespace
 
 RenderList& RenderList::Get() { return PerRun<RenderList>(); }
@@ -96,7 +105,13 @@ const std::vector<const RenderList::Entry*>& RenderList::Visible(const Rect& wor
 void RenderList::Find(const Rect& world, std::vector<Entry>& entries,
                       std::vector<const Entry*>& sorted) const {
   entries.clear();
-  for (Renderer* renderer : renderers_) {
+  const size_t count = renderers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    // The renderers lie apart in memory and the walk would wait on each in turn: those a few
+    // ahead are fetched while this one is looked at, and their objects a little later.
+    if (i + 2 * kFetchedAhead < count) FetchAhead(renderers_[i + 2 * kFetchedAhead], 2);
+    if (i + kFetchedAhead < count) FetchAhead(&renderers_[i + kFetchedAhead]->GetObject(), 1);
+    Renderer* renderer = renderers_[i];
     const std::optional<Rect> bounds = renderer->WorldBounds();
     if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) {
       entries.push_back(Place(*renderer));

@@ -26,32 +26,49 @@ float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Hei
 void StillSquares::BySquare::Gather(const Recording& frame, size_t stop, bool without_drifting,
                                     const Rect& box, Vec2i low, Vec2i count) {
   constexpr float kSide = StillSquares::kSquare;
-  // Each step's squares counted first, then filled in, so that nothing is allocated anew.
+  // The steps that reach into the box found once, with their squares; then each square's counted
+  // and filled in, so that nothing is allocated anew.
+  reaching_.clear();
+  const bool packed = frame.reaches.size() == frame.steps.size();
+  for (size_t i = 0; i < stop; ++i) {
+    const Recording::Step& step = frame.steps[i];
+    const Rect reach =
+        (packed ? frame.reaches[i] : step.touched.Intersection(step.clip)).Intersection(box);
+    if (reach.Empty() || (without_drifting && step.drifts)) continue;
+    const Vec2i from = glm::clamp(Vec2i(glm::floor(reach.min / kSide)) - low, Vec2i(0), count);
+    const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSide)) - low, Vec2i(0), count);
+    if (from.x < to.x && from.y < to.y) reaching_.push_back({i, from, to});
+  }
+  // Each square's count, from a mark at the four corners of each step's squares summed across and
+  // down: a step over the whole box, such as the ground, costs four marks, not one for each square.
+  const size_t across = static_cast<size_t>(count.x) + 1;
+  corners_.assign(across * (static_cast<size_t>(count.y) + 1), 0);
+  auto corner = [&](int x, int y) -> ptrdiff_t& {
+    return corners_[static_cast<size_t>(y) * across + static_cast<size_t>(x)];
+  };
+  for (const Reaching& each : reaching_) {
+    ++corner(each.from.x, each.from.y);
+    --corner(each.to.x, each.from.y);
+    --corner(each.from.x, each.to.y);
+    ++corner(each.to.x, each.to.y);
+  }
   starts_.assign(static_cast<size_t>(count.x * count.y) + 1, 0);
-  steps_.clear();
-  for (int pass = 0; pass < 2; ++pass) {
-    for (size_t i = 0; i < stop; ++i) {
-      const Recording::Step& step = frame.steps[i];
-      if (without_drifting && step.drifts) continue;
-      const Rect reach = step.touched.Intersection(step.clip).Intersection(box);
-      if (reach.Empty()) continue;
-      const Vec2i from = glm::clamp(Vec2i(glm::floor(reach.min / kSide)) - low, Vec2i(0), count);
-      const Vec2i to = glm::clamp(Vec2i(glm::ceil(reach.max / kSide)) - low, Vec2i(0), count);
-      for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x) {
-          const size_t j = static_cast<size_t>(y * count.x + x);
-          if (pass == 0) {
-            ++starts_[j + 1];
-          } else {
-            steps_[filled_[j]++] = i;
-          }
-        }
-      }
+  for (int y = 0; y < count.y; ++y) {
+    for (int x = 0; x < count.x; ++x) {
+      if (x > 0) corner(x, y) += corner(x - 1, y);
+      if (y > 0) corner(x, y) += corner(x, y - 1);
+      if (x > 0 && y > 0) corner(x, y) -= corner(x - 1, y - 1);
+      starts_[static_cast<size_t>(y * count.x + x) + 1] = static_cast<size_t>(corner(x, y));
     }
-    if (pass == 0) {
-      for (size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];
-      steps_.resize(starts_.back());
-      filled_.assign(starts_.begin(), starts_.end() - 1);
+  }
+  for (size_t j = 1; j < starts_.size(); ++j) starts_[j] += starts_[j - 1];
+  steps_.resize(starts_.back());
+  filled_.assign(starts_.begin(), starts_.end() - 1);
+  for (const Reaching& each : reaching_) {
+    for (int y = each.from.y; y < each.to.y; ++y) {
+      for (int x = each.from.x; x < each.to.x; ++x) {
+        steps_[filled_[static_cast<size_t>(y * count.x + x)]++] = each.step;
+      }
     }
   }
 }

@@ -83,6 +83,15 @@ class StillSquares {
     }
 
    private:
+    // A step that reaches into the box, and the squares of the box it reaches, from `from` up to
+    // `to`.
+    struct Reaching {
+      size_t step;
+      Vec2i from;
+      Vec2i to;
+    };
+    std::vector<Reaching> reaching_;
+    std::vector<ptrdiff_t> corners_;
     std::vector<size_t> starts_;
     std::vector<size_t> filled_;
     std::vector<size_t> steps_;
