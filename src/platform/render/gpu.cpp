@@ -2,11 +2,7 @@
 
 #include <malloc.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
-#include <string>
-#include <thread>
 
 #include "platform/base/per_run.h"
 #include "platform/render/kept_frame.h"
@@ -30,19 +26,6 @@ Texture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width,
                   SDL_DestroyTexture);
   if (!texture) throw SdlError("Cannot make a texture");
   return texture;
-}
-
-// Software OpenGL fills pixels on a thread for each core and wakes every one of them each time it
-// is given a frame, though a frame of a few figures moving about a still district fills too little
-// to share out: on fifteen cores the waking cost more than the filling, and a pan's frame of the
-// whole screen is as quick on six.
-constexpr unsigned kMostDriverThreads = 6;
-
-// Before the driver starts, and only where the player has not chosen the number.
-void ChooseDriverThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  const unsigned threads = cores == 0 ? kMostDriverThreads : std::min(cores, kMostDriverThreads);
-  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
 }
 
 // Memory the heap keeps for the next allocation rather than giving it back: more than the buffers
@@ -80,7 +63,6 @@ Gpu::Gpu(const std::string& title, int width, int height, Uint32 window_flags)
     : blend_mode_(SDL_ComposeCustomBlendMode(
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
-  ChooseDriverThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot start the video system");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
