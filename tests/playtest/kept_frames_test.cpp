@@ -10,6 +10,8 @@
 #include "core/session/time_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw.h"
+#include "platform/render/gpu.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/view.h"
 #include "platform/scene/input.h"
@@ -29,6 +31,12 @@ namespace {
 
 class KeptFramesTest : public DistrictTest {
  protected:
+  // With the camera still, the canvases are put over the world from a layer of their own: where
+  // translucent steps of theirs overlap, as the words on a fading notice do, pixels there round two
+  // to four steps apart from the steps laid on one by one, up to a notice's worth of them; a canvas
+  // left out or drawn twice moves its pixels by far more.
+  KeptFramesTest() { rounded_ = {.steps = 4, .most = 540 * 960 / 10}; }
+
   // Inside `area`, in pixels from the top left; all of the picture if it is empty.
   static int PixelsDiffering(const Pixels& a, const Pixels& b, std::span<const Rect> area = {}) {
     int differing = 0;
@@ -108,14 +116,17 @@ TEST_F(KeptFramesTest, EverySecondOfADayInTheFullDistrictLooksAsDrawnWhole) {
 
 // The full district with the camera still, its tenants about and its shops busy: each frame puts
 // back the layer of what lies under what moved, made square by square, draws over it only what
-// moved and what lies over that, and looks just as drawn whole, also in the frames in which
+// moved and what lies over that in the world, puts the HUD over it from the canvases' layer, and
+// looks just as drawn whole, also in the frames in which
 // something low in the drawing order moves.
 TEST_F(KeptFramesTest, WhatMovesOverTheStillLayerLooksAsDrawnWhole) {
   StartTheFullDistrictBusy();
   Play("wait 2");
   const size_t on_still = FramesOnStillLayer();
+  const size_t laid = Gpu::Get().Kept().WithCanvasesLaid();
   ExpectFramesAsDrawnWhole(180);
   EXPECT_GT(FramesOnStillLayer(), on_still + 120);
+  EXPECT_GT(Gpu::Get().Kept().WithCanvasesLaid(), laid + 120);
 }
 
 // A finger panning over the full district, its tenants about: each frame moves the kept picture
@@ -178,8 +189,8 @@ TEST_F(KeptFramesTest, PanelsOverTheGlidingCameraLookAsDrawnWhole) {
 }
 
 // Winter Valley under light and heavy snow, its tenants about, the camera still: each frame puts
-// the picture under the flakes back where they were and draws them over it, and looks just as drawn
-// whole, the HUD over the flakes too.
+// the picture under the flakes back where they were and draws them over it, puts the HUD over those
+// under it from the canvases' layer, and looks just as drawn whole.
 TEST_F(KeptFramesTest, SnowFallingInTheValleyLooksAsDrawnWhole) {
   options_.scene = "Scene4_new";
   options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
@@ -194,8 +205,10 @@ TEST_F(KeptFramesTest, SnowFallingInTheValleyLooksAsDrawnWhole) {
     if (DeliveryEventUI::InstanceIsActive()) DeliveryEventUI::Instance()->DestroyUI();
     Play("wait 1");
     const size_t drifted = FramesDrifted();
+    const size_t laid = Gpu::Get().Kept().WithCanvasesLaid();
     ExpectFramesAsDrawnWhole(60);
     EXPECT_GT(FramesDrifted(), drifted + 30);
+    EXPECT_GT(Gpu::Get().Kept().WithCanvasesLaid(), laid + 30);
   }
 }
 

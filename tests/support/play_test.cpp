@@ -48,7 +48,8 @@ void PlayTest::ExpectFramesAsDrawnWhole(int frames, const std::function<void()>&
   for (int frame = 0; frame < frames; ++frame) {
     if (each) each();
     engine_->Step(DrawFrame);
-    const testing::AssertionResult same = SamePicture(CaptureShown(), CaptureDrawnWhole(), steps);
+    const testing::AssertionResult same =
+        SamePicture(CaptureShown(), CaptureDrawnWhole(), steps, rounded_);
     if (!same) {
       ADD_FAILURE() << "frame " << frame << " of " << frames << ": " << same.message();
       return;

@@ -13,6 +13,7 @@
 #include "platform/storage/temporary_folder.h"
 #include "playtest/runner.h"
 #include "shell/boot/launch.h"
+#include "support/pictures.h"
 
 namespace doorstep {
 
@@ -49,6 +50,8 @@ class PlayTest : public testing::Test {
 
   // Repeatable, with the tests' own content and a profile that lasts for the test.
   LaunchOptions options_ = LaunchOptions::Repeatable();
+  // How far beyond `steps` a few pixels of a frame may round apart from the same frame drawn whole.
+  Rounded rounded_;
 
  private:
   void Stop();

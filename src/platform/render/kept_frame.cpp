@@ -228,6 +228,15 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   // The still layer holds only while the camera stands still.
   still_frame_ = !whole && !pans && !view_moved && screen_size == size_;
   if (!still_frame_) still_squares_.Forget(screen_size);
+  // The canvases' layer is kept only while the camera stands still.
+  canvases_laid_ = false;
+  canvas_changes_.clear();
+  if (!still_frame_) {
+    canvases_.Forget();
+  } else if (canvases_.Holds(screen_size)) {
+    canvas_changes_ =
+        CanvasDifferences(last_, canvases_begin_, now_, CanvasesBegin(now_), screen.max);
+  }
   if (ShowDrifting(screen_size, whole, pans, view_moved)) return;
   under_holds_last_ = false;
   // In a pan the world's layer is compared alone (the canvases are drawn whole over it); the
@@ -286,6 +295,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   canvases_changed_ = now_.unculled_hash != last_.unculled_hash;
   std::swap(last_, now_);
   size_ = screen_size;
+  if (still_frame_) LayCanvases();
   if (!changed_) return;
   if (pans) {
     if (!DrawPan(world_boxes, keeps_over ? &over : nullptr, shown, cover, shift)) return;
@@ -583,6 +593,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   world_holds_last_ = false;
   over_holds_last_ = false;
   FitPictures();
+  LayCanvases();
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   under_holds_last_ = false;
   const bool onto_window = KeepsWhatWasShown();
@@ -615,7 +626,13 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
         batch.AddRecorded(last_, i);
       }
     }
-    DrawApart(boxes, drift_end, last_.steps.size(), /*clear=*/false);
+    // The canvases over them from their layer, if it holds them, rather than drawn again.
+    const bool laid = CanvasesLaidFrom(drift_end);
+    DrawApart(boxes, drift_end, laid ? canvases_begin_ : last_.steps.size(), /*clear=*/false);
+    if (laid) {
+      canvases_.PutOver(std::array{&boxes});
+      ++with_canvases_laid_;
+    }
     ++drifted_;
   }
 
@@ -699,6 +716,10 @@ bool KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end) {
 
 void KeptFrame::DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t end) {
   SDL_Renderer* renderer = gpu_.SdlRenderer();
+  // Where the canvases' layer holds what is drawn over the world, the still layer and what lies
+  // over it hold the world alone, and the canvases are put over all of it in one call.
+  const bool laid = end == last_.steps.size() && CanvasesLaidFrom(0);
+  if (laid) end = canvases_begin_;
   const float most_anew = kMostDrawnAnewOnTheStillLayer * static_cast<float>(size_.x * size_.y);
   float anew = 0;
   std::vector<StillSquares::Plan> plans;
@@ -735,6 +756,31 @@ void KeptFrame::DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t e
   }
   PutBack(still_, std::array{&put_back});
   DrawParts(over);
+  if (laid) {
+    std::vector<Rect> laid_over;
+    for (const StillSquares::Plan& plan : plans) laid_over.push_back(plan.box);
+    canvases_.PutOver(std::array{&laid_over});
+    ++with_canvases_laid_;
+  }
+}
+
+void KeptFrame::LayCanvases() {
+  canvases_laid_ = false;
+  std::vector<Rect> boxes = Disjoint(std::exchange(canvas_changes_, {}));
+  const size_t begin = CanvasesBegin(last_);
+  if (last_.HasFilters() || !ComposesOnALayer(last_, begin)) return canvases_.Forget();
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (canvases_.BeginDrawing(size_, boxes)) {
+    // Onto the layer cleared there, so each box once.
+    DrawApart(boxes, begin, last_.steps.size(), /*clear=*/false);
+    canvases_.Drawn();
+    canvases_begin_ = begin;
+    canvases_laid_ = true;
+  } else {
+    canvases_.Forget();
+  }
+  SDL_SetRenderTarget(renderer, target);
 }
 
 void KeptFrame::DrawApart(const std::vector<Rect>& boxes, size_t begin, size_t end, bool clear) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/batch.h"
+#include "platform/render/canvas_layer.h"
 #include "platform/render/partial_present.h"
 #include "platform/render/pixels.h"
 #include "platform/render/recording.h"
@@ -52,6 +53,9 @@ class KeptFrame {
   // Of those that moved the picture along or kept to the world's layer, how many put a panel's
   // body back from its own layer.
   size_t WithBodyKept() const { return with_body_kept_; }
+  // Of those, how many put the canvases over what they drew from their own layer, rather than drew
+  // them again.
+  size_t WithCanvasesLaid() const { return with_canvases_laid_; }
   // Has the next Show draw everything and show it, as after the window was covered.
   void Invalidate() { whole_ = true; }
   bool Invalidated() const { return whole_; }
@@ -106,6 +110,14 @@ class KeptFrame {
   // wraps around its edges holds the screen's top left at `wrapped_at`.
   void PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects,
                Vec2 wrapped_at = {0, 0});
+  // With the camera still, brings the canvases' layer up to date with the frame just recorded where
+  // they changed (`canvas_changes_`), so that what is drawn from here on may put it over the world.
+  void LayCanvases();
+  // Whether the steps from `from` on are drawn on the canvases' layer, from `canvases_begin_` on,
+  // and those before it drawn alone.
+  bool CanvasesLaidFrom(size_t from) const {
+    return canvases_laid_ && from <= canvases_begin_ && canvases_begin_ <= last_.steps.size();
+  }
   // Drops the textures if the screen's size changed.
   void FitPictures();
   // Counts the frame as shown, showing all of it first if `present`.
@@ -145,6 +157,13 @@ class KeptFrame {
   // since the camera stood; and what each square holds.
   SDL_Texture* still_ = nullptr;
   StillSquares still_squares_;
+  // With the camera still, the canvases of the last frame shown; where they changed in the frame
+  // being shown, and whether the layer holds them for it.
+  CanvasLayer canvases_{gpu_};
+  std::vector<Rect> canvas_changes_;
+  bool canvases_laid_ = false;
+  // The first step of the last frame shown that the layer holds.
+  size_t canvases_begin_ = 0;
   // Whether the camera stands still in the frame just recorded.
   bool still_frame_ = false;
   int frames_since_pan_ = 0;
@@ -161,6 +180,7 @@ class KeptFrame {
   size_t drifted_ = 0;
   size_t on_still_ = 0;
   size_t with_body_kept_ = 0;
+  size_t with_canvases_laid_ = 0;
   bool keeps_known_ = false;
   bool keeps_ = false;
   // Where the window keeps what was shown: shows only the boxes drawn again.

@@ -289,9 +289,14 @@ std::vector<Rect> DifferencesBefore(const Recording& last, size_t last_end, cons
 }
 
 std::vector<Rect> CanvasDifferences(const Recording& last, const Recording& now, Vec2 screen_size) {
-  const Range range{.last_begin = last.world_end,
+  return CanvasDifferences(last, last.world_end, now, now.world_end, screen_size);
+}
+
+std::vector<Rect> CanvasDifferences(const Recording& last, size_t last_begin, const Recording& now,
+                                    size_t now_begin, Vec2 screen_size) {
+  const Range range{.last_begin = last_begin,
                     .last_end = last.steps.size(),
-                    .now_begin = now.world_end,
+                    .now_begin = now_begin,
                     .now_end = now.steps.size(),
                     .on_screen = true};
   return DifferencesOf(last, now, range, screen_size, false);

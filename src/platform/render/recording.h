@@ -142,6 +142,9 @@ std::vector<Rect> DifferencesBefore(const Recording& last, size_t last_end, cons
 // The same for the steps over the world, from each frame's `world_end` on, as they stand on the
 // screen: a pan that moves the world under the canvases changes none of them.
 std::vector<Rect> CanvasDifferences(const Recording& last, const Recording& now, Vec2 screen_size);
+// The same for the steps from `last_begin` of the last frame and `now_begin` of this one on.
+std::vector<Rect> CanvasDifferences(const Recording& last, size_t last_begin, const Recording& now,
+                                    size_t now_begin, Vec2 screen_size);
 
 // A few boxes that hold all of `pixels` (whole pixels from the top left), gathered on the same grid
 // as the differences; at most `most` of them.

@@ -11,6 +11,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/day_cycle.h"
 #include "platform/render/draw.h"
+#include "platform/render/gpu.h"
+#include "platform/render/kept_frame.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
@@ -352,6 +354,33 @@ TEST_F(KeptFrameTest, WhatChangesWhollyBehindSomethingOpaqueIsNotShownAgain) {
   tenant_->GetObject().SetPosition({-1.2, -1.2});
   Frame();
   EXPECT_EQ(FramesShown(), shown + 1);
+}
+
+// A tenant walking under a translucent button with a translucent badge on it, and the button
+// fading: with the camera still, the button is put over the world from the canvases' own layer, and
+// each frame looks as its steps laid on one by one, but for a step or two of rounding where the two
+// translucent pieces overlap.
+TEST_F(KeptFrameTest, UnderATranslucentButtonTheTenantLooksAsEachStepLaidOn) {
+  const Ref<Object> canvas = Make(R"(<Canvas layer="UI">
+    <Image name="Button" sprite="Probes/Square" color="#3366FFAA" anchor="0.3 0.3 0.8 0.7">
+      <Image name="Badge" sprite="Probes/Disc" color="#FFCC0080" anchor="0.2 0.2 0.9 0.9"/>
+    </Image>
+  </Canvas>)");
+  const Ref<Image> button = canvas->Find("Button")->Get<Image>();
+  KeptFrame& kept = Gpu::Get().Kept();
+  DrawFrame();
+  const size_t laid = kept.WithCanvasesLaid();
+  // A piece laid on alone over the world rounds as it does drawn so; only where the badge lies on
+  // the button may a pixel round further apart, 70 x 56 of them at most.
+  constexpr Rounded kWhereTheyOverlap{.steps = 2, .most = 70 * 56};
+  for (int step = 0; step < 24; ++step) {
+    tenant_->GetObject().SetPosition({-1.2f + 0.1f * step, -0.1f + 0.02f * step});
+    if (step >= 12) button->SetColor(Color::Rgb(0x3366FF).WithAlpha(0.66f - 0.05f * (step - 12)));
+    DrawFrame();
+    EXPECT_TRUE(SamePicture(CaptureShown(), CaptureDrawnWhole(), 1, kWhereTheyOverlap))
+        << "step " << step;
+  }
+  EXPECT_GE(kept.WithCanvasesLaid(), laid + 20);
 }
 
 // Of a tenant half under something opaque only the half beside it is drawn again, with the ground
