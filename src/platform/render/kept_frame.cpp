@@ -27,6 +27,10 @@ constexpr float kMostInBoxes = 0.5f;
 // most so many boxes: a box is a pass over the HUD's steps, but fewer boxes are larger and put back
 // and draw much more.
 constexpr size_t kMostBoxesOverDrifting = 24;
+// The same where the HUD is put over them from its own layer, in one call whatever their number:
+// more, smaller boxes put back and lay fewer pixels, 50,000 a frame under heavy snow against 70,000
+// in 24, and past 96 they grow no fewer.
+constexpr size_t kMostBoxesUnderLaidCanvases = 96;
 // What a frame drew over drifting pieces is shown in at most so many boxes: each is a round trip to
 // the display, which costs more than copying the pixels between them, but flakes all over the
 // screen gathered in fewer would cover over half of it.
@@ -575,10 +579,13 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
     pieces.erase(gone, pieces.end());
   }
   const Reached over(now_, drift_end, screen.max);
+  // With the canvases put over the boxes from their layer, a box costs little but its pixels.
+  const bool lays = gpu_.Premultiplied() && ComposesOnALayer(now_, CanvasesBegin(now_));
+  const size_t most_boxes = lays ? kMostBoxesUnderLaidCanvases : kMostBoxesOverDrifting;
   std::vector<Rect> put_back;
   for (const Rect& piece : pieces) (over.Overlaps(piece) ? redrawn : put_back).push_back(piece);
   std::vector<Rect> boxes =
-      redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, kMostBoxesOverDrifting);
+      redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, most_boxes);
   // What is drawn after the pieces is drawn once in each box, so none may overlap another.
   JoinOverlapping(boxes);
   const bool draws_whole = area(boxes) > kMostInBoxes * Area(screen);
