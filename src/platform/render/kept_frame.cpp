@@ -31,6 +31,8 @@ constexpr size_t kMostBoxesOverDrifting = 24;
 // more, smaller boxes put back and lay fewer pixels, 50,000 a frame under heavy snow against 70,000
 // in 24, and past 96 they grow no fewer.
 constexpr size_t kMostBoxesUnderLaidCanvases = 96;
+// Where the canvases reach, gathered in at most so many boxes: their layer is put over only there.
+constexpr size_t kMostCanvasReaches = 16;
 // What a frame drew over drifting pieces is shown in at most so many boxes: each is a round trip to
 // the display, which costs more than copying the pixels between them, but flakes all over the
 // screen gathered in fewer would cover over half of it.
@@ -637,7 +639,8 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
     const bool laid = CanvasesLaidFrom(drift_end);
     DrawApart(boxes, drift_end, laid ? canvases_begin_ : last_.steps.size(), /*clear=*/false);
     if (laid) {
-      canvases_.PutOver(std::array{&boxes});
+      const std::vector<Rect> under = UnderCanvases(boxes);
+      canvases_.PutOver(std::array{&under});
       ++with_canvases_laid_;
     }
     ++drifted_;
@@ -766,6 +769,7 @@ void KeptFrame::DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t e
   if (laid) {
     std::vector<Rect> laid_over;
     for (const StillSquares::Plan& plan : plans) laid_over.push_back(plan.box);
+    laid_over = UnderCanvases(laid_over);
     canvases_.PutOver(std::array{&laid_over});
     ++with_canvases_laid_;
   }
@@ -776,18 +780,40 @@ void KeptFrame::LayCanvases() {
   std::vector<Rect> boxes = Disjoint(std::exchange(canvas_changes_, {}));
   const size_t begin = CanvasesBegin(last_);
   if (last_.HasFilters() || !ComposesOnALayer(last_, begin)) return canvases_.Forget();
+  // Where nothing changed, the layer is not even made the target: changing it costs the driver a
+  // pass of its own.
+  if (boxes.empty() && canvases_.Holds(size_)) {
+    canvases_begin_ = begin;
+    canvases_laid_ = true;
+    return;
+  }
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (canvases_.BeginDrawing(size_, boxes)) {
     // Onto the layer cleared there, so each box once.
     DrawApart(boxes, begin, last_.steps.size(), /*clear=*/false);
     canvases_.Drawn();
+    // Where the layer is transparent, putting it over changes nothing and costs its pixels.
+    std::vector<Rect> reaches(last_.reaches.begin() + static_cast<std::ptrdiff_t>(begin),
+                              last_.reaches.end());
+    canvas_reach_ = Disjoint(BoxesAround(reaches, Vec2(size_), kMostCanvasReaches));
     canvases_begin_ = begin;
     canvases_laid_ = true;
   } else {
     canvases_.Forget();
   }
   SDL_SetRenderTarget(renderer, target);
+}
+
+std::vector<Rect> KeptFrame::UnderCanvases(const std::vector<Rect>& boxes) const {
+  std::vector<Rect> under;
+  for (const Rect& box : boxes) {
+    for (const Rect& reach : canvas_reach_) {
+      const Rect both = box.Intersection(reach);
+      if (!both.Empty()) under.push_back(both);
+    }
+  }
+  return under;
 }
 
 void KeptFrame::DrawApart(const std::vector<Rect>& boxes, size_t begin, size_t end, bool clear) {

@@ -118,6 +118,8 @@ class KeptFrame {
   bool CanvasesLaidFrom(size_t from) const {
     return canvases_laid_ && from <= canvases_begin_ && canvases_begin_ <= last_.steps.size();
   }
+  // The parts of the boxes, which do not overlap, where the canvases' layer holds anything.
+  std::vector<Rect> UnderCanvases(const std::vector<Rect>& boxes) const;
   // Drops the textures if the screen's size changed.
   void FitPictures();
   // Counts the frame as shown, showing all of it first if `present`.
@@ -164,6 +166,8 @@ class KeptFrame {
   bool canvases_laid_ = false;
   // The first step of the last frame shown that the layer holds.
   size_t canvases_begin_ = 0;
+  // Where it may hold anything, in boxes that do not overlap.
+  std::vector<Rect> canvas_reach_;
   // Whether the camera stands still in the frame just recorded.
   bool still_frame_ = false;
   int frames_since_pan_ = 0;
