@@ -33,6 +33,10 @@ constexpr size_t kMostBoxesOverDrifting = 24;
 constexpr size_t kMostBoxesUnderLaidCanvases = 96;
 // Where the canvases reach, gathered in at most so many boxes: their layer is put over only there.
 constexpr size_t kMostCanvasReaches = 16;
+// Where the HUD changed, its layer waits to be drawn again while the places are at most so many and
+// so large a share of the screen: under snow, the weather's sign moves in every frame.
+constexpr size_t kMostStaleCanvases = 16;
+constexpr float kMostStaleCanvasShare = 0.02f;
 // What a frame drew over drifting pieces is shown in at most so many boxes: each is a round trip to
 // the display, which costs more than copying the pixels between them, but flakes all over the
 // screen gathered in fewer would cover over half of it.
@@ -637,9 +641,13 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
     }
     // The canvases over them from their layer, if it holds them, rather than drawn again.
     const bool laid = CanvasesLaidFrom(drift_end);
-    DrawApart(boxes, drift_end, laid ? canvases_begin_ : last_.steps.size(), /*clear=*/false);
-    if (laid) {
-      const std::vector<Rect> under = UnderCanvases(boxes);
+    std::vector<Rect> fresh;
+    std::vector<Rect> stale;
+    for (const Rect& box : boxes) (laid && !OnStaleCanvases(box) ? fresh : stale).push_back(box);
+    DrawApart(stale, drift_end, last_.steps.size(), /*clear=*/false);
+    DrawApart(fresh, drift_end, canvases_begin_, /*clear=*/false);
+    if (!fresh.empty()) {
+      const std::vector<Rect> under = UnderCanvases(fresh);
       canvases_.PutOver(std::array{&under});
       ++with_canvases_laid_;
     }
@@ -725,10 +733,25 @@ bool KeptFrame::DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end) {
 }
 
 void KeptFrame::DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t end) {
-  SDL_Renderer* renderer = gpu_.SdlRenderer();
   // Where the canvases' layer holds what is drawn over the world, the still layer and what lies
-  // over it hold the world alone, and the canvases are put over all of it in one call.
-  const bool laid = end == last_.steps.size() && CanvasesLaidFrom(0);
+  // over it hold the world alone, and the canvases are put over all of it in one call; but not
+  // where the layer waits to be drawn again.
+  if (end != last_.steps.size() || !CanvasesLaidFrom(0)) {
+    return DrawOverStillLayerApart(boxes, end, /*laid=*/false);
+  }
+  std::vector<Rect> fresh;
+  std::vector<Rect> stale;
+  for (const Rect& box : boxes) (OnStaleCanvases(box) ? stale : fresh).push_back(box);
+  if (!stale.empty()) DrawOverStillLayerApart(stale, end, /*laid=*/false);
+  if (!fresh.empty()) DrawOverStillLayerApart(fresh, end, /*laid=*/true);
+}
+
+bool KeptFrame::OnStaleCanvases(const Rect& box) const {
+  return std::ranges::any_of(canvas_stale_, [&](const Rect& stale) { return stale.Overlaps(box); });
+}
+
+void KeptFrame::DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t end, bool laid) {
+  SDL_Renderer* renderer = gpu_.SdlRenderer();
   if (laid) end = canvases_begin_;
   const float most_anew = kMostDrawnAnewOnTheStillLayer * static_cast<float>(size_.x * size_.y);
   float anew = 0;
@@ -787,6 +810,22 @@ void KeptFrame::LayCanvases() {
     canvases_laid_ = true;
     return;
   }
+  // A small change, such as a sign on the HUD that moves in every frame, is drawn on the window
+  // with the rest of the HUD there, and the layer is left to wait there, so that it is not made the
+  // target in every frame; until it is drawn again, what lies there is drawn as before.
+  if (canvases_.Holds(size_)) {
+    std::vector<Rect> stale = canvas_stale_;
+    stale.insert(stale.end(), boxes.begin(), boxes.end());
+    stale = Disjoint(stale);
+    if (stale.size() <= kMostStaleCanvases &&
+        Area(stale) <= kMostStaleCanvasShare * static_cast<float>(size_.x * size_.y)) {
+      canvas_stale_ = std::move(stale);
+      canvases_begin_ = begin;
+      canvases_laid_ = true;
+      return;
+    }
+    boxes = std::move(stale);
+  }
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (canvases_.BeginDrawing(size_, boxes)) {
@@ -797,6 +836,7 @@ void KeptFrame::LayCanvases() {
     std::vector<Rect> reaches(last_.reaches.begin() + static_cast<std::ptrdiff_t>(begin),
                               last_.reaches.end());
     canvas_reach_ = Disjoint(BoxesAround(reaches, Vec2(size_), kMostCanvasReaches));
+    canvas_stale_.clear();
     canvases_begin_ = begin;
     canvases_laid_ = true;
   } else {

@@ -91,6 +91,10 @@ class KeptFrame {
   bool DrawOverStillLayer(const std::vector<Rect>& boxes, size_t end);
   // The same for boxes on whole squares that do not overlap.
   void DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t end);
+  // The same, with the canvases put over from their layer if `laid`.
+  void DrawOverStillLayerApart(const std::vector<Rect>& boxes, size_t end, bool laid);
+  // Whether the box reaches where the canvases' layer waits to be drawn again.
+  bool OnStaleCanvases(const Rect& box) const;
   // The boxes of the frame just recorded, each drawn whole.
   void DrawBoxes(const std::vector<Rect>& boxes);
   // The steps from `begin` to `end` in boxes that do not overlap, their calls sent together.
@@ -168,6 +172,8 @@ class KeptFrame {
   size_t canvases_begin_ = 0;
   // Where it may hold anything, in boxes that do not overlap.
   std::vector<Rect> canvas_reach_;
+  // Where it does not hold them: what changed there was drawn with the rest as before.
+  std::vector<Rect> canvas_stale_;
   // Whether the camera stands still in the frame just recorded.
   bool still_frame_ = false;
   int frames_since_pan_ = 0;
