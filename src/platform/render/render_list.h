@@ -46,6 +46,18 @@ class RenderList {
       if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderer, bounds);
     }
   }
+  // The same over only those that may have no bounds, every one of them, each with its bounds:
+  // those that keep their place always have them, and are left out while the list is as the last
+  // Visible found it.
+  template <class Visit>
+  void ForEachUnbounded(const Rect& world, Visit visit) const {
+    const bool known = found_.done && found_.members == members_;
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+      if (known && watches_[i].keeps_place) continue;
+      const std::optional<Rect> bounds = renderers_[i]->WorldBounds();
+      if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderers_[i], bounds);
+    }
+  }
   // Goes up with every renderer that draws its own tree, such as a canvas (it joins no sorting
   // group), that joins or leaves.
   uint64_t CanvasMembers() const { return canvas_members_; }
