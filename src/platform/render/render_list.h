@@ -28,6 +28,12 @@ class RenderList {
   void Remove(Renderer& renderer);
   void AddGroup(Sortable& group);
   void RemoveGroup(Sortable& group);
+  // What a renderer that keeps its place (Renderer::KeepsItsPlace) marks as it changes, beside its
+  // transform: the next Visible looks at it again.
+  void Marked(const Renderer& renderer);
+  // A change of a sortable's layer, order or offset: a group's or a canvas's moves every renderer
+  // under it.
+  void KeyChanged(const Sortable& sortable);
 
   // What shows inside `world`, from back to front. The result holds until the next call, and is
   // found again only when the view or something's place changed (Object::PlacementChanges).
@@ -38,6 +44,18 @@ class RenderList {
     for (Renderer* renderer : renderers_) {
       const std::optional<Rect> bounds = renderer->WorldBounds();
       if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderer, bounds);
+    }
+  }
+  // The same over only those that may have no bounds, every one of them, each with its bounds:
+  // those that keep their place always have them, and are left out while the list is as the last
+  // Visible found it.
+  template <class Visit>
+  void ForEachUnbounded(const Rect& world, Visit visit) const {
+    const bool known = found_.done && found_.members == members_;
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+      if (known && watches_[i].keeps_place) continue;
+      const std::optional<Rect> bounds = renderers_[i]->WorldBounds();
+      if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderers_[i], bounds);
     }
   }
   // Goes up with every renderer that draws its own tree, such as a canvas (it joins no sorting
@@ -55,11 +73,30 @@ class RenderList {
     bool is_canvas;
   };
 
+  // A renderer as the last Visible found it.
+  struct Slot {
+    Entry entry;
+    bool in_view = false;
+    // Looked at again, or moved, in this Visible.
+    bool again = false;
+  };
+  // What tells whether it may have moved: one that keeps its place is looked at again only when
+  // its transform changed or it marked a change; the others whenever anything moved.
+  struct Watch {
+    const Object* object = nullptr;
+    uint32_t transform = 0;
+    bool keeps_place = false;
+  };
+
   // Takes it off the list; false if it was not there.
   bool Unlist(const Renderer& renderer);
   Entry Place(Renderer& renderer) const;
-  void Find(const Rect& world, std::vector<Entry>& entries,
+  Slot Look(Renderer& renderer, const Rect& world, Watch& watch) const;
+  // Every renderer looked at afresh.
+  void Find(const Rect& world, std::vector<Slot>& slots, std::vector<Watch>& watches,
             std::vector<const Entry*>& sorted) const;
+  // Only the renderers that may have moved looked at again, and the order mended where they did.
+  void FindMoved(const Rect& world);
   void CheckFound(const Rect& world) const;
 
   // In a list of their own, walked in every frame in which something moved, and each one's place
@@ -68,8 +105,20 @@ class RenderList {
   std::unordered_map<const Renderer*, size_t> listed_at_;
   std::unordered_set<Renderer*> fresh_;
   std::unordered_map<const Object*, Group> groups_;
-  std::vector<Entry> entries_;
+  // One of each for each of `renderers_`, as they stood at the last search afresh.
+  std::vector<Slot> slots_;
+  std::vector<Watch> watches_;
   std::vector<const Entry*> sorted_;
+  // Renderers marked since the last Visible; past a few, all is found afresh.
+  std::vector<const Renderer*> marked_;
+  bool all_marked_ = true;
+  // Whether two entries of `sorted_` sort alike, so that their order is the sort's own: then what
+  // is in view is always found afresh.
+  bool ties_ = false;
+  // Kept between Visibles, not to be made anew in each.
+  std::vector<size_t> moved_;
+  std::vector<const Entry*> kept_;
+  std::vector<const Entry*> coming_;
   // What `sorted_` was found from: the view, and the changes that could have changed it.
   struct Found {
     bool done = false;
