@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -484,6 +485,15 @@ TEST_F(KeptFrameTest, APanMovesThePictureAlongAndDrawsWhatCameIntoView) {
 // picture is made, and looking as its layers drawn one by one over all that lies under it, also
 // after the camera panned by whole pixels; a new light has it made again.
 TEST_F(KeptFrameTest, AHaloOfManyLayersIsMadeOnceAndLooksAsItsLayersOneByOne) {
+  // A page of pictures made from pixels is there already, as in the game, so that the frame in
+  // which the halo's picture is made is drawn only where it changed, not whole.
+  Pixels dot(8, 8);
+  std::fill(dot.data.begin(), dot.data.end(), 0xFF0000FF);
+  Object::Create("Dot")->Add<Doodle>()->draw =
+      [sprite = Sprite::FromPixels(std::move(dot))](Painter& painter) {
+        painter.DrawSprite(sprite, Rect{{-1.9f, -1.9f}, {-1.7f, -1.7f}}, Affine{});
+      };
+  Frame();
   const Sprite disc = Sprite::Load("Probes/Disc");
   const Affine at = Affine::From({0.3f, -0.2f}, 20, {0.8f, 0.8f});
   constexpr float kWidth = 0.08f;
