@@ -37,15 +37,8 @@ bool HasTies(std::span<const RenderList::Entry* const> sorted) {
   return false;
 }
 
-// Asks for what TransformVersion reads of the object: its place in the world and what follows it.
-void FetchTransformAhead(const Object& object) {
-  // The place's distance from the object's start, the same in every object.
-  static const ptrdiff_t kWorldAt =
-      reinterpret_cast<const char*>(&object.ToWorld()) - reinterpret_cast<const char*>(&object);
-  // The version and whether the place is out of date lie just after the place, in a line or two.
-  const char* after = reinterpret_cast<const char*>(&object) + kWorldAt + sizeof(Affine);
-  __builtin_prefetch(after);
-  __builtin_prefetch(after + 2 * sizeof(uint64_t));
+void TellWorldStale(const Object& object) {
+  if (RenderList* list = PerRunIfMade<RenderList>()) list->WorldStale(object);
 }
 
 }  // namespace
@@ -54,7 +47,14 @@ RenderList& RenderList::Get() { return PerRun<RenderList>(); }
 
 void RenderList::Add(Renderer& renderer) {
   ++members_;
-  if (listed_at_.emplace(&renderer, renderers_.size()).second) renderers_.push_back(&renderer);
+  if (listed_at_.emplace(&renderer, renderers_.size()).second) {
+    renderers_.push_back(&renderer);
+    if (renderer.KeepsItsPlace()) {
+      ++watched_[&renderer.GetObject()];
+      renderer.GetObject().WatchWorld();
+      Object::OnWorldStale(&TellWorldStale);
+    }
+  }
   fresh_.insert(&renderer);
   if (renderer.JoinsSortingGroups()) return;
   ++canvas_members_;
@@ -63,7 +63,13 @@ void RenderList::Add(Renderer& renderer) {
 
 void RenderList::Remove(Renderer& renderer) {
   ++members_;
-  if (Unlist(renderer) && !renderer.JoinsSortingGroups()) ++canvas_members_;
+  if (Unlist(renderer)) {
+    if (!renderer.JoinsSortingGroups()) ++canvas_members_;
+    if (renderer.KeepsItsPlace()) {
+      const auto watched = watched_.find(&renderer.GetObject());
+      if (--watched->second == 0) watched_.erase(watched);
+    }
+  }
   fresh_.erase(&renderer);
   RemoveGroup(renderer);
 }
@@ -120,13 +126,23 @@ RenderList::Entry RenderList::Place(Renderer& renderer) const {
 
 void RenderList::Marked(const Renderer& renderer) {
   if (all_marked_) return;
-  // A step with no drawing marks on and on: past a few, all is found afresh.
-  if (marked_.size() >= std::max<size_t>(64, renderers_.size() / 8)) {
-    all_marked_ = true;
-    marked_.clear();
-    return;
-  }
+  if (FullOfMarks()) return;
   marked_.push_back(&renderer);
+}
+
+void RenderList::WorldStale(const Object& object) {
+  if (all_marked_ || !watched_.contains(&object)) return;
+  if (FullOfMarks()) return;
+  stale_.push_back(&object);
+}
+
+bool RenderList::FullOfMarks() {
+  // A step with no drawing marks on and on: past a few, all is found afresh.
+  if (marked_.size() + stale_.size() < std::max<size_t>(64, renderers_.size() / 8)) return false;
+  all_marked_ = true;
+  marked_.clear();
+  stale_.clear();
+  return true;
 }
 
 void RenderList::KeyChanged(const Sortable& sortable) {
@@ -148,18 +164,23 @@ const std::vector<const RenderList::Entry*>& RenderList::Visible(const Rect& wor
     FindMoved(world);
   } else {
     all_marked_ = false;
-    Find(world, slots_, watches_, sorted_);
+    Find(world, slots_, sorted_);
     ties_ = HasTies(sorted_);
+    loose_.clear();
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+      if (!renderers_[i]->KeepsItsPlace()) loose_.push_back(i);
+    }
   }
   marked_.clear();
+  stale_.clear();
   if (checking_found) CheckFound(world);
   return sorted_;
 }
 
-RenderList::Slot RenderList::Look(Renderer& renderer, const Rect& world, Watch& watch) const {
-  watch = {.object = &renderer.GetObject(), .keeps_place = renderer.KeepsItsPlace()};
-  // Before the bounds, so that both are of the same transform.
-  watch.transform = watch.object->TransformVersion();
+RenderList::Slot RenderList::Look(Renderer& renderer, const Rect& world) const {
+  // Its place in the world brought up to date, whatever it draws from, so that its next move is
+  // heard of (Object::OnWorldStale).
+  renderer.GetObject().ToWorld();
   Slot slot{.entry = {.renderer = &renderer}};
   const std::optional<Rect> bounds = renderer.WorldBounds();
   slot.in_view = !bounds || (!bounds->Empty() && bounds->Overlaps(world));
@@ -170,17 +191,16 @@ RenderList::Slot RenderList::Look(Renderer& renderer, const Rect& world, Watch& 
   return slot;
 }
 
-void RenderList::Find(const Rect& world, std::vector<Slot>& slots, std::vector<Watch>& watches,
+void RenderList::Find(const Rect& world, std::vector<Slot>& slots,
                       std::vector<const Entry*>& sorted) const {
   const size_t count = renderers_.size();
   slots.resize(count);
-  watches.resize(count);
   for (size_t i = 0; i < count; ++i) {
     // The renderers lie apart in memory and the walk would wait on each in turn: those a few
     // ahead are fetched while this one is looked at, and their objects a little later.
     if (i + 2 * kFetchedAhead < count) FetchAhead(renderers_[i + 2 * kFetchedAhead], 2);
     if (i + kFetchedAhead < count) FetchAhead(&renderers_[i + kFetchedAhead]->GetObject(), 1);
-    slots[i] = Look(*renderers_[i], world, watches[i]);
+    slots[i] = Look(*renderers_[i], world);
   }
   sorted.clear();
   for (const Slot& slot : slots) {
@@ -196,23 +216,25 @@ void RenderList::FindMoved(const Rect& world) {
     if (std::exchange(slots_[at].again, true)) return;
     moved_.push_back(at);
   };
-  for (const Renderer* renderer : marked_) {
+  auto again_renderer = [&](const Renderer* renderer) {
     const auto listed = listed_at_.find(renderer);
     if (listed != listed_at_.end()) again(listed->second);
+  };
+  for (const Renderer* renderer : marked_) again_renderer(renderer);
+  // Each was watched when it went stale, and its renderers are listed yet: none left since.
+  for (const Object* object : stale_) {
+    for (const std::unique_ptr<Component>& component : object->Components()) {
+      if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+        again_renderer(renderer);
+      }
+    }
   }
-  // A walk over the watches, packed together, and the objects of those that keep their place: the
-  // renderers themselves are left alone unless they are looked at again.
-  const size_t count = watches_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kFetchedAhead < count) FetchTransformAhead(*watches_[i + 2 * kFetchedAhead].object);
-    const Watch& watch = watches_[i];
-    if (!watch.keeps_place || watch.object->TransformVersion() != watch.transform) again(i);
-  }
+  for (const size_t at : loose_) again(at);
   // Of those, the ones that came into view, left it or moved in the order are marked `again`.
   bool changed = false;
   for (const size_t at : moved_) {
     Slot& slot = slots_[at];
-    Slot now = Look(*slot.entry.renderer, world, watches_[at]);
+    Slot now = Look(*slot.entry.renderer, world);
     now.again =
         now.in_view != slot.in_view ||
         (now.in_view && (now.entry.keys != slot.entry.keys || now.entry.depth != slot.entry.depth ||
@@ -242,9 +264,8 @@ void RenderList::CheckFound(bool on) { checking_found = on; }
 
 void RenderList::CheckFound(const Rect& world) const {
   std::vector<Slot> slots;
-  std::vector<Watch> watches;
   std::vector<const Entry*> sorted;
-  Find(world, slots, watches, sorted);
+  Find(world, slots, sorted);
   const bool same = std::ranges::equal(sorted, sorted_, [](const Entry* a, const Entry* b) {
     return a->renderer == b->renderer && a->keys == b->keys && a->depth == b->depth &&
            a->lit == b->lit && a->culled == b->culled;
