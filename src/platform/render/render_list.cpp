@@ -160,9 +160,9 @@ const std::vector<const RenderList::Entry*>& RenderList::Visible(const Rect& wor
   }
   const bool same_list = found_.done && found_.world == now.world && found_.members == now.members;
   found_ = now;
-  if (same_list && !all_marked_ && !ties_) {
-    FindMoved(world);
-  } else {
+  // Where two entries came to sort alike, their order is the sort's own: all is found afresh.
+  const bool mended = same_list && !all_marked_ && !ties_ && FindMoved(world);
+  if (!mended) {
     all_marked_ = false;
     Find(world, slots_, sorted_);
     ties_ = HasTies(sorted_);
@@ -209,7 +209,7 @@ void RenderList::Find(const Rect& world, std::vector<Slot>& slots,
   std::sort(sorted.begin(), sorted.end(), ByOrder);
 }
 
-void RenderList::FindMoved(const Rect& world) {
+bool RenderList::FindMoved(const Rect& world) {
   static_assert(std::is_standard_layout_v<Slot> && offsetof(Slot, entry) == 0);
   moved_.clear();
   auto again = [&](size_t at) {
@@ -242,7 +242,7 @@ void RenderList::FindMoved(const Rect& world) {
     changed = changed || now.again;
     slot = now;
   }
-  if (!changed) return;
+  if (!changed) return true;
   // They are taken out of the order and put back where they now sort.
   kept_.clear();
   for (const Entry* entry : sorted_) {
@@ -257,7 +257,7 @@ void RenderList::FindMoved(const Rect& world) {
   std::sort(coming_.begin(), coming_.end(), ByOrder);
   sorted_.clear();
   std::ranges::merge(kept_, coming_, std::back_inserter(sorted_), ByOrder);
-  ties_ = HasTies(sorted_);
+  return !HasTies(sorted_);
 }
 
 void RenderList::CheckFound(bool on) { checking_found = on; }

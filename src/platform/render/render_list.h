@@ -85,8 +85,9 @@ class RenderList {
   Slot Look(Renderer& renderer, const Rect& world) const;
   // Every renderer looked at afresh.
   void Find(const Rect& world, std::vector<Slot>& slots, std::vector<const Entry*>& sorted) const;
-  // Only the renderers that may have moved looked at again, and the order mended where they did.
-  void FindMoved(const Rect& world);
+  // Only the renderers that may have moved looked at again, and the order mended where they did;
+  // false if two entries now sort alike.
+  bool FindMoved(const Rect& world);
   void CheckFound(const Rect& world) const;
   // Whether the marks are past what is kept, and all is then found afresh.
   bool FullOfMarks();

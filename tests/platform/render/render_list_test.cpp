@@ -140,5 +140,19 @@ TEST_F(RenderListTest, MarksPastWhatIsKeptAreFoundAfresh) {
   EXPECT_EQ(InView(), (std::vector<std::string>{"B", "Inside", "Below", "Child", "A"}));
 }
 
+TEST_F(RenderListTest, TwoThatComeToSortAlikeAreFoundAfresh) {
+  // Past four groups the innermost key drops out, so two in the fourth sort alike and their order
+  // is the sort's own: what is kept may not choose it otherwise.
+  const Ref<Object> made = Make(R"(<Object>
+    <SpriteRenderer name="Y" sprite="Probes/Square" position="3 3"/>
+    <SortingGroup><SortingGroup><SortingGroup><SortingGroup name="Deepest">
+      <SpriteRenderer name="X" sprite="Probes/Square" position="3 3"/>
+    </SortingGroup></SortingGroup></SortingGroup></SortingGroup>
+  </Object>)");
+  EXPECT_EQ(InView().size(), 7u);
+  made->Search("Y")->SetParent(made->Search("Deepest"), true);
+  EXPECT_EQ(InView().size(), 7u);
+}
+
 }  // namespace
 }  // namespace doorstep
