@@ -211,12 +211,21 @@ void Skeleton::DrawPose(Painter& painter, const Paint& paint) const {
   if (!rig_) return;
   const Pose& pose = CurrentPose();
   const Affine to_world = MirroredToWorld();
+  if (pictures_rig_ != rig_ || pictures_skin_ != skin_ || pictures_.size() != pose.Slots().size()) {
+    pictures_.assign(pose.Slots().size(), {});
+    pictures_rig_ = rig_;
+    pictures_skin_ = skin_;
+  }
   for (int index : pose.DrawOrder()) {
     const Pose::Slot& slot = pose.Slots()[index];
     Paint tinted = paint;
     tinted.color = paint.color * slot.color * (slot_colors_.empty() ? kWhite : slot_colors_[index]);
     if (slot.attachment == Rig::kNone || tinted.color.a <= 0) continue;
-    if (const Sprite* picture = rig_->Picture(skin_, slot.attachment)) {
+    PictureOf& known = pictures_[index];
+    if (known.attachment != slot.attachment) {
+      known = {slot.attachment, rig_->Picture(skin_, slot.attachment)};
+    }
+    if (const Sprite* picture = known.picture) {
       const Rig::Slot& rest = rig_->Slots()[index];
       Affine placed = to_world * pose.Bones()[rest.bone].to_rig;
       if (rest.readable && placed.Determinant() < 0) placed.x = -placed.x;

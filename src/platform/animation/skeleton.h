@@ -143,6 +143,15 @@ class Skeleton : private Stepped {
   const Rig::Skin* skin_ = nullptr;
   std::string skin_name_;
   std::vector<Color> slot_colors_;  // Empty until one is set.
+  // Each slot's attachment when it was last drawn, and its picture from the rig and the skin, which
+  // hold their pictures while they last: a pose drawn in every frame looks each up once.
+  struct PictureOf {
+    int attachment = Rig::kNone;
+    const Sprite* picture = nullptr;
+  };
+  mutable std::vector<PictureOf> pictures_;
+  mutable const Rig* pictures_rig_ = nullptr;
+  mutable const Rig::Skin* pictures_skin_ = nullptr;
 };
 
 }  // namespace doorstep

@@ -61,8 +61,10 @@ void Batch::Begin(const Rect& bounds, const Raster* raster, bool opaque) {
   raster_ = raster;
   SDL_Texture* texture = raster ? raster->page->texture : nullptr;
   if (recording_) {
-    return recording_->Begin(Recording::Kind::kShape, Clip(), texture, opaque,
-                             raster ? raster->page : nullptr);
+    recording_->Begin(Recording::Kind::kShape, Clip(), texture, opaque,
+                      raster ? raster->page : nullptr);
+    recording_->steps.back().adds_light = raster && raster->adds_light;
+    return;
   }
   BeginCall(bounds, texture, opaque);
 }

@@ -36,7 +36,7 @@ bool ComposesOnALayer(const Recording& frame, size_t begin) {
         std::ranges::any_of(added, [&](const Rect& each) { return each.Overlaps(reach); })) {
       return false;
     }
-    if (Additive(frame, i)) added.push_back(reach);
+    if (step.adds_light || Additive(frame, i)) added.push_back(reach);
   }
   return true;
 }

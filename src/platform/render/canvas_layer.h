@@ -22,7 +22,8 @@ class Gpu;
 // the HUD draws the world alone, and the layer is put over all such boxes in one call.
 // Whether the steps of `frame` from `begin` on, drawn in order on a transparent layer that is then
 // put over what lies under them, look as they do drawn over it one by one. They do but for rounding
-// unless a piece drawn additive is overlapped by a later translucent one: where the sum of what
+// unless a piece drawn additive, or from a picture that adds light (a glow made into a picture), is
+// overlapped by a later translucent one: where the sum of what
 // lies under it and what it adds saturates, the layer has not yet added what lies under it and
 // saturates later, or not at all, and what is laid over it then dims another brightness.
 bool ComposesOnALayer(const Recording& frame, size_t begin);

@@ -294,17 +294,21 @@ void LookAheadAtWhatIsNew(Gpu& gpu, const View& view, bool canvases_changed) {
   };
   // Without a pan nothing came within reach: what reaches past the edge was looked at already.
   const bool moved = world != looked.world;
-  if (all || moved || canvases_changed) {
-    auto inside_last = [&](const Rect& bounds) {
-      return bounds.min.x >= looked.world.min.x && bounds.min.y >= looked.world.min.y &&
-             bounds.max.x <= looked.world.max.x && bounds.max.y <= looked.world.max.y;
-    };
-    list.ForEachWithin(world, [&](Renderer& renderer, const std::optional<Rect>& bounds) {
-      if (all || (bounds ? moved && !inside_last(*bounds)
-                         : canvases_changed && CanvasNewToLookAhead(renderer))) {
-        look(renderer);
-      }
-    });
+  auto inside_last = [&](const Rect& bounds) {
+    return bounds.min.x >= looked.world.min.x && bounds.min.y >= looked.world.min.y &&
+           bounds.max.x <= looked.world.max.x && bounds.max.y <= looked.world.max.y;
+  };
+  auto look_if_new = [&](Renderer& renderer, const std::optional<Rect>& bounds) {
+    if (all || (bounds ? moved && !inside_last(*bounds)
+                       : canvases_changed && CanvasNewToLookAhead(renderer))) {
+      look(renderer);
+    }
+  };
+  if (all || moved) {
+    list.ForEachWithin(world, look_if_new);
+  } else if (canvases_changed) {
+    // Nothing with bounds is new where nothing moved.
+    list.ForEachUnbounded(world, look_if_new);
   }
   if (!all) {
     for (Renderer* renderer : fresh) {

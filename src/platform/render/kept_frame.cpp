@@ -223,10 +223,12 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   now_.Finish();
   const Rect screen{{0, 0}, Vec2(screen_size)};
   Vec2 shift = Shift(last_, now_);
-  // Pages made or dropped, and filters, which read what lies under them, leave nothing to compare.
+  // A page dropped, whose texture a step of the last frame may share with another page now, or
+  // pictures made at another resolution, and filters, which read what lies under them, leave
+  // nothing to compare. A page made alone changes no picture that the last frame drew.
   const bool whole = whole_ || screen_size != size_ ||
                      (view_moved && shift == Vec2(0) && drew_whole_) ||
-                     page_changes_ != gpu_.Textures().PageChanges() || now_.HasFilters() ||
+                     texture_changes_ != gpu_.Textures().ChangesForEvery() || now_.HasFilters() ||
                      last_.HasFilters() || !(now_.background == last_.background);
   // A finger that pans stops and goes on: for a while after a pan, frames keep to the world's
   // layer, so that the pan going on does not begin by drawing it whole.
@@ -880,7 +882,7 @@ void KeptFrame::CountShown(bool present) {
   if (present) gpu_.Present();
   ++shown_;
   whole_ = false;
-  page_changes_ = gpu_.Textures().PageChanges();
+  texture_changes_ = gpu_.Textures().ChangesForEvery();
 }
 
 bool KeptFrame::MakePicture(SDL_Texture*& picture) {

@@ -179,7 +179,8 @@ class KeptFrame {
   int frames_since_pan_ = 0;
   Vec2i size_{0, 0};
   Vec2i picture_size_{0, 0};
-  uint64_t page_changes_ = 0;
+  // What the textures had changed for every picture when the last frame was shown.
+  uint64_t texture_changes_ = 0;
   bool whole_ = true;
   bool changed_ = true;
   bool canvases_changed_ = true;

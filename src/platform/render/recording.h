@@ -53,6 +53,8 @@ struct Recording {
     bool measured = false;
     // Drawn by a renderer whose pieces move in every frame, such as falling snow.
     bool drifts = false;
+    // Drawn from a picture some of whose pixels add light as well as cover (Raster::adds_light).
+    bool adds_light = false;
   };
 
   void Clear();

@@ -28,6 +28,13 @@ class RenderList {
   void Remove(Renderer& renderer);
   void AddGroup(Sortable& group);
   void RemoveGroup(Sortable& group);
+  // What a renderer that keeps its place (Renderer::KeepsItsPlace) marks as it changes, and its
+  // object's place in the world gone out of date: the next Visible looks at it again.
+  void Marked(const Renderer& renderer);
+  void WorldStale(const Object& object);
+  // A change of a sortable's layer, order or offset: a group's or a canvas's moves every renderer
+  // under it.
+  void KeyChanged(const Sortable& sortable);
 
   // What shows inside `world`, from back to front. The result holds until the next call, and is
   // found again only when the view or something's place changed (Object::PlacementChanges).
@@ -38,6 +45,16 @@ class RenderList {
     for (Renderer* renderer : renderers_) {
       const std::optional<Rect> bounds = renderer->WorldBounds();
       if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderer, bounds);
+    }
+  }
+  // The same over only those that may have no bounds, each with its bounds: those that keep their
+  // place always have them, and are left out while the list is as the last Visible found it.
+  template <class Visit>
+  void ForEachUnbounded(const Rect& world, Visit visit) const {
+    if (!found_.done || found_.members != members_) return ForEachWithin(world, visit);
+    for (const size_t at : loose_) {
+      const std::optional<Rect> bounds = renderers_[at]->WorldBounds();
+      if (!bounds || (!bounds->Empty() && bounds->Overlaps(world))) visit(*renderers_[at], bounds);
     }
   }
   // Goes up with every renderer that draws its own tree, such as a canvas (it joins no sorting
@@ -55,12 +72,25 @@ class RenderList {
     bool is_canvas;
   };
 
+  // A renderer as the last Visible found it.
+  struct Slot {
+    Entry entry;
+    bool in_view = false;
+    // Looked at again, or moved, in this Visible.
+    bool again = false;
+  };
   // Takes it off the list; false if it was not there.
   bool Unlist(const Renderer& renderer);
   Entry Place(Renderer& renderer) const;
-  void Find(const Rect& world, std::vector<Entry>& entries,
-            std::vector<const Entry*>& sorted) const;
+  Slot Look(Renderer& renderer, const Rect& world) const;
+  // Every renderer looked at afresh.
+  void Find(const Rect& world, std::vector<Slot>& slots, std::vector<const Entry*>& sorted) const;
+  // Only the renderers that may have moved looked at again, and the order mended where they did;
+  // false if two entries now sort alike.
+  bool FindMoved(const Rect& world);
   void CheckFound(const Rect& world) const;
+  // Whether the marks are past what is kept, and all is then found afresh.
+  bool FullOfMarks();
 
   // In a list of their own, walked in every frame in which something moved, and each one's place
   // in it.
@@ -68,8 +98,25 @@ class RenderList {
   std::unordered_map<const Renderer*, size_t> listed_at_;
   std::unordered_set<Renderer*> fresh_;
   std::unordered_map<const Object*, Group> groups_;
-  std::vector<Entry> entries_;
+  // One for each of `renderers_`, as they stood at the last search afresh.
+  std::vector<Slot> slots_;
   std::vector<const Entry*> sorted_;
+  // Of those, the ones that do not keep their place, looked at in every Visible that finds.
+  std::vector<size_t> loose_;
+  // How many renderers that keep their place are listed on each object.
+  std::unordered_map<const Object*, int> watched_;
+  // Renderers marked and watched objects gone out of date since the last Visible; past a few, all
+  // is found afresh.
+  std::vector<const Renderer*> marked_;
+  std::vector<const Object*> stale_;
+  bool all_marked_ = true;
+  // Whether two entries of `sorted_` sort alike, so that their order is the sort's own: then what
+  // is in view is always found afresh.
+  bool ties_ = false;
+  // Kept between Visibles, not to be made anew in each.
+  std::vector<size_t> moved_;
+  std::vector<const Entry*> kept_;
+  std::vector<const Entry*> coming_;
   // What `sorted_` was found from: the view, and the changes that could have changed it.
   struct Found {
     bool done = false;

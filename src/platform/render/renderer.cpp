@@ -41,6 +41,8 @@ void Sortable::Load(const Attributes& attributes) {
   attributes.Read("sortOffset", sort_offset_);
 }
 
+void Sortable::KeyChanged() { RenderList::Get().KeyChanged(*this); }
+
 void SortingGroup::OnEnable() { RenderList::Get().AddGroup(*this); }
 void SortingGroup::OnDisable() { RenderList::Get().RemoveGroup(*this); }
 
@@ -55,15 +57,24 @@ KeptSteps& Renderer::Kept() {
   return *kept_;
 }
 
+void Renderer::KeyChanged() {
+  Sortable::KeyChanged();
+  if (keeps_place_) NoteMarked();
+}
+
+void Renderer::NoteMarked() { RenderList::Get().Marked(*this); }
+
 void Renderer::OnEnable() {
   MarkChanged();
   RenderList::Get().Add(*this);
+  keeps_place_ = KeepsItsPlace();
 }
 
 void Renderer::OnDisable() {
   // What it drew may refer to pictures dropped while it is away.
   kept_.reset();
   Object::MarkSceneChanged();
+  keeps_place_ = false;
   RenderList::Get().Remove(*this);
 }
 

@@ -53,6 +53,8 @@ class Sortable : public Component {
   void Load(const Attributes& attributes) override;
   // Canvases that follow the camera say no.
   virtual bool SortsByY() const { return true; }
+  // Tells what is in view that this one's place in the order changed.
+  virtual void KeyChanged();
 
  private:
   // A new place in the drawing order is a change of the scene.
@@ -61,6 +63,7 @@ class Sortable : public Component {
     if (field == value) return;
     field = value;
     Object::MarkSceneChanged();
+    KeyChanged();
   }
 
   int layer_ = 0;
@@ -94,6 +97,10 @@ class Renderer : public Sortable {
   // snow: the picture under them is then kept apart, and each frame puts it back only where they
   // were and draws them over it.
   virtual bool Drifts() const { return false; }
+  // Whether its bounds and its place in the order change only with its object's transform and what
+  // it marks with MarkChanged: what is in view then looks at it again only when one of them
+  // changed, not whenever anything in the scene moved.
+  virtual bool KeepsItsPlace() const { return false; }
 
   // Whether the day and night tint applies. Lamps and canvases are unlit.
   bool Lit() const { return lit_; }
@@ -120,10 +127,16 @@ class Renderer : public Sortable {
   void MarkChanged() {
     ++changes_;
     Object::MarkSceneChanged();
+    if (keeps_place_) NoteMarked();
   }
+  void KeyChanged() override;
 
  private:
+  void NoteMarked();
+
   bool lit_ = true;
+  // Listed and keeping its place: what it marks is told to what is in view.
+  bool keeps_place_ = false;
   uint32_t changes_ = 0;
   std::shared_ptr<KeptSteps> kept_;
 };

@@ -28,6 +28,9 @@ struct Raster {
   std::vector<Vec2> hull;
   // A box in uv in which every pixel, and every one that filtering reaches, is opaque; or none.
   Rect opaque;
+  // Whether some pixel's colour is more than its alpha: premultiplied, it adds light as well as
+  // covering what lies under it, as a glow made into a picture does.
+  bool adds_light = false;
 };
 
 // An SVG drawing at `width` pixels across. Safe on any thread.

@@ -32,6 +32,7 @@ class SpriteRenderer : public Renderer {
   void Draw(Painter& painter) override;
   // A material may draw from more than the sprite does.
   bool ReportsChanges() const override { return material_ == nullptr; }
+  bool KeepsItsPlace() const override { return true; }
 
  protected:
   void Load(const Attributes& attributes) override;

@@ -98,6 +98,13 @@ std::vector<Vec2> InkHull(const Pixels& pixels, Vec2 covered) {
 // opaque pixels, less some of each end so that rounded corners leave more rows, and the rows above
 // and below that are opaque across it; whichever cut leaves the most. One pixel in from every
 // side, for what filtering smears. Nothing if the middle is not opaque.
+bool AddsLight(const Pixels& pixels) {
+  return std::ranges::any_of(pixels.data, [](uint32_t pixel) {
+    const uint32_t alpha = pixel >> 24;
+    return (pixel >> 16 & 255) > alpha || (pixel >> 8 & 255) > alpha || (pixel & 255) > alpha;
+  });
+}
+
 Rect OpaqueMiddle(const Pixels& pixels, Vec2 covered) {
   const int width = std::min(pixels.width, static_cast<int>(covered.x));
   const int height = std::min(pixels.height, static_cast<int>(covered.y));
@@ -309,6 +316,7 @@ const Raster* TextureCache::Upload(SpriteData& sprite, const Pixels& pixels, int
       .extent = Vec2(covered.x, -covered.y) / page_size,
       .hull = InkHull(pixels, covered),
       .opaque = OpaqueMiddle(pixels, covered),
+      .adds_light = blend_mode_ != SDL_BLENDMODE_BLEND && AddsLight(pixels),
   });
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 uint64_t scene_changes = 0;
 uint64_t placement_changes = 0;
+void (*world_stale_hook)(const Object&) = nullptr;
 
 // Splits "a/b/c" into "a" and "b/c".
 std::pair<std::string_view, std::string_view> FirstStep(std::string_view path) {
@@ -272,9 +273,12 @@ void Object::RefreshWorld() const {
   ++transform_version_;
 }
 
+void Object::OnWorldStale(void (*hook)(const Object&)) { world_stale_hook = hook; }
+
 void Object::MarkWorldStale() {
-  // Whatever lies below a stale object is stale already.
+  // Whatever lies below a stale object is stale already, and was heard of as it went stale.
   if (std::exchange(world_stale_, true)) return;
+  if (world_watched_ && world_stale_hook) world_stale_hook(*this);
   for (Object* child : children_) child->MarkWorldStale();
 }
 

@@ -109,6 +109,11 @@ class Object final : public Tracked {
   }
   // Changes whenever ToWorld() does, so that what is worked out from it can be kept.
   uint32_t TransformVersion() const { return ToWorld(), transform_version_; }
+  // From now on, whenever this object's place in the world goes out of date, as it or anything
+  // above it moves, `hook` hears of it: what is drawn keeps track of the few that move among the
+  // many that stand. One hook serves every object; it must change nothing.
+  void WatchWorld() { world_watched_ = true; }
+  static void OnWorldStale(void (*hook)(const Object&));
 
   // Changes
 
@@ -159,6 +164,7 @@ class Object final : public Tracked {
   uint32_t tree_changes_ = 0;
   uint32_t own_changes_ = 0;
   mutable bool world_stale_ = true;
+  bool world_watched_ = false;
 
   bool active_self_;
   bool active_;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -331,6 +332,27 @@ TEST_F(KeptFrameTest, EachChangeShowsInTheNextFrame) {
   }
 }
 
+// A page made for a new picture changes nothing that the last frame drew from the others, so the
+// frame is still drawn only where it changed.
+TEST_F(KeptFrameTest, APictureOnAPageOfItsOwnIsDrawnOnlyWhereItStands) {
+  Pixels big(400, 400);
+  std::fill(big.data.begin(), big.data.end(), 0xFF00FF00);
+  auto poster = Object::Create("Poster")->Add<Doodle>();
+  poster->GetObject().SetActive(false);
+  poster->draw = [sprite = Sprite::FromPixels(std::move(big))](Painter& painter) {
+    painter.DrawSprite(sprite, Rect{{1.5f, 1.5f}, {1.9f, 1.9f}}, Affine{});
+  };
+  Frame();
+  Frame();
+  const size_t on_still = Gpu::Get().Kept().OnStillLayer();
+  const uint64_t pages = Gpu::Get().Textures().PageChanges();
+  poster->GetObject().SetActive(true);
+  const Pixels shot = Frame();
+  EXPECT_EQ(At(shot, {1.7f, 1.7f}), 0xFF00FF00);
+  EXPECT_GT(Gpu::Get().Textures().PageChanges(), pages);
+  EXPECT_EQ(Gpu::Get().Kept().OnStillLayer(), on_still + 1);
+}
+
 TEST_F(KeptFrameTest, TheTenantIsBehindTheWallInTheFrameItGoesThere) {
   const Pixels in_front = Frame();
   EXPECT_EQ(At(in_front, {0.2, 0}), kRed);
@@ -484,6 +506,15 @@ TEST_F(KeptFrameTest, APanMovesThePictureAlongAndDrawsWhatCameIntoView) {
 // picture is made, and looking as its layers drawn one by one over all that lies under it, also
 // after the camera panned by whole pixels; a new light has it made again.
 TEST_F(KeptFrameTest, AHaloOfManyLayersIsMadeOnceAndLooksAsItsLayersOneByOne) {
+  // A page of pictures made from pixels is there already, as in the game, so that the frame in
+  // which the halo's picture is made is drawn only where it changed, not whole.
+  Pixels dot(8, 8);
+  std::fill(dot.data.begin(), dot.data.end(), 0xFF0000FF);
+  Object::Create("Dot")->Add<Doodle>()->draw =
+      [sprite = Sprite::FromPixels(std::move(dot))](Painter& painter) {
+        painter.DrawSprite(sprite, Rect{{-1.9f, -1.9f}, {-1.7f, -1.7f}}, Affine{});
+      };
+  Frame();
   const Sprite disc = Sprite::Load("Probes/Disc");
   const Affine at = Affine::From({0.3f, -0.2f}, 20, {0.8f, 0.8f});
   constexpr float kWidth = 0.08f;
