@@ -41,7 +41,10 @@ void Sortable::Load(const Attributes& attributes) {
   attributes.Read("sortOffset", sort_offset_);
 }
 
-void Sortable::KeyChanged() { RenderList::Get().KeyChanged(*this); }
+void Sortable::KeyChanged() {
+  // Its key may be set as it is made, before it is on an object or in the list.
+  if (ObjectRef()) RenderList::Get().KeyChanged(*this);
+}
 
 void SortingGroup::OnEnable() { RenderList::Get().AddGroup(*this); }
 void SortingGroup::OnDisable() { RenderList::Get().RemoveGroup(*this); }
