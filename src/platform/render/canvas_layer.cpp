@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/gpu.h"
+#include "platform/render/layer_quads.h"
 
 namespace doorstep {
 namespace {
@@ -91,23 +92,11 @@ bool CanvasLayer::BeginDrawing(Vec2i screen_size, std::vector<Rect>& boxes) {
 }
 
 void CanvasLayer::PutOver(std::span<const std::vector<Rect>* const> rects) const {
-  std::vector<SDL_Vertex> corners;
-  std::vector<int> indices;
-  const Vec2 size(size_);
+  LayerQuads quads{Vec2(size_)};
   for (const std::vector<Rect>* each : rects) {
-    for (const Rect& rect : *each) {
-      const int at = static_cast<int>(corners.size());
-      for (const Vec2 corner :
-           {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
-        const Vec2 uv = corner / size;
-        corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
-      }
-      for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
-    }
+    for (const Rect& rect : *each) quads.Add(rect);
   }
-  if (indices.empty()) return;
-  SDL_RenderGeometry(gpu_.SdlRenderer(), layer_, corners.data(), static_cast<int>(corners.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  quads.Draw(gpu_.SdlRenderer(), layer_);
 }
 
 }  // namespace doorstep

@@ -10,6 +10,7 @@
 
 #include "platform/render/batch.h"
 #include "platform/render/gpu.h"
+#include "platform/render/layer_quads.h"
 #include "platform/render/still_squares.h"
 
 namespace doorstep {
@@ -684,24 +685,15 @@ bool KeptFrame::ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size, size
 
 void KeptFrame::PutBack(SDL_Texture* layer, std::span<const std::vector<Rect>* const> rects,
                         Vec2 wrapped_at) {
-  std::vector<SDL_Vertex> corners;
-  std::vector<int> indices;
   const Vec2 size(size_);
-  auto add = [&](const Rect& rect, Vec2 offset) {
-    const int at = static_cast<int>(corners.size());
-    for (const Vec2 corner :
-         {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
-      const Vec2 uv = (corner + offset) / size;
-      corners.push_back({{corner.x, corner.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
-    }
-    for (const int index : {0, 1, 2, 2, 3, 0}) indices.push_back(at + index);
-  };
+  LayerQuads quads(size);
   for (const std::vector<Rect>* each : rects) {
-    for (const Rect& rect : *each) OnWrapped(rect, wrapped_at, size, add);
+    for (const Rect& rect : *each) {
+      OnWrapped(rect, wrapped_at, size,
+                [&](const Rect& part, Vec2 offset) { quads.Add(part, offset); });
+    }
   }
-  if (indices.empty()) return;
-  SDL_RenderGeometry(gpu_.SdlRenderer(), layer, corners.data(), static_cast<int>(corners.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  quads.Draw(gpu_.SdlRenderer(), layer);
 }
 
 void KeptFrame::DrawBoxes(const std::vector<Rect>& boxes) {
