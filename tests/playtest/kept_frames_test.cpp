@@ -32,20 +32,29 @@ namespace {
 class KeptFramesTest : public DistrictTest {
  protected:
   // With the camera still, the canvases are put over the world from a layer of their own: where
-  // translucent steps of theirs overlap, as the words on a fading notice do, pixels there round two
-  // to four steps apart from the steps laid on one by one, up to a notice's worth of them; a canvas
+  // translucent steps of theirs overlap, as the words on a fading notice do, pixels there round up
+  // to six steps apart from the steps laid on one by one, up to a notice's worth of them; a canvas
   // left out or drawn twice moves its pixels by far more.
-  KeptFramesTest() { rounded_ = {.steps = 4, .most = 540 * 960 / 10}; }
+  KeptFramesTest() { rounded_ = {.steps = 6, .most = 540 * 960 / 10}; }
 
-  // Inside `area`, in pixels from the top left; all of the picture if it is empty.
+  // Beyond the driver's rounding, inside `area`, in pixels from the top left; all of the picture if
+  // it is empty. A piece drawn again where nothing moved may round a step apart.
   static int PixelsDiffering(const Pixels& a, const Pixels& b, std::span<const Rect> area = {}) {
+    const auto apart = [](uint32_t p, uint32_t q) {
+      int most = 0;
+      for (int shift : {0, 8, 16, 24}) {
+        most = std::max(most, std::abs(static_cast<int>(p >> shift & 255) -
+                                       static_cast<int>(q >> shift & 255)));
+      }
+      return most > kDriverRounding;
+    };
     int differing = 0;
     for (int y = 0; y < a.height && y < b.height; ++y) {
       for (int x = 0; x < a.width && x < b.width; ++x) {
         const bool inside = area.empty() || std::ranges::any_of(area, [&](const Rect& part) {
                               return part.Contains({x + 0.5f, y + 0.5f});
                             });
-        differing += inside && a.At(x, y) != b.At(x, y);
+        differing += inside && apart(a.At(x, y), b.At(x, y));
       }
     }
     return differing;
@@ -134,7 +143,7 @@ TEST_F(KeptFramesTest, WhatMovesOverTheStillLayerLooksAsDrawnWhole) {
 // OpenGL's filtering of a picture may round a step or two apart where the same picture stands
 // elsewhere on the screen, here and there a pixel.
 TEST_F(KeptFramesTest, APanOverTheFullDistrictLooksAsDrawnWhole) {
-  constexpr int kPanSteps = 2;
+  constexpr int kPanSteps = kDriverRounding;
   StartTheFullDistrictBusy();
   Play("wait 2");
   const Vec2 middle = View::Current().screen_size * 0.5f;
@@ -158,7 +167,7 @@ TEST_F(KeptFramesTest, APanOverTheFullDistrictLooksAsDrawnWhole) {
 // over the world moving still; every frame looks as drawn whole, the room panel's body put back
 // from its own layer while the camera glides.
 TEST_F(KeptFramesTest, PanelsOverTheGlidingCameraLookAsDrawnWhole) {
-  constexpr int kPanSteps = 2;
+  constexpr int kPanSteps = kDriverRounding;
   StartTheFullDistrictBusy();
   Play("wait 2");
   std::optional<Vec2> room;

@@ -13,9 +13,15 @@ struct Rounded {
   int most = 0;
 };
 
+// How far software OpenGL may round one picture apart from itself. It fills a rectangle of a
+// picture on a quicker path than any other shape, and the two paths round a blend apart by a step
+// or so; a frame kept in parts and the same frame drawn whole may take either path for one piece,
+// and where translucent pieces lie over one another the steps add up.
+constexpr int kDriverRounding = 3;
+
 // Whether two pictures are the same to within rounding: so many steps of a channel, and `rounded`
 // beyond it.
-testing::AssertionResult SamePicture(const Pixels& a, const Pixels& b, int steps = 1,
+testing::AssertionResult SamePicture(const Pixels& a, const Pixels& b, int steps = kDriverRounding,
                                      Rounded rounded = {});
 
 inline void ExpectSamePicture(const Pixels& shown, const Pixels& drawn_whole) {

@@ -42,7 +42,8 @@ class PlayTest : public testing::Test {
   // Runs frames as the window does, each drawn and shown, and expects each to look just as the
   // same frame drawn whole, to within `steps` of a channel; `each`, if given, runs before every
   // frame.
-  void ExpectFramesAsDrawnWhole(int frames, const std::function<void()>& each = {}, int steps = 1);
+  void ExpectFramesAsDrawnWhole(int frames, const std::function<void()>& each = {},
+                                int steps = kDriverRounding);
   // What the scripts have printed since the last call.
   std::string TakePrinted();
   // The object that a script's target names.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/driver_texture.h"
 #include "platform/render/gpu.h"
 #include "platform/render/layer_quads.h"
 
@@ -63,8 +64,7 @@ bool CanvasLayer::BeginDrawing(Vec2i screen_size, std::vector<Rect>& boxes) {
     holds_ = false;
   }
   if (!layer_) {
-    layer_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               screen_size.x, screen_size.y);
+    layer_ = MakeDriverTexture(renderer, SDL_TEXTUREACCESS_TARGET, screen_size.x, screen_size.y);
     if (!layer_) return false;
     SDL_SetTextureBlendMode(layer_, gpu_.BlendMode());
     SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/base/per_run.h"
+#include "platform/render/driver_texture.h"
 #include "platform/render/kept_frame.h"
 #include "platform/render/screen.h"
 
@@ -22,8 +23,7 @@ std::runtime_error SdlError(const std::string& what) {
 using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 Texture MakeTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
-  Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height),
-                  SDL_DestroyTexture);
+  Texture texture(MakeDriverTexture(renderer, access, width, height), SDL_DestroyTexture);
   if (!texture) throw SdlError("Cannot make a texture");
   return texture;
 }

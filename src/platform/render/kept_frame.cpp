@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/render/batch.h"
+#include "platform/render/driver_texture.h"
 #include "platform/render/gpu.h"
 #include "platform/render/layer_quads.h"
 #include "platform/render/still_squares.h"
@@ -879,8 +880,7 @@ void KeptFrame::CountShown(bool present) {
 
 bool KeptFrame::MakePicture(SDL_Texture*& picture) {
   if (picture) return true;
-  picture = SDL_CreateTexture(gpu_.SdlRenderer(), SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_TARGET, size_.x, size_.y);
+  picture = MakeDriverTexture(gpu_.SdlRenderer(), SDL_TEXTUREACCESS_TARGET, size_.x, size_.y);
   if (!picture) return false;
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);

@@ -12,6 +12,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/per_run.h"
 #include "platform/render/batch.h"
+#include "platform/render/driver_texture.h"
 #include "platform/render/gpu.h"
 #include "platform/render/polygon.h"
 #include "platform/render/sprite_data.h"
@@ -413,9 +414,8 @@ void Painter::DrawFlattened(const Sprite& from, const Affine& to_world, uint64_t
   if (found == flattened.made.end()) {
     if (!AskedBefore(flattened, flat_key, now)) return draw(*this);
     SDL_Renderer* renderer = gpu_.SdlRenderer();
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                          static_cast<int>(size.x), static_cast<int>(size.y));
+    SDL_Texture* target = MakeDriverTexture(renderer, SDL_TEXTUREACCESS_TARGET,
+                                            static_cast<int>(size.x), static_cast<int>(size.y));
     if (!target) return draw(*this);
     SDL_Texture* was_target = SDL_GetRenderTarget(renderer);
     Uint8 r, g, b, a;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/fault.h"
+#include "platform/render/driver_texture.h"
 #include "platform/render/screen.h"
 #include "platform/render/surface.h"
 
@@ -352,8 +353,7 @@ std::shared_ptr<TexturePage> TextureCache::MakePage(Kind kind, SDL_Rect& place) 
   const int height = kind == Kind::kSingle ? place.h : kPageSide;
   SDL_Texture* texture = kind == Kind::kPixels ? std::exchange(spare_text_page_, nullptr) : nullptr;
   if (!texture) {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                width, height);
+    texture = MakeDriverTexture(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
       Fault("No texture of {} x {} pixels: {}", width, height, SDL_GetError());
       return nullptr;

@@ -394,12 +394,13 @@ TEST_F(KeptFrameTest, UnderATranslucentButtonTheTenantLooksAsEachStepLaidOn) {
   const size_t laid = kept.WithCanvasesLaid();
   // A piece laid on alone over the world rounds as it does drawn so; only where the badge lies on
   // the button may a pixel round further apart, 70 x 56 of them at most.
-  constexpr Rounded kWhereTheyOverlap{.steps = 2, .most = 70 * 56};
+  constexpr Rounded kWhereTheyOverlap{.steps = kDriverRounding + 1, .most = 70 * 56};
   for (int step = 0; step < 24; ++step) {
     tenant_->GetObject().SetPosition({-1.2f + 0.1f * step, -0.1f + 0.02f * step});
     if (step >= 12) button->SetColor(Color::Rgb(0x3366FF).WithAlpha(0.66f - 0.05f * (step - 12)));
     DrawFrame();
-    EXPECT_TRUE(SamePicture(CaptureShown(), CaptureDrawnWhole(), 1, kWhereTheyOverlap))
+    EXPECT_TRUE(
+        SamePicture(CaptureShown(), CaptureDrawnWhole(), kDriverRounding, kWhereTheyOverlap))
         << "step " << step;
   }
   EXPECT_GE(kept.WithCanvasesLaid(), laid + 20);
@@ -555,19 +556,19 @@ TEST_F(KeptFrameTest, AHaloOfManyLayersIsMadeOnceAndLooksAsItsLayersOneByOne) {
   EXPECT_GT((frames(3), painted), 0);
   const Pixels shown = frames(3);
   EXPECT_EQ(painted, 0);
-  EXPECT_TRUE(SamePicture(shown, layered(), 2));
+  EXPECT_TRUE(SamePicture(shown, layered()));
 
   // 15 pixels across and 10 down.
   Camera::Main()->GetObject().SetPosition({0.3f, 0.2f});
   const Pixels panned = frames(3);
   EXPECT_EQ(painted, 0) << "the picture is moved along with the world";
-  EXPECT_TRUE(SamePicture(panned, layered(), 2));
+  EXPECT_TRUE(SamePicture(panned, layered()));
 
   sky_->SetTime(0.8f);
   EXPECT_GT((frames(3), painted), 0);
   const Pixels dusk = frames(3);
   EXPECT_EQ(painted, 0);
-  EXPECT_TRUE(SamePicture(dusk, layered(), 2));
+  EXPECT_TRUE(SamePicture(dusk, layered()));
 }
 
 // A pan under a panel whose body hides most of the world: the world is not drawn under the body,
