@@ -12,6 +12,13 @@ using TexImage2D = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint
 using GetIntegerv = void(APIENTRY*)(GLenum, GLint*);
 using GetError = GLenum(APIENTRY*)();
 
+// Takes the errors left from earlier calls, so that the next call's own can be told; a lost context
+// may keep reporting one.
+void ClearErrors(GetError get_error) {
+  for (int i = 0; i < 8 && get_error() != GL_NO_ERROR; ++i) {
+  }
+}
+
 bool OnOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "opengl") == 0;
@@ -31,13 +38,11 @@ void StoreInDriverOrder(SDL_Texture* texture, int width, int height) {
   get_integer(GL_TEXTURE_BINDING_2D, &bound);
   // A rectangle texture, on a driver without pictures of any size, is left as SDL made it.
   if (bound != 0) {
-    while (get_error() != GL_NO_ERROR) {
-    }
+    ClearErrors(get_error);
     tex_image(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
               nullptr);
-    // On an error the texture keeps the storage SDL gave it.
-    while (get_error() != GL_NO_ERROR) {
-    }
+    // On an error the texture keeps the storage SDL gave it, and SDL is left no error to find.
+    ClearErrors(get_error);
   }
   SDL_GL_UnbindTexture(texture);
 }
