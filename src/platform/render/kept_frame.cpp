@@ -116,7 +116,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
   frames_since_pan_ = shift != Vec2(0) ? 0 : frames_since_pan_ + 1;
   const Rect largest_cover = LargestCover(now_, screen.max);
   const bool held_on_layer = frames_since_pan_ <= kFramesLayeredAfterPan ||
-                             Area(largest_cover) >= kLeastCoverHeldOnTheLayer * Area(screen);
+                             largest_cover.Area() >= kLeastCoverHeldOnTheLayer * screen.Area();
   const bool pans = !whole && (shift != Vec2(0) || (world_holds_last_ && held_on_layer));
   // The still layer holds only while the camera stands still.
   still_frame_ = !whole && !pans && !view_moved && screen_size == size_;
@@ -138,14 +138,14 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
                                 ? std::vector<Rect>{screen}
                                 : Differences(last_, now_, screen.max, /*world_only=*/pans);
   float in_boxes = 0;
-  for (const Rect& box : boxes) in_boxes += Area(box);
-  if (in_boxes > kMostInBoxes * Area(screen)) boxes = {screen};
+  for (const Rect& box : boxes) in_boxes += box.Area();
+  if (in_boxes > kMostInBoxes * screen.Area()) boxes = {screen};
   // With the camera still, the canvases or what is over the world may have changed alone, and
   // the window is drawn again only where anything did; once the world moves under them, all of it.
   std::vector<Rect> shown{screen};
   if (pans && shift == Vec2(0) && world_holds_last_) {
     shown = Differences(last_, now_, screen.max);
-    if (Area(shown) > kMostInBoxes * Area(screen)) shown = {screen};
+    if (Area(shown) > kMostInBoxes * screen.Area()) shown = {screen};
   }
   changed_ = !boxes.empty() || (pans && !shown.empty());
   // What is drawn over a panel's body is kept on a layer of its own while little of it changes,
@@ -164,7 +164,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
       }
       changed = Disjoint(changed);
     }
-    keeps_over = Area(changed) <= kMostInBoxes * Area(cover);
+    keeps_over = Area(changed) <= kMostInBoxes * cover.Area();
     if (keeps_over) {
       over = over_holds_last_ && cover == over_cover_ ? changed : std::vector<Rect>{cover};
     }
@@ -229,7 +229,7 @@ bool KeptFrame::ShowPart(const std::vector<Rect>& boxes, Vec2i screen_size, size
   if (!partial_) partial_.emplace(gpu_.SdlWindow());
   const Rect screen{{0, 0}, Vec2(screen_size)};
   const std::vector<Rect> shown = BoxesAround(boxes, screen.max, most);
-  return Area(shown) <= kMostInBoxes * Area(screen) &&
+  return Area(shown) <= kMostInBoxes * screen.Area() &&
          partial_->Show(gpu_.SdlRenderer(), shown, screen_size);
 }
 
@@ -337,7 +337,7 @@ void KeptFrame::Draw(const Rect& box, size_t begin, size_t end, bool clear, Vec2
     }
   }
   if (covers.size() > kMostCovers) {
-    auto larger = [](const Cover& a, const Cover& b) { return Area(a.pixels) > Area(b.pixels); };
+    auto larger = [](const Cover& a, const Cover& b) { return a.pixels.Area() > b.pixels.Area(); };
     std::ranges::nth_element(covers, covers.begin() + kMostCovers, larger);
     covers.resize(kMostCovers);
   }

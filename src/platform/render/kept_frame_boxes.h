@@ -23,11 +23,9 @@ constexpr size_t kMostCopiesShown = 4;
 // less than four, 0.6 – 1.6 % of a core in Sunset Bay and Winter Valley.
 constexpr size_t kMostCopiesShownOfFigures = 2;
 
-inline float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
-
 inline float Area(const std::vector<Rect>& boxes) {
   float sum = 0;
-  for (const Rect& box : boxes) sum += Area(box);
+  for (const Rect& box : boxes) sum += box.Area();
   return sum;
 }
 

@@ -26,9 +26,10 @@ Rect LargestCover(const Recording& frame, Vec2 screen_size) {
     // What is drawn over the world from its place in it moves with the world in a pan.
     if (step.kind != Recording::Kind::kShape || !step.unculled) continue;
     const Rect cover = step.cover.Intersection(step.clip);
-    if (!cover.Empty() && (largest.Empty() || Area(cover) > Area(largest))) largest = cover;
+    if (!cover.Empty() && (largest.Empty() || cover.Area() > largest.Area())) largest = cover;
   }
-  if (largest.Empty() || Area(largest) < kLeastCoverKept * screen_size.x * screen_size.y) return {};
+  if (largest.Empty() || largest.Area() < kLeastCoverKept * screen_size.x * screen_size.y)
+    return {};
   return largest;
 }
 

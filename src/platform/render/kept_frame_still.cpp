@@ -170,7 +170,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   std::vector<Rect> under =
       under_holds_last_ ? DifferencesBefore(last_, last_begin, now_, drift_begin, screen.max)
                         : std::vector<Rect>{screen};
-  if (area(under) > kMostInBoxes * Area(screen)) under = {screen};
+  if (area(under) > kMostInBoxes * screen.Area()) under = {screen};
   std::vector<Rect> redrawn = under;
   if (under_holds_last_) {
     for (const Rect& box : Differences(last_, now_, screen.max, false, true)) {
@@ -213,7 +213,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
       redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, most_boxes);
   // What is drawn after the pieces is drawn once in each box, so none may overlap another.
   JoinOverlapping(boxes);
-  const bool draws_whole = area(boxes) > kMostInBoxes * Area(screen);
+  const bool draws_whole = area(boxes) > kMostInBoxes * screen.Area();
   if (draws_whole) boxes = {screen};
 
   // Drawn from here on as the frame just recorded.

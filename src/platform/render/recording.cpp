@@ -45,8 +45,6 @@ bool Contains(const Rect& outer, const Rect& inner) {
          outer.max.y >= inner.max.y;
 }
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
-
 // Joins the two boxes whose union wastes least until few enough are left.
 void JoinBoxes(std::vector<Rect>& boxes, size_t most = kMostBoxes) {
   while (boxes.size() > most) {
@@ -55,7 +53,7 @@ void JoinBoxes(std::vector<Rect>& boxes, size_t most = kMostBoxes) {
     float least = INFINITY;
     for (size_t a = 0; a < boxes.size(); ++a) {
       for (size_t b = a + 1; b < boxes.size(); ++b) {
-        const float waste = Area(boxes[a].Union(boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+        const float waste = boxes[a].Union(boxes[b]).Area() - boxes[a].Area() - boxes[b].Area();
         if (waste < least) {
           least = waste;
           best_a = a;

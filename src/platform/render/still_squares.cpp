@@ -19,8 +19,6 @@ uint64_t Seed(SDL_Color background) {
                          background.b << 8 | background.a);
 }
 
-float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
-
 }  // namespace
 
 void StillSquares::BySquare::Gather(const Recording& frame, size_t stop, bool without_drifting,
@@ -167,7 +165,7 @@ StillSquares::Plan StillSquares::PlanBox(const Rect& box, const Recording& now, 
     }
   }
   plan.anew = RunsOf(anew, count, kSquare, Vec2(low), Rect{{0, 0}, screen_});
-  for (const Rect& rect : plan.anew) plan.area_anew += Area(rect);
+  for (const Rect& rect : plan.anew) plan.area_anew += rect.Area();
   for (const auto& [from, marked] : added) {
     for (const Rect& rect : RunsOf(marked, count, kSquare, Vec2(low), Rect{{0, 0}, screen_}))
       plan.added.push_back({rect, from});
