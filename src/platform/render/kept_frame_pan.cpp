@@ -1,3 +1,5 @@
+#include "platform/render/kept_frame.h"
+
 // The kept frame while the camera moves: the world's layer, which wraps around its edges, and the
 // panel's body kept apart on a layer of its own.
 
@@ -7,7 +9,6 @@
 
 #include "platform/render/batch.h"
 #include "platform/render/gpu.h"
-#include "platform/render/kept_frame.h"
 #include "platform/render/kept_frame_boxes.h"
 
 namespace doorstep {

@@ -1,3 +1,5 @@
+#include "platform/render/kept_frame.h"
+
 // The kept frame while the camera stands still: what drifts drawn over the picture kept under it,
 // the still layer, and the canvases laid over the world from their own layer.
 
@@ -10,7 +12,6 @@
 
 #include "platform/render/batch.h"
 #include "platform/render/gpu.h"
-#include "platform/render/kept_frame.h"
 #include "platform/render/kept_frame_boxes.h"
 #include "platform/render/still_squares.h"
 
