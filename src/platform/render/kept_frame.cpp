@@ -148,6 +148,8 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
     if (Area(shown) > kMostInBoxes * screen.Area()) shown = {screen};
   }
   changed_ = !boxes.empty() || (pans && !shown.empty());
+  cores_.BeforeFrame(still_frame_ && !(boxes.size() == 1 && boxes[0] == screen) &&
+                     in_boxes <= kMostInSmallFrame * screen.Area());
   // What is drawn over a panel's body is kept on a layer of its own while little of it changes,
   // and drawn again there where it changed on the screen; while much does, as when its list
   // scrolls, it is drawn straight onto the window, from the body on.
@@ -214,6 +216,7 @@ void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
 }
 
 void KeptFrame::ShowUnchanged() {
+  cores_.BeforeFrame(true);
   changed_ = false;
   canvases_changed_ = false;
   ++frames_since_pan_;

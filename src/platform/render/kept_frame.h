@@ -12,6 +12,7 @@
 
 #include "platform/render/batch.h"
 #include "platform/render/canvas_layer.h"
+#include "platform/render/driver_cores.h"
 #include "platform/render/partial_present.h"
 #include "platform/render/pixels.h"
 #include "platform/render/recording.h"
@@ -53,6 +54,8 @@ class KeptFrame {
   // Of those that moved the picture along or kept to the world's layer, how many put a panel's
   // body back from its own layer.
   size_t WithBodyKept() const { return with_body_kept_; }
+  // Whether software OpenGL's threads share a few cores now, frames having been small a while.
+  bool DriverHeld() const { return cores_.Held(); }
   // Of those, how many put the canvases over what they drew from their own layer, rather than drew
   // them again.
   size_t WithCanvasesLaid() const { return with_canvases_laid_; }
@@ -196,6 +199,7 @@ class KeptFrame {
   bool keeps_ = false;
   // Where the window keeps what was shown: shows only the boxes drawn again.
   std::optional<PartialPresent> partial_;
+  DriverCores cores_;
   // What a box is drawn with, kept to save allocating it again: its steps, and the pixels that
   // some of them paint opaque.
   struct Cover {

@@ -23,6 +23,10 @@ constexpr size_t kMostCopiesShown = 4;
 // less than four, 0.6 – 1.6 % of a core in Sunset Bay and Winter Valley.
 constexpr size_t kMostCopiesShownOfFigures = 2;
 
+// A frame with the camera still whose boxes cover at most this share of the screen is small: the
+// driver's threads may share a few cores for it (`DriverCores`). A panel that opens is larger.
+constexpr float kMostInSmallFrame = 0.25f;
+
 inline float Area(const std::vector<Rect>& boxes) {
   float sum = 0;
   for (const Rect& box : boxes) sum += box.Area();

@@ -215,6 +215,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   // What is drawn after the pieces is drawn once in each box, so none may overlap another.
   JoinOverlapping(boxes);
   const bool draws_whole = area(boxes) > kMostInBoxes * screen.Area();
+  cores_.BeforeFrame(area(boxes) <= kMostInSmallFrame * screen.Area());
   if (draws_whole) boxes = {screen};
 
   // Drawn from here on as the frame just recorded.

@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/day_cycle.h"
 #include "platform/render/draw.h"
+#include "platform/render/driver_cores.h"
 #include "platform/render/gpu.h"
 #include "platform/render/kept_frame.h"
 #include "platform/render/painter.h"
@@ -501,6 +502,32 @@ TEST_F(KeptFrameTest, APanMovesThePictureAlongAndDrawsWhatCameIntoView) {
   // The first frame of the pan is drawn whole; so are those that move less than a pixel.
   EXPECT_GT(FramesMovedAlong(), moved + 12);
   EXPECT_EQ(At(Frame(), {0.2, 0}), kGrey);
+}
+
+// While frames with the camera still stay small, software OpenGL's threads come to share a few
+// cores, and a pan's first frame has them given every core again before it is drawn.
+TEST_F(KeptFrameTest, TheDriversThreadsShareAFewCoresWhileFramesAreSmall) {
+  Frame();
+  const std::vector<size_t> all = DriverCores::ThreadCores();
+  if (all.empty() || all[0] <= DriverCores::kCoresWhileSmall) {
+    GTEST_SKIP() << "the driver has no threads of its own, or too few cores to share";
+  }
+  for (int frame = 1; frame < DriverCores::kSmallFramesBeforeHeld; ++frame) {
+    tenant_->GetObject().SetPosition({0.2f + 0.01f * frame, -0.3f});
+    Frame();
+  }
+  EXPECT_FALSE(Gpu::Get().Kept().DriverHeld());
+  EXPECT_EQ(DriverCores::ThreadCores(), all);
+  tenant_->GetObject().SetPosition({0.5f, -0.3f});
+  Frame();
+  EXPECT_TRUE(Gpu::Get().Kept().DriverHeld());
+  EXPECT_EQ(DriverCores::ThreadCores(),
+            std::vector<size_t>(all.size(), DriverCores::kCoresWhileSmall));
+
+  Camera::Main()->GetObject().SetPosition({0.3f, 0});
+  Frame();
+  EXPECT_FALSE(Gpu::Get().Kept().DriverHeld());
+  EXPECT_EQ(DriverCores::ThreadCores(), all);
 }
 
 // A halo of many layers round the tenant, made into one picture of its own: painted only when the

@@ -1,0 +1,111 @@
+#include "platform/render/driver_cores.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+namespace doorstep {
+namespace {
+
+// Software OpenGL's threads that fill pixels are named after it.
+constexpr std::string_view kDriverThreadName = "llvmpipe-";
+
+}  // namespace
+
+#if defined(__linux__)
+namespace {
+
+// Calls `visit` with the id of each of the driver's threads.
+template <class Visit>
+void ForEachDriverThread(Visit visit) {
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (!name.starts_with(kDriverThreadName)) continue;
+    const std::string id = task.path().filename().string();
+    pid_t thread = 0;
+    if (std::from_chars(id.data(), id.data() + id.size(), thread).ec == std::errc()) visit(thread);
+  }
+}
+
+}  // namespace
+
+DriverCores::DriverCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) {
+    given_up_ = true;
+    return;
+  }
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &set)) all_.push_back(core);
+  }
+  given_up_ = all_.size() <= kCoresWhileSmall;
+}
+
+DriverCores::~DriverCores() {
+  if (held_) SetDriverThreads(all_);
+}
+
+void DriverCores::BeforeFrame(bool small) {
+  if (given_up_) return;
+  small_in_a_row_ = small ? small_in_a_row_ + 1 : 0;
+  const bool hold = small_in_a_row_ >= kSmallFramesBeforeHeld;
+  if (hold == held_) return;
+  std::vector<int> cores = all_;
+  if (hold) {
+    // The core that the game's thread, which hands the driver its passes, is on, and the next.
+    const auto here = std::ranges::find(all_, sched_getcpu());
+    std::rotate(cores.begin(), cores.begin() + (here == all_.end() ? 0 : here - all_.begin()),
+                cores.end());
+    cores.resize(kCoresWhileSmall);
+  }
+  if (!SetDriverThreads(cores)) {
+    given_up_ = true;
+    held_ = false;
+    return;
+  }
+  held_ = hold;
+}
+
+bool DriverCores::SetDriverThreads(const std::vector<int>& cores) const {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int core : cores) CPU_SET(core, &set);
+  bool any = false;
+  ForEachDriverThread(
+      [&](pid_t thread) { any = sched_setaffinity(thread, sizeof set, &set) == 0 || any; });
+  return any;
+}
+
+std::vector<size_t> DriverCores::ThreadCores() {
+  std::vector<size_t> cores;
+  ForEachDriverThread([&](pid_t thread) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(thread, sizeof set, &set) == 0) {
+      cores.push_back(static_cast<size_t>(CPU_COUNT(&set)));
+    }
+  });
+  return cores;
+}
+
+#else
+
+DriverCores::DriverCores() : given_up_(true) {}
+DriverCores::~DriverCores() = default;
+void DriverCores::BeforeFrame(bool) {}
+bool DriverCores::SetDriverThreads(const std::vector<int>&) const { return false; }
+std::vector<size_t> DriverCores::ThreadCores() { return {}; }
+
+#endif
+
+}  // namespace doorstep
