@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -48,7 +49,7 @@ DriverCores::DriverCores() {
   for (int core = 0; core < CPU_SETSIZE; ++core) {
     if (CPU_ISSET(core, &set)) all_.push_back(core);
   }
-  given_up_ = all_.size() <= kCoresWhileSmall;
+  given_up_ = all_.size() <= kMostCoresWhileSmall;
 }
 
 DriverCores::~DriverCores() {
@@ -56,17 +57,38 @@ DriverCores::~DriverCores() {
 }
 
 void DriverCores::BeforeFrame(bool small) {
+  drawing_held_ = false;
   if (given_up_) return;
   small_in_a_row_ = small ? small_in_a_row_ + 1 : 0;
   const bool hold = small_in_a_row_ >= kSmallFramesBeforeHeld;
-  if (hold == held_) return;
+  if (hold != held_) Hold(hold);
+  drawing_held_ = held_;
+}
+
+void DriverCores::AfterFrame(std::chrono::steady_clock::duration took) {
+  if (!std::exchange(drawing_held_, false) || !held_) return;
+  const bool slow = took > kSlowFrame;
+  quick_in_a_row_ = slow ? 0 : quick_in_a_row_ + 1;
+  size_t cores = cores_while_small_;
+  if (slow) cores = std::min(cores * 2, kMostCoresWhileSmall);
+  if (quick_in_a_row_ >= kQuickFramesBeforeNarrowed) {
+    cores = std::max(cores / 2, kFewestCoresWhileSmall);
+    quick_in_a_row_ = 0;
+  }
+  if (cores == cores_while_small_) return;
+  cores_while_small_ = cores;
+  Hold(true);
+}
+
+void DriverCores::Hold(bool hold) {
   std::vector<int> cores = all_;
   if (hold) {
-    // The core that the game's thread, which hands the driver its passes, is on, and the next.
+    // From the core after the one that the game's thread, which hands the driver its passes, is
+    // on: one core of the driver's alone wakes its threads where the game's thread is not busy.
     const auto here = std::ranges::find(all_, sched_getcpu());
-    std::rotate(cores.begin(), cores.begin() + (here == all_.end() ? 0 : here - all_.begin()),
-                cores.end());
-    cores.resize(kCoresWhileSmall);
+    const size_t first = here == all_.end() ? 0 : (here - all_.begin() + 1) % all_.size();
+    std::rotate(cores.begin(), cores.begin() + static_cast<std::ptrdiff_t>(first), cores.end());
+    cores.resize(cores_while_small_);
   }
   if (!SetDriverThreads(cores)) {
     given_up_ = true;
@@ -103,6 +125,8 @@ std::vector<size_t> DriverCores::ThreadCores() {
 DriverCores::DriverCores() : given_up_(true) {}
 DriverCores::~DriverCores() = default;
 void DriverCores::BeforeFrame(bool) {}
+void DriverCores::AfterFrame(std::chrono::steady_clock::duration) {}
+void DriverCores::Hold(bool) {}
 bool DriverCores::SetDriverThreads(const std::vector<int>&) const { return false; }
 std::vector<size_t> DriverCores::ThreadCores() { return {}; }
 

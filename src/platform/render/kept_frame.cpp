@@ -1,6 +1,7 @@
 #include "platform/render/kept_frame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -101,6 +102,12 @@ Recording& KeptFrame::Next() {
 }
 
 void KeptFrame::Show(Vec2i screen_size, bool view_moved) {
+  const auto start = std::chrono::steady_clock::now();
+  DrawAndShow(screen_size, view_moved);
+  cores_.AfterFrame(std::chrono::steady_clock::now() - start);
+}
+
+void KeptFrame::DrawAndShow(Vec2i screen_size, bool view_moved) {
   now_.Finish();
   const Rect screen{{0, 0}, Vec2(screen_size)};
   Vec2 shift = Shift(last_, now_);

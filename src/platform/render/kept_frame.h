@@ -56,6 +56,7 @@ class KeptFrame {
   size_t WithBodyKept() const { return with_body_kept_; }
   // Whether software OpenGL's threads share a few cores now, frames having been small a while.
   bool DriverHeld() const { return cores_.Held(); }
+  DriverCores& Cores() { return cores_; }
   // Of those, how many put the canvases over what they drew from their own layer, rather than drew
   // them again.
   size_t WithCanvasesLaid() const { return with_canvases_laid_; }
@@ -71,6 +72,8 @@ class KeptFrame {
   Pixels Read();
 
  private:
+  // Show, but for timing it.
+  void DrawAndShow(Vec2i screen_size, bool view_moved);
   // The steps from `begin` to `end` that reach into the box, clearing it first if `clear`.
   // What is drawn stands moved by `offset` on the target.
   void Draw(const Rect& box, size_t begin, size_t end, bool clear = true, Vec2 offset = {0, 0});

@@ -504,12 +504,12 @@ TEST_F(KeptFrameTest, APanMovesThePictureAlongAndDrawsWhatCameIntoView) {
   EXPECT_EQ(At(Frame(), {0.2, 0}), kGrey);
 }
 
-// While frames with the camera still stay small, software OpenGL's threads come to share a few
-// cores, and a pan's first frame has them given every core again before it is drawn.
-TEST_F(KeptFrameTest, TheDriversThreadsShareAFewCoresWhileFramesAreSmall) {
+// While frames with the camera still stay small, software OpenGL's threads come to share one core,
+// and a pan's first frame has them given every core again before it is drawn.
+TEST_F(KeptFrameTest, TheDriversThreadsShareACoreWhileFramesAreSmall) {
   Frame();
   const std::vector<size_t> all = DriverCores::ThreadCores();
-  if (all.empty() || all[0] <= DriverCores::kCoresWhileSmall) {
+  if (all.empty() || all[0] <= DriverCores::kMostCoresWhileSmall) {
     GTEST_SKIP() << "the driver has no threads of its own, or too few cores to share";
   }
   for (int frame = 1; frame < DriverCores::kSmallFramesBeforeHeld; ++frame) {
@@ -521,13 +521,49 @@ TEST_F(KeptFrameTest, TheDriversThreadsShareAFewCoresWhileFramesAreSmall) {
   tenant_->GetObject().SetPosition({0.5f, -0.3f});
   Frame();
   EXPECT_TRUE(Gpu::Get().Kept().DriverHeld());
-  EXPECT_EQ(DriverCores::ThreadCores(),
-            std::vector<size_t>(all.size(), DriverCores::kCoresWhileSmall));
+  // One core, or a few if the frame was slow to draw, as a sanitized build's may be.
+  const size_t held_to = Gpu::Get().Kept().Cores().CoresHeldTo();
+  EXPECT_LE(held_to, DriverCores::kMostCoresWhileSmall);
+  EXPECT_EQ(DriverCores::ThreadCores(), std::vector<size_t>(all.size(), held_to));
 
   Camera::Main()->GetObject().SetPosition({0.3f, 0});
   Frame();
   EXPECT_FALSE(Gpu::Get().Kept().DriverHeld());
   EXPECT_EQ(DriverCores::ThreadCores(), all);
+}
+
+// Held, a small frame that takes long, as when another program keeps the driver's core busy, gives
+// its threads more cores, up to a few; frames quick for a while give them fewer again.
+TEST_F(KeptFrameTest, ASlowFrameHeldWidensTheDriversCores) {
+  Frame();
+  const std::vector<size_t> all = DriverCores::ThreadCores();
+  if (all.empty() || all[0] <= DriverCores::kMostCoresWhileSmall) {
+    GTEST_SKIP() << "the driver has no threads of its own, or too few cores to share";
+  }
+  DriverCores& cores = Gpu::Get().Kept().Cores();
+  const auto frame = [&](std::chrono::milliseconds took) {
+    cores.BeforeFrame(true);
+    cores.AfterFrame(took);
+    return DriverCores::ThreadCores();
+  };
+  constexpr auto kQuick = std::chrono::milliseconds(2);
+  const auto kSlow = DriverCores::kSlowFrame + std::chrono::milliseconds(1);
+  for (int each = 0; each < DriverCores::kSmallFramesBeforeHeld; ++each) frame(kQuick);
+  const auto held_to = [&](size_t count) { return std::vector<size_t>(all.size(), count); };
+  ASSERT_EQ(DriverCores::ThreadCores(), held_to(1));
+  EXPECT_EQ(frame(kSlow), held_to(2));
+  EXPECT_EQ(frame(kQuick), held_to(2));
+  EXPECT_EQ(frame(kSlow), held_to(4));
+  EXPECT_EQ(frame(kSlow), held_to(DriverCores::kMostCoresWhileSmall));
+  for (int each = 1; each < DriverCores::kQuickFramesBeforeNarrowed; ++each) frame(kQuick);
+  EXPECT_EQ(DriverCores::ThreadCores(), held_to(DriverCores::kMostCoresWhileSmall));
+  EXPECT_EQ(frame(kQuick), held_to(2));
+  // A frame that is not small gives every core back, and a frame drawn so is not held to count.
+  cores.BeforeFrame(false);
+  cores.AfterFrame(kSlow);
+  EXPECT_EQ(DriverCores::ThreadCores(), all);
+  for (int each = 0; each < DriverCores::kSmallFramesBeforeHeld; ++each) frame(kQuick);
+  EXPECT_EQ(DriverCores::ThreadCores(), held_to(2));
 }
 
 // A halo of many layers round the tenant, made into one picture of its own: painted only when the
