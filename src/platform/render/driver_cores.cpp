@@ -49,7 +49,8 @@ DriverCores::DriverCores() {
   for (int core = 0; core < CPU_SETSIZE; ++core) {
     if (CPU_ISSET(core, &set)) all_.push_back(core);
   }
-  given_up_ = all_.size() <= kMostCoresWhileSmall;
+  // On two cores or one there is nothing to spare.
+  given_up_ = all_.size() <= 2;
 }
 
 DriverCores::~DriverCores() {
@@ -70,7 +71,7 @@ void DriverCores::AfterFrame(std::chrono::steady_clock::duration took) {
   const bool slow = took > kSlowFrame;
   quick_in_a_row_ = slow ? 0 : quick_in_a_row_ + 1;
   size_t cores = cores_while_small_;
-  if (slow) cores = std::min(cores * 2, kMostCoresWhileSmall);
+  if (slow) cores = std::min({cores * 2, kMostCoresWhileSmall, all_.size()});
   if (quick_in_a_row_ >= kQuickFramesBeforeNarrowed) {
     cores = std::max(cores / 2, kFewestCoresWhileSmall);
     quick_in_a_row_ = 0;
