@@ -30,7 +30,8 @@ class DriverCores {
   static constexpr std::chrono::milliseconds kSlowFrame{11};
   // Held frames in a row, none of them slow, before the hold narrows again.
   static constexpr int kQuickFramesBeforeNarrowed = 600;
-  // Small frames in a row before they do: a panel that opens draws small and large frames in turn.
+  // Small frames in a row before the threads are held: a panel that opens draws small and large
+  // frames in turn.
   static constexpr int kSmallFramesBeforeHeld = 30;
 
   DriverCores();
