@@ -2,6 +2,7 @@
 
 // Private to the kept frame: what its files share, the boxes that it draws and shows in.
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -76,6 +77,39 @@ inline std::vector<Rect> Disjoint(const std::vector<Rect>& boxes) {
     apart.insert(apart.end(), left.begin(), left.end());
   }
   return apart;
+}
+
+// Joins rects wherever the join holds no more pixels than the two apart and `pixels_a_rect`, and
+// `allowed` lets it: each rect the driver lays costs it about as much as so many pixels beyond its
+// own, so many small rects close together, such as where the flakes of falling snow were and are,
+// are laid more cheaply as fewer larger ones. A rect joins only those that begin at most `reach`
+// past its right edge; the rects come back in the order of their left edges.
+template <class Allowed>
+void JoinWhereCheaper(std::vector<Rect>& rects, float pixels_a_rect, float reach, Allowed allowed) {
+  std::vector<bool> gone;
+  for (bool joined = true; joined;) {
+    joined = false;
+    std::ranges::sort(rects, {}, [](const Rect& rect) { return rect.min.x; });
+    gone.assign(rects.size(), false);
+    for (size_t a = 0; a < rects.size(); ++a) {
+      if (gone[a]) continue;
+      for (size_t b = a + 1; b < rects.size() && rects[b].min.x <= rects[a].max.x + reach; ++b) {
+        if (gone[b]) continue;
+        const Rect both = rects[a].Union(rects[b]);
+        if (both.Area() > rects[a].Area() + rects[b].Area() + pixels_a_rect || !allowed(both)) {
+          continue;
+        }
+        rects[a] = both;
+        gone[b] = true;
+        joined = true;
+      }
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      if (!gone[i]) rects[kept++] = rects[i];
+    }
+    rects.resize(kept);
+  }
 }
 
 // The largest part of the screen that a canvas paints opaque in one step, such as a panel's body,

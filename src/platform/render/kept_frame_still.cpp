@@ -26,6 +26,11 @@ constexpr size_t kMostBoxesOverDrifting = 24;
 // more, smaller boxes put back and lay fewer pixels, 50,000 a frame under heavy snow against 70,000
 // in 24, and past 96 they grow no fewer.
 constexpr size_t kMostBoxesUnderLaidCanvases = 96;
+// Where the picture under drifting pieces is put back, a rect costs the driver about as much as so
+// many pixels more of it: joined so, the flakes of heavy snow put it back in about 50 rects rather
+// than 115, and the valley under heavy snow costs about 2.5 points of a core less.
+constexpr float kPixelsOfAPutBackRect = 256;
+constexpr float kPutBackReach = 48;
 // Where the canvases reach, gathered in at most so many boxes: their layer is put over only there.
 constexpr size_t kMostCanvasReaches = 16;
 // Where the HUD changed, its layer waits to be drawn again while the places are at most so many and
@@ -210,6 +215,10 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   const size_t most_boxes = lays ? kMostBoxesUnderLaidCanvases : kMostBoxesOverDrifting;
   std::vector<Rect> put_back;
   for (const Rect& piece : pieces) (over.Overlaps(piece) ? redrawn : put_back).push_back(piece);
+  // The layer holds the whole screen, so a join may put back pixels that no piece touched; but not
+  // where what is drawn after the pieces reaches, which it would cover.
+  JoinWhereCheaper(put_back, kPixelsOfAPutBackRect, kPutBackReach,
+                   [&](const Rect& joined) { return !over.Overlaps(joined); });
   std::vector<Rect> boxes =
       redrawn.empty() ? redrawn : BoxesAround(redrawn, screen.max, most_boxes);
   // What is drawn after the pieces is drawn once in each box, so none may overlap another.
