@@ -14,4 +14,7 @@ def build(out):
     )
     out.file("Probes/Square.svg", svg(square))
     out.file("Probes/Disc.svg", svg(disc))
+    # A hand from the middle to the right, inside the circle that a turn keeps in bounds.
+    hand = '<rect x="50" y="44" width="40" height="12" fill="#FFFFFF"/>'
+    out.file("Probes/Hand.svg", svg(hand, ' viewBox="0 0 100 100"'))
     out.file("Probes/Frame.svg", svg(frame, ' data-slice="20 20 20 40" data-pivot="0.5 0"'))

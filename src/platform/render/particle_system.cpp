@@ -8,6 +8,10 @@ namespace doorstep {
 namespace {
 
 constexpr float kPrewarmStep = 0.05f;
+// A spinning drawing at most so many pixels across is drawn upright, turned ahead to the nearest
+// step: a step then moves its edge by a pixel at most, and a turn takes little time to draw the
+// first time it is met. Software OpenGL fills the many small flakes of snow far quicker so.
+constexpr float kMostPixelsTurnedAhead = 32;
 
 }  // namespace
 
@@ -152,9 +156,17 @@ void ParticleSystem::Draw(Painter& painter) {
     if (1 - life < s.fade_out) color.a *= (1 - life) / s.fade_out;
     const float scale = particle.width * Lerp(1.f, s.end_scale, life) / sprite.Bounds().Width();
     if (s.world_space) to_world.origin = particle.birthplace;
-    painter.DrawSprite(sprite,
-                       to_world * Affine::From(particle.position, particle.rotation, Vec2(scale)),
-                       {.color = color, .additive = s.additive});
+    const Paint paint{.color = color, .additive = s.additive};
+    const Affine upright = to_world * Affine::From(particle.position, 0, Vec2(scale));
+    if (particle.rotation != 0 &&
+        painter.PixelScale(upright) * sprite.Bounds().Width() <= kMostPixelsTurnedAhead) {
+      if (const Sprite turned = sprite.Turned(particle.rotation)) {
+        painter.DrawSprite(turned, upright, paint);
+        continue;
+      }
+    }
+    painter.DrawSprite(
+        sprite, to_world * Affine::From(particle.position, particle.rotation, Vec2(scale)), paint);
   }
 }
 

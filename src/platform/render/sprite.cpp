@@ -24,18 +24,6 @@ struct SpriteLibrary {
   std::map<std::string, std::shared_ptr<SpriteData>, std::less<>> by_path;
 };
 
-// Reads the numbers of one attribute of the root tag. Only the rasteriser needs the rest of a file.
-void ReadNumbers(std::string_view tag, std::string_view name, std::initializer_list<float*> into) {
-  const size_t at = tag.find(fmt::format(" {}=", name));
-  if (at == std::string_view::npos) return;
-  const char* next = tag.data() + at + name.size() + 2;
-  const char* const end = tag.data() + tag.size();
-  for (float* number : into) {
-    // Each number follows one quote or space.
-    if (next < end) next = std::from_chars(next + 1, end, *number).ptr;
-  }
-}
-
 std::shared_ptr<SpriteData> ReadDrawing(std::string_view path) {
   std::optional<std::string> svg = Assets::Read(fmt::format("{}.svg", path));
   if (!svg) return nullptr;
@@ -47,17 +35,30 @@ std::shared_ptr<SpriteData> ReadDrawing(std::string_view path) {
   tag.remove_prefix(std::min(tag.find("<svg"), tag.size()));
   tag = tag.substr(0, tag.find('>'));
   Slice& slice = data->borders;
-  ReadNumbers(tag, "width", {&data->size.x});
-  ReadNumbers(tag, "height", {&data->size.y});
-  ReadNumbers(tag, "data-pivot", {&data->pivot.x, &data->pivot.y});
-  ReadNumbers(tag, "data-ppu", {&data->pixels_per_unit});
-  ReadNumbers(tag, "data-slice", {&slice.left, &slice.bottom, &slice.right, &slice.top});
+  ReadRootNumbers(tag, "width", {&data->size.x});
+  ReadRootNumbers(tag, "height", {&data->size.y});
+  ReadRootNumbers(tag, "data-pivot", {&data->pivot.x, &data->pivot.y});
+  ReadRootNumbers(tag, "data-ppu", {&data->pixels_per_unit});
+  ReadRootNumbers(tag, "data-slice", {&slice.left, &slice.bottom, &slice.right, &slice.top});
   if (data->size.x > 0 && data->size.y > 0 && data->pixels_per_unit > 0) return data;
   Fault("{}.svg is not a drawing with a width and a height", path);
   return nullptr;
 }
 
 }  // namespace
+
+// Reads the numbers of one attribute of the root tag. Only the rasteriser needs the rest of a file.
+void ReadRootNumbers(std::string_view tag, std::string_view name,
+                     std::initializer_list<float*> into) {
+  const size_t at = tag.find(fmt::format(" {}=", name));
+  if (at == std::string_view::npos) return;
+  const char* next = tag.data() + at + name.size() + 2;
+  const char* const end = tag.data() + tag.size();
+  for (float* number : into) {
+    // Each number follows one quote or space.
+    if (next < end) next = std::from_chars(next + 1, end, *number).ptr;
+  }
+}
 
 Pixels RasteriseDrawing(std::string_view svg, int width) {
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));

@@ -59,6 +59,15 @@ class Sprite {
   // One pixel per picture unit.
   Pixels ToPixels() const;
 
+  // Steps in a whole turn of `Turned`.
+  static constexpr int kTurns = 48;
+  // The drawing turned anticlockwise about its pivot by the step nearest `degrees`, to be drawn
+  // upright in place of this one turned: software OpenGL fills an upright picture on its quick
+  // path, and a turned one's triangles send everything that shares their part of the screen down
+  // the slow one. Empty where this is not a drawing, is sliced, or has ink that would leave its
+  // bounds as it turns.
+  Sprite Turned(float degrees) const;
+
  private:
   friend class Painter;
   explicit Sprite(std::shared_ptr<SpriteData> data) : data_(std::move(data)) {}

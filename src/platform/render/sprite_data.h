@@ -3,6 +3,7 @@
 // Private to the platform: what a Sprite is a handle to.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ struct Raster {
 
 // An SVG drawing at `width` pixels across. Safe on any thread.
 Pixels RasteriseDrawing(std::string_view svg, int width);
+// Reads the numbers of one attribute of a drawing's root tag, `tag`, into those given; those it
+// does not find keep their values.
+void ReadRootNumbers(std::string_view tag, std::string_view name,
+                     std::initializer_list<float*> into);
 
 struct SpriteData;
 
@@ -67,6 +72,13 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
   Pixels pixels;
 
   std::vector<Raster> rasters;
+  // The drawing turned by each step, each made when first asked for; none where it cannot turn.
+  struct Turns {
+    bool known = false;
+    bool possible = false;
+    std::vector<std::shared_ptr<SpriteData>> by_step;
+  };
+  Turns turns;
   // Goes up whenever a raster is sent for it: what it is drawn from may then be another.
   uint64_t uploads = 0;
   // The raster being made for it on another thread, if any: its job, width and greyness.

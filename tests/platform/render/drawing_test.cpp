@@ -76,6 +76,40 @@ TEST_F(DrawingTest, DrawingsStaySharpAndCleanAtAnyZoom) {
   }
 }
 
+TEST_F(DrawingTest, ADrawingTurnedAheadLooksAsOneTurnedWhenDrawnUpright) {
+  const Sprite hand = Sprite::Load("Probes/Hand");
+  // A square's corners would leave its bounds; a sliced picture has borders that must stay put.
+  EXPECT_FALSE(Sprite::Load("Probes/Square").Turned(30));
+  EXPECT_FALSE(Sprite::Load("Probes/Frame").Turned(30));
+  EXPECT_EQ(hand.Turned(3), hand) << "the nearest step is no turn";
+  EXPECT_EQ(hand.Turned(90), hand.Turned(450));
+  EXPECT_EQ(hand.Turned(-90), hand.Turned(270));
+  EXPECT_EQ(hand.Turned(90).Size(), hand.Size());
+
+  auto& doodle = *Object::Create("Doodle")->Add<Doodle>();
+  for (const float degrees : {90.f, 135.f, -60.f}) {
+    doodle.draw = [&](Painter& painter) {
+      painter.DrawSprite(hand, Affine::From({0, 0}, degrees, Vec2(1)));
+    };
+    const Pixels turned = CaptureScreen();
+    doodle.draw = [&](Painter& painter) {
+      painter.DrawSprite(hand.Turned(degrees), Affine::From({0, 0}, 0, Vec2(1)));
+    };
+    const Pixels ahead = CaptureScreen();
+    // Anticlockwise, as a turned frame is.
+    const Vec2 along = Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees))) * 0.35f;
+    EXPECT_EQ(At(turned, along), 0xFFFFFFFF) << degrees;
+    EXPECT_EQ(At(ahead, along), 0xFFFFFFFF) << degrees;
+    EXPECT_EQ(At(ahead, -along), kBackground) << degrees;
+    // Only the edges' smoothing differs.
+    int apart = 0;
+    for (size_t i = 0; i < turned.data.size(); ++i) {
+      apart += std::abs(int(turned.data[i] & 255) - int(ahead.data[i] & 255)) > 96;
+    }
+    EXPECT_LE(apart, 12) << degrees;
+  }
+}
+
 TEST_F(DrawingTest, SlicesKeepTheirBordersAndClipsNest) {
   Object::Create("Doodle")->Add<Doodle>()->draw = [](Painter& painter) {
     const Rect all{{-2, -2}, {2, 2}};
