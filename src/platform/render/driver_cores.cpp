@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #if defined(__linux__)
@@ -17,8 +19,15 @@ namespace {
 
 // Software OpenGL's threads that fill pixels are named after it.
 constexpr std::string_view kDriverThreadName = "llvmpipe-";
+// And it makes as many as this setting says, or one for each core.
+constexpr const char* kDriverThreadsSetting = "LP_NUM_THREADS";
 
 }  // namespace
+
+void DriverCores::LimitDriverThreads() {
+  if (std::thread::hardware_concurrency() <= kMostDriverThreads) return;
+  setenv(kDriverThreadsSetting, std::to_string(kMostDriverThreads).c_str(), /*overwrite=*/0);
+}
 
 #if defined(__linux__)
 namespace {

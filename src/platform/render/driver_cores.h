@@ -34,6 +34,13 @@ class DriverCores {
   // frames in turn.
   static constexpr int kSmallFramesBeforeHeld = 30;
 
+  // Past so many threads, each more costs every pass of a still frame its wakes, however little
+  // the pass fills, and a pan is no quicker for it, even beside six busy cores.
+  static constexpr unsigned kMostDriverThreads = 8;
+  // Before the driver starts: has it make at most `kMostDriverThreads` threads, unless the player
+  // has set their number.
+  static void LimitDriverThreads();
+
   DriverCores();
   // Gives the driver's threads every core again.
   ~DriverCores();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/base/per_run.h"
+#include "platform/render/driver_cores.h"
 #include "platform/render/driver_texture.h"
 #include "platform/render/kept_frame.h"
 #include "platform/render/screen.h"
@@ -63,6 +64,7 @@ Gpu::Gpu(const std::string& title, int width, int height, Uint32 window_flags)
     : blend_mode_(SDL_ComposeCustomBlendMode(
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+  DriverCores::LimitDriverThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot start the video system");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

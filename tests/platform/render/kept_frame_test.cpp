@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -564,6 +565,17 @@ TEST_F(KeptFrameTest, ASlowFrameHeldWidensTheDriversCores) {
   EXPECT_EQ(DriverCores::ThreadCores(), all);
   for (int each = 0; each < DriverCores::kSmallFramesBeforeHeld; ++each) frame(kQuick);
   EXPECT_EQ(DriverCores::ThreadCores(), held_to(2));
+}
+
+TEST_F(KeptFrameTest, TheDriverMakesNoMoreThreadsThanThoseAPanUses) {
+  Frame();
+  const std::vector<size_t> threads = DriverCores::ThreadCores();
+  if (threads.empty()) GTEST_SKIP() << "the driver has no threads of its own";
+  // More only where whoever ran the tests asked for more.
+  const char* asked = std::getenv("LP_NUM_THREADS");
+  const size_t most =
+      std::max<size_t>(DriverCores::kMostDriverThreads, asked ? std::atoi(asked) : 0);
+  EXPECT_LE(threads.size(), most);
 }
 
 // A halo of many layers round the tenant, made into one picture of its own: painted only when the
