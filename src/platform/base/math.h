@@ -55,6 +55,10 @@ struct Rect {
   Vec2 Center() const { return (min + max) / 2.f; }
   bool Empty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < max.x && p.y < max.y; }
+  // Whether all of `o` lies within.
+  bool Contains(const Rect& o) const {
+    return min.x <= o.min.x && min.y <= o.min.y && max.x >= o.max.x && max.y >= o.max.y;
+  }
   float Area() const { return Empty() ? 0 : Width() * Height(); }
   bool Overlaps(const Rect& o) const {
     return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;

@@ -57,11 +57,6 @@ void JoinOverlapping(std::vector<Rect>& boxes) {
   }
 }
 
-bool Contains(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-         outer.max.y >= inner.max.y;
-}
-
 // The pixels that each piece of the step may touch: a triangle, or a few that share corners, as
 // the two of a picture do.
 void AddPieces(const Recording& frame, size_t i, Vec2 screen_size, std::vector<Rect>& pieces) {
@@ -196,7 +191,7 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
     if (step.kind == Recording::Kind::kShape && !cover.Empty()) covers.push_back(cover);
   }
   const auto hidden = [&](const Rect& piece) {
-    return std::ranges::any_of(covers, [&](const Rect& cover) { return Contains(cover, piece); });
+    return std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Contains(piece); });
   };
   AddDrifting(last_, screen.max, pieces);
   std::erase_if(pieces, hidden);

@@ -40,11 +40,6 @@ uint64_t MixBytes(uint64_t hash, const void* data, size_t size) {
   return Mix(hash, rest ^ size);
 }
 
-bool Contains(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-         outer.max.y >= inner.max.y;
-}
-
 // Joins the two boxes whose union wastes least until few enough are left.
 void JoinBoxes(std::vector<Rect>& boxes, size_t most = kMostBoxes) {
   while (boxes.size() > most) {
@@ -399,7 +394,7 @@ std::vector<Rect> DifferencesOf(const Recording& last, const Recording& now, con
     over.clear();
     for (const Cover& cover : covers) {
       if (cover.step <= step || !cover.pixels.Overlaps(seen)) continue;
-      if (Contains(cover.pixels, seen)) return;
+      if (cover.pixels.Contains(seen)) return;
       over.push_back(cover.pixels);
     }
     const Vec2i low = Vec2i(seen.min) / kSquare;
@@ -410,8 +405,7 @@ std::vector<Rect> DifferencesOf(const Recording& last, const Recording& now, con
       for (int x = low.x; x <= high.x; ++x) {
         const Rect square = seen.Intersection({Vec2(x, y) * static_cast<float>(kSquare),
                                                Vec2(x + 1, y + 1) * static_cast<float>(kSquare)});
-        if (std::ranges::none_of(over,
-                                 [&](const Rect& cover) { return Contains(cover, square); })) {
+        if (std::ranges::none_of(over, [&](const Rect& cover) { return cover.Contains(square); })) {
           mark(square);
         }
       }
