@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/rect_pairs.h"
+
 namespace doorstep {
 namespace {
 
@@ -90,6 +92,7 @@ void Batch::BeginCall(const Rect& bounds, SDL_Texture* texture, bool opaque) {
   for (int y = low.y; y <= high.y; ++y) std::fill_n(row(y) + low.x, high.x - low.x + 1, index);
 
   call_ = &calls_[index];
+  EndShapeInStep(call_->indices);
   first_ = static_cast<int>(call_->vertices.size());
 }
 
@@ -184,10 +187,13 @@ void Batch::AddRecorded(const Recording& recording, size_t step) {
   }
   const Rect near{clip.min - 1.f, clip.max + 1.f};
   const SDL_Vertex* added = call_->vertices.data() + first;
-  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+  // A step of quads, such as a shower of particles, keeps or drops each quad whole, so that those
+  // after it stay in step (`KeepRectsInStep`).
+  const size_t group = indices.size() % 6 == 0 ? 6 : 3;
+  for (size_t t = 0; t + group <= indices.size(); t += group) {
     Vec2 low(INFINITY);
     Vec2 high(-INFINITY);
-    for (size_t k = t; k < t + 3; ++k) {
+    for (size_t k = t; k < t + group; ++k) {
       const SDL_FPoint at = added[static_cast<size_t>(indices[k])].position;
       low = glm::min(low, Vec2(at.x, at.y));
       high = glm::max(high, Vec2(at.x, at.y));
@@ -195,7 +201,7 @@ void Batch::AddRecorded(const Recording& recording, size_t step) {
     if (high.x < near.min.x || high.y < near.min.y || low.x > near.max.x || low.y > near.max.y) {
       continue;
     }
-    for (size_t k = t; k < t + 3; ++k) call_->indices.push_back(first_ + indices[k]);
+    for (size_t k = t; k < t + group; ++k) call_->indices.push_back(first_ + indices[k]);
   }
 }
 
@@ -219,6 +225,7 @@ void Batch::Flush() {
   if (held_) {
     for (Call& call : calls_) {
       if (call.indices.empty() || !held_clip_) continue;
+      KeepRectsInStep(call.vertices, call.indices, clips_.front().max);
       held_->clips.push_back(
           *held_clip_ && WithinClip(call, **held_clip_) ? std::optional<SDL_Rect>() : *held_clip_);
       held_->calls.push_back(std::move(call));
@@ -229,8 +236,9 @@ void Batch::Flush() {
     return;
   }
   SDL_Renderer* renderer = gpu_.SdlRenderer();
-  for (const Call& call : calls_) {
+  for (Call& call : calls_) {
     if (call.indices.empty()) continue;
+    KeepRectsInStep(call.vertices, call.indices, clips_.front().max);
     SDL_SetRenderDrawBlendMode(renderer, call.opaque ? SDL_BLENDMODE_NONE : gpu_.BlendMode());
     SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), std::ssize(call.vertices),
                        call.indices.data(), std::ssize(call.indices));
