@@ -225,7 +225,13 @@ void Batch::Flush() {
   if (held_) {
     for (Call& call : calls_) {
       if (call.indices.empty() || !held_clip_) continue;
-      KeepRectsInStep(call.vertices, call.indices, clips_.front().max);
+      // Cut to the clip, a call often needs none, and those of many boxes are drawn as one.
+      const Rect bounds =
+          *held_clip_
+              ? Rect{{(*held_clip_)->x, (*held_clip_)->y},
+                     {(*held_clip_)->x + (*held_clip_)->w, (*held_clip_)->y + (*held_clip_)->h}}
+              : clips_.front();
+      KeepRectsInStep(call.vertices, call.indices, bounds);
       held_->clips.push_back(
           *held_clip_ && WithinClip(call, **held_clip_) ? std::optional<SDL_Rect>() : *held_clip_);
       held_->calls.push_back(std::move(call));
@@ -238,7 +244,7 @@ void Batch::Flush() {
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   for (Call& call : calls_) {
     if (call.indices.empty()) continue;
-    KeepRectsInStep(call.vertices, call.indices, clips_.front().max);
+    KeepRectsInStep(call.vertices, call.indices, clips_.front());
     SDL_SetRenderDrawBlendMode(renderer, call.opaque ? SDL_BLENDMODE_NONE : gpu_.BlendMode());
     SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), std::ssize(call.vertices),
                        call.indices.data(), std::ssize(call.indices));

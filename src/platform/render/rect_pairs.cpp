@@ -8,8 +8,9 @@
 namespace doorstep {
 namespace {
 
-bool OnScreen(const SDL_FPoint& at, Vec2 screen) {
-  return at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+bool Inside(const SDL_FPoint& at, const Rect& bounds) {
+  return at.x >= bounds.min.x && at.y >= bounds.min.y && at.x <= bounds.max.x &&
+         at.y <= bounds.max.y;
 }
 
 bool SameColor(const SDL_Color& a, const SDL_Color& b) {
@@ -69,31 +70,27 @@ void EndShapeInStep(std::vector<int>& indices) {
   if (indices.size() % 6 != 0) indices.insert(indices.end(), 3, indices.back());
 }
 
-void KeepRectsInStep(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, Vec2 screen) {
+void KeepRectsInStep(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
+                     const Rect& bounds) {
   EndShapeInStep(indices);
-  const bool all_on_screen = std::ranges::all_of(indices, [&](int index) {
-    return OnScreen(vertices[static_cast<size_t>(index)].position, screen);
-  });
-  if (all_on_screen) return;
-  // A triangle with no area on the screen, for those wholly off it.
+  const auto inside = [&](int index) {
+    return Inside(vertices[static_cast<size_t>(index)].position, bounds);
+  };
+  if (std::ranges::all_of(indices, inside)) return;
+  // A triangle with no area in the bounds, for those wholly outside them.
   std::optional<int> nowhere;
   const auto drop = [&](size_t first) {
     if (!nowhere) {
       nowhere = static_cast<int>(vertices.size());
-      vertices.push_back({{0, 0}, {0, 0, 0, 0}, {0, 0}});
+      vertices.push_back({{bounds.min.x, bounds.min.y}, {0, 0, 0, 0}, {0, 0}});
     }
     std::fill_n(indices.begin() + static_cast<std::ptrdiff_t>(first), 3, *nowhere);
   };
-  const Rect on_screen{{0, 0}, screen};
   for (size_t pair = 0; pair < indices.size(); pair += 6) {
     const std::span<const int, 6> corners(indices.data() + pair, 6);
-    if (std::ranges::all_of(corners, [&](int index) {
-          return OnScreen(vertices[static_cast<size_t>(index)].position, screen);
-        })) {
-      continue;
-    }
+    if (std::ranges::all_of(corners, inside)) continue;
     if (const std::optional<UprightRect> rect = AsUprightRect(vertices, corners)) {
-      const Rect cut = on_screen.Intersection({rect->low, rect->high});
+      const Rect cut = bounds.Intersection({rect->low, rect->high});
       if (cut.Empty()) {
         drop(pair);
         drop(pair + 3);
@@ -123,7 +120,10 @@ void KeepRectsInStep(std::vector<SDL_Vertex>& vertices, std::vector<int>& indice
         low = glm::min(low, Vec2(at.x, at.y));
         high = glm::max(high, Vec2(at.x, at.y));
       }
-      if (high.x < 0 || high.y < 0 || low.x > screen.x || low.y > screen.y) drop(first);
+      if (high.x < bounds.min.x || high.y < bounds.min.y || low.x > bounds.max.x ||
+          low.y > bounds.max.y) {
+        drop(first);
+      }
     }
   }
 }

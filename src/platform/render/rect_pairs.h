@@ -21,13 +21,14 @@ namespace doorstep {
 // that has no area, so that the next starts in step.
 void EndShapeInStep(std::vector<int>& indices);
 
-// Readies a call's triangles (`indices` into `vertices`, which some may share) to be drawn on a
-// target of `screen` pixels, drawing the same pixels:
+// Readies a call's triangles (`indices` into `vertices`, which some may share) to be drawn inside
+// `bounds`, whole pixels no larger than the target, drawing the same pixels there:
 // - the last shape ends in step;
-// - an upright rect of one colour that reaches past the screen is cut at its edges, its texture
+// - an upright rect of one colour that reaches past the bounds is cut at their edges, its texture
 //   cut with it, onto corners of its own;
-// - a triangle wholly off the screen is replaced by one with no area on it.
+// - a triangle wholly outside them is replaced by one with no area inside them.
 // Triangles not upright rects that cross the edge are left as they are.
-void KeepRectsInStep(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, Vec2 screen);
+void KeepRectsInStep(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
+                     const Rect& bounds);
 
 }  // namespace doorstep

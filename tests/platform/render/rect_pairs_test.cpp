@@ -93,7 +93,7 @@ TEST(RectPairsTest, PicturesPastTheEdgeAreCutToTheScreenAndStayInStep) {
     shapes.AddTriangle({1, 1}, {5, 1}, {1, 5});
     shapes.Begin();
     shapes.AddPicture(each.low, each.high);
-    KeepRectsInStep(shapes.vertices, shapes.indices, kScreen);
+    KeepRectsInStep(shapes.vertices, shapes.indices, {{0, 0}, kScreen});
     ASSERT_EQ(shapes.indices.size(), 12u);
     EXPECT_TRUE(shapes.NoArea(3));
     EXPECT_TRUE(shapes.OnScreen());
@@ -123,7 +123,7 @@ TEST(RectPairsTest, OtherShapesOffTheScreenDrawNothingAndThoseAcrossItAreLeft) {
   shapes.Begin();
   shapes.AddTriangle({120, 10}, {130, 0}, {140, 15});
   const std::vector<SDL_Vertex> before = shapes.vertices;
-  KeepRectsInStep(shapes.vertices, shapes.indices, kScreen);
+  KeepRectsInStep(shapes.vertices, shapes.indices, {{0, 0}, kScreen});
   ASSERT_EQ(shapes.indices.size(), 12u);
   EXPECT_EQ(shapes.Box(0, 6), (Rect{{-5, 0}, {20, 25}}));
   EXPECT_TRUE(shapes.NoArea(6));
@@ -145,7 +145,7 @@ TEST(RectPairsTest, CornersSharedWithANeighbourAreNotMoved) {
     shapes.vertices.push_back({{at.x, at.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
   }
   for (int corner : {0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4}) shapes.indices.push_back(corner);
-  KeepRectsInStep(shapes.vertices, shapes.indices, kScreen);
+  KeepRectsInStep(shapes.vertices, shapes.indices, {{0, 0}, kScreen});
   EXPECT_EQ(shapes.Box(0, 6), (Rect{{0, 0}, {10, 20}}));
   EXPECT_EQ(shapes.Box(6, 6), (Rect{{10, 0}, {30, 20}}));
   EXPECT_NEAR(shapes.Uv(0).x, 0.25f, 1e-6f);
