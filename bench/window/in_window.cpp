@@ -28,6 +28,7 @@ using Timer = std::chrono::steady_clock;
 // How far a pan goes each way from the middle of the screen, in pixels, and how long a way takes.
 constexpr float kPanReach = 200;
 constexpr double kPanSeconds = 2;
+constexpr uint64_t kSeed = 20261231;
 // Between two closings of what covers the district, long enough for a panel to go.
 constexpr double kSettleSeconds = 0.5;
 
@@ -108,6 +109,8 @@ int PlayInWindow(std::span<char*> arguments) {
   if (size.size() != 2 || !warm_up) return 2;
   LaunchOptions options{
       .profile = arguments[2], .size = {size[0], size[1]}, .windowed = true, .scene = arguments[0]};
+  // The same seed every run, so that two builds measured side by side play the same district.
+  options.seed = kSeed;
   const Timer::time_point start = Timer::now();
   std::vector<double> frames;
   try {
