@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/rect_pairs.h"
-
 namespace doorstep {
 namespace {
 
@@ -26,6 +24,15 @@ bool WithinClip(const Batch::Call& call, const SDL_Rect& clip) {
     const SDL_FPoint at = call.vertices[static_cast<size_t>(index)].position;
     return at.x >= left && at.x <= right && at.y >= top && at.y <= bottom;
   });
+}
+
+// Software OpenGL fills two triangles that make an upright rect the quick way, a row of texels at a
+// time with no shading of each pixel, only where they are corners 6k to 6k + 5 of what it draws in
+// one go; and it draws calls with the same texture in one go. A shape with an odd number of
+// triangles would put every picture after it out of step, so a triangle with no area, which draws
+// nothing, puts the next back in step.
+void KeepInStep(Batch::Call& call) {
+  if (call.indices.size() % 6 != 0) call.indices.insert(call.indices.end(), 3, call.indices.back());
 }
 
 }  // namespace
@@ -92,7 +99,7 @@ void Batch::BeginCall(const Rect& bounds, SDL_Texture* texture, bool opaque) {
   for (int y = low.y; y <= high.y; ++y) std::fill_n(row(y) + low.x, high.x - low.x + 1, index);
 
   call_ = &calls_[index];
-  EndShapeInStep(call_->indices);
+  KeepInStep(*call_);
   first_ = static_cast<int>(call_->vertices.size());
 }
 
@@ -188,7 +195,7 @@ void Batch::AddRecorded(const Recording& recording, size_t step) {
   const Rect near{clip.min - 1.f, clip.max + 1.f};
   const SDL_Vertex* added = call_->vertices.data() + first;
   // A step of quads, such as a shower of particles, keeps or drops each quad whole, so that those
-  // after it stay in step (`KeepRectsInStep`).
+  // after it stay in step (`KeepInStep`).
   const size_t group = indices.size() % 6 == 0 ? 6 : 3;
   for (size_t t = 0; t + group <= indices.size(); t += group) {
     Vec2 low(INFINITY);
@@ -225,13 +232,7 @@ void Batch::Flush() {
   if (held_) {
     for (Call& call : calls_) {
       if (call.indices.empty() || !held_clip_) continue;
-      // Cut to the clip, a call often needs none, and those of many boxes are drawn as one.
-      const Rect bounds =
-          *held_clip_
-              ? Rect{{(*held_clip_)->x, (*held_clip_)->y},
-                     {(*held_clip_)->x + (*held_clip_)->w, (*held_clip_)->y + (*held_clip_)->h}}
-              : clips_.front();
-      KeepRectsInStep(call.vertices, call.indices, bounds);
+      KeepInStep(call);
       held_->clips.push_back(
           *held_clip_ && WithinClip(call, **held_clip_) ? std::optional<SDL_Rect>() : *held_clip_);
       held_->calls.push_back(std::move(call));
@@ -244,7 +245,7 @@ void Batch::Flush() {
   SDL_Renderer* renderer = gpu_.SdlRenderer();
   for (Call& call : calls_) {
     if (call.indices.empty()) continue;
-    KeepRectsInStep(call.vertices, call.indices, clips_.front());
+    KeepInStep(call);
     SDL_SetRenderDrawBlendMode(renderer, call.opaque ? SDL_BLENDMODE_NONE : gpu_.BlendMode());
     SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), std::ssize(call.vertices),
                        call.indices.data(), std::ssize(call.indices));
