@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--full-district") {
     return doorstep::MakeFullDistrictInWindow({argv + 2, argv + argc});
   }
+  if (argc > 1 && std::string_view(argv[1]) == "--flakes-alone") {
+    return doorstep::LetFlakesFallAlone({argv + 2, argv + argc});
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   doorstep::Reporter reporter;

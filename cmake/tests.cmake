@@ -80,7 +80,9 @@ target_link_libraries(doorstep_balance PUBLIC doorstep_game PkgConfig::FMT)
 
 doorstep_library(doorstep_bench bench EXCLUDE "^bench/balance/balance_bot")
 target_include_directories(doorstep_bench PRIVATE .)
-target_link_libraries(doorstep_bench PUBLIC doorstep_support benchmark::benchmark PkgConfig::HTTPLIB)
+# The flakes alone draw on SDL themselves, beside the game.
+target_link_libraries(doorstep_bench PUBLIC doorstep_support benchmark::benchmark PkgConfig::HTTPLIB
+                      PRIVATE PkgConfig::DEVICE)
 doorstep_precompile(doorstep_bench <benchmark/benchmark.h>)
 
 add_executable(doorstep-bench cmake/empty.cpp)

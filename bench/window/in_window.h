@@ -14,4 +14,10 @@ int PlayInWindow(std::span<char*> arguments);
 // weather).
 int MakeFullDistrictInWindow(std::span<char*> arguments);
 
+// `doorstep-bench --flakes-alone COUNT PIXELS`: COUNT flakes PIXELS across falling in a window the
+// phone's size and nothing else, drawn as the game draws falling snow over a still picture: the
+// picture put back where each flake was and is, in one call, and the flakes over it in another,
+// sixty frames a second. What the flakes alone cost the driver, beside the valley's snow.
+int LetFlakesFallAlone(std::span<char*> arguments);
+
 }  // namespace doorstep

@@ -128,22 +128,12 @@ struct Play {
   std::string finger;
 };
 
-// Runs the game in a window for the warm-up and then `measured`, and takes its cost.
-std::optional<Cost> Measure(const VirtualDisplay& display, const Play& play,
-                            std::chrono::seconds measured, bool before,
-                            bool recorded_whole = false) {
-  const TemporaryFolder copy;
-  std::filesystem::copy(*play.profile, copy.Path(), std::filesystem::copy_options::recursive);
-  const std::filesystem::path results = copy.Path() / "frames.txt";
-  std::vector<std::string> environment = VirtualDisplay::Environment();
-  environment.push_back("DISPLAY=" + display.Name());
-  if (before) environment.emplace_back(kDrawEverything);
-  if (recorded_whole) environment.emplace_back(kRecordWhole);
-  const std::string warm_up = std::to_string(std::chrono::duration<double>(kWarmUp).count());
-  const pid_t child =
-      Spawn({(Assets::ProgramDir() / "doorstep-bench").string(), "--in-window", play.scene,
-             play.size, copy.Path().string(), results.string(), warm_up, play.finger},
-            environment);
+// Runs the program for the warm-up and then `measured`, and takes its CPU time per wall second in
+// percent of a core; none if it did not start or did not end well when asked to.
+std::optional<double> CpuOf(const std::vector<std::string>& words,
+                            const std::vector<std::string>& environment,
+                            std::chrono::seconds measured) {
+  const pid_t child = Spawn(words, environment);
   if (!child) return std::nullopt;
   std::this_thread::sleep_for(kWarmUp);
   const auto start = std::chrono::steady_clock::now();
@@ -156,9 +146,48 @@ std::optional<Cost> Measure(const VirtualDisplay& display, const Play& play,
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  Cost cost{.cpu = 100 * cpu / wall};
+  return 100 * cpu / wall;
+}
+
+// Runs the game in a window for the warm-up and then `measured`, and takes its cost.
+std::optional<Cost> Measure(const VirtualDisplay& display, const Play& play,
+                            std::chrono::seconds measured, bool before,
+                            bool recorded_whole = false) {
+  const TemporaryFolder copy;
+  std::filesystem::copy(*play.profile, copy.Path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path results = copy.Path() / "frames.txt";
+  std::vector<std::string> environment = VirtualDisplay::Environment();
+  environment.push_back("DISPLAY=" + display.Name());
+  if (before) environment.emplace_back(kDrawEverything);
+  if (recorded_whole) environment.emplace_back(kRecordWhole);
+  const std::string warm_up = std::to_string(std::chrono::duration<double>(kWarmUp).count());
+  const std::optional<double> cpu =
+      CpuOf({(Assets::ProgramDir() / "doorstep-bench").string(), "--in-window", play.scene,
+             play.size, copy.Path().string(), results.string(), warm_up, play.finger},
+            environment, measured);
+  if (!cpu) return std::nullopt;
+  Cost cost{.cpu = *cpu};
   std::ifstream(results) >> cost.frames >> cost.p99_ms >> cost.longest_ms;
   return cost;
+}
+
+// As many flakes as the valley's window shows at once under each sky, and how many pixels across
+// they are there on average (counted in the window at 540 x 960).
+struct FlakesOnScreen {
+  int count;
+  int pixels;
+};
+constexpr FlakesOnScreen kFlakesOnScreen[] = {{0, 0}, {38, 7}, {110, 11}};
+
+// What those flakes cost alone (`--flakes-alone`), drawn on the one thread that draws them, with
+// none of the driver's threads to wake: the least that the driver can draw them for.
+std::optional<double> CostOfTheFlakesAlone(const VirtualDisplay& display, FlakesOnScreen flakes) {
+  std::vector<std::string> environment = VirtualDisplay::Environment();
+  environment.push_back("DISPLAY=" + display.Name());
+  environment.emplace_back("LP_NUM_THREADS=0");
+  return CpuOf({(Assets::ProgramDir() / "doorstep-bench").string(), "--flakes-alone",
+                std::to_string(flakes.count), std::to_string(flakes.pixels)},
+               environment, kMeasuredBefore);
 }
 
 // The full district on the profile, under the sky, a second into it.
@@ -235,14 +264,23 @@ void CostOfEachFullDistrictInAWindow(benchmark::State& state) {
   MakeFullDistrictProfile(full.Path(), district, sky);
   constexpr std::string_view kSkies[] = {"", ", light snow falling", ", heavy snow falling"};
   const Play still{district.scene, "540x960", &full.Path(), "settled"};
+  const FlakesOnScreen flakes = kFlakesOnScreen[static_cast<int>(sky) % 3];
   for (auto _ : state) {
     const auto now = Measure(display, still, kMeasured, false);
     const auto before = Measure(display, still, kMeasuredBefore, true);
     if (!now || !before) return state.SkipWithError("the game did not run in its window");
-    ReportAtMost(fmt::format("CPU per second, the full district{}{}, the camera still (before: "
-                             "{:.0f})",
-                             district.suffix, kSkies[static_cast<int>(sky) % 3], before->cpu),
-                 now->cpu, 20, "%");
+    std::string alone;
+    if (flakes.count > 0) {
+      const std::optional<double> cost = CostOfTheFlakesAlone(display, flakes);
+      if (!cost) return state.SkipWithError("the flakes alone did not run in their window");
+      alone = fmt::format("; {} flakes alone: {:.1f}", flakes.count, *cost);
+      state.counters["flakes_alone"] = *cost;
+    }
+    ReportAtMost(
+        fmt::format("CPU per second, the full district{}{}, the camera still (before: "
+                    "{:.0f}{})",
+                    district.suffix, kSkies[static_cast<int>(sky) % 3], before->cpu, alone),
+        now->cpu, 20, "%");
   }
 }
 BENCHMARK(CostOfEachFullDistrictInAWindow)
