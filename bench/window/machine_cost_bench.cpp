@@ -269,12 +269,13 @@ void CostOfEachFullDistrictInAWindow(benchmark::State& state) {
     const auto now = Measure(display, still, kMeasured, false);
     const auto before = Measure(display, still, kMeasuredBefore, true);
     if (!now || !before) return state.SkipWithError("the game did not run in its window");
+    // Only beside the game's own figure: it is reported whether or not they ran.
     std::string alone;
     if (flakes.count > 0) {
       const std::optional<double> cost = CostOfTheFlakesAlone(display, flakes);
-      if (!cost) return state.SkipWithError("the flakes alone did not run in their window");
-      alone = fmt::format("; {} flakes alone: {:.1f}", flakes.count, *cost);
-      state.counters["flakes_alone"] = *cost;
+      alone = cost ? fmt::format("; {} flakes alone: {:.1f}", flakes.count, *cost)
+                   : fmt::format("; {} flakes alone did not run", flakes.count);
+      if (cost) state.counters["flakes_alone"] = *cost;
     }
     ReportAtMost(
         fmt::format("CPU per second, the full district{}{}, the camera still (before: "
