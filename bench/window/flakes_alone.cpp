@@ -10,6 +10,8 @@
 
 #include "bench/window/in_window.h"
 #include "platform/base/strings.h"
+// The flakes' textures are kept as the game keeps its own, in the order the driver fills quickest.
+#include "platform/render/driver_texture.h"
 
 // Flakes falling alone in a window, drawn the way the game draws them over a still picture and with
 // nothing else: what the flakes by themselves cost the driver, measured beside the valley's snow.
@@ -55,8 +57,7 @@ void AddQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, SDL_F
 
 // A picture to keep: squares of colour, as busy as a district.
 SDL_Texture* MakePicture(SDL_Renderer* renderer) {
-  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  SDL_Texture* picture = MakeDriverTexture(renderer, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
   if (!picture) return nullptr;
   SDL_SetRenderTarget(renderer, picture);
   for (int y = 0; y < kHeight; y += 8) {
@@ -85,8 +86,7 @@ SDL_Texture* MakeFlake(SDL_Renderer* renderer, int pixels) {
       texels[static_cast<size_t>(y * pixels + x)] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
     }
   }
-  SDL_Texture* flake = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, pixels, pixels);
+  SDL_Texture* flake = MakeDriverTexture(renderer, SDL_TEXTUREACCESS_STATIC, pixels, pixels);
   if (!flake) return nullptr;
   SDL_UpdateTexture(flake, nullptr, texels.data(), pixels * 4);
   SDL_SetTextureBlendMode(
