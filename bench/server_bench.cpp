@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "apps/own_server.h"
 #include "bench/targets.h"
 #include "platform/base/assets.h"
 #include "platform/base/json.h"
@@ -20,9 +21,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The calendar in the server's content names festivals, which it may only where the game has their
+// skins, as the game's own server is told.
 server::ServerOptions Options() {
   return {.data_dir = Profile::Dir() / "server",
-          .content_dir = Assets::ProgramDir() / "content" / "server"};
+          .content_dir = Assets::ProgramDir() / "content" / "server",
+          .festival_skins = FestivalSkinNames()};
 }
 
 // The reply's message; anything but success throws.
