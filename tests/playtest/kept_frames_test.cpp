@@ -221,6 +221,25 @@ TEST_F(KeptFramesTest, SnowFallingInTheValleyLooksAsDrawnWhole) {
   }
 }
 
+// Snow that begins to fall over the valley in sun: for its first second the picture under the
+// flakes is drawn only where each frame puts it back, then made whole and kept; every frame of both
+// looks as drawn whole.
+TEST_F(KeptFramesTest, SnowBeginningToFallLooksAsDrawnWhole) {
+  options_.scene = "Scene4_new";
+  options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
+                    {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
+                    {"scene4open_zone_id", 10}, {"WeatherDeliveryGuideInfo", 1}};
+  Start();
+  TurnTheWeatherTo(EWeatherType::Sun, 1);
+  Play("wait 6");
+  if (DeliveryEventUI::InstanceIsActive()) DeliveryEventUI::Instance()->DestroyUI();
+  Play("wait 1");
+  TurnTheWeatherTo(EWeatherType::SmallSnow, 1);
+  const size_t drifted = FramesDrifted();
+  ExpectFramesAsDrawnWhole(90);
+  EXPECT_GT(FramesDrifted(), drifted + 60);
+}
+
 // In a new district, where nobody walks yet: each change shows in the frame it happens, and every
 // frame of what then moves (a panel sliding in, a tip fading) looks as drawn whole.
 TEST_F(KeptFramesTest, EachChangeInTheDistrictShowsInTheFrameItHappens) {

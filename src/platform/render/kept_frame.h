@@ -165,6 +165,8 @@ class KeptFrame {
   SDL_Texture* under_ = nullptr;
   // Whether `under_` holds what the last frame shown drew before what drifts.
   bool under_holds_last_ = false;
+  // Frames in a row in which what drifts was drawn over `under_` made only where it was put back.
+  int frames_drifting_ = 0;
   // With the camera still, in each square what lies under all that moved there, of the frames
   // since the camera stood; and what each square holds.
   SDL_Texture* still_ = nullptr;

@@ -26,6 +26,10 @@ constexpr size_t kMostBoxesOverDrifting = 24;
 // more, smaller boxes put back and lay fewer pixels, 50,000 a frame under heavy snow against 70,000
 // in 24, and past 96 they grow no fewer.
 constexpr size_t kMostBoxesUnderLaidCanvases = 96;
+// For so many frames after pieces begin to drift, the picture under them is not made whole, which
+// at a large size takes longer than a frame may, but only where each frame puts it back: a small
+// effect's sparks are gone within a second, and snow that goes on falling has it made after that.
+constexpr int kFramesBeforeAPictureUnder = 60;
 // Where the picture under drifting pieces is put back, a rect costs the driver about as much as so
 // many pixels more of it: joined so, the flakes of heavy snow put it back in about 50 rects rather
 // than 115, and the valley under heavy snow costs about 2.5 points of a core less.
@@ -152,12 +156,18 @@ class Reached {
 }  // namespace
 
 bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view_moved) {
-  if (whole || pans || view_moved) return false;
+  if (whole || pans || view_moved) {
+    frames_drifting_ = 0;
+    return false;
+  }
   // What drifts is drawn in one run of steps: the layer holds what is drawn before it, and what is
   // drawn after it is drawn again over the pieces.
   const auto drifts = [](const Recording::Step& step) { return step.drifts; };
   const auto first = std::ranges::find_if(now_.steps, drifts);
-  if (first == now_.steps.end()) return false;
+  if (first == now_.steps.end()) {
+    frames_drifting_ = 0;
+    return false;
+  }
   const auto after = std::find_if_not(first, now_.steps.end(), drifts);
   if (std::find_if(after, now_.steps.end(), drifts) != now_.steps.end()) return false;
   const size_t drift_begin = static_cast<size_t>(first - now_.steps.begin());
@@ -167,17 +177,6 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
 
   const Rect screen{{0, 0}, Vec2(screen_size)};
   const auto area = [](const std::vector<Rect>& boxes) { return Area(boxes); };
-  // Where what lies under the pieces changed, and where anything else did.
-  std::vector<Rect> under =
-      under_holds_last_ ? DifferencesBefore(last_, last_begin, now_, drift_begin, screen.max)
-                        : std::vector<Rect>{screen};
-  if (area(under) > kMostInBoxes * screen.Area()) under = {screen};
-  std::vector<Rect> redrawn = under;
-  if (under_holds_last_) {
-    for (const Rect& box : Differences(last_, now_, screen.max, false, true)) {
-      redrawn.push_back(box);
-    }
-  }
   // The pieces where they were and where they are. Those under what is drawn after them are put
   // back in boxes, over which that is drawn again.
   std::vector<Rect> pieces;
@@ -204,14 +203,30 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
     shows[i - drift_begin] = gone != pieces.begin() + static_cast<std::ptrdiff_t>(first);
     pieces.erase(gone, pieces.end());
   }
+  // Where what lies under the pieces changed, and where anything else did. While the picture under
+  // them holds nothing of the last frame and they began to drift lately, it is drawn only where it
+  // is put back.
+  const bool put_back_only = !under_holds_last_ && frames_drifting_ < kFramesBeforeAPictureUnder;
+  std::vector<Rect> under =
+      under_holds_last_ ? DifferencesBefore(last_, last_begin, now_, drift_begin, screen.max)
+      : put_back_only   ? std::vector<Rect>{}
+                        : std::vector<Rect>{screen};
+  if (area(under) > kMostInBoxes * screen.Area()) under = {screen};
+  std::vector<Rect> redrawn = under;
+  if (under_holds_last_ || put_back_only) {
+    for (const Rect& box : Differences(last_, now_, screen.max, false, true)) {
+      redrawn.push_back(box);
+    }
+  }
   const Reached over(now_, drift_end, screen.max);
   // With the canvases put over the boxes from their layer, a box costs little but its pixels.
   const bool lays = gpu_.Premultiplied() && ComposesOnALayer(now_, CanvasesBegin(now_));
   const size_t most_boxes = lays ? kMostBoxesUnderLaidCanvases : kMostBoxesOverDrifting;
   std::vector<Rect> put_back;
   for (const Rect& piece : pieces) (over.Overlaps(piece) ? redrawn : put_back).push_back(piece);
-  // The layer holds the whole screen, so a join may put back pixels that no piece touched; but not
-  // where what is drawn after the pieces reaches, which it would cover.
+  // The layer holds the whole screen, or is drawn where it is put back, so a join may put back
+  // pixels that no piece touched; but not where what is drawn after the pieces reaches, which it
+  // would cover.
   JoinWhereCheaper(put_back, kPixelsOfAPutBackRect, kPutBackReach,
                    [&](const Rect& joined) { return !over.Overlaps(joined); });
   std::vector<Rect> boxes =
@@ -221,6 +236,13 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   const bool draws_whole = area(boxes) > kMostInBoxes * screen.Area();
   cores_.BeforeFrame(area(boxes) <= kMostInSmallFrame * screen.Area());
   if (draws_whole) boxes = {screen};
+  if (put_back_only) {
+    under.clear();
+    if (!draws_whole) {
+      under = put_back;
+      under.insert(under.end(), boxes.begin(), boxes.end());
+    }
+  }
 
   // Drawn from here on as the frame just recorded.
   changed_ = true;
@@ -244,7 +266,8 @@ bool KeptFrame::ShowDrifting(Vec2i screen_size, bool whole, bool pans, bool view
   if (!DrawOverStillLayer(under, drift_begin)) {
     for (const Rect& box : under) Draw(box, 0, drift_begin);
   }
-  under_holds_last_ = true;
+  under_holds_last_ = !put_back_only;
+  frames_drifting_ = put_back_only ? frames_drifting_ + 1 : 0;
 
   SDL_SetRenderTarget(renderer, onto_window ? nullptr : picture_);
   if (draws_whole) {
