@@ -75,10 +75,11 @@ class Finger {
     closed_at_ = seconds;
   }
 
-  // Up and down across the middle, at an even speed, never letting go.
+  // Up and down across the middle, at an even speed, never letting go; once what the start put up
+  // over the district is closed, so that the finger pans the district and not a notice.
   void Pan(double seconds) {
     const Vec2 middle = Screen::Size() / 2.f;
-    if (seconds < warm_up_ / 2) return;
+    if (seconds < warm_up_ * 0.8) return Settle(seconds);
     if (!pressed_at_) {
       pressed_at_ = middle;
       return Input::FeedPress(middle);
