@@ -109,6 +109,22 @@ class KeptFramesTest : public DistrictTest {
     StaffEveryVenue();
   }
 
+  // Winter Valley past its lessons, its first zones open.
+  void StartTheValley() {
+    options_.scene = "Scene4_new";
+    options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
+                      {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
+                      {"scene4open_zone_id", 10}, {"WeatherDeliveryGuideInfo", 1}};
+    Start();
+  }
+
+  // Once the new day's banner has gone, the day's news closed if it opened.
+  void CloseTheDaysNews() {
+    Play("wait 6");
+    if (DeliveryEventUI::InstanceIsActive()) DeliveryEventUI::Instance()->DestroyUI();
+    Play("wait 1");
+  }
+
   static std::vector<Ref<Lamp>> Lamps() { return FindAllOfType<Lamp>(); }
 };
 
@@ -201,18 +217,11 @@ TEST_F(KeptFramesTest, PanelsOverTheGlidingCameraLookAsDrawnWhole) {
 // the picture under the flakes back where they were and draws them over it, puts the HUD over those
 // under it from the canvases' layer, and looks just as drawn whole.
 TEST_F(KeptFramesTest, SnowFallingInTheValleyLooksAsDrawnWhole) {
-  options_.scene = "Scene4_new";
-  options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
-                    {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
-                    {"scene4open_zone_id", 10}, {"WeatherDeliveryGuideInfo", 1}};
-  Start();
+  StartTheValley();
   for (const EWeatherType sky : {EWeatherType::SmallSnow, EWeatherType::BigSnow}) {
     SCOPED_TRACE(static_cast<int>(sky));
     TurnTheWeatherTo(sky, 1);
-    // The new day's banner has gone, and heavy snow's news is closed.
-    Play("wait 6");
-    if (DeliveryEventUI::InstanceIsActive()) DeliveryEventUI::Instance()->DestroyUI();
-    Play("wait 1");
+    CloseTheDaysNews();
     const size_t drifted = FramesDrifted();
     const size_t laid = Gpu::Get().Kept().WithCanvasesLaid();
     ExpectFramesAsDrawnWhole(60);
@@ -225,15 +234,9 @@ TEST_F(KeptFramesTest, SnowFallingInTheValleyLooksAsDrawnWhole) {
 // flakes is drawn only where each frame puts it back, then made whole and kept; every frame of both
 // looks as drawn whole.
 TEST_F(KeptFramesTest, SnowBeginningToFallLooksAsDrawnWhole) {
-  options_.scene = "Scene4_new";
-  options_.prefs = {{"bFirstEnterGame", 1},     {"GuideInfo", -1},
-                    {"CurrentSceneID", 4},      {"GetMaxSceneIDKey", 4},
-                    {"scene4open_zone_id", 10}, {"WeatherDeliveryGuideInfo", 1}};
-  Start();
+  StartTheValley();
   TurnTheWeatherTo(EWeatherType::Sun, 1);
-  Play("wait 6");
-  if (DeliveryEventUI::InstanceIsActive()) DeliveryEventUI::Instance()->DestroyUI();
-  Play("wait 1");
+  CloseTheDaysNews();
   TurnTheWeatherTo(EWeatherType::SmallSnow, 1);
   const size_t drifted = FramesDrifted();
   ExpectFramesAsDrawnWhole(90);
